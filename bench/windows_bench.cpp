@@ -1,0 +1,47 @@
+// Opens every window the program registers, one after another, offscreen, and reports
+// each window's time from creation to its first paint. Windows of later subsystems join
+// through the registry without new code here.
+#include "form.h"
+#include "msgbox.h"
+#include "registerall.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <benchmark/benchmark.h>
+
+namespace {
+void openAndPaint(benchmark::State& state, QString name) {
+    for (auto _ : state) {
+        zv::Form* w = zv::Forms::load(name);
+        if (!w) { state.SkipWithError("window could not be created"); break; }
+        w->show();
+        w->repaint();  // the first paint, done now rather than on the next event loop turn
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+    zv::setQuitHandler([] {});
+    zv::installFontSubstitutions();
+    zv::registerAllWindows();
+    for (const QString& name : zv::Forms::names()) {
+        benchmark::RegisterBenchmark(("open/" + name).toStdString().c_str(), openAndPaint, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

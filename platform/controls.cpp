@@ -1,0 +1,103 @@
+#include "controls.h"
+#include "numtext.h"
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
+
+namespace zv {
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+
+void Label::setCaption(const QString& s) {
+    if (s == text()) return;
+    setText(s);
+    if (m_autoSize) adjustSize();
+    emit changed();
+}
+void Label::setAutoSize(bool on) { m_autoSize = on; if (on) adjustSize(); }
+void Label::mousePressEvent(QMouseEvent* e) { m_pressed = true; QLabel::mousePressEvent(e); }
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_pressed && rect().contains(e->position().toPoint())) emit clicked();
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(e);
+}
+void Label::mouseDoubleClickEvent(QMouseEvent* e) { emit doubleClicked(); QLabel::mouseDoubleClickEvent(e); }
+
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    connect(this, &QRadioButton::clicked, this, [this] { emit click(); });
+}
+void OptionButton::setValue(bool on) {
+    if (on == isChecked()) return;
+    setChecked(on);
+    if (on) emit click();
+}
+
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    connect(this, &QCheckBox::clicked, this, [this](bool c) { emit click(c ? 1 : 0); });
+}
+void CheckBox::setValue(int v) {
+    bool on = v != 0;
+    if (on == isChecked()) return;
+    setChecked(on);
+    emit click(on ? 1 : 0);
+}
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
+void Gauge::setRange(int mn, int mx) { m_min = mn; m_max = mx; setValue(m_value); }
+void Gauge::setValue(double v) {
+    if (!std::isfinite(v)) v = m_min;
+    long long r = roundHalfEvenInt(v);
+    if (r < m_min) r = m_min;
+    if (r > m_max) r = m_max;
+    if (r != m_value) { m_value = static_cast<int>(r); update(); }
+}
+void Gauge::setForeColor(const QColor& c) { m_fore = c; update(); }
+void Gauge::setStyle(Style s) { m_style = s; update(); }
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::gray);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    double f = m_max == m_min ? 0 : double(m_value - m_min) / (m_max - m_min);
+    QRect in = rect().adjusted(2, 2, -2, -2);
+    if (m_style == Style::HorizontalBar) {
+        p.fillRect(QRect(in.left(), in.top(), int(in.width() * f), in.height()), m_fore);
+    } else if (m_style == Style::VerticalBar) {
+        int h = int(in.height() * f);
+        p.fillRect(QRect(in.left(), in.bottom() - h + 1, in.width(), h), m_fore);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPointF c(in.center().x(), in.bottom());
+        double r = std::min(in.width() / 2.0, double(in.height())) - 2;
+        p.setPen(QPen(Qt::black, 1));
+        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+        double a = M_PI * (1 - f);
+        p.setPen(QPen(m_fore, 2));
+        p.drawLine(c, QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a)));
+    }
+}
+
+SpinButton::SpinButton(Qt::Orientation o, QWidget* parent) : QWidget(parent) {
+    auto* lay = o == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                                  : static_cast<QBoxLayout*>(new QHBoxLayout(this));
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setObjectName("up");
+    down->setObjectName("down");
+    up->setArrowType(o == Qt::Vertical ? Qt::UpArrow : Qt::RightArrow);
+    down->setArrowType(o == Qt::Vertical ? Qt::DownArrow : Qt::LeftArrow);
+    up->setAutoRepeat(true);
+    down->setAutoRepeat(true);
+    up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (o == Qt::Vertical) { lay->addWidget(up); lay->addWidget(down); }
+    else { lay->addWidget(down); lay->addWidget(up); }
+    connect(up, &QToolButton::clicked, this, &SpinButton::spinUp);
+    connect(down, &QToolButton::clicked, this, &SpinButton::spinDown);
+}
+
+} // namespace zv

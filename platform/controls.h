@@ -1,0 +1,84 @@
+#pragma once
+// Small controls with the event rules the windows rely on: a label whose caption
+// change runs its handler, option buttons whose selection in code runs their click
+// handler, a check box whose click passes its new value, a gauge and a spin button.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace zv {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    // Runs changed() at once when the text differs; the same text runs nothing.
+    void setCaption(const QString& s);
+    void setAutoSize(bool on);
+signals:
+    void changed();
+    void clicked();
+    void doubleClicked();
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+private:
+    bool m_autoSize = false;
+    bool m_pressed = false;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& text = QString(), QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    // Selecting in code runs click() when the button was not selected before.
+    void setValue(bool on);
+signals:
+    void click();
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& text = QString(), QWidget* parent = nullptr);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v);   // runs click(v) when the value changes
+signals:
+    void click(int value);
+};
+
+// A bar (or needle) gauge whose whole-number value the program sets.
+class Gauge : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { HorizontalBar, VerticalBar, Needle };
+    explicit Gauge(QWidget* parent = nullptr);
+    void setRange(int mn, int mx);
+    void setValue(double v);   // fractional values are rounded, then clamped
+    int value() const { return m_value; }
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    void setForeColor(const QColor& c);
+    void setStyle(Style s);
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    int m_min = 0, m_max = 100, m_value = 0;
+    QColor m_fore = QColor(0, 0, 128);
+    Style m_style = Style::HorizontalBar;
+};
+
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(Qt::Orientation o = Qt::Vertical, QWidget* parent = nullptr);
+signals:
+    void spinUp();
+    void spinDown();
+};
+
+} // namespace zv

@@ -1,0 +1,127 @@
+#include "fieldfile.h"
+#include "datapaths.h"
+#include "numtext.h"
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+namespace zv {
+
+FieldFile FieldFile::openData(const QString& name) {
+    QString path = dataPath(name);
+    if (path.isEmpty())
+        throw DataError(QStringLiteral("The data file \"%1\" is missing (looked for %2).")
+                            .arg(name, dataPathForMessage(name)));
+    FieldFile f = openPath(path);
+    f.m_name = name;
+    return f;
+}
+
+FieldFile FieldFile::openPath(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, file.errorString()));
+    return fromBytes(file.readAll(), path);
+}
+
+FieldFile FieldFile::fromBytes(const QByteArray& bytes, const QString& name) {
+    FieldFile f;
+    f.m_data = bytes;
+    f.m_name = name;
+    return f;
+}
+
+void FieldFile::fail(const QString& what) const {
+    throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3.").arg(m_name).arg(m_item).arg(what));
+}
+
+bool FieldFile::atEnd() const {
+    int p = m_pos;
+    while (p < m_data.size()) {
+        char c = m_data[p];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a') return false;
+        ++p;
+    }
+    return true;
+}
+
+FieldFile::Item FieldFile::next() {
+    const int n = m_data.size();
+    ++m_item;
+    if (m_pos >= n || (atEnd() && m_pos > 0 && true)) {
+        // An item may be empty only between separators; past the last one there is nothing.
+        if (m_pos >= n || atEnd()) fail(QStringLiteral("is missing: the file ends too soon"));
+    }
+    while (m_pos < n && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t')) ++m_pos;
+    Item it;
+    auto endSep = [&] {
+        // consume one separator: comma, CR, LF or CR LF
+        if (m_pos < n) {
+            char c = m_data[m_pos];
+            if (c == ',') ++m_pos;
+            else if (c == '\r') { ++m_pos; if (m_pos < n && m_data[m_pos] == '\n') ++m_pos; }
+            else if (c == '\n') ++m_pos;
+        }
+    };
+    if (m_pos < n && m_data[m_pos] == '"') {
+        int close = m_data.indexOf('"', m_pos + 1);
+        if (close < 0) fail(QStringLiteral("has an opening quotation mark without a closing one"));
+        it.text = QString::fromLatin1(m_data.mid(m_pos + 1, close - m_pos - 1));
+        it.quoted = true;
+        m_pos = close + 1;
+        while (m_pos < n && m_data[m_pos] != ',' && m_data[m_pos] != '\r' && m_data[m_pos] != '\n') ++m_pos;
+        endSep();
+        return it;
+    }
+    int start = m_pos;
+    while (m_pos < n && m_data[m_pos] != ',' && m_data[m_pos] != '\r' && m_data[m_pos] != '\n') ++m_pos;
+    QByteArray raw = m_data.mid(start, m_pos - start);
+    while (!raw.isEmpty() && (raw.endsWith(' ') || raw.endsWith('\t'))) raw.chop(1);
+    it.text = QString::fromLatin1(raw);
+    endSep();
+    return it;
+}
+
+QString FieldFile::readText() { return next().text; }
+
+double FieldFile::number(const char* typeName) {
+    Item it = next();
+    if (it.quoted) fail(QStringLiteral("is the text \"%1\" where a %2 was expected").arg(it.text, QLatin1String(typeName)));
+    // A number stops at the first blank; what follows on the same item must be blank too.
+    QString t = it.text.trimmed();
+    if (t.isEmpty()) return 0;  // an empty item reads as 0
+    int blank = t.indexOf(' ');
+    if (blank < 0) blank = t.indexOf('\t');
+    QString num = blank < 0 ? t : t.left(blank);
+    double v = 0;
+    if (!parseNumber(num, v))
+        fail(QStringLiteral("\"%1\" is not a %2").arg(it.text, QLatin1String(typeName)));
+    return v;
+}
+
+int16_t FieldFile::readInteger() {
+    double v = number("whole number");
+    double r = roundHalfEven(v);
+    if (r < -32768 || r > 32767)
+        fail(QStringLiteral("(%1) does not fit a 16-bit whole number").arg(plainText(v)));
+    return static_cast<int16_t>(r);
+}
+
+float FieldFile::readSingle() {
+    double v = number("number");
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        fail(QStringLiteral("(%1) is too large for a single-precision number").arg(plainText(v)));
+    return static_cast<float>(v);
+}
+
+double FieldFile::readDouble() { return number("number"); }
+
+QVariant FieldFile::readValue() {
+    Item it = next();
+    if (it.quoted) return it.text;
+    double v = 0;
+    if (!it.text.trimmed().isEmpty() && parseNumber(it.text, v)) return v;
+    return it.text;
+}
+
+} // namespace zv

@@ -1,0 +1,54 @@
+#pragma once
+// The sequential field file: the text format of every data table and of the
+// plotter's data files. Items are separated by commas or line ends; blanks before
+// an item are skipped; a text item may stand in double quotes (which may then hold
+// commas and blanks). Each read consumes exactly one item.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <stdexcept>
+
+namespace zv {
+
+// A data file that is missing, short or malformed. The message names the file
+// and, where there is one, the item.
+class DataError : public std::runtime_error {
+public:
+    explicit DataError(const QString& msg) : std::runtime_error(msg.toStdString()), text(msg) {}
+    QString text;
+};
+
+class FieldFile {
+public:
+    // Opens a data file by its program name ("dtxt\\atsym.dt"), resolved in the data folder.
+    static FieldFile openData(const QString& name);
+    // Opens a file by its real path (the plotter's files, chosen by the user).
+    static FieldFile openPath(const QString& path);
+    // Reads from bytes already in memory; `name` is used in messages.
+    static FieldFile fromBytes(const QByteArray& bytes, const QString& name);
+
+    QString readText();
+    int16_t readInteger();   // whole number within -32768..32767
+    float readSingle();      // finite, within single range
+    double readDouble();     // finite
+    QVariant readValue();    // quoted -> text; an unquoted number -> double; else text
+
+    bool atEnd() const;      // no item left
+    int itemsRead() const { return m_item; }
+    QString name() const { return m_name; }
+    void close() {}
+
+private:
+    struct Item { QString text; bool quoted = false; };
+    Item next();
+    [[noreturn]] void fail(const QString& what) const;
+    double number(const char* typeName);
+
+    QByteArray m_data;
+    int m_pos = 0;
+    int m_item = 0;
+    QString m_name;
+};
+
+} // namespace zv

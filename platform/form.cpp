@@ -1,0 +1,150 @@
+#include "form.h"
+#include "msgbox.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+double g_tppX = 15, g_tppY = 15;
+std::function<void()>& quitHandler() {
+    static std::function<void()> h = [] { QApplication::exit(0); };
+    return h;
+}
+std::map<QString, FormEntry>& registry() {
+    static std::map<QString, FormEntry> r;
+    return r;
+}
+} // namespace
+
+double twipsPerPixelX() { return g_tppX; }
+double twipsPerPixelY() { return g_tppY; }
+void setTwipsPerPixel(double x, double y) { g_tppX = x; g_tppY = y; }
+int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / g_tppX)); }
+double pxToTwips(int px) { return px * g_tppX; }
+
+static QRect screenRect() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+double screenWidthTwips() { return screenRect().width() * g_tppX; }
+double screenHeightTwips() { return screenRect().height() * g_tppY; }
+
+Form::Form(const QString& formName, QWidget* parent) : QMainWindow(parent), m_name(formName) {
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+}
+
+Form::~Form() = default;
+
+void Form::setClientSizeTwips(double w, double h) {
+    m_client->setFixedSize(static_cast<int>(std::lround(w / g_tppX)), static_cast<int>(std::lround(h / g_tppY)));
+    adjustSize();
+    setFixedSize(sizeHint());
+    m_width = w;
+    m_height = h;
+}
+
+double Form::leftTwips() const { return m_left; }
+double Form::topTwips() const { return m_top; }
+double Form::widthTwips() const { return m_width; }
+double Form::heightTwips() const { return m_height; }
+void Form::setLeftTwips(double v) { m_left = v; applyGeometry(); }
+void Form::setTopTwips(double v) { m_top = v; applyGeometry(); }
+void Form::setWidthTwips(double v) {
+    m_width = v;
+    m_client->setFixedWidth(static_cast<int>(std::lround(v / g_tppX)));
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+void Form::setHeightTwips(double v) {
+    m_height = v;
+    m_client->setFixedHeight(static_cast<int>(std::lround(v / g_tppY)));
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+void Form::applyGeometry() {
+    move(static_cast<int>(std::lround(m_left / g_tppX)), static_cast<int>(std::lround(m_top / g_tppY)));
+}
+void Form::centerOnScreen() {
+    m_left = (screenWidthTwips() - m_width) / 2;
+    m_top = (screenHeightTwips() - m_height) / 2;
+    applyGeometry();
+}
+
+void Form::placeTwips(QWidget* w, double left, double top, double width, double height) {
+    if (w->parentWidget() != m_client) w->setParent(m_client);
+    w->setGeometry(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)),
+                   std::max(1, static_cast<int>(std::lround(width / g_tppX))),
+                   std::max(1, static_cast<int>(std::lround(height / g_tppY))));
+}
+
+bool Form::unload() {
+    if (m_unloading || m_unloaded) return true;
+    m_unloading = true;
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel) { m_unloading = false; return false; }
+    m_unloaded = true;
+    clearInstance();
+    hide();
+    deleteLater();
+    // The program ends when its last window has gone.
+    bool anyVisible = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && qobject_cast<Form*>(w)) { anyVisible = true; break; }
+    if (!anyVisible) quitProgram();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();  // we decide: a disabled window ignores the window manager's close
+    if (!isEnabled() || m_unloading || m_unloaded) return;
+    closeRequested();
+}
+
+void reportLoadFailure(const QString& formName, const QString& why) {
+    msgBox(QStringLiteral("The window \"%1\" cannot be opened.\n\n%2").arg(formName, why), MsgButtons::Ok,
+           MsgIcon::Exclamation);
+}
+
+void Forms::add(const QString& name, FormEntry entry) { registry()[name] = std::move(entry); }
+bool Forms::has(const QString& name) { return registry().count(name) > 0; }
+Form* Forms::load(const QString& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second.load();
+}
+Form* Forms::existing(const QString& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second.existing();
+}
+Form* Forms::show(const QString& name) {
+    Form* w = load(name);
+    if (w) { w->show(); w->raise(); w->activateWindow(); }
+    return w;
+}
+void Forms::unload(const QString& name) {
+    if (Form* w = existing(name)) w->unload();
+}
+void Forms::enable(const QString& name, bool on) {
+    if (Form* w = existing(name)) w->setEnabled(on);
+}
+std::vector<QString> Forms::names() {
+    std::vector<QString> v;
+    for (auto& [k, e] : registry()) v.push_back(k);
+    return v;
+}
+
+void setQuitHandler(std::function<void()> h) { quitHandler() = std::move(h); }
+void quitProgram() { if (quitHandler()) quitHandler()(); }
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+} // namespace zv

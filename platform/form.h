@@ -1,0 +1,157 @@
+#pragma once
+// One window class per window, one instance each, created on first use and
+// destroyed by unload(); the next use creates it afresh with its designed state.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QMenu;
+
+namespace zv {
+
+// Twips of the designed geometry per screen pixel. 15 on every screen we draw for;
+// tests set 12 to check the screen-fitting arithmetic.
+double twipsPerPixelX();
+double twipsPerPixelY();
+void setTwipsPerPixel(double x, double y);
+int twipsToPx(double twips);          // horizontal or vertical, at the current factor
+double pxToTwips(int px);
+
+// Screen size in twips (the primary screen's available geometry).
+double screenWidthTwips();
+double screenHeightTwips();
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(const QString& formName, QWidget* parent = nullptr);
+    ~Form() override;
+
+    const QString& formName() const { return m_name; }
+
+    // Runs when the window is created. Throwing zv::DataError (or any std::exception)
+    // means the window cannot be shown: its creator reports it and deletes the window.
+    virtual void Form_Load() {}
+    // Runs once when the window is closed or unloaded; set cancel to keep it open.
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+    // Closes the window for good: Form_Unload once, then hide and delete.
+    // Returns false when Form_Unload cancelled.
+    bool unload();
+    bool isUnloading() const { return m_unloading; }
+
+    // The client area on which controls stand at twips positions.
+    QWidget* client() const { return m_client; }
+    // Designed client size in twips (menu bar, if any, comes on top).
+    void setClientSizeTwips(double w, double h);
+    // Window geometry in twips, as the forms of the design read and write it.
+    double leftTwips() const;
+    double topTwips() const;
+    void setLeftTwips(double v);
+    void setTopTwips(double v);
+    double widthTwips() const;
+    double heightTwips() const;
+    void setWidthTwips(double v);
+    void setHeightTwips(double v);
+    void centerOnScreen();
+
+    // Places a control on the client area at a twips rectangle.
+    void placeTwips(QWidget* w, double left, double top, double width, double height);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // Lets the single-instance accessor forget this window as soon as it unloads,
+    // so that the next use creates it afresh even before deletion.
+    virtual void clearInstance() {}
+    // Window-manager close on a window that has no close box of its own: by default
+    // the same as unload(); menus override it to return instead.
+    virtual void closeRequested() { unload(); }
+
+private:
+    QString m_name;
+    QWidget* m_client = nullptr;
+    bool m_unloading = false;
+    bool m_unloaded = false;
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;  // twips, fractional
+    bool m_geometrySet = false;
+    void applyGeometry();
+};
+
+// Reports a window that could not be created and says what is wrong.
+void reportLoadFailure(const QString& formName, const QString& why);
+
+// Registry of every window class by its name: menus show windows by name, the
+// window benchmark and the snapshot tool open every registered window.
+struct FormEntry {
+    std::function<Form*()> load;       // creates if needed (nullptr when creation failed)
+    std::function<Form*()> existing;   // nullptr when not loaded
+};
+class Forms {
+public:
+    static void add(const QString& name, FormEntry entry);
+    static bool has(const QString& name);
+    static Form* load(const QString& name);       // create if needed
+    static Form* existing(const QString& name);
+    static Form* show(const QString& name);       // load + show + raise; nullptr on failure or unknown
+    static void unload(const QString& name);      // no-op when not loaded
+    static void enable(const QString& name, bool on = true);  // only when loaded
+    static std::vector<QString> names();
+};
+
+// The single instance of a window class T (T derives from FormT<T>).
+template <class T>
+class FormT : public Form {
+public:
+    using Form::Form;
+    ~FormT() override { if (s_inst == this) s_inst = nullptr; }
+
+    static T* existing() { return s_inst; }
+    // Creates the window if needed and runs Form_Load. Publishes the instance
+    // before Form_Load, since some loads reach back into the window being created.
+    static T* load() {
+        if (s_inst) return s_inst;
+        T* w = new T();
+        s_inst = w;
+        try {
+            w->Form_Load();
+        } catch (const std::exception& e) {
+            if (s_inst == w) s_inst = nullptr;
+            QString why = QString::fromUtf8(e.what());
+            w->deleteLater();
+            reportLoadFailure(w->formName(), why);
+            return nullptr;
+        }
+        return s_inst == w ? w : nullptr;
+    }
+    static T* show() {
+        T* w = load();
+        if (w) { w->QWidget::show(); w->raise(); w->activateWindow(); }
+        return w;
+    }
+    static void unloadIfLoaded() { if (s_inst) s_inst->unload(); }
+    static void registerForm(const QString& name) {
+        Forms::add(name, {[] { return static_cast<Form*>(load()); }, [] { return static_cast<Form*>(existing()); }});
+    }
+protected:
+    void clearInstance() override { if (s_inst == this) s_inst = nullptr; }
+
+private:
+    inline static T* s_inst = nullptr;
+};
+
+// Program end: picture 8 of the main menu and the close of the last window call it.
+// Tests replace it so that nothing ends the test run.
+void setQuitHandler(std::function<void()> h);
+void quitProgram();
+
+// Hourglass pointer for the lifetime of the object.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+};
+
+} // namespace zv

@@ -1,0 +1,13 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace zv {
+// Loads a picture by its program name ("ZVpicts\\Agg.bmp", "orb\\2px.orb",
+// "sybwmf\\vdw.wmf"). Metafile names are served by an SVG of the same base name.
+// The format is decided from the content, so "*.orb" files may hold PNG data.
+// Throws DataError naming the file when it is missing or unreadable.
+QImage loadPicture(const QString& name);
+// Renders an SVG (or any picture) at a given pixel size.
+QImage loadPictureSized(const QString& name, const QSize& size);
+} // namespace zv

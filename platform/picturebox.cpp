@@ -1,0 +1,238 @@
+#include "picturebox.h"
+#include "form.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace zv {
+
+PictureBox::PictureBox(QWidget* parent, bool border) : QFrame(parent) {
+    if (border) setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(border ? 1 : 0);
+    m_font = font();
+    m_image = QImage(1, 1, QImage::Format_RGB32);
+    m_image.fill(m_back);
+    resetScale();
+}
+
+void PictureBox::syncSize() const {
+    QSize s = contentsRect().size().expandedTo(QSize(1, 1));
+    if (s == m_image.size()) return;
+    QImage img(s, QImage::Format_RGB32);
+    img.fill(m_back);
+    QPainter p(&img);
+    if (!m_picture.isNull()) p.drawImage(0, 0, m_picture);
+    p.drawImage(0, 0, m_image);
+    p.end();
+    m_image = img;
+    if (!m_userScale) {
+        m_left = 0;
+        m_top = 0;
+        m_right = m_image.width() * twipsPerPixelX();
+        m_bottom = m_image.height() * twipsPerPixelY();
+    }
+}
+
+double PictureBox::sx() const { syncSize(); return m_image.width() / (m_right - m_left); }
+double PictureBox::sy() const { syncSize(); return m_image.height() / (m_bottom - m_top); }
+
+void PictureBox::setScale(double left, double top, double right, double bottom) {
+    if (right == left) right = left + 1;
+    if (bottom == top) bottom = top + 1;
+    m_left = left; m_top = top; m_right = right; m_bottom = bottom;
+    m_userScale = true;
+}
+
+void PictureBox::resetScale() {
+    syncSize();
+    m_userScale = false;
+    m_left = 0; m_top = 0;
+    m_right = std::max(1, m_image.width()) * twipsPerPixelX();
+    m_bottom = std::max(1, m_image.height()) * twipsPerPixelY();
+}
+
+QPointF PictureBox::toPixel(double x, double y) const { return {(x - m_left) * sx(), (y - m_top) * sy()}; }
+QPointF PictureBox::toUser(const QPointF& px) const { return {m_left + px.x() / sx(), m_top + px.y() / sy()}; }
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    syncSize();
+}
+
+void PictureBox::cls() {
+    syncSize();
+    m_image.fill(m_back);
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture);
+    }
+    currentX = m_left;
+    currentY = m_top;
+    update();
+}
+
+void PictureBox::setBackColor(const QColor& c) { m_back = c; cls(); }
+
+void PictureBox::setPicture(const QImage& img, bool autoSize) {
+    m_picture = img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
+    if (autoSize && !m_picture.isNull()) {
+        int fw = 2 * frameWidth();
+        resize(m_picture.width() + fw, m_picture.height() + fw);
+    }
+    cls();
+}
+
+void PictureBox::beginPen(QPainter& p, const QColor& c) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(c, drawWidth, drawStyle, Qt::RoundCap);
+    if (drawMode != DrawMode::Copy) {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        if (drawMode == DrawMode::Invert) pen.setColor(Qt::white);
+    }
+    p.setPen(pen);
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
+
+void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& c) {
+    syncSize();
+    QPainter p(&m_image);
+    beginPen(p, c);
+    QPointF a = toPixel(x1, y1), b = toPixel(x2, y2);
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
+    if (a == b) p.drawPoint(a);
+    else p.drawLine(a, b);
+    currentX = x2;
+    currentY = y2;
+    update();
+}
+
+void PictureBox::lineTo(double x, double y, const QColor& c) { line(currentX, currentY, x, y, c); }
+
+void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
+    syncSize();
+    QPainter p(&m_image);
+    beginPen(p, c);
+    QRectF r(toPixel(x1, y1), toPixel(x2, y2));
+    r = r.normalized();
+    if (filled) p.fillRect(r.adjusted(0, 0, 1, 1), drawMode == DrawMode::Copy ? c : QColor(Qt::white));
+    else p.drawRect(r);
+    currentX = x2;
+    currentY = y2;
+    update();
+}
+
+void PictureBox::circle(double x, double y, double r, const QColor& c) { ellipse(x, y, r, c, 1.0); }
+
+void PictureBox::ellipse(double x, double y, double r, const QColor& c, double aspect) {
+    syncSize();
+    QPainter p(&m_image);
+    beginPen(p, c);
+    if (fillSolid) p.setBrush(fillColor);
+    QPointF ctr = toPixel(x, y);
+    double rx = std::fabs(r * sx());
+    double ry = aspect >= 1 ? rx : rx * aspect;
+    if (aspect > 1) { ry = rx; rx = rx / aspect; }
+    if (std::isfinite(rx) && std::isfinite(ry)) p.drawEllipse(ctr, rx, ry);
+    currentX = x;
+    currentY = y;
+    update();
+}
+
+void PictureBox::arc(double x, double y, double r, const QColor& c, double start, double end, double aspect) {
+    syncSize();
+    QPainter p(&m_image);
+    beginPen(p, c);
+    QPointF ctr = toPixel(x, y);
+    double rx = std::fabs(r * sx()), ry = rx * aspect;
+    bool pieStart = start < 0, pieEnd = end < 0;
+    start = std::fabs(start);
+    end = std::fabs(end);
+    double span = end - start;
+    if (span <= 0) span += 2 * M_PI;
+    QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
+    p.drawArc(rect, int(std::lround(start * 180 / M_PI * 16)), int(std::lround(span * 180 / M_PI * 16)));
+    if (pieStart) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(start), ctr.y() - ry * std::sin(start)));
+    if (pieEnd) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(end), ctr.y() - ry * std::sin(end)));
+    update();
+}
+
+void PictureBox::pset(double x, double y, const QColor& c) {
+    syncSize();
+    QPainter p(&m_image);
+    beginPen(p, c);
+    QPointF a = toPixel(x, y);
+    if (drawWidth <= 1) p.drawPoint(QPoint(int(std::floor(a.x())), int(std::floor(a.y()))));
+    else p.drawPoint(a);
+    currentX = x;
+    currentY = y;
+    update();
+}
+
+void PictureBox::printAt(double x, double y, const QString& text) {
+    currentX = x;
+    currentY = y;
+    print(text);
+}
+
+void PictureBox::print(const QString& text) {
+    syncSize();
+    QPainter p(&m_image);
+    p.setFont(m_font);
+    p.setPen(drawMode == DrawMode::Copy ? foreColor : QColor(Qt::white));
+    if (drawMode != DrawMode::Copy) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPointF a = toPixel(currentX, currentY);
+    QFontMetricsF fm(m_font);
+    p.drawText(QPointF(a.x(), a.y() + fm.ascent()), text);
+    // next line, left at the same x: the old platform's Print moves to the next line
+    currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
+    update();
+}
+
+double PictureBox::textWidth(const QString& text) const {
+    QFontMetricsF fm(m_font);
+    return fm.horizontalAdvance(text) / std::fabs(sx());
+}
+double PictureBox::textHeight(const QString&) const {
+    QFontMetricsF fm(m_font);
+    return fm.height() / std::fabs(sy());
+}
+
+QColor PictureBox::point(double x, double y) const {
+    QPointF a = toPixel(x, y);
+    int px = int(std::floor(a.x())), py = int(std::floor(a.y()));
+    if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height()) return QColor();
+    return QColor(m_image.pixel(px, py));
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), m_image);
+}
+
+static int vbButton(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+static int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    m_pressed = true;
+    QPointF u = toUser(e->position() - contentsRect().topLeft());
+    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), u.x(), u.y());
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    QPointF u = toUser(e->position() - contentsRect().topLeft());
+    emit mouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), u.x(), u.y());
+}
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    QPointF u = toUser(e->position() - contentsRect().topLeft());
+    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), u.x(), u.y());
+    if (m_pressed && rect().contains(e->position().toPoint())) emit clicked();
+    m_pressed = false;
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit dblClick(); }
+
+} // namespace zv

@@ -1,0 +1,97 @@
+#pragma once
+// A picture box used as a drawing surface and plot area: a retained image with a
+// user scale (values at the inner left, top, right and bottom edges; y may grow either
+// way), lines, boxes, circles and arcs (radius in x units), points, text at the current
+// position, clear, and an invert drawing mode. The drawing survives covering and hiding.
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+
+namespace zv {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    enum class DrawMode { Copy, Invert, Xor };
+
+    explicit PictureBox(QWidget* parent = nullptr, bool border = true);
+
+    // User scale: x at the inner left and right edges, y at the inner top and bottom.
+    void setScale(double left, double top, double right, double bottom);
+    void resetScale();  // twips from the top-left corner
+    double scaleLeft() const { return m_left; }
+    double scaleTop() const { return m_top; }
+    double scaleWidth() const { return m_right - m_left; }
+    double scaleHeight() const { return m_bottom - m_top; }
+
+    void cls();  // erase the drawing (the background picture stays); keeps scale and colours
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor& c);
+    void lineTo(double x, double y, const QColor& c);  // from the current position
+    void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled = false);
+    void circle(double x, double y, double r, const QColor& c);
+    // Arc from start to end angle (radians, counter-clockwise from 3 o'clock).
+    void arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
+    void ellipse(double x, double y, double r, const QColor& c, double aspect);
+    void pset(double x, double y, const QColor& c);
+    void print(const QString& text);  // at (currentX, currentY); moves down one line
+    void printAt(double x, double y, const QString& text);
+    double textWidth(const QString& text) const;   // user units
+    double textHeight(const QString& text = QStringLiteral("X")) const;
+    QColor point(double x, double y) const;          // colour under a user point
+
+    double currentX = 0, currentY = 0;
+    QColor foreColor = Qt::black;
+    QColor fillColor = Qt::black;
+    bool fillSolid = false;     // circles and boxes filled with fillColor
+    int drawWidth = 1;
+    DrawMode drawMode = DrawMode::Copy;
+    Qt::PenStyle drawStyle = Qt::SolidLine;
+
+    void setBackColor(const QColor& c);  // also clears, as the old platform did
+    QColor backColor() const { return m_back; }
+    void setDrawFont(const QFont& f) { m_font = f; }
+    QFont drawFont() const { return m_font; }
+    // Background picture: shown under the drawing; cls() keeps it. A null image removes it.
+    void setPicture(const QImage& img, bool autoSize = false);
+    const QImage& picture() const { return m_picture; }
+    const QImage& image() const { return m_image; }
+
+    QPointF toPixel(double x, double y) const;
+    QPointF toUser(const QPointF& px) const;
+    int innerWidth() const { return m_image.width(); }
+    int innerHeight() const { return m_image.height(); }
+
+signals:
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void clicked();
+    void dblClick();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    void beginPen(class QPainter& p, const QColor& c) const;
+    // Hidden widgets get their resize event late: every operation first fits the
+    // retained image to the current inner size.
+    void syncSize() const;
+    double sx() const;
+    double sy() const;
+    mutable QImage m_image;
+    QImage m_picture;
+    QColor m_back = Qt::white;
+    QFont m_font;
+    mutable double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
+    bool m_userScale = false;
+    bool m_pressed = false;
+};
+
+} // namespace zv

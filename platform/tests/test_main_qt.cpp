@@ -1,0 +1,16 @@
+// Test entry point: one QApplication for the whole run, message boxes answered
+// automatically (a modal box would block a headless run), program end disabled.
+#include "form.h"
+#include "msgbox.h"
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+    zv::setQuitHandler([] {});
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,98 @@
+#include "picturemenu.h"
+#include "images.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace zv::shell {
+
+class MenuCanvas : public QWidget {
+public:
+    explicit MenuCanvas(PictureMenu* menu) : QWidget(menu->client()), m_menu(menu) {}
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!m_menu->m_art.isNull()) p.drawImage(0, 0, m_menu->m_art);
+    }
+    void mousePressEvent(QMouseEvent* e) override { m_pressed = m_menu->hitTest(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        int i = m_menu->hitTest(e->position().toPoint());
+        int pressed = m_pressed;
+        m_pressed = -1;
+        if (i >= 0 && i == pressed && m_menu->isEnabled()) m_menu->menuselect_Click(i);
+    }
+private:
+    PictureMenu* m_menu;
+    int m_pressed = -1;
+};
+
+PictureMenu::PictureMenu(const QString& name, const QString& artName, double clientWidthTwips,
+                         double designHeightTwips, std::vector<MenuArea> areas)
+    : Form(name), m_artName(artName), m_designHeight(designHeightTwips), m_areas(std::move(areas)) {
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setClientSizeTwips(clientWidthTwips, designHeightTwips);
+    m_canvas = new MenuCanvas(this);
+    m_canvas->setObjectName(QStringLiteral("menuselect"));
+}
+
+void PictureMenu::Form_Load() {
+    m_art = loadPicture(m_artName);  // a missing picture stops the menu from opening, with a message
+    setHeightTwips(m_designHeight);
+    scaleform();
+    m_canvas->setGeometry(client()->rect());
+}
+
+void PictureMenu::scaleform() {
+    // Single precision, as the screen factors always were.
+    const float fx = static_cast<float>(twipsPerPixelX()) / 15.0f;
+    const float fy = static_cast<float>(twipsPerPixelY()) / 15.0f;
+    setHeightTwips(static_cast<float>(heightTwips()) * fy);
+    setWidthTwips(static_cast<float>(widthTwips()) * fx);
+    for (MenuArea& a : m_areas) {
+        a.left = static_cast<float>(a.left) * fx;
+        a.top = static_cast<float>(a.top) * fy;
+        a.width = static_cast<float>(a.width) * fx;
+        a.height = static_cast<float>(a.height) * fy;
+    }
+    m_canvas->setGeometry(client()->rect());
+}
+
+int PictureMenu::hitTest(const QPoint& px) const {
+    const double x = px.x() * twipsPerPixelX(), y = px.y() * twipsPerPixelY();
+    // The last matching area wins, as the topmost control would.
+    for (int i = lastIndex(); i >= 0; --i) {
+        const MenuArea& a = m_areas[i];
+        if (x >= a.left && x < a.left + a.width && y >= a.top && y < a.top + a.height) return i;
+    }
+    return -1;
+}
+
+QPoint PictureMenu::areaCenter(int i) const {
+    const MenuArea& a = m_areas.at(i);
+    return {static_cast<int>((a.left + a.width / 2) / twipsPerPixelX()),
+            static_cast<int>((a.top + a.height / 2) / twipsPerPixelY())};
+}
+
+void PictureMenu::menuselect_Click(int Index) {
+    if (Index == lastIndex()) backToMainMenu();
+    else openTopic(Index);
+}
+
+void PictureMenu::openTopic(int Index) {
+    if (Index < 0 || Index > lastIndex()) return;
+    const QString& target = m_areas[Index].opens;
+    if (target.isEmpty() || !Forms::has(target)) return;
+    setEnabled(false);
+    if (!Forms::show(target)) setEnabled(true);  // the window could not be created: the menu stays usable
+}
+
+void PictureMenu::backToMainMenu() {
+    Forms::show(QStringLiteral("Zelvarin"));
+    unload();
+}
+
+void PictureMenu::closeRequested() { backToMainMenu(); }
+
+} // namespace zv::shell

@@ -1,0 +1,159 @@
+#include "datapaths.h"
+#include "instructions.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::shell;
+
+namespace {
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Stand-ins for the two lent tools: they close through the shared protocol.
+template <class T>
+class toolBase : public FormT<T> {
+public:
+    explicit toolBase(const char* name) : FormT<T>(name) { this->setClientSizeTwips(2000, 2000); }
+    void Form_Unload(bool&) override { closeToReturnForm(this); }
+};
+class fakePeriodic : public toolBase<fakePeriodic> { public: fakePeriodic() : toolBase("periodic") {} };
+class fakeMolweight : public toolBase<fakeMolweight> { public: fakeMolweight() : toolBase("molweight") {} };
+
+class topicWin : public FormT<topicWin> {
+public:
+    topicWin() : FormT("henrys") { tm = addToolsMenu(this, "ZVinst\\test.txt", "Henry's Law", [this] { unload(); }); }
+    void Form_Unload(bool&) override { exitToMenu(this, "matter"); }
+    ToolsMenu tm;
+};
+
+struct HandoffTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        registerShellWindows();
+        fakePeriodic::registerForm("periodic");
+        fakeMolweight::registerForm("molweight");
+        topicWin::registerForm("henrys");
+    }
+    void SetUp() override {
+        QDir(dir.path()).mkpath("ZVinst");
+        QDir(dir.path()).mkpath("ZVpicts");
+        writeFile("ZVinst/test.txt", "Line one\r\nLine two\tTabbed\r\n");
+        writeFile("ZVinst/empty.txt", "");
+        QFile::link(dataRoot() + "/ZVpicts/menus", dir.path() + "/ZVpicts/menus");
+        setDataRoot(dir.path());
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        flush();
+        setDataRoot(QString());
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        returnForm = "Zelvarin";
+    }
+    void writeFile(const QString& rel, const QByteArray& bytes) {
+        QFile f(dir.path() + "/" + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+} // namespace
+
+TEST_F(HandoffTest, ViewerShowsTheFileExactlyAndKeepsItsFirstText) {
+    showInstructions("ZVinst\\TEST.TXT", "Henry's Law");
+    Instructions* v = Instructions::existing();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->shownText, "Line one\r\nLine two\tTabbed\r\n");
+    EXPECT_EQ(v->text1->toPlainText(), "Line one\nLine two\tTabbed\n");
+    EXPECT_EQ(v->Label1->text(), "Henry's Law");
+    QTest::keyClicks(v->text1, "typed");
+    EXPECT_EQ(v->text1->toPlainText(), "Line one\nLine two\tTabbed\n");
+    showInstructions("ZVinst\\empty.txt", "Other Topic");  // already open: only the title changes
+    EXPECT_EQ(Instructions::existing(), v);
+    EXPECT_EQ(v->Label1->text(), "Other Topic");
+    EXPECT_EQ(v->shownText, "Line one\r\nLine two\tTabbed\r\n");
+    v->unload();
+    showInstructions("ZVinst\\empty.txt", "Empty");
+    EXPECT_EQ(Instructions::existing()->text1->toPlainText(), "");
+}
+
+TEST_F(HandoffTest, MissingInstructionTextIsReportedAndNothingOpens) {
+    showInstructions("ZVinst\\nothere.txt", "Title");
+    EXPECT_EQ(Instructions::existing(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("nothere.txt"));
+}
+
+TEST_F(HandoffTest, LendAndReturnThroughTheToolsMenuItems) {
+    Forms::show("matter")->setEnabled(false);
+    topicWin* t = topicWin::show();
+    ASSERT_TRUE(t->tm.periodictable->isEnabled());
+    t->tm.periodictable->trigger();
+    EXPECT_EQ(returnForm, "henrys");
+    EXPECT_FALSE(t->isEnabled());
+    ASSERT_NE(fakePeriodic::existing(), nullptr);
+    t->tm.instruct->trigger();
+    fakePeriodic::existing()->close();
+    EXPECT_EQ(fakePeriodic::existing(), nullptr);
+    EXPECT_EQ(Instructions::existing(), nullptr);  // the tool's close takes the viewer along
+    EXPECT_TRUE(t->isEnabled());
+    EXPECT_EQ(returnForm, "Zelvarin");
+    t->tm.mnuExit->trigger();
+    EXPECT_EQ(topicWin::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing("matter")->isEnabled());
+}
+
+// A topic window lends the molecular weight, which lends the periodic table: closing
+// both leaves the topic window usable again.
+TEST_F(HandoffTest, ChainOfTwoToolsNeverLeavesTheLenderDisabled) {
+    topicWin* t = topicWin::show();
+    lendTool(t, "molweight");
+    lendTool(fakeMolweight::existing(), "periodic");
+    EXPECT_FALSE(fakeMolweight::existing()->isEnabled());
+    fakePeriodic::existing()->close();
+    EXPECT_TRUE(fakeMolweight::existing()->isEnabled());
+    EXPECT_EQ(returnForm, "Zelvarin");
+    fakeMolweight::existing()->close();
+    EXPECT_TRUE(t->isEnabled());
+}
+
+TEST_F(HandoffTest, ToolsMenuLendsAndStartsThePlotterByAbsolutePath) {
+    auto* m = static_cast<tools*>(Forms::show("tools"));
+    ASSERT_NE(m, nullptr);
+    QStringList started;
+    tools::startProgram = [&](const QString& p) { started << p; return false; };
+    m->menuselect_Click(0);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(QDir::isAbsolutePath(started[0]));
+    EXPECT_TRUE(started[0].endsWith("/quindo"));
+    ASSERT_EQ(msgs.size(), 1u);  // the failed start is reported, the program goes on
+    EXPECT_TRUE(m->isEnabled());
+    tools::startProgram = nullptr;
+
+    m->menuselect_Click(1);
+    EXPECT_FALSE(m->isEnabled());
+    EXPECT_EQ(returnForm, "tools");
+    fakePeriodic::existing()->close();
+    EXPECT_TRUE(m->isEnabled());
+    EXPECT_EQ(returnForm, "Zelvarin");
+
+    // the chain through the tools menu: both windows closed, the tools menu usable
+    m->menuselect_Click(3);
+    lendTool(fakeMolweight::existing(), "periodic");
+    fakePeriodic::existing()->close();
+    fakeMolweight::existing()->close();
+    flush();
+    EXPECT_TRUE(tools::existing() && tools::existing()->isEnabled());
+}

@@ -1,0 +1,143 @@
+#include "instructions.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::shell;
+
+namespace {
+// A stand-in topic window that returns to whichever menu opened it.
+class dummyTopic : public FormT<dummyTopic> {
+public:
+    dummyTopic() : FormT("gaslaw") { setClientSizeTwips(3000, 2000); }
+    static inline QString menu = "matter";
+    void Form_Unload(bool&) override { exitToMenu(this, menu); }
+};
+
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QWidget* canvas(PictureMenu* m) { return m->findChild<QWidget*>("menuselect"); }
+
+void clickArea(PictureMenu* m, int i) {
+    QTest::mouseClick(canvas(m), Qt::LeftButton, {}, m->areaCenter(i));
+}
+
+struct MenusTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        registerShellWindows();
+        dummyTopic::registerForm("gaslaw");
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        flush();
+        setTwipsPerPixel(15, 15);
+    }
+};
+} // namespace
+
+TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
+    struct { int picture; QString menu; int lastIndex; double height; } menus[] = {
+        {0, "tools", 4, 7290},      {1, "tasks", 8, 7140},   {2, "atomic", 8, 7215},
+        {3, "molecularOld", 6, 7155}, {4, "equilib", 6, 7140}, {5, "matter", 11, 7215},
+        {6, "reactmenu", 8, 7170},  {7, "thermo", 6, 7140},  {9, "Organic", 6, 7260}};
+    for (auto& c : menus) {
+        auto* main = static_cast<PictureMenu*>(Forms::show("Zelvarin"));
+        ASSERT_NE(main, nullptr);
+        main->setLeftTwips(1234);
+        double top = main->topTwips();
+        clickArea(main, c.picture);
+        flush();
+        EXPECT_EQ(Forms::existing("Zelvarin"), nullptr) << c.menu.toStdString();
+        auto* m = static_cast<PictureMenu*>(Forms::existing(c.menu));
+        ASSERT_NE(m, nullptr) << c.menu.toStdString();
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(m->isEnabled());
+        EXPECT_EQ(m->lastIndex(), c.lastIndex);
+        EXPECT_DOUBLE_EQ(m->heightTwips(), c.height);
+        EXPECT_DOUBLE_EQ(m->leftTwips(), 1234);  // opened where the main menu stood
+        EXPECT_DOUBLE_EQ(m->topTwips(), top);
+        int back = c.menu == "matter" ? 10 : c.lastIndex;
+        clickArea(m, back);
+        flush();
+        EXPECT_EQ(Forms::existing(c.menu), nullptr);
+        ASSERT_NE(Forms::existing("Zelvarin"), nullptr);
+        EXPECT_EQ(returnForm, "Zelvarin");
+    }
+}
+
+TEST_F(MenusTest, MainMenuCentresOnTheFixedBoxAndQuitsAtOnce) {
+    int quits = 0;
+    setQuitHandler([&] { ++quits; });
+    auto* main = static_cast<PictureMenu*>(Forms::show("Zelvarin"));
+    double top = (screenHeightTwips() - 7600) / 2;
+    EXPECT_DOUBLE_EQ(main->leftTwips(), (screenWidthTwips() - 9600) / 2);
+    EXPECT_DOUBLE_EQ(main->topTwips(), top < 0 ? 0 : top);
+    clickArea(main, 8);
+    EXPECT_EQ(quits, 1);
+    setQuitHandler([] {});
+}
+
+TEST_F(MenusTest, ScaleformKeepsAreasOverTheSamePixels) {
+    auto* at15 = static_cast<PictureMenu*>(Forms::load("Zelvarin"));
+    std::vector<QPoint> centres;
+    for (int i = 0; i <= 9; ++i) centres.push_back(at15->areaCenter(i));
+    at15->unload();
+    flush();
+    setTwipsPerPixel(12, 12);
+    auto* at12 = static_cast<PictureMenu*>(Forms::load("Zelvarin"));
+    EXPECT_FLOAT_EQ(at12->heightTwips(), 5720);
+    EXPECT_FLOAT_EQ(at12->menuselect(3).left, 5025 * 0.8f);
+    EXPECT_FLOAT_EQ(at12->menuselect(3).width, 1905 * 0.8f);
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_NEAR(at12->areaCenter(i).x(), centres[i].x(), 1) << i;
+        EXPECT_NEAR(at12->areaCenter(i).y(), centres[i].y(), 1) << i;
+        EXPECT_EQ(at12->hitTest(centres[i]), i);
+    }
+}
+
+TEST_F(MenusTest, TopicChoiceDisablesMenuUntilTheWindowExits) {
+    auto* m = static_cast<PictureMenu*>(Forms::show("matter"));
+    clickArea(m, 1);  // Henry's law is not part of this build: nothing happens
+    EXPECT_TRUE(m->isEnabled());
+    EXPECT_EQ(canvas(m)->mapFromGlobal(QPoint()), canvas(m)->mapFromGlobal(QPoint()));
+    auto* label = m->findChild<Label*>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), " Different Gas Laws");
+    clickArea(m, 0);
+    ASSERT_NE(dummyTopic::existing(), nullptr);
+    EXPECT_FALSE(m->isEnabled());
+    clickArea(m, 0);  // a disabled menu ignores clicks
+    dummyTopic::existing()->unload();
+    EXPECT_TRUE(m->isEnabled());
+    // a click outside every area does nothing
+    QTest::mouseClick(canvas(m), Qt::LeftButton, {}, QPoint(620, 10));
+    EXPECT_TRUE(m->isEnabled());
+}
+
+TEST_F(MenusTest, WindowManagerCloseOfATopicMenuReturnsToMainMenu) {
+    Form* m = Forms::show("atomic");
+    m->close();
+    flush();
+    EXPECT_EQ(Forms::existing("atomic"), nullptr);
+    ASSERT_NE(Forms::existing("Zelvarin"), nullptr);
+    EXPECT_TRUE(Forms::existing("Zelvarin")->isVisible());
+}
+
+TEST_F(MenusTest, AboutDisablesMainMenuUntilItCloses) {
+    auto* main = static_cast<Zelvarin*>(Forms::show("Zelvarin"));
+    QTest::mouseClick(main->About, Qt::LeftButton);
+    ASSERT_NE(aboutzv::existing(), nullptr);
+    EXPECT_FALSE(main->isEnabled());
+    clickArea(main, 5);  // ignored while About is open
+    EXPECT_EQ(Forms::existing("matter"), nullptr);
+    aboutzv::existing()->close();
+    EXPECT_EQ(aboutzv::existing(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+}

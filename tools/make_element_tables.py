@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Write the element tables in data/dtxt (item k belongs to atomic number k).
+
+Where the values come from:
+  * Debian's bodr package (Blue Obelisk Data Repository, MIT licence),
+    /usr/share/bodr/elements.xml: symbols, names, atomic weights (g/mol),
+    melting and boiling points (K), electron affinities and first ionization
+    energies (given in eV there, converted with 1 eV = 96.485 kJ/mol),
+    Pauling electronegativities and covalent radii (given in Angstrom there,
+    converted to pm).
+  * bodr's isotopes.xml, beside elements.xml: the number of known isotopes of
+    each element is the number of isotopes it lists for that element.
+  * Standard reference values, in the tables below: densities (CRC Handbook
+    of Chemistry and Physics; solids and liquids near 20-25 degC, gases at
+    0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective radii,
+    coordination 6 unless noted, for the element's most common ion), covalent
+    radii that bodr lacks (Cordero et al. 2008), and the few corrections to
+    bodr listed in OVERRIDES.
+  * Group and period numbers follow from the atomic number.
+
+-10 marks a value that is not known (in atdens.dt the quoted text "-10").
+
+The files are in the sequential field format read by the program: one item
+per line, CR LF line ends, texts in double quotes, numbers in plain decimal.
+
+Usage: make_element_tables.py [--bodr DIR] [--out DIR]
+"""
+
+import argparse
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+LAST_Z = 106
+UNKNOWN = -10
+EV_TO_KJ_PER_MOL = 96.485
+CML = "{http://www.xml-cml.org/schema}"
+
+# Density in g/mL, written as text exactly as given here.
+DENSITY = {
+    1: "0.0000899", 2: "0.0001785", 3: "0.534", 4: "1.85", 5: "2.34",
+    6: "2.267", 7: "0.0012506", 8: "0.001429", 9: "0.001696",
+    10: "0.0009002", 11: "0.968", 12: "1.738", 13: "2.70", 14: "2.329",
+    15: "1.823", 16: "2.07", 17: "0.003214", 18: "0.0017837", 19: "0.862",
+    20: "1.55", 21: "2.985", 22: "4.506", 23: "6.11", 24: "7.19",
+    25: "7.21", 26: "7.874", 27: "8.90", 28: "8.908", 29: "8.96",
+    30: "7.14", 31: "5.91", 32: "5.323", 33: "5.727", 34: "4.81",
+    35: "3.1028", 36: "0.003749", 37: "1.532", 38: "2.64", 39: "4.472",
+    40: "6.52", 41: "8.57", 42: "10.28", 43: "11", 44: "12.45",
+    45: "12.41", 46: "12.023", 47: "10.49", 48: "8.65", 49: "7.31",
+    50: "7.265", 51: "6.697", 52: "6.24", 53: "4.933", 54: "0.005894",
+    55: "1.93", 56: "3.51", 57: "6.162", 58: "6.770", 59: "6.77",
+    60: "7.01", 61: "7.26", 62: "7.52", 63: "5.244", 64: "7.90",
+    65: "8.23", 66: "8.540", 67: "8.79", 68: "9.066", 69: "9.32",
+    70: "6.90", 71: "9.841", 72: "13.31", 73: "16.69", 74: "19.25",
+    75: "21.02", 76: "22.59", 77: "22.56", 78: "21.45", 79: "19.30",
+    80: "13.534", 81: "11.85", 82: "11.34", 83: "9.78", 84: "9.196",
+    # 85 astatine, 87 francium: never made in weighable amounts.
+    86: "0.00973", 88: "5.5", 89: "10.07", 90: "11.7", 91: "15.37",
+    92: "19.1", 93: "20.45", 94: "19.816", 95: "12", 96: "13.51",
+    97: "14.78", 98: "15.1", 99: "8.84",
+}
+
+# Ionic radius in pm of the common ion (Shannon, coordination 6 unless
+# noted). Noble gases and hydrogen have no common ion with a tabulated
+# radius; the heaviest elements have none measured.
+IONIC_RADIUS = {
+    3: 76,      # Li+
+    4: 45,      # Be2+
+    5: 27,      # B3+
+    6: 16,      # C4+
+    7: 146,     # N3- (coordination 4)
+    8: 140,     # O2-
+    9: 133,     # F-
+    11: 102,    # Na+
+    12: 72,     # Mg2+
+    13: 53.5,   # Al3+
+    14: 40,     # Si4+
+    15: 212,    # P3- (Pauling)
+    16: 184,    # S2-
+    17: 181,    # Cl-
+    19: 138,    # K+
+    20: 100,    # Ca2+
+    21: 74.5,   # Sc3+
+    22: 60.5,   # Ti4+
+    23: 64,     # V3+
+    24: 61.5,   # Cr3+
+    25: 83,     # Mn2+ (high spin)
+    26: 64.5,   # Fe3+ (high spin)
+    27: 74.5,   # Co2+ (high spin)
+    28: 69,     # Ni2+
+    29: 73,     # Cu2+
+    30: 74,     # Zn2+
+    31: 62,     # Ga3+
+    32: 53,     # Ge4+
+    33: 58,     # As3+
+    34: 198,    # Se2-
+    35: 196,    # Br-
+    37: 152,    # Rb+
+    38: 118,    # Sr2+
+    39: 90,     # Y3+
+    40: 72,     # Zr4+
+    41: 64,     # Nb5+
+    42: 59,     # Mo6+
+    43: 64.5,   # Tc4+
+    44: 68,     # Ru3+
+    45: 66.5,   # Rh3+
+    46: 86,     # Pd2+
+    47: 115,    # Ag+
+    48: 95,     # Cd2+
+    49: 80,     # In3+
+    50: 69,     # Sn4+
+    51: 76,     # Sb3+
+    52: 221,    # Te2-
+    53: 220,    # I-
+    55: 167,    # Cs+
+    56: 135,    # Ba2+
+    57: 103.2,  # La3+
+    58: 101,    # Ce3+
+    59: 99,     # Pr3+
+    60: 98.3,   # Nd3+
+    61: 97,     # Pm3+
+    62: 95.8,   # Sm3+
+    63: 94.7,   # Eu3+
+    64: 93.8,   # Gd3+
+    65: 92.3,   # Tb3+
+    66: 91.2,   # Dy3+
+    67: 90.1,   # Ho3+
+    68: 89,     # Er3+
+    69: 88,     # Tm3+
+    70: 86.8,   # Yb3+
+    71: 86.1,   # Lu3+
+    72: 71,     # Hf4+
+    73: 64,     # Ta5+
+    74: 60,     # W6+
+    75: 63,     # Re4+
+    76: 63,     # Os4+
+    77: 68,     # Ir3+
+    78: 80,     # Pt2+
+    79: 85,     # Au3+
+    80: 102,    # Hg2+
+    81: 150,    # Tl+
+    82: 119,    # Pb2+
+    83: 103,    # Bi3+
+    84: 94,     # Po4+
+    85: 62,     # At7+
+    87: 180,    # Fr+
+    88: 148,    # Ra2+ (coordination 8)
+    89: 112,    # Ac3+
+    90: 94,     # Th4+
+    91: 78,     # Pa5+
+    92: 73,     # U6+
+    93: 75,     # Np5+
+    94: 86,     # Pu4+
+    95: 97.5,   # Am3+
+    96: 97,     # Cm3+
+    97: 96,     # Bk3+
+    98: 95,     # Cf3+
+    102: 110,   # No2+
+}
+
+# Covalent radius in pm for the elements bodr gives none (Cordero et al. 2008).
+COVALENT_RADIUS_EXTRA = {
+    58: 204, 59: 203, 60: 201, 61: 199, 62: 198, 63: 198, 64: 196,
+    65: 194, 66: 192, 67: 192, 68: 189, 69: 190, 70: 187,
+    84: 140, 85: 150, 87: 260, 88: 221, 89: 215, 90: 206, 91: 200,
+    92: 196, 93: 190, 94: 187, 95: 180, 96: 169,
+}
+
+# Pauling electronegativities bodr lacks (standard tables).
+ELECTRONEGATIVITY_EXTRA = {61: 1.13, 63: 1.2, 65: 1.1, 70: 1.1}
+
+# Corrections to bodr, in the tables' own units.
+OVERRIDES = {
+    # Iron melts at 1538 degC (CRC); bodr has an older 1808 K.
+    ("meltp", 26): 1811,
+    # bodr writes 0 for astatine's ionization energy; measured 9.3175 eV
+    # (Rothe et al. 2013).
+    ("ie", 85): round(9.31751 * EV_TO_KJ_PER_MOL, 1),
+    # Polonium boils at 962 degC (CRC); bodr gives none.
+    ("boilp", 84): 1235,
+    # bodr's boiling points of berkelium and californium lie at or below
+    # their melting points; neither has been measured.
+    ("boilp", 97): UNKNOWN,
+    ("boilp", 98): UNKNOWN,
+}
+
+
+def group_and_period(z):
+    """Group (1-18, or 19-32 for the two rows below the table) and period
+    (1-7, or 8 and 9 for those two rows) of atomic number z."""
+    if z <= 2:
+        return (1 if z == 1 else 18), 1
+    for period, first, last in ((2, 3, 10), (3, 11, 18)):
+        if first <= z <= last:
+            offset = z - first
+            return (offset + 1 if offset < 2 else offset + 11), period
+    for period, first in ((4, 19), (5, 37)):
+        if first <= z <= first + 17:
+            return z - first + 1, period
+    for period, first, row in ((6, 55, 8), (7, 87, 9)):
+        if first <= z <= first + 31:
+            offset = z - first
+            if offset < 3:
+                return offset + 1, period
+            if offset < 17:
+                return offset - 3 + 19, row
+            return offset - 13, period
+    raise ValueError("no place in the table for atomic number %d" % z)
+
+
+def read_bodr_elements(path):
+    """Map atomic number -> {property: (text, units)} from elements.xml."""
+    elements = {}
+    for atom in ET.parse(path).getroot().iter(CML + "atom"):
+        props = {}
+        for child in atom:
+            ref = child.get("dictRef", "")
+            if not ref.startswith("bo:"):
+                continue
+            text = child.get("value")
+            if text is None:
+                text = (child.text or "").strip()
+            props[ref[3:]] = (text, child.get("units", ""))
+        z = int(props["atomicNumber"][0])
+        elements[z] = props
+    return elements
+
+
+def count_bodr_isotopes(path):
+    counts = {}
+    for iso in ET.parse(path).getroot().iter(CML + "isotope"):
+        symbol = iso.get("elementType")
+        counts[symbol] = counts.get(symbol, 0) + 1
+    return counts
+
+
+def number(props, key, expected_units, scale=1.0, digits=None):
+    """bodr value of key in the table's unit, or UNKNOWN when bodr has none."""
+    if key not in props:
+        return UNKNOWN
+    text, units = props[key]
+    if units != expected_units:
+        sys.exit("elements.xml: %s in %r, expected %r" % (key, units, expected_units))
+    value = float(text) * scale
+    return round(value, digits) if digits is not None else value
+
+
+def fmt_number(value):
+    if float(value) == int(value):
+        return str(int(value))
+    return repr(float(value))
+
+
+def write_table(out_dir, name, items):
+    if len(items) != LAST_Z:
+        raise ValueError("%s: %d items" % (name, len(items)))
+    data = "".join(item + "\r\n" for item in items)
+    with open(os.path.join(out_dir, name), "wb") as f:
+        f.write(data.encode("ascii"))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--bodr", default="/usr/share/bodr")
+    parser.add_argument("--out", default=os.path.join(here, "..", "data", "dtxt"))
+    args = parser.parse_args()
+
+    elements = read_bodr_elements(os.path.join(args.bodr, "elements.xml"))
+    isotopes = count_bodr_isotopes(os.path.join(args.bodr, "isotopes.xml"))
+
+    tables = {name: [] for name in (
+        "atsym", "atnames", "atweight", "atdens", "meltp", "boilp", "ea", "ie",
+        "en", "cr", "ir", "iso", "gn", "period")}
+
+    for z in range(1, LAST_Z + 1):
+        p = elements[z]
+        symbol = p["symbol"][0]
+        values = {
+            "atweight": number(p, "mass", "units:atmass"),
+            "meltp": number(p, "meltingpoint", "siUnits:kelvin"),
+            "boilp": number(p, "boilingpoint", "siUnits:kelvin"),
+            "ea": number(p, "electronAffinity", "units:ev", EV_TO_KJ_PER_MOL, 1),
+            "ie": number(p, "ionization", "units:ev", EV_TO_KJ_PER_MOL, 1),
+            "en": number(p, "electronegativityPauling", "boUnits:paulingScaleUnit"),
+            "cr": number(p, "radiusCovalent", "units:ang", 100.0, 1),
+            "ir": IONIC_RADIUS.get(z, UNKNOWN),
+            "iso": isotopes.get(symbol, UNKNOWN),
+        }
+        if values["cr"] == UNKNOWN:
+            values["cr"] = COVALENT_RADIUS_EXTRA.get(z, UNKNOWN)
+        if values["en"] == UNKNOWN:
+            values["en"] = ELECTRONEGATIVITY_EXTRA.get(z, UNKNOWN)
+        for (table, oz), value in OVERRIDES.items():
+            if oz == z:
+                values[table] = value
+        group, period = group_and_period(z)
+        values["gn"] = group
+        values["period"] = period
+
+        tables["atsym"].append('"%s"' % symbol)
+        tables["atnames"].append('"%s"' % p["name"][0].capitalize())
+        tables["atdens"].append('"%s"' % DENSITY.get(z, str(UNKNOWN)))
+        for name, value in values.items():
+            tables[name].append(fmt_number(value))
+
+    os.makedirs(args.out, exist_ok=True)
+    for name, items in tables.items():
+        write_table(args.out, name + ".dt", items)
+    # The phase diagrams read their own boiling-point table.
+    write_table(args.out, "bp.dt", tables["boilp"])
+
+
+if __name__ == "__main__":
+    main()

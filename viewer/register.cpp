@@ -1,0 +1,4 @@
+namespace zv::viewer {
+// Registers this subsystem's windows by name (its topic menu shows them by name).
+void registerWindows() {}
+} // namespace zv::viewer

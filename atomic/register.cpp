@@ -1,4 +1,8 @@
 namespace zv::atomic {
-// Registers this subsystem's windows by name (its topic menu shows them by name).
-void registerWindows() {}
+void registerSpectrometryWindows();
+void registerOrbitalWindows();
+void registerWindows() {
+    registerSpectrometryWindows();
+    registerOrbitalWindows();
+}
 } // namespace zv::atomic

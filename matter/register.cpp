@@ -1,4 +1,8 @@
 namespace zv::matter {
-// Registers this subsystem's windows by name (its topic menu shows them by name).
-void registerWindows() {}
+void registerGasWindows();
+void registerPhaseWindows();
+void registerWindows() {
+    registerGasWindows();
+    registerPhaseWindows();
+}
 } // namespace zv::matter

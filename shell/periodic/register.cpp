@@ -1,4 +1,8 @@
 namespace zv::periodic {
-// Registers the reference tools' windows by name (the menus show them by name).
-void registerWindows() {}
+void registerFormulaWindows();
+void registerTableWindows();
+void registerWindows() {
+    registerFormulaWindows();
+    registerTableWindows();
+}
 } // namespace zv::periodic

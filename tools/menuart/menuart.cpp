@@ -448,7 +448,7 @@ void drawAtom(QPainter &p, const QRectF &r, const Theme &t)
     shadedBall(p, QPointF(4.5, -3.5), 6.5, proton);
     shadedBall(p, QPointF(-4.5, 4.5), 6.5, proton);
     shadedBall(p, QPointF(4.5, 4.5), 6.5, neutron);
-    const double phase[3] = {-0.6, 2.2, 4.1};
+    const double phase[3] = {3.4, 0.3, 3.4}; // spread round the nucleus
     for (int k = 0; k < 3; ++k) {
         const double a = k * 60 * M_PI / 180, th = phase[k];
         const QPointF e(rx * std::cos(th), ry * std::sin(th));
@@ -502,10 +502,10 @@ void drawEquilibrium(QPainter &p, const QRectF &r, const Theme &t)
 void drawLatticeN(QPainter &p, const QRectF &r, const Theme &t, int n)
 {
     UnitSpace u(p, r);
-    const double d = 84.0 / ((n - 1) * 1.5);
+    const double d = 84.0 / ((n - 1) * 1.6);
     const double c = (n - 1) / 2.0;
     auto at = [&](int i, int j, int k) {
-        return QPointF((i - c) * d + (k - c) * d * 0.5 - 0, -(j - c) * d - (k - c) * d * 0.32);
+        return QPointF((i - c) * d + (k - c) * d * 0.6, -(j - c) * d - (k - c) * d * 0.42);
     };
     // Bonds first, back layers before front ones.
     for (int k = n - 1; k >= 0; --k)
@@ -519,7 +519,9 @@ void drawLatticeN(QPainter &p, const QRectF &r, const Theme &t, int n)
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
                 const bool big = (i + j + k) % 2 == 0;
-                shadedBall(p, at(i, j, k), d * (big ? 0.3 : 0.2), big ? QColor(0x3f, 0xb9, 0x5a) : t.accent.darker(110));
+                // Back layers a little paler, for depth.
+                const QColor base = big ? QColor(0x3f, 0xb9, 0x5a) : t.accent.darker(110);
+                shadedBall(p, at(i, j, k), d * (big ? 0.27 : 0.18), base.lighter(100 + 14 * k));
             }
 }
 
@@ -757,7 +759,7 @@ void drawEquation(QPainter &p, const QRectF &r, const Theme &t)
     const QFont bf = makeFont("DejaVu Sans", 40, QFont::Bold);
     const QFont sf = makeFont("DejaVu Sans", 24, QFont::Bold);
     QPainterPath left, right;
-    formula("N|+ 3H|", "2||2", QPointF(0, 0), bf, sf, left);
+    formula("N| + 3H|", "2||2", QPointF(0, 0), bf, sf, left);
     formula("2NH|", "3", QPointF(0, 0), bf, sf, right);
     auto place = [&](QPainterPath path, double cy) {
         const QRectF b = path.boundingRect();
@@ -1114,7 +1116,7 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
     // Faint fused rings in the free column at the right.
     {
         p.save();
-        p.setPen(QPen(QColor(0x3b, 0x6e, 0xa5, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(0x3b, 0x6e, 0xa5, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         const double R = 28;
         for (int ring = 0; ring < 4; ++ring) {
@@ -1154,7 +1156,7 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
     const int stretch = QFont::SemiCondensed;
     int lpx = 14;
     for (; lpx > 8; --lpx) {
-        const QFont f = makeFont("DejaVu Sans", lpx, QFont::Normal, false, stretch);
+        const QFont f = makeFont("DejaVu Sans", lpx, QFont::Bold, false, stretch);
         const QFontMetricsF fm(f);
         bool ok = true;
         for (const auto &row : rows)
@@ -1164,12 +1166,12 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
                 const QStringList lines = wrapWords(kMainAreas[idx].text, fm, w);
                 for (const QString &l : lines)
                     ok = ok && fm.horizontalAdvance(l) <= w;
-                ok = ok && lines.size() <= 3 && c.height() - blockHeight(fm, 3) - 14 >= 44;
+                ok = ok && lines.size() <= 2 && c.height() - blockHeight(fm, 2) - 14 >= 46;
             }
         if (ok)
             break;
     }
-    const QFont labelFont = makeFont("DejaVu Sans", lpx, QFont::Normal, false, stretch);
+    const QFont labelFont = makeFont("DejaVu Sans", lpx, QFont::Bold, false, stretch);
     const QFontMetricsF lfm(labelFont);
     for (const auto &row : rows) {
         // Labels of a row start at the same height; icons share one size.
@@ -1340,7 +1342,7 @@ int main(int argc, char **argv)
          },
          QRectF(22, 150, 146, 146), true},
         {"matter.png", {634, 477}, "Properties of Matter", &kMatterAreas, 10, kMatterTheme, drawLattice,
-         QRectF(478, 200, 136, 136), true},
+         QRectF(468, 185, 150, 150), true},
         {"atomic.png", {634, 476}, "Atomic Structure", &kAtomicAreas, 8, kAtomicTheme, drawAtom,
          QRectF(415, 150, 190, 190), true},
         {"molecularold.png", {632, 473}, "Molecular Structure", &kMolecularAreas, 6, kMolecularTheme, drawMolecule,

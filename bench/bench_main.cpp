@@ -1,0 +1,18 @@
+// Entry point of the model benchmarks: an offscreen QApplication (some measure a
+// window's redraw), message boxes answered automatically, then Google Benchmark.
+#include "form.h"
+#include "msgbox.h"
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+    zv::setQuitHandler([] {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,4 @@
+namespace zv::matter {
+// Registers this group's windows by name; the menus show them by name.
+void registerPhaseWindows() {}
+} // namespace zv::matter

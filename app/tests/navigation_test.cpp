@@ -1,5 +1,5 @@
 #include "form.h"
-#include "picturemenu.h"
+#include "menus.h"
 #include "registerall.h"
 #include <QCoreApplication>
 #include <QTest>
@@ -11,6 +11,9 @@ using namespace zv;
 // and every choice either opens its window (disabling the menu) or does nothing.
 TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
     registerAllWindows();
+    // Starting the plotter for real would leave a process holding the test's output open.
+    QStringList started;
+    shell::tools::startProgram = [&](const QString& p) { started << p; return true; };
     const char* menus[] = {"tools", "tasks", "atomic", "molecularOld", "equilib", "matter", "reactmenu", "thermo", "Organic"};
     for (const char* name : menus) {
         auto* m = static_cast<shell::PictureMenu*>(Forms::show(name));
@@ -31,4 +34,6 @@ TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
         EXPECT_EQ(Forms::existing(name), nullptr);
         EXPECT_NE(Forms::existing("Zelvarin"), nullptr);
     }
+    EXPECT_EQ(started.size(), 1);
+    shell::tools::startProgram = nullptr;
 }

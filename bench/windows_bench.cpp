@@ -4,11 +4,21 @@
 #include "form.h"
 #include "msgbox.h"
 #include "registerall.h"
+#include "datapaths.h"
+#include "shared.h"
+#include <QDir>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <benchmark/benchmark.h>
 
+
+// The viewer reads the text its caller names; give it any instruction text there is.
+static void firstInstructionText() {
+    if (!zv::shell::instructionFile.isEmpty()) return;
+    QStringList texts = QDir(zv::dataRoot() + "/ZVinst").entryList({"*.txt"}, QDir::Files, QDir::Name);
+    if (!texts.isEmpty()) zv::shell::instructionFile = "ZVinst\\" + texts.first();
+}
 namespace {
 void openAndPaint(benchmark::State& state, QString name) {
     for (auto _ : state) {
@@ -35,6 +45,7 @@ int main(int argc, char** argv) {
     zv::setQuitHandler([] {});
     zv::installFontSubstitutions();
     zv::registerAllWindows();
+    firstInstructionText();
     for (const QString& name : zv::Forms::names()) {
         benchmark::RegisterBenchmark(("open/" + name).toStdString().c_str(), openAndPaint, name)
             ->Unit(benchmark::kMillisecond)

@@ -1015,11 +1015,16 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
         const int nLines = int(wrapWords(ar.text, fm, box.width()).size());
         // Bullet beside the first line, just left of the area.
         const double h = blockHeight(fm, nLines);
-        const double firstMid = box.top() + (box.height() - h) / 2 + fm.capHeight() / 2;
+        // The matter menu lays its own label (Left 960, Top 5040, Height 360 twips) over
+        // this row: the bullet follows the label and the words are left to it.
+        const bool coveredByLabel = QString::fromUtf8(ar.text) == QLatin1String("Different Gas Laws");
+        const double firstMid = coveredByLabel ? (5040 + 180) / 15.0
+                                               : box.top() + (box.height() - h) / 2 + fm.capHeight() / 2;
         p.setPen(Qt::NoPen);
         p.setBrush(t.accent);
         p.drawEllipse(QPointF(a.left() - 8, firstMid), 4, 4);
-        drawBlock(p, ar.text, itemFont, box, HAlign::Left, kInk, a, check);
+        if (!coveredByLabel)
+            drawBlock(p, ar.text, itemFont, box, HAlign::Left, kInk, a, check);
     }
     if (areasFlag)
         outlineAreas(p, *m.areas);

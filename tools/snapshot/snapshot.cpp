@@ -1,0 +1,62 @@
+// Usage: zv_snapshot OUTPUT_FOLDER [window-name ...]
+// Without names, every registered window is opened, one after another.
+#include "form.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "registerall.h"
+#include "datapaths.h"
+#include "shared.h"
+#include <QDir>
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstdio>
+
+// The viewer reads the text its caller names; give it any instruction text there is.
+static void firstInstructionText() {
+    if (!zv::shell::instructionFile.isEmpty()) return;
+    QStringList texts = QDir(zv::dataRoot() + "/ZVinst").entryList({"*.txt"}, QDir::Files, QDir::Name);
+    if (!texts.isEmpty()) zv::shell::instructionFile = "ZVinst\\" + texts.first();
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: zv_snapshot OUTPUT_FOLDER [window-name ...]\n");
+        return 2;
+    }
+    QString out = args.takeFirst();
+    QDir().mkpath(out);
+    QStringList messages;
+    zv::setMsgHook([&](const zv::MsgRecord& r) { messages << r.text; return zv::MsgResult::Ok; });
+    zv::setQuitHandler([] {});
+    zv::shell::tools::startProgram = [](const QString&) { return true; };
+    zv::installFontSubstitutions();
+    zv::registerAllWindows();
+    firstInstructionText();
+    std::vector<QString> names = zv::Forms::names();
+    if (!args.isEmpty()) names.assign(args.begin(), args.end());
+    int failed = 0;
+    for (const QString& name : names) {
+        messages.clear();
+        zv::Form* w = zv::Forms::load(name);
+        if (!w) {
+            std::fprintf(stderr, "%s: could not be opened: %s\n", qPrintable(name), qPrintable(messages.join(" | ")));
+            ++failed;
+            continue;
+        }
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(out + "/" + name + ".png");
+        std::printf("%s.png%s\n", qPrintable(name),
+                    messages.isEmpty() ? "" : qPrintable(" (messages: " + messages.join(" | ") + ")"));
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    return failed ? 1 : 0;
+}

@@ -1,6 +1,7 @@
 #include "form.h"
 #include "registerall.h"
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -9,6 +10,12 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     zv::installFontSubstitutions();
     zv::registerAllWindows();
-    if (!zv::Forms::show(QStringLiteral("Zelvarin"))) return 1;
+    zv::Form* menu = zv::Forms::show(QStringLiteral("Zelvarin"));
+    if (!menu) return 1;
+    // For start-up measurements: leave as soon as the main menu has been painted.
+    if (qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_PAINT")) {
+        menu->repaint();
+        QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+    }
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "images.h"
 #include "datapaths.h"
 #include "fieldfile.h"
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,8 +36,21 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
         r.render(&p);
         return img;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    // Name the format from the file's first bytes: letting the reader decide from the
+    // content loads every image plugin there is, which costs more than the decoding.
+    QByteArray format;
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            QByteArray head = f.read(8);
+            if (head.startsWith("\x89PNG")) format = "png";
+            else if (head.startsWith("\xFF\xD8")) format = "jpeg";
+            else if (head.startsWith("BM")) format = "bmp";
+            else if (head.startsWith("GIF8")) format = "gif";
+        }
+    }
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
     QImage img = reader.read();
     if (img.isNull())
         throw DataError(QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(name, reader.errorString()));

@@ -6,7 +6,9 @@
 // (to To) and "Close". A clip that is missing or cannot be decoded leaves the picture
 // blank and says so once in a message; every later command is then a harmless no-op.
 #include <QImage>
+#include <QMetaObject>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -44,10 +46,22 @@ public:
     // Opens and decodes a file by real path (used by command("Open")); false on failure.
     bool openPath(const QString& path, QString* error = nullptr);
 
+    // Decoded clips are kept for reuse (keyed by path, size and modification time)
+    // so that a window opened again shows its clips at once. Benchmarks and tests
+    // that measure or check the decoding itself empty the store first.
+    static void clearClipCache();
+    static void setClipCacheEnabled(bool on);
+
 signals:
     void done();  // a play has reached its end frame
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void reportFailure(const QString& text);
+    void closeClip();
+    QImage fitted(int n);  // frame n fitted to the display's inner size
     void show(int n);
     void step();
     PictureBox* m_display = nullptr;
@@ -58,6 +72,11 @@ private:
     bool m_reported = false;
     QTimer* m_timer = nullptr;
     int m_playEnd = 0;
+    int m_playStep = 1;
+    QString m_reportedName;                 // the clip whose failure was already reported
+    QMetaObject::Connection m_displayGone;  // forgets a display that is destroyed first
+    std::vector<QImage> m_fitted;           // frames fitted to the display, made on demand
+    QSize m_fittedSize;
 };
 
 } // namespace zv

@@ -1,4 +1,10 @@
+#include "molweight.h"
+#include "units.h"
+
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.
-void registerFormulaWindows() {}
+void registerFormulaWindows() {
+    molweight::registerForm(QStringLiteral("molweight"));
+    units::registerForm(QStringLiteral("units"));
+}
 } // namespace zv::periodic

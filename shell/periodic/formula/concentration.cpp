@@ -1,0 +1,57 @@
+#include "concentration.h"
+#include "numtext.h"
+#include <cmath>
+
+namespace zv::periodic {
+
+const char* const kEnterAllValues = "enter all values";
+
+namespace {
+const QString& tooLarge() {
+    static const QString s = QStringLiteral("These values are too large or too small to compute; please check them.");
+    return s;
+}
+} // namespace
+
+Concentrations computeConcentrations(const SolutionMakeUp& in) {
+    Concentrations c;
+    const double g = in.grams, M = in.molarMass, V = in.liters, d = in.density;
+    if (!std::isfinite(g) || !std::isfinite(M) || !std::isfinite(V) || !std::isfinite(d)) {
+        c.message = tooLarge();
+        return c;
+    }
+    if (g < 0) {
+        c.message = QStringLiteral("The grams of solute cannot be negative.");
+        return c;
+    }
+    if (!(M > 0)) { c.message = QString::fromLatin1(kEnterAllValues); return c; }
+    const double n = g / M;  // moles of solute
+    if (!(V > 0)) { c.message = QString::fromLatin1(kEnterAllValues); return c; }
+    const double molarity = n / V;
+    if (!std::isfinite(n) || !std::isfinite(molarity)) { c.message = tooLarge(); return c; }
+    c.molarity = molarity;
+    if (!(d > 0)) { c.message = QString::fromLatin1(kEnterAllValues); return c; }
+
+    const double molality = n / (d * V);          // water's mass in kg is d * V
+    const double waterMoles = 1000 * d * V / 18;  // 18 g/mol of water
+    const double fraction = n / (waterMoles + n);
+    const double waterGrams = 1000 * d * V;
+    const double percent = 100 * g / (waterGrams + g);
+    if (!std::isfinite(waterGrams) || !std::isfinite(molality) || !std::isfinite(fraction) || !std::isfinite(percent)) {
+        c.message = tooLarge();
+        return c;
+    }
+    c.molality = molality;
+    c.moleFraction = fraction;
+    c.weightPercent = percent;
+    return c;
+}
+
+QString concentrationText(double v) {
+    QString t = numText(v);
+    if (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+    return cut(t, 7);
+}
+QString weightPercentText(double v) { return cut(plainText(v), 5); }
+
+} // namespace zv::periodic

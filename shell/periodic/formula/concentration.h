@@ -1,0 +1,36 @@
+#pragma once
+// Concentration units of a solution of a solute in water: molarity, molality, mole
+// fraction and weight percent from the grams and molar mass of the solute, the volume
+// of the solution and its density. The mass of water is taken as density times volume.
+#include <QString>
+#include <optional>
+
+namespace zv::periodic {
+
+struct SolutionMakeUp {
+    double grams = 0;      // g of solute
+    double molarMass = 0;  // g/mol
+    double liters = 0;     // L of solution
+    double density = 0;    // g/mL of solution
+};
+
+struct Concentrations {
+    // Each result is present only when it could be computed; the window leaves the
+    // label of a missing one as it was.
+    std::optional<double> molarity, molality, moleFraction, weightPercent;
+    QString message;  // what stopped the calculation, empty when all four were computed
+};
+
+// Checks in the order molar mass, volume, density ("enter all values"); the molarity
+// is computed before the density is checked, so a bad density still gives it.
+// Negative grams and values too large to compute are refused with their own message.
+Concentrations computeConcentrations(const SolutionMakeUp& in);
+
+// Texts the window shows: the first 7 characters of the number text without its blank
+// (molarity, molality, mole fraction) and the first 5 of the plain text (weight percent).
+QString concentrationText(double v);
+QString weightPercentText(double v);
+
+extern const char* const kEnterAllValues;
+
+} // namespace zv::periodic

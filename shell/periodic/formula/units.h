@@ -1,0 +1,36 @@
+#pragma once
+// Units of concentration: grams and molar mass of a solute, volume and density of its
+// water solution in; molarity, molality, mole fraction and weight percent out.
+#include "controls.h"
+#include "form.h"
+#include "shared.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zv::periodic {
+
+class units : public FormT<units> {
+    Q_OBJECT
+public:
+    units();
+    void Form_Unload(bool& cancel) override;
+
+    void calc_Click();
+    void instruct_Click();
+    void periodictable_Click();
+    void molecularweight_Click();
+    void mnuExit_Click();
+
+    QLineEdit* grams;
+    QLineEdit* mw;
+    QLineEdit* liters;
+    QLineEdit* den;
+    Label* molarity;
+    Label* molality;
+    Label* fraction;
+    Label* weight;
+    QPushButton* calc;
+    shell::ToolsMenu toolsMenu;
+};
+
+} // namespace zv::periodic

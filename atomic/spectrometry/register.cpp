@@ -1,4 +1,16 @@
+#include "msdisc.h"
+#include "msform.h"
+#include "msisotopes.h"
+#include "photoeff.h"
+#include "spectrumform.h"
+
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.
-void registerSpectrometryWindows() {}
+void registerSpectrometryWindows() {
+    msform::registerForm(QStringLiteral("msform"));
+    msdisc::registerForm(QStringLiteral("msdisc"));
+    msisotopes::registerForm(QStringLiteral("msisotopes"));
+    photoeff::registerForm(QStringLiteral("photoeff"));
+    spectrumform::registerForm(QStringLiteral("spectrumform"));
+}
 } // namespace zv::atomic

@@ -1,0 +1,321 @@
+#include "msform.h"
+#include "numtext.h"
+#include <QAction>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace zv::atomic {
+
+namespace {
+const QColor kGrey(192, 192, 192);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+} // namespace
+
+msform::msform() : FormT(QStringLiteral("msform")) {
+    setWindowTitle(QStringLiteral("Mass Spectroscopy"));
+    setClientSizeTwips(7770, 5565);
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, kGrey);
+    client()->setPalette(pal);
+    client()->setAutoFillBackground(true);
+    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    const double barLeft[5] = {0, 405, 960, 1560, 2160};
+    const double barTop[5] = {0, 1440, 1440, 1455, 1440};
+    const double barWidth[5] = {0, 270, 255, 255, 255};
+    const int startValue[5] = {0, 3, 8, 1, 1};
+    const char* symbol[5] = {"", "C", "H", "N", "O"};
+    const char* formulaSymbol[5] = {"", "C", "H", "Cl", "O"};
+    const char* formulaCount[5] = {"", "3", "8", "1", "1"};
+    const char* countText[5] = {"", "", "", "1", "1"};
+
+    QFont symbolFont(QStringLiteral("MS Sans Serif"), 9);
+    symbolFont.setPointSizeF(9.75);
+    symbolFont.setBold(true);
+    QFont countFont(QStringLiteral("MS Sans Serif"), 8);
+    countFont.setPointSizeF(8.25);
+    countFont.setBold(true);
+
+    for (int k = 1; k <= 4; ++k) {
+        n[k] = new ScrollBar(Qt::Vertical, client());
+        n[k]->setObjectName(QStringLiteral("n%1").arg(k));
+        n[k]->setRange(70, 1);  // the larger count at the top end
+        n[k]->setSmallChange(1);
+        n[k]->setLargeChange(10);
+        n[k]->setValue(startValue[k]);
+        placeTwips(n[k], barLeft[k], barTop[k], barWidth[k], 1335);
+
+        l[k] = new Label(QString::fromLatin1(symbol[k]), client());
+        l[k]->setObjectName(QStringLiteral("l%1").arg(k));
+        placeTwips(l[k], 480 + 600 * (k - 1), 2880, 255, 255);
+
+        nl[k] = new Label(QString::fromLatin1(countText[k]), client());
+        nl[k]->setObjectName(QStringLiteral("nl%1").arg(k));
+        nl[k]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        placeTwips(nl[k], 240 + 600 * (k - 1), 2880, 255, 255);
+
+        el[k] = new Label(QString::fromLatin1(formulaSymbol[k]), client());
+        el[k]->setObjectName(QStringLiteral("el%1").arg(k));
+        el[k]->setFont(symbolFont);
+        setTextColour(el[k], kBlue);
+        placeTwips(el[k], 480, 480, 255, 255);
+        el[k]->setAutoSize(true);
+
+        en[k] = new Label(QString::fromLatin1(formulaCount[k]), client());
+        en[k]->setObjectName(QStringLiteral("en%1").arg(k));
+        en[k]->setFont(countFont);
+        setTextColour(en[k], kBlue);
+        placeTwips(en[k], 480, 600, 255, 255);
+        en[k]->setAutoSize(true);
+    }
+
+    calc = new QPushButton(QStringLiteral("Calculate"), client());
+    calc->setObjectName(QStringLiteral("calc"));
+    QFont calcFont(QStringLiteral("MS Sans Serif"), 12);
+    calcFont.setBold(true);
+    calc->setFont(calcFont);
+    placeTwips(calc, 480, 3405, 1935, 735);
+    gettopes = new QPushButton(QStringLiteral("Table of Isotopes"), client());
+    gettopes->setObjectName(QStringLiteral("gettopes"));
+    placeTwips(gettopes, 480, 4290, 1935, 375);
+    Command1 = new QPushButton(QStringLiteral("Visualize"), client());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    placeTwips(Command1, 4530, 150, 1305, 330);
+
+    spec = new PictureBox(client());
+    spec->setObjectName(QStringLiteral("spec"));
+    spec->drawWidth = 2;
+    placeTwips(spec, 2970, 720, 4575, 4005);
+    speclab = new PictureBox(client(), false);
+    speclab->setObjectName(QStringLiteral("speclab"));
+    speclab->setBackColor(kGrey);
+    speclab->foreColor = kRed;
+    placeTwips(speclab, 3000, 4755, 4575, 525);
+    Label2 = new QLabel(QStringLiteral("m/e units"), speclab);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    setTextColour(Label2, kBlue);
+    Label2->setGeometry(twipsToPx(1635), twipsToPx(270), twipsToPx(1200), twipsToPx(240));
+
+    // The vertical axis caption, one letter under the other.
+    const char* letters[5] = {"#", "i", "o", "n", "s"};
+    const double letterLeft[5] = {2760, 2745, 2775, 2790, 2775};
+    const double letterTop[5] = {2205, 2460, 2625, 2790, 2955};
+    for (int i = 0; i < 5; ++i) {
+        axisLetters[i] = new QLabel(QString::fromLatin1(letters[i]), client());
+        axisLetters[i]->setObjectName(QStringLiteral("Label%1").arg(i + 3));
+        axisLetters[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextColour(axisLetters[i], kBlue);
+        placeTwips(axisLetters[i], letterLeft[i] - 60, letterTop[i], 225, 225);
+    }
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\massspec.txt"), QStringLiteral("Mass Spectrometry"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    moltype = menuBar()->addMenu(QStringLiteral("Molecule Type"));
+    moltype->setObjectName(QStringLiteral("moltype"));
+    auto item = [this](QMenu* m, const char* name, const QString& caption, void (msform::*handler)()) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    hc = item(moltype, "hc", QStringLiteral("Hydrocarbons"), &msform::hc_Click);
+    chno = item(moltype, "chno", QStringLiteral("CHNO Compounds"), &msform::chno_Click);
+    bh = item(moltype, "bh", QStringLiteral("Boron Hydrides"), &msform::bh_Click);
+    chs = item(moltype, "chs", QStringLiteral("Sulfides"), &msform::chs_Click);
+    chx = moltype->addMenu(QStringLiteral("Halocarbons"));
+    chx->setObjectName(QStringLiteral("chx"));
+    Fl = item(chx, "Fl", QStringLiteral("F"), &msform::Fl_Click);
+    Cl = item(chx, "Cl", QStringLiteral("Cl"), &msform::Cl_Click);
+    Br = item(chx, "Br", QStringLiteral("Br"), &msform::Br_Click);
+    Iodine = item(chx, "Iodine", QStringLiteral("I"), &msform::Iodine_Click);
+
+    for (int k = 1; k <= 4; ++k) connect(n[k], &ScrollBar::change, this, [this, k](int) { n_Change(k); });
+    connect(calc, &QPushButton::clicked, this, [this] { calc_Click(); });
+    connect(gettopes, &QPushButton::clicked, this, [this] { gettopes_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void msform::Form_Load() {
+    clearSpectrum();
+    show();
+    hc_Click();
+    calc_Click();
+}
+
+void msform::Form_Unload(bool&) {
+    Forms::unload(QStringLiteral("msisotopes"));
+    shell::exitToMenu(this, QStringLiteral("atomic"));
+}
+
+void msform::uncheckMoleculeTypes() {
+    for (QAction* a : {hc, chno, bh, chs, Fl, Cl, Br, Iodine}) a->setChecked(false);
+}
+
+void msform::clearSpectrum() {
+    spec->cls();
+    speclab->cls();
+    for (QWidget* w : {static_cast<QWidget*>(n[3]), static_cast<QWidget*>(n[4]), static_cast<QWidget*>(l[3]),
+                       static_cast<QWidget*>(l[4]), static_cast<QWidget*>(nl[3]), static_cast<QWidget*>(nl[4])})
+        w->hide();
+    nl[2]->setCaption(plainText(n[2]->value()));
+    nl[1]->setCaption(plainText(n[1]->value()));
+}
+
+void msform::useBar(int k, bool used) {
+    n[k]->setVisible(used);
+    l[k]->setVisible(used);
+    nl[k]->setVisible(used);
+    el[k]->setVisible(used);
+    en[k]->setVisible(used);
+}
+
+bool msform::currentType(MoleculeType& type) const {
+    // The same order the calculation looks at the items in.
+    const std::pair<QAction*, MoleculeType> order[] = {
+        {hc, MoleculeType::Hydrocarbon}, {bh, MoleculeType::BoronHydride}, {chno, MoleculeType::CHNO},
+        {chs, MoleculeType::Sulfide},    {Cl, MoleculeType::Chloride},     {Br, MoleculeType::Bromide},
+        {Fl, MoleculeType::Fluoride},    {Iodine, MoleculeType::Iodide},
+    };
+    for (const auto& [action, t] : order)
+        if (action->isChecked()) { type = t; return true; }
+    return false;
+}
+
+void msform::selectType(QAction* item, const TypeLayout& t) {
+    uncheckMoleculeTypes();
+    clearSpectrum();
+    item->setChecked(true);
+    // Captions first: a count that moves runs its handler, which copies the caption
+    // into the formula.
+    l[1]->setCaption(t.first);
+    el[1]->setCaption(t.first);
+    l[2]->setCaption(QStringLiteral("H"));
+    el[2]->setCaption(QStringLiteral("H"));
+    useBar(1, true);
+    useBar(2, true);
+    if (t.n1) n[1]->setValue(t.n1);
+    if (t.n2) n[2]->setValue(t.n2);
+    const bool third = !t.third.isEmpty();
+    if (third) {
+        l[3]->setCaption(t.third);
+        el[3]->setCaption(t.third);
+        n[3]->setRange(t.thirdTop, 1);
+        n[3]->setValue(1);
+    }
+    useBar(3, third);
+    if (t.fourth) {
+        l[4]->setCaption(QStringLiteral("O"));
+        n[4]->setRange(8, 1);
+        n[4]->setValue(1);
+    }
+    el[4]->setCaption(QStringLiteral("O"));
+    useBar(4, t.fourth);
+    showElementLabels();
+}
+
+void msform::hc_Click() { selectType(hc, {QStringLiteral("C"), 3, 8, QString(), 0, false}); }
+void msform::bh_Click() { selectType(bh, {QStringLiteral("B"), 2, 6, QString(), 0, false}); }
+void msform::chno_Click() { selectType(chno, {QStringLiteral("C"), 3, 8, QStringLiteral("N"), 8, true}); }
+void msform::chs_Click() { selectType(chs, {QStringLiteral("C"), 0, 0, QStringLiteral("S"), 2, false}); }
+void msform::Fl_Click() { selectType(Fl, {QStringLiteral("C"), 0, 0, QStringLiteral("F"), 20, false}); }
+void msform::Cl_Click() { selectType(Cl, {QStringLiteral("C"), 0, 0, QStringLiteral("Cl"), 8, false}); }
+void msform::Br_Click() { selectType(Br, {QStringLiteral("C"), 0, 0, QStringLiteral("Br"), 8, false}); }
+void msform::Iodine_Click() { selectType(Iodine, {QStringLiteral("C"), 0, 0, QStringLiteral("I"), 20, false}); }
+
+void msform::n_Change(int k) {
+    spec->cls();
+    speclab->cls();
+    const QString count = plainText(n[k]->value());
+    nl[k]->setCaption(count);
+    en[k]->setCaption(count);
+    el[k]->setCaption(l[k]->caption());
+    showElementLabels();
+}
+
+double msform::labelWidthTwips(QLabel* lb) const { return pxToTwips(lb->width()); }
+
+void msform::showElementLabels() {
+    for (int k = 1; k <= 4; ++k) {
+        el[k]->adjustSize();
+        en[k]->adjustSize();
+        enWidth[k] = labelWidthTwips(en[k]);
+        if (n[k]->value() == 1) {
+            // A single atom has no subscript: CH4, not C1H4.
+            en[k]->setCaption(QString());
+            enWidth[k] = 10;
+            en[k]->resize(std::max(1, twipsToPx(10)), en[k]->height());
+        }
+    }
+    double x = 480;
+    for (int k = 1; k <= 4; ++k) {
+        elLeft[k] = x;
+        el[k]->move(twipsToPx(x), twipsToPx(480));
+        x += labelWidthTwips(el[k]);
+        enLeft[k] = x;
+        en[k]->move(twipsToPx(x), twipsToPx(600));
+        x += enWidth[k];
+    }
+}
+
+void msform::calc_Click() {
+    spec->cls();
+    speclab->cls();
+    MoleculeType type;
+    if (currentType(type)) model.calculate(type, n[1]->value(), n[2]->value(), n[3]->value(), n[4]->value());
+    drawSpectrum();
+}
+
+void msform::drawSpectrum() {
+    spec->cls();
+    speclab->cls();
+    const int nominal = model.nominalMass;
+    const int highest = std::clamp<int>(model.highestOffset, 0, IsotopePattern::kPeakSlots - 1);
+    const double xLow = nominal - 1;
+    const double xHigh = nominal + highest + 2;
+    const double top = 1.2 * model.largestPeak();
+    spec->setScale(xLow, top, xHigh, 0);
+    speclab->setScale(xLow, 100, xHigh, 0);
+    speclab->currentY = 90;
+    // Many peaks put the mass numbers close together: a smaller type keeps them apart.
+    {
+        QFont f = client()->font();
+        const double perUnit = speclab->innerWidth() / (xHigh - xLow);
+        const QString widest = plainText(nominal + highest);
+        while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(widest) > 0.9 * perUnit)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        speclab->setDrawFont(f);
+    }
+    for (int j = 0; j <= highest; ++j) {
+        const int m = nominal + j;
+        spec->line(m, 0, m, model.peakHeight[j], kRed);
+        const QString text = numText(m);
+        speclab->currentX = m - text.length() * 0.02 * (xHigh - xLow);
+        speclab->currentY = 90;
+        speclab->print(text);
+    }
+}
+
+void msform::Command1_Click() {
+    setEnabled(false);
+    if (!Forms::load(QStringLiteral("msdisc"))) setEnabled(true);  // the window could not be created
+}
+
+void msform::gettopes_Click() {
+    setEnabled(false);
+    if (!Forms::show(QStringLiteral("msisotopes"))) setEnabled(true);
+}
+
+} // namespace zv::atomic

@@ -1,0 +1,100 @@
+#include "msisotopes.h"
+#include <QFontMetrics>
+
+namespace zv::atomic {
+
+namespace {
+struct RowSpec {
+    const char* name;
+    double left, top;
+    const char* text;
+    std::vector<std::pair<const char*, int>> massLabels;  // label name, mass number
+};
+const std::vector<RowSpec>& tableRows() {
+    static const std::vector<RowSpec> rows = {
+        {"try", 600, 960, "H      99.985%            H      0.015%", {{"Label12", 1}, {"Label13", 2}}},
+        {"Label2", 720, 1320, "B    19.9%                B    80.1%", {{"Label14", 10}, {"Label3", 11}}},
+        {"Label4", 720, 1680, "C    98.9%                C      1.1%", {{"Label15", 12}, {"Label16", 13}}},
+        {"Label5", 720, 2040, "N    99.63%              N      0.37%", {{"Label17", 14}, {"Label18", 15}}},
+        {"Label6", 720, 2400, "O    99.76%              O      0.04%             O     0.20 %",
+         {{"Label19", 16}, {"Label20", 17}, {"Label21", 18}}},
+        {"Label7", 720, 2760, "F   100%", {{"Label22", 19}}},
+        {"Label8", 720, 3120, "S    95.02%              S      0.75%              S     4.21%",
+         {{"Label23", 32}, {"Label24", 33}, {"Label25", 34}}},
+        {"Label9", 720, 3480, "Cl   75.77%              Cl    24.23%", {{"Label26", 35}, {"Label27", 37}}},
+        {"Label10", 720, 3840, "Br   50.69%              Br    49.31%", {{"Label28", 79}, {"Label29", 81}}},
+        {"Label11", 840, 4200, "I    100%", {{"Label30", 127}}},
+    };
+    return rows;
+}
+
+// Pixel offsets of the element symbols in a row text: the words that start with a letter.
+std::vector<int> symbolOffsets(const QString& text, const QFontMetrics& fm) {
+    std::vector<int> xs;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool wordStart = text[i] != ' ' && (i == 0 || text[i - 1] == ' ');
+        if (wordStart && text[i].isLetter()) xs.push_back(fm.horizontalAdvance(text.left(i)));
+    }
+    return xs;
+}
+} // namespace
+
+msisotopes::msisotopes() : FormT(QStringLiteral("msisotopes")) {
+    setWindowTitle(QStringLiteral("Table of Isotopes"));
+    setClientSizeTwips(6450, 4755);
+    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    Label1 = new Label(QStringLiteral("Table of Isotopes"), client());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont title(QStringLiteral("MS Sans Serif"), 24);
+    title.setBold(true);
+    Label1->setFont(title);
+    Label1->setAlignment(Qt::AlignCenter);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(p);
+    // Our title font is wider than the one the table was laid out for: centre the title
+    // over the table on the whole width rather than clip it.
+    placeTwips(Label1, 120, 120, 6210, 615);
+
+    QFont rowFont(QStringLiteral("MS Sans Serif"), 10);
+    QFont massFont(QStringLiteral("MS Sans Serif"), 7);
+    const QFontMetrics fm(rowFont);
+    for (const RowSpec& spec : tableRows()) {
+        Row r;
+        r.row = new Label(QString::fromLatin1(spec.text), client());
+        r.row->setObjectName(QString::fromLatin1(spec.name));
+        r.row->setTextFormat(Qt::PlainText);
+        r.row->setFont(rowFont);
+        placeTwips(r.row, spec.left, spec.top, 6450 - spec.left - 60, 330);
+        // Each mass number stands a little above and left of its symbol.
+        const std::vector<int> xs = symbolOffsets(r.row->text(), fm);
+        for (size_t i = 0; i < spec.massLabels.size(); ++i) {
+            auto* m = new Label(QString::number(spec.massLabels[i].second), client());
+            m->setObjectName(QString::fromLatin1(spec.massLabels[i].first));
+            m->setFont(massFont);
+            m->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            const double symbolLeft = spec.left + (i < xs.size() ? pxToTwips(xs[i]) : 0);
+            placeTwips(m, symbolLeft - 435, spec.top - 75, 420, 240);
+            r.massNumbers.push_back(m);
+        }
+        rows.push_back(r);
+    }
+    for (Row& r : rows) r.row->raise();
+
+    Command1 = new QPushButton(QStringLiteral("Return"), client());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    placeTwips(Command1, 4800, 4320, 1575, 375);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void msisotopes::Command1_Click() {
+    hide();
+    // The window is opened from the mass-spectrometry window, which waits for it.
+    if (Form* f = Forms::existing(QStringLiteral("msform"))) {
+        f->show();
+        f->setEnabled(true);
+    }
+}
+
+} // namespace zv::atomic

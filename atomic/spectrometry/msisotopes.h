@@ -1,0 +1,30 @@
+#pragma once
+// A fixed table of the natural isotopes of the elements the mass-spectrometry window uses.
+#include "controls.h"
+#include "form.h"
+#include <QPushButton>
+#include <vector>
+
+namespace zv::atomic {
+
+class msisotopes : public FormT<msisotopes> {
+    Q_OBJECT
+public:
+    msisotopes();
+    void Command1_Click();
+
+    Label* Label1;
+    QPushButton* Command1;
+    struct Row {
+        Label* row;
+        std::vector<Label*> massNumbers;
+    };
+    std::vector<Row> rows;
+
+protected:
+    // It has no close of its own: closing it returns, as the Return button does,
+    // so that the mass-spectrometry window is never left disabled.
+    void closeRequested() override { Command1_Click(); }
+};
+
+} // namespace zv::atomic

@@ -1,0 +1,69 @@
+#pragma once
+// The photoelectric effect: a lamp of chosen wavelength and intensity lights a phototube
+// whose cathode is sodium, potassium or cesium; a gauge shows the photocurrent.
+#include "controls.h"
+#include "form.h"
+#include "lightwave.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QFrame>
+
+namespace zv::atomic {
+
+class photoeff : public FormT<photoeff> {
+    Q_OBJECT
+public:
+    photoeff();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void WAVELENGTH_Change();
+    void WAVELENGTH_Scroll();
+    void intensity_Change();
+    void intensity_Scroll();
+    void optNa_Click();
+    void optK_Click();
+    void optCs_Click();
+    void cmdExit_Click() { unload(); }
+    void updatePhotocurrent();
+
+    int threshold = 452;
+    WaveTable waveTable{};
+    // Every value the gauge was set to by the last update, in order (for tests).
+    std::vector<int> lastCount;
+
+    PictureBox* Picture1;
+    PictureBox* Picture2;
+    PictureBox* wavepic;
+    ScrollBar* wavelength;
+    ScrollBar* intensity;
+    OptionButton* optNa;
+    OptionButton* optK;
+    OptionButton* optCs;
+    QFrame* Shape1;
+    Gauge* signal;
+    Label* signallbl;
+    Label* wavelbl;
+    Label* intlbl;
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    Label* Label7;
+    Label* Label8;
+    Label* Lamp;
+    shell::ToolsMenu tools;
+
+    // Where the glow is drawn on the bulb, in the bulb picture's twips.
+    static constexpr double kGlowX = 530, kGlowY = 330, kGlowRadius = 80;
+
+private:
+    void drawWave();
+    void drawGlow();
+    void setCurrent(int i);
+};
+
+} // namespace zv::atomic

@@ -1,0 +1,44 @@
+#pragma once
+// The visible part of the electromagnetic spectrum: a click on a colour shows that
+// light's wavelength, frequency and photon energy and draws its wave over 800 nm.
+#include "controls.h"
+#include "emspectrum.h"
+#include "form.h"
+#include "lightwave.h"
+#include "picturebox.h"
+#include "shared.h"
+
+namespace zv::atomic {
+
+class spectrumform : public FormT<spectrumform> {
+    Q_OBJECT
+public:
+    spectrumform();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void spectrum_MouseDown(int Button, int Shift, double X, double Y);
+    void cmdExit_Click() { unload(); }
+
+    WaveTable waveTable{};
+
+    PictureBox* spectrum;
+    Label* Label3;
+    Label* WAVELENGTH;
+    Label* Label1;
+    Label* frequency;
+    QLabel* Image1;
+    Label* Label2;
+    Label* energy;
+    QLabel* Image2;
+    PictureBox* plot;
+    Label* Label8;
+    Label* Label9;
+    Label* Label7;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::atomic

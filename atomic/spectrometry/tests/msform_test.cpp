@@ -1,0 +1,305 @@
+// The mass-spectrometry window with its movie window and isotope table, driven headless.
+#include "msdisc.h"
+#include "msform.h"
+#include "msisotopes.h"
+#include "numtext.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::atomic;
+
+namespace {
+const QColor kRed(255, 0, 0);
+
+struct MsformTest : WindowTest {
+    msform* w = nullptr;
+    void SetUp() override {
+        WindowTest::SetUp();
+        openFromAtomicMenu(0);
+        w = msform::existing();
+        ASSERT_NE(w, nullptr);
+    }
+    QString formula() const {
+        QString s;
+        for (int k = 1; k <= 4; ++k) {
+            if (!w->el[k]->isHidden()) s += w->el[k]->text();
+            if (!w->en[k]->isHidden()) s += w->en[k]->text();
+        }
+        return s;
+    }
+    int checkedTypes() const {
+        int c = 0;
+        for (QAction* a : {w->hc, w->chno, w->bh, w->chs, w->Fl, w->Cl, w->Br, w->Iodine}) c += a->isChecked();
+        return c;
+    }
+    bool barShown(int k) const { return !w->n[k]->isHidden() && !w->l[k]->isHidden() && !w->nl[k]->isHidden(); }
+    // A red bar stands at mass m and reaches `height`.
+    bool barAt(int m, double height) const {
+        return anyPixel(w->spec, m - 0.05, 0.02 * height, m + 0.05, 0.9 * height, kRed);
+    }
+    // A red mass number is printed where the label of mass m belongs.
+    bool massLabelAt(int m) const {
+        const double range = w->spec->scaleWidth();
+        const double x = m - numText(m).length() * 0.02 * range;
+        return anyPixel(w->speclab, x, 95, x + 0.4, 40, kRed, 110);
+    }
+    bool specEmpty() const { return !anyPixelOtherThan(w->spec->image(), Qt::white); }
+};
+} // namespace
+
+TEST_F(MsformTest, StartsWithPropane) {
+    EXPECT_FALSE(atomicEnabled());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Mass Spectroscopy");
+    EXPECT_TRUE(w->hc->isChecked());
+    EXPECT_EQ(checkedTypes(), 1);
+    EXPECT_EQ(w->n[1]->value(), 3);
+    EXPECT_EQ(w->n[2]->value(), 8);
+    EXPECT_EQ(w->nl[1]->text(), "3");
+    EXPECT_EQ(w->nl[2]->text(), "8");
+    EXPECT_EQ(w->l[1]->text(), "C");
+    EXPECT_EQ(w->l[2]->text(), "H");
+    EXPECT_FALSE(barShown(3));
+    EXPECT_FALSE(barShown(4));
+    EXPECT_EQ(formula(), "C3H8");
+
+    EXPECT_EQ(w->model.nominalMass, 44);
+    const double h0 = w->model.peakHeight[0];
+    EXPECT_NEAR(w->spec->scaleTop(), 1.2 * h0, 1e-12);  // the largest bar reaches five sixths
+    EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), 43);
+    EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 5);
+    for (int m : {44, 45, 46}) EXPECT_TRUE(massLabelAt(m)) << m;
+    EXPECT_TRUE(barAt(44, h0));
+    EXPECT_FALSE(anyPixel(w->spec, 43.9, 1.15 * h0, 44.1, 1.05 * h0, kRed));
+    EXPECT_TRUE(barAt(45, w->model.peakHeight[1]));
+    EXPECT_FALSE(anyPixel(w->spec, 43.3, 1.2 * h0, 43.7, 0, kRed));  // nothing left of the nominal mass
+}
+
+TEST_F(MsformTest, ChnoShowsFourBarsWithoutSingleSubscripts) {
+    w->chno->trigger();
+    EXPECT_TRUE(w->chno->isChecked());
+    EXPECT_EQ(checkedTypes(), 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(barShown(k)) << k;
+    EXPECT_EQ(w->l[3]->text(), "N");
+    EXPECT_EQ(w->l[4]->text(), "O");
+    EXPECT_EQ(w->nl[3]->text(), "1");
+    EXPECT_EQ(w->nl[4]->text(), "1");
+    EXPECT_EQ(w->n[3]->min(), 8);  // top end 8, bottom end 1
+    EXPECT_EQ(w->n[3]->max(), 1);
+    EXPECT_EQ(formula(), "C3H8NO");
+    EXPECT_EQ(w->enWidth[3], 10);
+    // The formula is laid out left to right, each label where the previous one ends.
+    EXPECT_EQ(w->elLeft[1], 480);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_DOUBLE_EQ(w->enLeft[k], w->elLeft[k] + pxToTwips(w->el[k]->width()));
+        if (k < 4) {
+            EXPECT_DOUBLE_EQ(w->elLeft[k + 1], w->enLeft[k] + w->enWidth[k]);
+        }
+        EXPECT_EQ(w->el[k]->x(), twipsToPx(w->elLeft[k]));
+    }
+    w->n[4]->setValue(3);
+    EXPECT_EQ(formula(), "C3H8NO3");
+    EXPECT_EQ(w->nl[4]->text(), "3");
+    w->calc_Click();
+    EXPECT_EQ(w->model.nominalMass, 36 + 8 + 14 + 48);
+}
+
+TEST_F(MsformTest, CaptionsFollowTheTypeWhateverCameBefore) {
+    w->chno_Click();
+    w->n[1]->setValue(5);
+    w->bh_Click();
+    EXPECT_FALSE(barShown(3));
+    EXPECT_FALSE(barShown(4));
+    EXPECT_TRUE(w->el[3]->isHidden());
+    EXPECT_TRUE(w->en[4]->isHidden());
+    EXPECT_EQ(w->l[1]->text(), "B");
+    EXPECT_EQ(formula(), "B2H6");
+
+    // The first count stays 2, yet its caption and formula symbol become carbon again.
+    w->chs_Click();
+    EXPECT_EQ(w->n[1]->value(), 2);
+    EXPECT_EQ(w->l[1]->text(), "C");
+    EXPECT_EQ(w->el[1]->text(), "C");
+    EXPECT_EQ(formula(), "C2H6S");
+    EXPECT_EQ(w->n[3]->min(), 2);
+
+    w->n[3]->setValue(2);
+    w->Cl_Click();  // the first two counts are kept, the third starts at 1 of 1 to 8
+    EXPECT_EQ(w->n[1]->value(), 2);
+    EXPECT_EQ(w->n[2]->value(), 6);
+    EXPECT_EQ(w->n[3]->value(), 1);
+    EXPECT_EQ(w->n[3]->min(), 8);
+    EXPECT_EQ(formula(), "C2H6Cl");
+    EXPECT_FALSE(barShown(4));
+
+    w->Fl_Click();
+    w->n[3]->setValue(20);
+    w->Iodine_Click();
+    EXPECT_EQ(w->n[3]->value(), 1);
+    EXPECT_EQ(w->n[3]->min(), 20);
+    EXPECT_EQ(formula(), "C2H6I");
+    w->hc_Click();
+    EXPECT_EQ(formula(), "C3H8");
+    EXPECT_EQ(checkedTypes(), 1);
+}
+
+TEST_F(MsformTest, MovingABarClearsTheGraphUntilCalculate) {
+    ASSERT_FALSE(specEmpty());
+    w->n[2]->setValue(4);
+    EXPECT_TRUE(specEmpty());
+    EXPECT_EQ(formula(), "C3H4");
+    EXPECT_EQ(w->model.nominalMass, 44);  // not recomputed yet
+    QTest::mouseClick(w->calc, Qt::LeftButton);
+    EXPECT_EQ(w->model.nominalMass, 40);
+    EXPECT_FALSE(specEmpty());
+    w->chno_Click();
+    EXPECT_TRUE(specEmpty());
+}
+
+TEST_F(MsformTest, EightChlorinesDrawEighteenBarsAndLabels) {
+    w->Cl_Click();
+    w->n[3]->setValue(8);
+    w->calc_Click();
+    const int M = w->model.nominalMass;
+    EXPECT_EQ(M, 36 + 8 + 280);
+    ASSERT_EQ(w->model.highestOffset, 17);
+    for (int j = 0; j <= 17; ++j) {
+        const int m = M + j;
+        EXPECT_TRUE(barAt(m, w->model.peakHeight[j]) || w->model.peakHeight[j] < 0.02 * w->spec->scaleTop()) << m;
+        // The first number starts left of the graph's edge (1.6 units left of its bar,
+        // one unit of margin): only its last digits show.
+        if (j > 0) EXPECT_TRUE(massLabelAt(m)) << m;
+    }
+    EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), M - 1);
+    EXPECT_DOUBLE_EQ(w->spec->scaleLeft() + w->spec->scaleWidth(), M + 17 + 2);
+}
+
+TEST_F(MsformTest, SeventyBoronAtomsAreDrawnWithoutOverrun) {
+    w->bh_Click();
+    w->n[1]->setValue(70);
+    w->calc_Click();
+    EXPECT_EQ(w->model.nominalMass, 700 + 6);
+    EXPECT_EQ(w->model.highestOffset, 71);
+    EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 71 + 3);
+    EXPECT_FALSE(specEmpty());
+}
+
+TEST_F(MsformTest, IsotopeTableReturnsByButtonAndByClose) {
+    QTest::mouseClick(w->gettopes, Qt::LeftButton);
+    msisotopes* t = msisotopes::existing();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(t->rows.size(), 10u);
+    EXPECT_EQ(t->rows[0].row->text(), "H      99.985%            H      0.015%");
+    EXPECT_EQ(t->rows[4].massNumbers.size(), 3u);
+    EXPECT_EQ(t->rows[9].massNumbers[0]->text(), "127");
+
+    QTest::mouseClick(t->Command1, Qt::LeftButton);
+    EXPECT_EQ(msisotopes::existing(), t);  // hidden, not unloaded
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+
+    w->gettopes_Click();
+    EXPECT_EQ(msisotopes::existing(), t);
+    EXPECT_TRUE(t->isVisible());
+    // The window manager's close does what Return does.
+    t->close();
+    flushEvents();
+    EXPECT_EQ(msisotopes::existing(), t);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(w->isEnabled());
+
+    // The exit of the mass-spectrometry window takes the table with it.
+    w->tools.mnuExit->trigger();
+    flushEvents();
+    EXPECT_EQ(msisotopes::existing(), nullptr);
+    EXPECT_EQ(msform::existing(), nullptr);
+    EXPECT_TRUE(atomicEnabled());
+}
+
+TEST_F(MsformTest, VisualizeOpensTheMoviesAndClosingReturns) {
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    msdisc* d = msdisc::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Mass Spectrometry");
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(d->light->isChecked());
+    EXPECT_EQ(d->clip(), "movies\\CFast.avi");
+    EXPECT_EQ(d->MMControl1->from(), 0);
+    EXPECT_EQ(d->MMControl1->to(), 1);
+    EXPECT_TRUE(d->Command1->isEnabled());
+    EXPECT_FALSE(d->Command2->isEnabled());
+
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    EXPECT_FALSE(d->Command1->isEnabled());
+    EXPECT_TRUE(d->Command2->isEnabled());
+    EXPECT_EQ(d->MMControl1->to(), d->MMControl1->length());
+
+    // Another clip while one plays: the new clip's first frame, Play available again.
+    QTest::mouseClick(d->heavy, Qt::LeftButton);
+    EXPECT_EQ(d->clip(), "movies\\Cslow.avi");
+    EXPECT_EQ(d->MMControl1->to(), 1);
+    EXPECT_TRUE(d->Command1->isEnabled());
+    EXPECT_FALSE(d->Command2->isEnabled());
+
+    d->Command1_Click();
+    d->Command2_Click();
+    EXPECT_TRUE(d->Command1->isEnabled());
+    EXPECT_FALSE(d->Command2->isEnabled());
+    d->medium->setValue(true);
+    EXPECT_EQ(d->clip(), "movies\\Cmed.avi");
+    d->mixture->setValue(true);
+    EXPECT_EQ(d->clip(), "movies\\CAll.avi");
+
+    d->close();
+    flushEvents();
+    EXPECT_EQ(msdisc::existing(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(MsformTest, ToolsMenuAndExits) {
+    w->tools.instruct->trigger();
+    shell::Instructions* v = shell::Instructions::existing();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Label1->text(), "Mass Spectrometry");
+    EXPECT_TRUE(v->shownText.contains("isotope"));
+    EXPECT_EQ(w->tools.mnuExit->text(), "&Exit to Menu");
+
+    // The window manager's close is the exit.
+    w->close();
+    flushEvents();
+    EXPECT_EQ(msform::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(atomicEnabled());
+
+    // Opened again it starts afresh with propane.
+    openFromAtomicMenu(0);
+    w = msform::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(formula(), "C3H8");
+    EXPECT_EQ(w->model.nominalMass, 44);
+}
+
+TEST_F(MsformTest, MenuItemsCarryTheirCaptions) {
+    EXPECT_EQ(w->moltype->title(), "Molecule Type");
+    EXPECT_EQ(w->chx->title(), "Halocarbons");
+    EXPECT_EQ(w->hc->text(), "Hydrocarbons");
+    EXPECT_EQ(w->chno->text(), "CHNO Compounds");
+    EXPECT_EQ(w->bh->text(), "Boron Hydrides");
+    EXPECT_EQ(w->chs->text(), "Sulfides");
+    EXPECT_EQ(w->Iodine->text(), "I");
+    w->Br->trigger();
+    EXPECT_TRUE(w->Br->isChecked());
+    EXPECT_EQ(checkedTypes(), 1);
+    EXPECT_EQ(w->l[3]->text(), "Br");
+    // Triggering the checked item again keeps it checked.
+    w->Br->trigger();
+    EXPECT_TRUE(w->Br->isChecked());
+    w->calc_Click();
+    EXPECT_EQ(w->model.nominalMass, 36 + 8 + 79);
+}

@@ -1,0 +1,180 @@
+// The photoelectric-effect window driven headless: wavelength, intensity and metal.
+#include "photoeff.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::atomic;
+
+namespace {
+const QColor kYellow(255, 255, 0);
+
+struct PhotoeffTest : WindowTest {
+    photoeff* w = nullptr;
+    void SetUp() override {
+        WindowTest::SetUp();
+        openFromAtomicMenu(3);
+        w = photoeff::existing();
+        ASSERT_NE(w, nullptr);
+    }
+    // Drags a scroll bar's thumb to a value and lets go.
+    void drag(ScrollBar* bar, int value, bool release) {
+        bar->bar()->setSliderDown(true);
+        bar->bar()->setValue(std::abs(value - bar->min()));
+        if (release) bar->bar()->setSliderDown(false);
+    }
+    // Rows (in wave-picture units) where column x of the wave has its drawing.
+    bool waveNear(double x, double y) const {
+        return anyPixel(w->wavepic, x - 0.3, y - 0.12, x + 0.3, y + 0.12, w->wavepic->foreColor);
+    }
+};
+} // namespace
+
+TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
+    EXPECT_FALSE(atomicEnabled());
+    EXPECT_EQ(w->windowTitle(), "The Photoelectric Effect");
+    EXPECT_EQ(w->wavelength->value(), 600);
+    EXPECT_EQ(w->intensity->value(), 50);
+    EXPECT_EQ(w->intensity->min(), 100);  // 100 at the top end
+    EXPECT_EQ(w->threshold, 452);
+    EXPECT_TRUE(w->optNa->isChecked());
+    EXPECT_EQ(w->signal->value(), 0);
+    EXPECT_EQ(w->signal->max(), 400);
+    EXPECT_EQ(w->signallbl->text(), "0 uamps");
+    EXPECT_EQ(w->wavelbl->text(), " 600 nm");
+    EXPECT_EQ(w->intlbl->text(), " 50%");
+    EXPECT_EQ(w->Label4->text(), "200 nm");
+    EXPECT_EQ(w->tools.periodictable->text(), "Periodic &Table");
+}
+
+TEST_F(PhotoeffTest, SodiumAtHalfIntensityAcrossTheThreshold) {
+    struct Case { int w; int current; const char* label; };
+    const Case cases[] = {
+        {440, 100, " 100 uamps"}, {447, 100, " 100 uamps"}, {448, 100, " 100 uamps"}, {452, 74, " 74 uamps"},
+        {457, 5, " 5 uamps"},     {458, 0, "0 uamps"},      {449, 95, " 95 uamps"},   {700, 0, "0 uamps"},
+    };
+    for (const Case& c : cases) {
+        w->wavelength->setValue(c.w);
+        EXPECT_EQ(w->signal->value(), c.current) << c.w;
+        EXPECT_EQ(w->signallbl->text(), c.label) << c.w;
+        EXPECT_EQ(w->wavelbl->text(), QStringLiteral(" %1 nm").arg(c.w));
+    }
+}
+
+TEST_F(PhotoeffTest, GaugeCountsStepByStep) {
+    w->intensity->setValue(37);
+    w->optK->setValue(true);
+    w->wavelength->setValue(545);  // 2 x 37 x 0.05 = 3.7
+    EXPECT_EQ(w->signal->value(), 3);
+    EXPECT_EQ(w->lastCount, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(w->threshold, 540);
+
+    // Sodium to cesium at 500 nm and full intensity: from 0 up to 200, one by one.
+    w->optNa->setValue(true);
+    w->intensity->setValue(100);
+    w->wavelength->setValue(500);
+    ASSERT_EQ(w->signal->value(), 0);
+    QTest::mouseClick(w->optCs, Qt::LeftButton);
+    EXPECT_EQ(w->threshold, 580);
+    ASSERT_EQ(w->lastCount.size(), 201u);
+    EXPECT_EQ(w->lastCount.front(), 0);
+    EXPECT_EQ(w->lastCount.back(), 200);
+    EXPECT_EQ(w->signallbl->text(), " 200 uamps");
+
+    // Back down through the band: 2 x 100 x 0.24 = 48 exactly, not one short.
+    w->wavelength->setValue(580 + 2);
+    EXPECT_EQ(w->signal->value(), 48);
+    EXPECT_EQ(w->lastCount.back(), 48);
+}
+
+TEST_F(PhotoeffTest, IntensityScalesTheCurrentAndTheGlow) {
+    w->wavelength->setValue(400);
+    EXPECT_EQ(w->signal->value(), 100);
+    w->intensity->setValue(25);
+    EXPECT_EQ(w->signal->value(), 50);
+    EXPECT_EQ(w->intlbl->text(), " 25%");
+    w->wavelength->setValue(452 + 2);  // 2 x 25 x 0.24 = 12
+    EXPECT_EQ(w->signal->value(), 12);
+
+    w->intensity->setValue(100);
+    const double x = photoeff::kGlowX, y = photoeff::kGlowY;
+    EXPECT_TRUE(anyPixel(w->Picture2, x - 5, y - 70, x + 5, y - 60, kYellow));
+    w->intensity->setValue(0);
+    EXPECT_EQ(w->signal->value(), 0);
+    EXPECT_EQ(w->intlbl->text(), " 0%");
+    // A flat ellipse: the glow is gone above and below the filament's line.
+    EXPECT_FALSE(anyPixel(w->Picture2, x - 5, y - 70, x + 5, y - 30, kYellow));
+    EXPECT_FALSE(anyPixel(w->Picture2, x - 5, y + 30, x + 5, y + 70, kYellow));
+}
+
+TEST_F(PhotoeffTest, DraggingUpdatesOnlyTheLabelsUntilRelease) {
+    w->wavelength->setValue(430);
+    ASSERT_EQ(w->signal->value(), 100);
+    const QImage before = w->wavepic->image();
+    drag(w->wavelength, 600, false);
+    EXPECT_EQ(w->wavelbl->text(), " 600 nm");
+    EXPECT_EQ(w->signal->value(), 100);
+    EXPECT_EQ(w->wavepic->image(), before);
+    w->wavelength->bar()->setSliderDown(false);
+    EXPECT_EQ(w->signal->value(), 0);
+    EXPECT_NE(w->wavepic->image(), before);
+
+    drag(w->intensity, 80, false);
+    EXPECT_EQ(w->intlbl->text(), "80");
+    w->intensity->bar()->setSliderDown(false);
+    EXPECT_EQ(w->intlbl->text(), " 80%");
+}
+
+TEST_F(PhotoeffTest, WaveHasAPeriodOfAQuarterOfTheWavelength) {
+    // At 800 nm one period spans 200 units: crest (y 2) at 50, trough (y 0) at 150 -
+    // beyond the picture's 184 units - and the middle at 100.
+    w->wavelength->setValue(800);
+    EXPECT_TRUE(waveNear(50, 1.98));
+    EXPECT_FALSE(waveNear(50, 1.0));
+    EXPECT_TRUE(waveNear(100, 1.0));
+    // At 200 nm four periods: crests at 12.5, 62.5, 112.5; troughs at 37.5, 87.5.
+    w->wavelength->setValue(200);
+    EXPECT_TRUE(waveNear(62.5, 1.98));
+    EXPECT_TRUE(waveNear(87.5, 0.05));
+    EXPECT_FALSE(waveNear(87.5, 1.98));
+}
+
+TEST_F(PhotoeffTest, ExitReturnsToTheAtomicMenu) {
+    w->tools.instruct->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing()->Label1->text(), "Photoelectric Effect");
+    EXPECT_TRUE(shell::Instructions::existing()->shownText.contains("threshold"));
+    w->tools.mnuExit->trigger();
+    flushEvents();
+    EXPECT_EQ(photoeff::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(atomicEnabled());
+
+    openFromAtomicMenu(3);
+    w = photoeff::existing();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flushEvents();
+    EXPECT_EQ(photoeff::existing(), nullptr);
+    EXPECT_TRUE(atomicEnabled());
+}
+
+TEST_F(PhotoeffTest, PicturesKeepTheirPixelSizeOnAnyScreen) {
+    const QSize apparatus = w->Picture1->size(), bulb = w->Picture2->size();
+    EXPECT_EQ(apparatus, QSize(193, 249));
+    w->unload();
+    flushEvents();
+    setTwipsPerPixel(12, 12);
+    photoeff* small = photoeff::load();
+    ASSERT_NE(small, nullptr);
+    const QSize apparatus12 = small->Picture1->size(), bulb12 = small->Picture2->size();
+    const int waveWidth12 = small->wavepic->width();
+    small->unload();
+    flushEvents();
+    setTwipsPerPixel(15, 15);
+    EXPECT_EQ(apparatus12, apparatus);
+    EXPECT_EQ(bulb12, bulb);
+    EXPECT_EQ(waveWidth12, 2670 / 12 + 1);  // other controls follow the twips
+}

@@ -1,0 +1,103 @@
+// The electromagnetic-spectrum window driven headless: clicks on the spectrum picture.
+#include "spectrumform.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::atomic;
+
+namespace {
+struct SpectrumTest : WindowTest {
+    spectrumform* w = nullptr;
+    void SetUp() override {
+        WindowTest::SetUp();
+        openFromAtomicMenu(2);
+        w = spectrumform::existing();
+        ASSERT_NE(w, nullptr);
+    }
+    // Clicks the spectrum at pixel column px of its inner area.
+    void clickColumn(int px, Qt::MouseButton b = Qt::LeftButton, int height = 20) {
+        const QPoint at = w->spectrum->contentsRect().topLeft() + QPoint(px, height);
+        QTest::mouseClick(w->spectrum, b, Qt::NoModifier, at);
+    }
+    bool plotNear(double x, double y) const {
+        return anyPixel(w->plot, x - 0.4, y - 0.06, x + 0.4, y + 0.06, w->plot->foreColor);
+    }
+};
+} // namespace
+
+TEST_F(SpectrumTest, CreationTexts) {
+    EXPECT_EQ(w->windowTitle(), "Electromagnetic Spectrum");
+    EXPECT_FALSE(atomicEnabled());
+    EXPECT_EQ(w->WAVELENGTH->text(), "   ");
+    EXPECT_EQ(w->frequency->text(), "1.23");
+    EXPECT_EQ(w->energy->text(), "1.23");
+    EXPECT_FALSE(anyPixelOtherThan(w->plot->image(), Qt::white));
+    // The picture's inner width is 6990 twips, the wavelength linear across it.
+    EXPECT_EQ(w->spectrum->innerWidth(), twipsToPx(6990));
+    EXPECT_DOUBLE_EQ(w->spectrum->scaleLeft(), 393);
+    EXPECT_DOUBLE_EQ(w->spectrum->scaleWidth(), 360);
+}
+
+TEST_F(SpectrumTest, ClicksShowWavelengthFrequencyAndEnergy) {
+    const int width = w->spectrum->innerWidth();
+    struct Case { int px; const char* nm; const char* f; const char* e; };
+    const Case cases[] = {
+        {0, " 393 nm", " 7.60", " 5.04"},
+        {254, " 589 nm", " 5.07", " 3.36"},  // 393 + 254 x 360 / 466 = 589.2
+        {width - 1, " 752 nm", " 3.97", " 2.63"},
+    };
+    for (const Case& c : cases) {
+        clickColumn(c.px);
+        EXPECT_EQ(w->WAVELENGTH->text(), c.nm) << c.px;
+        EXPECT_EQ(w->frequency->text(), c.f) << c.px;
+        EXPECT_EQ(w->energy->text(), c.e) << c.px;
+    }
+    // Any button and any height give the same reading.
+    clickColumn(0);
+    clickColumn(254, Qt::RightButton, 45);
+    EXPECT_EQ(w->WAVELENGTH->text(), " 589 nm");
+    EXPECT_EQ(w->energy->text(), " 3.36");
+}
+
+TEST_F(SpectrumTest, WaveAndTicks) {
+    // 480 nm: a period of 120 units; crest (y 2) at 30, trough (y 0) at 90, middle at 60.
+    w->spectrum_MouseDown(1, 0, 480, 0.5);
+    EXPECT_TRUE(plotNear(30, 1.97));
+    EXPECT_FALSE(plotNear(30, 1.0));
+    EXPECT_TRUE(plotNear(90, 0.03));
+    EXPECT_TRUE(plotNear(60, 1.0));
+    // Ticks every 25 units at the top and the bottom.
+    for (int i = 0; i < 200; i += 25) {
+        EXPECT_TRUE(anyPixel(w->plot, i, 0.0, i + 0.2, 0.08, w->plot->foreColor)) << i;
+        EXPECT_TRUE(anyPixel(w->plot, i, 1.92, i + 0.2, 2.0, w->plot->foreColor)) << i;
+    }
+    // The next click replaces the drawing: at 700 nm the wave crosses the middle near 90,
+    // where 480 nm had its trough, and has its crest at 43.75.
+    w->spectrum_MouseDown(1, 0, 700, 0.5);
+    EXPECT_FALSE(plotNear(90, 0.03));
+    EXPECT_TRUE(plotNear(43.75, 1.97));
+}
+
+TEST_F(SpectrumTest, ExitHandsTheToolsBackToTheMainMenu) {
+    w->tools.instruct->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing()->Label1->text(), "The Electromagnetic Spectrum");
+    shell::returnForm = QStringLiteral("spectrumform");
+    w->tools.mnuExit->trigger();
+    flushEvents();
+    EXPECT_EQ(shell::returnForm, "Zelvarin");
+    EXPECT_EQ(spectrumform::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(atomicEnabled());
+
+    openFromAtomicMenu(2);
+    w = spectrumform::existing();
+    ASSERT_NE(w, nullptr);
+    shell::returnForm = QStringLiteral("spectrumform");
+    w->close();
+    flushEvents();
+    EXPECT_EQ(shell::returnForm, "Zelvarin");
+    EXPECT_TRUE(atomicEnabled());
+}

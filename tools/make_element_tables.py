@@ -183,6 +183,8 @@ OVERRIDES = {
     # their melting points; neither has been measured.
     ("boilp", 97): UNKNOWN,
     ("boilp", 98): UNKNOWN,
+    # Iron boils at 2861 degC (CRC); bodr has 3023 K.
+    ("boilp", 26): 3134,
 }
 
 

@@ -1,4 +1,6 @@
+#include "periodic.h"
+
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.
-void registerTableWindows() {}
+void registerTableWindows() { periodic::registerForm(QStringLiteral("periodic")); }
 } // namespace zv::periodic

@@ -1,0 +1,590 @@
+#include "periodic.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "palette.h"
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace zv::periodic {
+
+namespace {
+constexpr int kEnter = 13;
+const QColor kLightGrey(192, 192, 192);
+const QColor kTableBack(0, 128, 128);
+const QColor kCell(0, 255, 255);
+
+// The picture of the empty table, in pixels: 296 by 159 inside the picture box's border.
+constexpr int kPictureWidth = 296;
+constexpr int kPictureHeight = 159;
+
+QFont fontOf(const char* family, double points, bool bold, bool italic = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+// The designed texts were measured in narrower fonts than some systems have: a fixed
+// text that does not fit its place is set a little smaller rather than cut off.
+void fitToWidth(QLabel* l) {
+    QFont f = l->font();
+    const int room = l->contentsRect().width();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(l->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+}
+} // namespace
+
+periodic::periodic() : FormT(QStringLiteral("periodic")) {
+    setWindowTitle(QStringLiteral("Periodic Table"));
+    setClientSizeTwips(8820, 4650);
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, kLightGrey);
+    client()->setPalette(pal);
+    client()->setAutoFillBackground(true);
+    client()->setFont(fontOf("MS Sans Serif", 8.25, true));
+
+    auto* top = new Label(QStringLiteral("Input Element:"), client());
+    Label1 = top;
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fontOf("Times New Roman", 12, true));
+    placeTwips(Label1, 840, 120, 1680, 330);
+
+    Shape1 = new QFrame(client());
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setLineWidth(1);
+    placeTwips(Shape1, 2520, 120, 2535, 615);
+
+    text1 = new QLineEdit(client());
+    text1->setObjectName(QStringLiteral("text1"));
+    QPalette tp = text1->palette();
+    tp.setColor(QPalette::Base, kLightGrey);
+    text1->setPalette(tp);
+    placeTwips(text1, 2640, 240, 2295, 375);
+
+    Label2 = new Label(QStringLiteral("Use Name, Number, or Symbol."), client());
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(fontOf("MS Sans Serif", 8.25, true, true));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placeTwips(Label2, 0, 450, 2460, 255);
+    fitToWidth(Label2);
+
+    buildPanel();
+
+    Picture1 = new PictureBox(client(), true);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    // The table keeps its size in pixels on every screen: it is a picture of pixels.
+    placeTwips(Picture1, 3960, 1440, (kPictureWidth + 2) * twipsPerPixelX(), (kPictureHeight + 2) * twipsPerPixelY());
+    Picture1->setScale(0, 0, kPictureWidth, kPictureHeight);
+    Picture1->setMouseTracking(true);
+    Picture1->setFocusPolicy(Qt::ClickFocus);
+    Picture1->installEventFilter(this);
+
+    Label7 = new Label(QString(), Picture1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setFont(fontOf("Times New Roman", 12, true));
+    QPalette lp = Label7->palette();
+    lp.setColor(QPalette::WindowText, Qt::white);
+    Label7->setPalette(lp);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label7->hide();
+
+    buildPlotArea();
+    buildMenus();
+
+    text1->installEventFilter(this);
+    setTabOrder(text1, cmdClearPlot);
+    text1->setFocus();
+
+    connect(Picture1, &PictureBox::mouseMove, this, &periodic::Picture1_MouseMove);
+    connect(Picture1, &PictureBox::mouseDown, this, &periodic::Picture1_MouseDown);
+    connect(text1, &QLineEdit::returnPressed, this, [this] { text1_KeyPress(kEnter); });
+    connect(plot, &PictureBox::clicked, this, &periodic::plot_Click);
+    connect(cmdClearPlot, &QPushButton::clicked, this, &periodic::cmdClearPlot_Click);
+}
+
+void periodic::buildPanel() {
+    Label4 = new Label(QString(), client());
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placeTwips(Label4, 960, 870, 660, 240);
+
+    Label3 = new Label(QString(), client());
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(fontOf("Times New Roman", 24, true));
+    placeTwips(Label3, 1680, 780, 1200, 570);
+
+    Label15 = new Label(QString(), client());
+    Label15->setObjectName(QStringLiteral("Label15"));
+    Label15->setFont(fontOf("Times New Roman", 12, true));
+    Label15->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(Label15, 480, 1320, 2880, 330);
+
+    struct Pair { Label** caption; const char* captionName; const char* text; Label** value; const char* valueName; };
+    const Pair pairs[] = {
+        {&Label8, "Label8", "Atomic Weight =", &Label9, "Label9"},
+        {&Label5, "Label5", "Density =", &Label6, "Label6"},
+        {&Label11, "Label11", "Melting Point =", &Label12, "Label12"},
+        {&Label13, "Label13", "Boiling Point =", &Label14, "Label14"},
+        {&Label16, "Label16", "log(Cosmic abundance) = ", &Label17, "Label17"},
+        {&Label18, "Label18", "Electron Affinity =", &Label19, "Label19"},
+        {&Label20, "Label20", "Ionization Energy =", &Label21, "Label21"},
+        {&Label22, "Label22", "Covalent Radii =", &Label30, "Label30"},
+        {&Label26, "Label26", "Electronegativity =", &Label32, "Label32"},
+        {&Label27, "Label27", "Heat of Atomization =", &Label33, "Label33"},
+        {&Label28, "Label28", "Ionic Radii =", &Label34, "Label34"},
+        {&Label29, "Label29", "Number of Isotopes =", &Label35, "Label35"},
+    };
+    double topTw = 1680;
+    for (const Pair& p : pairs) {
+        auto* c = new Label(QString::fromLatin1(p.text), client());
+        c->setObjectName(QString::fromLatin1(p.captionName));
+        c->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // Right-aligned so that every caption ends just before its value.
+        placeTwips(c, 0, topTw, 2130, 240);
+        fitToWidth(c);
+        *p.caption = c;
+        auto* v = new Label(QString(), client());
+        v->setObjectName(QString::fromLatin1(p.valueName));
+        placeTwips(v, 2160, topTw, 1770, 240);
+        *p.value = v;
+        topTw += 240;
+    }
+}
+
+void periodic::buildPlotArea() {
+    const QFont small = fontOf("MS Sans Serif", 8.25, true);
+    auto label = [&](const char* name, const QString& caption, double l, double t, double w, double h) {
+        auto* x = new Label(caption, client());
+        x->setObjectName(QString::fromLatin1(name));
+        x->setFont(small);
+        placeTwips(x, l, t, w, h);
+        return x;
+    };
+    Label36 = label("Label36", QStringLiteral("Double click or use right button to select a "), 3960, 1200, 3840, 240);
+    Label36->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    fitToWidth(Label36);
+    lblselectagroup = label("lblselectagroup", QStringLiteral("group."), 7800, 1200, 900, 240);
+    lblselectaperiod = label("lblselectaperiod", QStringLiteral("period."), 7800, 1200, 900, 240);
+    // The prompt reads as one line: both parts stand on the same base line.
+    lblselectagroup->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    lblselectaperiod->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label36->hide();
+    lblselectagroup->hide();
+    lblselectaperiod->hide();
+
+    lblyaxis = label("lblyaxis", QString(), 3855, 1200, 1800, 240);
+    lblcontinue = label("lblcontinue", QStringLiteral("Click on graph to continue"), 5160, 1200, 3300, 240);
+    lblcontinue->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblcontinue->hide();
+    // The top and bottom texts of the vertical axis end at the plot's left edge.
+    Label10 = label("Label10", QString(), 2880, 1440, 1065, 240);
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label23 = label("Label23", QString(), 2880, 3615, 1065, 240);
+    Label23->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label24 = label("Label24", QString(), 3960, 3870, 4455, 240);
+    Label25 = label("Label25", QString(), 7920, 3870, 495, 240);
+    Label25->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblxaxis = label("lblxaxis", QString(), 3960, 4110, 4455, 240);
+    lblxaxis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    cmdClearPlot = new QPushButton(QStringLiteral("Clear Plot"), client());
+    cmdClearPlot->setObjectName(QStringLiteral("cmdClearPlot"));
+    placeTwips(cmdClearPlot, 7560, 120, 1095, 435);
+
+    plot = new PictureBox(client(), true);
+    plot->setObjectName(QStringLiteral("plot"));
+    // As wide and high in pixels on every screen as the table picture it covers.
+    placeTwips(plot, 3960, 1440, 4455 * twipsPerPixelX() / 15, 2415 * twipsPerPixelY() / 15);
+    plot->setBackColor(Qt::white);
+    plot->foreColor = Qt::black;
+    plot->hide();
+}
+
+void periodic::buildMenus() {
+    toolsMenu = shell::addToolsMenu(this, QStringLiteral("ZVinst\\ptable.txt"), QStringLiteral("Periodic Table"),
+                                    [this] { mnuExit_Click(); });
+    // The table is itself a lent tool: its Tools menu offers only the instructions and the exit.
+    toolsMenu.menu->removeAction(toolsMenu.periodictable);
+    toolsMenu.menu->removeAction(toolsMenu.molecularweight);
+    toolsMenu.periodictable = nullptr;
+    toolsMenu.molecularweight = nullptr;
+    for (QAction* a : toolsMenu.menu->actions())
+        if (a->isSeparator()) a->setObjectName(QStringLiteral("adash"));
+
+    graphs = menuBar()->addMenu(QStringLiteral("Atomic Number &Graphs"));
+    graphs->setObjectName(QStringLiteral("graphs"));
+    const std::pair<AtomicItem, const char*> items[] = {
+        {AtomicItem::Atwgt, "Atwgt|Atomic Weight"},      {AtomicItem::Density, "Density|Density"},
+        {AtomicItem::MeltPoint, "MeltPoint|Melting Point"}, {AtomicItem::boilpoint, "boilpoint|Boiling Point"},
+        {AtomicItem::Ea, "Ea|Electron Affinity"},        {AtomicItem::electroneg, "electroneg|Electronegativity"},
+        {AtomicItem::IE, "IE|Ionization Energy"},        {AtomicItem::covradii, "covradii|Covalent Radii"},
+        {AtomicItem::ionicradii, "ionicradii|Ionic Radii"}, {AtomicItem::isotopes, "isotopes|# of Isotopes"},
+    };
+    for (const auto& [item, setup] : items) {
+        const QStringList parts = QString::fromLatin1(setup).split(QLatin1Char('|'));
+        QAction* a = graphs->addAction(parts[1]);
+        a->setObjectName(parts[0]);
+        const AtomicItem it = item;
+        connect(a, &QAction::triggered, this, [this, it] { plotAgainstAtomicNumber(it); });
+        atomicItems[item] = a;
+    }
+
+    const std::pair<int, const char*> props[] = {{1, "Density"},           {2, "Melting Point"},
+                                                 {3, "Boiling Point"},     {4, "Electron Affinity"},
+                                                 {5, "Electronegativity"}, {6, "Ionization Energy"},
+                                                 {7, "Covalent Radii"},    {8, "Ionic Radii"},
+                                                 {11, "Number of Isotopes"}};
+    grphPeriod = menuBar()->addMenu(QStringLiteral("Graph &Period vs ..."));
+    grphPeriod->setObjectName(QStringLiteral("grphPeriod"));
+    for (const auto& [index, caption] : props) {
+        QString text = QString::fromLatin1(caption);
+        if (index == 4) text += QLatin1Char(' ');
+        QAction* a = grphPeriod->addAction(text);
+        a->setObjectName(QStringLiteral("propselect(%1)").arg(index));
+        const int i = index;
+        connect(a, &QAction::triggered, this, [this, i] { propselect_Click(i); });
+        propselect[index] = a;
+    }
+    optperiodOverlay = grphPeriod->addAction(QStringLiteral("Overlay plots"));
+    optperiodOverlay->setObjectName(QStringLiteral("optperiodOverlay"));
+    optperiodOverlay->setCheckable(true);
+
+    groupgraph = menuBar()->addMenu(QStringLiteral("Graph Group vs ..."));
+    groupgraph->setObjectName(QStringLiteral("groupgraph"));
+    for (const auto& [index, caption] : props) {
+        QAction* a = groupgraph->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QStringLiteral("grppropselect(%1)").arg(index));
+        const int i = index;
+        connect(a, &QAction::triggered, this, [this, i] { grppropselect_Click(i); });
+        grppropselect[index] = a;
+    }
+    optGroupOverlay = groupgraph->addAction(QStringLiteral("Overlay plots"));
+    optGroupOverlay->setObjectName(QStringLiteral("optGroupOverlay"));
+    optGroupOverlay->setCheckable(true);
+}
+
+// ---- creation and close ----
+
+void periodic::Form_Load() {
+    BusyCursor busy;
+    data = ElementData::load();   // a missing or short table stops the window here
+    drawTablePicture();
+    drawSymbols();
+    text1->setText(QStringLiteral("H"));
+    text1_KeyPress(kEnter);
+}
+
+void periodic::Form_Unload(bool&) { shell::closeToReturnForm(this); }
+
+void periodic::mnuExit_Click() { shell::closeToReturnForm(this); }
+
+// ---- the table picture ----
+
+void periodic::drawTablePicture() {
+    QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    img.fill(kTableBack);
+    QPainter p(&img);
+    const QColor black(0, 0, 0);
+    // Frame: two columns at each side, two rows at the top, one at the bottom.
+    p.fillRect(0, 0, 2, kPictureHeight, black);
+    p.fillRect(kPictureWidth - 2, 0, 2, kPictureHeight, black);
+    p.fillRect(0, 0, kPictureWidth, 2, black);
+    p.fillRect(0, kPictureHeight - 1, kPictureWidth, 1, black);
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 32; ++c) {
+            if (!cellHoldsElement(r, c)) continue;
+            const int x0 = c <= 18 ? 26 + 14 * (c - 1) : 57 + 14 * (c - 19);
+            const int y0 = r <= 7 ? 13 + 12 * (r - 1) : (r == 8 ? 114 : 126);
+            p.fillRect(x0, y0, 15, 13, black);            // outline shared with the neighbours
+            p.fillRect(x0 + 1, y0 + 1, 13, 11, kCell);
+        }
+    }
+    p.fillRect(kPictureWidth / 2 - 4, kPictureHeight - 1, 8, 1, QColor(255, 0, 0));
+    p.end();
+    Picture1->setPicture(img);
+}
+
+void periodic::drawSymbols() {
+    const QFont normal = fontOf("Small Fonts", 5.25, true);
+    const QFont small = fontOf("Small Fonts", 5, true);
+    Picture1->drawMode = PictureBox::DrawMode::Copy;
+    Picture1->foreColor = Qt::black;
+    Picture1->setDrawFont(normal);
+    // Hydrogen stands a second time above the halogens.
+    Picture1->printAt(253, 14, QStringLiteral("H"));
+    for (int k = 1; k <= ElementData::kLast; ++k) {
+        const SymbolPlace s = symbolPlace(data, k);
+        if (!s.drawn) continue;
+        Picture1->setDrawFont(s.small ? small : normal);
+        Picture1->printAt(s.x, s.y, data.elementSymbol[k]);
+    }
+    Picture1->setDrawFont(normal);
+}
+
+void periodic::invertBox(const CellBox& b) {
+    Picture1->drawMode = PictureBox::DrawMode::Invert;
+    Picture1->box(b.left, b.top, b.right, b.bottom, Qt::black);
+    Picture1->drawMode = PictureBox::DrawMode::Copy;
+}
+
+void periodic::placeLabel7() {
+    Label7->adjustSize();
+    // Centred over the empty part of the first three rows, between columns 2 and 13.
+    const int centre = 124 + Picture1->frameWidth();
+    Label7->move(centre - Label7->width() / 2, 13 + Picture1->frameWidth());
+}
+
+// ---- pointer and keys ----
+
+void periodic::Picture1_MouseMove(int, int, double X, double Y) {
+    const int x = int(std::floor(X)), y = int(std::floor(Y));
+    Label7->show();
+    hoverRow = hitRow(y);
+    hoverColumn = hitColumn(x, y);
+    cell = cellBox(hoverRow, hoverColumn);
+    QString name;
+    if (cellHoldsElement(hoverRow, hoverColumn)) {
+        if (hoverRow == 1 && hoverColumn == 17) name = QStringLiteral("Hydrogen");
+        else if (int n = elementInCell(data, hoverRow, hoverColumn)) name = data.elementName[n];
+    }
+    Label7->setCaption(name);
+    placeLabel7();
+}
+
+void periodic::Picture1_MouseDown(int button, int, double, double) {
+    // The cell is the one the last pointer move found, not the press position.
+    clickRow = hoverRow;
+    clickColumn = hoverColumn;
+    if (button == 1) selectClickedCell(true);
+    else if (button == 2) pickForPlot(hoverRow, hoverColumn);
+}
+
+void periodic::Picture1_DblClick() { pickForPlot(clickRow, clickColumn); }
+
+void periodic::Picture1_KeyPress() { text1->setFocus(Qt::OtherFocusReason); }
+
+void periodic::text1_GotFocus() {
+    Label7->hide();
+    selectionMode = 1;
+}
+
+bool periodic::eventFilter(QObject* watched, QEvent* event) {
+    // Only the left button double-clicks a pick; a right press has picked already.
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Picture1_DblClick();
+        return true;
+    }
+    if (watched == Picture1 && event->type() == QEvent::KeyPress) {
+        Picture1_KeyPress();
+        return true;   // the key is not typed
+    }
+    if (watched == text1 && event->type() == QEvent::FocusIn) {
+        // Coming back from a menu or a message box is not the student moving to the text
+        // box: a property that waits for a pick keeps waiting.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        const bool returning = why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason;
+        if (!returning || selectionMode == 0) text1_GotFocus();
+    }
+    return FormT::eventFilter(watched, event);
+}
+
+void periodic::selectClickedCell(bool hydrogenShortcut) {
+    if (!cellHoldsElement(clickRow, clickColumn)) return;
+    if (hydrogenShortcut && clickRow == 1 && clickColumn == 17) {
+        text1->setText(QStringLiteral("H"));
+        text1_KeyPress(kEnter);
+        return;
+    }
+    const int n = elementInCell(data, clickRow, clickColumn);
+    if (n == 0) return;
+    if (marked) invertBox(*marked);
+    showElementData(n);
+    invertBox(cell);
+    marked = cell;
+}
+
+void periodic::text1_KeyPress(int key) {
+    if (key != kEnter) return;
+    BusyCursor busy;
+    const QString s = text1->text();
+    if (s.isEmpty()) return;
+    const Lookup l = lookupText(data, s);
+    if (l.clearText) text1->clear();
+    graphs->menuAction()->setEnabled(true);
+    if (lookupAccepted(l)) {
+        selectedElement = l.selected;
+    } else {
+        msgBox(QStringLiteral("Please enter an existing Element"), MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("Error"));
+        selectedElement = previousElement;
+    }
+    const int n = nearestElement(selectedElement);
+    if (n < 0 || n > ElementData::kArraySize) return;
+    hoverRow = data.periodNumber[n];
+    hoverColumn = int(roundHalfEvenInt(data.groupNumber[n]));
+    cell = cellBox(hoverRow, hoverColumn);
+    clickRow = hoverRow;
+    clickColumn = hoverColumn;
+    selectClickedCell(false);
+}
+
+void periodic::showElementData(int n) {
+    const PanelTexts t = panelTexts(data, n);
+    const std::pair<Label*, const QString*> fills[] = {
+        {Label4, &t.Label4},   {Label3, &t.Label3},   {Label15, &t.Label15}, {Label9, &t.Label9},
+        {Label12, &t.Label12}, {Label14, &t.Label14}, {Label17, &t.Label17}, {Label19, &t.Label19},
+        {Label21, &t.Label21}, {Label33, &t.Label33}, {Label30, &t.Label30}, {Label34, &t.Label34},
+        {Label32, &t.Label32}, {Label35, &t.Label35}};
+    // Filled while hidden, so the panel never shows two elements at once.
+    for (const auto& [label, text] : fills) label->hide();
+    for (const auto& [label, text] : fills) label->setCaption(*text);
+    Label6->setCaption(t.Label6);
+    for (const auto& [label, text] : fills) label->show();
+    previousElement = n;
+}
+
+// ---- plots ----
+
+void periodic::hideSelectionPrompt() {
+    lblselectaperiod->hide();
+    lblselectagroup->hide();
+    Label36->hide();
+}
+
+void periodic::enableGraphMenus(bool atomic, bool slices) {
+    graphs->menuAction()->setEnabled(atomic);
+    grphPeriod->menuAction()->setEnabled(slices);
+    groupgraph->menuAction()->setEnabled(slices);
+    text1->setEnabled(atomic && slices);
+}
+
+void periodic::showPlot(const PlotDrawing& p) {
+    plot->setScale(p.left, p.top, p.right, p.bottom);
+    lblyaxis->setCaption(p.yTitle);
+    lblxaxis->setCaption(p.xTitle);
+    Label24->setCaption(p.Label24);
+    Label25->setCaption(p.Label25);
+    Label23->setCaption(p.Label23);
+    Label10->setCaption(p.Label10);
+    plot->show();
+    plot->raise();
+    for (const Segment& s : p.lines) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
+    for (const Point& c : p.circles) plot->circle(c.x, c.y, kCircleRadius, Qt::black);
+}
+
+void periodic::drawTicks(const Ticks& t) {
+    for (const Segment& s : tickLines(t, plotYMax, memory.tickXLimit)) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
+}
+
+void periodic::plotAgainstAtomicNumber(AtomicItem item) {
+    BusyCursor busy;
+    plot->cls();
+    lblcontinue->show();
+    const AtomicSetup setup = atomicSetup(item);
+    plotYMax = setup.yMax;
+    hideSelectionPrompt();
+    showPlot(plotVsAtomicNumber(atomicValues(data, item), setup));
+    if (setup.ticks) drawTicks(*setup.ticks);
+    enableGraphMenus(true, false);
+}
+
+void periodic::propselect_Click(int Index) {
+    selectionMode = 2;
+    lblselectagroup->hide();
+    lblselectaperiod->show();
+    Label36->show();
+    periodGraphProperty = Index;
+}
+
+void periodic::grppropselect_Click(int Index) {
+    selectionMode = 3;
+    lblselectaperiod->hide();
+    lblselectagroup->show();
+    Label36->show();
+    groupGraphProperty = Index;
+}
+
+void periodic::pickForPlot(int row, int column) {
+    if (selectionMode == 2) dispatchGroupGraph(row);
+    else if (selectionMode == 3) dispatchPeriodGraph(column);
+    else
+        msgBox(QStringLiteral("Please Select a property from the menus above."), MsgButtons::OkCancel, MsgIcon::None,
+               QStringLiteral("Periodic"));
+}
+
+void periodic::dispatchGroupGraph(int period) {
+    if (!periodGraphProperty) return;
+    const std::optional<SliceSetup> setup = groupPlotSetup(*periodGraphProperty);
+    if (!setup) return;
+    BusyCursor busy;
+    lblcontinue->show();
+    if (memory.beginSlicePlot(setup->code)) plot->cls();
+    plotYMax = setup->yMax;
+    const PlotDrawing p = plotVsGroup(sliceValues(data, *periodGraphProperty), data, period, *setup);
+    hideSelectionPrompt();
+    if (p.refused) {
+        msgBox(QStringLiteral("Sorry, no graph available"), MsgButtons::Ok, MsgIcon::Exclamation,
+               QStringLiteral("Periodic  Graphs"));
+        // Nothing was drawn: the property still waits for a period, so say so again.
+        lblcontinue->hide();
+        lblselectaperiod->show();
+        Label36->show();
+    } else {
+        showPlot(p);
+        if (p.noCorrelation)
+            msgBox(QStringLiteral("There is no periodic correllation\nfor the Lanthanides or the Actinides"));
+        enableGraphMenus(false, false);
+    }
+    if (setup->ticks) {
+        memory.tickXLimit = 18;
+        drawTicks(*setup->ticks);
+    }
+}
+
+void periodic::dispatchPeriodGraph(int group) {
+    if (!groupGraphProperty) return;
+    const std::optional<SliceSetup> setup = periodPlotSetup(*groupGraphProperty);
+    if (!setup) return;
+    BusyCursor busy;
+    lblcontinue->show();
+    if (memory.beginSlicePlot(setup->code)) plot->cls();
+    plotYMax = setup->yMax;
+    hideSelectionPrompt();
+    showPlot(plotVsPeriod(sliceValues(data, *groupGraphProperty), data, group, *setup));
+    enableGraphMenus(false, false);
+}
+
+void periodic::plot_Click() {
+    plot->hide();
+    for (Label* l : {lblyaxis, lblxaxis, Label24, Label25, Label23, Label10}) l->setCaption(QString());
+    lblcontinue->hide();
+    if (selectionMode == 3) {
+        lblselectagroup->show();
+        Label36->show();
+    } else if (selectionMode == 2) {
+        lblselectaperiod->show();
+        Label36->show();
+    }
+    enableGraphMenus(true, true);
+}
+
+void periodic::cmdClearPlot_Click() { plot->cls(); }
+
+// The overlay items only switch their check marks (a checkable menu item does so itself
+// when the student picks it); whether a plot clears depends on the last plot alone.
+void periodic::optperiodOverlay_Click() { optperiodOverlay->toggle(); }
+
+void periodic::optGroupOverlay_Click() { optGroupOverlay->toggle(); }
+
+} // namespace zv::periodic

@@ -1,0 +1,84 @@
+#pragma once
+// The periodic table window's model: its copy of the element tables, the geometry of
+// the table picture (element -> cell, pixel -> row and column), the lookup of a typed
+// name, number or symbol, and the texts of the information panel. No widgets here.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace zv::periodic {
+
+// Entries 0..110, indexed by atomic number; entries no table item fills stay empty or 0.
+struct ElementData {
+    static constexpr int kArraySize = 110;
+    static constexpr int kLast = 105;   // the last element the table shows
+
+    std::vector<QString> elementSymbol, densityText, elementName;
+    std::vector<float> atomicWeight, ionizationEnergy, meltingPoint, boilingPoint, electronAffinity,
+        groupNumber, electronegativity, ionicRadius, isotopeCount, covalentRadius;
+    // Part of an element's record, but no table holds them: 0 for every element.
+    std::vector<float> cosmicAbundance, atomizationHeat;
+    std::vector<int16_t> periodNumber;
+
+    ElementData();
+    // Reads the fourteen element tables from dtxt; throws zv::DataError naming a bad file.
+    static ElementData load();
+};
+
+// First and last atomic number of each row of the picture: rows 1..7 are the periods,
+// 8 and 9 the two rows set below the table. Row 0 (no row) is empty: first > last.
+int rowFirst(int row);
+int rowLast(int row);
+
+// A cell's pixel box inside the picture; all zero for no cell.
+struct CellBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const CellBox&) const = default;
+};
+
+// Row under the pointer (0 when none), the bands including both ends.
+int hitRow(int y);
+// Column under the pointer: the body's bands above y = 100, the lower rows' bands from it.
+int hitColumn(int x, int y);
+int cellTop(int row);
+int cellBottom(int row);
+int cellLeft(int column);
+int cellRight(int column);
+CellBox cellBox(int row, int column);
+// True where the table has a cell for an element.
+bool cellHoldsElement(int row, int column);
+// The element standing in a cell (0 for none). Row 1, column 17 is hydrogen's second place.
+int elementInCell(const ElementData& d, int row, int column);
+
+// Where and how an element's symbol is printed on the picture (text's top-left corner).
+struct SymbolPlace {
+    bool drawn = false;
+    double x = 0, y = 0;
+    bool small = false;   // three-letter symbols use the smaller font
+};
+SymbolPlace symbolPlace(const ElementData& d, int k);
+
+// A typed text looked up as a name, a number and a symbol, one test after the other.
+struct Lookup {
+    bool found = false;
+    double selected = 0;    // the atomic number found, possibly with a fraction
+    bool clearText = false; // the text box is emptied
+};
+Lookup lookupText(const ElementData& d, const QString& s);
+// Whether a lookup names an element the table shows; refused ones keep the old selection.
+bool lookupAccepted(const Lookup& l);
+// The element of an accepted atomic number: nearest whole number, halves to even.
+int nearestElement(double selected);
+// The capitalised form a name is compared in ("cARBON" -> "Carbon").
+QString capitalisedName(const QString& s);
+
+// The information panel's value texts for element n.
+struct PanelTexts {
+    QString Label4, Label3, Label15, Label9, Label6, Label12, Label14, Label17, Label19, Label21,
+        Label33, Label30, Label34, Label32, Label35;
+};
+PanelTexts panelTexts(const ElementData& d, int n);
+// A value's text, or " Not Available" for a value marked -10.
+QString valueText(float v, const QString& unit);
+
+} // namespace zv::periodic

@@ -1,0 +1,508 @@
+// The periodic table window driven headless: the picture, hover and selection, typed
+// lookups, the panel, the property plots with their menus and messages, and the hand-offs.
+#include "datapaths.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include "periodic.h"
+#include "shared.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv::periodic { void registerTableWindows(); }
+
+using namespace zv;
+using namespace zv::periodic;
+using Table = zv::periodic::periodic;
+
+namespace {
+const QColor kCellColour(0, 255, 255);
+const QColor kInvertedCell(255, 0, 0);
+
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// An asking window that lends the table, as every topic window does.
+class asker : public FormT<asker> {
+public:
+    asker() : FormT("gaslaw") { setClientSizeTwips(2000, 2000); }
+};
+
+struct PeriodicWindow : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    Table* w = nullptr;
+
+    static void SetUpTestSuite() {
+        registerTableWindows();
+        asker::registerForm("gaslaw");
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        w = Table::show();
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        shell::Instructions::unloadIfLoaded();
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        shell::returnForm = "Zelvarin";
+    }
+    // Moves the pointer to a picture pixel, then presses a button there.
+    void hover(int x, int y) { w->Picture1_MouseMove(0, 0, x, y); }
+    void click(int x, int y, int button = 1) {
+        hover(x, y);
+        w->Picture1_MouseDown(button, 0, x, y);
+    }
+    void type(const QString& s) {
+        w->text1->setText(s);
+        w->text1_KeyPress(13);
+    }
+    QColor pixel(int x, int y) const { return QColor(w->Picture1->image().pixel(x, y)); }
+    // The top edge of a cell's highlight ring, away from its symbol.
+    bool highlighted(int row, int column) const {
+        const CellBox b = cellBox(row, column);
+        return pixel(b.left + 1, b.top) == kInvertedCell && pixel(b.right, b.bottom) == kInvertedCell;
+    }
+    int highlightCount() const {
+        int count = 0;
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 32; ++c)
+                if (cellHoldsElement(r, c) && highlighted(r, c)) ++count;
+        return count;
+    }
+    std::vector<QPoint> blackPixels() const {
+        std::vector<QPoint> v;
+        const QImage& img = w->plot->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) == Qt::black) v.emplace_back(x, y);
+        return v;
+    }
+    bool allStillBlack(const std::vector<QPoint>& pts) const {
+        for (const QPoint& p : pts)
+            if (QColor(w->plot->image().pixel(p)) != Qt::black) return false;
+        return true;
+    }
+    bool menusEnabled(bool atomic, bool slices) const {
+        return w->graphs->menuAction()->isEnabled() == atomic && w->grphPeriod->menuAction()->isEnabled() == slices &&
+               w->groupgraph->menuAction()->isEnabled() == slices;
+    }
+    QPoint centreOf(int row, int column) const {
+        const CellBox b = cellBox(row, column);
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
+};
+} // namespace
+
+TEST_F(PeriodicWindow, OpensWithHydrogenSelectedOnTheDrawnTable) {
+    EXPECT_EQ(w->windowTitle(), "Periodic Table");
+    EXPECT_EQ(w->Label3->text(), "H");
+    EXPECT_EQ(w->Label4->text(), "1");
+    EXPECT_EQ(w->Label15->text(), "Hydrogen");
+    EXPECT_EQ(w->previousElement, 1);
+    EXPECT_TRUE(msgs.empty());
+    // The empty table: background, frame, cell outlines and fill, the mark at the bottom.
+    EXPECT_EQ(pixel(10, 60), QColor(0, 128, 128));
+    EXPECT_EQ(pixel(1, 60), Qt::black);
+    EXPECT_EQ(pixel(294, 60), Qt::black);
+    EXPECT_EQ(pixel(100, 1), Qt::black);
+    EXPECT_EQ(pixel(100, 158), Qt::black);
+    EXPECT_EQ(pixel(148, 158), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(26, 20), Qt::black);    // left line of column 1
+    EXPECT_EQ(pixel(278, 20), Qt::black);   // right line of column 18
+    EXPECT_EQ(pixel(30, 13), Qt::black);    // top line of row 1
+    EXPECT_EQ(pixel(60, 114), Qt::black);   // top line of the lower rows
+    EXPECT_EQ(pixel(60, 138), Qt::black);
+    EXPECT_EQ(pixel(100, 20), QColor(0, 128, 128));   // no cell in row 1, column 6
+    EXPECT_EQ(pixel(265, 15), kCellColour);
+    // Hydrogen's cell is highlighted and no other.
+    EXPECT_TRUE(highlighted(1, 1));
+    EXPECT_EQ(highlightCount(), 1);
+    // Its Tools menu offers only the instructions and the exit.
+    QStringList names;
+    for (QAction* a : w->toolsMenu.menu->actions()) names << a->objectName();
+    EXPECT_EQ(names, (QStringList{"instruct", "adash", "mnuExit"}));
+    EXPECT_EQ(w->graphs->title(), "Atomic Number &Graphs");
+    EXPECT_EQ(w->grphPeriod->title(), "Graph &Period vs ...");
+    EXPECT_EQ(w->groupgraph->title(), "Graph Group vs ...");
+    EXPECT_EQ(w->propselect.at(4)->text(), "Electron Affinity ");
+    EXPECT_EQ(w->grppropselect.at(4)->text(), "Electron Affinity");
+    EXPECT_FALSE(w->plot->isVisible());
+}
+
+TEST_F(PeriodicWindow, TheNameUnderThePointer) {
+    const QPoint fe = centreOf(4, 8);
+    hover(fe.x(), fe.y());
+    EXPECT_TRUE(w->Label7->isVisible());
+    EXPECT_EQ(w->Label7->text(), "Iron");
+    hover(centreOf(1, 17).x(), centreOf(1, 17).y());
+    EXPECT_EQ(w->Label7->text(), "Hydrogen");
+    hover(centreOf(1, 8).x(), centreOf(1, 8).y());   // empty part of row 1
+    EXPECT_EQ(w->Label7->text(), "");
+    hover(100, 105);                                   // gap above the lower rows
+    EXPECT_EQ(w->Label7->text(), "");
+    hover(centreOf(8, 19).x(), centreOf(8, 19).y());
+    EXPECT_EQ(w->Label7->text(), "Cerium");
+    // The text box getting the focus hides the name.
+    w->text1_GotFocus();
+    EXPECT_FALSE(w->Label7->isVisible());
+    EXPECT_EQ(w->selectionMode, 1);
+}
+
+TEST_F(PeriodicWindow, RealPointerEventsSelectTheCellUnderThePointer) {
+    const QPoint fe = centreOf(4, 8) + QPoint(w->Picture1->frameWidth(), w->Picture1->frameWidth());
+    QTest::mouseMove(w->Picture1, fe);
+    QTest::mousePress(w->Picture1, Qt::LeftButton, {}, fe);
+    QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, fe);
+    EXPECT_EQ(w->Label3->text(), "Fe");
+    EXPECT_TRUE(highlighted(4, 8));
+    EXPECT_EQ(highlightCount(), 1);
+}
+
+TEST_F(PeriodicWindow, ClickingSelectsAndMovesTheHighlight) {
+    const QPoint fe = centreOf(4, 8);
+    click(fe.x(), fe.y());
+    EXPECT_EQ(w->Label3->text(), "Fe");
+    EXPECT_EQ(w->Label9->text(), " 55.845 a.m.u.");
+    EXPECT_TRUE(highlighted(4, 8));
+    EXPECT_FALSE(highlighted(1, 1));
+    EXPECT_EQ(pixel(27, 14), kCellColour);   // hydrogen's ring is gone again
+    // The same element twice keeps its highlight.
+    click(fe.x(), fe.y());
+    EXPECT_TRUE(highlighted(4, 8));
+    EXPECT_EQ(highlightCount(), 1);
+    // Hydrogen's second place highlights its cell in column 1.
+    click(centreOf(1, 17).x(), centreOf(1, 17).y());
+    EXPECT_EQ(w->Label3->text(), "H");
+    EXPECT_TRUE(highlighted(1, 1));
+    EXPECT_FALSE(highlighted(1, 17));
+    EXPECT_EQ(highlightCount(), 1);
+    // Empty places change nothing.
+    click(centreOf(1, 8).x(), centreOf(1, 8).y());
+    click(100, 105);
+    EXPECT_EQ(w->Label3->text(), "H");
+    EXPECT_EQ(highlightCount(), 1);
+    // A lower-row cell.
+    click(centreOf(9, 32).x(), centreOf(9, 32).y());
+    EXPECT_EQ(w->Label15->text(), "Lawrencium");
+    EXPECT_TRUE(highlighted(9, 32));
+    EXPECT_TRUE(msgs.empty());
+}
+
+TEST_F(PeriodicWindow, TypedNamesNumbersAndSymbols) {
+    type("carbon");
+    EXPECT_EQ(w->Label15->text(), "Carbon");
+    EXPECT_TRUE(highlighted(2, 14));
+    EXPECT_EQ(w->text1->text(), "");
+    type("26");
+    EXPECT_EQ(w->Label3->text(), "Fe");
+    type("Sn");
+    EXPECT_EQ(w->Label4->text(), "50");
+    type("6.5");
+    EXPECT_EQ(w->Label3->text(), "C");
+    type("0.6");
+    EXPECT_EQ(w->Label3->text(), "H");
+    type("Rf");
+    EXPECT_TRUE(highlighted(7, 4));
+    EXPECT_EQ(highlightCount(), 1);
+    EXPECT_TRUE(msgs.empty());
+}
+
+TEST_F(PeriodicWindow, RefusedTextsKeepThePreviousElement) {
+    type("Fe");
+    for (const char* bad : {"c", "0", "0.5", "106", "1e999", "99999999999999999999999", "-3", "nan",
+                            "Hydrogenhydrogenhydrogenhydrogen"}) {
+        msgs.clear();
+        type(QString::fromLatin1(bad));
+        ASSERT_EQ(msgs.size(), 1u) << bad;
+        EXPECT_EQ(msgs[0].text, "Please enter an existing Element");
+        EXPECT_EQ(msgs[0].title, "Error");
+        EXPECT_EQ(msgs[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(w->Label3->text(), "Fe") << bad;
+        EXPECT_TRUE(highlighted(4, 8)) << bad;
+        EXPECT_EQ(highlightCount(), 1) << bad;
+    }
+    // Enter on an empty box does nothing at all.
+    msgs.clear();
+    type("");
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->Label3->text(), "Fe");
+}
+
+// Every element, selected by its number, fills the whole panel with finite texts.
+TEST_F(PeriodicWindow, EveryElementFillsThePanel) {
+    for (int n = 1; n <= 105; ++n) {
+        type(QString::number(n));
+        ASSERT_EQ(w->Label4->text(), QString::number(n));
+        EXPECT_EQ(w->Label3->text(), w->data.elementSymbol[n]);
+        EXPECT_EQ(highlightCount(), 1) << n;
+        for (Label* l : {w->Label9, w->Label6, w->Label12, w->Label14, w->Label17, w->Label19, w->Label21, w->Label33,
+                         w->Label30, w->Label34, w->Label32, w->Label35}) {
+            EXPECT_TRUE(l->isVisible());
+            EXPECT_FALSE(l->text().contains("inf", Qt::CaseInsensitive)) << n;
+            EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << n;
+            EXPECT_FALSE(l->text().isEmpty()) << n;
+        }
+    }
+    EXPECT_EQ(w->Label6->text(), "  g/mL");   // element 105 has no density item
+    EXPECT_EQ(w->Label19->text(), " 0 kJ/mol");
+    EXPECT_TRUE(msgs.empty());
+}
+
+TEST_F(PeriodicWindow, PicksWithoutAPropertyAskForOne) {
+    click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Please Select a property from the menus above.");
+    EXPECT_EQ(msgs[0].title, "Periodic");
+    EXPECT_EQ(msgs[0].buttons, MsgButtons::OkCancel);
+    w->Picture1_DblClick();
+    EXPECT_EQ(msgs.size(), 2u);
+    EXPECT_FALSE(w->plot->isVisible());
+}
+
+TEST_F(PeriodicWindow, PlotAgainstGroupThenAnotherPeriodKeepsTheArea) {
+    w->propselect.at(5)->trigger();   // Electronegativity
+    EXPECT_EQ(w->selectionMode, 2);
+    EXPECT_TRUE(w->lblselectaperiod->isVisible());
+    EXPECT_TRUE(w->Label36->isVisible());
+    EXPECT_FALSE(w->lblselectagroup->isVisible());
+    click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);
+    EXPECT_TRUE(msgs.empty());
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->lblxaxis->text(), "Group");
+    EXPECT_EQ(w->lblyaxis->text(), "Electronegativity");
+    EXPECT_EQ(w->Label10->text(), "5");
+    EXPECT_EQ(w->Label23->text(), "0");
+    EXPECT_TRUE(w->lblcontinue->isVisible());
+    EXPECT_FALSE(w->lblselectaperiod->isVisible());
+    EXPECT_TRUE(menusEnabled(false, false));
+    EXPECT_FALSE(w->text1->isEnabled());
+    const auto first = blackPixels();
+    EXPECT_GT(first.size(), 100u);
+
+    w->plot_Click();
+    EXPECT_FALSE(w->plot->isVisible());
+    EXPECT_EQ(w->lblxaxis->text(), "");
+    EXPECT_EQ(w->Label10->text(), "");
+    EXPECT_FALSE(w->lblcontinue->isVisible());
+    EXPECT_TRUE(w->lblselectaperiod->isVisible());
+    EXPECT_TRUE(menusEnabled(true, true));
+    EXPECT_TRUE(w->text1->isEnabled());
+
+    click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);   // period 3, same property
+    EXPECT_TRUE(allStillBlack(first));
+    EXPECT_GT(blackPixels().size(), first.size());
+
+    w->plot_Click();
+    w->propselect.at(6)->trigger();   // another property clears first
+    click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
+    EXPECT_FALSE(allStillBlack(first));
+}
+
+TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
+    w->grppropselect.at(1)->trigger();   // density against period
+    EXPECT_EQ(w->selectionMode, 3);
+    EXPECT_TRUE(w->lblselectagroup->isVisible());
+    click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);   // group 8
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->lblxaxis->text(), "Period");
+    EXPECT_EQ(w->Label10->text(), "25 g/ml");
+    EXPECT_EQ(w->plot->scaleTop() + w->plot->scaleHeight(), -1);
+    w->plot_Click();
+
+    w->atomicItems.at(AtomicItem::Atwgt)->trigger();
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->lblxaxis->text(), "Atomic Number");
+    EXPECT_EQ(w->Label24->text(), "1");
+    EXPECT_EQ(w->Label25->text(), "104");
+    EXPECT_EQ(w->Label10->text(), "265");
+    EXPECT_TRUE(menusEnabled(true, false));   // another atomic-number plot may follow
+    EXPECT_FALSE(w->text1->isEnabled());
+    const auto atomic = blackPixels();
+    w->plot_Click();
+
+    click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);   // density against period again
+    EXPECT_TRUE(allStillBlack(atomic));
+}
+
+TEST_F(PeriodicWindow, DoubleClickPicksTheClickedCell) {
+    w->grppropselect.at(6)->trigger();
+    click(centreOf(1, 18).x(), centreOf(1, 18).y());   // the press of a double click selects helium
+    EXPECT_EQ(w->Label3->text(), "He");
+    hover(centreOf(4, 1).x(), centreOf(4, 1).y());      // the pointer moved, the click cell did not
+    w->Picture1_DblClick();
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->lblyaxis->text(), "Ionization Energy");
+    // Helium's point at period 1 is drawn (group 18), not potassium's group.
+    const QPointF he = w->plot->toPixel(1, 2372.3);
+    bool found = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            found |= w->plot->image().pixelColor(int(he.x()) + dx, int(he.y()) + dy) == Qt::black;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PeriodicWindow, PeriodSevenIsRefusedAndTheLowerRowsExplain) {
+    w->propselect.at(2)->trigger();
+    click(centreOf(7, 1).x(), centreOf(7, 1).y(), 2);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Sorry, no graph available");
+    EXPECT_EQ(msgs[0].title, "Periodic  Graphs");
+    EXPECT_EQ(msgs[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(w->plot->isVisible());
+    EXPECT_TRUE(menusEnabled(true, true));
+    EXPECT_TRUE(w->text1->isEnabled());
+    // The property still waits for a period, and the window says so.
+    EXPECT_EQ(w->selectionMode, 2);
+    EXPECT_TRUE(w->lblselectaperiod->isVisible());
+    EXPECT_FALSE(w->lblcontinue->isVisible());
+
+    msgs.clear();
+    click(centreOf(8, 20).x(), centreOf(8, 20).y(), 2);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "There is no periodic correllation\nfor the Lanthanides or the Actinides");
+    EXPECT_EQ(msgs[0].title, QApplication::applicationName());   // the program's own title
+    EXPECT_EQ(msgs[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(msgs[0].icon, MsgIcon::None);
+    EXPECT_TRUE(w->plot->isVisible());
+    EXPECT_TRUE(menusEnabled(false, false));
+}
+
+TEST_F(PeriodicWindow, TicksOfTheGroupPlotsReachTheAtomicNumberPlots) {
+    auto tickAt = [&](double x) {
+        // A short tick just above the horizontal axis near x.
+        const QPointF p = w->plot->toPixel(x, 3);
+        for (int dx = -1; dx <= 1; ++dx)
+            if (w->plot->image().pixelColor(int(p.x()) + dx, int(p.y())) == Qt::black) return true;
+        return false;
+    };
+    w->atomicItems.at(AtomicItem::Atwgt)->trigger();
+    EXPECT_FALSE(tickAt(11));   // no horizontal ticks before a plot with ticks of its own
+    w->plot_Click();
+    w->propselect.at(1)->trigger();
+    click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);   // density against group, period 2
+    EXPECT_EQ(w->memory.tickXLimit, 18);
+    w->plot_Click();
+    w->atomicItems.at(AtomicItem::Atwgt)->trigger();
+    EXPECT_TRUE(tickAt(11));
+    EXPECT_TRUE(tickAt(1));
+    EXPECT_FALSE(tickAt(21));
+}
+
+TEST_F(PeriodicWindow, ClearPlotAndOverlayItems) {
+    w->atomicItems.at(AtomicItem::IE)->trigger();
+    EXPECT_FALSE(blackPixels().empty());
+    w->cmdClearPlot->click();
+    EXPECT_TRUE(blackPixels().empty());
+    EXPECT_TRUE(w->plot->isVisible());
+    const bool before = w->optperiodOverlay->isChecked();
+    w->optperiodOverlay_Click();
+    EXPECT_NE(w->optperiodOverlay->isChecked(), before);
+    w->optperiodOverlay->trigger();
+    EXPECT_EQ(w->optperiodOverlay->isChecked(), before);
+    w->optGroupOverlay_Click();
+    EXPECT_TRUE(w->optGroupOverlay->isChecked());
+}
+
+TEST_F(PeriodicWindow, AKeyOnThePictureGoesToTheTextBoxUntyped) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->propselect.at(3)->trigger();
+    w->Picture1->setFocus();
+    ASSERT_TRUE(w->Picture1->hasFocus());
+    QTest::keyClick(w->Picture1, Qt::Key_A);
+    EXPECT_TRUE(w->text1->hasFocus());
+    EXPECT_EQ(w->text1->text(), "");
+    // The text box got the focus from the student: the waiting property is given up.
+    EXPECT_EQ(w->selectionMode, 1);
+    EXPECT_FALSE(w->Label7->isVisible());
+}
+
+TEST_F(PeriodicWindow, ClosingAndExitGiveControlBack) {
+    w->unload();
+    flush();
+    asker* a = asker::show();
+    shell::lendTool(a, "periodic");
+    EXPECT_FALSE(a->isEnabled());
+    ASSERT_NE(Table::existing(), nullptr);
+    w = Table::existing();
+    EXPECT_EQ(shell::returnForm, "gaslaw");
+    // The instructions open with the table's own text and title.
+    w->toolsMenu.instruct->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing()->Label1->text(), "Periodic Table");
+    EXPECT_GT(shell::Instructions::existing()->shownText.size(), 500);
+    // Exit item: the asker comes back enabled, the viewer goes, returnForm is reset.
+    w->toolsMenu.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(Table::existing(), nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::returnForm, "Zelvarin");
+    // The window manager's close does the same.
+    a->setEnabled(true);
+    shell::lendTool(a, "periodic");
+    w = Table::existing();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(Table::existing(), nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(shell::returnForm, "Zelvarin");
+    // Reopened, it starts afresh.
+    w = Table::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label3->text(), "H");
+    EXPECT_EQ(w->selectionMode, 0);
+}
+
+TEST(PeriodicWindowData, AShortTableStopsTheWindowWithAMessage) {
+    zv::periodic::registerTableWindows();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("dtxt"));
+    const QString real = dataRoot();
+    for (const QString& f : QDir(real + "/dtxt").entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(real + "/dtxt/" + f, dir.path() + "/dtxt/" + f));
+    {
+        QFile f(dir.path() + "/dtxt/ie.dt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("1312\n2372.3\n520.2\n");
+    }
+    std::vector<MsgRecord> msgs;
+    setMsgHook([&](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    setDataRoot(dir.path());
+    Form* w = Forms::show("periodic");
+    setDataRoot(QString());
+    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    flush();
+    EXPECT_EQ(w, nullptr);
+    EXPECT_EQ(Table::existing(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("ie.dt", Qt::CaseInsensitive)) << msgs[0].text.toStdString();
+}
+
+// On a screen of 12 twips a pixel the table picture keeps its pixels and the plot area
+// still covers it exactly.
+TEST(PeriodicWindowScreen, PictureAndPlotKeepTheirPixelSize) {
+    zv::periodic::registerTableWindows();
+    setTwipsPerPixel(12, 12);
+    Table* w = Table::load();
+    setTwipsPerPixel(15, 15);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Picture1->innerWidth(), 296);
+    EXPECT_EQ(w->Picture1->innerHeight(), 159);
+    EXPECT_EQ(w->plot->pos(), w->Picture1->pos());
+    EXPECT_EQ(w->plot->size(), QSize(297, 161));
+    EXPECT_EQ(w->Label3->text(), "H");
+    w->unload();
+    flush();
+}

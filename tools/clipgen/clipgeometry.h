@@ -1,0 +1,50 @@
+#pragma once
+// Where the clip generator puts the moving parts of its clips. The generator draws
+// with these numbers and the movie control's tests read the decoded frames back
+// against them, so a clip and its check cannot drift apart.
+#include <cmath>
+
+namespace clipgeom {
+
+// ---- movies/piston.avi: a piston in a cylinder; frame 0 holds 2.32 L of gas, frame 45 none.
+constexpr int kPistonWidth = 128, kPistonHeight = 331, kPistonFrames = 46;
+constexpr double kPistonFullLitres = 2.32;
+constexpr double kGasFloorY = 314;     // pixel row of zero volume (the cylinder's inner floor)
+constexpr double kPixelsPerLitre = 110;
+constexpr int kPistonThickness = 14;
+constexpr int kCylinderInnerLeft = 50, kCylinderInnerRight = 116;
+constexpr int kPistonProbeX = 56;      // a column through the piston but clear of its rod
+
+inline double pistonLitres(int frame) { return kPistonFullLitres * (45 - frame) / 45.0; }
+// Pixel row of the piston's lower face (the top of the gas) in a frame.
+inline double pistonFaceY(int frame) { return kGasFloorY - pistonLitres(frame) * kPixelsPerLitre; }
+
+// ---- movies/meter.avi: a pressure gauge; frame 0 reads 2000 mmHg, frame 45 reads 0.
+constexpr int kMeterWidth = 109, kMeterHeight = 91, kMeterFrames = 46;
+constexpr double kDialX = 54.5, kDialY = 46.5, kDialRadius = 38;
+constexpr double kNeedleLength = 31;
+inline double meterMmHg(int frame) { return 2000.0 * (45 - frame) / 45.0; }
+// Needle angle in degrees, counter-clockwise from 3 o'clock: 0 mmHg at 225 (lower
+// left), 2000 mmHg at -45 (lower right), 1000 mmHg straight up.
+inline double needleDegrees(double mmHg) { return 225.0 - 270.0 * mmHg / 2000.0; }
+
+// ---- movies/smflask.avi and movies/smallblu.avi: vapor rising in a closed flask.
+constexpr int kFlaskWidth = 120, kFlaskHeight = 150, kFlaskFrames = 62;
+constexpr double kLiquidTopY = 112;    // the liquid's surface
+constexpr double kVaporTopY = 44;      // the flask's shoulder; vapor fills the space below
+// Vapor molecules drawn in frame k: the number grows with the vapor pressure.
+inline int vaporDots(int frame) { return int(std::lround(frame * 2.5)); }
+
+// ---- movies/vapor01.avi: molecules leaving a liquid surface as it warms.
+constexpr int kVaporWidth = 312, kVaporHeight = 357, kVaporFrames = 72, kVaporFps = 12;
+
+// ---- movies/CFast.avi, Cmed.avi, Cslow.avi, CAll.avi: a magnetic-sector mass spectrometer.
+constexpr int kSpecWidth = 321, kSpecHeight = 400, kSpecFrames = 72;
+constexpr double kBeamX = 52, kFieldTopY = 178;  // ions enter the field here, going down
+// Radius of the ions' path in the field (pixels), for light, medium and heavy ions:
+// r grows with the square root of the mass, so the light ions bend most.
+constexpr double kRadius[3] = {44, 70, 105};
+// Where each kind lands on the detector (the arc is a half circle).
+inline double landingX(int kind) { return kBeamX + 2 * kRadius[kind]; }
+
+} // namespace clipgeom

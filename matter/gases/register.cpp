@@ -1,4 +1,15 @@
+#include "density.h"
+#include "gases.h"
+#include "gaslaw.h"
+#include "henrys.h"
+
 namespace zv::matter {
-// Registers this group's windows by name; the menus show them by name.
-void registerGasWindows() {}
+// Registers this group's windows by name; the menus show them by name. The gas-laws
+// dialog is not in any menu: only its main window opens it.
+void registerGasWindows() {
+    gaslaw::registerForm(QStringLiteral("gaslaw"));
+    henrys::registerForm(QStringLiteral("henrys"));
+    gases::registerForm(QStringLiteral("gases"));
+    Density::registerForm(QStringLiteral("Density"));
+}
 } // namespace zv::matter

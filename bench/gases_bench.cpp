@@ -1,0 +1,93 @@
+// The gas windows: opening each window to its first paint, and one move of a bar on
+// each (recompute, texts, movie frames, plot point, repaint).
+#include "density.h"
+#include "gases.h"
+#include "gaslaw.h"
+#include "henrys.h"
+#include <QCoreApplication>
+#include <QFont>
+#include <benchmark/benchmark.h>
+
+using namespace zv::matter;
+
+namespace {
+
+void fonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+template <class W>
+void openAndPaint(benchmark::State& state) {
+    fonts();
+    for (auto _ : state) {
+        W* w = W::show();
+        if (!w) { state.SkipWithError("window could not be created"); break; }
+        w->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->unload();
+        gasLaw2::unloadIfLoaded();
+        flush();
+        state.ResumeTiming();
+    }
+}
+
+// Moves a bar back and forth between two values, so that every step is a change.
+template <class W, class Setup, class Bar>
+void barChange(benchmark::State& state, Setup setup, Bar bar, int a, int b) {
+    fonts();
+    W* w = W::show();
+    if (!w) { state.SkipWithError("window could not be created"); return; }
+    setup(w);
+    QCoreApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        bar(w)->setValue(flip ? a : b);
+        flip = !flip;
+        QCoreApplication::processEvents();  // the paint of what changed
+    }
+    w->unload();
+    gasLaw2::unloadIfLoaded();
+    flush();
+}
+
+void BM_GasLawOpen(benchmark::State& s) { openAndPaint<gaslaw>(s); }
+void BM_DensityOpen(benchmark::State& s) { openAndPaint<Density>(s); }
+void BM_HenrysOpen(benchmark::State& s) { openAndPaint<henrys>(s); }
+void BM_GasesOpen(benchmark::State& s) { openAndPaint<gases>(s); }
+
+void BM_GasLawTemperatureBar(benchmark::State& s) {
+    barChange<gaslaw>(s, [](gaslaw* w) { w->var[2]->setValue(true); }, [](gaslaw* w) { return w->VScroll3; }, 30, 35);
+}
+void BM_GasLawDialogPressureBar(benchmark::State& s) {
+    barChange<gaslaw>(
+        s, [](gaslaw* w) { w->var[1]->setValue(true); }, [](gaslaw*) { return gasLaw2::existing()->PScroll2; }, 3, 7);
+}
+void BM_DensityPressureBar(benchmark::State& s) {
+    barChange<Density>(s, [](Density* w) { w->co2->setValue(true); }, [](Density* w) { return w->pressure; }, 10, 11);
+}
+void BM_HenrysPressureBar(benchmark::State& s) {
+    barChange<henrys>(s, [](henrys* w) { w->co2->setValue(true); }, [](henrys* w) { return w->Pressure; }, 3, 4);
+}
+void BM_GasesVolumeBar(benchmark::State& s) {
+    barChange<gases>(
+        s, [](gases* w) { w->Redlich->setValue(true); w->change_Click(); }, [](gases* w) { return w->Volume; }, 5, 6);
+}
+
+} // namespace
+
+BENCHMARK(BM_GasLawOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DensityOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HenrysOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GasesOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GasLawTemperatureBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GasLawDialogPressureBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DensityPressureBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HenrysPressureBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GasesVolumeBar)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,118 @@
+#pragma once
+// Real and ideal gases: the pressure of one of eight gases by the ideal-gas law or
+// one of four equations of state for real gases, with the equation's picture and a
+// graph of pressure against the variable moved last.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "realgasmodel.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace zv::matter {
+
+class gases : public FormT<gases> {
+    Q_OBJECT
+public:
+    gases();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void Ideal_Click();
+    void Real_Click();
+    void Berthelot_Click();
+    void Dieterici_Click();
+    void Redlich_Click();
+    void xenon_Click();
+    void He_Click();
+    void CH4_Click();
+    void C4H10_Click();
+    void co2_Click();
+    void CCl4_Click();
+    void water_Click();
+    void Cl2_Click();
+    void temperature_Change();
+    void Volume_Change();
+    void Moles_Change();
+    void avalue_Click();
+    void bvalue_Click();
+    void change_Click();
+    void cleargraph_Click();
+    void mnuExit_Click();
+    void computePressure();
+
+    double boilingPoint = 0;  // K, of the chosen gas
+    int graphVariable = 0;    // 0 volume, 1 amount, 2 temperature
+    double aConstant = 0;     // L^2 atm / mol^2
+    float bConstant = 0;      // L / mol
+
+    QGroupBox* gasFrame;
+    OptionButton* xenon;
+    OptionButton* He;
+    OptionButton* CH4;
+    OptionButton* C4H10;
+    OptionButton* co2;
+    OptionButton* CCl4;
+    OptionButton* water;
+    OptionButton* Cl2;
+    std::array<QLabel*, 8> formula{};
+
+    QGroupBox* modelFrame;
+    OptionButton* Ideal;
+    OptionButton* Real;
+    OptionButton* Berthelot;
+    OptionButton* Dieterici;
+    OptionButton* Redlich;
+
+    ScrollBar* Volume;       // litres
+    ScrollBar* Moles;        // hundredths of a mole
+    ScrollBar* temperature;  // kelvin
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    Label* Label7;
+
+    Label* Label1;
+    Label* presout;
+    std::array<QFrame*, 4> Line{};
+    Label* disclaimer;
+
+    QLabel* EqOut;
+    Label* avalue;
+    Label* bvalue;
+
+    PictureBox* graphout;
+    Label* Maxy;
+    Label* Miny;
+    Label* Minx;
+    Label* Maxx;
+    Label* VNTgraph;
+    Label* Plabel;
+
+    QPushButton* change;
+    QLabel* changeCaption;  // the button's caption, wrapped onto two lines
+    QPushButton* cleargraph;
+
+    shell::ToolsMenu tools;
+
+private:
+    void chooseGas(int index);
+    void chooseModel(RealGasModel::Model m);
+    void setUpGraph(int variable);
+    RealGasModel::Model selectedModel() const;
+    const RealGasModel::Gas* selectedGas() const;
+    const QImage& equation(int index);  // read on first use, then kept
+    std::array<QImage, 5> m_equations;
+    std::array<bool, 5> m_equationFailed{};
+    int m_shownEquation = -1;
+};
+
+} // namespace zv::matter

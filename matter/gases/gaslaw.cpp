@@ -1,0 +1,347 @@
+#include "gaslaw.h"
+#include "gaslawmodel.h"
+#include "gasui.h"
+#include "palette.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zv::matter {
+
+using namespace gasui;
+
+namespace {
+const QColor kCaptionPurple(128, 0, 128);
+
+struct BarPlot {
+    const char* title;    // Label7
+    const char* axis;     // Label3
+    const char* right;    // label9
+    double xHigh;
+    double radius;        // in x units
+    int colour;
+};
+// Pressure, mass, temperature.
+const BarPlot kPlots[3] = {
+    {"Volume vs. Pressure", "Pressure, mmHg", "2000", 2000, 18, 2},
+    {"Volume vs. Mass", "Mass, mg", "200", 200, 1.8, 9},
+    {"Volume vs. Temperature", "Temperature, oC", "250", 250, 2.1, 12},
+};
+} // namespace
+
+gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
+    setWindowTitle(QStringLiteral("Gas Laws"));
+    setClientSizeTwips(8700, 6390);
+    QWidget* c = client();
+
+    // The gas box: white, the options in a column, the CO2 formula beside its option.
+    gasBox = new QFrame(c);
+    gasBox->setObjectName(QStringLiteral("gasBox"));
+    gasBox->setFrameShape(QFrame::Box);
+    gasBox->setAutoFillBackground(true);
+    QPalette pal = gasBox->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    gasBox->setPalette(pal);
+    place(gasBox, c, 120, 240, 2520, 2040);
+    nitrogen = option(gasBox, QStringLiteral("nitrogen"), QStringLiteral("Nitrogen"), 150, 150, 1800, 300);
+    oxygen = option(gasBox, QStringLiteral("oxygen"), QStringLiteral("Oxygen"), 150, 525, 1800, 300);
+    argon = option(gasBox, QStringLiteral("argon"), QStringLiteral("Argon"), 150, 900, 1800, 300);
+    cardio = option(gasBox, QStringLiteral("cardio"), QStringLiteral("Carbon Dioxide"), 150, 1275, 1620, 300);
+    sf6 = option(gasBox, QStringLiteral("sf6"), QStringLiteral("Xenon"), 150, 1650, 1800, 300);
+    nitrogen->setChecked(true);
+    Image1 = image(gasBox, QStringLiteral("Image1"), 1800, 1245);
+
+    // The graph of volume against the varied quantity.
+    Label7 = label(c, QStringLiteral("Label7"), QString(), 3000, 60, 3500, 300, face("MS Sans Serif", 9.75, true),
+                   Qt::AlignCenter);
+    Picture1 = new PictureBox(c);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place(Picture1, c, 3360, 420, 2895, 2415);
+    Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("2.4"), 2880, 360, 440, 240, face(),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0"), 2880, 2640, 440, 240, face(),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Volume, liters"), 2700, 1200, 640, 600, face(),
+                   Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label8 = label(c, QStringLiteral("Label8"), QString(), 3300, 2880, 400, 240);
+    label9 = label(c, QStringLiteral("label9"), QString(), 5600, 2880, 700, 240, face(),
+                   Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = label(c, QStringLiteral("Label3"), QString(), 3800, 2880, 2000, 240, face(), Qt::AlignCenter);
+    vollab = label(c, QStringLiteral("vollab"), QString(), 3060, 3230, 3500, 380, face("MS Sans Serif", 12, true),
+                   Qt::AlignCenter);
+
+    // The three bars, largest value at the top, disabled until a Vary option is chosen.
+    const QFont capFont = face("MS Sans Serif", 9.75, true);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Pressure"), 0, 3720, 1560, 280, capFont, Qt::AlignCenter);
+    Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Mass"), 1560, 3720, 1560, 280, capFont, Qt::AlignCenter);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Temperature "), 3120, 3720, 1700, 280, capFont,
+                   Qt::AlignCenter);
+    for (Label* l : {Label4, Label5, Label6}) {
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, kCaptionPurple);
+        l->setPalette(lp);
+    }
+    VScroll1 = vbar(c, QStringLiteral("VScroll1"), 20, 1, 2, 1, 1, 630, 4020, 300, 1860);
+    VScroll2 = vbar(c, QStringLiteral("VScroll2"), 200, 1, 2, 1, 75, 2190, 4020, 300, 1860);
+    VScroll3 = vbar(c, QStringLiteral("VScroll3"), 250, 0, 5, 1, 0, 3820, 4020, 300, 1860);
+    for (ScrollBar* b : {VScroll1, VScroll2, VScroll3}) b->setEnabled(false);
+    pressurelab = label(c, QStringLiteral("pressurelab"), QString(), 0, 5960, 1560, 280, face(), Qt::AlignCenter);
+    grams = label(c, QStringLiteral("grams"), QString(), 1560, 5960, 1560, 280, face(), Qt::AlignCenter);
+    temp = label(c, QStringLiteral("temp"), QString(), 3120, 5960, 1700, 280, face(), Qt::AlignCenter);
+
+    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Vary:"), 4980, 3960, 1620, 1500);
+    const char* varCaptions[3] = {"Pressure", "Mass", "Temperature"};
+    for (int i = 0; i < 3; ++i) {
+        var[i] = option(Frame1, QStringLiteral("var"), QString::fromLatin1(varCaptions[i]), 150, 330 + i * 360, 1400, 300);
+        var[i]->setProperty("Index", i);
+        connect(var[i], &OptionButton::click, this, [this, i] { var_Click(i); });
+    }
+
+    // The movies, at the right edge: the piston above, the gauge below.
+    Picture2 = new PictureBox(c);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, c, 6720, 0, 1920, 4965);
+    Picture3 = new PictureBox(c);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    place(Picture3, c, 6862, 5010, 1635, 1365);
+    MMControl1 = new MovieControl(this);
+    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl2 = new MovieControl(this);
+    MMControl2->setObjectName(QStringLiteral("MMControl2"));
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gaslaws.txt"), QStringLiteral("Gas Laws"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdexit"));
+
+    connect(nitrogen, &OptionButton::click, this, &gaslaw::Nitrogen_Click);
+    connect(oxygen, &OptionButton::click, this, &gaslaw::oxygen_Click);
+    connect(argon, &OptionButton::click, this, &gaslaw::argon_Click);
+    connect(cardio, &OptionButton::click, this, &gaslaw::cardio_Click);
+    connect(sf6, &OptionButton::click, this, &gaslaw::sf6_Click);
+    connect(VScroll1, &ScrollBar::change, this, &gaslaw::VScroll1_Change);
+    connect(VScroll2, &ScrollBar::change, this, &gaslaw::VScroll2_Change);
+    connect(VScroll3, &ScrollBar::change, this, &gaslaw::VScroll3_Change);
+    onLostFocus(VScroll1, [this] { VScroll1_LostFocus(); });
+    onLostFocus(VScroll2, [this] { VScroll2_LostFocus(); });
+    onLostFocus(VScroll3, [this] { VScroll3_LostFocus(); });
+}
+
+void gaslaw::Form_Load() {
+    loadInto(Image1, QStringLiteral("ZVpicts\\gases\\co2.bmp"));
+    centerOnScreen();
+    QWidget::show();
+    setUpMovie(MMControl1, Picture2, QStringLiteral("movies\\piston.avi"), true);
+    setUpMovie(MMControl2, Picture3, QStringLiteral("movies\\meter.avi"), false);
+    molarMass = 28;
+    VScroll3->setValue(25);  // its handler creates the dialog and draws a first point
+    Label7->setCaption(QStringLiteral("Volume vs. Temperature"));
+    Label3->setCaption(QStringLiteral("Temperature"));
+    pressurelab->setCaption(GasLawModel::valueLabelWithStop(100 * VScroll1->value(), QStringLiteral("mmHg")));
+    grams->setCaption(GasLawModel::valueLabelWithStop(VScroll2->value(), QStringLiteral("mg")));
+    temp->setCaption(GasLawModel::valueLabelWithStop(VScroll3->value(), QStringLiteral("degrees C")));
+    computeVolume();
+    Picture1->cls();
+    repaint();
+    Picture2->raise();
+}
+
+void gaslaw::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
+void gaslaw::cmdExit_Click() { unload(); }
+
+void gaslaw::setUpMovie(MovieControl* mc, PictureBox* box, const QString& clip, bool resetDevice) {
+    mc->command(QStringLiteral("Close"));
+    if (resetDevice) mc->setDeviceType(QString());
+    mc->setDisplay(box);
+    mc->setFileName(clip);
+    mc->command(QStringLiteral("Open"));
+    mc->setFrom(1);
+    mc->setTo(1);
+    mc->command(QStringLiteral("Play"));
+    mc->setTimeFormat(3);
+}
+
+void gaslaw::seek(MovieControl* mc, int frame) {
+    mc->setTo(frame);
+    mc->command(QStringLiteral("Seek"));
+}
+
+void gaslaw::chooseGas(double mass) {
+    molarMass = mass;
+    computeVolume();
+}
+void gaslaw::Nitrogen_Click() { chooseGas(28); }
+void gaslaw::oxygen_Click() { chooseGas(32); }
+void gaslaw::argon_Click() { chooseGas(39.95); }
+void gaslaw::cardio_Click() { chooseGas(44); }
+void gaslaw::sf6_Click() { chooseGas(131.3); }
+
+void gaslaw::computeVolume() {
+    const int p = VScroll1->value(), m = VScroll2->value(), t = VScroll3->value();
+    volume = GasLawModel::volume(p, m, t, molarMass);
+    vollab->setCaption(GasLawModel::volumeText(volume));
+    seek(MMControl1, GasLawModel::pistonFrame(volume));
+    seek(MMControl2, GasLawModel::meterFrame(p));
+    Picture2->raise();
+}
+
+gasLaw2* gaslaw::dialog() { return gasLaw2::load(); }
+
+void gaslaw::barChanged(int which) {
+    ScrollBar* bars[3] = {VScroll1, VScroll2, VScroll3};
+    gasLaw2* d = dialog();
+    if (d) {
+        ScrollBar* own[3] = {d->PScroll2, d->MScroll2, d->TScroll2};
+        // Keep the dialog's bar of this quantity in step with this window, so that the
+        // copies below never push an older dialog value back over a value the student
+        // set here (that would undo the first move after a change of the Vary option).
+        own[which]->setValue(bars[which]->value());
+        switch (which) {
+        case 0:
+            VScroll2->setValue(d->MScroll2->value());
+            VScroll3->setValue(d->TScroll2->value());
+            break;
+        case 1:
+            VScroll1->setValue(d->PScroll2->value());
+            VScroll3->setValue(d->TScroll2->value());
+            break;
+        default:
+            VScroll2->setValue(d->MScroll2->value());
+            VScroll1->setValue(d->PScroll2->value());
+            break;
+        }
+    }
+    const int v = bars[which]->value();
+    double x = v;
+    switch (which) {
+    case 0:
+        pressurelab->setCaption(GasLawModel::pressureLabel(v));
+        x = 100.0 * v;
+        break;
+    case 1:
+        grams->setCaption(GasLawModel::massLabel(v));
+        break;
+    default:
+        temp->setCaption(GasLawModel::temperatureLabel(v));
+        break;
+    }
+    const BarPlot& bp = kPlots[which];
+    Label7->setCaption(QString::fromLatin1(bp.title));
+    Label3->setCaption(QString::fromLatin1(bp.axis));
+    label9->setCaption(QString::fromLatin1(bp.right));
+    Label8->setCaption(QStringLiteral("0"));
+    computeVolume();
+    Picture1->setScale(0, 2.4, bp.xHigh, 0);
+    Picture1->circle(x, volume, bp.radius, qbColor(bp.colour));
+}
+
+void gaslaw::VScroll1_Change() { barChanged(0); }
+void gaslaw::VScroll2_Change() { barChanged(1); }
+void gaslaw::VScroll3_Change() { barChanged(2); }
+void gaslaw::VScroll1_LostFocus() { Picture1->cls(); }
+void gaslaw::VScroll2_LostFocus() { Picture1->cls(); }
+void gaslaw::VScroll3_LostFocus() { Picture1->cls(); }
+
+void gaslaw::var_Click(int Index) {
+    if (Index < 0 || Index > 2) return;
+    gasLaw2* d = gasLaw2::show();
+    if (!d) return;
+    ScrollBar* theirs[3] = {d->PScroll2, d->MScroll2, d->TScroll2};
+    Label* captions[3] = {d->Label2, d->Label3, d->Label4};
+    Label* values[3] = {d->pressure2, d->mass2, d->temp2};
+    ScrollBar* ours[3] = {VScroll1, VScroll2, VScroll3};
+    for (int i = 0; i < 3; ++i) {
+        const bool varied = i == Index;
+        theirs[i]->setEnabled(!varied);
+        captions[i]->setEnabled(!varied);
+        values[i]->setEnabled(!varied);
+        ours[i]->setEnabled(varied);
+    }
+    const BarPlot& bp = kPlots[Index];
+    Label7->setCaption(QString::fromLatin1(bp.title));
+    Label3->setCaption(QString::fromLatin1(bp.axis));
+    label9->setCaption(QString::fromLatin1(bp.right));
+    Label8->setCaption(QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------------------------
+
+gasLaw2::gasLaw2() : FormT(QStringLiteral("gasLaw2")) {
+    setWindowTitle(QStringLiteral("Gas Laws"));
+    setClientSizeTwips(5445, 3345);
+    QWidget* c = client();
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Choose initial values:"), 120, 120, 3600, 300,
+                   face("MS Sans Serif", 8.25, true));
+    PScroll2 = vbar(c, QStringLiteral("PScroll2"), 20, 1, 2, 1, 1, 600, 480, 300, 1860);
+    MScroll2 = vbar(c, QStringLiteral("MScroll2"), 200, 1, 2, 1, 75, 1920, 480, 300, 1860);
+    TScroll2 = vbar(c, QStringLiteral("TScroll2"), 250, 0, 5, 1, 25, 3240, 480, 300, 1860);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Pressure"), 0, 2400, 1500, 280, face(), Qt::AlignCenter);
+    Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mass"), 1320, 2400, 1500, 280, face(), Qt::AlignCenter);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Temperature"), 2580, 2400, 1620, 280, face(),
+                   Qt::AlignCenter);
+    pressure2 = label(c, QStringLiteral("pressure2"), QStringLiteral("0"), 0, 2740, 1500, 280, face(), Qt::AlignCenter);
+    mass2 = label(c, QStringLiteral("mass2"), QString(), 1320, 2740, 1500, 280, face(), Qt::AlignCenter);
+    temp2 = label(c, QStringLiteral("temp2"), QString(), 2580, 2740, 1620, 280, face(), Qt::AlignCenter);
+    Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Submit"), 4260, 1200, 1020, 450);
+
+    connect(PScroll2, &ScrollBar::change, this, &gasLaw2::PScroll2_Change);
+    connect(MScroll2, &ScrollBar::change, this, &gasLaw2::MScroll2_Change);
+    connect(TScroll2, &ScrollBar::change, this, &gasLaw2::TScroll2_Change);
+    connect(Command1, &QPushButton::clicked, this, &gasLaw2::Command1_Click);
+}
+
+void gasLaw2::Form_Load() {
+    // Start in step with the main window (the designed values when it is new), and
+    // fill every value label, so that Submit never hands over an empty or "0" text.
+    if (gaslaw* g = gaslaw::existing()) {
+        PScroll2->setValue(g->VScroll1->value());
+        MScroll2->setValue(g->VScroll2->value());
+        TScroll2->setValue(g->VScroll3->value());
+        // Beside the main window where the screen allows, so that it covers neither
+        // the main window's bars nor its graph.
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                              : QRect(0, 0, 1024, 768);
+        const QRect mg = g->frameGeometry();
+        const QSize me = frameGeometry().size();
+        int x = mg.right() + 1;
+        if (x + me.width() > screen.right()) x = std::max(screen.left(), screen.right() - me.width());
+        int y = std::clamp(mg.top(), screen.top(), std::max(screen.top(), screen.bottom() - me.height()));
+        move(x, y);
+    } else {
+        centerOnScreen();
+    }
+    pressure2->setCaption(GasLawModel::pressureLabel(PScroll2->value()));
+    temp2->setCaption(GasLawModel::temperatureLabel(TScroll2->value()));
+    MScroll2_Change();
+}
+
+gaslaw* gasLaw2::mainWindow() { return gaslaw::load(); }
+
+void gasLaw2::PScroll2_Change() {
+    pressure2->setCaption(GasLawModel::pressureLabel(PScroll2->value()));
+    if (gaslaw* g = mainWindow()) g->VScroll1->setValue(PScroll2->value());
+}
+
+void gasLaw2::MScroll2_Change() {
+    mass2->setCaption(GasLawModel::massLabel(MScroll2->value()));
+    if (gaslaw* g = mainWindow()) g->VScroll2->setValue(MScroll2->value());
+}
+
+void gasLaw2::TScroll2_Change() {
+    temp2->setCaption(GasLawModel::temperatureLabel(TScroll2->value()));
+    if (gaslaw* g = mainWindow()) g->VScroll3->setValue(TScroll2->value());
+}
+
+void gasLaw2::Command1_Click() {
+    gaslaw* g = gaslaw::show();
+    if (!g) return;
+    g->VScroll2->setValue(MScroll2->value());
+    g->grams->setCaption(mass2->caption());
+    g->VScroll1->setValue(PScroll2->value());
+    g->pressurelab->setCaption(pressure2->caption());
+    g->VScroll3->setValue(TScroll2->value());
+    g->temp->setCaption(temp2->caption());
+}
+
+} // namespace zv::matter

@@ -1,0 +1,120 @@
+#pragma once
+// The gas-laws simulation and its initial-values dialog. The student varies one of
+// pressure, mass and temperature with the main window's bar; the dialog holds the
+// other two. Both windows' bars set each other in code, so their handlers nest.
+#include "controls.h"
+#include "form.h"
+#include "movie.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace zv::matter {
+
+class gasLaw2;
+
+class gaslaw : public FormT<gaslaw> {
+    Q_OBJECT
+public:
+    gaslaw();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void Nitrogen_Click();
+    void oxygen_Click();
+    void argon_Click();
+    void cardio_Click();
+    void sf6_Click();
+    void var_Click(int Index);
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void VScroll3_Change();
+    void VScroll1_LostFocus();
+    void VScroll2_LostFocus();
+    void VScroll3_LostFocus();
+    void cmdExit_Click();
+    void computeVolume();
+
+    double molarMass = 28;  // g/mol of the chosen gas
+    float volume = 0;       // litres, computed last
+
+    QFrame* gasBox;
+    OptionButton* nitrogen;
+    OptionButton* oxygen;
+    OptionButton* argon;
+    OptionButton* cardio;
+    OptionButton* sf6;
+    QLabel* Image1;
+
+    ScrollBar* VScroll1;  // pressure, steps of 100 mmHg
+    ScrollBar* VScroll2;  // mass, mg
+    ScrollBar* VScroll3;  // temperature, degrees C
+    Label* Label4;
+    Label* Label5;
+    Label* Label6;
+    Label* pressurelab;
+    Label* grams;
+    Label* temp;
+
+    QGroupBox* Frame1;
+    std::array<OptionButton*, 3> var{};
+
+    PictureBox* Picture1;  // the graph
+    Label* Label2;
+    Label* Label3;
+    Label* Label7;
+    Label* Label8;
+    Label* label9;
+    Label* Label10;
+    Label* Label11;
+    Label* vollab;
+
+    PictureBox* Picture2;  // piston clip
+    PictureBox* Picture3;  // pressure gauge clip
+    MovieControl* MMControl1;
+    MovieControl* MMControl2;
+
+    shell::ToolsMenu tools;
+
+private:
+    void chooseGas(double mass);
+    void setUpMovie(MovieControl* mc, PictureBox* box, const QString& clip, bool resetDevice);
+    void seek(MovieControl* mc, int frame);
+    // One change handler with three sets of constants (which bar, what it plots).
+    void barChanged(int which);
+    gasLaw2* dialog();
+};
+
+class gasLaw2 : public FormT<gasLaw2> {
+    Q_OBJECT
+public:
+    gasLaw2();
+    void Form_Load() override;
+
+    void PScroll2_Change();
+    void MScroll2_Change();
+    void TScroll2_Change();
+    void Command1_Click();
+
+    Label* Label1;
+    ScrollBar* PScroll2;
+    ScrollBar* MScroll2;
+    ScrollBar* TScroll2;
+    Label* Label2;
+    Label* Label3;
+    Label* Label4;
+    Label* pressure2;
+    Label* mass2;
+    Label* temp2;
+    QPushButton* Command1;
+
+private:
+    gaslaw* mainWindow();
+};
+
+} // namespace zv::matter

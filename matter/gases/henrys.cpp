@@ -1,0 +1,155 @@
+#include "henrys.h"
+#include "gasui.h"
+#include "henrysmodel.h"
+#include "instructions.h"
+#include "numtext.h"
+#include "palette.h"
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace zv::matter {
+
+using namespace gasui;
+
+namespace {
+// A small circle drawn where the label leaves room for the degree sign.
+class DegreeMark : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
+        const double d = std::min(width(), height()) - 2.0;
+        p.drawEllipse(QRectF(1, 1, d, d));
+    }
+};
+} // namespace
+
+henrys::henrys() : FormT(QStringLiteral("henrys")) {
+    setWindowTitle(QStringLiteral("Henry's Law"));
+    setClientSizeTwips(6090, 5490);
+    QWidget* c = client();
+
+    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Gases"), 120, 60, 1500, 2040);
+    OptionButton** opts[4] = {&n2, &o2, &co2, &h2};
+    const auto& gases = HenryModel::gases();
+    for (int i = 0; i < 4; ++i) {
+        OptionButton* o = option(Frame1, QString::fromLatin1(gases[i].option), QString::fromLatin1(gases[i].caption),
+                                 180, 330 + i * 420, 240, 300);
+        *opts[i] = o;
+        formula[i] = image(Frame1, QStringLiteral("formula") + QString::number(i), 480, 330 + i * 420);
+    }
+    connect(n2, &OptionButton::click, this, &henrys::n2_Click);
+    connect(o2, &OptionButton::click, this, &henrys::o2_Click);
+    connect(co2, &OptionButton::click, this, &henrys::co2_Click);
+    connect(h2, &OptionButton::click, this, &henrys::h2_Click);
+
+    const QFont bold = face("MS Sans Serif", 8.25, true);
+    Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Pressure"), 120, 2220, 1500, 260, bold);
+    Pressure = vbar(c, QStringLiteral("Pressure"), 50, 0, 1, 10, 1, 360, 2520, 300, 1920);
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("5 atm"), 720, 2520, 800, 240);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("0 atm"), 720, 4200, 800, 240);
+    pres = label(c, QStringLiteral("pres"), QString(), 60, 4500, 700, 280, face(), Qt::AlignRight | Qt::AlignVCenter);
+    Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("atm"), 820, 4500, 600, 280);
+    clear = button(c, QStringLiteral("clear"), QStringLiteral("Clear Graph"), 120, 4920, 1500, 420);
+
+    const QFont big = face("MS Sans Serif", 9.75, true);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Constant Temperature = 25   C"), 1800, 120, 4100, 320, big);
+    {
+        // The circle stands in the gap of three blanks before the C.
+        QFontMetrics fm(big);
+        const int gapLeft = fm.horizontalAdvance(QStringLiteral("Constant Temperature = 25 "));
+        const int gap = fm.horizontalAdvance(QStringLiteral("  "));
+        const int d = std::max(5, fm.ascent() / 3);
+        Shape1 = new DegreeMark(Label4);
+        Shape1->setObjectName(QStringLiteral("Shape1"));
+        const int top = (Label4->height() - fm.height()) / 2 + 1;
+        Shape1->setGeometry(gapLeft + (gap - d) / 2, std::max(0, top), d + 2, d + 2);
+    }
+    Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Solubility:"), 1800, 600, 1200, 360, big);
+    sol = label(c, QStringLiteral("sol"), QString(), 3000, 570, 1440, 400, big, Qt::AlignCenter);
+    sol->setAutoFillBackground(true);
+    QPalette sp = sol->palette();
+    sp.setColor(QPalette::Window, QColor(192, 192, 192));
+    sol->setPalette(sp);
+    sol->setFrameShape(QFrame::Panel);
+    sol->setFrameShadow(QFrame::Sunken);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("M"), 4520, 600, 400, 360, big);
+
+    Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("Solubility"), 1800, 1180, 1400, 260, bold);
+    plot1 = new PictureBox(c);
+    plot1->setObjectName(QStringLiteral("plot1"));
+    place(plot1, c, 2010, 1500, 3975, 2175);
+    max = label(c, QStringLiteral("max"), QString(), 1200, 1440, 780, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
+    Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("0 M"), 1200, 3480, 780, 240, face(),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0 atm"), 1850, 3720, 800, 240);
+    Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("5 atm"), 5300, 3720, 700, 240, face(),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Pressure"), 3300, 3720, 1400, 240, bold, Qt::AlignCenter);
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\henrys.txt"), QStringLiteral("Henry's Law"),
+                                [this] { mnuExit_Click(); });
+
+    connect(Pressure, &ScrollBar::change, this, &henrys::Pressure_Change);
+    connect(clear, &QPushButton::clicked, this, &henrys::clear_Click);
+}
+
+void henrys::Form_Load() {
+    const auto& gases = HenryModel::gases();
+    for (int i = 0; i < 4; ++i)
+        loadInto(formula[i], QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(gases[i].option) + ".bmp");
+    centerOnScreen();
+}
+
+void henrys::Form_Unload(bool&) {
+    Forms::show(QStringLiteral("matter"));
+    Forms::enable(QStringLiteral("matter"), true);
+    Forms::unload(QStringLiteral("molweight"));
+    shell::Instructions::unloadIfLoaded();
+    unload();  // already unloading: returns at once
+}
+
+void henrys::mnuExit_Click() { unload(); }
+
+bool henrys::selectedGas(double& k, int& colour) const {
+    // The options are asked in this order; only one can be selected.
+    for (OptionButton* o : {co2, n2, o2, h2}) {
+        if (!o->value()) continue;
+        const HenryModel::Gas* g = HenryModel::gas(o->objectName());
+        k = g->k;
+        colour = g->colour;
+        return true;
+    }
+    k = 0;
+    return false;
+}
+
+void henrys::Pressure_Change() {
+    const int v = Pressure->value();
+    pres->setCaption(HenryModel::pressureText(v));
+    max->setCaption(QStringLiteral("0.015 M"));
+    double k = 0;
+    int colour = 0;
+    if (selectedGas(k, colour)) plot1->foreColor = qbColor(colour);
+    const double s = HenryModel::solubility(v, k);
+    sol->setCaption(HenryModel::solubilityText(s));
+    plot1->setScale(0, 0.015, 5.1, 0);
+    plot1->circle(static_cast<float>(v / 10.0), static_cast<float>(s), 0.02, plot1->foreColor);
+}
+
+void henrys::chooseGas(const char* option) {
+    Pressure->setValue(0);
+    const HenryModel::Gas* g = HenryModel::gas(QString::fromLatin1(option));
+    sol->setCaption(HenryModel::solubilityText((0 * g->k * 760) / 10));
+}
+void henrys::n2_Click() { chooseGas("n2"); }
+void henrys::o2_Click() { chooseGas("o2"); }
+void henrys::co2_Click() { chooseGas("co2"); }
+void henrys::h2_Click() { chooseGas("h2"); }
+
+void henrys::clear_Click() { plot1->cls(); }
+
+} // namespace zv::matter

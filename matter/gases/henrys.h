@@ -1,0 +1,67 @@
+#pragma once
+// Henry's law: the solubility of a gas in water at 25 degrees C grows with its
+// pressure; one point per bar move, in the gas's colour, until the graph is cleared.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace zv::matter {
+
+class henrys : public FormT<henrys> {
+    Q_OBJECT
+public:
+    henrys();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void Pressure_Change();
+    void n2_Click();
+    void o2_Click();
+    void co2_Click();
+    void h2_Click();
+    void clear_Click();
+    void mnuExit_Click();
+
+    QGroupBox* Frame1;
+    OptionButton* n2;
+    OptionButton* o2;
+    OptionButton* co2;
+    OptionButton* h2;
+    std::array<QLabel*, 4> formula{};
+
+    ScrollBar* Pressure;  // tenths of an atmosphere
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* pres;
+    Label* Label9;
+    Label* Label4;
+    QWidget* Shape1;      // the degree sign
+    Label* Label5;
+    Label* sol;
+    Label* Label6;
+
+    PictureBox* plot1;
+    Label* max;
+    Label* Label13;
+    Label* Label10;
+    Label* Label11;
+    Label* Label8;
+    Label* Label7;
+    QPushButton* clear;
+
+    shell::ToolsMenu tools;
+
+private:
+    void chooseGas(const char* option);
+    // k and palette colour of the first selected gas (co2, n2, o2, h2); false if none.
+    bool selectedGas(double& k, int& colour) const;
+};
+
+} // namespace zv::matter

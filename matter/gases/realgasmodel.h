@@ -1,0 +1,48 @@
+#pragma once
+// Pressure of a gas by the ideal-gas law and by four equations of state for real
+// gases (van der Waals, Berthelot, Dieterici, Redlich-Kwong), as the real-and-ideal
+// gases window shows it, and the scale of its pressure graph.
+#include <QString>
+#include <array>
+
+namespace zv::matter {
+
+struct RealGasModel {
+    static constexpr double R = 0.08206;  // L atm / (mol K)
+
+    enum class Model { Ideal, VanDerWaals, Berthelot, Dieterici, RedlichKwong };
+
+    struct Gas {
+        const char* option;     // the option button's name
+        const char* formula;    // the formula picture shows this
+        double a;               // L^2 atm / mol^2
+        double b;               // L / mol
+        double boilingPoint;    // K (sublimation point for CO2)
+        int lowestTemperature;  // K, the temperature bar's lower end for this gas
+    };
+    // Xe, He, CH4, C4H10, CO2, CCl4, H2O, Cl2: the order of the option buttons.
+    static const std::array<Gas, 8>& gases();
+    static const Gas* gas(const QString& option);
+
+    struct ModelInfo {
+        const char* option;
+        const char* caption;
+        int pointColour;        // 16-colour palette
+        const char* picture;    // equation picture
+    };
+    static const ModelInfo& info(Model m);
+
+    // P in atm for n mol in V litres at T kelvin. b is taken in single precision, as the
+    // window keeps it. Non-finite results (outside the window's ranges) come back as 0.
+    static double pressure(Model m, double a, float b, double n, double V, double T);
+    static double idealPressure(double n, double V, double T) { return pressure(Model::Ideal, 0, 0, n, V, T); }
+    // "0.1231 atm"
+    static QString pressureText(double P);
+
+    // The plot's vertical range for the graph of one variable: the ideal pressures at
+    // both ends of the variable's range, widened by 5 % of their span on each side.
+    struct Scale { double xLow, xHigh, yBottom, yTop; };
+    static Scale graphScale(double pLow, double pHigh, double xLow, double xHigh);
+};
+
+} // namespace zv::matter

@@ -1,0 +1,377 @@
+// The gas-laws window and its initial-values dialog, driven as a student drives them.
+#include "gastest_util.h"
+#include "gaslaw.h"
+#include "gaslawmodel.h"
+#include "instructions.h"
+#include "menus.h"
+#include "palette.h"
+#include "picturemenu.h"
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv::matter { void registerGasWindows(); }
+
+using namespace zv;
+using namespace zv::matter;
+using gastest::flush;
+using gastest::marks;
+
+namespace {
+
+struct GasLawTest : ::testing::Test {
+    gastest::MessageLog log;
+    static void SetUpTestSuite() {
+        shell::registerShellWindows();
+        registerGasWindows();
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        gasLaw2::unloadIfLoaded();
+        flush();
+    }
+    // The student clicks a bar's up arrow: the value grows by the arrow step.
+    static void arrowUp(ScrollBar* b) { b->bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); }
+    static void arrowDown(ScrollBar* b) { b->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }
+    static float expectedVolume(const gaslaw* g) {
+        return GasLawModel::volume(g->VScroll1->value(), g->VScroll2->value(), g->VScroll3->value(), g->molarMass);
+    }
+};
+
+} // namespace
+
+TEST_F(GasLawTest, OpensWithNitrogenAtRoomTemperatureAndAnEmptyGraph) {
+    gaslaw* g = gaslaw::show();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), "Gas Laws");
+    EXPECT_TRUE(g->nitrogen->value());
+    EXPECT_EQ(g->molarMass, 28);
+    EXPECT_EQ(g->VScroll1->value(), 1);
+    EXPECT_EQ(g->VScroll2->value(), 75);
+    EXPECT_EQ(g->VScroll3->value(), 25);
+    EXPECT_EQ(g->pressurelab->caption(), " 100. mmHg");
+    EXPECT_EQ(g->grams->caption(), " 75. mg");
+    EXPECT_EQ(g->temp->caption(), " 25. degrees C");
+    EXPECT_FLOAT_EQ(g->volume, 0.4977929f);
+    EXPECT_EQ(g->vollab->caption(), " .49 Liters");
+    EXPECT_EQ(g->MMControl1->to(), 35);
+    EXPECT_EQ(g->MMControl2->to(), 43);
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Temperature");
+    EXPECT_EQ(g->Label3->caption(), "Temperature");
+    EXPECT_EQ(g->Label8->caption(), "0");
+    EXPECT_EQ(g->label9->caption(), "250");
+    for (ScrollBar* b : {g->VScroll1, g->VScroll2, g->VScroll3}) EXPECT_FALSE(b->isEnabled());
+    for (OptionButton* o : g->var) EXPECT_FALSE(o->value());
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    // The dialog exists, hidden, with every value label filled.
+    gasLaw2* d = gasLaw2::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->pressure2->caption(), " 100 mmHg");
+    EXPECT_EQ(d->mass2->caption(), " 75 mg");
+    EXPECT_EQ(d->temp2->caption(), " 25 degrees C");
+}
+
+TEST_F(GasLawTest, ExtremeSettingsGiveTheHandComputedVolumesAndFrames) {
+    gaslaw* g = gaslaw::show();
+    gasLaw2* d = gasLaw2::existing();
+    struct Case { OptionButton* gas; int p, m, t; const char* text; int piston, meter; };
+    const Case cases[] = {
+        {g->sf6, 20, 1, 0, " 6.4E-05 Liters", 45, 0},
+        {g->nitrogen, 1, 200, 250, " 2.3 Liters", 0, 43},
+        {g->nitrogen, 20, 75, 25, " .02 Liters", 45, 0},
+        {g->oxygen, 10, 100, 100, nullptr, -1, 22},
+        {g->argon, 6, 50, 200, nullptr, -1, 32},
+        {g->cardio, 14, 150, 50, nullptr, -1, 14},
+    };
+    for (const Case& c : cases) {
+        c.gas->setValue(true);
+        d->PScroll2->setValue(c.p);
+        d->MScroll2->setValue(c.m);
+        d->TScroll2->setValue(c.t);
+        EXPECT_EQ(g->VScroll1->value(), c.p);
+        EXPECT_EQ(g->VScroll2->value(), c.m);
+        EXPECT_EQ(g->VScroll3->value(), c.t);
+        const double n = c.m / 1000.0 / g->molarMass;
+        const float hand = static_cast<float>((c.t + 273) * (0.082057 * n) / (100.0 * c.p / 760.0));
+        EXPECT_EQ(g->volume, hand);
+        EXPECT_EQ(g->vollab->caption(), GasLawModel::volumeText(hand));
+        if (c.text) {
+            EXPECT_EQ(g->vollab->caption(), c.text);
+        }
+        if (c.piston >= 0) {
+            EXPECT_EQ(g->MMControl1->to(), c.piston);
+        }
+        EXPECT_EQ(g->MMControl2->to(), c.meter);
+        EXPECT_FALSE(g->vollab->caption().contains("inf", Qt::CaseInsensitive));
+    }
+    EXPECT_DOUBLE_EQ(g->molarMass, 44);  // carbon dioxide chosen last
+}
+
+TEST_F(GasLawTest, GasOptionsRecomputeWithoutDrawing) {
+    gaslaw* g = gaslaw::show();
+    const std::pair<OptionButton*, double> gases[] = {
+        {g->oxygen, 32}, {g->argon, 39.95}, {g->cardio, 44}, {g->sf6, 131.3}, {g->nitrogen, 28}};
+    for (auto [o, M] : gases) {
+        gastest::clickOption(o);
+        EXPECT_DOUBLE_EQ(g->molarMass, M);
+        EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 25, M));
+        EXPECT_EQ(g->MMControl1->to(), GasLawModel::pistonFrame(g->volume));
+    }
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+}
+
+TEST_F(GasLawTest, VaryEnablesOneBarHereAndTheOtherTwoInTheDialog) {
+    gaslaw* g = gaslaw::show();
+    gastest::clickOption(g->var[1]);  // Mass
+    gasLaw2* d = gasLaw2::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(g->VScroll1->isEnabled());
+    EXPECT_TRUE(g->VScroll2->isEnabled());
+    EXPECT_FALSE(g->VScroll3->isEnabled());
+    EXPECT_TRUE(d->PScroll2->isEnabled());
+    EXPECT_FALSE(d->MScroll2->isEnabled());
+    EXPECT_FALSE(d->Label3->isEnabled());
+    EXPECT_FALSE(d->mass2->isEnabled());
+    EXPECT_TRUE(d->TScroll2->isEnabled());
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
+    EXPECT_EQ(g->Label3->caption(), "Mass, mg");
+    EXPECT_EQ(g->label9->caption(), "200");
+    EXPECT_EQ(g->Label8->caption(), "0");
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);  // nothing computed or drawn
+}
+
+TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
+    gaslaw* g = gaslaw::show();
+    g->var[2]->setValue(true);
+    arrowUp(g->VScroll3);  // 25 -> 30
+    EXPECT_EQ(g->VScroll3->value(), 30);
+    EXPECT_EQ(g->temp->caption(), " 30. degrees C");
+    EXPECT_EQ(g->label9->caption(), "250");
+    EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 30, 28));
+    auto red = marks(g->Picture1, qbColor(12));
+    ASSERT_GT(red.count, 0);
+    EXPECT_NEAR(red.centre().x(), 30, 2.0);
+    EXPECT_NEAR(red.centre().y(), g->volume, 0.03);
+    EXPECT_NEAR(red.user.width(), 2 * 2.1, 1.5);  // radius 2.1 on a 0..250 axis
+
+    g->var[0]->setValue(true);
+    arrowUp(g->VScroll1);  // 1 -> 3
+    EXPECT_EQ(g->pressurelab->caption(), " 300 mmHg");
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Pressure");
+    auto green = marks(g->Picture1, qbColor(2));
+    ASSERT_GT(green.count, 0);
+    EXPECT_NEAR(green.centre().x(), 300, 20);
+    EXPECT_NEAR(green.centre().y(), g->volume, 0.03);
+
+    g->var[1]->setValue(true);
+    g->VScroll2->setValue(100);
+    EXPECT_EQ(g->grams->caption(), " 100. mg");
+    auto blue = marks(g->Picture1, qbColor(9));
+    ASSERT_GT(blue.count, 0);
+    EXPECT_NEAR(blue.centre().x(), 100, 2.0);
+    EXPECT_EQ(marks(g->Picture1, qbColor(12)).count, red.count);  // earlier points stay
+}
+
+// After varying one quantity and switching Vary to another, the first move of the newly
+// enabled bar stands, and the quantity varied before keeps its value.
+TEST_F(GasLawTest, SwitchingVaryNeverUndoesTheStudentsMove) {
+    gaslaw* g = gaslaw::show();
+    gasLaw2* d = gasLaw2::existing();
+    g->var[0]->setValue(true);
+    for (int i = 0; i < 2; ++i) arrowUp(g->VScroll1);  // 1 -> 5
+    ASSERT_EQ(g->VScroll1->value(), 5);
+    EXPECT_EQ(d->PScroll2->value(), 5);
+    EXPECT_EQ(d->pressure2->caption(), " 500 mmHg");
+
+    g->var[1]->setValue(true);
+    arrowUp(g->VScroll2);  // 75 -> 77
+    EXPECT_EQ(g->VScroll2->value(), 77);
+    EXPECT_EQ(g->VScroll1->value(), 5);
+    EXPECT_EQ(g->grams->caption(), " 77 mg");
+    EXPECT_EQ(g->pressurelab->caption(), " 500 mmHg");
+    EXPECT_EQ(g->volume, GasLawModel::volume(5, 77, 25, 28));
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
+
+    g->var[2]->setValue(true);
+    g->VScroll3->setValue(100);
+    EXPECT_EQ(g->VScroll3->value(), 100);
+    EXPECT_EQ(g->VScroll2->value(), 77);
+    EXPECT_EQ(g->VScroll1->value(), 5);
+    EXPECT_EQ(g->volume, GasLawModel::volume(5, 77, 100, 28));
+
+    // And back to the first quantity: its bar starts where it was left.
+    g->var[0]->setValue(true);
+    arrowDown(g->VScroll1);  // 5 -> 3
+    EXPECT_EQ(g->VScroll1->value(), 3);
+    EXPECT_EQ(g->VScroll2->value(), 77);
+    EXPECT_EQ(g->VScroll3->value(), 100);
+    EXPECT_EQ(d->PScroll2->value(), 3);
+    EXPECT_EQ(d->MScroll2->value(), 77);
+    EXPECT_EQ(d->TScroll2->value(), 100);
+}
+
+TEST_F(GasLawTest, DialogBarsActOnTheMainWindowAtOnce) {
+    gaslaw* g = gaslaw::show();
+    g->var[0]->setValue(true);
+    gasLaw2* d = gasLaw2::existing();
+    d->MScroll2->setValue(80);
+    EXPECT_EQ(d->mass2->caption(), " 80. mg");
+    EXPECT_EQ(g->VScroll2->value(), 80);
+    EXPECT_EQ(g->grams->caption(), " 80. mg");
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
+    auto blue = marks(g->Picture1, qbColor(9));
+    ASSERT_GT(blue.count, 0);
+    EXPECT_NEAR(blue.centre().x(), 80, 2.0);
+
+    g->var[1]->setValue(true);
+    d->PScroll2->setValue(5);
+    EXPECT_EQ(d->pressure2->caption(), " 500 mmHg");
+    d->PScroll2->setValue(10);
+    EXPECT_EQ(d->pressure2->caption(), " 1000. mmHg");
+    EXPECT_EQ(g->pressurelab->caption(), " 1000. mmHg");
+    EXPECT_EQ(g->MMControl2->to(), 22);
+    d->TScroll2->setValue(0);
+    EXPECT_EQ(d->temp2->caption(), " 0. degrees C");
+    EXPECT_EQ(g->volume, GasLawModel::volume(10, 80, 0, 28));
+}
+
+TEST_F(GasLawTest, SubmitCopiesTheDialogsTextsAndNeverAnEmptyOne) {
+    gaslaw* g = gaslaw::show();
+    gasLaw2* d = gasLaw2::existing();
+    const int before = gastest::drawnPixels(g->Picture1);
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    // The bars already agree: no handler runs, nothing is drawn; only the texts change.
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), before);
+    EXPECT_EQ(g->pressurelab->caption(), " 100 mmHg");
+    EXPECT_EQ(g->grams->caption(), " 75 mg");
+    EXPECT_EQ(g->temp->caption(), " 25 degrees C");
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(gasLaw2::existing(), d);  // the dialog stays open
+}
+
+TEST_F(GasLawTest, AClosedDialogComesBackInStepWithTheMainWindow) {
+    gaslaw* g = gaslaw::show();
+    g->var[1]->setValue(true);
+    g->VScroll2->setValue(150);
+    gasLaw2::existing()->unload();
+    flush();
+    ASSERT_EQ(gasLaw2::existing(), nullptr);
+    g->var[2]->setValue(true);  // shows a new dialog
+    gasLaw2* d = gasLaw2::existing();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->MScroll2->value(), 150);
+    EXPECT_EQ(d->mass2->caption(), " 150. mg");
+    EXPECT_EQ(g->VScroll2->value(), 150);
+    g->VScroll3->setValue(40);
+    EXPECT_EQ(g->VScroll2->value(), 150);
+    EXPECT_EQ(g->VScroll1->value(), 1);
+}
+
+TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
+    gaslaw* g = gaslaw::show();
+    g->var[2]->setValue(true);
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    g->VScroll3->bar()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(g->VScroll3->bar()->hasFocus());
+    arrowUp(g->VScroll3);
+    arrowUp(g->VScroll3);
+    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    gastest::clickOption(g->oxygen);  // another control takes the focus
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_DOUBLE_EQ(g->molarMass, 32);
+    EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 35, 32));
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Temperature");
+    EXPECT_EQ(g->label9->caption(), "250");
+    // Opening the dialog (another window) does not count as losing the focus.
+    g->VScroll3->bar()->setFocus(Qt::MouseFocusReason);
+    arrowUp(g->VScroll3);
+    const int drawn = gastest::drawnPixels(g->Picture1);
+    ASSERT_GT(drawn, 0);
+    g->var[2]->setValue(false);
+    g->var_Click(2);
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), drawn);
+}
+
+TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
+    auto* menu = static_cast<shell::PictureMenu*>(Forms::show("matter"));
+    ASSERT_NE(menu, nullptr);
+    menu->menuselect_Click(0);
+    gaslaw* g = gaslaw::existing();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(g->tools.molecularweight->objectName(), "molecule");
+    EXPECT_EQ(g->tools.mnuExit->text(), "&Exit to Menu");
+
+    g->tools.instruct->trigger();
+    auto* viewer = shell::Instructions::existing();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Label1->caption(), "Gas Laws");
+    EXPECT_GT(viewer->shownText.size(), 500);
+    EXPECT_EQ(shell::instructionFile, "ZVinst\\gaslaws.txt");
+
+    g->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(gaslaw::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_NE(gasLaw2::existing(), nullptr);  // the dialog is not closed by the exit
+
+    menu->menuselect_Click(0);
+    g = gaslaw::existing();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    g->close();  // the window manager's close
+    flush();
+    EXPECT_EQ(gaslaw::existing(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    // The only message a student may meet here is the notice of a missing clip.
+    for (const MsgRecord& r : log.records)
+        EXPECT_TRUE(r.text.contains("piston") || r.text.contains("meter")) << r.text.toStdString();
+}
+
+TEST_F(GasLawTest, MoviesShowTheFramesOfVolumeAndPressure) {
+    gaslaw* g = gaslaw::show();
+    g->var[0]->setValue(true);
+    for (int p : {2, 6, 10, 14, 20}) {
+        g->VScroll1->setValue(p);
+        EXPECT_EQ(g->MMControl2->to(), GasLawModel::meterFrame(p));
+        EXPECT_EQ(g->MMControl1->to(), GasLawModel::pistonFrame(g->volume));
+        // Where the clips are present, the frame on show is the one asked for.
+        if (g->MMControl1->isOpen()) {
+            EXPECT_EQ(g->MMControl1->position(), g->MMControl1->to());
+        }
+        if (g->MMControl2->isOpen()) {
+            EXPECT_EQ(g->MMControl2->position(), g->MMControl2->to());
+        }
+    }
+}
+
+// The dialog outlives the main window's exit; moving one of its bars then brings the
+// main window back, in step with the dialog, without touching the topic menu's state.
+TEST_F(GasLawTest, TheDialogLeftOpenBringsTheMainWindowBack) {
+    gaslaw* g = gaslaw::show();
+    g->var[0]->setValue(true);
+    gasLaw2* d = gasLaw2::existing();
+    d->MScroll2->setValue(120);
+    g->unload();
+    flush();
+    ASSERT_EQ(gaslaw::existing(), nullptr);
+    ASSERT_EQ(gasLaw2::existing(), d);
+    d->PScroll2->setValue(8);
+    g = gaslaw::existing();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->VScroll1->value(), 8);
+    EXPECT_EQ(g->VScroll2->value(), 120);
+    EXPECT_EQ(d->TScroll2->value(), g->VScroll3->value());
+    EXPECT_EQ(g->volume, GasLawModel::volume(8, 120, g->VScroll3->value(), 28));
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    EXPECT_EQ(g->pressurelab->caption(), " 800 mmHg");
+    EXPECT_EQ(g->grams->caption(), " 120. mg");
+}

@@ -1,0 +1,152 @@
+#include "boltzform2.h"
+#include "palette.h"
+#include "phaseui.h"
+#include <QFontMetricsF>
+
+namespace zv::matter {
+
+boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
+    setWindowTitle(QStringLiteral("Gas Phase Boltzmann Distributions"));
+    setClientSizeTwips(7275, 5055);
+    QWidget* c = client();
+    curveColour = qbColor(4);
+
+    Label2 = makeLabel(this, c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, uiFont("MS Sans Serif", 9.75, true));
+    Label2->setAlignment(Qt::AlignHCenter);
+    Frame1 = new QFrame(c);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTwips(Frame1, 120, 420, 1800, 3060);
+    // Six options without captions: the legend picture beside them names each gas.
+    OptionButton** opts[] = {&He, &ne, &n2, &o2, &co2, &sf6};
+    const char* names[] = {"He", "ne", "n2", "o2", "co2", "sf6"};
+    for (int i = 0; i < 6; ++i) {
+        *opts[i] = new OptionButton(QString(), Frame1);
+        (*opts[i])->setObjectName(names[i]);
+        placeInside(*opts[i], 120, 120 + 480 * i, 300, 480);
+    }
+    Image1 = new QLabel(Frame1);
+    Image1->setObjectName("Image1");
+    o2->setChecked(true);
+
+    plot = new PictureBox(c);
+    plot->setObjectName("plot");
+    placeTwips(plot, 2160, 480, 4980, 3330);
+    Label6 = makeLabel(this, c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700,
+                       uiFont("MS Sans Serif", 8.25, true));
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // Tick values stand under the ticks: a fixed-pitch font whose advance puts the
+    // first and last values under the plot's ends; the label is as wide as the row of
+    // values, so the axis title wraps onto a second line, centred.
+    lab4 = makeLabel(this, c, "lab4",
+                     QStringLiteral(" 0       250     500     750    1000   1250   1500  1750   2000"
+                                    "                             molecular speed (m/s)"),
+                     0, 3840, 7275, 540);
+    {
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setStyleHint(QFont::Monospace);
+        f.setPixelSize(11);
+        const double plotPx = twipsToPx(4980) - 4;  // inner width
+        const double want = plotPx / 59.1;          // one tick step is about 7.4 columns
+        const double have = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, want - have);
+        lab4->setFont(f);
+        lab4->setTextFormat(Qt::PlainText);
+        lab4->setWordWrap(true);
+        lab4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The values are not evenly spaced in the text; this offset spreads the small
+        // misfit evenly over the nine ticks (a least-squares fit of the text's columns).
+        const double left = twipsToPx(2160) + 2 - 3.22 * want - 1;
+        lab4->setGeometry(static_cast<int>(left), lab4->y(), static_cast<int>(want * 64 + 2), lab4->height());
+    }
+
+    Label5 = makeLabel(this, c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255);
+    percent = makeLabel(this, c, "percent", QString(), 5040, 870, 2040, 315, uiFont("MS Sans Serif", 12, true));
+    percent->setAlignment(Qt::AlignHCenter);
+    Label5->setAlignment(Qt::AlignHCenter);
+    percent->setStyleSheet("color: rgb(128,0,0);");
+
+    temp = new ScrollBar(Qt::Horizontal, c);
+    temp->setObjectName("temp");
+    temp->setRange(200, 600);
+    temp->setValue(300);
+    temp->setSmallChange(5);
+    temp->setLargeChange(50);
+    placeTwips(temp, 2760, 4440, 3780, 255);
+    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255,
+                       uiFont("MS Sans Serif", 8.25, true));
+    tlab = makeLabel(this, c, "tlab", QStringLiteral("300. K"), 4920, 4740, 1620, 255,
+                     uiFont("MS Sans Serif", 9.75, true));
+    tlab->setAlignment(Qt::AlignRight);
+
+    calculate = makeButton(this, c, "calculate", QStringLiteral("Calculate"), 240, 3720, 1560, 420);
+    clearplot = makeButton(this, c, "clearplot", QStringLiteral("Clear Plot"), 240, 4260, 1560, 420);
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gsboltz.txt"),
+                                QStringLiteral("Gas Phase Boltzmann Distributions"), [this] { cmExit_Click(); });
+
+    connect(He, &OptionButton::click, this, [this] { He_Click(); });
+    connect(ne, &OptionButton::click, this, [this] { ne_Click(); });
+    connect(n2, &OptionButton::click, this, [this] { n2_Click(); });
+    connect(o2, &OptionButton::click, this, [this] { o2_Click(); });
+    connect(co2, &OptionButton::click, this, [this] { co2_Click(); });
+    connect(sf6, &OptionButton::click, this, [this] { sf6_Click(); });
+    connect(temp, &ScrollBar::change, this, [this] { temp_Change(); });
+    connect(temp, &ScrollBar::scroll, this, [this] { temp_Scroll(); });
+    connect(calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    connect(clearplot, &QPushButton::clicked, this, [this] { clearplot_Click(); });
+}
+
+void boltzform2::Form_Load() {
+    gasMolarMass = 32;
+    curveColour = qbColor(4);
+    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"), 480, 120);
+    show();
+    plot->setScale(0, 0, 400, 220);
+    drawSpeedTicks();
+    draw1000Line();
+}
+
+void boltzform2::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
+
+void boltzform2::chooseGas(double molarMass, int colour) {
+    gasMolarMass = molarMass;
+    curveColour = qbColor(colour);
+}
+void boltzform2::He_Click() { chooseGas(4, 1); }
+void boltzform2::ne_Click() { chooseGas(10, 2); }
+void boltzform2::n2_Click() { chooseGas(28, 3); }
+void boltzform2::o2_Click() { chooseGas(32, 4); }
+void boltzform2::co2_Click() { chooseGas(44, 5); }
+void boltzform2::sf6_Click() { chooseGas(131, 14); }
+
+void boltzform2::temp_Change() {
+    gasTemperature = temp->value();
+    tlab->setCaption(kelvinText(temp->value()));
+}
+
+void boltzform2::drawSpeedTicks() {
+    for (int x = 0; x <= 400; x += 50) plot->line(x, 220, x, 215);
+}
+
+void boltzform2::draw1000Line() { plot->line(200, 0, 200, 220, qbColor(4)); }
+
+void boltzform2::Calculate_Click() {
+    BusyCursor busy;
+    gasTemperature = temp->value();
+    const Distribution d = gasDistribution(gasMolarMass, gasTemperature);
+    speedDistribution = d.p;
+    percent->setCaption(gasPercentText(gasPercentAbove1000(d)));
+    for (int i = 0; i < 400; ++i) plot->line(i, 220 - d.p[i], i + 1, 220 - d.p[i + 1], curveColour);
+}
+
+void boltzform2::clearplot_Click() {
+    plot->cls();
+    percent->setCaption(QString());
+    drawSpeedTicks();
+    draw1000Line();
+}
+
+} // namespace zv::matter

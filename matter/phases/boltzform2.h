@@ -1,0 +1,55 @@
+#pragma once
+// Gas-phase Boltzmann distributions: speed distributions of six gases at 200..600 K.
+#include "boltzmodel.h"
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QColor>
+#include <QFrame>
+#include <QPushButton>
+#include <vector>
+
+namespace zv::matter {
+
+class boltzform2 : public FormT<boltzform2> {
+    Q_OBJECT
+public:
+    boltzform2();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void He_Click();
+    void ne_Click();
+    void n2_Click();
+    void o2_Click();
+    void co2_Click();
+    void sf6_Click();
+    void temp_Change();
+    void temp_Scroll() { temp_Change(); }
+    void Calculate_Click();
+    void clearplot_Click();
+    void cmExit_Click() { unload(); }
+
+    double gasMolarMass = 32;
+    QColor curveColour;
+    double gasTemperature = 300;
+    std::vector<double> speedDistribution;
+
+    OptionButton *He, *ne, *n2, *o2, *co2, *sf6;
+    QFrame* Frame1;
+    QLabel* Image1;
+    ScrollBar* temp;
+    Label *Label1, *tlab, *lab4, *Label6, *Label5, *percent, *Label2;
+    PictureBox* plot;
+    QPushButton *calculate, *clearplot;
+    shell::ToolsMenu tools;
+
+private:
+    void chooseGas(double molarMass, int colour);
+    void drawSpeedTicks();
+    void draw1000Line();
+};
+
+} // namespace zv::matter

@@ -1,0 +1,57 @@
+#pragma once
+// Colligative properties: boiling-point elevation and freezing-point depression.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "shared.h"
+#include "solutemodel.h"
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace zv::matter {
+
+class collig : public FormT<collig> {
+    Q_OBJECT
+public:
+    collig();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void chooseSolute(int index);   // Option1_Click .. Option5_Click
+    void Option1_Click() { chooseSolute(0); }
+    void Option2_Click() { chooseSolute(1); }
+    void Option3_Click() { chooseSolute(2); }
+    void Option4_Click() { chooseSolute(3); }
+    void Option5_Click() { chooseSolute(4); }
+    void Option6_Click() { waterMass = 100; }
+    void Option7_Click() { waterMass = 500; }
+    void cmdSolute_Click();
+    void cmdNewExp_Click();
+    void cmdExit_Click() { unload(); }
+
+    int vantHoff = 2;
+    double molarMass = 56.12;
+    int waterMass = 100;
+    SoluteMass soluteMass;
+    float solutionBp = 100;
+    double solutionFp = 0;
+
+    QFrame* Shape1;
+    std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
+    QGroupBox *Frame1, *Frame2;
+    OptionButton *Option6, *Option7;
+    QPushButton *cmdSolute, *cmdNewExp;
+    PictureBox *bpplot, *fpplot;
+    Label *Label1, *Label3, *boiling, *freezing, *Label16, *Label17;
+    Label *Label12, *Label15, *Label14, *Label13, *Label2, *Label10, *Label4, *Label5, *Label9;
+    QLabel *Image1, *Image2, *Image3;
+    shell::ToolsMenu tools;
+
+private:
+    void drawTemperatureTicks();
+};
+
+} // namespace zv::matter

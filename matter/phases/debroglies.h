@@ -1,0 +1,40 @@
+#pragma once
+// Wave properties: the de Broglie wavelength of an electron, proton or neutron.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QGroupBox>
+#include <optional>
+
+namespace zv::matter {
+
+class debroglies : public FormT<debroglies> {
+    Q_OBJECT
+public:
+    debroglies();
+    void Form_Unload(bool& cancel) override;
+
+    void e_Click() { chooseParticle(0); }
+    void p_Click() { chooseParticle(1); }
+    void n_Click() { chooseParticle(2); }
+    void velocity_Change();
+    void mnuExit_Click() { unload(); }
+
+    std::optional<double> particleMass;  // unset until a particle is chosen
+    double wavelengthNm = 0;
+
+    QGroupBox* Frame1;
+    OptionButton *e, *p, *n;
+    ScrollBar* velocity;
+    Label *Label1, *Label2, *Label3, *Label4, *vel, *Label5;
+    PictureBox* plot1;
+    Label *ymax, *Label13, *Label9, *Label11, *Label10, *Label8, *label6, *wave, *Label7;
+    shell::ToolsMenu tools;
+
+private:
+    void chooseParticle(int index);
+};
+
+} // namespace zv::matter

@@ -1,0 +1,52 @@
+#pragma once
+// Enthalpy of dissolution: the temperature of water as a solute dissolves in it.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "shared.h"
+#include "solutemodel.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace zv::matter {
+
+class Dissol : public FormT<Dissol> {
+    Q_OBJECT
+public:
+    Dissol();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void chooseSolute(int index);   // Option1_Click .. Option5_Click
+    void Option1_Click() { chooseSolute(0); }
+    void Option2_Click() { chooseSolute(1); }
+    void Option3_Click() { chooseSolute(2); }
+    void Option4_Click() { chooseSolute(3); }
+    void Option5_Click() { chooseSolute(4); }
+    void Option6_Click();
+    void Option7_Click();
+    void salltadd_Click();
+    void cls_Click();
+    void cmdExit_Click();
+
+    double molarMass = 0;
+    double heatSolution = 0;
+    double waterMass = 100;
+    SoluteMass soluteMass;
+
+    QGroupBox *Frame3D2, *Frame3D1;
+    std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
+    OptionButton *Option6, *Option7;
+    QPushButton *salltadd, *cls;
+    PictureBox* plot;
+    Label *Label4, *Label5, *Label2, *Label13, *Label14, *Label9, *Label10, *Label12, *Label1;
+    QLabel *Image1, *Image2;
+    shell::ToolsMenu tools;
+
+private:
+    void showTemperatureChange();
+};
+
+} // namespace zv::matter

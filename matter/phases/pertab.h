@@ -1,0 +1,38 @@
+#pragma once
+// Phases of the elements: a periodic table coloured by phase at 1..6000 K.
+#include "controls.h"
+#include "form.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <array>
+#include <vector>
+
+namespace zv::matter {
+
+class pertab : public FormT<pertab> {
+    Q_OBJECT
+public:
+    pertab();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void cmdExit_Click() { unload(); }
+
+    std::vector<float> meltingPoints;   // index = atomic number, 0..106
+    std::vector<float> boilingPoints;
+
+    std::array<Label*, 104> atom{};     // 1..103
+    ScrollBar* HScroll1;
+    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    shell::ToolsMenu tools;
+
+    int cellColour(int z) const { return m_colour[z]; }  // palette colour now shown
+
+private:
+    void colourByPhase();
+    std::array<int, 104> m_colour{};
+};
+
+} // namespace zv::matter

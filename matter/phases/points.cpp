@@ -1,0 +1,258 @@
+#include "points.h"
+#include "numtext.h"
+#include "phaseui.h"
+#include "vapormodel.h"
+#include <QMenuBar>
+#include <algorithm>
+
+namespace zv::matter {
+
+points::points() : FormT(QStringLiteral("points")) {
+    setWindowTitle(QStringLiteral("Equilibrium Vapor Pressure"));
+    setClientSizeTwips(7695, 6015);
+    QWidget* c = client();
+    const QFont bold = uiFont("MS Sans Serif", 8.25, true);
+
+    // Liquid menus first, then the Tools menu.
+    liquids = menuBar()->addMenu(QStringLiteral("Left Flask"));
+    liquids->setObjectName("liquids");
+    rliqids = menuBar()->addMenu(QStringLiteral("Right flask"));
+    rliqids->setObjectName("rliqids");
+    const char* leftNames[] = {"mmethanol", "methanol", "macetic", "mh2o", "mbenzene"};
+    const char* leftCaptions[] = {"Methanol", "Ethanol", "Acetic acid", "Water", "Benzene"};
+    const char* rightNames[] = {"rmethanol", "rethanol", "racetic", "rwater", "rbenzene"};
+    const char* rightCaptions[] = {"Methanol", "Ethanol", "Acetic Acid", "Water", "Benzene"};
+    for (int i = 0; i < 5; ++i) {
+        leftItems[i] = liquids->addAction(QString::fromLatin1(leftCaptions[i]));
+        leftItems[i]->setObjectName(leftNames[i]);
+        connect(leftItems[i], &QAction::triggered, this, [this, i] { chooseLiquid(1, i); });
+        rightItems[i] = rliqids->addAction(QString::fromLatin1(rightCaptions[i]));
+        rightItems[i]->setObjectName(rightNames[i]);
+        connect(rightItems[i], &QAction::triggered, this, [this, i] { chooseLiquid(2, i); });
+    }
+    liquids->addSeparator()->setObjectName("beakernumber");
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\vaporp.txt"), QStringLiteral("Equilibrium Vapor Pressure"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    // Flasks and their readouts on the right; they stay readable beside the molecular movie.
+    Picture1 = new PictureBox(c);
+    Picture1->setObjectName("Picture1");
+    placeTwips(Picture1, 5160, 120, 1140, 1560);
+    Picture2 = new PictureBox(c);
+    Picture2->setObjectName("Picture2");
+    placeTwips(Picture2, 6420, 120, 1140, 1560);
+    lab[0] = makeLabel(this, c, "lab_0", QString(), 5040, 1740, 1380, 255, bold);
+    lab[1] = makeLabel(this, c, "lab_1", QString(), 6300, 1740, 1380, 255, bold);
+    prlab1 = makeLabel(this, c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255);
+    prlab2 = makeLabel(this, c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255);
+    for (Label* l : {lab[0], lab[1], prlab1, prlab2}) l->setAlignment(Qt::AlignHCenter);
+    prlab1->setStyleSheet("color: rgb(255,0,0);");
+    prlab2->setStyleSheet("color: rgb(0,0,255);");
+    visualize = makeButton(this, c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
+    play = makeButton(this, c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
+    visdirect = makeLabel(this, c, "visdirect",
+                          QStringLiteral("Click on Play for a visualization of how temperature affects vaporization "
+                                         "on the molecular scale."),
+                          5160, 3600, 2400, 1440, uiFont("MS Sans Serif", 9.75, false));
+    visdirect->setWordWrap(true);
+    visdirect->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // Temperature control.
+    Label2 = makeLabel(this, c, "Label2", QStringLiteral("Temperature"), 1320, 1080, 3480, 285,
+                       uiFont("MS Sans Serif", 9.75, true));
+    Label2->setAlignment(Qt::AlignHCenter);
+    HScroll1 = new ScrollBar(Qt::Horizontal, c);
+    HScroll1->setObjectName("HScroll1");
+    HScroll1->setRange(273, 373);
+    HScroll1->setValue(273);
+    HScroll1->setSmallChange(10);
+    HScroll1->setLargeChange(1);
+    placeTwips(HScroll1, 1320, 1440, 3480, 255);
+    temp = makeLabel(this, c, "temp", QString(), 1320, 1800, 3480, 300, uiFont("MS Sans Serif", 9.75, true));
+    temp->setAlignment(Qt::AlignHCenter);
+
+    // The graph.
+    pressureplot = new PictureBox(c);
+    pressureplot->setObjectName("pressureplot");
+    placeTwips(pressureplot, 1320, 3240, 5055, 2055);
+    plotaxes = new PictureBox(c, false);
+    plotaxes->setObjectName("plotaxes");
+    plotaxes->setBackColor(palette().color(QPalette::Window));
+    placeTwips(plotaxes, 1275, 5400, 5055, 255);
+    Label3 = makeLabel(this, c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label9 = makeLabel(this, c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
+    Label4 = makeLabel(this, c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255);
+    Label5 = makeLabel(this, c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255);
+    Label6 = makeLabel(this, c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255);
+    Label7 = makeLabel(this, c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255);
+    Label8 = makeLabel(this, c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255);
+    for (Label* l : {Label4, Label5, Label6, Label7, Label8}) l->setAlignment(Qt::AlignRight);
+    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold);
+    Label1->setAlignment(Qt::AlignRight);
+    Image1 = new QLabel(c);
+    Image1->setObjectName("Image1");
+
+    // The molecular movie covers the left of the window in movie mode.
+    Picture3 = new PictureBox(c);
+    Picture3->setObjectName("Picture3");
+    placeTwips(Picture3, 315, 90, 4680, 5355);
+    Picture3->hide();
+    play->hide();
+    visdirect->hide();
+
+    MMControl1 = new MovieControl(this);
+    MMControl2 = new MovieControl(this);
+    MMControl3 = new MovieControl(this);
+
+    connect(HScroll1, &ScrollBar::change, this, [this] { HScroll1_Change(); });
+    connect(visualize, &QPushButton::clicked, this, [this] { visualize_Click(); });
+    connect(play, &QPushButton::clicked, this, [this] { play_Click(); });
+    connect(MMControl3, &MovieControl::done, this, [this] { MMControl3_Done(); });
+}
+
+void points::Form_Load() {
+    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3960, 5610);
+    pressureplot->setScale(0, 2000, 100, 0);
+    flask = 1;
+    temp->setCaption(celsiusText(HScroll1->value(), false));
+
+    auto openClip = [](MovieControl* m, PictureBox* box, const QString& file) {
+        m->command(QStringLiteral("Close"));
+        m->setDisplay(box);
+        m->setFileName(file);
+        m->command(QStringLiteral("Open"));
+        m->setTimeFormat(3);
+    };
+    openClip(MMControl1, Picture1, QStringLiteral("movies\\smflask.avi"));
+    MMControl1->setTo(0);
+    MMControl1->command(QStringLiteral("Seek"));
+    openClip(MMControl2, Picture2, QStringLiteral("movies\\smallblu.avi"));
+    MMControl2->setTo(0);
+    MMControl2->command(QStringLiteral("Seek"));
+
+    // Valid values in both flasks before anything is computed.
+    heatVap[1] = 39300.0f;
+    boilPoint[1] = 351.5f;
+    heatVap[2] = 40700.0f;
+    boilPoint[2] = 373.0f;
+    rmethanol_Click();
+    mh2o_Click();
+
+    flask = 1;
+    show();
+    pressureplot->setScale(0, 2000, 100, 0);
+    for (int t = 10; t <= 90; t += 10) {
+        pressureplot->line(t, 0, t, 50);
+        pressureplot->line(t, 2000, t, 1950);
+    }
+    for (int p = 0; p <= 2000; p += 500) {
+        pressureplot->line(0, p, 2, p);
+        pressureplot->line(100, p, 98, p);
+    }
+    plotaxes->setScale(0, 0, 100, 1);
+    plotaxes->cls();
+    for (int t = 10; t <= 90; t += 10) plotaxes->printAt(t - 3, 0, numText(t) + QStringLiteral(" "));
+
+    openClip(MMControl3, Picture3, QStringLiteral("movies\\vapor01.avi"));
+    MMControl3->setFrom(0);
+    MMControl3->setTo(1);
+    MMControl3->command(QStringLiteral("Seek"));
+
+    // Into movie mode and back: the window opens in graph mode with both points at 1 degree.
+    visualize_Click();
+    visualize_Click();
+}
+
+void points::Form_Unload(bool&) {
+    MMControl3->command(QStringLiteral("Stop"));
+    shell::exitToMenu(this, QStringLiteral("matter"));
+}
+
+void points::HScroll1_Change() {
+    BusyCursor busy;
+    temp->setCaption(celsiusText(HScroll1->value()));
+    temp->repaint();
+    updateVaporPressures();
+}
+
+void points::showFrame(MovieControl* m, int frame) {
+    m->setFrom(frame);
+    m->setTo(frame);
+    m->command(QStringLiteral("Play"));
+}
+
+void points::updateVaporPressures() {
+    const int t = HScroll1->value();
+    for (int i = 1; i <= 2; ++i) vaporPressure[i] = vaporPressureAtm(heatVap[i], boilPoint[i], t);
+    prlab1->setCaption(pressureText(vaporPressure[1]));
+    prlab2->setCaption(pressureText(vaporPressure[2]));
+    showFrame(MMControl1, flaskFrame(vaporPressure[1]));
+    showFrame(MMControl2, flaskFrame(vaporPressure[2]));
+    pressureplot->circle(t - 273, vaporPressure[1] * 760.0f, 0.4, QColor(255, 0, 0));
+    pressureplot->circle(t - 273, vaporPressure[2] * 760.0f, 0.4, QColor(0, 0, 255));
+}
+
+void points::restartFlasks() {
+    vaporPressure[1] = vaporPressure[2] = 0;
+    pressureplot->cls();
+    updateVaporPressures();
+}
+
+void points::chooseLiquid(int whichFlask, int liquidIndex) {
+    if (whichFlask != 1 && whichFlask != 2) return;
+    const Liquid& l = liquid(liquidIndex);
+    flask = whichFlask;
+    heatVap[flask] = l.heatVap;
+    boilPoint[flask] = l.boilPoint;
+    lab[flask - 1]->setCaption(QString::fromLatin1(l.label));
+    HScroll1->setValue(273);
+    restartFlasks();
+}
+
+void points::setGraphMode(bool graph) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pressureplot, plotaxes, Label8, Label1, HScroll1, Label2, temp,
+                                                      Picture1, Picture2, Image1})
+        w->setVisible(graph);
+    play->setVisible(!graph);
+    visdirect->setVisible(!graph);
+    Picture3->setVisible(!graph);
+    if (!graph) Picture3->raise();
+}
+
+void points::visualize_Click() {
+    if (visualize->text() != QStringLiteral("Return")) {
+        setGraphMode(false);
+        visualize->setText(QStringLiteral("Return"));
+        repaint();
+        MMControl3->setFrom(0);
+        MMControl3->setTo(1);
+        MMControl3->command(QStringLiteral("Play"));
+    } else {
+        MMControl3->command(QStringLiteral("Stop"));
+        visualize->setText(QStringLiteral("Visualize"));
+        setGraphMode(true);
+        play->setText(QStringLiteral("Play"));
+        HScroll1->setValue(HScroll1->value() != 273 ? 273 : 274);
+    }
+}
+
+void points::play_Click() {
+    if (play->text() != QStringLiteral("Stop")) {
+        play->setText(QStringLiteral("Stop"));
+        MMControl3->setFrom(1);
+        // Frames count from 0: the last one is length - 1.
+        MMControl3->setTo(std::max(1, MMControl3->length() - 1));
+        MMControl3->command(QStringLiteral("Play"));
+    } else {
+        MMControl3->command(QStringLiteral("Stop"));
+        play->setText(QStringLiteral("Play"));
+    }
+}
+
+void points::MMControl3_Done() { play->setText(QStringLiteral("Play")); }
+
+} // namespace zv::matter

@@ -1,0 +1,67 @@
+#pragma once
+// The two virtual experiments that add a solute to water a tenth of a gram at a time:
+// the temperature after dissolving (heat of solution) and the boiling and freezing
+// points of the solution (colligative properties).
+#include <QColor>
+#include <QString>
+
+namespace zv::matter {
+
+// Solute added so far, counted in whole tenths of a gram so that the fiftieth
+// addition reaches exactly 5.0 g and no further one is possible.
+class SoluteMass {
+public:
+    static constexpr int kMaxTenths = 50;
+    int tenths() const { return m_tenths; }
+    double grams() const { return m_tenths / 10.0; }
+    bool full() const { return m_tenths >= kMaxTenths; }
+    // One addition; false (and nothing changes) once 5.0 g are in.
+    bool add() {
+        if (full()) return false;
+        ++m_tenths;
+        return true;
+    }
+    void reset() { m_tenths = 0; }
+private:
+    int m_tenths = 0;
+};
+
+// ---- enthalpy of dissolution ----
+struct DissolSolute {
+    const char* formula;
+    double heatSolution;   // kJ/mol, negative when heat is released
+    double molarMass;      // g/mol
+    QColor textColour;
+    QColor plotColour;
+};
+constexpr int kDissolSoluteCount = 5;
+const DissolSolute& dissolSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 NaOH, 4 H2SO4
+
+// Final temperature (deg C) from 25 deg C after dissolving `grams` of the solute.
+double finalTemperature(double heatSolution, double molarMass, double waterMass, double grams);
+// " .10 g added", " 1.00 g added": the mass with its tenths digit, then "0 g added".
+QString massAddedText(const SoluteMass& m);
+// "25.0 C ---->" and the first five characters of the number text of T.
+QString temperatureChangeText(double t);
+
+// ---- colligative properties ----
+struct ColligSolute {
+    const char* name;
+    int vantHoff;
+    double molarMass;
+    QColor textColour;
+    QColor pointColour;
+};
+constexpr int kColligSoluteCount = 5;
+const ColligSolute& colligSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 sucrose, 4 ethylene glycol
+
+struct ColligPoint {
+    double molality;   // mol of particles per kg of water
+    float boilingPoint;
+    double freezingPoint;
+};
+ColligPoint colligativePoint(int vantHoff, double molarMass, double waterMass, double grams);
+QString boilingText(float bp);     // first 7 characters of the number text
+QString freezingText(double fp);   // first 5 characters of the number text
+
+} // namespace zv::matter

@@ -1,0 +1,167 @@
+// The two Boltzmann windows driven through their controls.
+#include "boltzform.h"
+#include "boltzform2.h"
+#include "phasefixture.h"
+#include <QScrollBar>
+#include <QTest>
+
+using namespace zv;
+using zv::matter::boltzform;
+using zv::matter::boltzform2;
+
+TEST_F(PhaseWindowTest, GasWindowStartsWithOxygenTheLineAndTheTicks) {
+    boltzform2* w = boltzform2::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->o2->isChecked());
+    EXPECT_EQ(w->gasMolarMass, 32);
+    EXPECT_EQ(w->tlab->text(), "300. K");
+    EXPECT_EQ(w->percent->text(), "");
+    EXPECT_EQ(w->temp->value(), 300);
+    EXPECT_EQ(w->lab4->text(), " 0       250     500     750    1000   1250   1500  1750   2000"
+                               "                             molecular speed (m/s)");
+    // The 1000 m/s line in dark red and a tick at 500 m/s at the bottom edge.
+    EXPECT_TRUE(colourNear(w->plot, 200, 110, qbColor(4), 0));
+    EXPECT_TRUE(colourNear(w->plot, 100, 218, Qt::black, 1));
+    EXPECT_FALSE(colourNear(w->plot, 100, 200, Qt::black, 1));
+    // The legend picture keeps its pixels.
+    ASSERT_NE(w->Image1->pixmap().isNull(), true);
+    EXPECT_EQ(w->Image1->size(), w->Image1->pixmap().size());
+}
+
+TEST_F(PhaseWindowTest, GasWindowTemperatureLabelFollowsTheBar) {
+    boltzform2* w = boltzform2::show();
+    w->temp->setValue(250);
+    EXPECT_EQ(w->tlab->text(), " 250. K");
+    w->temp->setValue(251);
+    EXPECT_EQ(w->tlab->text(), " 251 K");
+    EXPECT_EQ(w->gasTemperature, 251);
+    // While the thumb is dragged the label follows as well.
+    w->temp->bar()->setSliderDown(true);
+    w->temp->bar()->setSliderPosition(400);
+    EXPECT_EQ(w->temp->value(), 600);
+    EXPECT_EQ(w->tlab->text(), " 600. K");
+    w->temp->bar()->setSliderPosition(399);
+    EXPECT_EQ(w->tlab->text(), " 599 K");
+    w->temp->bar()->setSliderDown(false);
+    EXPECT_EQ(w->gasTemperature, 599);
+}
+
+TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
+    boltzform2* w = boltzform2::show();
+    QTest::mouseClick(w->calculate, Qt::LeftButton);
+    EXPECT_EQ(w->percent->text(), " .51%");
+    ASSERT_EQ(w->speedDistribution.size(), 601u);
+    // Peak of O2 at 300 K: index 79, 6500/79 units high, drawn in dark red.
+    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, qbColor(4)));
+
+    // Choosing helium draws nothing until Calculate.
+    const QImage before = w->plot->image();
+    w->He->setValue(true);
+    EXPECT_EQ(w->plot->image(), before);
+    EXPECT_EQ(w->gasMolarMass, 4);
+    w->temp->setValue(600);
+    w->Calculate_Click();
+    EXPECT_EQ(w->percent->text(), " 83.%");
+    EXPECT_TRUE(colourNear(w->plot, 316, 220 - 6500.0 / 316, qbColor(1)));
+    // The oxygen curve stays.
+    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, qbColor(4)));
+
+    // The same settings again draw the same curve: no visible change.
+    const QImage twice = w->plot->image();
+    w->Calculate_Click();
+    EXPECT_EQ(w->plot->image(), twice);
+
+    struct C { OptionButton* gas; int t; const char* text; QColor colour; };
+    const C cases[] = {
+        {w->He, 300, " 65.%", qbColor(1)},  {w->n2, 300, " 1.0%", qbColor(3)},
+        {w->co2, 300, "< 0.10%", qbColor(5)}, {w->o2, 200, "< 0.10%", qbColor(4)},
+        {w->sf6, 200, "< 0.10%", qbColor(14)}, {w->ne, 600, " 57.%", qbColor(2)},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.gas->setValue(true);
+        w->temp->setValue(c.t);
+        w->Calculate_Click();
+        EXPECT_EQ(w->percent->text(), c.text);
+        EXPECT_EQ(w->curveColour, c.colour);
+    }
+    // Xe at 200 K: the tallest peak (index 32, 203 units) stays inside the plot.
+    EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, qbColor(14)));
+}
+
+TEST_F(PhaseWindowTest, GasWindowClearPlotRestoresTheEmptyPlot) {
+    boltzform2* w = boltzform2::show();
+    const QImage empty = w->plot->image();
+    w->Calculate_Click();
+    EXPECT_NE(w->plot->image(), empty);
+    QTest::mouseClick(w->clearplot, Qt::LeftButton);
+    EXPECT_EQ(w->percent->text(), "");
+    EXPECT_EQ(w->plot->image(), empty);
+}
+
+TEST_F(PhaseWindowTest, LiquidWindowStartsOnMediumWithItsEscapeLine) {
+    boltzform* w = boltzform::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->escapeX, 9);
+    EXPECT_TRUE(w->optforce[1]->isChecked());
+    EXPECT_EQ(w->optforce[2]->text(), "Weak");
+    EXPECT_EQ(w->optforce[0]->text(), "Strong");
+    EXPECT_LT(w->optforce[2]->y(), w->optforce[1]->y());  // weak on top, strong at the bottom
+    EXPECT_LT(w->optforce[1]->y(), w->optforce[0]->y());
+    EXPECT_EQ(w->tlab->text(), "300. K");
+    EXPECT_EQ(w->percent->text(), "");
+    EXPECT_TRUE(colourNear(w->plot, 9, 100, qbColor(4), 0));
+}
+
+TEST_F(PhaseWindowTest, LiquidWindowSharesBeyondTheEscapeEnergy) {
+    boltzform* w = boltzform::show();
+    struct C { int strength; int t; const char* text; };
+    const C cases[] = {{2, 300, " 99.%"}, {1, 300, " 57.%"}, {0, 300, " .88%"}, {0, 200, " 0%"}, {0, 500, " 7.2%"}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.text);
+        w->optforce[c.strength]->setValue(true);
+        w->temp->setValue(c.t);
+        QTest::mouseClick(w->calculate, Qt::LeftButton);
+        EXPECT_EQ(w->percent->text(), c.text);
+        EXPECT_EQ(w->liquidTemperature, c.t);
+    }
+    EXPECT_EQ(w->tlab->text(), " 500. K");
+    w->temp->setValue(333);
+    EXPECT_EQ(w->tlab->text(), " 333 K");
+}
+
+TEST_F(PhaseWindowTest, LiquidWindowMovesTheEscapeLineThroughTheCurves) {
+    boltzform* w = boltzform::show();
+    w->Calculate_Click();
+    // The first curve is black; its peak lies at x = sqrt(82).
+    EXPECT_TRUE(colourNear(w->plot, std::sqrt(82.0), 220 - 12000.0 / 82, Qt::black));
+    // Changing the strength recomputes nothing, but moves the line: the old one is wiped
+    // in white through the curve, the new one drawn in dark red.
+    const QString before = w->percent->text();
+    w->optforce[0]->setValue(true);
+    EXPECT_EQ(w->percent->text(), before);
+    EXPECT_EQ(w->escapeX, 14);
+    EXPECT_EQ(countColour(w->plot, qbColor(4)) > 0, true);
+    const QPointF nine = w->plot->toPixel(9, 0);
+    for (int y = 0; y < w->plot->image().height(); ++y)
+        EXPECT_EQ(QColor(w->plot->image().pixel(int(nine.x()), y)), qbColor(15)) << y;
+    EXPECT_TRUE(colourNear(w->plot, 14, 50, qbColor(4), 0));
+    // The next curve takes the next colour.
+    w->Calculate_Click();
+    EXPECT_TRUE(colourNear(w->plot, std::sqrt(82.0), 220 - 12000.0 / 82, qbColor(1)));
+    // Clear Plot leaves the escape line alone.
+    w->clearplot_Click();
+    EXPECT_EQ(w->percent->text(), "");
+    EXPECT_TRUE(colourNear(w->plot, 14, 50, qbColor(4), 0));
+    EXPECT_EQ(countColour(w->plot, qbColor(1)), 0);
+}
+
+TEST_F(PhaseWindowTest, LiquidWindowStrengthChoiceClosesTheInstructions) {
+    boltzform* w = boltzform::show();
+    w->tools.instruct->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    w->optforce[2]->setValue(true);
+    flush();
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(w->escapeX, 4);
+}

@@ -1,0 +1,145 @@
+// The phases-of-the-elements window: tables, colours and temperature texts.
+#include "datapaths.h"
+#include "elements.h"
+#include "pertab.h"
+#include "phasefixture.h"
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cmath>
+
+using namespace zv;
+using zv::matter::pertab;
+
+namespace {
+QColor cellBack(const pertab* w, int z) { return w->atom[z]->palette().color(QPalette::Window); }
+}
+
+TEST_F(PhaseWindowTest, PhaseTableStartsAtOneKelvin) {
+    pertab* w = pertab::show();
+    for (const MsgRecord& m : msgs) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label1->text(), " 1 Kelvin");
+    EXPECT_EQ(w->HScroll1->value(), 1);
+    ASSERT_EQ(w->meltingPoints.size(), 107u);
+    ASSERT_EQ(w->boilingPoints.size(), 107u);
+    EXPECT_EQ(w->atom[1]->text(), "H");
+    EXPECT_EQ(w->atom[103]->text(), "Lr");
+    EXPECT_EQ(w->atom[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    int unknown = 0;
+    for (int z = 1; z <= 103; ++z) {
+        SCOPED_TRACE(z);
+        const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
+        if (mp == -10.0f || bp == -10.0f) {
+            EXPECT_EQ(cellBack(w, z), qbColor(15));
+            ++unknown;
+        } else if (mp < 1) {
+            EXPECT_EQ(cellBack(w, z), qbColor(2));  // helium stays liquid
+        } else {
+            EXPECT_EQ(cellBack(w, z), qbColor(9));
+        }
+    }
+    EXPECT_GT(unknown, 0);
+    EXPECT_EQ(cellBack(w, 2), qbColor(2));
+}
+
+TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
+    pertab* w = pertab::show();
+    w->HScroll1->setValue(300);
+    EXPECT_EQ(w->Label1->text(), " 300. Kelvin");
+    EXPECT_EQ(cellBack(w, 80), qbColor(2));   // mercury liquid
+    EXPECT_EQ(cellBack(w, 35), qbColor(2));   // bromine liquid
+    EXPECT_EQ(cellBack(w, 8), qbColor(12));   // oxygen gas
+    EXPECT_EQ(cellBack(w, 26), qbColor(9));   // iron solid
+    w->HScroll1->setValue(6000);
+    EXPECT_EQ(w->Label1->text(), " 6000. Kelvin");
+    for (int z = 1; z <= 103; ++z) {
+        const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
+        if (mp != -10.0f && bp != -10.0f && bp < 6000) EXPECT_EQ(cellBack(w, z), qbColor(12)) << z;
+    }
+    // Strict comparisons with the tables' own values: at an element's melting point it is
+    // still solid, at its boiling point still liquid, one kelvin above it has changed.
+    int exactChecks = 0;
+    for (int z = 1; z <= 103; ++z) {
+        const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
+        // Arsenic sublimes: its boiling (sublimation) point lies below its melting point.
+        if (mp == -10.0f || bp == -10.0f || mp < 1 || bp > 5999 || bp <= mp) continue;
+        SCOPED_TRACE(z);
+        const int below = static_cast<int>(std::floor(mp));   // at or below the melting point
+        w->HScroll1->setValue(below);
+        EXPECT_EQ(cellBack(w, z), qbColor(9));
+        w->HScroll1->setValue(below + 1);
+        EXPECT_EQ(cellBack(w, z), below + 1 > bp ? qbColor(12) : qbColor(2));
+        const int atBoil = static_cast<int>(std::floor(bp));
+        if (atBoil > mp) {
+            w->HScroll1->setValue(atBoil);
+            EXPECT_EQ(cellBack(w, z), qbColor(2));
+        }
+        w->HScroll1->setValue(atBoil + 1);
+        EXPECT_EQ(cellBack(w, z), qbColor(12));
+        if (mp == below) ++exactChecks;
+    }
+    EXPECT_GT(exactChecks, 5);  // many melting points are whole numbers of kelvin
+    // Above the boiling point an element is a gas even below its melting point (arsenic).
+    const float asMp = w->meltingPoints[33], asBp = w->boilingPoints[33];
+    if (asBp > 0 && asBp + 1 < asMp) {
+        w->HScroll1->setValue(static_cast<int>(asBp) + 1);
+        EXPECT_EQ(cellBack(w, 33), qbColor(12));
+    }
+    w->HScroll1->setValue(1811);
+    EXPECT_EQ(w->Label1->text(), " 1811 Kelvin");
+}
+
+TEST_F(PhaseWindowTest, PhaseTableDragChangesOnlyTheText) {
+    pertab* w = pertab::show();
+    w->HScroll1->setValue(10);
+    EXPECT_EQ(w->Label1->text(), " 10. Kelvin");
+    w->HScroll1->setValue(1);
+    EXPECT_EQ(w->Label1->text(), "1 Kelvin");
+    QScrollBar* bar = w->HScroll1->bar();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(2999);  // 3000 K
+    EXPECT_EQ(w->Label1->text(), " 3000. Kelvin");
+    EXPECT_EQ(cellBack(w, 26), qbColor(9));  // iron is recoloured only when the drag ends
+    bar->setSliderPosition(0);     // dragged back to 1 K
+    EXPECT_EQ(w->Label1->text(), "1.0 Kelvin");
+    bar->setSliderPosition(1999);  // 2000 K
+    EXPECT_EQ(cellBack(w, 26), qbColor(9));
+    bar->setSliderDown(false);
+    EXPECT_EQ(w->Label1->text(), " 2000. Kelvin");
+    EXPECT_EQ(cellBack(w, 26), qbColor(2));
+}
+
+TEST_F(PhaseWindowTest, PhaseTableWithAShortTableIsNotShown) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("dtxt");
+    QFile::copy(dataPath("dtxt\\meltp.dt"), dir.path() + "/dtxt/meltp.dt");
+    QFile bp(dir.path() + "/dtxt/bp.dt");
+    ASSERT_TRUE(bp.open(QIODevice::WriteOnly));
+    bp.write("20.28\r\n4.216\r\n1615\r\n");  // three items, 106 needed
+    bp.close();
+    setDataRoot(dir.path());
+    EXPECT_EQ(pertab::show(), nullptr);
+    flush();
+    EXPECT_EQ(pertab::existing(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("bp.dt", Qt::CaseInsensitive)) << msgs[0].text.toStdString();
+    QFile::remove(dir.path() + "/dtxt/bp.dt");
+    msgs.clear();
+    EXPECT_EQ(pertab::show(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("bp.dt", Qt::CaseInsensitive));
+}
+
+TEST_F(PhaseWindowTest, PhaseTableCellsDoNotOverlapAndFitTheWindow) {
+    pertab* w = pertab::show();
+    const QRect area = w->client()->rect();
+    for (int z = 1; z <= 103; ++z) {
+        EXPECT_TRUE(area.contains(w->atom[z]->geometry())) << z;
+        for (int k = z + 1; k <= 103; ++k) {
+            const QRect a = w->atom[z]->geometry().adjusted(0, 0, -2, -2), b = w->atom[k]->geometry().adjusted(0, 0, -2, -2);
+            EXPECT_FALSE(a.intersects(b)) << z << " " << k;
+        }
+    }
+}

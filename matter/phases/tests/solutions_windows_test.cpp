@@ -1,0 +1,180 @@
+// The dissolution and colligative-properties windows driven through their controls.
+#include "collig.h"
+#include "dissol.h"
+#include "phasefixture.h"
+#include <QTest>
+
+using namespace zv;
+using zv::matter::collig;
+using zv::matter::Dissol;
+
+TEST_F(PhaseWindowTest, DissolutionStartsWithPotassiumHydroxideInOneHundredGrams) {
+    Dissol* w = Dissol::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->soluteOptions[0]->isChecked());
+    EXPECT_TRUE(w->Option6->isChecked());
+    EXPECT_EQ(w->Option6->text(), "100. g");
+    EXPECT_EQ(w->Option7->text(), "500. g");
+    EXPECT_EQ(w->waterMass, 100);
+    EXPECT_EQ(w->molarMass, 56.12);
+    EXPECT_EQ(w->heatSolution, -57.61);
+    EXPECT_EQ(w->Label4->text(), "0");
+    EXPECT_EQ(w->Label5->text(), "");
+    EXPECT_EQ(w->plot->scaleTop(), 40);
+    EXPECT_EQ(w->plot->scaleHeight(), -40);
+}
+
+TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
+    Dissol* w = Dissol::show();
+    QTest::mouseClick(w->salltadd, Qt::LeftButton);
+    EXPECT_EQ(w->Label4->text(), " .10 g added");
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 25.2");
+    EXPECT_TRUE(colourNear(w->plot, 0.1 + 0.06, 25.2451, QColor(255, 0, 255), 2));
+    for (int i = 2; i <= 10; ++i) w->salltadd_Click();
+    EXPECT_EQ(w->Label4->text(), " 1.00 g added");
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    for (int i = 11; i <= 50; ++i) w->salltadd_Click();
+    EXPECT_EQ(w->Label4->text(), " 5.00 g added");
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 36.9");
+    EXPECT_EQ(w->soluteMass.grams(), 5.0);
+    const QImage full = w->plot->image();
+    w->salltadd_Click();  // the fifty-first click changes nothing
+    EXPECT_EQ(w->soluteMass.tenths(), 50);
+    EXPECT_EQ(w->Label4->text(), " 5.00 g added");
+    EXPECT_EQ(w->plot->image(), full);
+}
+
+TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClears) {
+    Dissol* w = Dissol::show();
+    for (int i = 0; i < 10; ++i) w->salltadd_Click();
+    w->soluteOptions[2]->setValue(true);  // NH4NO3
+    EXPECT_EQ(w->Label4->text(), "0");
+    EXPECT_EQ(w->soluteMass.tenths(), 0);
+    EXPECT_GT(countColour(w->plot, QColor(255, 0, 255)), 0);  // KOH points stay
+    w->salltadd_Click();
+    EXPECT_EQ(w->Label4->text(), " .10 g added");
+    EXPECT_TRUE(colourNear(w->plot, 0.1 + 0.06, 24.96, QColor(255, 0, 0), 3));
+    for (int i = 2; i <= 50; ++i) w->salltadd_Click();
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 21.2");
+
+    struct C { int option; const char* text; QColor colour; };
+    const C cases[] = {{1, "25.0 C ----> 24.2", QColor(100, 100, 55)},
+                       {3, "25.0 C ----> 37.9", QColor(0, 255, 255)},
+                       {4, "25.0 C ----> 36.3", QColor(0, 0, 255)}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.text);
+        w->soluteOptions[c.option]->setValue(true);
+        for (int i = 0; i < 50; ++i) w->salltadd_Click();
+        EXPECT_EQ(w->Label5->text(), c.text);
+        EXPECT_GT(countColour(w->plot, c.colour), 0);
+    }
+
+    // 500 g of water: the plot is cleared and 5.0 g gives what 1.0 g gave in 100 g.
+    w->soluteOptions[0]->setValue(true);
+    QTest::mouseClick(w->Option7, Qt::LeftButton);
+    EXPECT_EQ(w->waterMass, 500);
+    EXPECT_EQ(countColour(w->plot, QColor(255, 0, 0)), 0);
+    EXPECT_EQ(w->Label4->text(), "0");
+    for (int i = 0; i < 50; ++i) w->salltadd_Click();
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    // Clear Plot restarts the mass and keeps the temperature text.
+    QTest::mouseClick(w->cls, Qt::LeftButton);
+    EXPECT_EQ(w->Label4->text(), "0");
+    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    EXPECT_EQ(countColour(w->plot, QColor(255, 0, 255)), 0);
+}
+
+TEST_F(PhaseWindowTest, ColligativeWindowStartsReadyForAnExperiment) {
+    collig* w = collig::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmdSolute->text(), "Begin Experiment");
+    EXPECT_EQ(w->Label1->text(), " 0");
+    EXPECT_EQ(w->boiling->text(), "100");
+    EXPECT_EQ(w->freezing->text(), "0");
+    EXPECT_TRUE(w->soluteOptions[0]->isChecked());
+    EXPECT_TRUE(w->Option6->isChecked());
+    EXPECT_EQ(w->waterMass, 100);
+    EXPECT_EQ(w->vantHoff, 2);
+    // Tick marks at the left edge of both graphs.
+    EXPECT_TRUE(colourNear(w->bpplot, 0.02, 101, Qt::black, 1));
+    EXPECT_TRUE(colourNear(w->fpplot, 0.02, -2, Qt::black, 1));
+    EXPECT_FALSE(colourNear(w->fpplot, 0.02, -2.25, Qt::black, 0));
+}
+
+TEST_F(PhaseWindowTest, ColligativeWindowAddsSoluteAndLocksTheWater) {
+    collig* w = collig::show();
+    QTest::mouseClick(w->cmdSolute, Qt::LeftButton);
+    EXPECT_EQ(w->cmdSolute->text(), "Add Solute");
+    EXPECT_FALSE(w->Option6->isEnabled());
+    EXPECT_FALSE(w->Option7->isEnabled());
+    EXPECT_EQ(w->Label1->text(), " .1");
+    EXPECT_EQ(w->boiling->text(), " 100.01");
+    EXPECT_EQ(w->freezing->text(), "-.066");
+    EXPECT_TRUE(colourNear(w->bpplot, 0.1, w->solutionBp, QColor(255, 0, 255), 2));
+    EXPECT_TRUE(colourNear(w->fpplot, 0.1, w->solutionFp, QColor(255, 0, 255), 2));
+    for (int i = 2; i <= 10; ++i) w->cmdSolute_Click();
+    EXPECT_EQ(w->Label1->text(), " 1");
+    EXPECT_EQ(w->boiling->text(), " 100.18");
+    EXPECT_EQ(w->freezing->text(), "-.662");
+    for (int i = 11; i <= 50; ++i) w->cmdSolute_Click();
+    EXPECT_EQ(w->Label1->text(), " 5");
+    EXPECT_EQ(w->boiling->text(), " 100.91");
+    EXPECT_EQ(w->freezing->text(), "-3.31");
+    const QImage bp = w->bpplot->image(), fp = w->fpplot->image();
+    w->cmdSolute_Click();
+    EXPECT_EQ(w->soluteMass.tenths(), 50);
+    EXPECT_EQ(w->bpplot->image(), bp);
+    EXPECT_EQ(w->fpplot->image(), fp);
+    // The highest and lowest points lie inside the graphs.
+    EXPECT_TRUE(colourNear(w->fpplot, 5.0 - 0.03, -3.31, QColor(255, 0, 255), 2));
+
+    // A new solute restarts the mass, unlocks the water and keeps the graphs.
+    w->soluteOptions[4]->setValue(true);  // ethylene glycol
+    EXPECT_EQ(w->Label1->text(), "0");
+    EXPECT_TRUE(w->Option6->isEnabled());
+    EXPECT_EQ(w->cmdSolute->text(), "Add Solute");
+    EXPECT_GT(countColour(w->bpplot, QColor(255, 0, 255)), 0);
+    for (int i = 0; i < 50; ++i) w->cmdSolute_Click();
+    EXPECT_EQ(w->boiling->text(), " 100.42");
+    EXPECT_EQ(w->freezing->text(), "-1.55");
+    EXPECT_GT(countColour(w->fpplot, QColor(0, 0, 255)), 0);
+}
+
+TEST_F(PhaseWindowTest, ColligativeWindowSucroseInFiveHundredGramsAndNewExperiment) {
+    collig* w = collig::show();
+    w->soluteOptions[3]->setValue(true);
+    w->Option7->setValue(true);
+    EXPECT_EQ(w->waterMass, 500);
+    w->cmdSolute_Click();
+    EXPECT_EQ(w->freezing->text(), "-.001");
+    EXPECT_EQ(w->boiling->text(), " 100.00");
+    QTest::mouseClick(w->cmdNewExp, Qt::LeftButton);
+    EXPECT_EQ(w->cmdSolute->text(), "Begin Experiment");
+    EXPECT_TRUE(w->Option7->isEnabled());
+    EXPECT_EQ(w->Label1->text(), "0");
+    EXPECT_EQ(w->freezing->text(), "-.001");  // the texts stay until the next addition
+    // Both graphs are blank, tick marks included.
+    EXPECT_EQ(countColour(w->bpplot, Qt::black), 0);
+    EXPECT_EQ(countColour(w->fpplot, Qt::black), 0);
+    // With 500 g, 5.0 g of KOH gives the points of 1.0 g in 100 g.
+    w->soluteOptions[0]->setValue(true);
+    for (int i = 0; i < 50; ++i) w->cmdSolute_Click();
+    EXPECT_EQ(w->boiling->text(), " 100.18");
+    EXPECT_EQ(w->freezing->text(), "-.662");
+}
+
+TEST_F(PhaseWindowTest, PicturesKeepTheirPixelsOnAScreenOfTwelveTwipsAPixel) {
+    setTwipsPerPixel(12, 12);
+    Dissol* d = Dissol::show();
+    collig* c = collig::show();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(c, nullptr);
+    for (QLabel* image : {d->Image1, d->Image2, c->Image1, c->Image2, c->Image3}) {
+        ASSERT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
+        EXPECT_EQ(image->size(), image->pixmap().size()) << image->objectName().toStdString();
+    }
+    d->unload();
+    c->unload();
+    flush();
+    setTwipsPerPixel(15, 15);
+}

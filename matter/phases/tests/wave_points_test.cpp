@@ -1,0 +1,189 @@
+// The wave-properties and vapor-pressure windows driven through their controls.
+#include "debroglies.h"
+#include "phasefixture.h"
+#include "points.h"
+#include "vapormodel.h"
+#include "wavemodel.h"
+#include <QTest>
+
+using namespace zv;
+using zv::matter::debroglies;
+using zv::matter::points;
+
+TEST_F(PhaseWindowTest, WaveWindowStartsEmptyAndIgnoresTheBarWithoutAParticle) {
+    debroglies* w = debroglies::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->e->isChecked() || w->p->isChecked() || w->n->isChecked());
+    EXPECT_EQ(w->velocity->value(), 1);
+    EXPECT_EQ(w->ymax->text(), "");
+    EXPECT_EQ(w->wave->text(), "");
+    EXPECT_EQ(w->vel->text(), "");
+    const QImage blank = w->plot1->image();
+    w->velocity->setValue(40);
+    EXPECT_EQ(w->wave->text(), "");
+    EXPECT_FALSE(w->particleMass.has_value());
+    EXPECT_EQ(w->plot1->image(), blank);
+    // The velocity bar has 75 at its top end.
+    EXPECT_EQ(w->velocity->min(), 75);
+    EXPECT_EQ(w->velocity->max(), 1);
+}
+
+TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
+    debroglies* w = debroglies::show();
+    QTest::mouseClick(w->e, Qt::LeftButton);
+    EXPECT_TRUE(w->e->isChecked());
+    EXPECT_EQ(w->ymax->text(), "3.7e5 nm");
+    w->velocity->setValue(2);
+    EXPECT_EQ(w->vel->text(), " 2");
+    EXPECT_EQ(w->wave->text(), "363670.4");
+    EXPECT_NEAR(w->wavelengthNm, 363670.44, 0.01);
+    // A dark blue circle at (1/2, 363670 nm), just below the top of the plot.
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, qbColor(1), 2));
+    w->velocity->setValue(4);
+    EXPECT_TRUE(colourNear(w->plot1, 0.25 + 0.005, 181835, qbColor(1), 2));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, qbColor(1), 2));  // points accumulate
+
+    w->p->setValue(true);
+    EXPECT_EQ(w->ymax->text(), "400 nm");
+    EXPECT_EQ(countColour(w->plot1, qbColor(1)), 0);  // a particle choice clears the plot
+    w->velocity->setValue(75);
+    EXPECT_EQ(w->wave->text(), "5.290279");
+    w->velocity->setValue(2);
+    EXPECT_EQ(w->wave->text(), "198.3854");
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 198.3854, qbColor(4), 2));
+    w->n->setValue(true);
+    w->velocity->setValue(75);
+    EXPECT_EQ(w->wave->text(), "5.290279");
+    EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75 + 0.005, 5.29, qbColor(2), 2));
+}
+
+TEST_F(PhaseWindowTest, WaveWindowParticleChoiceResetsTheVelocityAndClears) {
+    debroglies* w = debroglies::show();
+    w->e->setValue(true);
+    w->velocity->setValue(30);
+    w->p->setValue(true);
+    // Computed once at 1 m/s with the new particle, then the plot was cleared.
+    EXPECT_EQ(w->velocity->value(), 1);
+    EXPECT_EQ(w->vel->text(), " 1");
+    EXPECT_EQ(w->wave->text(), zv::matter::wavelengthText(zv::matter::wavelengthNm(1.67e-27, 1)));
+    EXPECT_EQ(countColour(w->plot1, qbColor(4)), 0);
+    // The same particle again at 1 m/s: cleared, no new point.
+    w->velocity->setValue(2);
+    EXPECT_GT(countColour(w->plot1, qbColor(4)), 0);
+    w->velocity->setValue(1);
+    EXPECT_GT(countColour(w->plot1, qbColor(4)), 0);
+    w->p_Click();
+    EXPECT_EQ(countColour(w->plot1, qbColor(4)), 0);
+}
+
+TEST_F(PhaseWindowTest, VaporWindowOpensWithWaterLeftMethanolRightAtOneDegree) {
+    points* w = points::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lab[0]->text(), "Water");
+    EXPECT_EQ(w->lab[1]->text(), "Methanol");
+    EXPECT_EQ(w->HScroll1->value(), 274);
+    EXPECT_EQ(w->temp->text(), " 1 Degrees Celsius");
+    EXPECT_EQ(w->visualize->text(), "Visualize");
+    EXPECT_TRUE(w->pressureplot->isVisible());
+    EXPECT_FALSE(w->Picture3->isVisible());
+    EXPECT_FALSE(w->play->isVisible());
+    EXPECT_FALSE(w->visdirect->isVisible());
+    EXPECT_EQ(w->flask, 1);
+    EXPECT_EQ(w->prlab1->text(), zv::matter::pressureText(zv::matter::vaporPressureAtm(40700, 373, 274)));
+    EXPECT_EQ(w->prlab1->text(), " 6.628 mmHg");
+    // The axis marks, and the points at 0 and 1 degree.
+    EXPECT_TRUE(colourNear(w->pressureplot, 50, 20, Qt::black, 1));
+    EXPECT_TRUE(colourNear(w->pressureplot, 1, 0.00660 * 760, QColor(255, 0, 0), 2));
+    EXPECT_TRUE(colourNear(w->pressureplot, 0, 0.0395 * 760, QColor(0, 0, 255), 3));
+}
+
+TEST_F(PhaseWindowTest, VaporWindowPressuresFramesAndPoints) {
+    points* w = points::show();
+    w->HScroll1->setValue(373);
+    EXPECT_EQ(w->temp->text(), " 100 Degrees Celsius");
+    EXPECT_EQ(w->prlab1->text(), " 760.0 mmHg");
+    EXPECT_EQ(w->prlab2->text(), " 2489. mmHg");
+    EXPECT_EQ(w->vaporPressure[1], 1.0000005f);
+    EXPECT_EQ(w->MMControl1->from(), 18);
+    EXPECT_EQ(w->MMControl1->to(), 18);
+    EXPECT_EQ(w->MMControl2->to(), 60);
+    EXPECT_TRUE(colourNear(w->pressureplot, 100, 760, QColor(255, 0, 0), 3));
+
+    // A new liquid in the left flask: back to 0 degrees, graph cleared, both replotted.
+    w->leftItems[2]->trigger();  // acetic acid
+    EXPECT_EQ(w->lab[0]->text(), "Acetic Acid");
+    EXPECT_EQ(w->lab[1]->text(), "Methanol");
+    EXPECT_EQ(w->flask, 1);
+    EXPECT_EQ(w->HScroll1->value(), 273);
+    EXPECT_EQ(w->prlab1->text(), " 29.81 mmHg");
+    EXPECT_EQ(w->MMControl1->to(), 0);
+    EXPECT_FALSE(colourNear(w->pressureplot, 100, 760, QColor(255, 0, 0), 3));
+    EXPECT_FALSE(colourNear(w->pressureplot, 50, 20, Qt::black, 0));  // the marks went too
+    w->HScroll1->setValue(373);
+    EXPECT_EQ(w->prlab1->text(), " 526.7 mmHg");
+    EXPECT_EQ(w->MMControl1->to(), 12);
+
+    w->rightItems[4]->trigger();  // benzene on the right
+    EXPECT_EQ(w->flask, 2);
+    EXPECT_EQ(w->lab[1]->text(), "Benzene");
+    w->HScroll1->setValue(353);
+    EXPECT_EQ(w->prlab2->text(), " 759.9 mmHg");
+    EXPECT_EQ(w->MMControl2->to(), 18);
+    // The same liquid in both flasks puts the points on top of each other.
+    w->leftItems[4]->trigger();
+    w->HScroll1->setValue(353);
+    EXPECT_EQ(w->prlab1->text(), w->prlab2->text());
+}
+
+TEST_F(PhaseWindowTest, VaporWindowMovieModeAndBack) {
+    points* w = points::show();
+    w->HScroll1->setValue(300);
+    QTest::mouseClick(w->visualize, Qt::LeftButton);
+    EXPECT_EQ(w->visualize->text(), "Return");
+    EXPECT_TRUE(w->Picture3->isVisible());
+    EXPECT_TRUE(w->play->isVisible());
+    EXPECT_TRUE(w->visdirect->isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w->pressureplot, w->plotaxes, w->HScroll1, w->temp,
+                                                           w->Picture1, w->Picture2, w->Image1, w->Label1, w->Label8})
+        EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(w->prlab1->isVisible());
+    EXPECT_TRUE(w->lab[1]->isVisible());
+    // The readouts are not covered by the molecular movie.
+    EXPECT_FALSE(w->Picture3->geometry().intersects(w->prlab2->geometry()));
+    EXPECT_FALSE(w->Picture3->geometry().intersects(w->lab[0]->geometry()));
+
+    QTest::mouseClick(w->play, Qt::LeftButton);
+    EXPECT_EQ(w->play->text(), "Stop");
+    EXPECT_EQ(w->MMControl3->from(), 1);
+    w->play_Click();
+    EXPECT_EQ(w->play->text(), "Play");
+    w->play_Click();
+    w->MMControl3_Done();
+    EXPECT_EQ(w->play->text(), "Play");
+
+    w->visualize_Click();
+    EXPECT_EQ(w->visualize->text(), "Visualize");
+    EXPECT_EQ(w->HScroll1->value(), 273);  // from 300 back to 273
+    EXPECT_TRUE(w->pressureplot->isVisible());
+    EXPECT_FALSE(w->Picture3->isVisible());
+    w->visualize_Click();
+    w->visualize_Click();
+    EXPECT_EQ(w->HScroll1->value(), 274);  // at 273 it moves to 274
+    EXPECT_EQ(w->temp->text(), " 1 Degrees Celsius");
+}
+
+TEST_F(PhaseWindowTest, VaporWindowTemperatureNumbersStandUnderTheGraph) {
+    points* w = points::show();
+    // Something is printed under the 50-degree mark, nothing at the far right.
+    const QImage& img = w->plotaxes->image();
+    auto inkIn = [&](double x0, double x1) {
+        const int a = int(w->plotaxes->toPixel(x0, 0).x()), b = int(w->plotaxes->toPixel(x1, 0).x());
+        for (int x = a; x < b; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (QColor(img.pixel(x, y)).lightness() < 100) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(46, 52));
+    EXPECT_TRUE(inkIn(86, 92));
+    EXPECT_FALSE(inkIn(96, 100));
+}

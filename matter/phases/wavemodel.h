@@ -1,0 +1,26 @@
+#pragma once
+// De Broglie wavelengths of the wave-properties window.
+#include <QColor>
+#include <QString>
+
+namespace zv::matter {
+
+constexpr double kPlanck = 6.6260755e-34;  // J s
+
+struct Particle {
+    const char* caption;
+    double massKg;
+    int pointColour;   // 16-colour palette
+    double yTop;       // nm at the top of the plot
+    const char* yLabel;
+};
+
+// 0 electron, 1 proton, 2 neutron.
+const Particle& particle(int index);
+
+// lambda = h / (m v), in nanometres.
+double wavelengthNm(double massKg, double velocity);
+// The first eight characters of the plain number text ("727340.8").
+QString wavelengthText(double nm);
+
+} // namespace zv::matter

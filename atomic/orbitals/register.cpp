@@ -1,4 +1,16 @@
+#include "aufbau.h"
+#include "haaform.h"
+#include "orbenergy.h"
+#include "orbview.h"
+#include "qnumbers.h"
+
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.
-void registerOrbitalWindows() {}
+void registerOrbitalWindows() {
+    aufbau::registerForm(QStringLiteral("aufbau"));
+    orbenergy::registerForm(QStringLiteral("orbenergy"));
+    qnumbers::registerForm(QStringLiteral("qnumbers"));
+    haaform::registerForm(QStringLiteral("haaform"));
+    orbview::registerForm(QStringLiteral("orbview"));
+}
 } // namespace zv::atomic

@@ -1,0 +1,56 @@
+#pragma once
+// Electron configurations: a small periodic table; a click on an element shows its
+// name, its orbital boxes with arrows and its spectroscopic notation.
+#include "aufbaumodel.h"
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::atomic {
+
+class aufbau : public zv::FormT<aufbau> {
+    Q_OBJECT
+public:
+    aufbau();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void Picture1_MouseMove(int button, int shift, double X, double Y);
+    void Picture1_Click();
+    void showElement(int16_t& Z);
+    void clearOrbitalBox();
+    void drawSingleArrow();
+    void drawPairedArrows();
+    void cmdExit_Click();
+
+    // Controls
+    zv::PictureBox* Picture1 = nullptr;
+    zv::Label* atomname = nullptr;
+    zv::Label* Label21 = nullptr;
+    zv::Label* spectroscopic = nullptr;
+    std::array<zv::PictureBox*, 57> orbit{};       // 1..56
+    std::array<zv::Label*, 19> numelec{};                          // 1..18
+    std::array<zv::Label*, 19> subshellLabel{};                    // Label2..Label19 as 1..18
+    zv::shell::ToolsMenu tools;
+
+    // Fields
+    econf::Tables tables;
+    std::array<int16_t, 57> boxState{};
+    int16_t boxIndex = 0;
+    int16_t candidate = 0;
+    QString notation;
+    int hoverRow = 0, hoverColumn = 0;
+    int cellLeft = 0, cellTop = 0, cellRight = 0, cellBottom = 0;
+    int clickRow = 0, clickColumn = 0;
+    int frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
+    int cellValid = 0;
+    int shownElement = 0;  // the element on display (for tests and the benchmark)
+
+private:
+    void drawSmallTable();
+    void drawFrame();
+};
+
+} // namespace zv::atomic

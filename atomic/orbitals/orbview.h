@@ -1,0 +1,32 @@
+#pragma once
+// Orbital shapes: an energy diagram of the orbitals 1s to 4d; a click on a box shows
+// that orbital's picture with its two axes and their letters.
+#include "controls.h"
+#include "form.h"
+#include "orbviewmodel.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::atomic {
+
+class orbview : public zv::FormT<orbview> {
+    Q_OBJECT
+public:
+    orbview();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void orbit_Click(int16_t Index);
+    void hlab_Change();
+    void vlab_Change();
+    void cmdExit_Click();
+
+    std::array<zv::PictureBox*, 24> orbit{};  // 0 (hidden) .. 23
+    zv::PictureBox* orbital = nullptr;
+    zv::Label *hlab = nullptr, *vlab = nullptr, *noticelab = nullptr, *orbname = nullptr;
+    zv::shell::ToolsMenu tools;
+
+    std::array<QString, 24> boxFile, horizontalAxis, verticalAxis;
+};
+
+} // namespace zv::atomic

@@ -1,0 +1,30 @@
+#pragma once
+// Quantum numbers: the thirty orbital boxes of the shells 1 to 4; a click on a box shows
+// a small panel with its n, l and m.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "qnumbersmodel.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::atomic {
+
+class qnumbers : public zv::FormT<qnumbers> {
+    Q_OBJECT
+public:
+    qnumbers();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void orbit_Click(int16_t Index);
+    void cmdExit_Click();
+
+    std::array<zv::PictureBox*, 31> orbit{};  // 1..30
+    QFrame* nlabel = nullptr;
+    zv::Label *nlabel2 = nullptr, *nlabel3 = nullptr, *nlabel4 = nullptr;
+    QLabel* Image1 = nullptr;
+    zv::shell::ToolsMenu tools;
+    qnum::Table table;
+};
+
+} // namespace zv::atomic

@@ -1,0 +1,243 @@
+// Hydrogen absorption and emission: the random choices of a run against the stated
+// probabilities, and whole runs driven with a fake clock and a seeded random source.
+#include "haaform.h"
+#include "clock.h"
+#include "datapaths.h"
+#include "shared.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <deque>
+#include <map>
+#include <set>
+
+using zv::atomic::haaform;
+namespace haa = zv::atomic::haa;
+
+TEST(AbsorptionModel, TablesOfLevelsWavelengthsAndSlots) {
+    EXPECT_EQ(haa::levelHeight(1), 3000);
+    EXPECT_EQ(haa::levelHeight(4), 1080);
+    EXPECT_EQ(haa::incidentText(3), "102.6 nm");
+    EXPECT_EQ(haa::incidentText(1), "");
+    EXPECT_EQ(haa::emissionWavelength(3, 2), "656.3");
+    EXPECT_EQ(haa::emissionWavelength(4, 3), "1875");
+    EXPECT_EQ(haa::emissionWavelength(2, 3), "");
+    EXPECT_EQ(haa::orbitalFileName(30), "3dx2-y2.orb");
+    EXPECT_EQ(haa::orbitalTitle(44), "Hydrogen Atom: 4py");
+    EXPECT_EQ(haa::orbitalL(31), 2);
+    EXPECT_EQ(haa::orbitalL(43), 1);
+    EXPECT_EQ(haa::orbitalL(40), 0);
+    EXPECT_EQ(haa::orbitalFileName(45), "");
+}
+
+TEST(AbsorptionModel, ExcitedOrbitalDrawsUntilAPOrbitalComesUp) {
+    std::deque<float> draws{0.0f, 0.1f, 0.5f};  // level 3: k = 0 (3dx2-y2), 1 (3dxy), then 2 (3px)
+    auto next = [&] { float u = draws.front(); draws.pop_front(); return u; };
+    EXPECT_EQ(haa::excitedSlot(3, next), 32);
+    EXPECT_TRUE(draws.empty());
+    // Over an even spread of draws the p orbitals come up 5 : 4 (px : py).
+    for (int level = 2; level <= 4; ++level) {
+        int px = 0, py = 0;
+        const int n = 90000;
+        for (int i = 0; i < n; ++i) {
+            const float u = (i + 0.5f) / n;
+            const int k = int(std::floor(double(u) * level + 0.8));
+            if (k == level - 1) ++px;
+            if (k == level) ++py;
+        }
+        EXPECT_NEAR(double(px) / (px + py), 5.0 / 9.0, 1e-3) << level;
+        int hits = 0;
+        for (int i = 0; i < 1000; ++i) {
+            float u = (i + 0.5f) / 1000;
+            int s = haa::excitedSlot(level, [&] { float v = u; u = std::fmod(u + 0.37f, 1.0f); return v; });
+            EXPECT_EQ(haa::orbitalL(s), 1);
+            hits += s == 10 * level + level - 1;
+        }
+        EXPECT_GT(hits, 400);
+    }
+}
+
+TEST(AbsorptionModel, FallsAndTheOrbitalsTheyReach) {
+    EXPECT_EQ(haa::lowerLevel(4, 0.0f), 1);
+    EXPECT_EQ(haa::lowerLevel(4, 0.34f), 2);
+    EXPECT_EQ(haa::lowerLevel(4, 0.99999f), 3);
+    EXPECT_EQ(haa::lowerLevel(2, 0.7f), 1);
+    EXPECT_EQ(haa::slotAfterFall(3, 0.7f, 1), 31);
+    EXPECT_EQ(haa::slotAfterFall(3, 0.66f, 1), 31);  // 0.66 in single precision lies above 0.66
+    EXPECT_EQ(haa::slotAfterFall(3, 0.5f, 1), 30);
+    EXPECT_EQ(haa::slotAfterFall(3, 0.2f, 1), 34);
+    EXPECT_EQ(haa::slotAfterFall(2, 0.9f, 1), 20);   // leaving a p orbital: 2s
+    EXPECT_EQ(haa::slotAfterFall(2, 0.6f, 0), 21);
+    EXPECT_EQ(haa::slotAfterFall(2, 0.4f, 2), 22);
+    EXPECT_EQ(haa::slotAfterFall(1, 0.4f, 1), 10);
+}
+
+struct HaaWindow : OrbitalWindowTest {
+    std::shared_ptr<zv::FakeClock> clock = std::make_shared<zv::FakeClock>();
+    void SetUp() override {
+        OrbitalWindowTest::SetUp();
+        zv::setClock(clock);
+        zv::resetRandom(12345);
+    }
+    void TearDown() override {
+        OrbitalWindowTest::TearDown();
+        zv::setClock(nullptr);
+    }
+    haaform* open() {
+        menuDisabled();
+        return haaform::show();
+    }
+};
+
+TEST_F(HaaWindow, DesignedStateAtCreation) {
+    haaform* w = open();
+    ASSERT_NE(w, nullptr);
+    snapshot(w, "haaform");
+    EXPECT_EQ(w->windowTitle(), "Atomic Absorption and Emission");
+    EXPECT_EQ(zv::shell::dataFolder, "orb\\");
+    EXPECT_EQ(w->Label8->text(), "102.6 nm");
+    EXPECT_EQ(w->Label6->text(), "Hydrogen atom: 1s");
+    EXPECT_EQ(w->exlabel->text(), "Ground State");
+    EXPECT_EQ(w->Label10->text(), "");
+    EXPECT_EQ(w->chosenLevel, 3);
+    for (QAction* a : {w->two, w->three, w->four, w->five, w->six}) EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(w->five->isEnabled());
+    EXPECT_FALSE(w->six->isEnabled());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w->hv[i]->isHidden());
+    EXPECT_EQ(w->orbitalFile[21], "orb\\2px.orb");
+    // The 1s picture is there from the start: red at the middle of the picture.
+    const QColor mid = w->Picture1->point(w->Picture1->scaleLeft() + w->Picture1->scaleWidth() / 2 + 200,
+                                          w->Picture1->scaleTop() + w->Picture1->scaleHeight() / 2);
+    EXPECT_GT(mid.red(), mid.blue() + 40);
+}
+
+TEST_F(HaaWindow, ChoosingALevelChecksItsItem) {
+    haaform* w = open();
+    w->four->trigger();
+    EXPECT_EQ(w->chosenLevel, 4);
+    EXPECT_EQ(w->currentLevel, 4);
+    EXPECT_EQ(w->Label8->text(), "97.3 nm");
+    EXPECT_TRUE(w->four->isChecked());
+    w->two->trigger();
+    EXPECT_TRUE(w->two->isChecked());
+    EXPECT_FALSE(w->four->isChecked());
+    EXPECT_EQ(w->Label8->text(), "121.6 nm");
+}
+
+TEST_F(HaaWindow, LevelTwoRunEndsInTheGroundStateAfterOnePause) {
+    haaform* w = open();
+    w->two_Click();
+    clock->now = 100.0;
+    QObject::connect(w->exlabel, &zv::Label::changed, [&] { if (w->exlabel->text() == "Excited State") snapshot(w, "haaform-excited"); });
+    w->Command1_Click();
+    EXPECT_TRUE(w->lastExcitedSlot == 21 || w->lastExcitedSlot == 22);
+    ASSERT_EQ(w->lastRun.size(), 1u);
+    EXPECT_EQ(w->lastRun[0].lower, 1);
+    EXPECT_EQ(w->Label10->text(), "121.6nm");
+    EXPECT_EQ(w->exlabel->text(), "Ground State");
+    EXPECT_EQ(w->Label6->text(), "Hydrogen Atom: 1s");
+    EXPECT_EQ(w->electron->y(), (3000 - 255) / 15);
+    EXPECT_EQ(w->currentLevel, 2);
+    EXPECT_TRUE(w->tools.mnuExit->isEnabled());
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w->hv[i]->isHidden());
+    // One pause of about three seconds, plus the two flights.
+    EXPECT_GT(clock->now - 100.0, 3.0);
+    EXPECT_LT(clock->now - 100.0, 4.5);
+}
+
+TEST_F(HaaWindow, CascadesFollowTheAllowedPaths) {
+    haaform* w = open();
+    w->four_Click();
+    std::set<QString> seen;
+    for (int run = 0; run < 40; ++run) {
+        w->Command1_Click();
+        QString path = zv::atomic::haa::orbitalName(w->lastExcitedSlot);
+        int level = 4;
+        int leavingL = 1;
+        for (const auto& e : w->lastRun) {
+            EXPECT_EQ(e.upper, level);
+            EXPECT_LT(e.lower, level);
+            EXPECT_EQ(e.wavelength, haa::emissionWavelength(e.upper, e.lower));
+            if (e.lower == 2 && leavingL == 1) EXPECT_EQ(e.slot, 20);
+            if (e.lower == 2 && leavingL != 1) EXPECT_TRUE(e.slot == 21 || e.slot == 22);
+            path += ">" + haa::orbitalName(e.slot);
+            level = e.lower;
+            leavingL = haa::orbitalL(e.slot);
+        }
+        EXPECT_EQ(level, 1);
+        EXPECT_EQ(w->currentLevel, 4);  // back to the chosen level between runs
+        seen.insert(QString::number(w->lastRun.size()));
+    }
+    EXPECT_TRUE(seen.count("3"));  // three emissions happen: 4p > 3s or 3d > 2p > 1s
+    EXPECT_TRUE(seen.count("1"));
+}
+
+TEST_F(HaaWindow, SameSeedSameRun) {
+    haaform* w = open();
+    w->four_Click();
+    zv::resetRandom(777);
+    w->Command1_Click();
+    const auto first = w->lastRun;
+    const int firstSlot = w->lastExcitedSlot;
+    zv::resetRandom(777);
+    w->Command1_Click();
+    ASSERT_EQ(w->lastRun.size(), first.size());
+    EXPECT_EQ(w->lastExcitedSlot, firstSlot);
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(w->lastRun[i].slot, first[i].slot);
+}
+
+TEST_F(HaaWindow, PauseFromSecondFiftyEightLastsUntilSecondOne) {
+    haaform* w = open();
+    w->two_Click();
+    clock->now = 3657.5;  // the incoming photon's flight ends just after second 58 begins
+    double shownAt = -1;
+    QObject::connect(w->Label10, &zv::Label::changed, [&] { shownAt = clock->now; snapshot(w, "haaform-run"); });
+    w->Command1_Click();
+    EXPECT_GE(shownAt, 3661.0);
+    EXPECT_LT(shownAt, 3661.1);
+}
+
+TEST_F(HaaWindow, OpeningTheWavelengthMenuHidesTheElectron) {
+    haaform* w = open();
+    w->two_Click();
+    w->Command1_Click();
+    ASSERT_FALSE(w->Label10->text().isEmpty());
+    emit w->wavelength->aboutToShow();
+    EXPECT_EQ(w->Label10->text(), "");
+    EXPECT_GE(w->electron->y() * 15, 4530);
+}
+
+TEST_F(HaaWindow, CloseDuringARunWaitsForTheRunToEnd) {
+    haaform* w = open();
+    w->two_Click();
+    QObject::connect(w->Label10, &zv::Label::changed, w, [w] { w->close(); });
+    w->Command1_Click();
+    EXPECT_EQ(haaform::existing(), w);
+    EXPECT_FALSE(w->running);
+}
+
+TEST_F(HaaWindow, MissingOrbitalPictureIsReportedAndTheWindowCloses) {
+    haaform* w = open();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("orb");
+    zv::setDataRoot(dir.path());
+    w->Command1_Click();
+    zv::setDataRoot(QString());
+    flush();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains(".orb"));
+    EXPECT_EQ(haaform::existing(), nullptr);
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(HaaWindow, ExitReturnsToTheMenu) {
+    haaform* w = open();
+    w->tools.instruct->trigger();
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(haaform::existing(), nullptr);
+    EXPECT_EQ(zv::Forms::existing("Instructions"), nullptr);
+    EXPECT_TRUE(menuEnabled());
+}

@@ -5,9 +5,30 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <png.h>
 
 namespace zv {
 namespace {
+// PNG files are decoded with libpng directly: going through Qt's image reader makes
+// its first use scan every image plugin on the machine, which costs more than a
+// menu's whole first paint.
+QImage readPng(const QString& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    QByteArray native = QFile::encodeName(path);
+    if (!png_image_begin_read_from_file(&image, native.constData())) return QImage();
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_BGRA;  // the byte order of QImage's 32-bit formats on little-endian machines
+    // An opaque picture is kept opaque, so that drawing it needs no blending.
+    QImage img(static_cast<int>(image.width), static_cast<int>(image.height),
+               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (img.isNull() || !png_image_finish_read(&image, nullptr, img.bits(), static_cast<png_int_32>(img.bytesPerLine()), nullptr)) {
+        png_image_free(&image);
+        return QImage();
+    }
+    return img;
+}
+
 QString resolve(const QString& name, bool& svg) {
     svg = false;
     QString path = dataPath(name);
@@ -48,6 +69,12 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
             else if (head.startsWith("BM")) format = "bmp";
             else if (head.startsWith("GIF8")) format = "gif";
         }
+    }
+    if (format == "png" && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        QImage img = readPng(path);
+        if (img.isNull()) throw DataError(QStringLiteral("The picture \"%1\" cannot be read.").arg(name));
+        if (size.isValid() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return img;
     }
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(format.isEmpty());

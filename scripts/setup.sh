@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  liblapacke-dev
+  liblapacke-dev libpng-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth

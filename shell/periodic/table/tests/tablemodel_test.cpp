@@ -176,7 +176,7 @@ TEST(PanelTexts, IronFromTheTables) {
     EXPECT_EQ(t.Label9, " 55.845 a.m.u.");
     EXPECT_EQ(t.Label6, " 7.874 g/mL");
     EXPECT_EQ(t.Label12, " 1811K");
-    EXPECT_EQ(t.Label14, " 3023K");
+    EXPECT_EQ(t.Label14, " 3134K");
     EXPECT_EQ(t.Label17, " 0");
     EXPECT_EQ(t.Label19, " 14.6 kJ/mol");
     EXPECT_EQ(t.Label21, " 762.5 kJ/mol");

@@ -1,10 +1,21 @@
+// Quindo, the x-y data plotter: a program of its own, started beside the teaching program.
+#include "form.h"
+#include "xyin.h"
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUINDO"));
-    QLabel l(QStringLiteral("Quindo"));
-    l.show();
+    // Windows are hidden when they unload; the program ends when the last one has gone.
+    QApplication::setQuitOnLastWindowClosed(false);
+    quindo::installFontSubstitutions();
+    quindo::xyin* w = quindo::Main();
+    if (!w) return 1;
+    // For start-up measurements: leave as soon as the data window has been painted.
+    if (qEnvironmentVariableIsSet("ZV_EXIT_AFTER_FIRST_PAINT")) {
+        w->repaint();
+        QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+    }
     return app.exec();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Quindo's instruction window (its own text, plotter.txt) and its credits window.
+#include "controls.h"
+#include "form.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quindo {
+
+class Instructions : public zv::FormT<Instructions> {
+    Q_OBJECT
+public:
+    Instructions();
+    void Form_Load() override;
+    void Text1_Change();
+    void Command1_Click();
+
+    zv::Label* Label1;
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;
+    QFrame* Line1;
+    QString storedText;   // the file's text as read
+};
+
+class aboutplot : public zv::FormT<aboutplot> {
+    Q_OBJECT
+public:
+    aboutplot();
+};
+
+// Texts of a file as stored: UTF-8 when it is valid UTF-8, else 8-bit text.
+QString decodeFileText(const QByteArray& bytes);
+
+} // namespace quindo

@@ -1,0 +1,213 @@
+#include "axes.h"
+#include "numtext.h"
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace quindo {
+
+namespace {
+// A limit formed in single precision that would leave the single range keeps its
+// double value, so that no box ever shows an infinity.
+QString singleText(double v) {
+    float f = static_cast<float>(v);
+    return std::isfinite(f) ? zv::plainText(f) : zv::plainText(v);
+}
+} // namespace
+
+Extremes dataExtremes(const Column& x, const Column& y, int n) {
+    Extremes e;
+    e.minX = e.maxX = x[1];
+    e.minY = e.maxY = y[1];
+    for (int k = 2; k <= n && k <= kMaxPoints; ++k) {
+        if (x[k] < e.minX) e.minX = x[k];
+        else if (x[k] > e.maxX) e.maxX = x[k];
+        if (y[k] < e.minY) e.minY = y[k];
+        else if (y[k] > e.maxY) e.maxY = y[k];
+    }
+    return e;
+}
+
+std::optional<double> ladderTick(float r) {
+    struct Row { double lo, hi; bool loIn, hiIn; double tick; };
+    static const Row rows[] = {
+        {4000, 10000, false, true, 1000}, {2000, 4000, false, true, 500}, {1000, 2000, false, true, 200},
+        {400, 1000, false, true, 100},    {200, 400, false, true, 50},    {100, 200, false, true, 20},
+        {40, 100, false, true, 10},       {20, 40, false, true, 5},       {10, 20, true, true, 2},
+        {4, 10, false, false, 1},         {2, 4, false, true, 0.5},       {1, 2, false, true, 0.2},
+        {0.4, 1, false, true, 0.1},       {0.2, 0.4, false, true, 0.05},  {0.1, 0.2, false, true, 0.02},
+        {0.04, 0.1, false, true, 0.01},   {0.02, 0.04, false, true, 0.005}, {0.01, 0.02, false, true, 0.002},
+        {0.004, 0.01, true, true, 0.001},
+    };
+    if (!std::isfinite(r)) return std::nullopt;
+    for (const Row& row : rows) {
+        const float lo = static_cast<float>(row.lo), hi = static_cast<float>(row.hi);
+        bool above = row.loIn ? r >= lo : r > lo;
+        bool below = row.hiIn ? r <= hi : r < hi;
+        if (above && below) return row.tick;
+    }
+    return std::nullopt;
+}
+
+std::array<QString, 4> extremeTexts(const Extremes& e) {
+    auto par = [](float v) { return QStringLiteral("(") + zv::plainText(v) + QStringLiteral(")"); };
+    return {par(e.minX), par(e.maxX), par(e.minY), par(e.maxY)};
+}
+
+AutoAxes autoAxes(const Column& x, const Column& y, int n) {
+    const Extremes e = dataExtremes(x, y, n);
+    AutoAxes out;
+    out.extreme = extremeTexts(e);
+
+    // x: single precision when the tick is a whole number, else double, so that the
+    // limits can show every digit of a single-precision datum.
+    {
+        const float rx = e.maxX - e.minX;
+        const double rxd = std::isfinite(rx) ? double(rx) : double(e.maxX) - double(e.minX);
+        std::optional<double> lt = ladderTick(rx);
+        double sx = lt ? *lt : (rxd + 1.0) / 10.0;
+        const bool whole = std::isfinite(rx) && std::isfinite(sx) && sx == std::floor(sx);
+        double xmin, xmax;
+        QString tickText;
+        if (whole) {
+            const float sxf = lt ? static_cast<float>(*lt) : (rx + 1.0f) / 10.0f;
+            xmin = double(e.minX - sxf);
+            xmax = double(e.maxX + sxf);
+            if (!std::isfinite(xmin)) xmin = double(e.minX) - double(sxf);
+            if (!std::isfinite(xmax)) xmax = double(e.maxX) + double(sxf);
+            tickText = singleText(double(sxf));
+        } else {
+            xmin = double(e.minX) - sx;
+            xmax = double(e.maxX) + sx;
+            tickText = zv::plainText(sx);
+        }
+        if (e.minX > 0 && rxd > 0.7 * double(e.maxX)) xmin = 0;
+        if (e.maxX < 0) xmax = 0;
+        if (rxd < 0.001 || rxd > 10000) tickText = QStringLiteral("0");
+        out.box[0] = whole ? singleText(xmin) : zv::plainText(xmin);
+        out.box[1] = whole ? singleText(xmax) : zv::plainText(xmax);
+        out.box[4] = tickText;
+    }
+    // y: single precision throughout.
+    {
+        const float ry = e.maxY - e.minY;
+        const double ryd = std::isfinite(ry) ? double(ry) : double(e.maxY) - double(e.minY);
+        std::optional<double> lt = ladderTick(ry);
+        float sy = lt ? static_cast<float>(*lt) : (ry + 1.0f) / 10.0f;
+        double ymin = double(e.minY - sy), ymax = double(e.maxY + sy);
+        if (!std::isfinite(sy) || !std::isfinite(ymin) || !std::isfinite(ymax)) {
+            // The range itself leaves single precision: form the limits in double.
+            const double syd = std::isfinite(sy) ? double(sy) : (ryd + 1.0) / 10.0;
+            ymin = double(e.minY) - syd;
+            ymax = double(e.maxY) + syd;
+        }
+        if (e.minY > 0 && ryd > 0.7 * double(e.maxY)) ymin = 0;
+        if (e.maxY < 0) ymax = 0;
+        out.box[2] = singleText(ymin);
+        out.box[3] = singleText(ymax);
+        out.box[5] = (ryd < 0.001 || ryd > 10000) ? QStringLiteral("0") : singleText(double(sy));
+    }
+    return out;
+}
+
+Ticks tickValues(double lo, double hi, double tick, int maxTicks) {
+    Ticks t;
+    if (!(tick > 0) || !std::isfinite(tick) || !std::isfinite(lo) || !std::isfinite(hi) || lo > hi) return t;
+    const double slack = tick * 1e-7;
+    const double count = std::floor((hi - lo + slack) / tick) + 1;
+    if (!std::isfinite(count) || count > maxTicks) {
+        t.tooMany = true;
+        return t;
+    }
+    for (int k = 0; k < static_cast<int>(count) + 1; ++k) {
+        double v = lo + k * tick;
+        if (v > hi + slack) break;
+        if (v > hi) v = hi;
+        t.values.push_back(v);
+    }
+    return t;
+}
+
+QString trimmedText(double v) {
+    QString s = zv::numText(v);
+    if (s.startsWith(' ')) s.remove(0, 1);
+    return s;
+}
+
+namespace {
+int decimalsOf(const QString& s) {
+    int dot = s.indexOf('.');
+    return dot < 0 ? 0 : s.size() - dot - 1;
+}
+} // namespace
+
+TickLabeler::TickLabeler(double lo, double hi, int& precision) {
+    const double big = std::fabs(lo) > hi ? std::fabs(lo) : hi;
+    if (precision == -1) precision = big >= 1000 ? 4 : big >= 100 ? 3 : 2;
+    const QString text = trimmedText(big * 1000001.0 / 1000000.0);
+    m_width = precision;
+    m_ref = zv::cut(text, precision);
+    if (m_ref.contains('.')) {
+        m_width = precision + 1;
+        m_ref = zv::cut(text, m_width);
+        m_decimals = decimalsOf(m_ref);
+    }
+}
+
+QString TickLabeler::label(double t) const {
+    double v = t * 1000001.0 / 1000000.0;
+    if (std::fabs(v) < 1e-10) v = 0;
+    QString L = zv::cut(trimmedText(v), v >= 0 ? m_width : m_width + 1);
+    const int d = decimalsOf(L);
+    if (d > m_decimals && zv::val(L) != 0) L.chop(d - m_decimals);
+    if (L.endsWith('.')) L.chop(1);
+    if (L.startsWith('.')) L.prepend('0');
+    else if (L.startsWith(QLatin1String("-."))) L = QStringLiteral("-0") + L.mid(1);
+    if (std::fabs(zv::val(L)) > zv::val(m_ref)) L.chop(1);
+    return L;
+}
+
+int decimalsNeeded(double spacing) {
+    double a = std::fabs(spacing);
+    if (!std::isfinite(a) || a == 0) return 0;
+    for (int d = 0; d <= 10; ++d) {
+        double scaled = a * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled)) return d;
+    }
+    return 10;
+}
+
+namespace {
+// A label names its tick wrongly when it is further from the tick than one unit of
+// its last written place, or when that unit is coarser than the tick spacing (the
+// cut then cannot tell neighbouring ticks apart).
+bool misnames(const QString& L, double t, double spacing) {
+    if (L.isEmpty() || L.contains('E') || L.contains('e')) return true;
+    const double err = std::fabs(zv::val(L) - t);
+    const double tol = 1e-6 * std::max(std::fabs(t), std::fabs(spacing));
+    if (err <= tol) return false;
+    const double unit = std::pow(10.0, -decimalsOf(L));
+    return err >= unit || unit > std::fabs(spacing) * (1 + 1e-9);
+}
+} // namespace
+
+std::vector<QString> axisLabels(double lo, double hi, double tick, const std::vector<double>& ticks,
+                                int& precision, bool automatic) {
+    TickLabeler rule(lo, hi, precision);
+    std::vector<QString> out;
+    out.reserve(ticks.size());
+    for (double t : ticks) out.push_back(rule.label(t));
+    if (!automatic) return out;
+    bool wrong = false;
+    std::set<QString> seen;
+    for (size_t k = 0; k < ticks.size() && !wrong; ++k) {
+        if (!seen.insert(out[k]).second || misnames(out[k], ticks[k], tick)) wrong = true;
+    }
+    if (!wrong) return out;
+    const int d = decimalsNeeded(tick);
+    const QString pattern = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, '0');
+    for (size_t k = 0; k < ticks.size(); ++k) out[k] = zv::format(ticks[k], pattern);
+    return out;
+}
+
+} // namespace quindo

@@ -1,0 +1,89 @@
+#include "plotform.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "xyin.h"
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace quindo {
+
+plotform::plotform() : FormT(QStringLiteral("plotform")) {
+    setWindowTitle(QStringLiteral("plotform"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    setClientSizeTwips(7440, 6015);
+    // Drawing the graph must not take the focus from the data window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    pic = new zv::PictureBox(nullptr, false);
+    pic->setObjectName(QStringLiteral("pic"));
+    placeTwips(pic, 0, 0, 7440, 6015);
+    pic->setDrawFont(f);
+    pic->setMouseTracking(true);
+    connect(pic, &zv::PictureBox::mouseMove, this,
+            [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    connect(pic, &zv::PictureBox::dblClick, this, [this] { Form_DblClick(); });
+
+    xcoor = new zv::Label;
+    xcoor->setObjectName(QStringLiteral("xcoor"));
+    placeTwips(xcoor, 1470, 435, 1935, 255);
+    ycoor = new zv::Label;
+    ycoor->setObjectName(QStringLiteral("ycoor"));
+    placeTwips(ycoor, 3690, 435, 2295, 255);
+    for (zv::Label* l : {xcoor, ycoor}) {
+        l->setFont(f);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l->raise();
+    }
+    Label1 = new zv::Label;
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(f);
+    placeTwips(Label1, 1260, 5640, 585, 195);
+    Label1->hide();
+}
+
+void plotform::setDrawSize(double points) {
+    QFont f = pic->drawFont();
+    f.setPointSizeF(points);
+    pic->setDrawFont(f);
+}
+
+double plotform::labelWidth(const QString& text) const {
+    const double px = QFontMetricsF(Label1->font()).horizontalAdvance(text);
+    return px * std::fabs(pic->scaleWidth()) / std::max(1, pic->innerWidth());
+}
+
+double plotform::outerWidthTwips() const { return frameGeometry().width() * zv::twipsPerPixelX(); }
+
+void plotform::Form_MouseMove(int, int, double X, double Y) {
+    lastX = X;
+    lastY = Y;
+    xyin* d = xyin::existing();
+    if (!d) return;
+    const double xmin = zv::val(d->txtplotinfo[0]->text());
+    const double ymin = zv::val(d->txtplotinfo[2]->text());
+    const double xs = zv::val(d->xfholder->caption());
+    const double ys = zv::val(d->yfholder->caption());
+    // Before a drawing has set the scales there is nothing to read off.
+    if (!(xs != 0) || !(ys != 0) || !std::isfinite(xs) || !std::isfinite(ys)) {
+        xcoor->setCaption(QString());
+        ycoor->setCaption(QString());
+        return;
+    }
+    const float x = static_cast<float>(xmin + (X - 900) / xs);
+    const float y = static_cast<float>(ymin + (Y - 900) / ys);
+    ycoor->setCaption(std::isfinite(y) ? QStringLiteral("y:") + zv::numText(y) : QString());
+    xcoor->setCaption(std::isfinite(x) ? QStringLiteral("x:") + zv::numText(x) : QString());
+}
+
+void plotform::Form_DblClick() {
+    pic->currentX = lastX;
+    pic->currentY = lastY + 140;
+    QString answer;
+    zv::inputBox(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
+    if (!answer.isEmpty()) pic->printAt(lastX, lastY + 140, answer);
+}
+
+} // namespace quindo

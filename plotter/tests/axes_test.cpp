@@ -1,0 +1,253 @@
+// Automatic axes, tick values, tick labels and the least-squares line.
+#include "model/axes.h"
+#include "model/fit.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace quindo;
+
+namespace {
+struct Points {
+    Column x{}, y{};
+    int n = 0;
+    Points(std::initializer_list<std::pair<float, float>> pts) {
+        for (auto [a, b] : pts) {
+            ++n;
+            x[n] = a;
+            y[n] = b;
+        }
+    }
+};
+std::vector<QString> labels(double lo, double hi, double tick, int precision = -1, bool automatic = true) {
+    Ticks t = tickValues(lo, hi, tick);
+    return axisLabels(lo, hi, tick, t.values, precision, automatic);
+}
+using Texts = std::vector<QString>;
+} // namespace
+
+TEST(Ladder, EachRangeGetsItsRowsTick) {
+    struct Case { float range; double tick; };
+    const Case rows[] = {{10000, 1000}, {4000.5f, 1000}, {4000, 500}, {2000, 200}, {1000, 100}, {400, 50},
+                         {200, 20},     {100, 10},       {40, 5},     {20.5f, 5},  {20, 2},     {10, 2},
+                         {9.99f, 1},    {4, 0.5},        {2, 0.2},    {1, 0.1},    {0.4f, 0.05}, {0.2f, 0.02},
+                         {0.1f, 0.01},  {0.04f, 0.005},  {0.02f, 0.002}, {0.01f, 0.001}, {0.004f, 0.001}};
+    for (const Case& c : rows) {
+        auto t = ladderTick(c.range);
+        ASSERT_TRUE(t.has_value()) << c.range;
+        EXPECT_DOUBLE_EQ(*t, c.tick) << c.range;
+    }
+    for (float outside : {10000.5f, 0.0039f, 0.002f, 0.0f, 1e30f}) EXPECT_FALSE(ladderTick(outside)) << outside;
+}
+
+TEST(AutoAxes, LimitsTicksAndTheZeroRule) {
+    struct Case {
+        Points pts;
+        std::array<const char*, 6> box;   // x-min, x-max, y-min, y-max, x-tick, y-tick
+    };
+    const Case cases[] = {
+        // x 2..9: tick 1, 1..10, and x-min becomes 0 since 7 > 0.7 * 9
+        {{{2, 100}, {9, 110}}, {"0", "10", "98", "112", "1", "2"}},
+        // range exactly 1000: tick 100; exactly 4: tick 0.5 (and zero since 4 > 3.5)
+        {{{500, 1}, {1500, 5}}, {"400", "1600", "0", "5.5", "100", "0.5"}},
+        // one point: limits at the value +-0.1 and no ticks
+        {{{3, 3}}, {"2.9", "3.1", "2.9", "3.1", "0", "0"}},
+        // a single negative value: the upper limit is 0
+        {{{-3, -3}}, {"-3.1", "0", "-3.1", "0", "0", "0"}},
+        // all negative: x-max and y-max are 0
+        {{{-5, -50}, {-1, -10}}, {"-5.5", "0", "-55", "0", "0.5", "5"}},
+        // above 10000: limits (r + 1) / 10 beyond the data, tick 0
+        {{{0, 0}, {20000, 1}}, {"-2000.1", "22000.1", "-0.1", "1.1", "0", "0.1"}},
+    };
+    for (const Case& c : cases) {
+        AutoAxes a = autoAxes(c.pts.x, c.pts.y, c.pts.n);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(a.box[i], QString::fromLatin1(c.box[i])) << "box " << i << " of " << c.box[0];
+    }
+}
+
+TEST(AutoAxes, RangeOutsideTheLadderKeepsTheStartTick) {
+    // x range 2^-9 = 0.001953125: no row holds it, the tick stays (r + 1) / 10, formed
+    // in double precision for x and in single precision for y.
+    Points p{{0.5f, 0.5f}, {0.501953125f, 0.501953125f}};
+    AutoAxes a = autoAxes(p.x, p.y, p.n);
+    EXPECT_EQ(a.box[4], "0.1001953125");
+    EXPECT_EQ(a.box[0], "0.3998046875");
+    EXPECT_EQ(a.box[1], "0.6021484375");
+    EXPECT_EQ(a.box[5], "0.1001953");
+    EXPECT_EQ(a.box[2], "0.3998047");
+    EXPECT_EQ(a.box[3], "0.6021484");
+}
+
+TEST(AutoAxes, ExtremesAndNoPoints) {
+    Points p{{2, -1}, {9, 4}, {5, 0.5f}};
+    AutoAxes a = autoAxes(p.x, p.y, p.n);
+    EXPECT_EQ(a.extreme[0], "(2)");
+    EXPECT_EQ(a.extreme[1], "(9)");
+    EXPECT_EQ(a.extreme[2], "(-1)");
+    EXPECT_EQ(a.extreme[3], "(4)");
+    // With no point the first element (the first incomplete row) is still read.
+    Column x{}, y{};
+    x[1] = 7;
+    AutoAxes none = autoAxes(x, y, 0);
+    EXPECT_EQ(none.extreme[0], "(7)");
+    EXPECT_EQ(none.box[0], "6.9");
+}
+
+TEST(AutoAxes, HugeValuesNeverGiveInfinity) {
+    Points p{{-3e38f, -3e38f}, {3e38f, 3e38f}};
+    AutoAxes a = autoAxes(p.x, p.y, p.n);
+    for (const QString& s : a.box) {
+        EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive)) << s.toStdString();
+        EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << s.toStdString();
+    }
+    EXPECT_EQ(a.box[4], "0");
+}
+
+TEST(TickValues, LastTickSurvivesRoundingAndTheCountIsBounded) {
+    Ticks t = tickValues(0, 0.3, 0.1);   // 0.1 + 0.1 + 0.1 is just above 0.3
+    ASSERT_EQ(t.values.size(), 4u);
+    EXPECT_DOUBLE_EQ(t.values.back(), 0.3);
+    EXPECT_EQ(tickValues(0, 10, 2).values, (std::vector<double>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(tickValues(1, 10, 4).values, (std::vector<double>{1, 5, 9}));
+    EXPECT_TRUE(tickValues(0, 10, -2).values.empty());
+    EXPECT_FALSE(tickValues(0, 10, -2).tooMany);
+    EXPECT_TRUE(tickValues(0, 10, 0).values.empty());
+    EXPECT_EQ(tickValues(0, 9.99, 0.01).values.size(), 1000u);
+    EXPECT_TRUE(tickValues(0, 10, 0.01).tooMany);
+    EXPECT_TRUE(tickValues(0, 1e30, 1e-30).tooMany);
+    EXPECT_TRUE(tickValues(0, 10, 0.01).values.empty());
+}
+
+TEST(TickLabels, CutRuleOnTheExampleAxes) {
+    EXPECT_EQ(labels(0, 10, 2), (Texts{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(labels(0, 1, 0.2), (Texts{"0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
+    EXPECT_EQ(labels(-5, 5, 1),
+              (Texts{"-5.0", "-4.0", "-3.0", "-2.0", "-1.0", "0", "1.0", "2.0", "3.0", "4.0", "5.0"}));
+    EXPECT_EQ(labels(98, 112, 2), (Texts{"98", "100", "102", "104", "106", "108", "110", "112"}));
+    // Truncated labels that still name their ticks stay as the cut makes them.
+    EXPECT_EQ(labels(0.734, 4.4, 0.5), (Texts{"0.7", "1.2", "1.7", "2.2", "2.7", "3.2", "3.7", "4.2"}));
+}
+
+TEST(TickLabels, AutomaticPrecisionIsChosenFromTheLargerLimit) {
+    struct Case { double lo, hi; int p; const char* ref; };
+    const Case cases[] = {{0, 10, 2, "10"}, {0, 1, 2, "1.0"}, {-5, 5, 2, "5.0"}, {-150, 20, 3, "150"},
+                          {0, 999, 3, "999"}, {0, 1000, 4, "1000"}, {0, 0.5, 2, ".50"}};
+    for (const Case& c : cases) {
+        int p = -1;
+        TickLabeler t(c.lo, c.hi, p);
+        EXPECT_EQ(p, c.p) << c.lo << ".." << c.hi;
+        EXPECT_EQ(t.ref(), QString::fromLatin1(c.ref)) << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(TickLabels, ChosenPrecisionKeepsThatManyCharacters) {
+    // 3 characters, one more for the point in the reference text "10.0"
+    EXPECT_EQ(labels(0, 10, 2.5, 3, false), (Texts{"0", "2.5", "5.0", "7.5", "10.0"}));
+    EXPECT_EQ(labels(-10, 10, 5, 3, false), (Texts{"-10.0", "-5.0", "0", "5.0", "10.0"}));
+    // a chosen precision is the user's: the cut stands even where it names ticks alike
+    EXPECT_EQ(labels(6.5, 10.5, 0.5, 2, false),
+              (Texts{"6", "7", "7", "8", "8", "9", "9", "10", "10"}));
+}
+
+TEST(TickLabels, AutomaticLabelsNeverNameTicksWrongly) {
+    // data 7..10: ticks every 0.5 from 6.5; the cut would call 6.5 "6" and 7.5 "7"
+    EXPECT_EQ(labels(6.5, 10.5, 0.5),
+              (Texts{"6.5", "7.0", "7.5", "8.0", "8.5", "9.0", "9.5", "10.0", "10.5"}));
+    // values of five digits cut to four would read ten times too small
+    EXPECT_EQ(labels(44000, 51000, 1000),
+              (Texts{"44000", "45000", "46000", "47000", "48000", "49000", "50000", "51000"}));
+    // spacing 0.05 between 1.05 and 1.55
+    Texts t = labels(1.05, 1.55, 0.05);
+    ASSERT_EQ(t.size(), 11u);
+    EXPECT_EQ(t.front(), "1.05");
+    EXPECT_EQ(t[1], "1.10");
+    EXPECT_EQ(t.back(), "1.55");
+    // tiny spacings chosen by hand: exponent texts are not cut into wrong numbers
+    EXPECT_EQ(labels(0, 5e-5, 1e-5), (Texts{"0.00000", "0.00001", "0.00002", "0.00003", "0.00004", "0.00005"}));
+}
+
+// ---------------------------------------------------------------- fit
+
+TEST(Fit, ExactLineAndItsResultText) {
+    Points p{{1, 2}, {2, 4}, {3, 6}};
+    auto f = leastSquares(p.x, p.y, p.n, 0, 4);
+    ASSERT_TRUE(f);
+    EXPECT_FLOAT_EQ(f->slope, 2);
+    EXPECT_FLOAT_EQ(f->intercept, 0);
+    EXPECT_FLOAT_EQ(f->correlation, 1);
+    EXPECT_EQ(f->text, "Slope =  2   Intercept =  0  Corr. Coef =  1");
+}
+
+TEST(Fit, HandCalculatedCorrelation) {
+    // Sx = 6, Sy = 6, Sxx = 14, Syy = 14, Sxy = 13: b = 3/6, a = 6/6, r = 3 / (sqrt 6 * sqrt 6)
+    Points p{{1, 1}, {2, 3}, {3, 2}};
+    auto f = leastSquares(p.x, p.y, p.n, 0, 10);
+    ASSERT_TRUE(f);
+    EXPECT_FLOAT_EQ(f->slope, 0.5f);
+    EXPECT_FLOAT_EQ(f->intercept, 1.0f);
+    EXPECT_FLOAT_EQ(f->correlation, 0.5f);
+    EXPECT_EQ(f->text, "Slope =  .5   Intercept =  1  Corr. Coef =  .5");
+}
+
+TEST(Fit, FlatDataHasCorrelationZero) {
+    Points flat{{1, 5}, {2, 5}, {3, 5}};
+    auto f = leastSquares(flat.x, flat.y, flat.n, 0, 4);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->slope, 0);
+    EXPECT_EQ(f->correlation, 0);
+    // a slope of exactly 1E-5 still counts as flat; twice that does not
+    Points tiny{{0, 0}, {100000, 1}};
+    EXPECT_EQ(leastSquares(tiny.x, tiny.y, tiny.n, 0, 1e6)->correlation, 0);
+    Points small{{0, 0}, {50000, 1}};
+    EXPECT_FLOAT_EQ(leastSquares(small.x, small.y, small.n, 0, 1e6)->correlation, 1);
+}
+
+TEST(Fit, UsesThePointsFromTheFirstInRangeToTheLastInRange) {
+    Points sorted{{0, 0}, {1, 1}, {2, 2}, {10, 100}};
+    auto f = leastSquares(sorted.x, sorted.y, sorted.n, 0, 5);
+    ASSERT_TRUE(f);
+    EXPECT_FLOAT_EQ(f->slope, 1);
+    EXPECT_EQ(f->last, 3);
+    // Unsorted: every point between the first and the last in range takes part.
+    // x 1, 10, 2; y 1, 50, 2: D = 3*105 - 169 = 146, b = 826/146, a = -1000/146
+    Points unsorted{{1, 1}, {10, 50}, {2, 2}};
+    auto g = leastSquares(unsorted.x, unsorted.y, unsorted.n, 0, 5);
+    ASSERT_TRUE(g);
+    EXPECT_FLOAT_EQ(g->slope, 826.0f / 146.0f);
+    EXPECT_FLOAT_EQ(g->intercept, -1000.0f / 146.0f);
+}
+
+TEST(Fit, NoValueWithoutTwoDistinctXInRange) {
+    Points same{{2, 1}, {2, 3}};
+    EXPECT_FALSE(leastSquares(same.x, same.y, same.n, 0, 5));
+    Points p{{1, 1}, {2, 2}, {5, 5}};
+    EXPECT_FALSE(leastSquares(p.x, p.y, p.n, 1.5, 1.8));    // first in range comes after the last
+    EXPECT_FALSE(leastSquares(p.x, p.y, p.n, 1.5, 2.5));    // one point only
+    EXPECT_FALSE(leastSquares(p.x, p.y, p.n, 10, 20));      // none at or above lo
+    EXPECT_FALSE(leastSquares(p.x, p.y, p.n, -5, 0));       // none at or below hi
+    EXPECT_FALSE(leastSquares(p.x, p.y, 1, 0, 10));
+    Points steep{{0, -3e38f}, {1e-30f, 3e38f}};
+    EXPECT_FALSE(leastSquares(steep.x, steep.y, steep.n, -1, 1));   // slope beyond single range
+}
+
+TEST(FitLine, ClippedToThePlotArea) {
+    struct Case { double b, a; bool drawn; double x1, y1, x2, y2; };
+    const Case cases[] = {
+        {2, 0, true, 0, 0, 5, 10},        // cut at y = 10, x = 5
+        {-1, 10, true, 0, 10, 10, 0},
+        {-2, 20, true, 5, 10, 10, 0},     // enters at the top, leaves at the bottom
+        {1, 0.5, true, 0, 0.5, 9.5, 10},
+        {0, 5, true, 0, 5, 10, 5},
+        {0, 15, false, 0, 0, 0, 0},       // flat line above the area
+        {1, -100, false, 0, 0, 0, 0},     // wholly below
+        {-1, 50, false, 0, 0, 0, 0},      // wholly above
+    };
+    for (const Case& c : cases) {
+        auto s = clipFitLine(c.b, c.a, 0, 10, 0, 10);
+        ASSERT_EQ(s.has_value(), c.drawn) << c.b << " " << c.a;
+        if (!s) continue;
+        EXPECT_DOUBLE_EQ(s->x1, c.x1);
+        EXPECT_DOUBLE_EQ(s->y1, c.y1);
+        EXPECT_DOUBLE_EQ(s->x2, c.x2);
+        EXPECT_DOUBLE_EQ(s->y2, c.y2);
+    }
+}

@@ -1,0 +1,142 @@
+// The plot data file, the tab-delimited export and the printed table.
+#include "model/plotfile.h"
+#include <gtest/gtest.h>
+
+using namespace quindo;
+
+namespace {
+PlotFileContents threePoints() {
+    PlotFileContents c;
+    c.xTexts = {"1", "2.50", "3"};
+    c.yTexts = {"2", "4", "6"};
+    return c;
+}
+PlotFileContents roundTrip(const PlotFileContents& c) { return readPlotFile(plotFileBytes(c), "t.dat"); }
+} // namespace
+
+TEST(PlotFile, WritesTheSeventeenLinesByteForByte) {
+    const QByteArray expected = "DATA\r\n 3 \r\n1\r\n2\r\n2.50\r\n4\r\n3\r\n6\r\n"
+                                "\r\n\r\n\r\n\r\n\r\n\r\n"
+                                "\r\n\r\n\r\n";
+    EXPECT_EQ(plotFileBytes(threePoints()), expected);
+    EXPECT_EQ(plotFileBytes(threePoints()).count("\r\n"), 17);
+    PlotFileContents back = roundTrip(threePoints());
+    EXPECT_EQ(back.xTexts, threePoints().xTexts);
+    EXPECT_EQ(back.yTexts, threePoints().yTexts);
+    for (const QString& s : back.info) EXPECT_TRUE(s.isEmpty());
+}
+
+TEST(PlotFile, AxisTextsAndLabelsStandAfterThePoints) {
+    PlotFileContents c;
+    c.info = {"0", "10", "-1.0", "5", "2", "0.5"};
+    c.labels = {"time (s)", "mass (g)", "Run 1"};
+    EXPECT_EQ(plotFileBytes(c), QByteArray("DATA\r\n 0 \r\n0\r\n10\r\n-1.0\r\n5\r\n2\r\n0.5\r\n"
+                                           "time (s)\r\nmass (g)\r\nRun 1\r\n"));
+    PlotFileContents back = roundTrip(c);
+    EXPECT_EQ(back.info, c.info);
+    EXPECT_EQ(back.labels, c.labels);
+    EXPECT_TRUE(back.xTexts.empty());
+}
+
+TEST(PlotFile, TabDelimitedExport) {
+    EXPECT_EQ(tabFileBytes(threePoints().xTexts, threePoints().yTexts), QByteArray("1\t2\r\n2.50\t4\r\n3\t6\r\n"));
+    EXPECT_EQ(tabFileBytes({}, {}), QByteArray());
+}
+
+TEST(PlotFile, LabelsComeBackUnchanged) {
+    const char* labels[] = {"a,b",        " leading blank", "trailing blank ", "\"quoted at the start",
+                            "say \"hi\"", "\xC2\xB0" "C",   "\xCE\x94H (kJ)",  "   ",
+                            "tab\tinside", ",", "x, y, and z"};
+    for (const char* l : labels) {
+        PlotFileContents c = threePoints();
+        const QString text = QString::fromUtf8(l);
+        c.labels = {text, "after", "title"};
+        c.xTexts[1] = text.trimmed().isEmpty() ? QStringLiteral("1") : text;
+        PlotFileContents back = roundTrip(c);
+        const QString expected = text.startsWith('"') ? QString(text).replace('"', '\'') : text;
+        EXPECT_EQ(back.labels[0], expected) << l;
+        EXPECT_EQ(back.labels[1], "after") << l;
+        EXPECT_EQ(back.labels[2], "title") << l;
+        EXPECT_EQ(back.xTexts[1], c.xTexts[1].startsWith('"') ? expected : c.xTexts[1]) << l;
+    }
+    // Only a text that must be quoted and holds a double quote changes: its quotes become single ones.
+    PlotFileContents c;
+    c.labels = {"a, \"b\"", "", ""};
+    EXPECT_EQ(roundTrip(c).labels[0], "a, 'b'");
+    EXPECT_EQ(fieldBytes("a,b"), QByteArray("\"a,b\""));
+    EXPECT_EQ(fieldBytes("plain text"), QByteArray("plain text"));
+}
+
+TEST(PlotFile, ForeignFilesWithUnquotedCommasShiftTheirLabels) {
+    // As such a file has always read: the part after the comma lands in the next
+    // label and the title line is not read.
+    QByteArray file = "DATA\r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\nmass, g\r\ntime\r\ntitle\r\n";
+    PlotFileContents c = readPlotFile(file, "old.dat");
+    EXPECT_EQ(c.labels[0], "mass");
+    EXPECT_EQ(c.labels[1], "g");
+    EXPECT_EQ(c.labels[2], "time");
+}
+
+TEST(PlotFile, ToleratesMissingFinalLineEndAndExtraLines) {
+    PlotFileContents c = threePoints();
+    c.labels = {"x", "y", "t"};
+    QByteArray bytes = plotFileBytes(c);
+    EXPECT_EQ(readPlotFile(bytes.chopped(2), "a.dat").labels[2], "t");
+    EXPECT_EQ(readPlotFile(bytes + "\r\n\r\nmore\r\n", "a.dat").labels[2], "t");
+    EXPECT_EQ(readPlotFile(QByteArray(bytes).replace("\r\n", "\n"), "a.dat").xTexts[1], "2.50");
+}
+
+TEST(PlotFile, MalformedFilesAreRefusedWhole) {
+    struct Case { const char* what; QByteArray bytes; bool incompatible; const char* mentions; };
+    const QByteArray tail = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const Case cases[] = {
+        {"lower-case first line", "data\r\n 0 \r\n" + tail, true, ""},
+        {"another program's file", "x,y\r\n1,2\r\n", true, ""},
+        {"count not a number", "DATA\r\n abc \r\n" + tail, true, ""},
+        {"count not whole", "DATA\r\n 2.5 \r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + tail, true, ""},
+        {"count above 200", "DATA\r\n 201 \r\n" + tail, false, "201"},
+        {"negative count", "DATA\r\n-1 \r\n" + tail, false, "-1"},
+        {"short: last label missing", "DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", false, "t.dat"},
+        {"short: points missing", "DATA\r\n 3 \r\n1\r\n2\r\n", false, "t.dat"},
+        {"only the word", "DATA\r\n", false, "t.dat"},
+        {"empty", "", false, "t.dat"},
+        {"unclosed quote", "DATA\r\n 1 \r\n\"1\r\n2\r\n" + tail, false, "t.dat"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readPlotFile(c.bytes, "t.dat");
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const OpenError& e) {
+            EXPECT_EQ(e.incompatible, c.incompatible) << c.what;
+            EXPECT_TRUE(e.text.contains(QString::fromLatin1(c.mentions))) << c.what << ": " << e.text.toStdString();
+        }
+    }
+}
+
+TEST(PlotFile, TwoHundredPointsReadBack) {
+    PlotFileContents c;
+    for (int k = 1; k <= 200; ++k) {
+        c.xTexts.push_back(QString::number(k));
+        c.yTexts.push_back(QString::number(k * k) + ".0");
+    }
+    PlotFileContents back = roundTrip(c);
+    EXPECT_EQ(back.xTexts.size(), 200u);
+    EXPECT_EQ(back.yTexts[199], "40000.0");
+}
+
+TEST(PrintTable, ColumnsAndNumberTexts) {
+    Column x{}, y{};
+    x[1] = 0.5f; y[1] = 1.5f;
+    x[2] = -12.25f; y[2] = 1e8f;
+    auto lines = printLines("My data", x, y, 2);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].text, "My data");
+    EXPECT_EQ(lines[1].text, "");
+    EXPECT_EQ(lines[2].text, "#       X-data           Y-data");
+    EXPECT_EQ(lines[3].text, QString(43, '-'));
+    //                        col 1  col 8            col 24
+    EXPECT_EQ(lines[4].text, " 1      .5              1.5 ");
+    EXPECT_EQ(lines[5].text, " 2     -12.25           1E+08 ");
+    EXPECT_EQ(lines[4].items[1], (std::pair<int, QString>{8, " .5 "}));
+    EXPECT_EQ(printLines("", x, y, 0).size(), 4u);
+}

@@ -1,0 +1,915 @@
+// The data window, the graph window and the small windows, driven headless.
+#include "datapaths.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include "plotform.h"
+#include "scrollbar.h"
+#include "xyin.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace quindo;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool writeAll(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+// Something is drawn at a graph point: a dark pixel there or right beside it.
+bool dark(zv::PictureBox* p, double x, double y) {
+    const QPointF a = p->toPixel(x, y);
+    const QImage& img = p->image();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int px = int(a.x()) + dx, py = int(a.y()) + dy;
+            if (px >= 0 && py >= 0 && px < img.width() && py < img.height() && QColor(img.pixel(px, py)).lightness() < 128)
+                return true;
+        }
+    return false;
+}
+
+class Quindo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installFontSubstitutions();
+        zv::setMsgHook([this](const zv::MsgRecord& r) {
+            msgs.push_back(r);
+            return answer;
+        });
+        zv::setInputHook([this](const QString& prompt, const QString& title, QString& ans) {
+            prompts.push_back(prompt + " | " + title);
+            if (inputs.empty()) {
+                ans.clear();
+                return false;
+            }
+            ans = inputs.front();
+            inputs.pop_front();
+            return true;
+        });
+        xyin::fileDialogHook = [this](bool save, const QString&) { return save ? savePath : openPath; };
+        xyin::printerAvailableHook = [] { return false; };
+        zv::setQuitHandler([this] { ++quits; });
+        w = Main();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override {
+        if (xyin* x = xyin::existing()) x->unload();
+        plotform::unloadIfLoaded();
+        Instructions::unloadIfLoaded();
+        aboutplot::unloadIfLoaded();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        zv::setInputHook(nullptr);
+        zv::setQuitHandler([] {});
+        xyin::fileDialogHook = nullptr;
+        xyin::printerAvailableHook = nullptr;
+    }
+
+    void type(const QString& s) { QTest::keyClicks(w->Text1, s); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w->Text1, k, m); }
+    // Types points through the editor: x, Shift+Enter, y, Shift+Enter, Enter.
+    void typePoints(const std::vector<std::pair<QString, QString>>& pts) {
+        for (const auto& [x, y] : pts) {
+            type(x);
+            key(Qt::Key_Return, Qt::ShiftModifier);
+            type(y);
+            key(Qt::Key_Return, Qt::ShiftModifier);
+            key(Qt::Key_Return);
+        }
+    }
+    void setPoints(const std::vector<std::pair<QString, QString>>& pts) {
+        for (size_t r = 0; r < pts.size(); ++r) {
+            w->setCellText(int(r), 1, pts[r].first);
+            w->setCellText(int(r), 2, pts[r].second);
+        }
+    }
+    void manualAxes(const QStringList& boxes) {
+        w->chkauto->setValue(0);
+        for (int i = 0; i < 6; ++i) w->txtplotinfo[i]->setText(boxes.value(i));
+    }
+    void showPlot() {
+        w->chkplot->setEnabled(true);
+        w->chkplot->setValue(1);
+    }
+    // The editor's centre lies inside the grid cell it edits, as the student sees them.
+    bool editorOverCurrentCell() const {
+        QRect cell = w->Grid1->visualRect(w->gridModel->index(w->currentRow(), w->currentCol()));
+        cell.moveTopLeft(w->Grid1->viewport()->mapTo(w->client(), cell.topLeft()));
+        return w->Text1->isVisible() && cell.contains(w->Text1->geometry().center());
+    }
+    QStringList texts() const {
+        QStringList t;
+        for (const auto& m : msgs) t << m.text;
+        return t;
+    }
+    plotform* graph() const { return plotform::existing(); }
+
+    xyin* w = nullptr;
+    std::vector<zv::MsgRecord> msgs;
+    zv::MsgResult answer = zv::MsgResult::Ok;
+    std::deque<QString> inputs;
+    QStringList prompts;
+    QString openPath, savePath;
+    int quits = 0;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- data entry
+
+TEST_F(Quindo, StartsWithTheEditorOnTheFirstXCell) {
+    EXPECT_EQ(w->windowTitle(), "Quindo");
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_DOUBLE_EQ(w->editorLeftTwips(), 535);
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482);
+    EXPECT_FALSE(w->chkplot->isEnabled());
+    EXPECT_TRUE(w->chkauto->isChecked());
+    EXPECT_FALSE(w->picaxisinfo->isVisible());
+    EXPECT_TRUE(w->circles->isChecked());
+    EXPECT_EQ(w->gridModel->index(199, 0).data().toString(), "200");
+    EXPECT_EQ(w->data.pointCount, 0);
+}
+
+TEST_F(Quindo, TypingAndEnterStoresTheTextAndMovesDown) {
+    type("12");
+    key(Qt::Key_Return);
+    EXPECT_EQ(w->cellText(0, 1), "12");
+    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301);
+    EXPECT_EQ(graph(), nullptr);   // nothing is drawn until asked
+}
+
+TEST_F(Quindo, BadKeysNeverReachTheCell) {
+    struct Case { const char* keys; const char* cell; };
+    const Case cases[] = {{"-1.5E-3", "-1.5E-3"}, {"1a.b.2,3", "1.23"}, {"5-", "5"}, {"xyz e7e", "e7"}};
+    int row = 0;
+    for (const Case& c : cases) {
+        type(QString::fromLatin1(c.keys));
+        key(Qt::Key_Return);
+        EXPECT_EQ(w->cellText(row++, 1), c.cell) << c.keys;
+    }
+    // paste through the keyboard is refused as well
+    QApplication::clipboard();
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w->Text1->text().isEmpty());
+}
+
+TEST_F(Quindo, ShiftEnterMovesBetweenTheColumnsOfARow) {
+    type("1");
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 2);
+    EXPECT_DOUBLE_EQ(w->editorLeftTwips(), 2035);
+    type("2");
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_DOUBLE_EQ(w->editorLeftTwips(), 535);
+    EXPECT_EQ(w->Text1->text(), "1");
+    EXPECT_EQ(w->Text1->selectedText(), "1");   // the text is selected for overtyping
+    EXPECT_TRUE(w->chkplot->isEnabled());       // the top row holds a point now
+}
+
+TEST_F(Quindo, ArrowKeysMoveAndTheGridScrollsAtTheLastVisibleRow) {
+    for (int i = 0; i < 15; ++i) key(Qt::Key_Down);
+    EXPECT_EQ(w->currentRow(), 15);
+    EXPECT_EQ(w->topRow(), 0);
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301 * 15);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->currentRow(), 16);
+    EXPECT_EQ(w->topRow(), 1);
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301 * 15);   // the editor keeps its place
+    EXPECT_EQ(w->Gscroll->value(), 0);                      // keyboard scrolling leaves the bar
+    EXPECT_EQ(w->Grid1->rowAt(2), 1);                       // the grid shows row 2 at its top
+    EXPECT_TRUE(editorOverCurrentCell());
+    key(Qt::Key_Up);
+    EXPECT_EQ(w->currentRow(), 15);
+    w->setCurrentCell(199, 1);
+    w->setTopRow(184);
+    key(Qt::Key_Down);
+    EXPECT_EQ(w->currentRow(), 199);
+    w->setCurrentCell(0, 2);
+    w->setTopRow(0);
+    key(Qt::Key_Up);
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 2);
+}
+
+TEST_F(Quindo, ScrollingHidesTheEditorAndBringsItBackOverItsCell) {
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);   // row 2
+    w->Gscroll->setValue(5);
+    EXPECT_EQ(w->topRow(), 5);
+    EXPECT_FALSE(w->Text1->isVisible());
+    w->Gscroll->setValue(0);
+    EXPECT_TRUE(w->Text1->isVisible());
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301 * 2);
+    EXPECT_TRUE(editorOverCurrentCell());
+    w->Gscroll->setValue(1);   // still in view: the editor stays over row 2
+    EXPECT_TRUE(w->Text1->isVisible());
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301 * 1);
+    EXPECT_TRUE(editorOverCurrentCell());
+}
+
+TEST_F(Quindo, AxisBoxesFilterKeysAndLabelBoxesSwallowEnter) {
+    w->chkauto->setValue(0);
+    QTest::keyClicks(w->txtplotinfo[0], "1a.5.x");
+    EXPECT_EQ(w->txtplotinfo[0]->text(), "1.5");
+    w->txtplotinfo_GotFocus(1);   // the student clicks into the next box
+    QTest::keyClicks(w->txtplotinfo[1], "-2e-1");
+    EXPECT_EQ(w->txtplotinfo[1]->text(), "-2e-1");
+    w->txtplotlabels[0]->setText("mass");
+    QTest::keyClick(w->txtplotlabels[0], Qt::Key_Return);
+    QTest::keyClicks(w->txtplotlabels[0], " (g), dry");
+    EXPECT_EQ(w->txtplotlabels[0]->text(), "mass (g), dry");   // labels take any text
+}
+
+TEST_F(Quindo, ClickingACellPlacesTheEditorThere) {
+    setPoints({{"1", "2"}, {"3", "4"}});
+    const QRect r = w->Grid1->visualRect(w->gridModel->index(1, 2));
+    QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(w->currentCol(), 2);
+    EXPECT_DOUBLE_EQ(w->editorLeftTwips(), 2035);
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482 + 301);
+    EXPECT_EQ(w->Text1->text(), "4");
+    EXPECT_TRUE(editorOverCurrentCell());
+    // the row-number column never becomes the current cell
+    const QRect n = w->Grid1->visualRect(w->gridModel->index(3, 0));
+    QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, n.center());
+    EXPECT_NE(w->currentCol(), 0);
+}
+
+// ---------------------------------------------------------------- edit commands
+
+TEST_F(Quindo, DeletePointAsksThenMovesTheRowsUp) {
+    std::vector<std::pair<QString, QString>> pts;
+    for (int k = 1; k <= 10; ++k) pts.push_back({QString::number(k), QString::number(k) + ".0"});
+    setPoints(pts);
+    w->setCurrentCell(5, 1);
+    answer = zv::MsgResult::Cancel;
+    w->mnudelpnt_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Delete point?");
+    EXPECT_EQ(msgs[0].title, "QUINDO");
+    EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::OkCancel);
+    EXPECT_EQ(w->cellText(5, 1), "6");
+    answer = zv::MsgResult::Ok;
+    w->mnudelpnt_Click();
+    EXPECT_EQ(w->data.pointCount, 9);
+    EXPECT_EQ(w->cellText(5, 1), "7");
+    EXPECT_EQ(w->cellText(8, 2), "10");   // rewritten as a plain number text
+    EXPECT_TRUE(w->cellText(9, 1).isEmpty());
+    EXPECT_EQ(w->Text1->text(), "7");
+}
+
+TEST_F(Quindo, DeleteReadsTheGridFirstAndDeletesOnlyTheChosenPoint) {
+    // Points typed but never read by a command: the count is stale (0).
+    typePoints({{"1", "2"}});
+    w->setCellText(2, 1, "5");
+    w->setCellText(2, 2, "6");
+    w->setCurrentCell(0, 1);
+    w->mnudelpnt_Click();
+    EXPECT_EQ(w->cellText(1, 1), "5");   // the row below the gap moved up, nothing else went
+    EXPECT_EQ(w->cellText(1, 2), "6");
+    EXPECT_TRUE(w->cellText(0, 1).isEmpty());
+    EXPECT_FALSE(w->chkplot->isEnabled());   // no point left
+}
+
+TEST_F(Quindo, DeletingTheOnlyPointEmptiesTheGrid) {
+    typePoints({{"1", "2"}});
+    showPlot();
+    w->setCurrentCell(0, 1);
+    w->mnudelpnt_Click();
+    EXPECT_TRUE(w->cellText(0, 1).isEmpty());
+    EXPECT_TRUE(w->cellText(0, 2).isEmpty());
+    EXPECT_EQ(w->data.pointCount, 0);
+    EXPECT_FALSE(w->chkplot->isEnabled());
+    EXPECT_FALSE(w->chkplot->isChecked());
+    EXPECT_FALSE(graph()->isVisible());
+}
+
+TEST_F(Quindo, InsertPointOpensARowAndIsRefusedOnAFullGrid) {
+    setPoints({{"1", "10"}, {"2", "20"}, {"3", "30"}});
+    w->setCurrentCell(1, 2);
+    w->mnuinspnt_Click();
+    EXPECT_EQ(msgs.back().text, "Insert point?");
+    EXPECT_TRUE(w->cellText(1, 1).isEmpty());
+    EXPECT_EQ(w->cellText(2, 1), "2");
+    EXPECT_EQ(w->cellText(3, 2), "30");
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_DOUBLE_EQ(w->editorLeftTwips(), 535);
+
+    std::vector<std::pair<QString, QString>> full;
+    for (int k = 0; k < 200; ++k) full.push_back({QString::number(k), "1"});
+    setPoints(full);
+    msgs.clear();
+    w->setCurrentCell(10, 1);
+    w->mnuinspnt_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("200"));
+    EXPECT_EQ(w->cellText(10, 1), "10");
+    EXPECT_EQ(w->cellText(199, 1), "199");
+}
+
+TEST_F(Quindo, NewClearsPointsBoxesAndLabels) {
+    setPoints({{"1", "2"}, {"3", "4"}});
+    manualAxes({"0", "5", "0", "5", "1", "1"});
+    w->txtplotlabels[2]->setText("title");
+    showPlot();
+    w->Gscroll->setValue(40);
+    w->newfile_Click();
+    EXPECT_TRUE(w->cellText(0, 1).isEmpty());
+    EXPECT_TRUE(w->cellText(1, 2).isEmpty());
+    for (auto* e : w->txtplotinfo) EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_TRUE(w->txtplotlabels[2]->text().isEmpty());
+    EXPECT_FALSE(w->chkplot->isEnabled());
+    EXPECT_FALSE(graph()->isVisible());
+    EXPECT_EQ(w->topRow(), 0);
+    EXPECT_DOUBLE_EQ(w->editorTopTwips(), 482);
+}
+
+// ---------------------------------------------------------------- graph
+
+TEST_F(Quindo, PlotDrawsFrameMarkersTicksAndGrid) {
+    setPoints({{"2", "2"}, {"5", "5"}, {"10", "7"}, {"11", "5"}});
+    manualAxes({"0", "10", "0", "10", "2", "2"});
+    w->txtplotlabels[2]->setText("My plot");
+    showPlot();
+    plotform* g = graph();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(w->plotShown);
+    EXPECT_EQ(g->windowTitle(), "My plot");
+    EXPECT_EQ(w->xfholder->caption(), "400");
+    EXPECT_EQ(w->yfholder->caption(), "400");
+    zv::PictureBox* p = g->pic;
+    EXPECT_TRUE(dark(p, 900, 2500));      // frame
+    EXPECT_TRUE(dark(p, 4900, 2500));
+    EXPECT_TRUE(dark(p, 2900, 2900));     // marker of (5, 5)
+    EXPECT_FALSE(dark(p, 2100, 3300));    // empty plot area
+    EXPECT_TRUE(dark(p, 1700, 920));      // tick mark at x = 2
+    EXPECT_FALSE(dark(p, 1700, 2500));    // no grid lines yet
+    w->mnugrid->trigger();
+    EXPECT_TRUE(dark(p, 1700, 2500));
+    // Connect Points: (2,2)-(5,5) is drawn, nothing towards the point outside the range
+    w->mnugrid->trigger();
+    EXPECT_FALSE(dark(p, 2300, 2300));
+    w->lpoints->trigger();
+    EXPECT_TRUE(dark(p, 2300, 2300));
+    EXPECT_FALSE(dark(p, 900 + 10.5 * 400, 900 + 6 * 400));
+}
+
+TEST_F(Quindo, MarkerShapesAreExclusive) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    w->box->trigger();
+    EXPECT_EQ(w->markerShape, "box");
+    EXPECT_TRUE(w->box->isChecked());
+    EXPECT_FALSE(w->circles->isChecked());
+    w->pointer->trigger();
+    EXPECT_EQ(w->markerShape, "points");
+    EXPECT_FALSE(w->box->isChecked());
+}
+
+TEST_F(Quindo, LimitErrorsUncheckShowPlot) {
+    struct Case { QStringList boxes; const char* message; };
+    const Case cases[] = {{{"", "10", "0", "10", "1", "1"}, "You must enter plot limits!"},
+                          {{"5", "5", "0", "10", "1", "1"}, "x-max has to be greater than x-min"},
+                          {{"0", "10", "3", "1", "1", "1"}, "y-max has to be greater than y-min"},
+                          {{"0", "1e999", "0", "1", "1", "1"}, "You must enter plot limits!"}};
+    setPoints({{"1", "1"}, {"2", "2"}});
+    for (const Case& c : cases) {
+        manualAxes(c.boxes);
+        msgs.clear();
+        showPlot();
+        ASSERT_EQ(msgs.size(), 1u) << c.message;
+        EXPECT_EQ(msgs[0].text, c.message);
+        EXPECT_EQ(msgs[0].title, "QUINDO");
+        EXPECT_FALSE(w->chkplot->isChecked());
+        if (graph()) {
+            EXPECT_FALSE(graph()->isVisible());
+        }
+    }
+}
+
+TEST_F(Quindo, TooManyTicksGiveAMessageInsteadOfHanging) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    manualAxes({"0", "1000000", "0", "10", "0.001", "1"});
+    showPlot();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("1000"));
+    EXPECT_FALSE(w->chkplot->isChecked());
+}
+
+TEST_F(Quindo, LeastSquaresNeedsTwoDistinctX) {
+    setPoints({{"3", "1"}});
+    w->lsq->setChecked(true);
+    showPlot();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Need at least 2 points for least square option !");
+    setPoints({{"3", "1"}, {"3", "2"}});
+    msgs.clear();
+    w->plot();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Need at least 2 points for least square option !");
+}
+
+TEST_F(Quindo, LeastSquaresLineAndResult) {
+    setPoints({{"1", "2"}, {"2", "4"}, {"3", "6"}});
+    manualAxes({"0", "10", "0", "10", "2", "2"});
+    w->lsq->setChecked(true);
+    showPlot();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_FLOAT_EQ(w->fitSlope, 2);
+    EXPECT_FLOAT_EQ(w->fitIntercept, 0);
+    EXPECT_FLOAT_EQ(w->fitCorrelation, 1);
+    zv::PictureBox* p = graph()->pic;
+    EXPECT_TRUE(dark(p, 900 + 4 * 400, 900 + 8 * 400));   // on the line at x = 4
+    EXPECT_FALSE(dark(p, 900 + 7 * 400, 4700));           // cut at the top: nothing at x = 7
+}
+
+TEST_F(Quindo, LabelPrecisionIsAskedOnlyWhereTicksAreDrawn) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    // Before any drawing, with Show Plot unchecked, both are asked.
+    inputs = {"3", ""};
+    w->labpre_Click();
+    EXPECT_EQ(prompts, (QStringList{"Number of x-digits | Set x-tick precision", "Number of y-digits | Set y-tick precision"}));
+    EXPECT_EQ(w->xLabelPrecision, 3);
+    EXPECT_EQ(w->yLabelPrecision, -1);
+    // Drawn with tick spacing 0 on y: y is refused.
+    manualAxes({"0", "10", "0", "10", "2", "0"});
+    showPlot();
+    prompts.clear();
+    msgs.clear();
+    inputs = {"0"};
+    w->labpre_Click();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].title, "Set x-tick precision");        // 0 digits is refused
+    EXPECT_EQ(msgs[1].text, "can't set y-tick precision");
+    EXPECT_EQ(w->xLabelPrecision, 3);
+}
+
+TEST_F(Quindo, AutoAxesAndTheDataExtremes) {
+    setPoints({{"2", "-1"}, {"9", "4"}});
+    showPlot();
+    EXPECT_EQ(w->txtplotinfo[0]->text(), "0");
+    EXPECT_EQ(w->txtplotinfo[1]->text(), "10");
+    EXPECT_EQ(w->txtplotinfo[4]->text(), "1");
+    EXPECT_EQ(w->xLabelPrecision, 2);   // settled by the drawing
+    w->chkauto->setValue(0);
+    EXPECT_TRUE(w->picaxisinfo->isVisible());
+    EXPECT_EQ(w->lblxminval->caption(), "(2)");
+    EXPECT_EQ(w->lblymaxval->caption(), "(4)");
+    w->chkauto->setValue(1);
+    EXPECT_FALSE(w->picaxisinfo->isVisible());
+}
+
+TEST_F(Quindo, EmptyTitleGivesABlankCaption) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    EXPECT_EQ(graph()->windowTitle(), " ");
+}
+
+TEST_F(Quindo, ShowPlotUncheckedDrawsNothing) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    w->chkplot->setValue(0);
+    EXPECT_FALSE(graph()->isVisible());
+    const QImage before = graph()->pic->image();
+    w->setCellText(0, 1, "50");
+    w->xadd_Click();
+    w->plot();
+    EXPECT_EQ(graph()->pic->image(), before);
+}
+
+TEST_F(Quindo, DeactivationStoresTheEditorTextAndRedraws) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    w->setCurrentCell(2, 1);
+    w->Text1->setText("7");   // typed but no key release yet
+    w->setCellText(2, 2, "3");
+    w->Form_Deactivate();
+    EXPECT_EQ(w->cellText(2, 1), "7");
+    EXPECT_EQ(w->data.pointCount, 3);   // the drawing read the new point
+}
+
+// ---------------------------------------------------------------- graph window
+
+TEST_F(Quindo, MouseReadoutAndDoubleClickLabels) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    manualAxes({"0", "10", "0", "5", "2", "1"});
+    showPlot();
+    plotform* g = graph();
+    struct Case { double X, Y; const char* x; const char* y; };
+    const Case cases[] = {{900, 900, "x: 0", "y: 0"}, {4900, 4900, "x: 10", "y: 5"}, {2900, 2900, "x: 5", "y: 2.5"},
+                          {500, 900, "x:-1", "y: 0"}};
+    for (const Case& c : cases) {
+        g->Form_MouseMove(0, 0, c.X, c.Y);
+        EXPECT_EQ(g->xcoor->caption(), c.x);
+        EXPECT_EQ(g->ycoor->caption(), c.y);
+    }
+    // the readout takes x-min from its box at every move, with the scale of the drawing
+    w->txtplotinfo[0]->setText("2");
+    g->Form_MouseMove(0, 0, 900, 900);
+    EXPECT_EQ(g->xcoor->caption(), "x: 2");
+
+    const QImage before = g->pic->image();
+    inputs = {};
+    g->Form_DblClick();   // cancelled
+    EXPECT_EQ(g->pic->image(), before);
+    inputs = {"Peak"};
+    g->Form_DblClick();
+    EXPECT_EQ(prompts.back(), "Input Label | QUINDO");
+    EXPECT_NE(g->pic->image(), before);
+    w->txtplotinfo[0]->setText("0");
+    w->plot();   // the next drawing clears it
+    EXPECT_EQ(g->pic->image(), before);
+}
+
+// ---------------------------------------------------------------- files
+
+TEST_F(Quindo, SaveWritesTheFileByteForByteAndOpenReadsItBack) {
+    QTemporaryDir dir;
+    typePoints({{"1", "2"}, {"2.50", "4"}, {"3", "6"}});
+    savePath = dir.filePath("three.dat");
+    w->mnusave_Click();
+    EXPECT_EQ(readAll(savePath), QByteArray("DATA\r\n 3 \r\n1\r\n2\r\n2.50\r\n4\r\n3\r\n6\r\n"
+                                            "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    savePath = dir.filePath("three.txt");
+    w->mnusavetab_Click();
+    EXPECT_EQ(readAll(savePath), QByteArray("1\t2\r\n2.50\t4\r\n3\t6\r\n"));
+
+    w->newfile_Click();
+    openPath = dir.filePath("three.dat");
+    w->mnuload_Click();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->cellText(1, 1), "2.50");
+    EXPECT_EQ(w->cellText(1, 2), "4");
+    EXPECT_EQ(w->Text1->text(), "1");
+    EXPECT_TRUE(w->chkplot->isEnabled());
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(w->openfileName, openPath);
+}
+
+TEST_F(Quindo, LabelsWithCommasSurviveSaveAndOpen) {
+    QTemporaryDir dir;
+    setPoints({{"1", "2"}});
+    w->txtplotlabels[0]->setText("mass, g");
+    w->txtplotlabels[1]->setText(" volume ");
+    w->txtplotlabels[2]->setText("Run 1, 25 \u00B0C");
+    manualAxes({"0", "10", "0", "5", "1", "0.5"});
+    savePath = openPath = dir.filePath("labels.dat");
+    w->mnusave_Click();
+    const QByteArray saved = readAll(savePath);
+    w->newfile_Click();
+    w->mnuload_Click();
+    EXPECT_EQ(w->txtplotlabels[0]->text(), "mass, g");
+    EXPECT_EQ(w->txtplotlabels[1]->text(), " volume ");
+    EXPECT_EQ(w->txtplotlabels[2]->text(), "Run 1, 25 \u00B0C");
+    EXPECT_EQ(w->txtplotinfo[5]->text(), "0.5");
+    w->mnusave_Click();
+    EXPECT_EQ(readAll(savePath), saved);   // a second round trip changes no byte
+}
+
+TEST_F(Quindo, BadFilesLeaveEverythingAsItWas) {
+    QTemporaryDir dir;
+    setPoints({{"1", "2"}, {"3", "4"}});
+    manualAxes({"0", "5", "0", "5", "1", "1"});
+    w->txtplotlabels[0]->setText("keep");
+    showPlot();
+    const QImage drawn = graph()->pic->image();
+    struct Case { const char* name; QByteArray bytes; const char* starts; };
+    const QByteArray nine = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const Case cases[] = {
+        {"lower.dat", "data\r\n 0 \r\n" + nine, "Incompatible file type- Please Try Again."},
+        {"many.dat", "DATA\r\n 250 \r\n" + nine, "Error- Please Try again.\r\n"},
+        {"short.dat", "DATA\r\n 3 \r\n1\r\n2\r\n", "Error- Please Try again.\r\n"},
+        {"empty.dat", "", "Error- Please Try again.\r\n"},
+        {"binary.dat", QByteArray("\x00\x01\xff\xfe", 4), "Incompatible file type- Please Try Again."},
+    };
+    for (const Case& c : cases) {
+        openPath = dir.filePath(c.name);
+        ASSERT_TRUE(writeAll(openPath, c.bytes));
+        msgs.clear();
+        w->mnuload_Click();
+        ASSERT_EQ(msgs.size(), 1u) << c.name;
+        EXPECT_TRUE(msgs[0].text.startsWith(c.starts)) << c.name << ": " << msgs[0].text.toStdString();
+        EXPECT_EQ(msgs[0].title, "Openfile Error");
+        EXPECT_EQ(msgs[0].icon, zv::MsgIcon::Exclamation);
+        EXPECT_EQ(w->cellText(1, 1), "3") << c.name;
+        EXPECT_EQ(w->txtplotinfo[1]->text(), "5");
+        EXPECT_EQ(w->txtplotlabels[0]->text(), "keep");
+        EXPECT_TRUE(w->Text1->isEnabled());
+        EXPECT_EQ(graph()->pic->image(), drawn);
+    }
+    openPath = dir.filePath("missing.dat");
+    msgs.clear();
+    w->mnuload_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("missing.dat"));
+    // a cancelled dialog changes nothing
+    openPath.clear();
+    msgs.clear();
+    w->mnuload_Click();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->cellText(0, 1), "1");
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+TEST_F(Quindo, FailedSaveSaysSoAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    setPoints({{"1", "2"}});
+    savePath = dir.filePath("no/such/folder/x.dat");
+    w->mnusave_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Disk Error- try again");
+    EXPECT_EQ(msgs[0].title, "Save Error");
+    // Saving over a folder fails without touching it.
+    QDir(dir.path()).mkdir("folder");
+    savePath = dir.filePath("folder");
+    msgs.clear();
+    w->mnusavetab_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Disk Error- try again");
+    EXPECT_TRUE(QFileInfo(savePath).isDir());
+    if (geteuid() != 0) {
+        QDir(dir.path()).mkdir("ro");
+        const QString old = dir.filePath("ro/old.dat");
+        ASSERT_TRUE(writeAll(old, "old contents"));
+        QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        savePath = old;
+        msgs.clear();
+        w->mnusave_Click();
+        EXPECT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(readAll(old), "old contents");
+        QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // a cancelled save writes nothing
+    savePath.clear();
+    msgs.clear();
+    w->mnusave_Click();
+    EXPECT_TRUE(msgs.empty());
+}
+
+TEST_F(Quindo, PrintingWithoutAPrinterSaysSo) {
+    w->mnuprintgraph_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "You need a Screen Plot first.");
+    setPoints({{"1", "2"}, {"2", "3"}});
+    showPlot();
+    msgs.clear();
+    w->mnuprintgraph_Click();
+    w->mnuprint_Click();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_TRUE(msgs[0].text.contains("printer"));
+    EXPECT_TRUE(msgs[1].text.contains("printer"));
+    // The real question goes to Qt's printer list; on a machine without one it answers no.
+    xyin::printerAvailableHook = nullptr;
+    msgs.clear();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        w->mnuprint_Click();
+        EXPECT_EQ(msgs.size(), 1u);
+    }
+}
+
+TEST_F(Quindo, PrintedPagesHoldTheTableAndTheGraph) {
+    QTemporaryDir dir;
+    std::vector<std::pair<QString, QString>> pts;
+    for (int k = 1; k <= 200; ++k) pts.push_back({QString::number(k), QString::number(k * 0.5)});
+    setPoints(pts);
+    w->gridToArrays();
+    w->txtplotlabels[2]->setText("Table");
+    {
+        QPdfWriter pdf(dir.filePath("table.pdf"));
+        w->printFileTo(pdf);
+    }
+    EXPECT_GT(QFileInfo(dir.filePath("table.pdf")).size(), 1000);
+    EXPECT_TRUE(readAll(dir.filePath("table.pdf")).contains("/Count"));
+    showPlot();
+    {
+        QPdfWriter pdf(dir.filePath("graph.pdf"));
+        w->printGraphTo(pdf);
+    }
+    EXPECT_GT(QFileInfo(dir.filePath("graph.pdf")).size(), 1000);
+    EXPECT_TRUE(graph()->xcoor->isVisibleTo(graph()));   // the readout is back after printing
+}
+
+// ---------------------------------------------------------------- transforms
+
+TEST_F(Quindo, AddAndMultiplyThroughTheMenus) {
+    setPoints({{"1", "2.50"}, {"2", "4"}});
+    inputs = {"0.1"};
+    w->xadd->trigger();
+    EXPECT_EQ(prompts.back(), "Number to add | Add a constant to x-values");
+    EXPECT_EQ(w->cellText(0, 1), "1.1");
+    EXPECT_EQ(w->cellText(0, 2), "2.5");   // every point text is rewritten
+    inputs = {"3"};
+    w->ymult->trigger();
+    EXPECT_EQ(prompts.back(), "Number to multiply | Multiply y-values by a constant");
+    EXPECT_EQ(w->cellText(1, 2), "12");
+    EXPECT_TRUE(msgs.empty());   // no reminder for these
+}
+
+TEST_F(Quindo, AnswersThatAreNoNumberChangeNothing) {
+    setPoints({{"1", "2.50"}, {"2", "4"}});
+    for (QString a : {QString(), QString("abc"), QString("-")}) {
+        inputs.clear();
+        if (!a.isNull()) inputs = {a};
+        w->ymult->trigger();
+        w->yadd->trigger();
+        EXPECT_EQ(w->cellText(0, 2), "2.50") << a.toStdString();
+        EXPECT_EQ(w->cellText(1, 2), "4");
+    }
+    msgs.clear();
+    inputs = {"x2"};
+    w->xpower->trigger();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].title, "Raise x-values to a power");
+    EXPECT_EQ(msgs[1].text, "Check axis labels");
+    EXPECT_EQ(w->cellText(0, 1), "1");
+}
+
+TEST_F(Quindo, RefusedTransformsShowTheirMessageThenTheReminder) {
+    setPoints({{"1", "1"}, {"2", "2"}, {"3", "0"}, {"4", "-1"}});
+    w->ynlog->trigger();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].text, "No can do-- zero");
+    EXPECT_EQ(msgs[0].title, "Log??");
+    EXPECT_EQ(msgs[1].text, "Check axis labels");
+    EXPECT_EQ(msgs[1].title, "QUINDO");
+    EXPECT_EQ(w->cellText(2, 2), "0");
+
+    setPoints({{"4", "1"}, {"-8", "2"}, {"3", "0"}, {"4", "-1"}});
+    msgs.clear();
+    inputs = {"0.5"};
+    w->xpower->trigger();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].text, "Unable to Complete- Complex Results!");
+    EXPECT_EQ(w->cellText(0, 1), "4");
+    EXPECT_EQ(w->cellText(1, 1), "-8");
+}
+
+TEST_F(Quindo, SortSwitchAndDerivative) {
+    setPoints({{"3", "9"}, {"0", "0"}, {"2", "4"}, {"1", "1"}});
+    w->xsort->trigger();
+    EXPECT_EQ(w->cellText(0, 1), "0");
+    EXPECT_EQ(w->cellText(3, 2), "9");
+    EXPECT_TRUE(msgs.empty());
+    w->derv->trigger();
+    EXPECT_EQ(w->data.pointCount, 3);
+    EXPECT_EQ(w->cellText(0, 1), "0.5");
+    EXPECT_EQ(w->cellText(2, 2), "5");
+    EXPECT_TRUE(w->cellText(3, 1).isEmpty());
+    EXPECT_EQ(msgs.back().text, "Check axis labels");
+    w->switchxy->trigger();
+    EXPECT_EQ(w->cellText(0, 1), "1");
+    EXPECT_EQ(w->cellText(0, 2), "0.5");
+
+    w->newfile_Click();
+    setPoints({{"4", "1"}});
+    w->derv->trigger();
+    EXPECT_TRUE(w->cellText(0, 1).isEmpty());
+    EXPECT_EQ(w->data.pointCount, 0);
+    w->newfile_Click();
+    msgs.clear();
+    w->derv->trigger();   // no points: nothing to do
+    EXPECT_TRUE(msgs.empty());
+    setPoints({{"1", "1"}, {"1", "2"}});
+    w->derv->trigger();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back().text, "Data cannot be differentiated!");
+}
+
+TEST_F(Quindo, AeqAoPanel) {
+    setPoints({{"1", "0"}, {"2", "0.5"}});
+    w->ypluvexfit1->trigger();
+    EXPECT_TRUE(w->fitin->isVisible());
+    w->cancelme->click();
+    EXPECT_FALSE(w->fitin->isVisible());
+    EXPECT_TRUE(msgs.empty());
+    w->ypluvexfit1->trigger();
+    w->Text2->setText("0");
+    w->Text3->setText("1");
+    w->ok->click();
+    EXPECT_FALSE(w->fitin->isVisible());
+    EXPECT_EQ(w->cellText(1, 2), "-0.6931472");
+    EXPECT_EQ(w->cellText(0, 2), "0");
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "Check axis labels");
+    w->ypluvexfit1->trigger();
+    w->Text2->setText("0");
+    w->Text3->setText("0");
+    msgs.clear();
+    w->ok->click();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].text, "constants not obtained");
+}
+
+// ---------------------------------------------------------------- other windows
+
+TEST_F(Quindo, InstructionsShowPlotterTextReadOnly) {
+    w->instruct->trigger();
+    Instructions* in = Instructions::existing();
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->Label1->text(), "Quindo");
+    const QString file = QString::fromLatin1(readAll(zv::dataPath("plotter.txt"))).replace("\r\n", "\n");
+    EXPECT_EQ(in->Text1->toPlainText(), file);
+    EXPECT_TRUE(file.contains("Least Squares Fit"));
+    QTest::keyClicks(in->Text1, "xyz");
+    in->Text1->setPlainText("changed");
+    EXPECT_EQ(in->Text1->toPlainText(), file);
+    in->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Instructions::existing(), nullptr);
+    w->instruct->trigger();
+    ASSERT_NE(Instructions::existing(), nullptr);
+}
+
+TEST_F(Quindo, MissingInstructionTextIsReportedAndNoWindowOpens) {
+    const QString root = zv::dataRoot();
+    QTemporaryDir empty;
+    zv::setDataRoot(empty.path());
+    w->instruct_Click();
+    zv::setDataRoot(root);
+    EXPECT_EQ(Instructions::existing(), nullptr);
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_TRUE(msgs.back().text.contains("plotter.txt"));
+}
+
+TEST_F(Quindo, AboutShowsOurCredits) {
+    w->mnuabout->trigger();
+    aboutplot* a = aboutplot::existing();
+    ASSERT_NE(a, nullptr);
+    QStringList shown;
+    for (QLabel* l : a->findChildren<QLabel*>()) shown << l->text();
+    EXPECT_TRUE(shown.contains("Quindo"));
+    EXPECT_TRUE(shown.contains("written by the Zelvarin team"));
+}
+
+TEST_F(Quindo, ClosingTheDataWindowClosesGraphAndCreditsButNotInstructions) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    w->mnuabout_Click();
+    w->instruct_Click();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(xyin::existing(), nullptr);
+    EXPECT_EQ(plotform::existing(), nullptr);
+    EXPECT_EQ(aboutplot::existing(), nullptr);
+    ASSERT_NE(Instructions::existing(), nullptr);
+    EXPECT_EQ(quits, 0);   // the instruction window keeps the program running
+    Instructions::existing()->Command1_Click();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Quindo, QuitEndsTheProgram) {
+    w->instruct_Click();
+    w->mnuquit->trigger();
+    EXPECT_EQ(xyin::existing(), nullptr);
+    EXPECT_GE(quits, 1);
+}
+
+TEST_F(Quindo, OnlyAnotherQuindoWindowTakingOverRedraws) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    w->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != w) GTEST_SKIP() << "this platform does not switch active windows";
+    // A dialog that is no Quindo window (a message box, a file dialog) does nothing.
+    w->setCurrentCell(2, 1);
+    w->Text1->setText("7");
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->cellText(2, 1).isEmpty());
+    w->activateWindow();
+    QApplication::processEvents();
+    // Clicking the graph window stores the editor text and draws the new point.
+    w->setCellText(2, 2, "5");
+    graph()->activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->cellText(2, 1), "7");
+    EXPECT_EQ(w->data.pointCount, 3);
+}

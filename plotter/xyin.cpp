@@ -1,0 +1,817 @@
+#include "xyin.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "plotform.h"
+#include "scrollbar.h"
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cstdint>
+
+namespace quindo {
+
+namespace {
+const QString kTitle = QStringLiteral("QUINDO");
+
+// Places a control inside a panel at a twips rectangle relative to the panel.
+void placeIn(QWidget* parent, QWidget* w, double left, double top, double width, double height) {
+    w->setParent(parent);
+    w->setGeometry(zv::twipsToPx(left), zv::twipsToPx(top), std::max(1, zv::twipsToPx(width)),
+                   std::max(1, zv::twipsToPx(height)));
+}
+
+// The key code of the old platform for a Qt key (Enter 13, arrows 37 to 40).
+int vbKeyCode(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return key < 128 ? key : 0;
+    }
+}
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+// The character code a key press delivers, or -1 for a key that types nothing
+// (arrows, Delete, function keys), which the filter never sees.
+int charCode(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->key() == Qt::Key_Backspace) return 8;
+    const QString t = e->text();
+    if (t.isEmpty()) return -1;
+    const int c = t.at(0).unicode();
+    if (c == 127) return -1;
+    return c;
+}
+
+// The formula of the Aeq/Ao transform, drawn as a fraction with subscripts.
+class FormulaPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    // Width of "A" with its subscript, or draws it at (x, base) when p is given.
+    static int term(QPainter* p, const QFont& f, const QFont& sub, int x, int base, const QString& s) {
+        QFontMetrics fm(f), sm(sub);
+        if (p) {
+            p->setFont(f);
+            p->drawText(x, base, QStringLiteral("A"));
+            p->setFont(sub);
+            p->drawText(x + fm.horizontalAdvance('A'), base + sm.ascent() / 3, s);
+        }
+        return fm.horizontalAdvance('A') + sm.horizontalAdvance(s) + 2;
+    }
+    static int side(QPainter* p, const QFont& f, const QFont& sub, int x, int base, const QString& b) {
+        QFontMetrics fm(f);
+        const QString minus = QStringLiteral(" \u2212 ");
+        int w = term(p, f, sub, x, base, QStringLiteral("eq"));
+        if (p) { p->setFont(f); p->drawText(x + w, base, minus); }
+        w += fm.horizontalAdvance(minus);
+        w += term(p, f, sub, x + w, base, b);
+        return w;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPointSizeF(13);
+        f.setItalic(true);
+        QFont sub = f;
+        sub.setPointSizeF(9);
+        QFontMetrics fm(f);
+        const int wn = side(nullptr, f, sub, 0, 0, QStringLiteral("t"));
+        const int wd = side(nullptr, f, sub, 0, 0, QStringLiteral("o"));
+        const int w = std::max(wn, wd) + 8;
+        const QString ln = QStringLiteral("ln ");
+        const int lnw = fm.horizontalAdvance(ln);
+        const int x0 = (width() - lnw - w) / 2;
+        const int mid = height() / 2;
+        p.setFont(f);
+        p.drawText(x0, mid + fm.ascent() / 2 - 2, ln);
+        const int fx = x0 + lnw;
+        side(&p, f, sub, fx + (w - wn) / 2, mid - fm.descent() - 3, QStringLiteral("t"));
+        p.drawLine(fx, mid, fx + w, mid);
+        side(&p, f, sub, fx + (w - wd) / 2, mid + fm.ascent() + 1, QStringLiteral("o"));
+    }
+};
+} // namespace
+
+// ---------------------------------------------------------------- grid model
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int r = index.row(), c = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return m_data.cell(r, c);
+    case Qt::TextAlignmentRole:
+        return c == 0 ? QVariant(int(Qt::AlignCenter)) : QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::BackgroundRole:
+        if (c == 0) return QBrush(QColor(192, 192, 192));
+        return {};
+    case Qt::ForegroundRole: return QBrush(Qt::black);
+    default: return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    // The row-number column is a fixed header column: it never becomes the current cell.
+    if (!index.isValid() || index.column() == 0) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridModel::cellChanged(int row, int col) { emit dataChanged(index(row, col), index(row, col)); }
+void GridModel::refresh() { emit dataChanged(index(0, 1), index(kGridRows - 1, 2)); }
+
+// ---------------------------------------------------------------- window
+
+std::function<QString(bool, const QString&)> xyin::fileDialogHook;
+std::function<bool()> xyin::printerAvailableHook;
+
+xyin::xyin() : FormT(QStringLiteral("xyin")) {
+    setWindowTitle(QStringLiteral("Quindo"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    buildMenus();
+    setClientSizeTwips(8280, 5460);
+    buildControls();
+    installEventFilter(this);
+}
+
+void xyin::buildMenus() {
+    QMenuBar* mb = menuBar();
+    auto item = [this](QMenu* m, const QString& name, const QString& caption, void (xyin::*h)(), bool checkable = false) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+        return a;
+    };
+    QMenu* file = mb->addMenu(QStringLiteral("&File"));
+    newfile = item(file, "newfile", QStringLiteral("New"), &xyin::newfile_Click);
+    mnusave = item(file, "mnusave", QStringLiteral("Save File"), &xyin::mnusave_Click);
+    mnusavetab = item(file, "mnusavetab", QStringLiteral("Save Tab Delimited"), &xyin::mnusavetab_Click);
+    mnuload = item(file, "mnuload", QStringLiteral("Open File"), &xyin::mnuload_Click);
+    mnuprint = item(file, "mnuprint", QStringLiteral("Print File"), &xyin::mnuprint_Click);
+    file->addSeparator();
+    instruct = item(file, "instruct", QStringLiteral("&Instructions"), &xyin::instruct_Click);
+    file->addSeparator();
+    mnuprintgraph = item(file, "mnuprintgraph", QStringLiteral("Print Graph"), &xyin::mnuprintgraph_Click);
+    file->addSeparator();
+    mnuabout = item(file, "mnuabout", QStringLiteral("About"), &xyin::mnuabout_Click);
+    file->addSeparator();
+    mnuquit = item(file, "mnuquit", QStringLiteral("Quit"), &xyin::mnuquit_Click);
+
+    QMenu* edit = mb->addMenu(QStringLiteral("&Edit"));
+    mnudelpnt = item(edit, "mnudelpnt", QStringLiteral("Delete Point"), &xyin::mnudelpnt_Click);
+    mnuinspnt = item(edit, "mnuinspnt", QStringLiteral("Insert Point"), &xyin::mnuinspnt_Click);
+
+    QMenu* xt = mb->addMenu(QStringLiteral("&x-transform"));
+    xadd = item(xt, "xadd", QStringLiteral("Add a constant"), &xyin::xadd_Click);
+    xmult = item(xt, "xmult", QStringLiteral("Multiply by a constant"), &xyin::xmult_Click);
+    xnex = xt->addAction(QStringLiteral("Natural exponent"));
+    xnlog = xt->addAction(QStringLiteral("Natural log"));
+    mnuexp10x = xt->addAction(QStringLiteral("10 ^ x"));
+    mnulog10x = xt->addAction(QStringLiteral("Log base 10"));
+    xpower = item(xt, "xpower", QStringLiteral("raise to a power"), &xyin::xpower_Click);
+    xsort = item(xt, "xsort", QStringLiteral("Sort x-values"), &xyin::xsort_Click);
+    switchxy = item(xt, "switchxy", QStringLiteral("Switch x and y"), &xyin::switchxy_Click);
+    // keep the menu order of the captions
+    xt->insertAction(xpower, xnex);
+    xt->insertAction(xpower, xnlog);
+    xt->insertAction(xpower, mnuexp10x);
+    xt->insertAction(xpower, mnulog10x);
+
+    QMenu* yt = mb->addMenu(QStringLiteral("&y-transform"));
+    yadd = item(yt, "yadd", QStringLiteral("Add a constant"), &xyin::yadd_Click);
+    ymult = item(yt, "ymult", QStringLiteral("Multiply by a constant"), &xyin::ymult_Click);
+    ynex = yt->addAction(QStringLiteral("Natural exponent"));
+    ynlog = yt->addAction(QStringLiteral("Natural log"));
+    ypluvexfit1 = item(yt, "ypluvexfit1", QStringLiteral("ln(Aeq - At)/(Aeq - Ao)"), &xyin::ypluvexfit1_Click);
+    mnuexp10y = yt->addAction(QStringLiteral("10 ^ y"));
+    mnulog10y = yt->addAction(QStringLiteral("Log base 10"));
+    ypower = item(yt, "ypower", QStringLiteral("Raise to power"), &xyin::ypower_Click);
+    ysort = item(yt, "ysort", QStringLiteral("Sort y-values"), &xyin::ysort_Click);
+    derv = item(yt, "derv", QStringLiteral("Derivate"), &xyin::derv_Click);
+    yt->insertAction(ypluvexfit1, ynex);
+    yt->insertAction(ypluvexfit1, ynlog);
+    yt->insertAction(ypower, mnuexp10y);
+    yt->insertAction(ypower, mnulog10y);
+
+    struct T { QAction* a; const char* name; int col; Outcome (*fn)(Column&, int, int); };
+    for (const T& t : {T{xnex, "xnex", 1, &naturalExponent}, T{xnlog, "xnlog", 1, &naturalLog},
+                       T{mnuexp10x, "mnuexp10x", 1, &powerOfTen}, T{mnulog10x, "mnulog10x", 1, &logBase10},
+                       T{ynex, "ynex", 2, &naturalExponent}, T{ynlog, "ynlog", 2, &naturalLog},
+                       T{mnuexp10y, "mnuexp10y", 2, &powerOfTen}, T{mnulog10y, "mnulog10y", 2, &logBase10}}) {
+        t.a->setObjectName(QString::fromLatin1(t.name));
+        const int col = t.col;
+        auto fn = t.fn;
+        connect(t.a, &QAction::triggered, this, [this, col, fn] { transform_Click(col, fn, true); });
+    }
+
+    QMenu* po = mb->addMenu(QStringLiteral("&Plot Options"));
+    mnugrid = item(po, "mnugrid", QStringLiteral("Grid Lines"), &xyin::mnugrid_Click, true);
+    lsq = item(po, "lsq", QStringLiteral("Least Squares Fit"), &xyin::lsq_Click, true);
+    lpoints = item(po, "lpoints", QStringLiteral("Connect Points"), &xyin::lpoints_Click, true);
+    labpre = item(po, "labpre", QStringLiteral("Set Label Precision"), &xyin::labpre_Click);
+    QMenu* shapes = po->addMenu(QStringLiteral("Plot Shape"));
+    auto shape = [&](const char* name, const QString& caption, const QString& value) {
+        QAction* a = shapes->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, value] { shape_Click(a, value); });
+        return a;
+    };
+    circles = shape("circles", QStringLiteral("Circle"), QStringLiteral("circle"));
+    xletter = shape("xletter", QStringLiteral("x"), QStringLiteral("x"));
+    asterix = shape("asterix", QStringLiteral("asterisk-*"), QStringLiteral("asterix"));
+    box = shape("box", QStringLiteral("box"), QStringLiteral("box"));
+    pointer = shape("pointer", QStringLiteral("point"), QStringLiteral("points"));
+}
+
+void xyin::buildControls() {
+    QWidget* c = client();
+    auto heading = [&](const QString& text, double l, double t, double w, double h) {
+        auto* lab = new QLabel(text);
+        lab->setAlignment(Qt::AlignCenter);
+        QFont bf = font();
+        bf.setBold(true);
+        lab->setFont(bf);
+        placeTwips(lab, l, t, w, h);
+        return lab;
+    };
+    heading(QStringLiteral("x"), 535, 200, 1500, 255);
+    heading(QStringLiteral("y"), 2035, 200, 1500, 255);
+
+    gridModel = new GridModel(data, this);
+    Grid1 = new QTableView;
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setModel(gridModel);
+    Grid1->horizontalHeader()->hide();
+    Grid1->verticalHeader()->hide();
+    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->setAutoScroll(false);
+    Grid1->setTabKeyNavigation(false);
+    Grid1->setFrameShape(QFrame::Box);
+    Grid1->setLineWidth(1);
+    Grid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0,0,128); gridline-color: rgb(128,128,128); }"));
+    placeTwips(Grid1, 120, 480, 3400, 4845);
+    setColumnSizes();
+    Grid1->installEventFilter(this);
+    Grid1->viewport()->installEventFilter(this);
+    connect(Grid1, &QTableView::pressed, this, [this] { Grid1_MouseDown(); });
+    connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
+    connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1_RowColChange(); });
+
+    Text1 = new QLineEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFrame(false);
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);
+    Text1->setDragEnabled(false);
+    Text1->setAcceptDrops(false);
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid black; }"));
+    placeTwips(Text1, 535, 482, 1500, 285);
+    Text1->installEventFilter(this);
+
+    Gscroll = new zv::ScrollBar(Qt::Vertical);
+    Gscroll->setObjectName(QStringLiteral("Gscroll"));
+    placeTwips(Gscroll, 3535, 480, 255, 4845);
+    Gscroll->setRange(0, kGridRows - 16);
+    Gscroll->setSmallChange(1);
+    Gscroll->setLargeChange(15);
+    connect(Gscroll, &zv::ScrollBar::change, this, [this](int) { Gscroll_Change(); });
+    connect(Gscroll, &zv::ScrollBar::scroll, this, [this](int) { Gscroll_Scroll(); });
+
+    // Graph settings on the right.
+    const double R = 4020, RW = 4080;
+    chkplot = new zv::CheckBox(QStringLiteral("Show Plot"));
+    chkplot->setObjectName(QStringLiteral("chkplot"));
+    placeTwips(chkplot, R, 120, 1700, 300);
+    connect(chkplot, &zv::CheckBox::click, this, [this](int) { chkplot_Click(); });
+    chkauto = new zv::CheckBox(QStringLiteral("Auto Axes"));
+    chkauto->setObjectName(QStringLiteral("chkauto"));
+    chkauto->setChecked(true);  // the design starts with automatic axes
+    placeTwips(chkauto, R + 2040, 120, 1700, 300);
+    connect(chkauto, &zv::CheckBox::click, this, [this](int) { chkauto_Click(); });
+
+    const QString labelCaptions[3] = {QStringLiteral("x-axis label"), QStringLiteral("y-axis label"),
+                                      QStringLiteral("Title")};
+    for (int i = 0; i < 3; ++i) {
+        auto* cap = new QLabel(labelCaptions[i]);
+        placeTwips(cap, R, 540 + 645 * i, RW, 240);
+        auto* e = new QLineEdit;
+        e->setObjectName(QStringLiteral("txtplotlabels%1").arg(i));
+        placeTwips(e, R, 780 + 645 * i, RW, 330);
+        e->installEventFilter(this);
+        txtplotlabels[i] = e;
+    }
+
+    picaxisinfo = new QFrame(c);
+    picaxisinfo->setObjectName(QStringLiteral("picaxisinfo"));
+    picaxisinfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeTwips(picaxisinfo, R, 2580, RW, 2745);
+    const QString captions[6] = {QStringLiteral("x-min"), QStringLiteral("x-max"), QStringLiteral("y-min"),
+                                 QStringLiteral("y-max"), QStringLiteral("x-tick space"), QStringLiteral("y-tick space")};
+    zv::Label* extremes[4];
+    const QString extremeDesign[4] = {QStringLiteral("(x-min)"), QStringLiteral("(x-max)"), QStringLiteral("(y-min)"),
+                                      QStringLiteral("(y-max)")};
+    for (int i = 0; i < 6; ++i) {
+        const double left = 120 + (i % 2) * 1980, top = 120 + (i / 2) * 870;
+        auto* cap = new QLabel(captions[i]);
+        placeIn(picaxisinfo, cap, left, top, 1800, 240);
+        auto* e = new QLineEdit;
+        e->setObjectName(QStringLiteral("txtplotinfo%1").arg(i));
+        placeIn(picaxisinfo, e, left, top + 255, 1020, 330);
+        e->installEventFilter(this);
+        txtplotinfo[i] = e;
+        if (i < 4) {
+            auto* l = new zv::Label(extremeDesign[i]);
+            placeIn(picaxisinfo, l, left + 1050, top + 285, 900, 270);
+            extremes[i] = l;
+        }
+    }
+    lblxminval = extremes[0];
+    lblxmaxval = extremes[1];
+    lblyminval = extremes[2];
+    lblymaxval = extremes[3];
+    for (int i = 0; i < 4; ++i)
+        extremes[i]->setObjectName(QStringList{"lblxminval", "lblxmaxval", "lblyminval", "lblymaxval"}[i]);
+    picaxisinfo->hide();
+
+    xfholder = new zv::Label;
+    xfholder->setObjectName(QStringLiteral("xfholder"));
+    placeTwips(xfholder, 0, 0, 15, 15);
+    xfholder->hide();
+    yfholder = new zv::Label;
+    yfholder->setObjectName(QStringLiteral("yfholder"));
+    placeTwips(yfholder, 0, 0, 15, 15);
+    yfholder->hide();
+
+    // The Aeq/Ao panel, laid over the grid.
+    fitin = new QFrame(c);
+    fitin->setObjectName(QStringLiteral("fitin"));
+    fitin->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    fitin->setLineWidth(2);
+    fitin->setAutoFillBackground(true);
+    placeTwips(fitin, 360, 240, 4935, 3135);
+    auto* head = new QLabel(QStringLiteral("Transform"));
+    QFont hf = font();
+    hf.setBold(true);
+    hf.setPointSizeF(12);
+    head->setFont(hf);
+    head->setAlignment(Qt::AlignCenter);
+    placeIn(fitin, head, 240, 90, 4455, 360);
+    auto* image2 = new FormulaPicture;
+    image2->setObjectName(QStringLiteral("Image2"));
+    placeIn(fitin, image2, 600, 480, 3735, 660);
+    auto* lao = new QLabel(QStringLiteral("Enter Ao:"));
+    placeIn(fitin, lao, 720, 1245, 1200, 285);
+    Text2 = new QLineEdit;
+    Text2->setObjectName(QStringLiteral("Text2"));
+    placeIn(fitin, Text2, 1980, 1200, 1800, 345);
+    auto* laeq = new QLabel(QStringLiteral("Enter Aeq:"));
+    placeIn(fitin, laeq, 720, 1740, 1200, 285);
+    Text3 = new QLineEdit;
+    Text3->setObjectName(QStringLiteral("Text3"));
+    placeIn(fitin, Text3, 1980, 1695, 1800, 345);
+    ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("ok"));
+    placeIn(fitin, ok, 960, 2340, 1320, 450);
+    cancelme = new QPushButton(QStringLiteral("Cancel"));
+    cancelme->setObjectName(QStringLiteral("cancelme"));
+    placeIn(fitin, cancelme, 2640, 2340, 1320, 450);
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(cancelme, &QPushButton::clicked, this, [this] { cancelme_Click(); });
+    fitin->hide();
+    (void)c;
+}
+
+void xyin::setColumnSizes() {
+    placeTwips(Grid1, 120, 480, 3400, 4845);
+    Grid1->setColumnWidth(0, zv::twipsToPx(400));
+    Grid1->setColumnWidth(1, zv::twipsToPx(1500));
+    Grid1->setColumnWidth(2, zv::twipsToPx(1500));
+    // A row is rowHeight high plus its grid line, so that the editor's rows match.
+    Grid1->verticalHeader()->setMinimumSectionSize(1);
+    Grid1->verticalHeader()->setDefaultSectionSize(zv::twipsToPx(rowHeight + 15));
+}
+
+void xyin::Form_Load() {
+    placeTwips(Text1, 535, 482, 1500, 285);
+    setCurrentCell(0, 1);
+    chkplot->setEnabled(false);
+    lsq->setChecked(false);
+    lpoints->setChecked(false);
+    xLabelPrecision = yLabelPrecision = -1;
+    xPrecisionChosen = yPrecisionChosen = false;
+    markerShape = QStringLiteral("circle");
+    circles->setChecked(true);
+    plotShown = false;
+    rowHeight = 285;
+    setColumnSizes();
+    editCol = 1;
+    editRow = 0;
+    show();
+    setTopRow(0);
+    placeEditor();
+    Text1->raise();
+    Text1->setFocus();
+    activateWindow();
+}
+
+void xyin::Form_Unload(bool&) {
+    plotform::unloadIfLoaded();
+    aboutplot::unloadIfLoaded();
+}
+
+void xyin::mnuquit_Click() {
+    unload();
+    plotform::unloadIfLoaded();
+    zv::quitProgram();
+}
+
+// ---------------------------------------------------------------- cells
+
+int xyin::currentRow() const {
+    QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+int xyin::currentCol() const {
+    QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.column() : 1;
+}
+
+void xyin::setCurrentCell(int row, int col) {
+    row = std::clamp(row, 0, kGridRows - 1);
+    col = std::clamp(col, 1, 2);
+    Grid1->selectionModel()->setCurrentIndex(gridModel->index(row, col), QItemSelectionModel::ClearAndSelect);
+}
+
+void xyin::setCellText(int row, int col, const QString& text) {
+    if (data.cell(row, col) == text) return;
+    data.setCell(row, col, text);
+    gridModel->cellChanged(row, col);
+}
+
+void xyin::setTopRow(int t) {
+    m_topRow = std::clamp(t, 0, kGridRows - 16);
+    Grid1->verticalScrollBar()->setValue(m_topRow);
+}
+
+void xyin::placeEditor() {
+    const int r = currentRow(), t = m_topRow, c = currentCol();
+    if (c == 1) m_editorLeft = 535;
+    else if (c == 2) m_editorLeft = 2035;
+    m_editorTop = static_cast<int16_t>(300 * (r - t) + (481 - t) + r + 1);
+    placeTwips(Text1, m_editorLeft, m_editorTop, 1500, 285);
+    Text1->raise();
+}
+
+void xyin::refreshEditor() { Text1->setText(data.cell(currentRow(), currentCol())); }
+
+void xyin::selectEditorText() {
+    Text1->setText(data.cell(currentRow(), currentCol()));
+    Text1->setSelection(0, Text1->text().size());
+}
+
+void xyin::gridToArrays() {
+    selectCurrentCell();
+    data.gridToArrays();
+}
+
+void xyin::arraysToGrid() {
+    data.arraysToGrid();
+    gridChanged();
+}
+
+void xyin::gridChanged() {
+    gridModel->refresh();
+    Grid1->selectionModel()->select(Grid1->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    refreshEditor();
+}
+
+void xyin::selectCurrentCell() {
+    const int r = currentRow();
+    Grid1->selectionModel()->select(gridModel->index(editRow, std::clamp(editCol, 1, 2)),
+                                    QItemSelectionModel::ClearAndSelect);
+    Grid1->selectionModel()->select(Grid1->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    if (moveDirection == 2 && r - 15 > m_topRow) setTopRow(m_topRow + 1);
+}
+
+int xyin::filterKey(int key) { return keys.filter(key); }
+
+// ---------------------------------------------------------------- grid handlers
+
+void xyin::Grid1_MouseDown() {
+    placeEditor();
+    Text1->show();
+    selectEditorText();
+}
+
+void xyin::Grid1_MouseUp() { setColumnSizes(); }
+
+void xyin::Grid1_Click() {
+    placeEditor();
+    keys.reset();
+}
+
+void xyin::Grid1_GotFocus() {
+    if (Text1->isEnabled()) {
+        Text1->show();
+        Text1->setFocus();
+    }
+}
+
+void xyin::Grid1_RowColChange() {
+    Grid1->selectionModel()->select(Grid1->currentIndex(), QItemSelectionModel::ClearAndSelect);
+}
+
+// ---------------------------------------------------------------- editor handlers
+
+void xyin::Text1_GotFocus() { keys.reset(); }
+
+void xyin::Text1_KeyPress(int& KeyAscii) { KeyAscii = filterKey(KeyAscii); }
+
+void xyin::Text1_KeyUp(int KeyCode, int Shift) {
+    setCellText(currentRow(), currentCol(), Text1->text());
+    enum { None, Up, Down, Right, Left } move = None;
+    if (KeyCode == 13 && Shift == 0) move = Down;
+    else if (KeyCode == 13 && Shift == 1) move = currentCol() == 1 ? Right : Left;
+    else if (KeyCode == 38) move = Up;
+    else if (KeyCode == 40) move = Down;
+    editCol = currentCol();
+    editRow = currentRow();
+    switch (move) {
+    case Up: moveDirection = 1; moveCellUp(); break;
+    case Down: moveDirection = 2; moveCellDown(); break;
+    case Right: moveCellRight(); break;
+    case Left: moveCellLeft(); break;
+    case None: break;
+    }
+    showPlotCheck();
+}
+
+void xyin::showPlotCheck() {
+    if (!data.cell(m_topRow, 1).isEmpty() && !data.cell(m_topRow, 2).isEmpty()) chkplot->setEnabled(true);
+}
+
+void xyin::afterMove() {
+    selectEditorText();
+    keys.reset();
+}
+
+void xyin::moveCellDown() {
+    const int r = currentRow();
+    if (r < kGridRows - 1) {
+        setCurrentCell(r + 1, currentCol());
+        if (r + 1 > m_topRow + 15) setTopRow(m_topRow + 1);
+        placeEditor();
+    }
+    afterMove();
+}
+
+void xyin::moveCellUp() {
+    const int r = currentRow();
+    if (r >= 1) {
+        setCurrentCell(r - 1, currentCol());
+        if (r - 1 < m_topRow) setTopRow(m_topRow - 1);
+        placeEditor();
+    }
+    afterMove();
+}
+
+void xyin::moveCellRight() {
+    if (currentCol() != 1) return;
+    setCurrentCell(currentRow(), 2);
+    placeEditor();
+    afterMove();
+}
+
+void xyin::moveCellLeft() {
+    if (currentCol() != 2) return;
+    setCurrentCell(currentRow(), 1);
+    placeEditor();
+    afterMove();
+}
+
+void xyin::Gscroll_Change() {
+    setTopRow(Gscroll->value());
+    // The editor stays with its cell: hidden while that row is out of view, and shown
+    // over it again when it comes back.
+    const int r = currentRow();
+    if (r > m_topRow + 15 || r < m_topRow) {
+        Text1->hide();
+    } else {
+        placeEditor();
+        Text1->show();
+    }
+}
+
+void xyin::Gscroll_Scroll() { Gscroll_Change(); }
+
+// ---------------------------------------------------------------- commands
+
+void xyin::clearAllCells() {
+    Text1->clear();
+    data.clearCells();
+    gridModel->refresh();
+}
+
+void xyin::disableShowPlot() {
+    chkplot->setEnabled(false);
+    chkplot->setValue(0);
+}
+
+void xyin::newfile_Click() {
+    // Back to the first row in view, so that the editor stands over row 1.
+    Gscroll->setValue(0);
+    setTopRow(0);
+    setCurrentCell(0, 1);
+    Grid1_Click();
+    disableShowPlot();
+    xLabelPrecision = yLabelPrecision = -1;
+    xPrecisionChosen = yPrecisionChosen = false;
+    clearAllCells();
+    for (QLineEdit* e : txtplotinfo) e->clear();
+    for (QLineEdit* e : txtplotlabels) e->clear();
+    data.pointCount = 0;
+    Text1->show();
+    Text1->setFocus();
+}
+
+void xyin::mnudelpnt_Click() {
+    editRow = currentRow();
+    editCol = currentCol();
+    gridToArrays();
+    const bool onlyPoint = editRow == 0 && data.pointCount <= 1 && data.othersEmpty(0);
+    if (zv::msgBox(QStringLiteral("Delete point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kTitle) ==
+        zv::MsgResult::Cancel)
+        return;
+    if (onlyPoint) {
+        setCurrentCell(0, 1);
+        Grid1_Click();
+        disableShowPlot();
+        clearAllCells();
+        data.pointCount = 0;
+    } else {
+        zv::BusyCursor busy;
+        data.deleteRow(editRow);
+        gridChanged();
+        if (data.pointCount == 0) disableShowPlot();
+    }
+    Text1->setFocus();
+}
+
+void xyin::mnuinspnt_Click() {
+    editRow = currentRow();
+    editCol = currentCol();
+    gridToArrays();
+    if (data.pointCount >= kMaxPoints) {
+        zv::msgBox(QStringLiteral("The grid is full: Quindo holds at most 200 points. Delete a point first."),
+                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, kTitle);
+        return;
+    }
+    if (zv::msgBox(QStringLiteral("Insert point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kTitle) ==
+        zv::MsgResult::Cancel)
+        return;
+    data.insertRow(editRow);
+    gridChanged();
+    Text1->clear();
+    setCurrentCell(editRow, 1);
+    placeEditor();
+    Text1->setFocus();
+}
+
+void xyin::reminder() {
+    zv::msgBox(QStringLiteral("Check axis labels"), zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+}
+
+void xyin::instruct_Click() {
+    Instructions* w = Instructions::show();
+    if (w) w->Label1->setText(QStringLiteral("Quindo"));
+}
+
+void xyin::mnuabout_Click() { aboutplot::show(); }
+
+// ---------------------------------------------------------------- events
+
+bool xyin::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == this) {
+        if (type == QEvent::WindowDeactivate && !m_deactivatePending) {
+            m_deactivatePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_deactivatePending = false;
+                // Only another Quindo window taking over counts; a message box does not.
+                auto* other = qobject_cast<zv::Form*>(QApplication::activeWindow());
+                if (other && other != this) Form_Deactivate();
+            });
+        }
+        return false;
+    }
+    if (watched == Text1) {
+        if (type == QEvent::FocusIn) {
+            Text1_GotFocus();
+        } else if (type == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int code = charCode(ke);
+            if (code < 0) return false;
+            Text1_KeyPress(code);
+            return code == 0;
+        } else if (type == QEvent::KeyRelease) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->isAutoRepeat()) return false;
+            Text1_KeyUp(vbKeyCode(ke->key()), vbShift(ke->modifiers()));
+        }
+        return false;
+    }
+    if (watched == Grid1) {
+        if (type == QEvent::FocusIn) Grid1_GotFocus();
+        return false;
+    }
+    if (watched == Grid1->viewport()) {
+        if (type == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, [this] { Grid1_MouseUp(); });
+        } else if (type == QEvent::Wheel) {
+            auto* we = static_cast<QWheelEvent*>(event);
+            const int steps = we->angleDelta().y() / 40;
+            Gscroll->setValue(std::clamp(Gscroll->value() - steps, 0, kGridRows - 16));
+            return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (watched != txtplotinfo[i]) continue;
+        if (type == QEvent::FocusIn) {
+            txtplotinfo_GotFocus(i);
+        } else if (type == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const int vb = vbKeyCode(ke->key());
+            if (vb == 9 || vb == 13) {
+                txtplotinfo_KeyDown(i, vb, vbShift(ke->modifiers()));
+                return true;
+            }
+            int code = charCode(ke);
+            if (code < 0) return false;
+            txtplotinfo_KeyPress(i, code);
+            return code == 0;
+        }
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (watched != txtplotlabels[i]) continue;
+        if (type == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int code = charCode(ke);
+            if (code == 13) {
+                txtplotlabels_KeyPress(i, code);
+                return true;
+            }
+        }
+        return false;
+    }
+    return zv::Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- start
+
+void installFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+xyin* Main() {
+    xyin* w = xyin::load();
+    if (w) {
+        w->show();
+        w->raise();
+    }
+    return w;
+}
+
+} // namespace quindo

@@ -1,0 +1,213 @@
+#pragma once
+// Quindo's data window: the 200-row point grid with its cell editor, the graph
+// settings, the column transforms and the file commands. It owns the points and
+// draws them on the graph window through plot().
+#include "controls.h"
+#include "form.h"
+#include "model/keyfilter.h"
+#include "model/plotdata.h"
+#include "model/plotfile.h"
+#include "model/transforms.h"
+#include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPagedPaintDevice;
+
+namespace zv { class ScrollBar; class PictureBox; }
+
+namespace quindo {
+
+// The grid's view of the point cells: column 0 the row numbers, columns 1 and 2 the
+// x and y texts held by PlotData.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(PlotData& d, QObject* parent = nullptr) : QAbstractTableModel(parent), m_data(d) {}
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return kGridRows; }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 3; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void cellChanged(int row, int col);
+    void refresh();
+private:
+    PlotData& m_data;
+};
+
+class xyin : public zv::FormT<xyin> {
+    Q_OBJECT
+public:
+    xyin();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    // ----- point data and data entry -----
+    PlotData data;
+    KeyFilter keys;
+    int editRow = 0, editCol = 1;
+    int moveDirection = 0;
+    int rowHeight = 285;
+
+    void gridToArrays();
+    void arraysToGrid();
+    void selectCurrentCell();
+    int filterKey(int key);   // returns the key, or 0 when swallowed
+    void moveCellDown();
+    void moveCellUp();
+    void moveCellRight();
+    void moveCellLeft();
+
+    int currentRow() const;
+    int currentCol() const;
+    void setCurrentCell(int row, int col);
+    int topRow() const { return m_topRow; }
+    void setTopRow(int t);
+    QString cellText(int row, int col) const { return data.cell(row, col); }
+    void setCellText(int row, int col, const QString& text);
+    void placeEditor();
+    double editorTopTwips() const { return m_editorTop; }
+    double editorLeftTwips() const { return m_editorLeft; }
+
+    // ----- graph settings -----
+    QString markerShape = QStringLiteral("circle");
+    int xLabelPrecision = -1, yLabelPrecision = -1;
+    bool xPrecisionChosen = false, yPrecisionChosen = false;  // set by Set Label Precision
+    bool plotShown = false;
+    double lastXTick = 0, lastYTick = 0;    // tick spacings the last drawing read
+    float fitSlope = 0, fitIntercept = 0, fitCorrelation = 0;
+    float Aeq = 0, Ao = 0;
+
+    void plot();
+    void drawMarker(double X, double Y, const QString& shape);
+    void uncheckShapes();
+    void autoAxes();
+
+    // ----- controls -----
+    QTableView* Grid1;
+    GridModel* gridModel;
+    QLineEdit* Text1;
+    zv::ScrollBar* Gscroll;
+    zv::CheckBox* chkplot;
+    zv::CheckBox* chkauto;
+    QFrame* picaxisinfo;
+    std::array<QLineEdit*, 6> txtplotinfo{};
+    std::array<QLineEdit*, 3> txtplotlabels{};
+    zv::Label *lblxminval, *lblxmaxval, *lblyminval, *lblymaxval;
+    zv::Label *xfholder, *yfholder;
+    QFrame* fitin;
+    QLineEdit *Text2, *Text3;
+    QPushButton *ok, *cancelme;
+
+    QAction *newfile, *mnusave, *mnusavetab, *mnuload, *mnuprint, *instruct, *mnuprintgraph, *mnuabout, *mnuquit;
+    QAction *mnudelpnt, *mnuinspnt;
+    QAction *xadd, *xmult, *xnex, *xnlog, *mnuexp10x, *mnulog10x, *xpower, *xsort, *switchxy;
+    QAction *yadd, *ymult, *ynex, *ynlog, *ypluvexfit1, *mnuexp10y, *mnulog10y, *ypower, *ysort, *derv;
+    QAction *mnugrid, *lsq, *lpoints, *labpre;
+    QAction *circles, *xletter, *asterix, *box, *pointer;
+
+    // ----- handlers -----
+    void mnuquit_Click();
+    void newfile_Click();
+    void mnudelpnt_Click();
+    void mnuinspnt_Click();
+    void Grid1_Click();
+    void Grid1_GotFocus();
+    void Grid1_MouseDown();
+    void Grid1_MouseUp();
+    void Grid1_RowColChange();
+    void Text1_GotFocus();
+    void Text1_KeyPress(int& KeyAscii);
+    void Text1_KeyUp(int KeyCode, int Shift);
+    void Gscroll_Change();
+    void Gscroll_Scroll();
+
+    void shape_Click(QAction* item, const QString& shape);
+    void mnugrid_Click();
+    void lpoints_Click();
+    void lsq_Click();
+    void labpre_Click();
+    void mnuprintgraph_Click();
+    void chkplot_Click();
+    void chkauto_Click();
+    void txtplotinfo_GotFocus(int Index);
+    void txtplotinfo_KeyPress(int Index, int& KeyAscii);
+    void txtplotinfo_KeyDown(int Index, int KeyCode, int Shift);
+    void txtplotlabels_KeyPress(int Index, int& KeyAscii);
+    // Runs when another Quindo window has become active instead of this one.
+    void Form_Deactivate();
+
+    void mnuload_Click();
+    void mnusave_Click();
+    void mnusavetab_Click();
+    void mnuprint_Click();
+
+    void transform_Click(int col, Outcome (*fn)(Column&, int, int), bool reminder);
+    void xadd_Click() { addClick(1); }
+    void yadd_Click() { addClick(2); }
+    void xmult_Click() { multClick(1); }
+    void ymult_Click() { multClick(2); }
+    void xpower_Click() { powerClick(1); }
+    void ypower_Click() { powerClick(2); }
+    void xsort_Click();
+    void ysort_Click();
+    void switchxy_Click();
+    void derv_Click();
+    void ypluvexfit1_Click();
+    void ok_Click();
+    void cancelme_Click();
+
+    void instruct_Click();
+    void mnuabout_Click();
+
+    // The file name the shared file dialog starts with ("*.dat;*.dt" after an Open).
+    QString openfileName;
+
+    // Printing, also used by tests on a paint device of their own.
+    void printFileTo(QPagedPaintDevice& device);
+    void printGraphTo(QPagedPaintDevice& device);
+
+    // Test seams: the file dialog (returns the chosen path, empty on cancel) and the
+    // question whether a printer is installed.
+    static std::function<QString(bool save, const QString& startName)> fileDialogHook;
+    static std::function<bool()> printerAvailableHook;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void refreshEditor();           // the editor shows the current cell's text
+    void gridChanged();             // the grid shows the cells anew
+    void selectEditorText();
+    void showPlotCheck();
+    void disableShowPlot();
+    void clearAllCells();
+    void reminder();
+    void addClick(int col);
+    void multClick(int col);
+    void powerClick(int col);
+    bool askNumber(const QString& prompt, const QString& title, const QString& def, double& value);
+    QString askFileName(bool save);
+    bool printerReady();
+    bool writeFile(const QByteArray& bytes, const QString& path);
+    bool limitFailure(const QString& message, int focusBox);
+    void afterMove();
+    void setColumnSizes();
+
+    int m_topRow = 0;
+    double m_editorTop = 482, m_editorLeft = 535;
+    bool m_plotting = false;
+    bool m_deactivatePending = false;
+};
+
+// Start-up: the font substitutions and the data window.
+void installFontSubstitutions();
+xyin* Main();
+
+} // namespace quindo

@@ -1,0 +1,190 @@
+// Open File, Save File, Save Tab Delimited, Print File and Print Graph.
+#include "msgbox.h"
+#include "numtext.h"
+#include "scrollbar.h"
+#include "plotform.h"
+#include "xyin.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace quindo {
+
+namespace {
+const QString kPattern = QStringLiteral("*.dat;*.dt");
+} // namespace
+
+QString xyin::askFileName(bool save) {
+    if (fileDialogHook) return fileDialogHook(save, openfileName);
+    const bool pattern = openfileName == kPattern || openfileName.isEmpty();
+    const QString start = pattern ? QString() : openfileName;
+    if (save) return QFileDialog::getSaveFileName(this, QStringLiteral("Save File"), start);
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Open File"), start,
+                                        QStringLiteral("Plot data (*.dat *.dt)"));
+}
+
+void xyin::mnuload_Click() {
+    Text1->setEnabled(false);
+    openfileName = kPattern;
+    const QString path = askFileName(false);
+    if (path.isEmpty() || path == QLatin1String("*.*")) {
+        Text1->setEnabled(true);
+        return;
+    }
+    openfileName = path;
+    // The whole file is read before anything changes: a bad file leaves the grid, the
+    // boxes and the graph as they were.
+    PlotFileContents c;
+    try {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, f.errorString())};
+        c = readPlotFile(f.readAll(), path);
+    } catch (const OpenError& e) {
+        const QString msg = e.incompatible ? QStringLiteral("Incompatible file type- Please Try Again.")
+                                           : QStringLiteral("Error- Please Try again.\r\n") + e.text;
+        zv::msgBox(msg, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Openfile Error"));
+        Text1->setEnabled(true);
+        return;
+    }
+
+    data.clearCells();
+    xLabelPrecision = yLabelPrecision = -1;
+    xPrecisionChosen = yPrecisionChosen = false;
+    const int n = static_cast<int>(c.xTexts.size());
+    data.pointCount = n;
+    for (int v = 0; v < n; ++v) {
+        data.setCell(v, 1, c.xTexts[v]);
+        data.setCell(v, 2, c.yTexts[v]);
+    }
+    gridModel->refresh();
+    for (int i = 0; i < 6; ++i) txtplotinfo[i]->setText(c.info[i]);
+    for (int i = 0; i < 3; ++i) txtplotlabels[i]->setText(c.labels[i]);
+    selectCurrentCell();
+    // The file is shown from its first point, with the editor over it.
+    Gscroll->setValue(0);
+    setTopRow(0);
+    setCurrentCell(0, 1);
+    Grid1_Click();
+    Text1->setText(data.cell(0, 1));
+    Text1->show();
+    if (!data.cell(m_topRow, 1).isEmpty() && !data.cell(m_topRow, 2).isEmpty()) chkplot->setEnabled(true);
+    setCurrentCell(currentRow(), 1);
+    plot();
+    Text1->setEnabled(true);
+}
+
+bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
+    // Written to a temporary beside the file and renamed over it only when complete:
+    // a failed save leaves the old file as it was.
+    QSaveFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly);
+    if (ok) ok = f.write(bytes) == bytes.size();
+    if (ok) ok = f.commit();
+    else f.cancelWriting();
+    if (!ok)
+        zv::msgBox(QStringLiteral("Disk Error- try again"), zv::MsgButtons::Ok, zv::MsgIcon::Exclamation,
+                   QStringLiteral("Save Error"));
+    return ok;
+}
+
+void xyin::mnusave_Click() {
+    gridToArrays();
+    const QString path = askFileName(true);
+    if (path.isEmpty()) return;
+    openfileName = path;
+    PlotFileContents c;
+    for (int k = 1; k <= data.pointCount; ++k) {
+        c.xTexts.push_back(data.xText[k]);
+        c.yTexts.push_back(data.yText[k]);
+    }
+    for (int i = 0; i < 6; ++i) c.info[i] = txtplotinfo[i]->text();
+    for (int i = 0; i < 3; ++i) c.labels[i] = txtplotlabels[i]->text();
+    writeFile(plotFileBytes(c), path);
+}
+
+void xyin::mnusavetab_Click() {
+    gridToArrays();
+    const QString path = askFileName(true);
+    if (path.isEmpty()) return;
+    openfileName = path;
+    std::vector<QString> xs, ys;
+    for (int k = 1; k <= data.pointCount; ++k) {
+        xs.push_back(data.xText[k]);
+        ys.push_back(data.yText[k]);
+    }
+    writeFile(tabFileBytes(xs, ys), path);
+}
+
+bool xyin::printerReady() {
+    const bool available =
+        printerAvailableHook ? printerAvailableHook() : !QPrinterInfo::defaultPrinter().isNull();
+    if (!available)
+        zv::msgBox(QStringLiteral("There is no printer to print on. Please install a printer and try again."),
+                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("QUINDO"));
+    return available;
+}
+
+void xyin::printFileTo(QPagedPaintDevice& device) {
+    QPainter p;
+    if (!p.begin(&device)) return;
+    QFont f = p.font();
+    f.setPointSizeF(10);
+    p.setFont(f);
+    const QFontMetricsF fm(p.font(), &device);
+    const double charWidth = fm.averageCharWidth();
+    const double lineHeight = fm.lineSpacing();
+    const double pageHeight = device.height();
+    double yPos = fm.ascent();
+    for (const PrintLine& line : printLines(txtplotlabels[2]->text(), data.xData, data.yData, data.pointCount)) {
+        if (yPos > pageHeight - lineHeight) {
+            device.newPage();
+            yPos = fm.ascent();
+        }
+        for (const auto& [col, text] : line.items) p.drawText(QPointF((col - 1) * charWidth, yPos), text);
+        yPos += lineHeight;
+    }
+    p.end();
+}
+
+void xyin::mnuprint_Click() {
+    gridToArrays();
+    if (!printerReady()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printFileTo(printer);
+}
+
+void xyin::printGraphTo(QPagedPaintDevice& device) {
+    plotform* g = plotform::existing();
+    if (!g) return;
+    g->xcoor->hide();
+    g->ycoor->hide();
+    const QImage image = g->client()->grab().toImage();
+    g->xcoor->show();
+    g->ycoor->show();
+    QPainter p;
+    if (!p.begin(&device)) return;
+    const QRect page(0, 0, device.width(), device.height());
+    QSize s = image.size();
+    s.scale(page.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(QPoint(0, 0), s), image);
+    p.end();
+}
+
+void xyin::mnuprintgraph_Click() {
+    if (!plotShown || !plotform::existing()) {
+        zv::msgBox(QStringLiteral("You need a Screen Plot first."), zv::MsgButtons::Ok, zv::MsgIcon::None,
+                   QStringLiteral("QUINDO"));
+        return;
+    }
+    if (!printerReady()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printGraphTo(printer);
+}
+
+} // namespace quindo

@@ -1,0 +1,305 @@
+// The graph: plot() and the controls that steer it.
+#include "model/axes.h"
+#include "model/fit.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "plotform.h"
+#include "xyin.h"
+#include <QAction>
+#include <QFontMetricsF>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <cmath>
+
+namespace quindo {
+
+namespace {
+const QString kTitle = QStringLiteral("QUINDO");
+} // namespace
+
+void xyin::autoAxes() {
+    const AutoAxes a = quindo::autoAxes(data.xData, data.yData, data.pointCount);
+    lblxminval->setCaption(a.extreme[0]);
+    lblxmaxval->setCaption(a.extreme[1]);
+    lblyminval->setCaption(a.extreme[2]);
+    lblymaxval->setCaption(a.extreme[3]);
+    for (int i = 0; i < 6; ++i) txtplotinfo[i]->setText(a.box[i]);
+}
+
+void xyin::drawMarker(double X, double Y, const QString& shape) {
+    plotform* g = plotform::existing();
+    if (!g) return;
+    zv::PictureBox* p = g->pic;
+    if (shape == QLatin1String("circle")) {
+        p->circle(X, Y, 20, p->foreColor);
+    } else if (shape == QLatin1String("x")) {
+        p->printAt(X - 30, Y + 130, QStringLiteral("x"));
+    } else if (shape == QLatin1String("asterix")) {
+        p->printAt(X - 23, Y + 70, QStringLiteral("*"));
+    } else if (shape == QLatin1String("box")) {
+        if (p->fillSolid) p->box(X - 25, Y - 40, X + 25, Y + 40, p->fillColor, true);
+        p->box(X - 25, Y - 40, X + 25, Y + 40, p->foreColor, false);
+    } else if (shape == QLatin1String("points")) {
+        p->pset(X, Y, p->foreColor);
+    }
+}
+
+bool xyin::limitFailure(const QString& message, int focusBox) {
+    zv::msgBox(message, zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+    chkplot->setValue(0);
+    txtplotinfo[focusBox]->setFocus();
+    return false;
+}
+
+void xyin::plot() {
+    if (chkplot->value() == 0) return;
+    // A message box shown by a drawing must not start another one.
+    if (m_plotting) return;
+    QScopedValueRollback<bool> guard(m_plotting, true);
+
+    const bool fresh = !plotform::existing();
+    plotform* g = plotform::load();
+    if (!g) return;
+    if (fresh) {
+        // A new graph window stands beside the data window where the screen allows.
+        const QRect me = frameGeometry();
+        const int x = me.right() + 8;
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        if (screen.isNull() || x + g->width() <= screen.right()) g->move(x, me.top());
+    }
+    zv::PictureBox* pic = g->pic;
+    pic->cls();
+    gridToArrays();
+    const int n = data.pointCount;
+    const Column& x = data.xData;
+    const Column& y = data.yData;
+    if (chkauto->value()) autoAxes();
+
+    const double xMin = zv::val(txtplotinfo[0]->text()), xMax = zv::val(txtplotinfo[1]->text());
+    const double yMin = zv::val(txtplotinfo[2]->text()), yMax = zv::val(txtplotinfo[3]->text());
+    const QString xAxisLabel = txtplotlabels[0]->text(), yAxisLabel = txtplotlabels[1]->text();
+    QString plotTitle = txtplotlabels[2]->text();
+    if (plotTitle.isEmpty()) plotTitle = QStringLiteral(" ");
+
+    for (int i = 0; i < 4; ++i)
+        if (txtplotinfo[i]->text().isEmpty()) return (void)limitFailure(QStringLiteral("You must enter plot limits!"), 0);
+    if (!std::isfinite(xMin) || !std::isfinite(xMax) || !std::isfinite(yMin) || !std::isfinite(yMax))
+        return (void)limitFailure(QStringLiteral("You must enter plot limits!"), 0);
+    const double xScale = 4000 / (xMax - xMin);
+    const double yScale = 4000 / (yMax - yMin);
+    if (!(xMin < xMax) || !std::isfinite(xScale) || !(xScale > 0))
+        return (void)limitFailure(QStringLiteral("x-max has to be greater than x-min"), 0);
+    if (!(yMin < yMax) || !std::isfinite(yScale) || !(yScale > 0))
+        return (void)limitFailure(QStringLiteral("y-max has to be greater than y-min"), 2);
+
+    double xTick = zv::val(txtplotinfo[4]->text());
+    double yTick = zv::val(txtplotinfo[5]->text());
+    if (!std::isfinite(xTick)) xTick = 0;
+    if (!std::isfinite(yTick)) yTick = 0;
+    const Ticks xt = tickValues(xMin, xMax, xTick);
+    const Ticks yt = tickValues(yMin, yMax, yTick);
+    if (xt.tooMany)
+        return (void)limitFailure(QStringLiteral("The x-tick space %1 would need more than %2 ticks on the x-axis. "
+                                                 "Please enter a larger x-tick space.")
+                                      .arg(txtplotinfo[4]->text())
+                                      .arg(kMaxTicks),
+                                  4);
+    if (yt.tooMany)
+        return (void)limitFailure(QStringLiteral("The y-tick space %1 would need more than %2 ticks on the y-axis. "
+                                                 "Please enter a larger y-tick space.")
+                                      .arg(txtplotinfo[5]->text())
+                                      .arg(kMaxTicks),
+                                  5);
+
+    // The labels are made before anything is drawn, so that an automatic y precision is
+    // settled before the y-axis label is placed beside the tick labels.
+    const std::vector<QString> xLabels =
+        xt.values.empty() ? std::vector<QString>()
+                          : axisLabels(xMin, xMax, xTick, xt.values, xLabelPrecision, !xPrecisionChosen);
+    const std::vector<QString> yLabels =
+        yt.values.empty() ? std::vector<QString>()
+                          : axisLabels(yMin, yMax, yTick, yt.values, yLabelPrecision, !yPrecisionChosen);
+
+    g->show();
+    pic->setScale(0, 5500, 5300, 0);
+    xfholder->setCaption(zv::plainText(xScale));
+    yfholder->setCaption(zv::plainText(yScale));
+    g->setWindowTitle(plotTitle);
+    auto X = [&](double v) { return 900 + (v - xMin) * xScale; };
+    auto Y = [&](double v) { return 900 + (v - yMin) * yScale; };
+    auto inside = [&](int k) { return xMin <= x[k] && x[k] <= xMax && yMin <= y[k] && y[k] <= yMax; };
+
+    // Frame: five outlines three units apart.
+    pic->fillSolid = false;
+    for (int i = 0; i <= 12; i += 3) pic->box(900 - i, 900 - i, 4900 + i, 4900 + i, pic->foreColor, false);
+    g->setDrawSize(10);
+    pic->fillSolid = true;
+    pic->fillColor = pic->foreColor;
+    for (int k = 1; k <= n; ++k)
+        if (inside(k)) drawMarker(X(x[k]), Y(y[k]), markerShape);
+    pic->fillSolid = false;
+    if (lpoints->isChecked())
+        for (int k = 1; k <= n - 1; ++k)
+            if (inside(k) && inside(k + 1)) pic->line(X(x[k]), Y(y[k]), X(x[k + 1]), Y(y[k + 1]));
+
+    // Axis labels and title, measured in the data window's font.
+    const QFontMetricsF fm(font());
+    const double twips = zv::twipsPerPixelX();
+    pic->printAt(2800 - fm.horizontalAdvance(xAxisLabel) * twips / 4, 600, xAxisLabel);
+    const int L = std::min<int>(yAxisLabel.size(), 17);
+    for (int i = 1; i <= L; ++i)
+        pic->printAt(840 - 70 * (yLabelPrecision + 3), 3000 + 85 * L - 170 * i, yAxisLabel.mid(i - 1, 1));
+    g->setDrawSize(16);
+    pic->printAt(3000 - fm.horizontalAdvance(plotTitle) * twips / 2, 5450, plotTitle);
+    g->setDrawSize(8.25);
+
+    lastXTick = xTick;
+    lastYTick = yTick;
+    if (xTick == 0) {
+        pic->printAt(900, 800, txtplotinfo[0]->text());
+        pic->printAt(4700, 800, txtplotinfo[1]->text());
+    } else if (!xt.values.empty()) {
+        const auto& labels = xLabels;
+        const double outer = std::max(1.0, g->outerWidthTwips());
+        for (size_t k = 0; k < xt.values.size(); ++k) {
+            const double XX = X(xt.values[k]);
+            pic->line(XX, 900, XX, 950);
+            pic->line(XX, 4900, XX, 4850);
+            if (mnugrid->isChecked()) pic->line(XX, 900, XX, 4900);
+            const QString& lab = labels[k];
+            const double W = g->labelWidth(zv::val(lab) < 0 ? lab + QStringLiteral("-") : lab);
+            const double h = (W / 2) / outer * 5300 * 1.3;
+            pic->printAt(XX - h, 800, lab);
+        }
+    }
+    if (yTick == 0) {
+        const QString lo = txtplotinfo[2]->text(), hi = txtplotinfo[3]->text();
+        pic->printAt(840 - 70 * lo.size(), 1000, lo);
+        pic->printAt(840 - 70 * hi.size(), 5000, hi);
+    } else if (!yt.values.empty()) {
+        const auto& labels = yLabels;
+        for (size_t k = 0; k < yt.values.size(); ++k) {
+            const double YY = Y(yt.values[k]);
+            pic->line(900, YY, 950, YY);
+            pic->line(4900, YY, 4850, YY);
+            if (mnugrid->isChecked()) pic->line(900, YY, 4900, YY);
+            pic->printAt(840 - 70 * labels[k].size(), YY + 70, labels[k]);
+        }
+    }
+
+    if (lsq->isChecked() && n > 0) {
+        const QString need = QStringLiteral("Need at least 2 points for least square option !");
+        const std::optional<Fit> fit = n < 2 ? std::nullopt : leastSquares(x, y, n, xMin, xMax);
+        if (!fit) {
+            // Too few points, or fewer than two distinct x in the x range: no line.
+            zv::msgBox(need, zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+            return;
+        }
+        fitSlope = fit->slope;
+        fitIntercept = fit->intercept;
+        fitCorrelation = fit->correlation;
+        drawMarker(720, 110, markerShape);
+        g->setDrawSize(8.25);
+        pic->printAt(800, 170, fit->text);
+        if (auto seg = clipFitLine(fitSlope, fitIntercept, xMin, xMax, yMin, yMax))
+            pic->line(X(seg->x1), Y(seg->y1), X(seg->x2), Y(seg->y2));
+    }
+    plotShown = true;
+    g->show();
+}
+
+// ---------------------------------------------------------------- plot options
+
+void xyin::uncheckShapes() {
+    for (QAction* a : {asterix, box, circles, pointer, xletter}) a->setChecked(false);
+}
+
+void xyin::shape_Click(QAction* item, const QString& shape) {
+    uncheckShapes();
+    markerShape = shape;
+    item->setChecked(true);
+    plot();
+}
+
+// The menu items toggle their own check mark when chosen.
+void xyin::mnugrid_Click() { plot(); }
+void xyin::lpoints_Click() { plot(); }
+void xyin::lsq_Click() { plot(); }
+
+void xyin::labpre_Click() {
+    struct Axis { double tick; int* precision; bool* chosen; QString prompt, title, refusal; };
+    const Axis axes[2] = {
+        {lastXTick, &xLabelPrecision, &xPrecisionChosen, QStringLiteral("Number of x-digits"),
+         QStringLiteral("Set x-tick precision"), QStringLiteral("can't set x-tick precision")},
+        {lastYTick, &yLabelPrecision, &yPrecisionChosen, QStringLiteral("Number of y-digits"),
+         QStringLiteral("Set y-tick precision"), QStringLiteral("can't set y-tick precision")},
+    };
+    for (const Axis& a : axes) {
+        if (a.tick != 0 || chkplot->value() == 0) {
+            QString answer;
+            zv::inputBox(a.prompt, a.title, QStringLiteral("1"), answer);
+            if (answer.isEmpty()) continue;
+            double v = 0;
+            const bool number = answerNumber(answer, v);
+            const double whole = std::round(v);
+            // A label keeps 1 to 20 characters of its number; -1 gives the automatic choice.
+            if (!number || whole != v || !(whole == -1 || (whole >= 1 && whole <= 20))) {
+                zv::msgBox(QStringLiteral("Please enter a whole number of digits from 1 to 20 (or -1 for automatic)."),
+                           zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, a.title);
+                continue;
+            }
+            *a.precision = static_cast<int>(whole);
+            *a.chosen = whole != -1;
+        } else {
+            zv::msgBox(a.refusal, zv::MsgButtons::Ok, zv::MsgIcon::None, a.title);
+        }
+    }
+    plot();
+}
+
+void xyin::chkplot_Click() {
+    if (chkplot->value()) plot();
+    else if (plotform* g = plotform::existing()) g->hide();
+}
+
+void xyin::chkauto_Click() {
+    if (chkauto->value()) {
+        picaxisinfo->hide();
+    } else {
+        gridToArrays();
+        const auto t = extremeTexts(dataExtremes(data.xData, data.yData, data.pointCount));
+        lblxminval->setCaption(t[0]);
+        lblxmaxval->setCaption(t[1]);
+        lblyminval->setCaption(t[2]);
+        lblymaxval->setCaption(t[3]);
+        picaxisinfo->show();
+        txtplotinfo[0]->setFocus();
+    }
+}
+
+void xyin::txtplotinfo_GotFocus(int) { keys.reset(); }
+
+void xyin::txtplotinfo_KeyPress(int, int& KeyAscii) { KeyAscii = filterKey(KeyAscii); }
+
+void xyin::txtplotinfo_KeyDown(int Index, int KeyCode, int) {
+    if (KeyCode != 9 && KeyCode != 13) return;
+    if (Index >= 5) {
+        Text1->show();
+        Text1->setFocus();
+    } else {
+        txtplotinfo[Index + 1]->setFocus();
+    }
+}
+
+void xyin::txtplotlabels_KeyPress(int Index, int& KeyAscii) {
+    if (KeyAscii != 13) return;
+    KeyAscii = 0;
+    if (Index < 2) txtplotlabels[Index + 1]->setFocus();
+}
+
+void xyin::Form_Deactivate() {
+    setCellText(currentRow(), currentCol(), Text1->text());
+    if (chkplot->value()) plot();
+}
+
+} // namespace quindo

@@ -1,26 +1,22 @@
 #include "movie.h"
-// The movie control decodes a whole clip with FFmpeg when it is opened and keeps the
-// frames as images; showing a frame is then only a picture change in the display box.
-// Our clips are MJPEG, whose frames stand alone, so their packets are decoded on a few
-// threads at once: a window that opens three clips still appears without a pause.
+// Opening a clip reads the compressed pictures of its video stream into memory and
+// decodes only the frame that is shown first; every other frame is decoded when it is
+// shown or asked for, and the last few decoded are kept, so a scroll bar moved back and
+// forth does not decode them again. Our clips are MJPEG, whose frames each stand alone,
+// so frame n is decoded from its own picture alone and is exact. A clip whose frames
+// depend on earlier ones is decoded whole when it is opened.
 #include "datapaths.h"
 #include "msgbox.h"
 #include "picturebox.h"
-#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <list>
 #include <memory>
 #include <mutex>
-#include <thread>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -39,14 +35,11 @@ namespace {
 // Limits that keep a damaged or hostile file from exhausting memory.
 constexpr int kMaxSide = 4096;
 constexpr int kMaxFrames = 20000;
-constexpr qint64 kMaxDecodedBytes = qint64(768) * 1024 * 1024;
-
-struct Clip {
-    std::vector<QImage> frames;
-    int fps = 15;
-    qint64 bytes = 0;
-};
-using ClipPtr = std::shared_ptr<const Clip>;
+constexpr qint64 kMaxPacketBytes = qint64(256) * 1024 * 1024;   // compressed pictures held
+constexpr qint64 kMaxDecodedBytes = qint64(768) * 1024 * 1024;  // a clip decoded whole
+// Decoded frames kept: enough for a play's current frame and a scroll bar moving
+// around one spot.
+constexpr size_t kKeptFrames = 8;
 
 // ---- FFmpeg resources released on every path ----
 struct FormatCloser {
@@ -61,6 +54,9 @@ struct FrameFreer {
 struct PacketFreer {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
+struct BufferUnref {
+    void operator()(AVBufferRef* b) const { av_buffer_unref(&b); }
+};
 struct SwsFreer {
     void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
@@ -69,6 +65,7 @@ using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 using SwsPtr = std::unique_ptr<SwsContext, SwsFreer>;
+using BufferPtr = std::unique_ptr<AVBufferRef, BufferUnref>;
 
 void quietFfmpeg() {
     // Damaged files are reported in our own message; the library's log would only
@@ -77,7 +74,35 @@ void quietFfmpeg() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
-// One decoder with its converter to 32-bit RGB; each worker thread owns one.
+// A zeroed block for a clip's compressed pictures and its kept frames. Fresh memory
+// comes from the system a page at a time, and on the machines we run on each fresh page
+// costs more than copying it many times over: read into ordinary memory, a clip of a
+// few megabytes and its first frames would take longer than their window may take to
+// open. The block is aligned and marked so that the system can back it with large pages.
+AVBufferRef* pictureBlock(size_t size) {
+#if defined(__linux__)
+    constexpr size_t kLarge = size_t(2) << 20;
+    size = (size + kLarge - 1) / kLarge * kLarge;
+    const size_t span = size + kLarge;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto base = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t start = (base + kLarge - 1) & ~uintptr_t(kLarge - 1), end = start + size;
+    if (start > base) munmap(raw, start - base);
+    if (base + span > end) munmap(reinterpret_cast<void*>(end), base + span - end);
+    auto* p = reinterpret_cast<uint8_t*>(start);
+    madvise(p, size, MADV_HUGEPAGE);
+    AVBufferRef* b = av_buffer_create(
+        p, size, [](void* length, uint8_t* data) { munmap(data, reinterpret_cast<size_t>(length)); },
+        reinterpret_cast<void*>(size), 0);
+    if (!b) munmap(p, size);
+    return b;
+#else
+    return av_buffer_allocz(size);
+#endif
+}
+
+// A decoder with its converter to 32-bit RGB.
 class FrameDecoder {
 public:
     bool open(const AVCodec* codec, const AVCodecParameters* par) {
@@ -216,111 +241,6 @@ private:
     SwsPtr m_sws;
 };
 
-// ---- Memory for decoded frames ----
-// A fresh page costs a trap on first touch, and on the machines we run on those traps
-// cost far more than decoding. So all frames of a clip share one block, asked of the
-// system in large pages and filled in at once, and a released block is kept for the
-// next clip instead of being returned.
-class FrameMemory {
-public:
-    struct Block {
-        uint8_t* data = nullptr;
-        size_t size = 0;
-    };
-    using BlockPtr = std::shared_ptr<Block>;
-
-    static FrameMemory& instance() {
-        static FrameMemory* m = new FrameMemory;  // outlives every image that uses it
-        return *m;
-    }
-
-    BlockPtr get(size_t bytes) {
-        size_t want = roundUp(std::max<size_t>(bytes, 1));
-        Block b;
-        {
-            std::lock_guard lock(m_mutex);
-            // The smallest kept block that fits and wastes at most half of itself.
-            auto best = m_free.end();
-            for (auto it = m_free.begin(); it != m_free.end(); ++it)
-                if (it->size >= want && it->size <= want * 2 && (best == m_free.end() || it->size < best->size)) best = it;
-            if (best != m_free.end()) {
-                b = *best;
-                m_freeBytes -= b.size;
-                m_free.erase(best);
-            }
-        }
-        if (!b.data) b = allocate(want);
-        if (!b.data) return {};
-        return BlockPtr(new Block(b), [](Block* blk) {
-            FrameMemory::instance().release(*blk);
-            delete blk;
-        });
-    }
-
-private:
-    static constexpr size_t kPage = size_t(2) << 20;
-    static constexpr size_t kKeep = size_t(64) << 20;  // released memory kept for reuse
-    static size_t roundUp(size_t n) { return (n + kPage - 1) / kPage * kPage; }
-
-    static Block allocate(size_t size) {
-#if defined(__linux__)
-        // Aligned to a large page so that the kernel can back it with large pages.
-        size_t span = size + kPage;
-        void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED) return {};
-        auto base = reinterpret_cast<uintptr_t>(raw);
-        uintptr_t aligned = (base + kPage - 1) & ~uintptr_t(kPage - 1);
-        if (aligned > base) munmap(raw, aligned - base);
-        uintptr_t end = aligned + size, rawEnd = base + span;
-        if (rawEnd > end) munmap(reinterpret_cast<void*>(end), rawEnd - end);
-        auto* p = reinterpret_cast<uint8_t*>(aligned);
-        madvise(p, size, MADV_HUGEPAGE);
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-        if (madvise(p, size, MADV_POPULATE_WRITE) != 0)
-            for (size_t i = 0; i < size; i += 4096) p[i] = 0;  // older kernels: touch it here
-        return {p, size};
-#else
-        return {static_cast<uint8_t*>(std::malloc(size)), size};
-#endif
-    }
-    static void unmap(const Block& b) {
-#if defined(__linux__)
-        munmap(b.data, b.size);
-#else
-        std::free(b.data);
-#endif
-    }
-
-    void release(const Block& b) {
-        std::vector<Block> drop;
-        {
-            std::lock_guard lock(m_mutex);
-            m_free.push_back(b);
-            m_freeBytes += b.size;
-            while (m_freeBytes > kKeep && !m_free.empty()) {
-                drop.push_back(m_free.front());  // the longest kept goes first
-                m_freeBytes -= m_free.front().size;
-                m_free.erase(m_free.begin());
-            }
-        }
-        for (const Block& d : drop) unmap(d);
-    }
-
-    std::mutex m_mutex;
-    std::vector<Block> m_free;
-    size_t m_freeBytes = 0;
-};
-
-// Images that live in a shared block; the block goes back when the last one is gone.
-void releaseBlockRef(void* info) { delete static_cast<FrameMemory::BlockPtr*>(info); }
-
-QImage imageInBlock(const FrameMemory::BlockPtr& block, size_t offset, int w, int h, int bpl) {
-    return QImage(block->data + offset, w, h, bpl, QImage::Format_RGB32, releaseBlockRef,
-                  new FrameMemory::BlockPtr(block));
-}
-
 int framesPerSecondOf(const AVStream* st) {
     AVRational r = st->avg_frame_rate;
     if (r.num <= 0 || r.den <= 0) r = st->r_frame_rate;
@@ -330,9 +250,74 @@ int framesPerSecondOf(const AVStream* st) {
     return int(std::min(60.0, std::round(fps)));
 }
 
-bool decodeClip(const QString& path, Clip& clip, QString& why) {
+// Whether a JPEG picture is whole: marker segments that follow one another and fit,
+// coded data holding only what a JPEG writer puts there (0xFF followed by a stuffed zero
+// or a restart code), and the end-of-image marker closing the picture. A pass over the
+// bytes finds a damaged picture when the clip is opened, at a small part of the cost of
+// decoding it; damage this misses is found when the frame is decoded.
+bool wholeJpeg(const uint8_t* p, size_t n) {
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+    size_t i = 2;
+    bool scanned = false;
+    for (;;) {
+        if (i >= n || p[i] != 0xFF) return false;
+        while (i < n && p[i] == 0xFF) ++i;  // fill bytes before a marker
+        if (i >= n) return false;
+        const uint8_t m = p[i++];
+        if (m == 0xD9) {
+            // Writers may pad a picture with zeros, but nothing else follows its end.
+            return scanned && std::all_of(p + i, p + n, [](uint8_t b) { return b == 0; });
+        }
+        if (m == 0x00 || m == 0xD8) return false;
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) continue;  // markers without a segment
+        if (n - i < 2) return false;
+        const size_t len = size_t(p[i]) << 8 | p[i + 1];
+        if (len < 2 || len > n - i) return false;
+        i += len;
+        if (m != 0xDA) continue;
+        scanned = true;
+        // The coded data of a scan runs to the next marker.
+        for (;;) {
+            const auto* ff = static_cast<const uint8_t*>(std::memchr(p + i, 0xFF, n - i));
+            if (!ff || ff + 1 == p + n) return false;
+            i = size_t(ff - p);
+            const uint8_t q = p[i + 1];
+            if (q != 0x00 && (q < 0xD0 || q > 0xD7)) break;
+            i += 2;
+        }
+    }
+}
+
+} // namespace
+
+struct MovieControl::Clip {
+    QString path;
+    int fps = 15;
+    int width = 0, height = 0;
+    FrameDecoder decoder;
+    std::vector<PacketPtr> packets;  // the compressed pictures, in order
+    std::vector<int> source;         // frame -> the packet with its picture
+    std::vector<QImage> frames;      // one per frame: decoded, or null until needed
+    std::vector<QImage> fitted;      // frames fitted to the display, dropped with them
+    QSize fittedSize;
+    std::vector<int> kept;           // frames held decoded, most recently used last
+    std::vector<QImage> spare;       // unused frame memory in the clip's block
+    bool whole = false;              // decoded whole at open: every frame is held
+    int decoded = 0;
+
+    bool open(const QString& file, qint64 fileSize, QString& why);
+    const QImage& get(int n);
+    void forgetFitted() {
+        fitted.assign(fitted.size(), QImage());
+        fittedSize = QSize();
+    }
+};
+
+bool MovieControl::Clip::open(const QString& file, qint64 fileSize, QString& why) {
     quietFfmpeg();
+    path = file;
     const QString unreadable = QStringLiteral("it is not a movie clip that can be read");
+    const QString damaged = QStringLiteral("the file is damaged");
     // Read as an AVI file from the local disk and nothing else: left to guess, the
     // library would also follow a playlist inside the file to other files or the network.
     AVFormatContext* raw = avformat_alloc_context();
@@ -353,7 +338,7 @@ bool decodeClip(const QString& path, Clip& clip, QString& why) {
     // The container's header names codec and size for our AVI clips; probing the
     // stream (which decodes frames) is only needed for files that do not.
     if (si < 0 || fmt->streams[si]->codecpar->codec_id == AV_CODEC_ID_NONE ||
-        fmt->streams[si]->codecpar->width <= 0) {
+        fmt->streams[si]->codecpar->width <= 0 || fmt->streams[si]->codecpar->height <= 0) {
         if (avformat_find_stream_info(fmt.get(), nullptr) < 0) {
             why = unreadable;
             return false;
@@ -375,165 +360,153 @@ bool decodeClip(const QString& path, Clip& clip, QString& why) {
         why = QStringLiteral("its pictures are too large");
         return false;
     }
-    clip.fps = framesPerSecondOf(st);
+    width = par->width;
+    height = par->height;
+    fps = framesPerSecondOf(st);
+    const bool standAlone = width > 0 && height > 0 && avcodec_descriptor_get(par->codec_id) &&
+                            (avcodec_descriptor_get(par->codec_id)->props & AV_CODEC_PROP_INTRA_ONLY);
 
-    // Read every packet of the picture stream first.
-    std::vector<PacketPtr> packets;
+    // Every compressed picture of the video stream, held so that any frame can be
+    // decoded later without the file (which may have changed by then). They are
+    // copied into one block; a picture that does not fit keeps the memory it was read
+    // into.
+    const QString noMemory = QStringLiteral("there is not enough memory for its pictures");
+    const qint64 held = std::min(fileSize, kMaxPacketBytes);
+    const size_t frameBytes = standAlone ? size_t(width) * size_t(height) * 4 : 0;
+    BufferPtr block(pictureBlock(size_t(held + held / 16 + 65536) + kKeptFrames * frameBytes));
+    const size_t pictureRoom = block ? block->size - kKeptFrames * frameBytes : 0;
+    size_t used = 0;
+    PacketPtr pkt(av_packet_alloc());
+    if (!pkt) {
+        why = noMemory;
+        return false;
+    }
+    qint64 bytes = 0;
     for (;;) {
-        PacketPtr pkt(av_packet_alloc());
-        if (!pkt) break;
+        av_packet_unref(pkt.get());
         int r = av_read_frame(fmt.get(), pkt.get());
         if (r == AVERROR_EOF) break;
         if (r < 0) {
-            why = QStringLiteral("the file is damaged");
-            return false;
-        }
-        if (pkt->stream_index != si) continue;
-        if (int(packets.size()) >= kMaxFrames) {
-            why = QStringLiteral("it has too many pictures");
-            return false;
-        }
-        packets.push_back(std::move(pkt));
-    }
-    // A clip cut short (its header promises more frames than it holds) is damaged.
-    if (packets.empty() || (st->nb_frames > 0 && qint64(packets.size()) < st->nb_frames)) {
-        why = packets.empty() ? QStringLiteral("it holds no pictures") : QStringLiteral("the file is damaged");
-        return false;
-    }
-
-    const AVCodecDescriptor* desc = avcodec_descriptor_get(par->codec_id);
-    bool standAlone = desc && (desc->props & AV_CODEC_PROP_INTRA_ONLY);
-    const QString damaged = QStringLiteral("the file is damaged");
-
-    if (!standAlone) {
-        FrameDecoder dec;
-        if (!dec.open(codec, par)) {
-            why = unreadable;
-            return false;
-        }
-        qint64 bytes = 0;
-        for (const auto& p : packets)
-            if (!dec.decodeInOrder(p.get(), clip.frames, bytes)) {
-                why = damaged;
-                return false;
-            }
-        if (!dec.decodeInOrder(nullptr, clip.frames, bytes) || clip.frames.empty()) {
             why = damaged;
             return false;
         }
-        clip.bytes = bytes;
+        if (pkt->stream_index != si) continue;
+        bytes += pkt->size;
+        if (int(packets.size()) >= kMaxFrames || bytes > kMaxPacketBytes) {
+            why = QStringLiteral("it has too many pictures");
+            return false;
+        }
+        PacketPtr stored(av_packet_alloc());
+        if (!stored) {
+            why = noMemory;
+            return false;
+        }
+        // Decoders may read a little past a picture: zeros follow each one in the block.
+        const size_t room = (size_t(pkt->size) + AV_INPUT_BUFFER_PADDING_SIZE + 63) & ~size_t(63);
+        if (pictureRoom - used >= room && (stored->buf = av_buffer_ref(block.get()))) {
+            stored->data = block->data + used;
+            stored->size = pkt->size;
+            if (pkt->size > 0) std::memcpy(stored->data, pkt->data, size_t(pkt->size));
+            used += room;
+        } else {
+            av_packet_move_ref(stored.get(), pkt.get());
+        }
+        packets.push_back(std::move(stored));
+    }
+    // A clip cut short (its header promises more frames than it holds) is damaged.
+    if (packets.empty() || (st->nb_frames > 0 && qint64(packets.size()) < st->nb_frames)) {
+        why = packets.empty() ? QStringLiteral("it holds no pictures") : damaged;
+        return false;
+    }
+    if (!decoder.open(codec, par)) {
+        why = unreadable;
+        return false;
+    }
+
+    if (!standAlone) {
+        // Frames that depend on earlier ones: decode them all now, in order.
+        whole = true;
+        qint64 decodedBytes = 0;
+        for (const auto& p : packets)
+            if (!decoder.decodeInOrder(p.get(), frames, decodedBytes)) {
+                why = damaged;
+                return false;
+            }
+        if (!decoder.decodeInOrder(nullptr, frames, decodedBytes) || frames.empty()) {
+            why = damaged;
+            return false;
+        }
+        decoded = int(frames.size());
+        packets.clear();
+        fitted.assign(frames.size(), QImage());
         return true;
     }
 
-    // Every frame stands alone: split the packets among a few decoders.
-    const int n = int(packets.size());
-    qint64 estimate = qint64(n) * std::max(1, par->width) * std::max(1, par->height) * 4;
-    if (estimate > kMaxDecodedBytes) {
-        why = QStringLiteral("its pictures are too large");
-        return false;
-    }
-    const int w = par->width, h = par->height, bpl = w * 4;
-    const size_t frameBytes = size_t(bpl) * h;
-    FrameMemory::BlockPtr block = FrameMemory::instance().get(frameBytes * n);
-    if (!block) {
-        why = QStringLiteral("there is not enough memory for its pictures");
-        return false;
-    }
-    clip.frames.reserve(n);
-    for (int i = 0; i < n; ++i) clip.frames.push_back(imageInBlock(block, frameBytes * i, w, h, bpl));
-    block.reset();  // the frames hold it now
-    unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    int workers = std::clamp(n / 8, 1, int(std::min(4u, hw)));
-    std::atomic<bool> failed{false};
-    auto work = [&](int first, int last) {
-        FrameDecoder dec;
-        if (!dec.open(codec, par)) {
-            failed = true;
-            return;
+    // Every frame stands alone. An empty packet repeats the picture before it.
+    source.resize(packets.size());
+    for (size_t i = 0; i < packets.size(); ++i) {
+        const AVPacket* p = packets[i].get();
+        if (p->size > 0) {
+            if (par->codec_id == AV_CODEC_ID_MJPEG && !wholeJpeg(p->data, size_t(p->size))) {
+                why = damaged;
+                return false;
+            }
+            source[i] = int(i);
+        } else if (i > 0) {
+            source[i] = source[i - 1];
+        } else {
+            why = damaged;
+            return false;
         }
-        for (int i = first; i < last && !failed; ++i)
-            if (packets[i]->size > 0 && !dec.decodeAlone(packets[i].get(), clip.frames[i])) failed = true;
-    };
-    std::vector<std::thread> threads;
-    int chunk = (n + workers - 1) / workers;
-    for (int w = 1; w < workers; ++w) {
-        int first = w * chunk, last = std::min(n, first + chunk);
-        if (first < last) threads.emplace_back(work, first, last);
     }
-    work(0, std::min(n, chunk));
-    for (auto& t : threads) t.join();
-    // An empty packet repeats the frame before it.
-    if (!failed && packets[0]->size <= 0) failed = true;
-    for (int i = 1; i < n && !failed; ++i)
-        if (packets[i]->size <= 0)
-            std::memcpy(clip.frames[i].bits(), clip.frames[i - 1].constBits(), frameBytes);
-    if (failed) {
-        clip.frames.clear();
+    frames.assign(packets.size(), QImage());
+    fitted.assign(packets.size(), QImage());
+    // Frame memory at the block's end; each image holds the block while it lives.
+    for (size_t k = 0; block && k < std::min(kKeptFrames, packets.size()); ++k) {
+        AVBufferRef* hold = av_buffer_ref(block.get());
+        if (!hold) break;
+        spare.emplace_back(block->data + pictureRoom + k * frameBytes, width, height, width * 4,
+                           QImage::Format_RGB32,
+                           [](void* b) {
+                               auto* ref = static_cast<AVBufferRef*>(b);
+                               av_buffer_unref(&ref);
+                           },
+                           hold);
+    }
+    // The frame that opening shows: it also proves that the pictures can be decoded.
+    if (get(0).isNull()) {
         why = damaged;
         return false;
     }
-    for (const auto& f : clip.frames) clip.bytes += f.sizeInBytes();
     return true;
 }
 
-// ---- Store of decoded clips, least recently used dropped first ----
-class ClipStore {
-public:
-    ClipPtr find(const QString& path, const QFileInfo& fi) {
-        std::lock_guard lock(m_mutex);
-        if (!m_enabled) return {};
-        for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-            if (it->path == path && it->size == fi.size() && it->modified == fi.lastModified()) {
-                m_items.splice(m_items.begin(), m_items, it);
-                return m_items.front().clip;
-            }
-        }
-        return {};
+const QImage& MovieControl::Clip::get(int n) {
+    QImage& f = frames[size_t(n)];
+    if (whole) return f;
+    auto at = std::find(kept.begin(), kept.end(), n);
+    if (at != kept.end()) {
+        std::rotate(at, at + 1, kept.end());  // now the most recently used
+        return f;
     }
-    void put(const QString& path, const QFileInfo& fi, ClipPtr clip) {
-        std::lock_guard lock(m_mutex);
-        if (!m_enabled || clip->bytes > kBudget) return;
-        m_items.remove_if([&](const Item& i) { return i.path == path; });
-        m_items.push_front({path, fi.size(), fi.lastModified(), std::move(clip)});
-        qint64 total = 0;
-        for (auto it = m_items.begin(); it != m_items.end();) {
-            total += it->clip->bytes;
-            if (total > kBudget) it = m_items.erase(it);
-            else ++it;
-        }
+    // Unused memory, or else the least recently used frame makes way and its memory is reused.
+    QImage img;
+    if (!spare.empty()) {
+        img.swap(spare.back());
+        spare.pop_back();
+    } else if (kept.size() >= kKeptFrames) {
+        const int old = kept.front();
+        kept.erase(kept.begin());
+        img.swap(frames[size_t(old)]);
+        fitted[size_t(old)] = QImage();
     }
-    void clear() {
-        std::lock_guard lock(m_mutex);
-        m_items.clear();
-    }
-    void setEnabled(bool on) {
-        std::lock_guard lock(m_mutex);
-        m_enabled = on;
-        if (!on) m_items.clear();
-    }
-
-private:
-    static constexpr qint64 kBudget = qint64(96) * 1024 * 1024;  // decoded clips kept
-    struct Item {
-        QString path;
-        qint64 size;
-        QDateTime modified;
-        ClipPtr clip;
-    };
-    std::mutex m_mutex;
-    std::list<Item> m_items;
-    bool m_enabled = true;
-};
-
-ClipStore& store() {
-    static ClipStore s;
-    return s;
+    if (img.size() != QSize(width, height)) img = QImage(width, height, QImage::Format_RGB32);
+    ++decoded;
+    if (img.isNull() || !decoder.decodeAlone(packets[size_t(source[size_t(n)])].get(), img)) return f;
+    f.swap(img);
+    kept.push_back(n);
+    return f;
 }
-
-} // namespace
-
-void MovieControl::clearClipCache() { store().clear(); }
-void MovieControl::setClipCacheEnabled(bool on) { store().setEnabled(on); }
 
 MovieControl::MovieControl(QObject* parent) : QObject(parent) {
     m_timer = new QTimer(this);
@@ -552,15 +525,14 @@ void MovieControl::setDisplay(PictureBox* box) {
         disconnect(m_displayGone);
     }
     m_display = box;
-    m_fitted.clear();
-    m_fittedSize = QSize();
+    if (m_clip) m_clip->forgetFitted();
     if (m_display) {
         m_display->installEventFilter(this);
         m_displayGone = connect(m_display, &QObject::destroyed, this, [this] {
             m_display = nullptr;
-            m_fitted.clear();
+            if (m_clip) m_clip->forgetFitted();
         });
-        if (m_open) show(m_position);
+        if (m_clip) show(m_position);
     }
 }
 
@@ -568,43 +540,37 @@ void MovieControl::setFileName(const QString& n) { m_name = n; }
 
 bool MovieControl::isPlaying() const { return m_timer && m_timer->isActive(); }
 
+int MovieControl::length() const { return m_clip ? int(m_clip->frames.size()) : 0; }
+
+int MovieControl::framesDecoded() const { return m_clip ? m_clip->decoded : 0; }
+
 const QImage& MovieControl::frame(int n) const {
     static const QImage none;
     if (n < 0 || n >= length()) return none;
-    return m_frames[size_t(n)];
+    return m_clip->get(n);
 }
 
 void MovieControl::closeClip() {
     m_timer->stop();
-    m_frames.clear();
-    m_fitted.clear();
-    m_fittedSize = QSize();
-    m_open = false;
+    m_clip.reset();
     m_position = 0;
 }
 
 bool MovieControl::openPath(const QString& path, QString* error) {
     closeClip();
     QFileInfo fi(path);
-    QString why;
     if (!fi.isFile()) {
         if (error) *error = QStringLiteral("the file is missing");
         return false;
     }
-    QString key = fi.absoluteFilePath();
-    ClipPtr clip = store().find(key, fi);
-    if (!clip) {
-        auto made = std::make_shared<Clip>();
-        if (!decodeClip(key, *made, why)) {
-            if (error) *error = why;
-            return false;
-        }
-        clip = made;
-        store().put(key, fi, clip);
+    auto clip = std::make_unique<Clip>();
+    QString why;
+    if (!clip->open(fi.absoluteFilePath(), fi.size(), why)) {
+        if (error) *error = why;
+        return false;
     }
-    m_frames = clip->frames;  // shares the pixel data
     m_fps = clip->fps;
-    m_open = true;
+    m_clip = std::move(clip);
     return true;
 }
 
@@ -619,7 +585,7 @@ void MovieControl::reportFailure(const QString& text) {
 void MovieControl::command(const QString& cmd) {
     const QString c = cmd.trimmed().toLower();
     if (c == QLatin1String("close")) {
-        bool wasOpen = m_open;
+        bool wasOpen = isOpen();
         closeClip();
         if (wasOpen && m_display) m_display->setPicture(QImage());
         return;
@@ -641,14 +607,14 @@ void MovieControl::command(const QString& cmd) {
         show(0);
         return;
     }
-    if (!m_open) return;  // a clip that failed to open: every later command is harmless
+    if (!isOpen()) return;  // a clip that failed to open: every later command is harmless
     const int last = length() - 1;
     if (c == QLatin1String("play")) {
         int a = std::clamp(m_from, 0, last), b = std::clamp(m_to, 0, last);
         m_playEnd = b;
         m_playStep = b >= a ? 1 : -1;
         show(a);
-        m_timer->start(std::max(1, 1000 / std::max(1, m_fps)));
+        if (isOpen()) m_timer->start(std::max(1, 1000 / std::max(1, m_fps)));
     } else if (c == QLatin1String("stop")) {
         m_timer->stop();
     } else if (c == QLatin1String("seek")) {
@@ -658,7 +624,7 @@ void MovieControl::command(const QString& cmd) {
 }
 
 void MovieControl::step() {
-    if (!m_open) {
+    if (!isOpen()) {
         m_timer->stop();
         return;
     }
@@ -672,14 +638,15 @@ void MovieControl::step() {
 }
 
 QImage MovieControl::fitted(int n) {
-    const QImage& src = m_frames[size_t(n)];
+    Clip& c = *m_clip;
+    const QImage& src = c.get(n);
     QSize box = m_display->contentsRect().size();
-    if (box.isEmpty() || src.size() == box) return src;
-    if (box != m_fittedSize) {
-        m_fitted.assign(m_frames.size(), QImage());
-        m_fittedSize = box;
+    if (src.isNull() || box.isEmpty() || src.size() == box) return src;
+    if (box != c.fittedSize) {
+        c.fitted.assign(c.fitted.size(), QImage());
+        c.fittedSize = box;
     }
-    QImage& out = m_fitted[size_t(n)];
+    QImage& out = c.fitted[size_t(n)];
     if (!out.isNull()) return out;
     QSize d = src.size() - box;
     if (d.width() >= 0 && d.height() >= 0 && d.width() <= 4 && d.height() <= 4) {
@@ -702,14 +669,25 @@ QImage MovieControl::fitted(int n) {
 }
 
 void MovieControl::show(int n) {
-    if (!m_open || n < 0 || n >= length()) return;
+    if (!m_clip || n < 0 || n >= length()) return;
+    if (!m_display) {
+        m_position = n;  // decoded when it is shown or asked for
+        return;
+    }
+    QImage pic = fitted(n);
+    if (pic.isNull()) {
+        // A picture the opening check could not see was damaged.
+        const QString path = m_clip->path;
+        closeClip();
+        reportFailure(QStringLiteral("The movie clip %1 cannot be shown: the file is damaged (%2).").arg(m_name, path));
+        return;
+    }
     m_position = n;
-    if (!m_display) return;
-    m_display->setPicture(fitted(n));  // schedules the box's repaint
+    m_display->setPicture(pic);  // schedules the box's repaint
 }
 
 bool MovieControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_display && event->type() == QEvent::Resize && m_open) {
+    if (watched == m_display && event->type() == QEvent::Resize && m_clip) {
         // The box's new size needs frames fitted afresh.
         if (m_display->contentsRect().size() != m_display->picture().size()) show(m_position);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The movie control: plays an AVI clip in a picture box. The clip's frames are decoded
-// when it is opened, so any frame can be shown at once and exactly. The command
+// The movie control: plays an AVI clip in a picture box. Opening a clip reads its
+// compressed pictures and decodes only the first; any other frame is decoded, exactly,
+// when it is shown or asked for, and the last few are kept. The command
 // interface follows the one the windows were designed against: set the display, the
 // file name and the time format, then send "Open", "Play" (From..To), "Stop", "Seek"
 // (to To) and "Close". A clip that is missing or cannot be decoded leaves the picture
@@ -8,9 +9,8 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QObject>
-#include <QSize>
 #include <QString>
-#include <vector>
+#include <memory>
 
 class QTimer;
 
@@ -36,21 +36,20 @@ public:
     // "Open", "Close", "Play", "Stop", "Seek" (any case). Unknown commands do nothing.
     void command(const QString& cmd);
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_clip != nullptr; }
     bool isPlaying() const;
-    int length() const { return static_cast<int>(m_frames.size()); }  // frames in the clip
-    int position() const { return m_position; }                       // frame on show
-    const QImage& frame(int n) const;  // a null image outside the clip
+    int length() const;                           // frames in the clip
+    int position() const { return m_position; }  // frame on show
+    // Frame n, decoded if it is not among the last few used; a null image outside the
+    // clip or when its picture is damaged. The reference is only good until other
+    // frames are asked for: copy the image (it is shared, not duplicated) to keep it.
+    const QImage& frame(int n) const;
     int framesPerSecond() const { return m_fps; }
+    // Pictures decoded since the clip was opened (how much work showing it has cost).
+    int framesDecoded() const;
 
-    // Opens and decodes a file by real path (used by command("Open")); false on failure.
+    // Opens a file by real path (used by command("Open")); false on failure.
     bool openPath(const QString& path, QString* error = nullptr);
-
-    // Decoded clips are kept for reuse (keyed by path, size and modification time)
-    // so that a window opened again shows its clips at once. Benchmarks and tests
-    // that measure or check the decoding itself empty the store first.
-    static void clearClipCache();
-    static void setClipCacheEnabled(bool on);
 
 signals:
     void done();  // a play has reached its end frame
@@ -59,6 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Clip;
     void reportFailure(const QString& text);
     void closeClip();
     QImage fitted(int n);  // frame n fitted to the display's inner size
@@ -66,17 +66,14 @@ private:
     void step();
     PictureBox* m_display = nullptr;
     QString m_name;
-    std::vector<QImage> m_frames;
+    std::unique_ptr<Clip> m_clip;  // the open clip; none when closed or failed
     int m_from = 0, m_to = 0, m_position = 0, m_fps = 15;
-    bool m_open = false;
     bool m_reported = false;
     QTimer* m_timer = nullptr;
     int m_playEnd = 0;
     int m_playStep = 1;
     QString m_reportedName;                 // the clip whose failure was already reported
     QMetaObject::Connection m_displayGone;  // forgets a display that is destroyed first
-    std::vector<QImage> m_fitted;           // frames fitted to the display, made on demand
-    QSize m_fittedSize;
 };
 
 } // namespace zv

@@ -11,9 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 using namespace zv;
 
@@ -65,10 +72,88 @@ int pistonTopRow(const QImage& img) {
     return -1;
 }
 
+// Where frame n's JPEG picture starts in an MJPEG AVI file (its chunk's data).
+int jpegPictureAt(const QByteArray& avi, int n) {
+    int seen = 0;
+    for (int at = avi.indexOf("00dc"); at >= 0; at = avi.indexOf("00dc", at + 4)) {
+        if (at + 10 <= avi.size() && quint8(avi[at + 8]) == 0xFF && quint8(avi[at + 9]) == 0xD8 && seen++ == n)
+            return at + 8;
+    }
+    return -1;
+}
+
+// Where the frame-size segment (SOF0) of the JPEG picture at `start` begins.
+int frameHeaderAt(const QByteArray& jpeg, int start) {
+    int i = start + 2;
+    while (i + 4 <= jpeg.size() && quint8(jpeg[i]) == 0xFF) {
+        if (quint8(jpeg[i + 1]) == 0xC0) return i;
+        i += 2 + (quint8(jpeg[i + 2]) << 8 | quint8(jpeg[i + 3]));
+    }
+    return -1;
+}
+
+// Writes an AVI clip whose pictures depend on earlier ones (MPEG-4 with predicted and
+// bidirectional frames): frame n is black with a white bar at x = 8n .. 8n+7.
+bool writePredictedClip(const QString& path, int frames) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    if (!codec) return false;
+    const QByteArray name = QFile::encodeName(path);
+    AVFormatContext* oc = nullptr;
+    if (avformat_alloc_output_context2(&oc, nullptr, "avi", name.constData()) < 0) return false;
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> ocHold(oc, [](AVFormatContext* f) {
+        if (f->pb) avio_closep(&f->pb);
+        avformat_free_context(f);
+    });
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> enc(avcodec_alloc_context3(codec),
+                                                                   [](AVCodecContext* c) { avcodec_free_context(&c); });
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> pic(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> pkt(av_packet_alloc(), [](AVPacket* p) { av_packet_free(&p); });
+    AVStream* st = avformat_new_stream(oc, nullptr);
+    if (!st || !enc || !pic || !pkt) return false;
+    enc->width = 8 * frames;
+    enc->height = 48;
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = AVRational{1, 10};
+    enc->framerate = AVRational{10, 1};
+    enc->gop_size = 100;
+    enc->max_b_frames = 2;
+    enc->flags |= AV_CODEC_FLAG_QSCALE;
+    enc->global_quality = FF_QP2LAMBDA * 2;
+    if (oc->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(enc.get(), codec, nullptr) < 0) return false;
+    st->time_base = enc->time_base;
+    if (avcodec_parameters_from_context(st->codecpar, enc.get()) < 0) return false;
+    if (avio_open(&oc->pb, name.constData(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(oc, nullptr) < 0)
+        return false;
+    pic->format = enc->pix_fmt;
+    pic->width = enc->width;
+    pic->height = enc->height;
+    if (av_frame_get_buffer(pic.get(), 0) < 0) return false;
+    auto drain = [&] {
+        for (;;) {
+            int r = avcodec_receive_packet(enc.get(), pkt.get());
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return true;
+            if (r < 0) return false;
+            av_packet_rescale_ts(pkt.get(), enc->time_base, st->time_base);
+            pkt->stream_index = st->index;
+            if (av_interleaved_write_frame(oc, pkt.get()) < 0) return false;
+        }
+    };
+    for (int n = 0; n < frames; ++n) {
+        if (av_frame_make_writable(pic.get()) < 0) return false;
+        for (int y = 0; y < pic->height; ++y)
+            for (int x = 0; x < pic->width; ++x) pic->data[0][y * pic->linesize[0] + x] = x / 8 == n ? 235 : 16;
+        for (int c = 1; c <= 2; ++c)
+            for (int y = 0; y < pic->height / 2; ++y) std::fill_n(pic->data[c] + y * pic->linesize[c], pic->width / 2, 128);
+        pic->pts = n;
+        if (avcodec_send_frame(enc.get(), pic.get()) < 0 || !drain()) return false;
+    }
+    return avcodec_send_frame(enc.get(), nullptr) >= 0 && drain() && av_write_trailer(oc) >= 0;
+}
+
 } // namespace
 
 TEST(MovieClips, EveryClipOpensWithTheFramesItsWindowsNeed) {
-    MovieControl::clearClipCache();
     struct Case { const char* name; int frames, width, height; };
     const Case cases[] = {
         {"movies\\piston.avi", 46, 128, 331},   {"movies\\meter.avi", 46, 109, 91},
@@ -192,6 +277,138 @@ TEST(MovieControl, SeekShowsTheFrameAtOnce) {
     EXPECT_EQ(p.movie.position(), 0);
     p.movie.command("Rewind");  // unknown commands do nothing
     EXPECT_EQ(p.movie.position(), 0);
+}
+
+TEST(MovieControl, OpeningDecodesOnlyTheFrameItShows) {
+    Player p("movies\\smflask.avi", 120, 150);
+    ASSERT_TRUE(p.movie.isOpen());
+    EXPECT_EQ(p.movie.length(), 62);
+    EXPECT_EQ(p.movie.framesDecoded(), 1);
+    EXPECT_EQ(p.box->picture(), p.movie.frame(0));
+    EXPECT_EQ(p.movie.framesDecoded(), 1);
+    // A seek decodes its own frame only; a frame shown lately is not decoded again.
+    p.movie.setTo(40);
+    p.movie.command("Seek");
+    EXPECT_EQ(p.movie.framesDecoded(), 2);
+    EXPECT_EQ(p.box->picture(), p.movie.frame(40));
+    p.movie.setTo(0);
+    p.movie.command("Seek");
+    p.movie.setTo(40);
+    p.movie.command("Seek");
+    EXPECT_EQ(p.movie.framesDecoded(), 2);
+    // Opened again, the clip starts afresh.
+    p.movie.command("Close");
+    EXPECT_EQ(p.movie.framesDecoded(), 0);
+    p.movie.command("Open");
+    EXPECT_EQ(p.movie.framesDecoded(), 1);
+    EXPECT_EQ(p.movie.position(), 0);
+}
+
+TEST(MovieControl, FramesAskedForInAnyOrderMatchTheClipInOrder) {
+    // Every frame in order, each image kept here while the control reuses the memory
+    // of the frames it lets go.
+    MovieControl ordered;
+    ASSERT_TRUE(ordered.openPath(dataPath("movies\\vapor01.avi")));
+    const int n = ordered.length();
+    ASSERT_EQ(n, clipgeom::kVaporFrames);
+    std::vector<QImage> inOrder;
+    for (int f = 0; f < n; ++f) inOrder.push_back(ordered.frame(f));
+    EXPECT_EQ(ordered.framesDecoded(), n);
+    // The molecules move in every frame, so a frame mixed up with another shows.
+    for (int f = 0; f + 1 < n; ++f) EXPECT_NE(inOrder[size_t(f)], inOrder[size_t(f) + 1]) << f;
+
+    // A control shown in a box, seeking all over the clip and back again.
+    Player p("movies\\vapor01.avi", clipgeom::kVaporWidth, clipgeom::kVaporHeight);
+    std::vector<int> order;
+    for (int f = 0; f < n; ++f) order.insert(order.end(), {f, f});
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (int f : order) {
+        p.movie.setTo(f);
+        p.movie.command("Seek");
+        ASSERT_EQ(p.movie.position(), f);
+        EXPECT_EQ(p.box->picture(), inOrder[size_t(f)]) << f;
+        EXPECT_EQ(p.movie.frame(f), inOrder[size_t(f)]) << f;
+    }
+    // Two frames compared side by side, and frames far apart, both still right.
+    EXPECT_EQ(p.movie.frame(n - 1), inOrder.back());
+    EXPECT_NE(p.movie.frame(3), p.movie.frame(n - 3));
+    for (int f : {0, 5, n / 2, n - 1, 5, 0}) EXPECT_EQ(p.movie.frame(f), inOrder[size_t(f)]) << f;
+}
+
+TEST(MovieControl, APictureDamagedOutOfSightIsReportedWhenItIsShown) {
+    // Frame 30 claims a different size: the file's structure is sound, so opening
+    // (which decodes frame 0 only) cannot tell; showing frame 30 finds it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("movies");
+    QFile real(dataPath("movies\\piston.avi"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    QByteArray bytes = real.readAll();
+    const int sof = frameHeaderAt(bytes, jpegPictureAt(bytes, 30));
+    ASSERT_GT(sof, 0);
+    ASSERT_EQ(quint8(bytes[sof + 5]) << 8 | quint8(bytes[sof + 6]), 331);  // the picture's height
+    bytes[sof + 6] = char(331 - 16 - 256);
+    QFile out(dir.path() + "/movies/bent.avi");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const QString oldRoot = dataRoot();
+    setDataRoot(dir.path());
+    {
+        MessageLog log;
+        Player p("movies\\bent.avi", 128, 331);
+        ASSERT_TRUE(p.movie.isOpen());
+        EXPECT_TRUE(log.seen.empty());
+        EXPECT_TRUE(p.movie.frame(30).isNull());  // asking is not showing: nothing said yet
+        EXPECT_FALSE(p.movie.frame(29).isNull());
+        EXPECT_TRUE(p.movie.isOpen());
+        QSignalSpy done(&p.movie, &MovieControl::done);
+        p.movie.setFrom(27);
+        p.movie.setTo(33);
+        p.movie.command("Play");
+        QTest::qWait(600);
+        ASSERT_EQ(log.seen.size(), 1u);
+        EXPECT_TRUE(log.seen[0].text.contains("bent.avi"));
+        EXPECT_TRUE(log.seen[0].text.contains("damaged"));
+        EXPECT_FALSE(p.movie.isOpen());
+        EXPECT_FALSE(p.movie.isPlaying());
+        EXPECT_TRUE(p.box->picture().isNull());
+        EXPECT_EQ(done.count(), 0);
+        // Later commands are harmless and silent, opening it again and showing the
+        // bad frame included.
+        p.movie.command("Open");
+        EXPECT_EQ(p.box->picture(), p.movie.frame(0));
+        p.movie.setTo(30);
+        p.movie.command("Seek");
+        p.movie.command("Play");
+        EXPECT_EQ(log.seen.size(), 1u);
+        EXPECT_TRUE(p.box->picture().isNull());
+    }
+    setDataRoot(oldRoot);
+}
+
+TEST(MovieControl, AClipOfPredictedFramesIsDecodedWholeAndInOrder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + "/bars.avi";
+    const int frames = 12;
+    if (!writePredictedClip(path, frames)) GTEST_SKIP() << "no MPEG-4 encoder in this FFmpeg";
+    MovieControl m;
+    QString why;
+    ASSERT_TRUE(m.openPath(path, &why)) << why.toStdString();
+    ASSERT_EQ(m.length(), frames);
+    EXPECT_EQ(m.framesDecoded(), frames);  // frames that build on others cannot be decoded alone
+    for (int f : {7, 0, 11, 3, 3, 10, 1}) {
+        SCOPED_TRACE(f);
+        const QImage img = m.frame(f);
+        ASSERT_EQ(img.size(), QSize(8 * frames, 48));
+        for (int bar = 0; bar < frames; ++bar) {
+            int grey = qGreen(img.pixel(8 * bar + 4, 24));
+            if (bar == f) EXPECT_GT(grey, 200) << "bar " << bar;
+            else EXPECT_LT(grey, 60) << "bar " << bar;
+        }
+    }
+    EXPECT_EQ(m.framesDecoded(), frames);
 }
 
 TEST(MovieControl, PlayAnimatesTheRangeThenReportsDoneOnce) {
@@ -422,6 +639,11 @@ TEST(MovieControl, ReopeningAClipThatChangedOnDiskDecodesItAfresh) {
     ASSERT_TRUE(again.openPath(path));
     EXPECT_EQ(again.length(), 62);
     EXPECT_EQ(again.frame(0).size(), QSize(120, 150));
-    // The first control's frames stay valid after its clip was replaced.
+    // The first control's frames stay valid after its clip was replaced, also those
+    // it had not decoded yet.
     EXPECT_EQ(m.frame(7), first);
+    MovieControl original;
+    ASSERT_TRUE(original.openPath(dataPath("movies\\piston.avi")));
+    EXPECT_EQ(m.frame(40), original.frame(40));
+    EXPECT_EQ(m.frame(40).size(), QSize(128, 331));
 }

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace zv {
 
+namespace movieclip { struct Clip; }
+
 class PictureBox;
 
 class MovieControl : public QObject {
@@ -58,7 +60,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Clip;
     void reportFailure(const QString& text);
     void closeClip();
     QImage fitted(int n);  // frame n fitted to the display's inner size
@@ -66,7 +67,7 @@ private:
     void step();
     PictureBox* m_display = nullptr;
     QString m_name;
-    std::unique_ptr<Clip> m_clip;  // the open clip; none when closed or failed
+    std::unique_ptr<movieclip::Clip> m_clip;  // the open clip; none when closed or failed
     int m_from = 0, m_to = 0, m_position = 0, m_fps = 15;
     bool m_reported = false;
     QTimer* m_timer = nullptr;

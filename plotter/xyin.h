@@ -190,6 +190,8 @@ private:
     void clearAllCells();
     void reminder();
     void addClick(int col);
+    void constantClick(int col, const QString& prompt, const QString& title, const QString& def,
+                       Outcome (*apply)(Column&, int, int, double));
     void multClick(int col);
     void powerClick(int col);
     bool askNumber(const QString& prompt, const QString& title, const QString& def, double& value);

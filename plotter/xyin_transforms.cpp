@@ -34,13 +34,14 @@ void xyin::transform_Click(int col, Outcome (*fn)(Column&, int, int), bool remin
     if (remind) reminder();
 }
 
-void xyin::addClick(int col) {
+// Adding and multiplying ask for one constant and refuse results beyond single precision.
+void xyin::constantClick(int col, const QString& prompt, const QString& title, const QString& def,
+                         Outcome (*apply)(Column&, int, int, double)) {
     gridToArrays();
-    const QString title = QStringLiteral("Add a constant to %1-values").arg(axisName(col));
     double c = 0;
-    if (askNumber(QStringLiteral("Number to add"), title, QStringLiteral("0"), c)) {
+    if (askNumber(prompt, title, def, c)) {
         Column& v = col == 1 ? data.xData : data.yData;
-        const Outcome o = addConstant(v, col, data.pointCount, c);
+        const Outcome o = apply(v, col, data.pointCount, c);
         if (o.kind == Outcome::Refused) {
             zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
         } else {
@@ -51,21 +52,15 @@ void xyin::addClick(int col) {
     refreshEditor();
 }
 
+void xyin::addClick(int col) {
+    constantClick(col, QStringLiteral("Number to add"),
+                  QStringLiteral("Add a constant to %1-values").arg(axisName(col)), QStringLiteral("0"), addConstant);
+}
+
 void xyin::multClick(int col) {
-    gridToArrays();
-    const QString title = QStringLiteral("Multiply %1-values by a constant").arg(axisName(col));
-    double f = 1;
-    if (askNumber(QStringLiteral("Number to multiply"), title, QStringLiteral("1"), f)) {
-        Column& v = col == 1 ? data.xData : data.yData;
-        const Outcome o = multiplyConstant(v, col, data.pointCount, f);
-        if (o.kind == Outcome::Refused) {
-            zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
-        } else {
-            arraysToGrid();
-            plot();
-        }
-    }
-    refreshEditor();
+    constantClick(col, QStringLiteral("Number to multiply"),
+                  QStringLiteral("Multiply %1-values by a constant").arg(axisName(col)), QStringLiteral("1"),
+                  multiplyConstant);
 }
 
 void xyin::powerClick(int col) {

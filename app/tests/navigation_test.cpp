@@ -1,5 +1,6 @@
 #include "form.h"
 #include "menus.h"
+#include "shared.h"
 #include "registerall.h"
 #include <QCoreApplication>
 #include <QTest>
@@ -36,4 +37,59 @@ TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
     }
     EXPECT_EQ(started.size(), 1);
     shell::tools::startProgram = nullptr;
+}
+
+namespace {
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+void unloadAll() {
+    for (const QString& n : Forms::names()) Forms::unload(n);
+    flush();
+}
+} // namespace
+
+// The real tools lent in a chain, from the tools menu and from a topic window: every
+// window is usable again once the tools have closed.
+TEST(Navigation, RealToolsLentInAChainLeaveNothingDisabled) {
+    registerAllWindows();
+    unloadAll();
+    auto* tl = static_cast<shell::PictureMenu*>(Forms::show("tools"));
+    ASSERT_NE(tl, nullptr);
+    tl->menuselect_Click(3);
+    Form* mw = Forms::existing("molweight");
+    ASSERT_NE(mw, nullptr);
+    EXPECT_FALSE(tl->isEnabled());
+    shell::lendTool(mw, "periodic");
+    Form* pt = Forms::existing("periodic");
+    ASSERT_NE(pt, nullptr);
+    EXPECT_FALSE(mw->isEnabled());
+    pt->close();
+    flush();
+    EXPECT_EQ(Forms::existing("periodic"), nullptr);
+    EXPECT_TRUE(mw->isEnabled());
+    mw->close();
+    flush();
+    EXPECT_EQ(Forms::existing("molweight"), nullptr);
+    ASSERT_NE(Forms::existing("tools"), nullptr);
+    EXPECT_TRUE(Forms::existing("tools")->isEnabled());
+    unloadAll();
+
+    auto* menu = static_cast<shell::PictureMenu*>(Forms::show("matter"));
+    menu->menuselect_Click(0);
+    Form* gas = Forms::existing("gaslaw");
+    ASSERT_NE(gas, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    shell::lendTool(gas, "molweight");
+    shell::lendTool(Forms::existing("molweight"), "periodic");
+    Forms::existing("periodic")->close();
+    Forms::existing("molweight")->close();
+    flush();
+    EXPECT_TRUE(gas->isEnabled());
+    gas->close();
+    flush();
+    EXPECT_EQ(Forms::existing("gaslaw"), nullptr);
+    EXPECT_TRUE(Forms::existing("matter")->isEnabled());
+    unloadAll();
 }

@@ -30,7 +30,13 @@ Zelvarin::Zelvarin()
     About->setObjectName(QStringLiteral("About"));
     About->setCursor(Qt::PointingHandCursor);
     About->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); text-decoration: underline; }"));
-    placeTwips(About, 7995, 240, 1170, 195);
+    QFont small(QStringLiteral("MS Sans Serif"));
+    small.setPointSizeF(8.25);
+    About->setFont(small);
+    // Our substitute font is wider than the designed one: the label keeps its right edge
+    // and grows to the left over the plain top of the picture.
+    About->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeTwips(About, 7995 + 1170 - 1800, 240, 1800, 240);
     About->raise();
     connect(About, &Label::clicked, this, [this] { if (isEnabled()) About_Click(); });
 }

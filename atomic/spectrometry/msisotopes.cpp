@@ -60,22 +60,22 @@ msisotopes::msisotopes() : FormT(QStringLiteral("msisotopes")) {
     QFont rowFont(QStringLiteral("MS Sans Serif"), 10);
     QFont massFont(QStringLiteral("MS Sans Serif"), 7);
     const QFontMetrics fm(rowFont);
-    for (const RowSpec& spec : tableRows()) {
+    for (const RowSpec& entry : tableRows()) {
         Row r;
-        r.row = new Label(QString::fromLatin1(spec.text), client());
-        r.row->setObjectName(QString::fromLatin1(spec.name));
+        r.row = new Label(QString::fromLatin1(entry.text), client());
+        r.row->setObjectName(QString::fromLatin1(entry.name));
         r.row->setTextFormat(Qt::PlainText);
         r.row->setFont(rowFont);
-        placeTwips(r.row, spec.left, spec.top, 6450 - spec.left - 60, 330);
+        placeTwips(r.row, entry.left, entry.top, 6450 - entry.left - 60, 330);
         // Each mass number stands a little above and left of its symbol.
         const std::vector<int> xs = symbolOffsets(r.row->text(), fm);
-        for (size_t i = 0; i < spec.massLabels.size(); ++i) {
-            auto* m = new Label(QString::number(spec.massLabels[i].second), client());
-            m->setObjectName(QString::fromLatin1(spec.massLabels[i].first));
+        for (size_t i = 0; i < entry.massLabels.size(); ++i) {
+            auto* m = new Label(QString::number(entry.massLabels[i].second), client());
+            m->setObjectName(QString::fromLatin1(entry.massLabels[i].first));
             m->setFont(massFont);
             m->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            const double symbolLeft = spec.left + (i < xs.size() ? pxToTwips(xs[i]) : 0);
-            placeTwips(m, symbolLeft - 435, spec.top - 75, 420, 240);
+            const double symbolLeft = entry.left + (i < xs.size() ? pxToTwips(xs[i]) : 0);
+            placeTwips(m, symbolLeft - 435, entry.top - 75, 420, 240);
             r.massNumbers.push_back(m);
         }
         rows.push_back(r);

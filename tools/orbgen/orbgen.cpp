@@ -19,13 +19,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     int failed = 0;
     for (const QString& name : zv::atomic::orbitalPictureNames()) {
-        zv::atomic::OrbitalSpec spec;
-        if (!zv::atomic::orbitalFromName(name, spec)) {
+        zv::atomic::OrbitalSpec orbital;
+        if (!zv::atomic::orbitalFromName(name, orbital)) {
             std::fprintf(stderr, "not an orbital: %s\n", qPrintable(name));
             ++failed;
             continue;
         }
-        QImage img = zv::atomic::renderOrbital(spec, zv::atomic::kOrbitalPictureWidth,
+        QImage img = zv::atomic::renderOrbital(orbital, zv::atomic::kOrbitalPictureWidth,
                                                zv::atomic::kOrbitalPictureHeight);
         const QString path = out + "/" + name + ".orb";
         if (!img.save(path, "PNG")) {

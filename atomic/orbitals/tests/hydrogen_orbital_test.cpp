@@ -9,7 +9,7 @@
 using namespace zv::atomic;
 
 namespace {
-OrbitalSpec spec(const char* name) {
+OrbitalSpec orbitalNamed(const char* name) {
     OrbitalSpec o;
     EXPECT_TRUE(orbitalFromName(QString::fromLatin1(name), o)) << name;
     return o;
@@ -99,7 +99,7 @@ TEST(HydrogenOrbital, NinetyPercentBoundaryOfOneS) {
         (inside < 0.9 ? lo : hi) = m;
     }
     const double expected = 2 * std::exp(-lo) / (2 * std::sqrt(std::numbers::pi));
-    EXPECT_NEAR(boundaryLevel(spec("1s")), expected, expected * 0.01);
+    EXPECT_NEAR(boundaryLevel(orbitalNamed("1s")), expected, expected * 0.01);
 }
 
 // Pixels of the pictures: phases in two colours, white along the nodal planes, the
@@ -110,28 +110,28 @@ TEST(HydrogenOrbital, PicturesShowPhasesAndNodes) {
     auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 40; };
     auto whiteish = [](QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; };
 
-    QImage px = renderOrbital(spec("2px"), w, h);
+    QImage px = renderOrbital(orbitalNamed("2px"), w, h);
     ASSERT_EQ(px.size(), QSize(w, h));
     EXPECT_EQ(QColor(px.pixel(cx, cy)), QColor(0, 0, 0));  // nucleus
     EXPECT_TRUE(reddish(px.pixel(cx + 25, cy)));            // +x lobe positive
     EXPECT_TRUE(bluish(px.pixel(cx - 25, cy)));             // -x lobe negative
     EXPECT_TRUE(whiteish(px.pixel(cx, cy - 30)));           // the yz nodal plane
 
-    QImage py = renderOrbital(spec("2py"), w, h);
+    QImage py = renderOrbital(orbitalNamed("2py"), w, h);
     EXPECT_TRUE(reddish(py.pixel(cx, cy - 25)));            // +y is up
     EXPECT_TRUE(bluish(py.pixel(cx, cy + 25)));
 
-    QImage dxy = renderOrbital(spec("3dxy"), w, h);
+    QImage dxy = renderOrbital(orbitalNamed("3dxy"), w, h);
     EXPECT_TRUE(reddish(dxy.pixel(cx + 20, cy - 20)));
     EXPECT_TRUE(bluish(dxy.pixel(cx - 20, cy - 20)));
     EXPECT_TRUE(whiteish(dxy.pixel(cx + 30, cy)));          // nodes along the axes
 
-    QImage dz2 = renderOrbital(spec("3dz2"), w, h);          // drawn in the xz plane
+    QImage dz2 = renderOrbital(orbitalNamed("3dz2"), w, h);          // drawn in the xz plane
     EXPECT_TRUE(reddish(dz2.pixel(cx, cy - 25)));
     EXPECT_TRUE(bluish(dz2.pixel(cx + 25, cy)));
 
     // 2s: positive core, a white spherical node, a negative outer shell.
-    QImage s2 = renderOrbital(spec("2s"), w, h);
+    QImage s2 = renderOrbital(orbitalNamed("2s"), w, h);
     int firstBlue = -1, whiteBefore = -1;
     for (int x = cx + 2; x < w; ++x) {
         QRgb c = s2.pixel(x, cy);

@@ -26,6 +26,16 @@ void setTwipsPerPixel(double x, double y) { g_tppX = x; g_tppY = y; }
 int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / g_tppX)); }
 double pxToTwips(int px) { return px * g_tppX; }
 
+void placeInTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)),
+                   std::max(1, static_cast<int>(std::lround(width / g_tppX))),
+                   std::max(1, static_cast<int>(std::lround(height / g_tppY))));
+}
+
+void moveToTwips(QWidget* w, double left, double top) {
+    w->move(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)));
+}
+
 static QRect screenRect() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -80,9 +90,7 @@ void Form::centerOnScreen() {
 
 void Form::placeTwips(QWidget* w, double left, double top, double width, double height) {
     if (w->parentWidget() != m_client) w->setParent(m_client);
-    w->setGeometry(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)),
-                   std::max(1, static_cast<int>(std::lround(width / g_tppX))),
-                   std::max(1, static_cast<int>(std::lround(height / g_tppY))));
+    placeInTwips(w, left, top, width, height);
 }
 
 bool Form::unload() {

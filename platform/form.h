@@ -20,6 +20,11 @@ void setTwipsPerPixel(double x, double y);
 int twipsToPx(double twips);          // horizontal or vertical, at the current factor
 double pxToTwips(int px);
 
+// Sets a control's geometry in its own parent from a twips rectangle (at least one pixel
+// each way), and moves a control to a twips position: for controls inside frames too.
+void placeInTwips(QWidget* w, double left, double top, double width, double height);
+void moveToTwips(QWidget* w, double left, double top);
+
 // Screen size in twips (the primary screen's available geometry).
 double screenWidthTwips();
 double screenHeightTwips();

@@ -30,16 +30,6 @@ void LineShape::paintEvent(QPaintEvent*) {
     p.drawLine(m_a - pos(), m_b - pos());
 }
 
-void placeInTwips(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(int(std::lround(left / twipsPerPixelX())), int(std::lround(top / twipsPerPixelY())),
-                   std::max(1, int(std::lround(width / twipsPerPixelX()))),
-                   std::max(1, int(std::lround(height / twipsPerPixelY()))));
-}
-
-void moveToTwips(QWidget* w, double left, double top) {
-    w->move(int(std::lround(left / twipsPerPixelX())), int(std::lround(top / twipsPerPixelY())));
-}
-
 double leftTwipsOf(const QWidget* w) { return w->x() * twipsPerPixelX(); }
 double topTwipsOf(const QWidget* w) { return w->y() * twipsPerPixelY(); }
 

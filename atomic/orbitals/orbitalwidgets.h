@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the orbital windows share: a drawn line placed in twips (the energy
-// axes and their arrow heads, the level lines), placement inside a panel, and fonts.
+// axes and their arrow heads, the level lines), twips positions, and fonts.
+#include "form.h"
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -25,10 +26,6 @@ private:
     QColor m_color;
 };
 
-// Places a widget inside a parent other than the client area (a panel), in twips.
-void placeInTwips(QWidget* w, double left, double top, double width, double height);
-// Moves a widget to a twips position, keeping its size.
-void moveToTwips(QWidget* w, double left, double top);
 double leftTwipsOf(const QWidget* w);
 double topTwipsOf(const QWidget* w);
 

@@ -17,10 +17,7 @@ QFont face(const QString& family, double points, bool bold) {
 
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
     if (w->parentWidget() != parent) w->setParent(parent);
-    const double fx = twipsPerPixelX(), fy = twipsPerPixelY();
-    w->setGeometry(static_cast<int>(std::lround(left / fx)), static_cast<int>(std::lround(top / fy)),
-                   std::max(1, static_cast<int>(std::lround(width / fx))),
-                   std::max(1, static_cast<int>(std::lround(height / fy))));
+    placeInTwips(w, left, top, width, height);
 }
 
 Label* label(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,

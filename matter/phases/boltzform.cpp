@@ -11,7 +11,7 @@ boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
     setClientSizeTwips(6750, 5640);
     QWidget* c = client();
 
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("IMF Strength"), 120, 240, 1560, 255,
+    Label2 = makeLabel(c, "Label2", QStringLiteral("IMF Strength"), 120, 240, 1560, 255,
                        uiFont("MS Sans Serif", 9.75, true));
     Label2->setAlignment(Qt::AlignHCenter);
     const char* captions[] = {"Strong", "Medium", "Weak"};
@@ -24,13 +24,13 @@ boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
         connect(optforce[i], &OptionButton::click, this, [this, i] { optforce_Click(i); });
     }
 
-    calculate = makeButton(this, c, "calculate", QStringLiteral("Calculate"), 240, 2160, 1440, 420);
-    clearplot = makeButton(this, c, "clearplot", QStringLiteral("Clear Plot"), 240, 2700, 1440, 420);
-    Label3 = makeLabel(this, c, "Label3", QStringLiteral("Percent above escape energy"), 120, 3360, 1680, 480,
+    calculate = makeButton(c, "calculate", QStringLiteral("Calculate"), 240, 2160, 1440, 420);
+    clearplot = makeButton(c, "clearplot", QStringLiteral("Clear Plot"), 240, 2700, 1440, 420);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Percent above escape energy"), 120, 3360, 1680, 480,
                        uiFont("MS Sans Serif", 8.25, true));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignHCenter);
-    percent = makeLabel(this, c, "percent", QString(), 240, 3900, 1440, 330, uiFont("MS Sans Serif", 12, true));
+    percent = makeLabel(c, "percent", QString(), 240, 3900, 1440, 330, uiFont("MS Sans Serif", 12, true));
     percent->setAlignment(Qt::AlignHCenter);
     percent->setStyleSheet("color: rgb(128,0,0);");
 
@@ -38,11 +38,11 @@ boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
     plot->setObjectName("plot");
     placeTwips(plot, 2040, 240, 4560, 3330);
     plot->setScale(0, 0, 18, 220);
-    Label6 = makeLabel(this, c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700,
+    Label6 = makeLabel(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700,
                        uiFont("MS Sans Serif", 8.25, true));
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = makeLabel(this, c, "Label4", QStringLiteral(" ------- Molecular Energy ------>"), 2040, 3630, 4560, 285,
+    Label4 = makeLabel(c, "Label4", QStringLiteral(" ------- Molecular Energy ------>"), 2040, 3630, 4560, 285,
                        uiFont("MS Sans Serif", 9.75, true));
     Label4->setAlignment(Qt::AlignHCenter);
 
@@ -53,9 +53,9 @@ boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
     temp->setSmallChange(5);
     temp->setLargeChange(50);
     placeTwips(temp, 2520, 4320, 3600, 255);
-    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Temperature (K)"), 2520, 4680, 1800, 255,
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature (K)"), 2520, 4680, 1800, 255,
                        uiFont("MS Sans Serif", 8.25, true));
-    tlab = makeLabel(this, c, "tlab", QStringLiteral("300. K"), 4500, 4680, 1620, 255,
+    tlab = makeLabel(c, "tlab", QStringLiteral("300. K"), 4500, 4680, 1620, 255,
                      uiFont("MS Sans Serif", 9.75, true));
     tlab->setAlignment(Qt::AlignRight);
 

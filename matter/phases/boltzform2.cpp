@@ -11,7 +11,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     QWidget* c = client();
     curveColour = qbColor(4);
 
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, uiFont("MS Sans Serif", 9.75, true));
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, uiFont("MS Sans Serif", 9.75, true));
     Label2->setAlignment(Qt::AlignHCenter);
     Frame1 = new QFrame(c);
     Frame1->setObjectName("Frame1");
@@ -23,7 +23,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     for (int i = 0; i < 6; ++i) {
         *opts[i] = new OptionButton(QString(), Frame1);
         (*opts[i])->setObjectName(names[i]);
-        placeInside(*opts[i], 120, 120 + 480 * i, 300, 480);
+        placeInTwips(*opts[i], 120, 120 + 480 * i, 300, 480);
     }
     Image1 = new QLabel(Frame1);
     Image1->setObjectName("Image1");
@@ -32,7 +32,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     plot = new PictureBox(c);
     plot->setObjectName("plot");
     placeTwips(plot, 2160, 480, 4980, 3330);
-    Label6 = makeLabel(this, c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700,
+    Label6 = makeLabel(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700,
                        uiFont("MS Sans Serif", 8.25, true));
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -40,7 +40,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     // Tick values stand under the ticks: a fixed-pitch font whose advance puts the
     // first and last values under the plot's ends; the label is as wide as the row of
     // values, so the axis title wraps onto a second line, centred.
-    lab4 = makeLabel(this, c, "lab4",
+    lab4 = makeLabel(c, "lab4",
                      QStringLiteral(" 0       250     500     750    1000   1250   1500  1750   2000"
                                     "                             molecular speed (m/s)"),
                      0, 3840, 7275, 540);
@@ -62,8 +62,8 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
         lab4->setGeometry(static_cast<int>(left), lab4->y(), static_cast<int>(want * 64 + 2), lab4->height());
     }
 
-    Label5 = makeLabel(this, c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255);
-    percent = makeLabel(this, c, "percent", QString(), 5040, 870, 2040, 315, uiFont("MS Sans Serif", 12, true));
+    Label5 = makeLabel(c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255);
+    percent = makeLabel(c, "percent", QString(), 5040, 870, 2040, 315, uiFont("MS Sans Serif", 12, true));
     percent->setAlignment(Qt::AlignHCenter);
     Label5->setAlignment(Qt::AlignHCenter);
     percent->setStyleSheet("color: rgb(128,0,0);");
@@ -75,14 +75,14 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     temp->setSmallChange(5);
     temp->setLargeChange(50);
     placeTwips(temp, 2760, 4440, 3780, 255);
-    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255,
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255,
                        uiFont("MS Sans Serif", 8.25, true));
-    tlab = makeLabel(this, c, "tlab", QStringLiteral("300. K"), 4920, 4740, 1620, 255,
+    tlab = makeLabel(c, "tlab", QStringLiteral("300. K"), 4920, 4740, 1620, 255,
                      uiFont("MS Sans Serif", 9.75, true));
     tlab->setAlignment(Qt::AlignRight);
 
-    calculate = makeButton(this, c, "calculate", QStringLiteral("Calculate"), 240, 3720, 1560, 420);
-    clearplot = makeButton(this, c, "clearplot", QStringLiteral("Clear Plot"), 240, 4260, 1560, 420);
+    calculate = makeButton(c, "calculate", QStringLiteral("Calculate"), 240, 3720, 1560, 420);
+    clearplot = makeButton(c, "clearplot", QStringLiteral("Clear Plot"), 240, 4260, 1560, 420);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gsboltz.txt"),
                                 QStringLiteral("Gas Phase Boltzmann Distributions"), [this] { cmExit_Click(); });
@@ -102,7 +102,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
 void boltzform2::Form_Load() {
     gasMolarMass = 32;
     curveColour = qbColor(4);
-    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"), 480, 120);
+    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"), 480, 120);
     show();
     plot->setScale(0, 0, 400, 220);
     drawSpeedTicks();

@@ -13,7 +13,7 @@ collig::collig() : FormT(QStringLiteral("collig")) {
     const QFont bold = uiFont("MS Sans Serif", 8.25, true);
     const QFont big = uiFont("MS Sans Serif", 9.75, true);
 
-    Label3 = makeLabel(this, c, "Label3", QStringLiteral("Solute"), 120, 180, 2520, 285, big);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Solute"), 120, 180, 2520, 285, big);
     Label3->setAlignment(Qt::AlignHCenter);
     Shape1 = new QFrame(c);
     Shape1->setObjectName("Shape1");
@@ -35,10 +35,10 @@ collig::collig() : FormT(QStringLiteral("collig")) {
     placeTwips(Frame1, 2880, 180, 1920, 1080);
     Option6 = new OptionButton(QStringLiteral("100 grams"), Frame1);
     Option6->setObjectName("Option6");
-    placeInside(Option6, 240, 330, 1560, 300);
+    placeInTwips(Option6, 240, 330, 1560, 300);
     Option7 = new OptionButton(QStringLiteral("500 grams"), Frame1);
     Option7->setObjectName("Option7");
-    placeInside(Option7, 240, 690, 1560, 300);
+    placeInTwips(Option7, 240, 690, 1560, 300);
 
     Frame2 = new QGroupBox(QStringLiteral("Grams of Solute"), c);
     Frame2->setObjectName("Frame2");
@@ -49,17 +49,17 @@ collig::collig() : FormT(QStringLiteral("collig")) {
     Label1->setFont(uiFont("MS Sans Serif", 12, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeInside(Label1, 360, 330, 1200, 390);
+    placeInTwips(Label1, 360, 330, 1200, 390);
     cmdSolute = new QPushButton(QStringLiteral("Begin Experiment"), Frame2);
     cmdSolute->setObjectName("cmdSolute");
     cmdSolute->setFont(uiFont());
-    placeInside(cmdSolute, 120, 840, 1680, 420);
-    cmdNewExp = makeButton(this, c, "cmdNewExp", QStringLiteral("New Experiment"), 3000, 3120, 1680, 420);
+    placeInTwips(cmdSolute, 120, 840, 1680, 420);
+    cmdNewExp = makeButton(c, "cmdNewExp", QStringLiteral("New Experiment"), 3000, 3120, 1680, 420);
 
-    Label16 = makeLabel(this, c, "Label16", QStringLiteral("Boiling Point"), 4920, 360, 1440, 255, bold);
-    boiling = makeLabel(this, c, "boiling", QStringLiteral("100"), 4920, 660, 1440, 360, big);
-    Label17 = makeLabel(this, c, "Label17", QStringLiteral("Freezing Point"), 4920, 2280, 1440, 255, bold);
-    freezing = makeLabel(this, c, "freezing", QStringLiteral("0"), 4920, 2580, 1440, 360, big);
+    Label16 = makeLabel(c, "Label16", QStringLiteral("Boiling Point"), 4920, 360, 1440, 255, bold);
+    boiling = makeLabel(c, "boiling", QStringLiteral("100"), 4920, 660, 1440, 360, big);
+    Label17 = makeLabel(c, "Label17", QStringLiteral("Freezing Point"), 4920, 2280, 1440, 255, bold);
+    freezing = makeLabel(c, "freezing", QStringLiteral("0"), 4920, 2580, 1440, 360, big);
     for (Label* l : {Label16, boiling, Label17, freezing}) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (Label* l : {boiling, freezing}) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -69,22 +69,22 @@ collig::collig() : FormT(QStringLiteral("collig")) {
     fpplot = new PictureBox(c);
     fpplot->setObjectName("fpplot");
     placeTwips(fpplot, 6840, 1680, 2535, 1935);
-    Label12 = makeLabel(this, c, "Label12", QStringLiteral("102"), 6360, 120, 420, 255);
-    Label15 = makeLabel(this, c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255);
-    Label14 = makeLabel(this, c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255);
-    Label13 = makeLabel(this, c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255);
+    Label12 = makeLabel(c, "Label12", QStringLiteral("102"), 6360, 120, 420, 255);
+    Label15 = makeLabel(c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255);
+    Label14 = makeLabel(c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255);
+    Label13 = makeLabel(c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255);
     for (Label* l : {Label12, Label15, Label14, Label13}) l->setAlignment(Qt::AlignRight);
     Image1 = new QLabel(c);
     Image1->setObjectName("Image1");
     Image2 = new QLabel(c);
     Image2->setObjectName("Image2");
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
-    Label4 = makeLabel(this, c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255);
-    Label10 = makeLabel(this, c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
-    Label5 = makeLabel(this, c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255);
+    Label2 = makeLabel(c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
+    Label4 = makeLabel(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255);
+    Label10 = makeLabel(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
+    Label5 = makeLabel(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255);
     Label4->setAlignment(Qt::AlignRight);
     Label5->setAlignment(Qt::AlignRight);
-    Label9 = makeLabel(this, c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold);
+    Label9 = makeLabel(c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold);
     Label9->setAlignment(Qt::AlignHCenter);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\collig.txt"), QStringLiteral("Colligative Properties"),
@@ -104,9 +104,9 @@ collig::collig() : FormT(QStringLiteral("collig")) {
 }
 
 void collig::Form_Load() {
-    showPicture(this, Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"), 600, 615);
-    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 480);
-    showPicture(this, Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 2460);
+    showPicture(Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"), 600, 615);
+    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 480);
+    showPicture(Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 2460);
     Option1_Click();
     waterMass = 100;
     Option6->setValue(true);

@@ -24,41 +24,41 @@ debroglies::debroglies() : FormT(QStringLiteral("debroglies")) {
         o->setObjectName(names[i]);
         o->setFont(uiFont("MS Sans Serif", 9.75, true));
         o->setStyleSheet(QStringLiteral("color: %1;").arg(colours[i].name()));
-        placeInside(o, 120, 360 + 360 * i, 1320, 330);
+        placeInTwips(o, 120, 360 + 360 * i, 1320, 330);
         *opts[i] = o;
         connect(o, &OptionButton::click, this, [this, i] { chooseParticle(i); });
     }
 
-    label6 = makeLabel(this, c, "label6", QStringLiteral("Wavelength:"), 2580, 180, 1560, 300,
+    label6 = makeLabel(c, "label6", QStringLiteral("Wavelength:"), 2580, 180, 1560, 300,
                        uiFont("MS Sans Serif", 9.75, true));
-    wave = makeLabel(this, c, "wave", QString(), 4140, 150, 1260, 330, uiFont("MS Sans Serif", 9.75, true));
+    wave = makeLabel(c, "wave", QString(), 4140, 150, 1260, 330, uiFont("MS Sans Serif", 9.75, true));
     wave->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     wave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label7 = makeLabel(this, c, "Label7", QStringLiteral("nm"), 5460, 180, 420, 300, uiFont("MS Sans Serif", 9.75, true));
+    Label7 = makeLabel(c, "Label7", QStringLiteral("nm"), 5460, 180, 420, 300, uiFont("MS Sans Serif", 9.75, true));
 
     plot1 = new PictureBox(c);
     plot1->setObjectName("plot1");
     placeTwips(plot1, 2880, 600, 2580, 3000);
-    ymax = makeLabel(this, c, "ymax", QString(), 1680, 600, 1140, 255);
+    ymax = makeLabel(c, "ymax", QString(), 1680, 600, 1140, 255);
     ymax->setAlignment(Qt::AlignRight);
-    Label9 = makeLabel(this, c, "Label9", QStringLiteral("Wavelength"), 1680, 1980, 1140, 255,
+    Label9 = makeLabel(c, "Label9", QStringLiteral("Wavelength"), 1680, 1980, 1140, 255,
                        uiFont("MS Sans Serif", 8.25, true));
     Label9->setAlignment(Qt::AlignRight);
-    Label13 = makeLabel(this, c, "Label13", QStringLiteral("0 nm"), 1680, 3360, 1140, 255);
+    Label13 = makeLabel(c, "Label13", QStringLiteral("0 nm"), 1680, 3360, 1140, 255);
     Label13->setAlignment(Qt::AlignRight);
-    Label11 = makeLabel(this, c, "Label11", QStringLiteral("0 m/s"), 2880, 3660, 720, 255);
-    Label10 = makeLabel(this, c, "Label10", QStringLiteral("1 m/s"), 4740, 3660, 720, 255);
+    Label11 = makeLabel(c, "Label11", QStringLiteral("0 m/s"), 2880, 3660, 720, 255);
+    Label10 = makeLabel(c, "Label10", QStringLiteral("1 m/s"), 4740, 3660, 720, 255);
     Label10->setAlignment(Qt::AlignRight);
-    Label8 = makeLabel(this, c, "Label8", QStringLiteral("1/velocity"), 3450, 3900, 1440, 255,
+    Label8 = makeLabel(c, "Label8", QStringLiteral("1/velocity"), 3450, 3900, 1440, 255,
                        uiFont("MS Sans Serif", 8.25, true));
     Label8->setAlignment(Qt::AlignHCenter);
 
-    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255,
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255,
                        uiFont("MS Sans Serif", 8.25, true));
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("(% light speed)"), 5520, 360, 1545, 255);
+    Label2 = makeLabel(c, "Label2", QStringLiteral("(% light speed)"), 5520, 360, 1545, 255);
     Label1->setAlignment(Qt::AlignHCenter);
     Label2->setAlignment(Qt::AlignHCenter);
-    Label3 = makeLabel(this, c, "Label3", QStringLiteral("75 m/s"), 5520, 660, 1545, 255);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("75 m/s"), 5520, 660, 1545, 255);
     Label3->setAlignment(Qt::AlignHCenter);
     velocity = new ScrollBar(Qt::Vertical, c);
     velocity->setObjectName("velocity");
@@ -67,11 +67,11 @@ debroglies::debroglies() : FormT(QStringLiteral("debroglies")) {
     velocity->setSmallChange(1);
     velocity->setLargeChange(5);
     placeTwips(velocity, 6165, 930, 255, 2520);
-    Label4 = makeLabel(this, c, "Label4", QStringLiteral("1 m/s"), 5520, 3480, 1545, 255);
+    Label4 = makeLabel(c, "Label4", QStringLiteral("1 m/s"), 5520, 3480, 1545, 255);
     Label4->setAlignment(Qt::AlignHCenter);
-    vel = makeLabel(this, c, "vel", QString(), 5580, 3840, 720, 285, uiFont("MS Sans Serif", 9.75, true));
+    vel = makeLabel(c, "vel", QString(), 5580, 3840, 720, 285, uiFont("MS Sans Serif", 9.75, true));
     vel->setAlignment(Qt::AlignRight);
-    Label5 = makeLabel(this, c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, uiFont("MS Sans Serif", 9.75, true));
+    Label5 = makeLabel(c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, uiFont("MS Sans Serif", 9.75, true));
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\debroglie.txt"), QStringLiteral("Wave Properties"),
                                 [this] { mnuExit_Click(); });

@@ -17,7 +17,7 @@ Dissol::Dissol() : FormT(QStringLiteral("Dissol")) {
     for (int i = 0; i < 5; ++i) {
         auto* o = new OptionButton(QString(), Frame3D2);
         o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        placeInside(o, 120, 360 + 480 * i, 300, 360);
+        placeInTwips(o, 120, 360 + 480 * i, 300, 360);
         soluteOptions[i] = o;
         connect(o, &OptionButton::click, this, [this, i] { chooseSolute(i); });
     }
@@ -30,18 +30,18 @@ Dissol::Dissol() : FormT(QStringLiteral("Dissol")) {
     placeTwips(Frame3D1, 2040, 60, 1560, 1080);
     Option6 = new OptionButton(QStringLiteral("100. g"), Frame3D1);
     Option6->setObjectName("Option6");
-    placeInside(Option6, 180, 330, 1260, 300);
+    placeInTwips(Option6, 180, 330, 1260, 300);
     Option7 = new OptionButton(QStringLiteral("500. g"), Frame3D1);
     Option7->setObjectName("Option7");
-    placeInside(Option7, 180, 690, 1260, 300);
+    placeInTwips(Option7, 180, 690, 1260, 300);
 
-    salltadd = makeButton(this, c, "salltadd", QStringLiteral("Add Solute"), 2040, 1260, 1560, 420);
-    cls = makeButton(this, c, "cls", QStringLiteral("Clear Plot"), 2040, 1800, 1560, 420);
-    Label4 = makeLabel(this, c, "Label4", QStringLiteral("0"), 2040, 2340, 1560, 285, bold);
+    salltadd = makeButton(c, "salltadd", QStringLiteral("Add Solute"), 2040, 1260, 1560, 420);
+    cls = makeButton(c, "cls", QStringLiteral("Clear Plot"), 2040, 1800, 1560, 420);
+    Label4 = makeLabel(c, "Label4", QStringLiteral("0"), 2040, 2340, 1560, 285, bold);
     Label4->setAlignment(Qt::AlignHCenter);
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("temperature change"), 1920, 2730, 1800, 240);
+    Label2 = makeLabel(c, "Label2", QStringLiteral("temperature change"), 1920, 2730, 1800, 240);
     Label2->setAlignment(Qt::AlignHCenter);
-    Label5 = makeLabel(this, c, "Label5", QString(), 1980, 2985, 1680, 330, bold);
+    Label5 = makeLabel(c, "Label5", QString(), 1980, 2985, 1680, 330, bold);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setAutoFillBackground(true);
     {
@@ -54,18 +54,18 @@ Dissol::Dissol() : FormT(QStringLiteral("Dissol")) {
     plot->setObjectName("plot");
     placeTwips(plot, 4200, 120, 2340, 2700);
     plot->setScale(0, 40, 5, 0);
-    Label12 = makeLabel(this, c, "Label12", QStringLiteral("40"), 3840, 120, 300, 255);
-    Label10 = makeLabel(this, c, "Label10", QStringLiteral("0"), 3840, 2580, 300, 255);
+    Label12 = makeLabel(c, "Label12", QStringLiteral("40"), 3840, 120, 300, 255);
+    Label10 = makeLabel(c, "Label10", QStringLiteral("0"), 3840, 2580, 300, 255);
     Label12->setAlignment(Qt::AlignRight);
     Label10->setAlignment(Qt::AlignRight);
-    Label1 = makeLabel(this, c, "Label1", QStringLiteral("T,"), 3780, 1140, 360, 300, uiFont("Times New Roman", 12, true));
+    Label1 = makeLabel(c, "Label1", QStringLiteral("T,"), 3780, 1140, 360, 300, uiFont("Times New Roman", 12, true));
     Label1->setAlignment(Qt::AlignHCenter);
     Image1 = new QLabel(c);
     Image1->setObjectName("Image1");
-    Label13 = makeLabel(this, c, "Label13", QStringLiteral("0"), 4200, 2880, 300, 255);
-    Label14 = makeLabel(this, c, "Label14", QStringLiteral("5"), 6240, 2880, 300, 255);
+    Label13 = makeLabel(c, "Label13", QStringLiteral("0"), 4200, 2880, 300, 255);
+    Label14 = makeLabel(c, "Label14", QStringLiteral("5"), 6240, 2880, 300, 255);
     Label14->setAlignment(Qt::AlignRight);
-    Label9 = makeLabel(this, c, "Label9", QStringLiteral("mass solute (g)"), 4200, 3120, 2340, 255, bold);
+    Label9 = makeLabel(c, "Label9", QStringLiteral("mass solute (g)"), 4200, 3120, 2340, 255, bold);
     Label9->setAlignment(Qt::AlignHCenter);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\enthalpy.txt"), QStringLiteral("Enthalpy of Dissolution"),
@@ -80,8 +80,8 @@ Dissol::Dissol() : FormT(QStringLiteral("Dissol")) {
 }
 
 void Dissol::Form_Load() {
-    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3780, 1440);
-    showPicture(this, Image2, QStringLiteral("ZVpicts\\phases\\disslegn.bmp"), 480, 330);
+    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3780, 1440);
+    showPicture(Image2, QStringLiteral("ZVpicts\\phases\\disslegn.bmp"), 480, 330);
     Label4->setCaption(QStringLiteral("0"));
     Option6->setValue(true);
     waterMass = 100;

@@ -26,7 +26,7 @@ pertab::pertab() : FormT(QStringLiteral("pertab")) {
     const QFont cellFont = uiFont("MS Sans Serif", 9.75, true);
     for (int z = 1; z <= 103; ++z) {
         const Cell cell = elementCell(z);
-        Label* l = makeLabel(this, c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top,
+        Label* l = makeLabel(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top,
                              cell.width, cell.height, cellFont);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
@@ -41,7 +41,7 @@ pertab::pertab() : FormT(QStringLiteral("pertab")) {
 
     const QFont legendFont = uiFont("MS Sans Serif", 8.25, true);
     auto legend = [&](const char* name, const QString& text, double left, const QColor& back) {
-        Label* l = makeLabel(this, c, name, text, left, 360, 720, 315, legendFont);
+        Label* l = makeLabel(c, name, text, left, 360, 720, 315, legendFont);
         l->setAlignment(Qt::AlignCenter);
         if (back.isValid()) {
             l->setAutoFillBackground(true);
@@ -60,7 +60,7 @@ pertab::pertab() : FormT(QStringLiteral("pertab")) {
     Label6->setWordWrap(true);
     Label6->setFrameStyle(QFrame::Box | QFrame::Plain);
 
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("Temperature"), 3240, 3600, 1500, 255,
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Temperature"), 3240, 3600, 1500, 255,
                        uiFont("MS Sans Serif", 8.25, true));
     HScroll1 = new ScrollBar(Qt::Horizontal, c);
     HScroll1->setObjectName("HScroll1");
@@ -69,7 +69,7 @@ pertab::pertab() : FormT(QStringLiteral("pertab")) {
     HScroll1->setSmallChange(20);
     HScroll1->setLargeChange(1);
     placeTwips(HScroll1, 2040, 3840, 3615, 255);
-    Label1 = makeLabel(this, c, "Label1", QString(), 3480, 4200, 1800, 285, uiFont("MS Sans Serif", 9.75, true));
+    Label1 = makeLabel(c, "Label1", QString(), 3480, 4200, 1800, 285, uiFont("MS Sans Serif", 9.75, true));
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\elphase.txt"), QStringLiteral("Phases of the Elements"),
                                 [this] { cmdExit_Click(); });

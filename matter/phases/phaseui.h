@@ -13,17 +13,15 @@ namespace zv::matter {
 QFont uiFont(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25, bool bold = false);
 
 // A label at a twips rectangle.
-Label* makeLabel(Form* form, QWidget* parent, const QString& name, const QString& text, double left, double top,
+Label* makeLabel(QWidget* parent, const QString& name, const QString& text, double left, double top,
                  double width, double height, const QFont& font = uiFont());
-QPushButton* makeButton(Form* form, QWidget* parent, const QString& name, const QString& text, double left,
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, double left,
                         double top, double width, double height);
 
 // An image control: shows a data picture unscaled at (left, top); its size is the
 // picture's, multiplied by the screen factors so that the picture keeps its pixels.
 // Throws DataError naming the picture when it is missing.
-void showPicture(Form* form, QLabel* image, const QString& pictureName, double left, double top);
+void showPicture(QLabel* image, const QString& pictureName, double left, double top);
 
-// Places a child of a frame (not of the client area) at twips inside it.
-void placeInside(QWidget* w, double left, double top, double width, double height);
 
 } // namespace zv::matter

@@ -43,16 +43,16 @@ points::points() : FormT(QStringLiteral("points")) {
     Picture2 = new PictureBox(c);
     Picture2->setObjectName("Picture2");
     placeTwips(Picture2, 6420, 120, 1140, 1560);
-    lab[0] = makeLabel(this, c, "lab_0", QString(), 5040, 1740, 1380, 255, bold);
-    lab[1] = makeLabel(this, c, "lab_1", QString(), 6300, 1740, 1380, 255, bold);
-    prlab1 = makeLabel(this, c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255);
-    prlab2 = makeLabel(this, c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255);
+    lab[0] = makeLabel(c, "lab_0", QString(), 5040, 1740, 1380, 255, bold);
+    lab[1] = makeLabel(c, "lab_1", QString(), 6300, 1740, 1380, 255, bold);
+    prlab1 = makeLabel(c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255);
+    prlab2 = makeLabel(c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255);
     for (Label* l : {lab[0], lab[1], prlab1, prlab2}) l->setAlignment(Qt::AlignHCenter);
     prlab1->setStyleSheet("color: rgb(255,0,0);");
     prlab2->setStyleSheet("color: rgb(0,0,255);");
-    visualize = makeButton(this, c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
-    play = makeButton(this, c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
-    visdirect = makeLabel(this, c, "visdirect",
+    visualize = makeButton(c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
+    play = makeButton(c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
+    visdirect = makeLabel(c, "visdirect",
                           QStringLiteral("Click on Play for a visualization of how temperature affects vaporization "
                                          "on the molecular scale."),
                           5160, 3600, 2400, 1440, uiFont("MS Sans Serif", 9.75, false));
@@ -60,7 +60,7 @@ points::points() : FormT(QStringLiteral("points")) {
     visdirect->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Temperature control.
-    Label2 = makeLabel(this, c, "Label2", QStringLiteral("Temperature"), 1320, 1080, 3480, 285,
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Temperature"), 1320, 1080, 3480, 285,
                        uiFont("MS Sans Serif", 9.75, true));
     Label2->setAlignment(Qt::AlignHCenter);
     HScroll1 = new ScrollBar(Qt::Horizontal, c);
@@ -70,7 +70,7 @@ points::points() : FormT(QStringLiteral("points")) {
     HScroll1->setSmallChange(10);
     HScroll1->setLargeChange(1);
     placeTwips(HScroll1, 1320, 1440, 3480, 255);
-    temp = makeLabel(this, c, "temp", QString(), 1320, 1800, 3480, 300, uiFont("MS Sans Serif", 9.75, true));
+    temp = makeLabel(c, "temp", QString(), 1320, 1800, 3480, 300, uiFont("MS Sans Serif", 9.75, true));
     temp->setAlignment(Qt::AlignHCenter);
 
     // The graph.
@@ -81,17 +81,17 @@ points::points() : FormT(QStringLiteral("points")) {
     plotaxes->setObjectName("plotaxes");
     plotaxes->setBackColor(palette().color(QPalette::Window));
     placeTwips(plotaxes, 1275, 5400, 5055, 255);
-    Label3 = makeLabel(this, c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9 = makeLabel(this, c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
-    Label4 = makeLabel(this, c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255);
-    Label5 = makeLabel(this, c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255);
-    Label6 = makeLabel(this, c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255);
-    Label7 = makeLabel(this, c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255);
-    Label8 = makeLabel(this, c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255);
+    Label9 = makeLabel(c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
+    Label4 = makeLabel(c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255);
+    Label5 = makeLabel(c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255);
+    Label6 = makeLabel(c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255);
+    Label7 = makeLabel(c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255);
+    Label8 = makeLabel(c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255);
     for (Label* l : {Label4, Label5, Label6, Label7, Label8}) l->setAlignment(Qt::AlignRight);
-    Label1 = makeLabel(this, c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold);
+    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold);
     Label1->setAlignment(Qt::AlignRight);
     Image1 = new QLabel(c);
     Image1->setObjectName("Image1");
@@ -115,7 +115,7 @@ points::points() : FormT(QStringLiteral("points")) {
 }
 
 void points::Form_Load() {
-    showPicture(this, Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3960, 5610);
+    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3960, 5610);
     pressureplot->setScale(0, 2000, 100, 0);
     flask = 1;
     temp->setCaption(celsiusText(HScroll1->value(), false));

@@ -17,11 +17,52 @@ void Label::setCaption(const QString& s) {
     emit changed();
 }
 void Label::setAutoSize(bool on) { m_autoSize = on; if (on) adjustSize(); }
-void Label::mousePressEvent(QMouseEvent* e) { m_pressed = true; QLabel::mousePressEvent(e); }
+int mouseButtonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    m_pressed = true;
+    m_button = mouseButtonCode(e->button());
+    QLabel::mousePressEvent(e);
+}
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_pressed && rect().contains(e->position().toPoint())) emit clicked();
+    if (m_pressed && rect().contains(e->position().toPoint())) {
+        emit clicked();
+        if (m_button) emit mouseClick(m_button);
+    }
     m_pressed = false;
     QLabel::mouseReleaseEvent(e);
+}
+
+CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    connect(this, &QPushButton::clicked, this, [this] { emit mouseClick(1); });
+}
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+    const int code = mouseButtonCode(e->button());
+    if (code == 2 || code == 4) {
+        m_otherButton = code;
+        setDown(true);
+        e->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(e);
+}
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
+    const int code = mouseButtonCode(e->button());
+    if (m_otherButton && code == m_otherButton) {
+        m_otherButton = 0;
+        setDown(false);
+        e->accept();
+        if (isEnabled() && rect().contains(e->position().toPoint())) emit mouseClick(code);
+        return;
+    }
+    QPushButton::mouseReleaseEvent(e);
 }
 void Label::mouseDoubleClickEvent(QMouseEvent* e) { emit doubleClicked(); QLabel::mouseDoubleClickEvent(e); }
 

@@ -4,6 +4,7 @@
 // handler, a check box whose click passes its new value, a gauge and a spin button.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ public:
 signals:
     void changed();
     void clicked();
+    // A click with the mouse button that made it: left 1, right 2, middle 4.
+    void mouseClick(int button);
     void doubleClicked();
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -28,6 +31,26 @@ protected:
 private:
     bool m_autoSize = false;
     bool m_pressed = false;
+    int m_button = 0;
+};
+
+// Mouse button codes as the click handlers take them.
+int mouseButtonCode(Qt::MouseButton b);
+
+// A command button that also reports which mouse button clicked it (left 1, right 2,
+// middle 4); the keyboard's click counts as the left button. clicked() stays the
+// left-button click Qt gives.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& text = QString(), QWidget* parent = nullptr);
+signals:
+    void mouseClick(int button);
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    int m_otherButton = 0;  // right or middle button held down on this button
 };
 
 class OptionButton : public QRadioButton {

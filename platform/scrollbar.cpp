@@ -7,6 +7,10 @@ namespace zv {
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_bar(new QScrollBar(o, this)) {
     m_bar->setTracking(true);
+    // Bars take the focus when clicked, as the designed platform's did: windows run
+    // their lost-focus handlers when the student moves on to another control.
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_bar);
     syncBar();
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int pos) {
         if (m_syncing) return;

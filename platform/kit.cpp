@@ -1,0 +1,214 @@
+#include "kit.h"
+#include "images.h"
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+
+namespace zv::kit {
+
+QFont face(const QString& family, double points, bool bold, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
+    if (w->parentWidget() != parent) w->setParent(parent);
+    placeInTwips(w, left, top, width, height);
+}
+
+void setForeColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setBackColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+namespace {
+template <class W>
+W* named(W* w, const QString& name, const QFont& f, QWidget* parent, double l, double t, double wd, double h) {
+    w->setObjectName(name);
+    w->setFont(f);
+    place(w, parent, l, t, wd, h);
+    return w;
+}
+} // namespace
+
+Label* label(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+             double height, const QFont& f, Qt::Alignment align) {
+    auto* l = named(new Label(text, parent), name, f, parent, left, top, width, height);
+    l->setAlignment(align);
+    return l;
+}
+
+CommandButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                      double width, double height, const QFont& f) {
+    return named(new CommandButton(text, parent), name, f, parent, left, top, width, height);
+}
+
+OptionButton* option(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                     double width, double height, const QFont& f) {
+    return named(new OptionButton(text, parent), name, f, parent, left, top, width, height);
+}
+
+CheckBox* check(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+                double height, const QFont& f) {
+    return named(new CheckBox(text, parent), name, f, parent, left, top, width, height);
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                   double width, double height, const QFont& f) {
+    return named(new QLineEdit(text, parent), name, f, parent, left, top, width, height);
+}
+
+namespace {
+ScrollBar* bar(Qt::Orientation o, QWidget* parent, const QString& name, int min, int max, int smallStep,
+               int largeStep, int value, double left, double top, double width, double height) {
+    auto* s = new ScrollBar(o, parent);
+    s->setObjectName(name);
+    s->setRange(min, max);
+    s->setSmallChange(smallStep);
+    s->setLargeChange(largeStep);
+    s->setValue(value);  // nothing is connected yet: no handler runs
+    place(s, parent, left, top, width, height);
+    return s;
+}
+} // namespace
+
+ScrollBar* vbar(QWidget* parent, const QString& name, int min, int max, int smallStep, int largeStep, int value,
+                double left, double top, double width, double height) {
+    return bar(Qt::Vertical, parent, name, min, max, smallStep, largeStep, value, left, top, width, height);
+}
+
+ScrollBar* hbar(QWidget* parent, const QString& name, int min, int max, int smallStep, int largeStep, int value,
+                double left, double top, double width, double height) {
+    return bar(Qt::Horizontal, parent, name, min, max, smallStep, largeStep, value, left, top, width, height);
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                 double width, double height, const QFont& f) {
+    return named(new QGroupBox(caption, parent), name, f, parent, left, top, width, height);
+}
+
+QFrame* box(QWidget* parent, const QString& name, double left, double top, double width, double height,
+            bool border) {
+    auto* b = new QFrame(parent);
+    b->setObjectName(name);
+    if (border) {
+        b->setFrameStyle(QFrame::Box | QFrame::Plain);
+        b->setLineWidth(1);
+    }
+    place(b, parent, left, top, width, height);
+    return b;
+}
+
+PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                       bool border) {
+    auto* p = new PictureBox(parent, border);
+    p->setObjectName(name);
+    place(p, parent, left, top, width, height);
+    return p;
+}
+
+Gauge* gauge(QWidget* parent, const QString& name, int min, int max, double left, double top, double width,
+             double height, Gauge::Style style) {
+    auto* g = new Gauge(parent);
+    g->setObjectName(name);
+    g->setRange(min, max);
+    g->setStyle(style);
+    place(g, parent, left, top, width, height);
+    return g;
+}
+
+QLabel* image(QWidget* parent, const QString& name, double left, double top) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(l, parent, left, top, 15, 15);
+    return l;
+}
+
+void showImage(QLabel* l, const QImage& img) {
+    l->setPixmap(QPixmap::fromImage(img));
+    l->resize(img.size());
+}
+
+void loadInto(QLabel* l, const QString& pictureName) { showImage(l, loadPicture(pictureName)); }
+
+LineShape::LineShape(QWidget* parent, double x1, double y1, double x2, double y2, int width, const QColor& color)
+    : QWidget(parent), m_width(width), m_color(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(x1, y1, x2, y2);
+    show();
+}
+
+void LineShape::setEnds(double x1, double y1, double x2, double y2) {
+    m_a = QPointF(x1 / twipsPerPixelX(), y1 / twipsPerPixelY());
+    m_b = QPointF(x2 / twipsPerPixelX(), y2 / twipsPerPixelY());
+    const int pad = m_width + 1;
+    QRect r = QRectF(m_a, m_b).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    setGeometry(r);
+    update();
+}
+
+void LineShape::setColor(const QColor& c) {
+    m_color = c;
+    update();
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_a.x() != m_b.x() && m_a.y() != m_b.y());
+    p.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(m_a - pos(), m_b - pos());
+}
+
+LineShape* line(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2, int width,
+                const QColor& color) {
+    auto* l = new LineShape(parent, x1, y1, x2, y2, width, color);
+    l->setObjectName(name);
+    return l;
+}
+
+double leftTwipsOf(const QWidget* w) { return w->x() * twipsPerPixelX(); }
+double topTwipsOf(const QWidget* w) { return w->y() * twipsPerPixelY(); }
+
+namespace {
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QObject* parent, std::function<void()> h) : QObject(parent), m_h(std::move(h)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason && m_h)
+                m_h();
+        }
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void()> m_h;
+};
+} // namespace
+
+void onLostFocus(QWidget* w, std::function<void()> handler) {
+    w->installEventFilter(new FocusWatch(w, std::move(handler)));
+}
+
+void onLostFocus(ScrollBar* bar, std::function<void()> handler) {
+    bar->bar()->installEventFilter(new FocusWatch(bar, std::move(handler)));
+}
+
+} // namespace zv::kit

@@ -1,0 +1,94 @@
+#pragma once
+// The window kit: every window's constructor builds its controls with these, one line
+// a control. Fonts by the design's face names (mapped to our fonts at start), twips
+// rectangles on a parent (the client area or a frame), the object name each control
+// is found by, and the few notices the old controls gave that Qt does not.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace zv::kit {
+
+// A font by its design face name and point size.
+QFont face(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25, bool bold = false,
+           bool italic = false);
+
+// Places w on `parent` at a twips rectangle (reparenting it when needed).
+void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
+
+// Colours of a control's text and background (the background is filled).
+void setForeColor(QWidget* w, const QColor& c);
+void setBackColor(QWidget* w, const QColor& c);
+
+Label* label(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+             double height, const QFont& f = face(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+CommandButton* button(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                      double width, double height, const QFont& f = face());
+OptionButton* option(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                     double width, double height, const QFont& f = face());
+CheckBox* check(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+                double height, const QFont& f = face());
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, double left, double top,
+                   double width, double height, const QFont& f = face());
+// Scroll bars: `min` stands at the top (vertical) or the left end (horizontal) and may
+// be larger than `max`. Nothing is connected yet, so setting the value runs no handler.
+ScrollBar* vbar(QWidget* parent, const QString& name, int min, int max, int smallStep, int largeStep, int value,
+                double left, double top, double width, double height);
+ScrollBar* hbar(QWidget* parent, const QString& name, int min, int max, int smallStep, int largeStep, int value,
+                double left, double top, double width, double height);
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
+                 double width, double height, const QFont& f = face());
+// A plain rectangle (the old Shape control and borderless containers); `border` draws its outline.
+QFrame* box(QWidget* parent, const QString& name, double left, double top, double width, double height,
+            bool border = true);
+PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                       bool border = true);
+Gauge* gauge(QWidget* parent, const QString& name, int min, int max, double left, double top, double width,
+             double height, Gauge::Style style = Gauge::Style::HorizontalBar);
+
+// An image control whose top left corner stands at (left, top); it takes the size of
+// the picture that loadInto() or showImage() puts in it.
+QLabel* image(QWidget* parent, const QString& name, double left, double top);
+// Shows a data picture at its own pixel size in an image control. Throws DataError
+// naming the picture when it is missing (call it from Form_Load, never a constructor).
+void loadInto(QLabel* image, const QString& pictureName);
+void showImage(QLabel* image, const QImage& img);
+
+// A straight line between two points given in twips of its parent (the old Line control).
+class LineShape : public QWidget {
+public:
+    LineShape(QWidget* parent, double x1, double y1, double x2, double y2, int width = 1,
+              const QColor& color = Qt::black);
+    void setEnds(double x1, double y1, double x2, double y2);
+    void setColor(const QColor& c);
+    QPointF from() const { return m_a; }
+    QPointF to() const { return m_b; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPointF m_a, m_b;  // pixels, in the parent
+    int m_width;
+    QColor m_color;
+};
+LineShape* line(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2, int width = 1,
+                const QColor& color = Qt::black);
+
+// Twips position of a control in its parent.
+double leftTwipsOf(const QWidget* w);
+double topTwipsOf(const QWidget* w);
+
+// Runs `handler` when the control loses the keyboard focus to another control of the
+// same window (not when the whole window is deactivated or a menu opens).
+void onLostFocus(QWidget* w, std::function<void()> handler);
+void onLostFocus(ScrollBar* bar, std::function<void()> handler);
+
+} // namespace zv::kit

@@ -1,0 +1,71 @@
+#include "kit.h"
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace zv;
+
+TEST(Kit, ControlsStandAtTheirTwipsRectanglesWithTheirNames) {
+    setTwipsPerPixel(15, 15);
+    QWidget parent;
+    Label* l = kit::label(&parent, "Label1", "Hello", 150, 300, 1500, 255, kit::face("MS Sans Serif", 9.75, true));
+    EXPECT_EQ(l->objectName(), "Label1");
+    EXPECT_EQ(l->geometry(), QRect(10, 20, 100, 17));
+    EXPECT_TRUE(l->font().bold());
+    QGroupBox* f = kit::frame(&parent, "Frame1", "Vary", 0, 0, 3000, 3000);
+    OptionButton* o = kit::option(f, "opt1", "One", 150, 150, 1500, 300);
+    EXPECT_EQ(o->parentWidget(), f);
+    EXPECT_EQ(o->geometry(), QRect(10, 10, 100, 20));
+    ScrollBar* s = kit::vbar(&parent, "bar", 100, 0, 1, 10, 40, 0, 0, 255, 1500);
+    EXPECT_EQ(s->min(), 100);
+    EXPECT_EQ(s->value(), 40);
+    EXPECT_EQ(kit::leftTwipsOf(o), 150);
+}
+
+TEST(Kit, ImageControlTakesItsPicturesSize) {
+    QWidget parent;
+    QLabel* img = kit::image(&parent, "Image1", 300, 150);
+    kit::showImage(img, QImage(37, 21, QImage::Format_RGB32));
+    EXPECT_EQ(img->size(), QSize(37, 21));
+    EXPECT_EQ(img->pos(), QPoint(20, 10));
+    EXPECT_THROW(kit::loadInto(img, "ZVpicts\\no such picture.bmp"), std::exception);
+}
+
+TEST(Kit, ButtonsAndLabelsReportTheMouseButton) {
+    QWidget parent;
+    CommandButton* b = kit::button(&parent, "Command1", "Go", 0, 0, 1500, 450);
+    Label* l = kit::label(&parent, "Label1", "x", 0, 600, 1500, 450);
+    parent.show();
+    std::vector<int> seen;
+    QObject::connect(b, &CommandButton::mouseClick, [&](int code) { seen.push_back(code); });
+    QObject::connect(l, &Label::mouseClick, [&](int code) { seen.push_back(10 * code); });
+    int plainClicks = 0;
+    QObject::connect(b, &QPushButton::clicked, [&] { ++plainClicks; });
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(b, Qt::RightButton);
+    QTest::mouseClick(b, Qt::MiddleButton);
+    QTest::mouseClick(l, Qt::RightButton);
+    QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 4, 20, 10}));
+    EXPECT_EQ(plainClicks, 1);  // clicked() stays the left button's
+    b->setEnabled(false);
+    QTest::mouseClick(b, Qt::RightButton);
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(Kit, LostFocusRunsWhenAnotherControlTakesTheFocus) {
+    QWidget parent;
+    ScrollBar* s = kit::hbar(&parent, "bar", 0, 10, 1, 2, 0, 0, 0, 1500, 255);
+    CommandButton* b = kit::button(&parent, "Command1", "Go", 0, 600, 1500, 450);
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    int lost = 0;
+    kit::onLostFocus(s, [&] { ++lost; });
+    QTest::mouseClick(s->bar(), Qt::LeftButton);  // the bar takes the focus when clicked
+    EXPECT_TRUE(s->bar()->hasFocus());
+    b->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(lost, 1);
+}

@@ -1,6 +1,8 @@
 #include "controls.h"
+#include "form.h"
 #include "numtext.h"
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -75,6 +77,26 @@ void OptionButton::setValue(bool on) {
     if (on) emit click();
 }
 
+void OptionButton::focusInEvent(QFocusEvent* e) {
+    if (!Form::focusRulesApply(this)) {
+        QRadioButton::focusInEvent(e);
+        return;
+    }
+    // Qt's button would retune the group's tab stops here, undoing the ones a window
+    // sets; under the focus rules the window enters groups itself.
+    QWidget::focusInEvent(e);
+    switch (e->reason()) {
+    case Qt::MouseFocusReason:       // the click that follows selects it
+    case Qt::ShortcutFocusReason:    // likewise the mnemonic's click
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return;
+    default:
+        if (!isChecked()) setValue(true);
+    }
+}
+
 CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
     connect(this, &QCheckBox::clicked, this, [this](bool c) { emit click(c ? 1 : 0); });
 }
@@ -96,13 +118,24 @@ void Gauge::setValue(double v) {
 }
 void Gauge::setForeColor(const QColor& c) { m_fore = c; update(); }
 void Gauge::setStyle(Style s) { m_style = s; update(); }
+void Gauge::setPicture(const QImage& img) { m_picture = img; update(); }
+void Gauge::setInnerMargins(int left, int top, int right, int bottom) {
+    m_inner = QMargins(std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom));
+    update();
+}
+QRect Gauge::innerRect() const { return rect().marginsRemoved(m_inner); }
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::gray);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_picture.isNull()) {
+        p.setPen(Qt::gray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        p.drawImage(0, 0, m_picture);  // the picture's own face replaces the outline
+    }
     double f = m_max == m_min ? 0 : double(m_value - m_min) / (m_max - m_min);
-    QRect in = rect().adjusted(2, 2, -2, -2);
+    const QRect in = innerRect();
+    if (in.isEmpty()) return;
     if (m_style == Style::HorizontalBar) {
         p.fillRect(QRect(in.left(), in.top(), int(in.width() * f), in.height()), m_fore);
     } else if (m_style == Style::VerticalBar) {
@@ -112,8 +145,10 @@ void Gauge::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing);
         QPointF c(in.center().x(), in.bottom());
         double r = std::min(in.width() / 2.0, double(in.height())) - 2;
-        p.setPen(QPen(Qt::black, 1));
-        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+        if (m_picture.isNull()) {  // a dial picture carries its own scale
+            p.setPen(QPen(Qt::black, 1));
+            p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+        }
         double a = M_PI * (1 - f);
         p.setPen(QPen(m_fore, 2));
         p.drawLine(c, QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a)));

@@ -3,6 +3,7 @@
 // change runs its handler, option buttons whose selection in code runs their click
 // handler, a check box whose click passes its new value, a gauge and a spin button.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,9 @@ public:
     void setValue(bool on);
 signals:
     void click();
+protected:
+    // Under a window's focus rules (Form::setFocusRules) the focus selects the option.
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -74,7 +78,10 @@ signals:
     void click(int value);
 };
 
-// A bar (or needle) gauge whose whole-number value the program sets.
+// A bar (or needle) gauge whose whole-number value the program sets. It may stand on a
+// background picture (a flask under the bar, a dial under the needle): the picture is
+// drawn at its own size from the top left corner, and the bar or needle over it inside
+// the inner area (the gauge less its margins).
 class Gauge : public QWidget {
     Q_OBJECT
 public:
@@ -86,13 +93,23 @@ public:
     int min() const { return m_min; }
     int max() const { return m_max; }
     void setForeColor(const QColor& c);
+    QColor foreColor() const { return m_fore; }
     void setStyle(Style s);
+    // Background picture; a null image removes it (the plain white face comes back).
+    void setPicture(const QImage& img);
+    const QImage& picture() const { return m_picture; }
+    // Pixels between the gauge's edges and the area the bar fills or the needle sweeps
+    // (2 each way unless set): fits the bar inside a flask or the needle to a dial.
+    void setInnerMargins(int left, int top, int right, int bottom);
+    QRect innerRect() const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
     int m_min = 0, m_max = 100, m_value = 0;
     QColor m_fore = QColor(0, 0, 128);
     Style m_style = Style::HorizontalBar;
+    QImage m_picture;
+    QMargins m_inner{2, 2, 2, 2};
 };
 
 class SpinButton : public QWidget {

@@ -1,9 +1,12 @@
 #include "form.h"
+#include "controls.h"
 #include "msgbox.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <cmath>
 
 namespace zv {
@@ -115,6 +118,72 @@ void Form::closeEvent(QCloseEvent* e) {
     e->ignore();  // we decide: a disabled window ignores the window manager's close
     if (!isEnabled() || m_unloading || m_unloaded) return;
     closeRequested();
+}
+
+namespace {
+// Option buttons that select one another: auto-exclusive buttons of one container.
+bool sameGroup(const QWidget* a, const QWidget* b) {
+    auto* ra = qobject_cast<const QRadioButton*>(a);
+    auto* rb = qobject_cast<const QRadioButton*>(b);
+    return ra && rb && ra->autoExclusive() && rb->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+// Bound on a walk round the focus chain, which is circular but must never hang a window.
+constexpr int kChainGuard = 100000;
+} // namespace
+
+bool Form::focusRulesApply(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* f = qobject_cast<const Form*>(p)) return f->m_focusRules;
+    return false;
+}
+
+bool Form::takesTab(const QWidget* w) const {
+    return w != this && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+           w->isVisibleTo(this) && w->isEnabled();
+}
+
+QWidget* Form::groupEntry(QWidget* option) const {
+    auto* r = qobject_cast<QRadioButton*>(option);
+    if (!r || !r->autoExclusive() || !option->parentWidget()) return option;
+    for (QObject* o : option->parentWidget()->children()) {
+        auto* s = qobject_cast<QRadioButton*>(o);
+        if (s && s->isChecked() && sameGroup(s, option)) return takesTab(s) ? s : option;
+    }
+    // Nothing selected: the group's first option in tab order.
+    int guard = 0;
+    for (QWidget* x = nextInFocusChain(); x && x != this && ++guard < kChainGuard; x = x->nextInFocusChain())
+        if (x == option || (sameGroup(x, option) && takesTab(x))) return x;
+    return option;
+}
+
+QWidget* Form::nextTabStop(QWidget* from, bool next) const {
+    int guard = 0;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from && ++guard < kChainGuard;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!takesTab(w) || sameGroup(from, w)) continue;  // Tab leaves an option group
+        return groupEntry(w);
+    }
+    return nullptr;
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!m_focusRules || e->spontaneous() || focusWidget()) return;
+    QWidget* first = nextTabStop(this, true);
+    if (!first) return;
+    first->setFocus(Qt::OtherFocusReason);
+    // The window is not active yet, so no focus event reaches the option: select it here.
+    if (auto* o = qobject_cast<OptionButton*>(first); o && !o->value()) o->setValue(true);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    if (!m_focusRules) return QMainWindow::focusNextPrevChild(next);
+    QWidget* from = focusWidget();
+    if (!from || !isAncestorOf(from)) from = this;
+    QWidget* to = nextTabStop(from, next);
+    if (!to) return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void reportLoadFailure(const QString& formName, const QString& why) {

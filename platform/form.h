@@ -66,8 +66,24 @@ public:
     // Places a control on the client area at a twips rectangle.
     void placeTwips(QWidget* w, double left, double top, double width, double height);
 
+    // The designed platform's focus rules, for windows whose creation relies on them; off
+    // unless a window turns them on (in its constructor). With them on:
+    // - when the window is shown and no control has the focus yet, the first control in
+    //   tab order that can take the focus receives it;
+    // - a group of option buttons (those of one container) takes the focus at its selected
+    //   option, else at its first option in tab order, and the next Tab leaves the group;
+    // - an option button that receives the focus while not selected becomes the selected
+    //   one and runs its click handler (not for a mouse press or a mnemonic, whose own
+    //   click selects it, nor when the window is merely activated again).
+    void setFocusRules(bool on) { m_focusRules = on; }
+    bool focusRules() const { return m_focusRules; }
+    // Whether the window that holds w (the nearest Form around it) has these rules on.
+    static bool focusRulesApply(const QWidget* w);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     // Lets the single-instance accessor forget this window as soon as it unloads,
     // so that the next use creates it afresh even before deletion.
     virtual void clearInstance() {}
@@ -82,7 +98,12 @@ private:
     bool m_unloaded = false;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;  // twips, fractional
     bool m_geometrySet = false;
+    bool m_focusRules = false;
     void applyGeometry();
+    // The control that Tab (next) or Shift+Tab moves to from `from` under the focus rules.
+    QWidget* nextTabStop(QWidget* from, bool next) const;
+    QWidget* groupEntry(QWidget* option) const;
+    bool takesTab(const QWidget* w) const;
 };
 
 // Reports a window that could not be created and says what is wrong.

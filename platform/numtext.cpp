@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace zv {
@@ -51,7 +52,17 @@ double roundHalfEven(double v) {
     return r == 0 ? 0.0 : r;
 }
 
-long long roundHalfEvenInt(double v) { return static_cast<long long>(roundHalfEven(v)); }
+long long roundHalfEvenInt(double v) {
+    // Saturates: a value beyond the 64-bit range gives the nearest end of it and NaN
+    // gives 0, so that no text or table item reaches an undefined conversion. Every
+    // caller clamps the result to its own range (a frame, a column, a gauge).
+    constexpr double kTwo63 = 9223372036854775808.0;  // 2^63, exactly representable
+    if (std::isnan(v)) return 0;
+    const double r = roundHalfEven(v);
+    if (r >= kTwo63) return std::numeric_limits<long long>::max();
+    if (r < -kTwo63) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
 
 namespace {
 
@@ -112,8 +123,10 @@ QString format(double v, const QString& pattern) {
         return s;
     }
     int minInt = 1, decimals = 2;
+    bool point = true;  // a pattern's "." is always written, even with no decimals after it ("##." gives "15.")
     if (p != QLatin1String("fixed")) {
         int dot = pattern.indexOf('.');
+        point = dot >= 0;
         QString ip = dot < 0 ? pattern : pattern.left(dot);
         QString fp = dot < 0 ? QString() : pattern.mid(dot + 1);
         minInt = ip.count('0');
@@ -124,7 +137,7 @@ QString format(double v, const QString& pattern) {
     std::string ip = d.substr(0, dot), fp = d.substr(dot + 1);
     while (static_cast<int>(ip.size()) < minInt) ip.insert(ip.begin(), '0');
     std::string out = ip;
-    if (decimals > 0) out += "." + fp;
+    if (point) out += "." + fp;
     bool allZero = (ip + fp).find_first_not_of('0') == std::string::npos;
     if (v < 0 && !allZero) out.insert(out.begin(), '-');
     return QString::fromLatin1(out.c_str());

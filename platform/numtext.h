@@ -28,6 +28,7 @@ QString format(double v, const QString& pattern);
 
 // Nearest whole number, halves to the even neighbour (22.5 -> 22, 31.5 -> 32).
 double roundHalfEven(double v);
+// The same as a 64-bit whole number, saturated at the ends of its range; NaN gives 0.
 long long roundHalfEvenInt(double v);
 
 // Numeric value of a text: the number it begins with; blanks anywhere skipped,

@@ -2,6 +2,7 @@
 #include "form.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -167,6 +168,63 @@ void PictureBox::pset(double x, double y, const QColor& c) {
     currentX = x;
     currentY = y;
     update();
+}
+
+namespace {
+// Whole pixel of a position: the same cell pset() marks, robust to the last bit of a
+// scale that lands on a whole number; kept within a range that any box stays inside.
+double pixelCell(double v) { return std::clamp(std::floor(v + 1e-9), -1e9, 1e9); }
+} // namespace
+
+void PictureBox::paintPicture(const QImage& src, double x, double y, RasterOp op) {
+    if (src.isNull()) return;
+    syncSize();
+    const QPointF a = toPixel(x, y);
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y())) return;
+    blend(src, src.rect(), QRectF(pixelCell(a.x()), pixelCell(a.y()), src.width(), src.height()), op);
+}
+
+void PictureBox::paintPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
+                              RasterOp op) {
+    if (src.isNull()) return;
+    syncSize();
+    const QRect part = (from.isEmpty() ? src.rect() : from).intersected(src.rect());
+    if (part.isEmpty()) return;
+    const QPointF a = toPixel(x, y), b = toPixel(x + w, y + h);
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
+    const double left = pixelCell(std::min(a.x(), b.x())), top = pixelCell(std::min(a.y(), b.y()));
+    const double right = pixelCell(std::max(a.x(), b.x())), bottom = pixelCell(std::max(a.y(), b.y()));
+    blend(src, part, QRectF(left, top, right - left, bottom - top), op);
+}
+
+// Each pixel of the box inside `dest` takes the picture pixel of `part` that falls on it
+// (nearest pixel), combined by `op`. Only the visible pixels are visited, whatever the
+// size of `dest`.
+void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op) {
+    if (dest.width() < 1 || dest.height() < 1) return;
+    const QRectF visible = dest.intersected(QRectF(m_image.rect()));
+    if (visible.isEmpty()) return;
+    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const int x0 = int(visible.left()), x1 = int(visible.right()), y0 = int(visible.top()), y1 = int(visible.bottom());
+    const double fx = part.width() / dest.width(), fy = part.height() / dest.height();
+    for (int py = y0; py < y1; ++py) {
+        const int sy = std::min(part.bottom(), part.top() + int((py - dest.top()) * fy));
+        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        QRgb* d = reinterpret_cast<QRgb*>(m_image.scanLine(py));
+        for (int px = x0; px < x1; ++px) {
+            const int sx = std::min(part.right(), part.left() + int((px - dest.left()) * fx));
+            const QRgb sv = s[sx] & 0x00ffffffu, dv = d[px] & 0x00ffffffu;
+            QRgb r = sv;
+            switch (op) {
+            case RasterOp::Copy: break;
+            case RasterOp::And: r = sv & dv; break;
+            case RasterOp::Xor: r = sv ^ dv; break;
+            case RasterOp::Or: r = sv | dv; break;
+            }
+            d[px] = r | 0xff000000u;
+        }
+    }
+    update(QRect(x0, y0, x1 - x0, y1 - y0).translated(contentsRect().topLeft()));
 }
 
 void PictureBox::printAt(double x, double y, const QString& text) {

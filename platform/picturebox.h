@@ -2,7 +2,8 @@
 // A picture box used as a drawing surface and plot area: a retained image with a
 // user scale (values at the inner left, top, right and bottom edges; y may grow either
 // way), lines, boxes, circles and arcs (radius in x units), points, text at the current
-// position, clear, and an invert drawing mode. The drawing survives covering and hiding.
+// position, clear, an invert drawing mode, and block copies of pictures with raster
+// operations (masks and sprites). The drawing survives covering and hiding.
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -35,6 +36,21 @@ public:
     void arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
     void ellipse(double x, double y, double r, const QColor& c, double aspect);
     void pset(double x, double y, const QColor& c);
+
+    // How a copied picture block combines with what the box shows, bit by bit on red,
+    // green and blue: Copy replaces it, And keeps only the bits set in both (a mask: white
+    // keeps the drawing, black clears it), Xor flips the bits set in the picture (a sprite
+    // on black: black leaves the drawing, colours land on the cleared place), Or sets them.
+    enum class RasterOp { Copy, And, Xor, Or };
+    // Copies a picture with its top left corner at the user point (x, y), at the picture's
+    // own pixel size.
+    void paintPicture(const QImage& src, double x, double y, RasterOp op = RasterOp::Copy);
+    // Copies the block `from` of the picture (in its own pixels; an empty rectangle means the
+    // whole picture) onto the user rectangle from (x, y) to (x + w, y + h), stretched to fit
+    // (nearest pixel, never smoothed, so masks stay exact) and never flipped. The parts
+    // outside the box are cut off.
+    void paintPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
+                      RasterOp op = RasterOp::Copy);
     void print(const QString& text);  // at (currentX, currentY); moves down one line
     void printAt(double x, double y, const QString& text);
     double textWidth(const QString& text) const;   // user units
@@ -80,6 +96,7 @@ protected:
 
 private:
     void beginPen(class QPainter& p, const QColor& c) const;
+    void blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op);
     // Hidden widgets get their resize event late: every operation first fits the
     // retained image to the current inner size.
     void syncSize() const;

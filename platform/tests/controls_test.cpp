@@ -93,3 +93,122 @@ TEST(PictureBox, UserScaleInvertAndRetention) {
     EXPECT_DOUBLE_EQ(pb.scaleLeft(), 0);  // clearing keeps the scale
     EXPECT_DOUBLE_EQ(pb.scaleHeight(), -10);
 }
+
+TEST(Controls, GaugeDrawsBarAndNeedleOverItsPicture) {
+    const QColor flask(0, 128, 0), fore(200, 0, 0);
+    QImage pic(40, 40, QImage::Format_RGB32);
+    pic.fill(flask);
+    Gauge g;
+    g.resize(40, 40);
+    g.setRange(0, 100);
+    g.setValue(50);
+    g.setForeColor(fore);
+    g.setStyle(Gauge::Style::VerticalBar);
+    g.setPicture(pic);
+    g.setInnerMargins(10, 5, 10, 5);  // the bar fills the lower half of x 10..29, y 5..34
+    QImage shot = g.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 30), fore);
+    EXPECT_EQ(shot.pixelColor(20, 20), fore);
+    EXPECT_EQ(shot.pixelColor(20, 19), flask);  // above the bar: the picture
+    EXPECT_EQ(shot.pixelColor(5, 30), flask);   // beside the bar, in the margin
+    EXPECT_EQ(shot.pixelColor(0, 0), flask);    // no outline over the picture
+
+    // A needle at the range's low end lies along the bottom to the left; the dial's scale
+    // is the picture's, so no arc is drawn over it.
+    g.setInnerMargins(2, 2, 2, 2);
+    g.setStyle(Gauge::Style::Needle);
+    g.setValue(0);
+    shot = g.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, 37), fore);
+    EXPECT_EQ(shot.pixelColor(19, 21), flask);  // where the arc's top would be
+
+    g.setPicture(QImage());  // back to the plain face
+    g.setStyle(Gauge::Style::VerticalBar);
+    shot = g.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(20, 10), QColor(Qt::white));
+}
+
+TEST(PictureBox, MaskAndSpriteCopies) {
+    using Op = PictureBox::RasterOp;
+    const QColor back(192, 192, 192), blue(0, 0, 255), ball(200, 60, 20);
+    PictureBox pb(nullptr, false);
+    pb.resize(20, 20);
+    pb.setScale(0, 0, 20, 20);  // one unit a pixel
+    pb.setBackColor(back);
+    pb.line(0, 5, 19, 5, blue);  // something for the sprite to cover and to keep
+    // A 4 by 4 sprite: the ball fills the middle 2 by 2; the mask is black there, white round it.
+    QImage mask(4, 4, QImage::Format_RGB32), sprite(4, 4, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    sprite.fill(Qt::black);
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 2; ++x) {
+            mask.setPixelColor(x, y, Qt::black);
+            sprite.setPixelColor(x, y, ball);
+        }
+    const QImage before = pb.image();
+    pb.paintPicture(mask, 4, 4, Op::And);
+    pb.paintPicture(sprite, 4, 4, Op::Xor);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inBall = x >= 5 && x <= 6 && y >= 5 && y <= 6;
+            ASSERT_EQ(pb.image().pixelColor(x, y), inBall ? ball : before.pixelColor(x, y)) << x << "," << y;
+        }
+
+    // Each operation bit by bit on red, green and blue, over grey C0 C0 C0.
+    struct { Op op; QColor want; } ops[] = {
+        {Op::Copy, QColor(0x0F, 0xF0, 0x33)}, {Op::And, QColor(0x00, 0xC0, 0x00)},
+        {Op::Xor, QColor(0xCF, 0x30, 0xF3)},  {Op::Or, QColor(0xCF, 0xF0, 0xF3)},
+    };
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(QColor(0x0F, 0xF0, 0x33));
+    for (auto& c : ops) {
+        pb.cls();
+        pb.paintPicture(dot, 10, 10, c.op);
+        EXPECT_EQ(pb.point(10, 10), c.want) << int(c.op);
+        EXPECT_EQ(pb.point(11, 10), back);
+    }
+}
+
+TEST(PictureBox, PictureBlocksArePlacedStretchedAndCut) {
+    using Op = PictureBox::RasterOp;
+    PictureBox pb(nullptr, false);
+    pb.resize(20, 20);
+    pb.setScale(0, 20, 20, 0);  // y grows upwards: (4, 16) is the pixel (4, 4)
+    pb.setBackColor(Qt::white);
+    QImage two(2, 2, QImage::Format_RGB32);
+    two.setPixelColor(0, 0, Qt::red);
+    two.setPixelColor(1, 0, Qt::green);
+    two.setPixelColor(0, 1, Qt::blue);
+    two.setPixelColor(1, 1, Qt::black);
+    pb.paintPicture(two, 4, 16, Op::Copy);
+    EXPECT_EQ(pb.image().pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(pb.image().pixelColor(5, 5), QColor(Qt::black));
+
+    // Stretched to 4 by 4 units: each picture pixel covers 2 by 2, never smoothed or flipped.
+    pb.cls();
+    pb.paintPicture(two, 10, 10, 4, 4, QRect(), Op::Copy);  // user square x 10..14, y 10..14: pixels 10..13, 6..9
+    EXPECT_EQ(pb.image().pixelColor(10, 6), QColor(Qt::red));
+    EXPECT_EQ(pb.image().pixelColor(13, 7), QColor(Qt::green));
+    EXPECT_EQ(pb.image().pixelColor(11, 8), QColor(Qt::blue));
+    EXPECT_EQ(pb.image().pixelColor(13, 9), QColor(Qt::black));
+    EXPECT_EQ(pb.image().pixelColor(14, 9), QColor(Qt::white));
+    // One column of the picture only.
+    pb.cls();
+    pb.paintPicture(two, 0, 20, 1, -2, QRect(1, 0, 1, 2), Op::Copy);  // y upwards: 2 units down is -2
+    EXPECT_EQ(pb.image().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(pb.image().pixelColor(0, 1), QColor(Qt::black));
+    EXPECT_EQ(pb.image().pixelColor(1, 0), QColor(Qt::white));
+
+    // Partly outside: cut off at the edges; far outside or absurdly large: no harm.
+    pb.cls();
+    pb.paintPicture(two, 19, 1, Op::Copy);  // pixel (19, 19): only the red corner lands
+    EXPECT_EQ(pb.image().pixelColor(19, 19), QColor(Qt::red));
+    EXPECT_EQ(pb.image().pixelColor(18, 19), QColor(Qt::white));
+    const QImage kept = pb.image();
+    pb.paintPicture(two, -100, 100, Op::Xor);
+    pb.paintPicture(two, 0, 1e300, 1e300, 1e300, QRect(), Op::Copy);
+    pb.paintPicture(QImage(), 5, 5, Op::Copy);
+    EXPECT_EQ(pb.image(), kept);
+    pb.paintPicture(two, -1e12, 1e12, 2e12, -2e12, QRect(), Op::Copy);  // visits only the box's own pixels
+    EXPECT_NE(pb.image(), kept);
+}

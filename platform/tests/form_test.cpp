@@ -1,8 +1,12 @@
 #include "datapaths.h"
 #include "fieldfile.h"
 #include "form.h"
+#include "kit.h"
 #include "msgbox.h"
+#include <QApplication>
+#include <QGroupBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QFile>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -71,4 +75,119 @@ TEST(DataPaths, CaseInsensitiveAndConfined) {
     EXPECT_TRUE(dataPath("dtxt\\..\\..\\etc\\passwd").isEmpty());
     EXPECT_TRUE(dataPath("dtxt").isEmpty());  // a folder is not a data file
     setDataRoot(QString());
+}
+
+namespace {
+// A window whose first tab stops are a frame of two options, then two buttons (or a
+// button first): the shape of the windows that open on the option the focus lands on.
+struct FocusWindow {
+    Form form{QStringLiteral("focusprobe")};
+    CommandButton* go = nullptr;
+    OptionButton* a = nullptr;
+    OptionButton* b = nullptr;
+    CommandButton* stop = nullptr;
+    int clicksA = 0, clicksB = 0;
+    explicit FocusWindow(bool rules, bool buttonFirst = false) {
+        form.setFocusRules(rules);
+        form.setClientSizeTwips(4000, 3000);
+        QWidget* c = form.client();
+        if (buttonFirst) go = kit::button(c, "go", "Go", 2000, 120, 1200, 400);
+        QGroupBox* frame = kit::frame(c, "Frame1", "Pick", 120, 120, 1600, 1200);
+        a = kit::option(frame, "a", "A", 120, 300, 1200, 300);
+        b = kit::option(frame, "b", "B", 120, 700, 1200, 300);
+        stop = kit::button(c, "stop", "Stop", 2000, 1200, 1200, 400);
+        QObject::connect(a, &OptionButton::click, [this] { ++clicksA; });
+        QObject::connect(b, &OptionButton::click, [this] { ++clicksB; });
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* f = form.focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k, m);
+    }
+};
+} // namespace
+
+TEST(FocusRules, ShownWindowSelectsTheFirstOptionAndRunsItsClickOnce) {
+    FocusWindow w(true);
+    w.form.show();
+    EXPECT_TRUE(w.a->value());
+    EXPECT_EQ(w.clicksA, 1);
+    EXPECT_EQ(w.clicksB, 0);
+    EXPECT_EQ(w.form.focusWidget(), w.a);
+    QApplication::setActiveWindow(&w.form);  // the focus event of activation selects nothing new
+    w.form.hide();
+    w.form.show();                           // shown again: the focus stays where it was
+    EXPECT_EQ(w.clicksA, 1);
+}
+
+TEST(FocusRules, OffByDefaultAndWhereTheFirstStopIsNoOption) {
+    FocusWindow off(false, true);
+    off.form.show();
+    QApplication::setActiveWindow(&off.form);
+    EXPECT_FALSE(off.a->value());
+    off.go->setFocus(Qt::MouseFocusReason);
+    off.key(Qt::Key_Tab);  // Qt's own tabbing: the option takes the focus, nothing is selected
+    EXPECT_EQ(off.form.focusWidget(), off.a);
+    EXPECT_FALSE(off.a->value());
+    EXPECT_EQ(off.clicksA + off.clicksB, 0);
+
+    FocusWindow buttonFirst(true, true);
+    buttonFirst.form.show();
+    EXPECT_EQ(buttonFirst.form.focusWidget(), buttonFirst.go);
+    EXPECT_FALSE(buttonFirst.a->value());
+    EXPECT_EQ(buttonFirst.clicksA, 0);
+}
+
+TEST(FocusRules, AGroupTakesTheFocusAtItsSelectedOption) {
+    FocusWindow w(true);
+    w.b->setValue(true);  // chosen in code before the window is shown
+    w.form.show();
+    EXPECT_EQ(w.form.focusWidget(), w.b);
+    EXPECT_FALSE(w.a->value());
+    EXPECT_EQ(w.clicksA, 0);
+    EXPECT_EQ(w.clicksB, 1);
+}
+
+TEST(FocusRules, TabbingOntoAnUnselectedOptionSelectsItAndTabLeavesTheGroup) {
+    FocusWindow w(true, true);
+    w.form.show();
+    QApplication::setActiveWindow(&w.form);
+    ASSERT_EQ(w.form.focusWidget(), w.go);
+    w.key(Qt::Key_Tab);
+    EXPECT_EQ(w.form.focusWidget(), w.a);
+    EXPECT_TRUE(w.a->value());
+    EXPECT_EQ(w.clicksA, 1);
+    w.key(Qt::Key_Tab);  // past b, which Tab never selects
+    EXPECT_EQ(w.form.focusWidget(), w.stop);
+    EXPECT_FALSE(w.b->value());
+    w.key(Qt::Key_Tab, Qt::ShiftModifier);  // back into the group at its selected option
+    EXPECT_EQ(w.form.focusWidget(), w.a);
+    EXPECT_EQ(w.clicksA, 1);
+    EXPECT_EQ(w.clicksB, 0);
+    w.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w.form.focusWidget(), w.go);
+
+    // Backwards into a group with nothing selected: its first option takes the focus.
+    FocusWindow back(true, true);
+    back.form.show();
+    QApplication::setActiveWindow(&back.form);
+    back.stop->setFocus(Qt::MouseFocusReason);
+    back.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(back.form.focusWidget(), back.a);
+    EXPECT_TRUE(back.a->value());
+    EXPECT_EQ(back.clicksA, 1);
+    EXPECT_EQ(back.clicksB, 0);
+}
+
+TEST(FocusRules, MouseAndCodeFocusRunTheClickOnce) {
+    FocusWindow w(true, true);
+    w.form.show();
+    QApplication::setActiveWindow(&w.form);
+    QTest::mouseClick(w.b, Qt::LeftButton, {}, QPoint(6, w.b->height() / 2));  // press focuses, click selects
+    EXPECT_TRUE(w.b->value());
+    EXPECT_EQ(w.clicksB, 1);
+    w.a->setFocus();  // focus given in code selects as well
+    EXPECT_TRUE(w.a->value());
+    EXPECT_EQ(w.clicksA, 1);
+    EXPECT_EQ(w.clicksB, 1);
 }

@@ -62,6 +62,37 @@ TEST(NumText, FormatPatterns) {
     for (auto& c : cases) EXPECT_EQ(format(c.v, c.pat).toStdString(), c.want) << c.v << " " << c.pat;
 }
 
+// The patterns the windows use, with the examples their descriptions give. A "#" is a
+// digit written only when needed, a "0" one always written, and a "." always written.
+TEST(NumText, FormatPatternsOfTheWindows) {
+    struct { double v; const char* pat; const char* want; } cases[] = {
+        // named formats
+        {0.92, "fixed", "0.92"},        {-568.3, "fixed", "-568.30"},      {2.0, "fixed", "2.00"},
+        {-568.3, "scientific", "-5.68E+02"}, {0.04, "SCIENTIFIC", "4.00E-02"},
+        // fixed decimals with at least one digit before the point
+        {1.058, "0.00", "1.06"},        {-0.1234567, "#0.00000", "-0.12346"}, {4.127, "0.000", "4.127"},
+        {55.123, "0.000", "55.123"},    {7.0, "0.0", "7.0"},               {0.0, "0.000", "0.000"},
+        // no digit before the point when the whole part is 0
+        {393.5, "#####.00", "393.50"},  {-2043.92, "#####.00", "-2043.92"}, {0.5, "#####.00", ".50"},
+        {0.0, "#####.00", ".00"},
+        {0.0, "###0.00", "0.00"},       {-0.5, "###0.00", "-0.50"},        {-393.5, "###0.00", "-393.50"},
+        // at least two digits before the point
+        {5.5, "###00.00", "05.50"},     {-3.2, "###00.00", "-03.20"},      {123.456, "###00.00", "123.46"},
+        {0.0, "###00.00", "00.00"},     {-0.25, "###00.00", "-00.25"},
+        // the point stays when no decimal follows it; more digits than "#"s are all written
+        {15.0, "##.", "15."},           {240.0, "##.", "240."},            {12345.0, "##.", "12345."},
+        {0.0, "##.", "."},              {30.1, "##.0", "30.1"},            {-1.2, "##.0", "-1.2"},
+        {8.6, "##.0", "8.6"},           {0.0062, "##.0000", ".0062"},      {12.34, "##.00", "12.34"},
+        // twenty decimals of single-precision results: 15 significant digits, then zeros
+        {static_cast<double>(0.0062f), "0.00000000000000000000", "0.00620000017806888000"},
+        {static_cast<double>(100.0f / 3.0f), "0.00000000000000000000", "33.33333206176760000000"},
+        {240.0, "0.00000000000000000000", "240.00000000000000000000"},
+        // no point in the pattern, no point in the text
+        {1234.5, "0", "1235"},          {0.4, "#", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(format(c.v, c.pat).toStdString(), c.want) << c.v << " " << c.pat;
+}
+
 TEST(NumText, HalfEvenRounding) {
     struct { double v; double want; } cases[] = {{22.5, 22}, {31.5, 32}, {6.5, 6}, {7.5, 8}, {-2.5, -2},
                                                 {2.4999, 2}, {2.5001, 3}, {-0.4, 0}};

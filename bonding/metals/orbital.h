@@ -1,0 +1,35 @@
+#pragma once
+// Orbital energies in an octahedral complex: the bonding set falls and the antibonding
+// pair rises as the metal-ligand interaction grows from weak to strong.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QLabel>
+
+namespace zv::bonding {
+
+class orbital : public FormT<orbital> {
+    Q_OBJECT
+public:
+    orbital();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void strength_Change();
+    void mnuExit_Click();
+
+    kit::LineShape* Line12;
+    kit::LineShape* Line13;
+    QLabel* P5;   // metal d levels
+    QLabel* P6b;  // ligand levels with their electron pairs
+    QLabel* P3;   // nonbonding levels of the complex
+    QLabel* P2;   // sigma* pair (moves)
+    QLabel* P6a;  // sigma-bonding set (moves)
+    kit::LineShape* linetop;
+    kit::LineShape* Linebot;
+    ScrollBar* strength;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::bonding

@@ -1,0 +1,14 @@
+#include "metal.h"
+#include "ml6mos.h"
+#include "orbital.h"
+#include "spectra.h"
+
+namespace zv::bonding {
+// Registers the windows on transition metals and metals by name; the topic menu shows them by name.
+void registerMetalWindows() {
+    Metal::registerForm(QStringLiteral("Metal"));
+    orbital::registerForm(QStringLiteral("orbital"));
+    ml6mos::registerForm(QStringLiteral("ml6mos"));
+    spectra::registerForm(QStringLiteral("spectra"));
+}
+} // namespace zv::bonding

@@ -1,0 +1,128 @@
+#include "spectra.h"
+#include "fieldfile.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include <QAction>
+#include <QMenu>
+
+namespace zv::bonding {
+
+using namespace kit;
+
+spectra::spectra() : FormT(QStringLiteral("spectra")) {
+    setWindowTitle(QStringLiteral("UV-Vis Spectroscopy"));
+    setClientSizeTwips(7560, 4020);
+    QWidget* c = client();
+    setBackColor(c, QColor(192, 192, 192));
+    const QFont f = face(QStringLiteral("Arial"), 8.25, true);
+
+    Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Ion"), 1410, 210, 1215, 3015, f);
+    Co = option(Frame3D1, QStringLiteral("Co"), QString(), 120, 480, 255, 255, f);
+    Cu = option(Frame3D1, QStringLiteral("Cu"), QString(), 120, 960, 255, 255, f);
+    Ni = option(Frame3D1, QStringLiteral("Ni"), QString(), 120, 1440, 255, 255, f);
+    Cr = option(Frame3D1, QStringLiteral("Cr"), QString(), 120, 1920, 255, 255, f);
+    Mn = option(Frame3D1, QStringLiteral("Mn"), QString(), 120, 2415, 255, 255, f);
+    Image1 = image(Frame3D1, QStringLiteral("Image1"), 360, 360);
+    label(c, QStringLiteral("Label2"), QStringLiteral("Concentration"), 105, 330, 1200, 225, f);
+    concentrate = vbar(c, QStringLiteral("concentrate"), 200, 0, 1, 1, 100, 465, 585, 250, 2400);
+    Label1 = label(c, QStringLiteral("Label1"), QString(), 375, 3030, 1005, 285, f);
+
+    Label* a = label(c, QStringLiteral("Label17"), QStringLiteral("A b s o r b a n c e"), 2865, 645, 135, 2025, f);
+    a->setWordWrap(true);  // so narrow that the letters stand one under the other
+    const struct { const char* name; const char* text; double left, top; } yScale[] = {
+        {"Label16", "2.0", 3075, 495}, {"Label15", "1.6", 3045, 945}, {"Label14", "1.2", 3045, 1365},
+        {"Label13", "0.8", 3045, 1800}, {"Label12", "0.4", 3060, 2205}};
+    for (const auto& s : yScale) label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, s.top, 285, 195, f);
+    plot = pictureBox(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
+    plot->setScale(0, 2.0, 200, 0);
+    plot->foreColor = QColor(0, 0, 255);
+    plot->setMouseTracking(true);
+    const struct { const char* name; const char* text; double left, top; } xScale[] = {
+        {"Label7", "400", 3270, 2775}, {"Label8", "500", 4140, 2790}, {"Label9", "600", 5100, 2790},
+        {"Label10", "700", 6030, 2790}, {"Label11", "800", 6915, 2775}};
+    for (const auto& s : xScale) label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, s.top, 330, 195, f);
+    label(c, QStringLiteral("Label5"), QStringLiteral("wavelength ="), 3510, 75, 1215, 255, f);
+    Label3 = label(c, QStringLiteral("Label3"), QString(), 4725, 75, 705, 255, f);
+    label(c, QStringLiteral("Label6"), QStringLiteral("absorbance ="), 5490, 60, 1215, 255, f);
+    Label4 = label(c, QStringLiteral("Label4"), QString(), 6735, 60, 735, 255, f);
+    Command2 = button(c, QStringLiteral("Command2"), QStringLiteral("    Get Spectrum"), 1395, 3480, 1230, 495, f);
+    Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Clear Plot"), 4440, 3360, 1000, 330, f);
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\uvvis.txt"), QStringLiteral("UV-Vis Spectroscopy"),
+                                [this] { cmdExit_Click(); });
+    tools.menu->setObjectName(QStringLiteral("tool"));
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    connect(Co, &OptionButton::click, this, &spectra::Co_Click);
+    connect(Cu, &OptionButton::click, this, &spectra::Cu_Click);
+    connect(Ni, &OptionButton::click, this, &spectra::Ni_Click);
+    connect(Cr, &OptionButton::click, this, &spectra::Cr_Click);
+    connect(Mn, &OptionButton::click, this, &spectra::Mn_Click);
+    connect(Command2, &QPushButton::clicked, this, &spectra::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &spectra::Command1_Click);
+    connect(concentrate, &ScrollBar::change, this, &spectra::concentrate_Change);
+    connect(concentrate, &ScrollBar::scroll, this, &spectra::concentrate_Change);
+    connect(plot, &PictureBox::mouseMove, this, &spectra::plot_MouseMove);
+}
+
+void spectra::Form_Load() {
+    // Everything the window reads comes first, so that a damaged file leaves no window.
+    loadInto(Image1, QStringLiteral("ZVpicts\\bonding\\Image1.bmp"));
+    const SpectrumIon& first = *spectrum::ion(QStringLiteral("Co"));
+    const spectrum::Absorbances cobalt = spectrum::read(QString::fromLatin1(first.file));
+    show();
+    // The legend was loaded at its own pixel size: it already fits the screen.
+    plotSpectrum();   // nothing loaded yet: a flat line, erased at once
+    Command1_Click();
+    Co->setChecked(true);
+    absorbances = cobalt;
+    plot->foreColor = QColor(first.r, first.g, first.b);
+    m_ion = Co;
+}
+
+void spectra::loadIon(const SpectrumIon& ion) {
+    absorbances = spectrum::read(QString::fromLatin1(ion.file));
+    plot->foreColor = QColor(ion.r, ion.g, ion.b);
+}
+
+void spectra::chooseIon(OptionButton* option) {
+    const SpectrumIon* ion = spectrum::ion(option->objectName());
+    if (!ion) return;
+    try {
+        loadIon(*ion);
+        m_ion = option;
+    } catch (const DataError& e) {
+        msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
+        if (m_ion && m_ion != option) m_ion->setChecked(true);  // silent: the previous spectrum is still loaded
+    }
+}
+
+void spectra::plotSpectrum() {
+    Label1->setCaption(spectrum::concentrationText(concentrate->value()));
+    const std::vector<spectrum::Point> pts = spectrum::curve(absorbances, concentrate->value());
+    for (size_t i = 1; i < pts.size(); ++i)
+        plot->line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y, plot->foreColor);
+}
+
+void spectra::Command1_Click() {
+    plot->cls();
+    plot->foreColor = Qt::black;
+    for (const spectrum::Tick& t : spectrum::ticks()) plot->line(t.x1, t.y1, t.x2, t.y2, plot->foreColor);
+}
+
+void spectra::concentrate_Change() { Label1->setCaption(spectrum::concentrationText(concentrate->value())); }
+
+void spectra::plot_MouseMove(int, int, double X, double Y) {
+    Label3->setCaption(spectrum::wavelengthText(X));
+    Label4->setCaption(spectrum::absorbanceText(Y));
+}
+
+void spectra::cmdExit_Click() { unload(); }
+
+void spectra::Form_Unload(bool&) {
+    shell::Instructions::unloadIfLoaded();
+    Forms::enable(QStringLiteral("molecularOld"), true);
+}
+
+} // namespace zv::bonding

@@ -1,0 +1,60 @@
+#include "metalmodel.h"
+#include "orbitalmodel.h"
+#include <gtest/gtest.h>
+
+using namespace zv::bonding;
+
+TEST(MetalModel, EveryElementFillsItsBandFromTheBottom) {
+    // Box top = (12 - n) * step; the step is 150, 200, 250 twips in periods 4, 5, 6.
+    struct Case { const char* button; const char* text; int period; int n; int boxTop; };
+    const Case cases[] = {
+        {"k", "63.25", 4, 1, 1650},  {"cr", "1857", 4, 6, 900},  {"Cu", "1083", 4, 11, 150}, {"zn", "420", 4, 12, 0},
+        {"rb", "38.89", 5, 1, 2200}, {"ag", "961.93", 5, 11, 200}, {"cd", "320.9", 5, 12, 0},
+        {"cs", "28.4", 6, 1, 2750},  {"w", "3410", 6, 6, 1500},  {"au", "1064", 6, 11, 250}, {"hg", "-38.87", 6, 12, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const MetalElement* e = metal::element(c.button);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->period, c.period);
+        EXPECT_EQ(e->electrons, c.n);
+        EXPECT_EQ(metal::boxTop(*e), c.boxTop);
+        EXPECT_EQ(metal::meltingText(*e), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(metal::element("Zn"), nullptr);  // button names are exact: the zinc button is "zn"
+}
+
+TEST(MetalModel, ThreePeriodsOfTwelveColumns) {
+    int count[7] = {};
+    for (const MetalElement& e : metal::elements()) {
+        ++count[e.period];
+        EXPECT_GE(e.electrons, 1);
+        EXPECT_LE(e.electrons, 12);
+        const int step = metal::period(e.period).step;
+        EXPECT_EQ(metal::boxTop(e), (12 - e.electrons) * step) << e.button;
+    }
+    EXPECT_EQ(count[4], 12);
+    EXPECT_EQ(count[5], 12);
+    EXPECT_EQ(count[6], 12);
+    const int heights[] = {1800, 2400, 3000}, halves[] = {900, 1200, 1500}, colours[] = {12, 2, 9};
+    for (int i = 0; i < 3; ++i) {
+        const MetalPeriod& p = metal::period(4 + i);
+        EXPECT_EQ(metal::bandHeight(p), heights[i]);
+        EXPECT_EQ(metal::halfLine(p), halves[i]);
+        EXPECT_EQ(p.colour, colours[i]);
+    }
+}
+
+TEST(CrystalFieldSplitting, LevelsMoveApartAsTheInteractionGrows) {
+    struct Case { int v; int p2Top, p6aTop, lineTopY, lineBotY; };
+    const Case cases[] = {{500, 500, 2100, 630, 2100}, {490, 490, 2110, 620, 2110}, {250, 250, 2350, 380, 2350},
+                          {0, 0, 2600, 130, 2600}};
+    for (const Case& c : cases) {
+        const SplittingLayout s = splittingLayout(c.v);
+        EXPECT_EQ(s.antibondingTop, c.p2Top) << c.v;
+        EXPECT_EQ(s.bondingTop, c.p6aTop) << c.v;
+        EXPECT_EQ(s.antibondingLineY, c.lineTopY) << c.v;
+        EXPECT_EQ(s.bondingLineY, c.lineBotY) << c.v;
+        EXPECT_EQ(s.bondingTop - s.antibondingTop, 2600 - 2 * c.v);  // the gap the student watches
+    }
+}

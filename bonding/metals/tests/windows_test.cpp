@@ -1,0 +1,425 @@
+// The metal and transition-metal windows driven headless: their controls, drawings and
+// the ways back to the menus.
+#include "datapaths.h"
+#include "form.h"
+#include "instructions.h"
+#include "menus.h"
+#include "metal.h"
+#include "ml6mos.h"
+#include "msgbox.h"
+#include "orbital.h"
+#include "picturemenu.h"
+#include "shared.h"
+#include "spectra.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::bonding;
+using zv::kit::topTwipsOf;
+
+namespace zv::bonding { void registerMetalWindows(); }
+
+namespace {
+
+struct MetalWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        shell::registerShellWindows();
+        registerMetalWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // The bonding menu as it stands while one of its windows is open.
+    static shell::PictureMenu* menuDisabled() {
+        auto* m = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("molecularOld")));
+        if (m) m->setEnabled(false);
+        return m;
+    }
+    static bool menuShownAndEnabled() {
+        Form* m = Forms::existing(QStringLiteral("molecularOld"));
+        return m && m->isVisible() && m->isEnabled();
+    }
+    // The colour a picture box shows at a point of its user scale.
+    static QColor at(PictureBox* p, double x, double y) { return p->point(x, y); }
+};
+
+} // namespace
+
+TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
+    menuDisabled();
+    auto* w = Metal::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Metallic Bonding");
+    EXPECT_EQ(w->melt->caption(), "63.25");
+    EXPECT_DOUBLE_EQ(w->meltingPoint, 63.25);
+    EXPECT_TRUE(w->p4->isVisible() && w->pm4->isVisible());
+    EXPECT_FALSE(w->p5->isVisible() || w->p6->isVisible() || w->pm5->isVisible() || w->pm6->isVisible());
+    // One step of 150 twips at the bottom in red, the black half line at 900, grey above.
+    EXPECT_EQ(at(w->p4, 250, 1725), QColor(255, 0, 0));
+    EXPECT_EQ(at(w->p4, 250, 1500), QColor(192, 192, 192));
+    EXPECT_EQ(at(w->p4, 250, 900), QColor(0, 0, 0));
+
+    struct Case { const char* button; const char* melt; int period; double filledY, emptyY; QColor colour; };
+    const Case cases[] = {
+        {"hg", "-38.87", 6, 10, -1, QColor(0, 0, 255)},     // full band: box top 0
+        {"cs", "28.4", 6, 2900, 2600, QColor(0, 0, 255)},   // 2750 to 3000 only
+        {"ag", "961.93", 5, 300, 100, QColor(0, 128, 0)},
+        {"zn", "420", 4, 10, -1, QColor(255, 0, 0)},
+        {"w", "3410", 6, 1600, 1400, QColor(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(w->buttons.at(c.button), Qt::LeftButton);
+        EXPECT_EQ(w->melt->caption(), QString::fromLatin1(c.melt));
+        PictureBox* bands[] = {w->p4, w->p5, w->p6};
+        QLabel* pics[] = {w->pm4, w->pm5, w->pm6};
+        for (int p = 4; p <= 6; ++p) {
+            EXPECT_EQ(bands[p - 4]->isVisible(), p == c.period);
+            EXPECT_EQ(pics[p - 4]->isVisible(), p == c.period);
+        }
+        PictureBox* b = bands[c.period - 4];
+        EXPECT_EQ(at(b, 250, c.filledY), c.colour);
+        if (c.emptyY >= 0) EXPECT_EQ(at(b, 250, c.emptyY), b->backColor());
+    }
+    // The same button twice: the band is cleared first, so the picture is the same.
+    QTest::mouseClick(w->buttons.at("cs"), Qt::LeftButton);
+    const QImage once = w->p6->image();
+    QTest::mouseClick(w->buttons.at("cs"), Qt::LeftButton);
+    EXPECT_EQ(w->p6->image(), once);
+}
+
+TEST_F(MetalWindowTest, MetalExitsBothWays) {
+    // Exit item: back on the bonding menu (the viewer's menu too when it is part of the build).
+    menuDisabled();
+    auto* w = Metal::show();
+    ASSERT_NE(w, nullptr);
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(Metal::existing(), nullptr);
+    EXPECT_TRUE(menuShownAndEnabled());
+    if (Forms::has("molecular")) EXPECT_TRUE(Forms::existing("molecular")->isEnabled());
+
+    // The close box, with the instructions open: the menu is enabled and the viewer gone.
+    Forms::unload("molecularOld");
+    flush();
+    w = Metal::show();
+    w->tools.instruct->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::instructionFile, "ZVinst\\metallic.txt");
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Metallic Bonding");
+    EXPECT_FALSE(shell::Instructions::existing()->text1->toPlainText().isEmpty());
+    w->close();
+    flush();
+    EXPECT_EQ(Metal::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuShownAndEnabled());  // shown afresh though it was not loaded
+}
+
+TEST_F(MetalWindowTest, OrbitalLevelsFollowTheScrollBar) {
+    auto* w = orbital::show();
+    ASSERT_NE(w, nullptr);
+    // As laid out until the first change.
+    EXPECT_NEAR(topTwipsOf(w->P2), 0, 7.5);
+    EXPECT_NEAR(topTwipsOf(w->P6a), 2600, 7.5);
+    EXPECT_EQ(w->strength->value(), 500);
+    struct Case { int v; double p2, p6a; };
+    for (const Case& c : {Case{490, 490, 2110}, Case{0, 0, 2600}, Case{500, 500, 2100}}) {
+        w->strength->setValue(c.v);
+        EXPECT_NEAR(topTwipsOf(w->P2), c.p2, 7.5) << c.v;
+        EXPECT_NEAR(topTwipsOf(w->P6a), c.p6a, 7.5) << c.v;
+        EXPECT_NEAR(w->linetop->from().y() * 15, c.v + 130, 1e-9);
+        EXPECT_NEAR(w->Linebot->to().y() * 15, 2600 - c.v, 1e-9);
+    }
+    // One click on the right arrow from the start.
+    w->strength->setValue(500);
+    QTest::mouseClick(w->strength->bar(), Qt::LeftButton, {}, QPoint(w->strength->bar()->width() - 3, 5));
+    EXPECT_EQ(w->strength->value(), 490);
+    EXPECT_NEAR(topTwipsOf(w->P2), 490, 7.5);
+
+    w->tools.instruct->trigger();
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Orbital Energies in Coordination Complexes");
+    EXPECT_FALSE(shell::Instructions::existing()->text1->toPlainText().isEmpty());
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(orbital::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuShownAndEnabled());
+}
+
+TEST_F(MetalWindowTest, BondingMenuOpensTheCrystalFieldWindow) {
+    auto* m = static_cast<shell::PictureMenu*>(Forms::show("molecularOld"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->menuselect(6).opens, "Zelvarin");
+    EXPECT_EQ(m->menuselect(7).opens, "orbital");
+    // The new area lies between Metallic Bonding and Main Menu.
+    EXPECT_GE(m->menuselect(7).top, m->menuselect(5).top + m->menuselect(5).height);
+    EXPECT_LE(m->menuselect(7).top + m->menuselect(7).height, m->menuselect(6).top);
+    m->menuselect_Click(7);
+    ASSERT_NE(orbital::existing(), nullptr);
+    EXPECT_FALSE(m->isEnabled());
+    orbital::existing()->close();
+    flush();
+    EXPECT_TRUE(menuShownAndEnabled());
+    m->menuselect_Click(5);
+    ASSERT_NE(Metal::existing(), nullptr);
+    EXPECT_EQ(Metal::existing()->melt->caption(), "63.25");
+}
+
+TEST_F(MetalWindowTest, Ml6mosOpensOctahedralSigmaOnly) {
+    menuDisabled();
+    auto* w = ml6mos::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Transition Metal Bonding");
+    EXPECT_TRUE(w->octa->isChecked());
+    EXPECT_TRUE(w->cn6->isVisible() && w->im6->isVisible());
+    EXPECT_FALSE(w->cn5->isVisible() || w->cn4->isVisible() || w->im5->isVisible() || w->im4->isVisible());
+    EXPECT_FALSE(w->pi->isVisible() || w->pilabel->isVisible());
+    EXPECT_EQ(w->pi->value(), 0);
+    EXPECT_EQ(w->sigma->value(), 25);
+    EXPECT_FALSE(w->plab->isVisible() || w->pslab->isVisible() || w->lpidonorlab1->isVisible() ||
+                 w->lpiacclab1->isVisible());
+    // Blue sigma-bonding MO at 15.83, black metal level at 40, red line toward the sigma* level.
+    EXPECT_EQ(w->modiagram->point(37.5, 20 - 25.0 / 6), QColor(0, 0, 255));
+    EXPECT_EQ(w->modiagram->point(6.5, 40), QColor(0, 0, 0));
+    EXPECT_EQ(w->modiagram->point(46.5, 52.5), QColor(0, 0, 255));
+    EXPECT_EQ(w->modiagram->point(36.5, 46.25), QColor(255, 0, 0));  // halfway along (29,40)-(44,52.5)
+    // slab's top left corner stands at (48, 15.23) in diagram units.
+    const QPointF slab = w->modiagram->toUser(w->slab->pos() - w->modiagram->contentsRect().topLeft());
+    EXPECT_NEAR(slab.x(), 48, 0.3);
+    EXPECT_NEAR(slab.y(), 15.2333, 0.1);
+}
+
+TEST_F(MetalWindowTest, Ml6mosLigandTypesAndGeometries) {
+    menuDisabled();
+    auto* w = ml6mos::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->pidonor, Qt::LeftButton);
+    EXPECT_TRUE(w->pi->isVisible() && w->pilabel->isVisible());
+    EXPECT_EQ(w->pi->value(), 0);
+    EXPECT_TRUE(w->lpidonorlab1->isVisible() && w->lpidonorlab2->isVisible());
+    EXPECT_EQ(w->modiagram->point(68.5, 30), QColor(0, 0, 0));  // ligand pi level at L = 30
+    w->pi->setValue(30);
+    EXPECT_EQ(w->modiagram->point(37.5, 30 - 30.0 / 16), QColor(0, 0, 255));
+    // Sigma only again: the bar hides and returns to 0, the pi levels go.
+    QTest::mouseClick(w->sigmaonly, Qt::LeftButton);
+    EXPECT_FALSE(w->pi->isVisible());
+    EXPECT_EQ(w->pi->value(), 0);
+    EXPECT_EQ(w->modiagram->point(68.5, 30), QColor(255, 255, 255));
+    EXPECT_FALSE(w->plab->isVisible() || w->lpidonorlab1->isVisible());
+    QTest::mouseClick(w->pidonor, Qt::LeftButton);
+    EXPECT_EQ(w->pi->value(), 0);
+
+    // Geometry: caption, check mark, pictures and the ligand count; S, P and ligand type kept.
+    w->sigma->setValue(40);
+    w->sqrpl->trigger();
+    EXPECT_EQ(w->windowTitle(), "Square Planar");
+    EXPECT_TRUE(w->sqrpl->isChecked());
+    EXPECT_FALSE(w->octa->isChecked() || w->sqrpy->isChecked());
+    EXPECT_TRUE(w->cn4->isVisible() && w->im4->isVisible() && !w->cn6->isVisible() && !w->im6->isVisible());
+    EXPECT_EQ(w->llabel->caption(), "4 L orbitals");
+    EXPECT_EQ(w->sigma->value(), 40);
+    EXPECT_TRUE(w->pidonor->value());
+    EXPECT_EQ(w->modiagram->point(68.5, 20), QColor(255, 255, 255));  // four ligands start at 72
+    EXPECT_EQ(w->modiagram->point(73.5, 20), QColor(0, 0, 0));
+    // The checked geometry again: its caption, the same diagram.
+    const QImage before = w->modiagram->image();
+    w->sqrpl->trigger();
+    EXPECT_TRUE(w->sqrpl->isChecked());
+    EXPECT_EQ(w->modiagram->image(), before);
+    w->sqrpy->trigger();
+    EXPECT_EQ(w->windowTitle(), "Square Pyramidal");
+    EXPECT_EQ(w->llabel->caption(), "5 L orbitals");
+    QTest::mouseClick(w->piacceptor, Qt::LeftButton);
+    EXPECT_TRUE(w->lpiacclab1->isVisible() && !w->lpidonorlab1->isVisible());
+
+    w->tools.instruct->trigger();
+    EXPECT_EQ(shell::instructionFile, "ZVinst\\mo.txt");
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Transition Metal Bonding");
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(ml6mos::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuShownAndEnabled());
+}
+
+TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
+    menuDisabled();
+    auto* w = spectra::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "UV-Vis Spectroscopy");
+    EXPECT_TRUE(w->Co->value());
+    EXPECT_EQ(w->Label1->caption(), "0.1 M");
+    EXPECT_EQ(w->plot->foreColor, QColor(255, 0, 150));
+    const QColor white(255, 255, 255), magenta(255, 0, 150), blue(0, 0, 255);
+    // Empty axes: the flat line of the start-up is erased, the ticks stand.
+    EXPECT_EQ(w->plot->point(100, 0.5), white);
+    EXPECT_EQ(w->plot->point(50, 0.01), QColor(0, 0, 0));
+
+    // Cobalt at 0.1 M peaks near 510 nm (x = 55) at the stored absorbance.
+    const double a55 = w->absorbances[55];
+    EXPECT_GT(a55, 0.4);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(w->plot->point(55, a55), magenta);
+    // Twice the concentration: a second curve of the same colour, the first one stays.
+    w->concentrate->setValue(200);
+    EXPECT_EQ(w->Label1->caption(), "0.2 M");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(w->plot->point(55, 2 * a55), magenta);
+    EXPECT_EQ(w->plot->point(55, a55), magenta);
+
+    // Another ion: nothing drawn until Get Spectrum, then in its own colour over the others.
+    QTest::mouseClick(w->Cr, Qt::LeftButton);
+    EXPECT_EQ(w->plot->foreColor, blue);
+    EXPECT_FALSE(w->plot->point(87, w->absorbances[87] * 2).isValid());  // 2.6 at 0.2 M: above the plot
+    w->concentrate->setValue(100);
+    const double cr87 = w->absorbances[87];  // 574 nm at 0.1 M
+    EXPECT_EQ(w->plot->point(87, cr87), white);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(w->plot->point(87, cr87), blue);
+    EXPECT_EQ(w->plot->point(55, a55), magenta);
+
+    // Clear: ticks only, and the pen stays black until an ion is chosen.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->plot->point(87, cr87), white);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(w->plot->point(87, cr87), QColor(0, 0, 0));
+    w->concentrate->setValue(0);
+    EXPECT_EQ(w->Label1->caption(), "0 M");
+    EXPECT_EQ(w->plot->point(87, cr87), QColor(0, 0, 0));  // the bar changes only the text
+
+    // Pointer readout: left edge 400, right edge 800.
+    w->plot_MouseMove(0, 0, 0, 1.0);
+    EXPECT_EQ(w->Label3->caption(), "400");
+    EXPECT_EQ(w->Label4->caption(), "1");
+    w->plot_MouseMove(0, 0, 200, 1.234567e-5);
+    EXPECT_EQ(w->Label3->caption(), "800");
+    EXPECT_EQ(w->Label4->caption(), "1.23-05");
+    QTest::mouseMove(w->plot, QPoint(w->plot->width() / 2, w->plot->height() / 2));
+    EXPECT_FALSE(w->Label3->caption().isEmpty());
+
+    w->tools.instruct->trigger();
+    EXPECT_EQ(shell::instructionFile, "ZVinst\\uvvis.txt");
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "UV-Vis Spectroscopy");
+    EXPECT_EQ(w->tools.mnuExit->objectName(), "cmdExit");
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(spectra::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuShownAndEnabled());
+}
+
+TEST_F(MetalWindowTest, SpectraRefusesDamagedFiles) {
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    const QString root = tmp.path();
+    QDir(root).mkpath("dtxt");
+    QDir(root).mkpath("ZVpicts/bonding");
+    QFile::copy(saved + "/ZVpicts/bonding/Image1.bmp", root + "/ZVpicts/bonding/Image1.bmp");
+    for (const char* f : {"co.dt", "cu.dt", "ni.dt"}) QFile::copy(saved + "/dtxt/" + f, root + "/dtxt/" + f);
+    auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(root + "/dtxt/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    setDataRoot(root);
+
+    // Later: a short file and a bad item leave the previous ion, its option and its spectrum.
+    auto* w = spectra::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Ni, Qt::LeftButton);
+    const auto nickel = w->absorbances;
+    write("cu.dt", "0.1,0.2,0.3\n");
+    QTest::mouseClick(w->Cu, Qt::LeftButton);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("cu.dt") && msgs[0].text.contains("item 4")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(w->Ni->value());
+    EXPECT_FALSE(w->Cu->value());
+    EXPECT_EQ(w->absorbances, nickel);
+    EXPECT_EQ(w->plot->foreColor, QColor(0, 255, 100));
+    QTest::mouseClick(w->Cr, Qt::LeftButton);  // missing
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_TRUE(msgs[1].text.contains("chrome.dt", Qt::CaseInsensitive)) << msgs[1].text.toStdString();
+    EXPECT_TRUE(w->Ni->value());
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains("inf") || l->text().contains("nan")) << l->objectName().toStdString();
+    }
+    w->unload();
+    flush();
+
+    // At opening: the window is not shown and the message names the file and the item.
+    QByteArray text;
+    for (int k = 0; k < 201; ++k) text += (k == 9 ? QByteArray("nan") : QByteArray("0.3")) + "\n";
+    write("co.dt", text);
+    msgs.clear();
+    EXPECT_EQ(Forms::show("spectra"), nullptr);
+    EXPECT_EQ(spectra::existing(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("co.dt") && msgs[0].text.contains("item 10")) << msgs[0].text.toStdString();
+    setDataRoot(saved);
+}
+
+TEST_F(MetalWindowTest, EveryWindowOpensAndRedrawsQuickly) {
+    // Created and painted within 10 ms; a control's redraw within 4 ms (best of a few runs,
+    // so a busy machine does not fail the test).
+    for (const char* name : {"Metal", "orbital", "ml6mos", "spectra"}) {
+        double best = 1e9;
+        for (int i = 0; i < 8; ++i) {
+            QElapsedTimer t;
+            t.start();
+            Form* f = Forms::show(name);
+            ASSERT_NE(f, nullptr);
+            const double shown = t.nsecsElapsed() / 1e6;
+            f->grab();
+            if (qEnvironmentVariableIsSet("ZV_TIMES"))
+                std::printf("%s: shown %.2f ms, painted %.2f ms\n", name, shown, t.nsecsElapsed() / 1e6);
+            best = std::min(best, t.nsecsElapsed() / 1e6);
+            Forms::unload(name);
+            flush();
+        }
+        EXPECT_LT(best, 10.0) << name;
+    }
+    auto* mo = ml6mos::show();
+    auto* sp = spectra::show();
+    double moBest = 1e9, spBest = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        mo->sigma->setValue(i % 2 ? 10 : 40);
+        mo->modiagram->repaint();
+        moBest = std::min(moBest, t.nsecsElapsed() / 1e6);
+        t.restart();
+        sp->Command2_Click();
+        sp->plot->repaint();
+        spBest = std::min(spBest, t.nsecsElapsed() / 1e6);
+    }
+    EXPECT_LT(moBest, 4.0);
+    EXPECT_LT(spBest, 4.0);
+}

@@ -3,19 +3,22 @@
 
 Where the values come from:
   * Debian's bodr package (Blue Obelisk Data Repository, MIT licence),
-    /usr/share/bodr/elements.xml: symbols, names, atomic weights (g/mol),
-    melting and boiling points (K), electron affinities and first ionization
-    energies (given in eV there, converted with 1 eV = 96.485 kJ/mol),
-    Pauling electronegativities and covalent radii (given in Angstrom there,
-    converted to pm).
-  * bodr's isotopes.xml, beside elements.xml: the number of known isotopes of
-    each element is the number of isotopes it lists for that element.
+    /usr/share/bodr/elements.xml: symbols, names (in the program's American
+    spelling, see AMERICAN_NAMES), atomic weights (g/mol), melting and
+    boiling points (K), electron affinities and first ionization energies
+    (given in eV there, converted with 1 eV = 96.485 kJ/mol) and Pauling
+    electronegativities.
+  * bodr's isotopes.xml, beside elements.xml: the number of naturally
+    occurring isotopes of each element is the number of its isotopes with a
+    natural abundance there (the IUPAC isotopic compositions: tin's 10 are
+    the most). An element with none has no natural isotopic composition and
+    gets -10.
   * Standard reference values, in the tables below: densities (CRC Handbook
     of Chemistry and Physics; solids and liquids near 20-25 degC, gases at
     0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective radii,
     coordination 6 unless noted, for the element's most common ion), covalent
-    radii that bodr lacks (Cordero et al. 2008), and the few corrections to
-    bodr listed in OVERRIDES.
+    radii (Cordero et al. 2008, one scale for every element it covers), and
+    the corrections to bodr listed in OVERRIDES, each with its source.
   * Group and period numbers follow from the atomic number.
 
 -10 marks a value that is not known (in atdens.dt the quoted text "-10").
@@ -159,18 +162,52 @@ IONIC_RADIUS = {
     102: 110,   # No2+
 }
 
-# Covalent radius in pm for the elements bodr gives none (Cordero et al. 2008).
-COVALENT_RADIUS_EXTRA = {
-    58: 204, 59: 203, 60: 201, 61: 199, 62: 198, 63: 198, 64: 196,
-    65: 194, 66: 192, 67: 192, 68: 189, 69: 190, 70: 187,
-    84: 140, 85: 150, 87: 260, 88: 221, 89: 215, 90: 206, 91: 200,
-    92: 196, 93: 190, 94: 187, 95: 180, 96: 169,
+# Covalent (single-bond) radius in pm: B. Cordero et al., "Covalent radii
+# revisited", Dalton Trans. 2008, 2832-2838, which covers hydrogen to curium.
+# One scale throughout, so the curve has no steps where an older table would
+# hand over to another. Carbon is its sp3 value; manganese, iron and cobalt
+# are its low-spin values, which continue the trend from chromium to nickel.
+# Berkelium onwards: none measured.
+COVALENT_RADIUS = {
+    1: 31, 2: 28, 3: 128, 4: 96, 5: 84, 6: 76, 7: 71, 8: 66, 9: 57, 10: 58,
+    11: 166, 12: 141, 13: 121, 14: 111, 15: 107, 16: 105, 17: 102, 18: 106,
+    19: 203, 20: 176, 21: 170, 22: 160, 23: 153, 24: 139, 25: 139, 26: 132,
+    27: 126, 28: 124, 29: 132, 30: 122, 31: 122, 32: 120, 33: 119, 34: 120,
+    35: 120, 36: 116, 37: 220, 38: 195, 39: 190, 40: 175, 41: 164, 42: 154,
+    43: 147, 44: 146, 45: 142, 46: 139, 47: 145, 48: 144, 49: 142, 50: 139,
+    51: 139, 52: 138, 53: 139, 54: 140, 55: 244, 56: 215, 57: 207, 58: 204,
+    59: 203, 60: 201, 61: 199, 62: 198, 63: 198, 64: 196, 65: 194, 66: 192,
+    67: 192, 68: 189, 69: 190, 70: 187, 71: 187, 72: 175, 73: 170, 74: 162,
+    75: 151, 76: 144, 77: 141, 78: 136, 79: 136, 80: 132, 81: 145, 82: 146,
+    83: 148, 84: 140, 85: 150, 86: 150, 87: 260, 88: 221, 89: 215, 90: 206,
+    91: 200, 92: 196, 93: 190, 94: 187, 95: 180, 96: 169,
 }
 
 # Pauling electronegativities bodr lacks (standard tables).
 ELECTRONEGATIVITY_EXTRA = {61: 1.13, 63: 1.2, 65: 1.1, 70: 1.1}
 
-# Corrections to bodr, in the tables' own units.
+# Electron affinities in eV of the lanthanides, thorium and uranium. bodr gives
+# every lanthanide the same 0.5 eV, an estimate rather than a measurement; only
+# the measured values below are shown, None (written -10) for the others. The
+# older photodetachment values of other lanthanides are left out: cerium's own
+# 0.955 eV of the same method was revised to the 0.600 eV used here.
+ELECTRON_AFFINITY_EV = {z: None for z in range(59, 71)}
+ELECTRON_AFFINITY_EV.update({
+    # Fu, Tang, Lu and Ning, Chin. Phys. B 29, 073201 (2020).
+    58: 0.600160,
+    # Fu, Tang, Lu and Ning, Chin. J. Chem. Phys. 32, 187 (2019).
+    71: 0.23882,
+    # Tang et al., Phys. Rev. Lett. 123, 203002 (2019).
+    90: 0.607690,
+    # Ciborowski et al., J. Chem. Phys. 154 (2021), doi:10.1063/5.0046315.
+    92: 0.309,
+})
+
+# Names as the program spells them (American usage); bodr uses IUPAC's.
+AMERICAN_NAMES = {13: "Aluminum", 55: "Cesium"}
+
+# Corrections to bodr, in the tables' own units. Melting and boiling points
+# are the CRC Handbook's (degC + 273.15, rounded to the kelvin) unless noted.
 OVERRIDES = {
     # Iron melts at 1538 degC (CRC); bodr has an older 1808 K.
     ("meltp", 26): 1811,
@@ -183,8 +220,42 @@ OVERRIDES = {
     # their melting points; neither has been measured.
     ("boilp", 97): UNKNOWN,
     ("boilp", 98): UNKNOWN,
+    # Electronegativities of mendelevium and nobelium (1.3 in some tables) are
+    # extrapolated, never measured; none is known beyond them either.
+    ("en", 101): UNKNOWN,
+    ("en", 102): UNKNOWN,
     # Iron boils at 2861 degC (CRC); bodr has 3023 K.
     ("boilp", 26): 3134,
+    # CRC boiling points: beryllium 2469 degC, magnesium 1090 degC, silicon
+    # 3265 degC, manganese 2061 degC, barium 1897 degC (the temperature at
+    # which barium's vapour pressure reaches 1 atm in the CRC's vapour-pressure
+    # table; some editions list 1845 degC).
+    ("boilp", 4): 2742,
+    ("boilp", 12): 1363,
+    ("boilp", 14): 3538,
+    ("boilp", 25): 2334,
+    ("boilp", 56): 2170,
+    # CRC melting points: titanium 1668 degC, vanadium 1910 degC, chromium
+    # 1907 degC.
+    ("meltp", 22): 1941,
+    ("meltp", 23): 2183,
+    ("meltp", 24): 2180,
+    # Helium does not freeze at 1 atm (it needs about 25 atm); bodr's 0.95 K
+    # is the melting point under pressure.
+    ("meltp", 2): UNKNOWN,
+    # Carbon and arsenic sublime at 1 atm: the sublimation point is both their
+    # melting and boiling point, so no liquid range is shown. Graphite sublimes
+    # near 3642 degC (the value of the standard element tables; its triple
+    # point lies near 4600 K and 10 MPa). Grey arsenic sublimes at 614 degC
+    # (N. A. Gokcen, "The As (Arsenic) System", Bull. Alloy Phase Diagrams 10
+    # (1989)); it melts at 817 degC only under 36 bar.
+    ("meltp", 6): 3915,
+    ("boilp", 6): 3915,
+    ("meltp", 33): 887,
+    ("boilp", 33): 887,
+    # Dubnium's longest-lived isotope is 268Db, the mass number periodic tables
+    # give in brackets; bodr has 270.
+    ("atweight", 105): 268,
 }
 
 
@@ -229,11 +300,13 @@ def read_bodr_elements(path):
     return elements
 
 
-def count_bodr_isotopes(path):
+def count_natural_isotopes(path):
+    """Map symbol -> number of isotopes with a natural abundance."""
     counts = {}
     for iso in ET.parse(path).getroot().iter(CML + "isotope"):
-        symbol = iso.get("elementType")
-        counts[symbol] = counts.get(symbol, 0) + 1
+        if any(s.get("dictRef") == "bo:relativeAbundance" for s in iso):
+            symbol = iso.get("elementType")
+            counts[symbol] = counts.get(symbol, 0) + 1
     return counts
 
 
@@ -270,7 +343,7 @@ def main():
     args = parser.parse_args()
 
     elements = read_bodr_elements(os.path.join(args.bodr, "elements.xml"))
-    isotopes = count_bodr_isotopes(os.path.join(args.bodr, "isotopes.xml"))
+    isotopes = count_natural_isotopes(os.path.join(args.bodr, "isotopes.xml"))
 
     tables = {name: [] for name in (
         "atsym", "atnames", "atweight", "atdens", "meltp", "boilp", "ea", "ie",
@@ -286,12 +359,13 @@ def main():
             "ea": number(p, "electronAffinity", "units:ev", EV_TO_KJ_PER_MOL, 1),
             "ie": number(p, "ionization", "units:ev", EV_TO_KJ_PER_MOL, 1),
             "en": number(p, "electronegativityPauling", "boUnits:paulingScaleUnit"),
-            "cr": number(p, "radiusCovalent", "units:ang", 100.0, 1),
+            "cr": COVALENT_RADIUS.get(z, UNKNOWN),
             "ir": IONIC_RADIUS.get(z, UNKNOWN),
             "iso": isotopes.get(symbol, UNKNOWN),
         }
-        if values["cr"] == UNKNOWN:
-            values["cr"] = COVALENT_RADIUS_EXTRA.get(z, UNKNOWN)
+        if z in ELECTRON_AFFINITY_EV:
+            ev = ELECTRON_AFFINITY_EV[z]
+            values["ea"] = UNKNOWN if ev is None else round(ev * EV_TO_KJ_PER_MOL, 1)
         if values["en"] == UNKNOWN:
             values["en"] = ELECTRONEGATIVITY_EXTRA.get(z, UNKNOWN)
         for (table, oz), value in OVERRIDES.items():
@@ -302,7 +376,7 @@ def main():
         values["period"] = period
 
         tables["atsym"].append('"%s"' % symbol)
-        tables["atnames"].append('"%s"' % p["name"][0].capitalize())
+        tables["atnames"].append('"%s"' % AMERICAN_NAMES.get(z, p["name"][0].capitalize()))
         tables["atdens"].append('"%s"' % DENSITY.get(z, str(UNKNOWN)))
         for name, value in values.items():
             tables[name].append(fmt_number(value))

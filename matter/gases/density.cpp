@@ -1,12 +1,12 @@
 #include "density.h"
 #include "densitymodel.h"
-#include "gasui.h"
+#include "kit.h"
 #include "instructions.h"
 #include "numtext.h"
 
 namespace zv::matter {
 
-using namespace gasui;
+using namespace kit;
 
 Density::Density() : FormT(QStringLiteral("Density")) {
     setWindowTitle(QStringLiteral("Density of Gases"));
@@ -44,10 +44,7 @@ Density::Density() : FormT(QStringLiteral("Density")) {
                    face("MS Sans Serif", 9.75, true), Qt::AlignRight | Qt::AlignVCenter);
     answer = label(c, QStringLiteral("answer"), QStringLiteral("density"), 2640, 2700, 1500, 380,
                    face("MS Sans Serif", 9.75, true), Qt::AlignCenter);
-    answer->setAutoFillBackground(true);
-    QPalette ap = answer->palette();
-    ap.setColor(QPalette::Window, QColor(192, 192, 192));
-    answer->setPalette(ap);
+    setBackColor(answer, QColor(192, 192, 192));
     answer->setFrameShape(QFrame::Panel);
     answer->setFrameShadow(QFrame::Sunken);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("g/L"), 4200, 2700, 700, 380,

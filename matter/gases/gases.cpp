@@ -1,5 +1,5 @@
 #include "gases.h"
-#include "gasui.h"
+#include "kit.h"
 #include "datapaths.h"
 #include "fieldfile.h"
 #include "images.h"
@@ -10,7 +10,7 @@
 
 namespace zv::matter {
 
-using namespace gasui;
+using namespace kit;
 
 namespace {
 using Model = RealGasModel::Model;
@@ -46,12 +46,7 @@ gases::gases() : FormT(QStringLiteral("gases")) {
         const auto& info = RealGasModel::info(kModels[i]);
         OptionButton* o = option(modelFrame, QString::fromLatin1(info.option), QString::fromLatin1(info.caption), 200,
                                  330 + i * 350, 3000, 300);
-        if (kModelCaption[i].isValid()) {
-            QPalette p = o->palette();
-            p.setColor(QPalette::WindowText, kModelCaption[i]);
-            p.setColor(QPalette::ButtonText, kModelCaption[i]);
-            o->setPalette(p);
-        }
+        if (kModelCaption[i].isValid()) setForeColor(o, kModelCaption[i]);
         *mopts[i] = o;
         const Model m = kModels[i];
         connect(o, &OptionButton::click, this, [this, m] { chooseModel(m); });
@@ -77,29 +72,21 @@ gases::gases() : FormT(QStringLiteral("gases")) {
                     Qt::AlignCenter);
     const double fl = 4860, ft = 3660, fr = 7380, fb = 4200;
     const double lineRects[4][4] = {{fl, ft, fr - fl, 15}, {fl, fb, fr - fl + 15, 15}, {fl, ft, 15, fb - ft}, {fr, ft, 15, fb - ft}};
-    for (int i = 0; i < 4; ++i) {
-        Line[i] = new QFrame(c);
-        Line[i]->setObjectName(QStringLiteral("Line") + QString::number(i + 1));
-        Line[i]->setFrameShape(QFrame::Box);
-        Line[i]->setLineWidth(1);
-        place(Line[i], c, lineRects[i][0], lineRects[i][1], lineRects[i][2], lineRects[i][3]);
-    }
+    for (int i = 0; i < 4; ++i)
+        Line[i] = box(c, QStringLiteral("Line") + QString::number(i + 1), lineRects[i][0], lineRects[i][1],
+                      lineRects[i][2], lineRects[i][3]);
     disclaimer = label(c, QStringLiteral("disclaimer"),
                        QStringLiteral("This compound is not a gas at this temperature.  Results may be meaningless."),
                        3600, 4380, 4400, 600, bold);
     disclaimer->setWordWrap(true);
-    QPalette dp = disclaimer->palette();
-    dp.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    disclaimer->setPalette(dp);
+    setForeColor(disclaimer, QColor(192, 0, 0));
 
     // Equation view and graph view share the upper right corner.
     EqOut = image(c, QStringLiteral("EqOut"), 4980, 360);
     avalue = label(c, QStringLiteral("avalue"), QString(), 4980, 2460, 3000, 280);
     bvalue = label(c, QStringLiteral("bvalue"), QString(), 4980, 2760, 3000, 280);
 
-    graphout = new PictureBox(c);
-    graphout->setObjectName(QStringLiteral("graphout"));
-    place(graphout, c, 5760, 300, 2280, 2400);
+    graphout = pictureBox(c, QStringLiteral("graphout"), 5760, 300, 2280, 2400);
     Maxy = label(c, QStringLiteral("Maxy"), QString(), 4920, 240, 800, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Miny = label(c, QStringLiteral("Miny"), QString(), 4920, 2520, 800, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Plabel = label(c, QStringLiteral("Plabel"), QStringLiteral("Pressure"), 4920, 1380, 800, 240, bold,
@@ -112,11 +99,9 @@ gases::gases() : FormT(QStringLiteral("gases")) {
     // " View / Hide        Graph": the blanks break it onto two lines on the button.
     change = button(c, QStringLiteral("change"), QString(), 3600, 5280, 1560, 600);
     change->setAccessibleName(QStringLiteral(" View / Hide        Graph"));
-    changeCaption = new QLabel(QStringLiteral(" View / Hide        Graph"), change);
-    changeCaption->setObjectName(QStringLiteral("changeCaption"));
-    changeCaption->setFont(face());
+    changeCaption = label(change, QStringLiteral("changeCaption"), QStringLiteral(" View / Hide        Graph"), 0, 0,
+                          1560, 600, face(), Qt::AlignCenter);
     changeCaption->setWordWrap(true);
-    changeCaption->setAlignment(Qt::AlignCenter);
     changeCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* lay = new QVBoxLayout(change);
     lay->setContentsMargins(4, 2, 4, 2);

@@ -97,9 +97,9 @@ public:
     Label* VNTgraph;
     Label* Plabel;
 
-    QPushButton* change;
-    QLabel* changeCaption;  // the button's caption, wrapped onto two lines
-    QPushButton* cleargraph;
+    CommandButton* change;
+    Label* changeCaption;  // the button's caption, wrapped onto two lines
+    CommandButton* cleargraph;
 
     shell::ToolsMenu tools;
 

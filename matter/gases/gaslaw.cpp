@@ -1,6 +1,6 @@
 #include "gaslaw.h"
 #include "gaslawmodel.h"
-#include "gasui.h"
+#include "kit.h"
 #include "palette.h"
 #include <QAction>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 
 namespace zv::matter {
 
-using namespace gasui;
+using namespace kit;
 
 namespace {
 const QColor kCaptionPurple(128, 0, 128);
@@ -35,14 +35,8 @@ gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
     QWidget* c = client();
 
     // The gas box: white, the options in a column, the CO2 formula beside its option.
-    gasBox = new QFrame(c);
-    gasBox->setObjectName(QStringLiteral("gasBox"));
-    gasBox->setFrameShape(QFrame::Box);
-    gasBox->setAutoFillBackground(true);
-    QPalette pal = gasBox->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    gasBox->setPalette(pal);
-    place(gasBox, c, 120, 240, 2520, 2040);
+    gasBox = box(c, QStringLiteral("gasBox"), 120, 240, 2520, 2040);
+    setBackColor(gasBox, Qt::white);
     nitrogen = option(gasBox, QStringLiteral("nitrogen"), QStringLiteral("Nitrogen"), 150, 150, 1800, 300);
     oxygen = option(gasBox, QStringLiteral("oxygen"), QStringLiteral("Oxygen"), 150, 525, 1800, 300);
     argon = option(gasBox, QStringLiteral("argon"), QStringLiteral("Argon"), 150, 900, 1800, 300);
@@ -54,9 +48,7 @@ gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
     // The graph of volume against the varied quantity.
     Label7 = label(c, QStringLiteral("Label7"), QString(), 3000, 60, 3500, 300, face("MS Sans Serif", 9.75, true),
                    Qt::AlignCenter);
-    Picture1 = new PictureBox(c);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    place(Picture1, c, 3360, 420, 2895, 2415);
+    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 3360, 420, 2895, 2415);
     Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("2.4"), 2880, 360, 440, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0"), 2880, 2640, 440, 240, face(),
@@ -77,11 +69,7 @@ gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Mass"), 1560, 3720, 1560, 280, capFont, Qt::AlignCenter);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Temperature "), 3120, 3720, 1700, 280, capFont,
                    Qt::AlignCenter);
-    for (Label* l : {Label4, Label5, Label6}) {
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::WindowText, kCaptionPurple);
-        l->setPalette(lp);
-    }
+    for (Label* l : {Label4, Label5, Label6}) setForeColor(l, kCaptionPurple);
     VScroll1 = vbar(c, QStringLiteral("VScroll1"), 20, 1, 2, 1, 1, 630, 4020, 300, 1860);
     VScroll2 = vbar(c, QStringLiteral("VScroll2"), 200, 1, 2, 1, 75, 2190, 4020, 300, 1860);
     VScroll3 = vbar(c, QStringLiteral("VScroll3"), 250, 0, 5, 1, 0, 3820, 4020, 300, 1860);
@@ -99,12 +87,8 @@ gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
     }
 
     // The movies, at the right edge: the piston above, the gauge below.
-    Picture2 = new PictureBox(c);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(Picture2, c, 6720, 0, 1920, 4965);
-    Picture3 = new PictureBox(c);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    place(Picture3, c, 6862, 5010, 1635, 1365);
+    Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6720, 0, 1920, 4965);
+    Picture3 = pictureBox(c, QStringLiteral("Picture3"), 6862, 5010, 1635, 1365);
     MMControl1 = new MovieControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
     MMControl2 = new MovieControl(this);
@@ -147,7 +131,12 @@ void gaslaw::Form_Load() {
     Picture2->raise();
 }
 
-void gaslaw::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
+void gaslaw::Form_Unload(bool&) {
+    // The dialog belongs to this window: left open, its bars would bring this window
+    // back while the topic menu stands enabled beside it.
+    gasLaw2::unloadIfLoaded();
+    shell::exitToMenu(this, QStringLiteral("matter"));
+}
 void gaslaw::cmdExit_Click() { unload(); }
 
 void gaslaw::setUpMovie(MovieControl* mc, PictureBox* box, const QString& clip, bool resetDevice) {
@@ -316,7 +305,8 @@ void gasLaw2::Form_Load() {
     MScroll2_Change();
 }
 
-gaslaw* gasLaw2::mainWindow() { return gaslaw::load(); }
+// Never creates the main window: the dialog lives only while the main window does.
+gaslaw* gasLaw2::mainWindow() { return gaslaw::existing(); }
 
 void gasLaw2::PScroll2_Change() {
     pressure2->setCaption(GasLawModel::pressureLabel(PScroll2->value()));
@@ -334,6 +324,7 @@ void gasLaw2::TScroll2_Change() {
 }
 
 void gasLaw2::Command1_Click() {
+    if (!mainWindow()) return;
     gaslaw* g = gaslaw::show();
     if (!g) return;
     g->VScroll2->setValue(MScroll2->value());

@@ -111,7 +111,7 @@ public:
     Label* pressure2;
     Label* mass2;
     Label* temp2;
-    QPushButton* Command1;
+    CommandButton* Command1;
 
 private:
     gaslaw* mainWindow();

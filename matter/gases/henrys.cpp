@@ -1,5 +1,5 @@
 #include "henrys.h"
-#include "gasui.h"
+#include "kit.h"
 #include "henrysmodel.h"
 #include "instructions.h"
 #include "numtext.h"
@@ -9,7 +9,7 @@
 
 namespace zv::matter {
 
-using namespace gasui;
+using namespace kit;
 
 namespace {
 // A small circle drawn where the label leaves room for the degree sign.
@@ -70,18 +70,13 @@ henrys::henrys() : FormT(QStringLiteral("henrys")) {
     }
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Solubility:"), 1800, 600, 1200, 360, big);
     sol = label(c, QStringLiteral("sol"), QString(), 3000, 570, 1440, 400, big, Qt::AlignCenter);
-    sol->setAutoFillBackground(true);
-    QPalette sp = sol->palette();
-    sp.setColor(QPalette::Window, QColor(192, 192, 192));
-    sol->setPalette(sp);
+    setBackColor(sol, QColor(192, 192, 192));
     sol->setFrameShape(QFrame::Panel);
     sol->setFrameShadow(QFrame::Sunken);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("M"), 4520, 600, 400, 360, big);
 
     Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("Solubility"), 1800, 1180, 1400, 260, bold);
-    plot1 = new PictureBox(c);
-    plot1->setObjectName(QStringLiteral("plot1"));
-    place(plot1, c, 2010, 1500, 3975, 2175);
+    plot1 = pictureBox(c, QStringLiteral("plot1"), 2010, 1500, 3975, 2175);
     max = label(c, QStringLiteral("max"), QString(), 1200, 1440, 780, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("0 M"), 1200, 3480, 780, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);

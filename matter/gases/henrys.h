@@ -54,7 +54,7 @@ public:
     Label* Label11;
     Label* Label8;
     Label* Label7;
-    QPushButton* clear;
+    CommandButton* clear;
 
     shell::ToolsMenu tools;
 

@@ -36,8 +36,28 @@ const RealGasModel::ModelInfo& RealGasModel::info(Model m) {
     return infos[static_cast<int>(m)];
 }
 
-double RealGasModel::pressure(Model m, double a, float bf, double n, double V, double T) {
-    const double b = bf;
+RealGasModel::Critical RealGasModel::critical(double a, double b) {
+    return {8.0 * a / (27.0 * R * b), a / (27.0 * b * b)};
+}
+
+RealGasModel::Constants RealGasModel::constants(Model m, double a, double b) {
+    switch (m) {
+    case Model::Berthelot: {
+        const Critical c = critical(a, b);
+        return {27.0 * R * R * c.temperature * c.temperature * c.temperature / (64.0 * c.pressure), b};
+    }
+    case Model::RedlichKwong: {
+        const Critical c = critical(a, b);
+        return {0.42748 * R * R * std::pow(c.temperature, 2.5) / c.pressure, 0.08664 * R * c.temperature / c.pressure};
+    }
+    default:
+        return {a, b};
+    }
+}
+
+double RealGasModel::pressure(Model m, double vdwA, float vdwB, double n, double V, double T) {
+    const Constants k = constants(m, vdwA, vdwB);
+    const double a = k.a, b = k.b;
     double P = 0;
     switch (m) {
     case Model::Ideal:

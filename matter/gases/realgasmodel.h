@@ -32,8 +32,21 @@ struct RealGasModel {
     };
     static const ModelInfo& info(Model m);
 
-    // P in atm for n mol in V litres at T kelvin. b is taken in single precision, as the
-    // window keeps it. Non-finite results (outside the window's ranges) come back as 0.
+    // The critical point that van der Waals constants imply: Tc = 8a/(27Rb) in K,
+    // Pc = a/(27b^2) in atm.
+    struct Critical { double temperature, pressure; };
+    static Critical critical(double a, double b);
+    // The constants an equation of state uses, from the gas's van der Waals a and b.
+    // Van der Waals and Dieterici take a and b as they are; Berthelot and Redlich-Kwong
+    // have constants of other units and size, fitted to the same critical point:
+    // Berthelot a' = 27R^2 Tc^3/(64 Pc) (which is a Tc, L^2 atm K/mol^2), b' = b;
+    // Redlich-Kwong a' = 0.42748 R^2 Tc^2.5/Pc (L^2 atm K^0.5/mol^2), b' = 0.08664 R Tc/Pc.
+    struct Constants { double a, b; };
+    static Constants constants(Model m, double a, double b);
+
+    // P in atm for n mol in V litres at T kelvin, from the gas's van der Waals a and b.
+    // b is taken in single precision, as the window keeps it. Non-finite results
+    // (outside the window's ranges) come back as 0.
     static double pressure(Model m, double a, float b, double n, double V, double T);
     static double idealPressure(double n, double V, double T) { return pressure(Model::Ideal, 0, 0, n, V, T); }
     // "0.1231 atm"

@@ -1,69 +1,52 @@
 #include "boltzform.h"
 #include "instructions.h"
 #include "palette.h"
-#include "phaseui.h"
+#include "kit.h"
 #include <cmath>
 
 namespace zv::matter {
+
+using namespace kit;
 
 boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
     setWindowTitle(QStringLiteral("Liquid Phase Boltzmann Distributions"));
     setClientSizeTwips(6750, 5640);
     QWidget* c = client();
+    const QFont bold = face("MS Sans Serif", 8.25, true);
+    const QFont big = face("MS Sans Serif", 9.75, true);
 
-    Label2 = makeLabel(c, "Label2", QStringLiteral("IMF Strength"), 120, 240, 1560, 255,
-                       uiFont("MS Sans Serif", 9.75, true));
-    Label2->setAlignment(Qt::AlignHCenter);
-    const char* captions[] = {"Strong", "Medium", "Weak"};
-    for (int i = 0; i < 3; ++i) {
-        optforce[i] = new OptionButton(QString::fromLatin1(captions[i]), c);
-        optforce[i]->setObjectName(QStringLiteral("optforce_%1").arg(i));
-        optforce[i]->setFont(uiFont());
-        // Top to bottom: weak, medium, strong.
-        placeTwips(optforce[i], 360, 600 + 420 * (2 - i), 1320, 375);
-        connect(optforce[i], &OptionButton::click, this, [this, i] { optforce_Click(i); });
-    }
+    Label2 = label(c, "Label2", QStringLiteral("IMF Strength"), 120, 240, 1560, 255, big, Qt::AlignHCenter);
+    // Top to bottom: weak, medium, strong.
+    optforce[0] = option(c, "optforce_0", QStringLiteral("Strong"), 360, 1440, 1320, 375);
+    optforce[1] = option(c, "optforce_1", QStringLiteral("Medium"), 360, 1020, 1320, 375);
+    optforce[2] = option(c, "optforce_2", QStringLiteral("Weak"), 360, 600, 1320, 375);
 
-    calculate = makeButton(c, "calculate", QStringLiteral("Calculate"), 240, 2160, 1440, 420);
-    clearplot = makeButton(c, "clearplot", QStringLiteral("Clear Plot"), 240, 2700, 1440, 420);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Percent above escape energy"), 120, 3360, 1680, 480,
-                       uiFont("MS Sans Serif", 8.25, true));
+    calculate = button(c, "calculate", QStringLiteral("Calculate"), 240, 2160, 1440, 420);
+    clearplot = button(c, "clearplot", QStringLiteral("Clear Plot"), 240, 2700, 1440, 420);
+    Label3 = label(c, "Label3", QStringLiteral("Percent above escape energy"), 120, 3360, 1680, 480, bold,
+                   Qt::AlignHCenter);
     Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignHCenter);
-    percent = makeLabel(c, "percent", QString(), 240, 3900, 1440, 330, uiFont("MS Sans Serif", 12, true));
-    percent->setAlignment(Qt::AlignHCenter);
-    percent->setStyleSheet("color: rgb(128,0,0);");
+    percent = label(c, "percent", QString(), 240, 3900, 1440, 330, face("MS Sans Serif", 12, true), Qt::AlignHCenter);
+    setForeColor(percent, QColor(128, 0, 0));
 
-    plot = new PictureBox(c);
-    plot->setObjectName("plot");
-    placeTwips(plot, 2040, 240, 4560, 3330);
+    plot = pictureBox(c, "plot", 2040, 240, 4560, 3330);
     plot->setScale(0, 0, 18, 220);
-    Label6 = makeLabel(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700,
-                       uiFont("MS Sans Serif", 8.25, true));
+    Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700, bold,
+                   Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = makeLabel(c, "Label4", QStringLiteral(" ------- Molecular Energy ------>"), 2040, 3630, 4560, 285,
-                       uiFont("MS Sans Serif", 9.75, true));
-    Label4->setAlignment(Qt::AlignHCenter);
+    Label4 = label(c, "Label4", QStringLiteral(" ------- Molecular Energy ------>"), 2040, 3630, 4560, 285, big,
+                   Qt::AlignHCenter);
 
-    temp = new ScrollBar(Qt::Horizontal, c);
-    temp->setObjectName("temp");
-    temp->setRange(200, 500);
-    temp->setValue(300);
-    temp->setSmallChange(5);
-    temp->setLargeChange(50);
-    placeTwips(temp, 2520, 4320, 3600, 255);
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature (K)"), 2520, 4680, 1800, 255,
-                       uiFont("MS Sans Serif", 8.25, true));
-    tlab = makeLabel(c, "tlab", QStringLiteral("300. K"), 4500, 4680, 1620, 255,
-                     uiFont("MS Sans Serif", 9.75, true));
-    tlab->setAlignment(Qt::AlignRight);
+    temp = hbar(c, "temp", 200, 500, 5, 50, 300, 2520, 4320, 3600, 255);
+    Label1 = label(c, "Label1", QStringLiteral("Temperature (K)"), 2520, 4680, 1800, 255, bold);
+    tlab = label(c, "tlab", QStringLiteral("300. K"), 4500, 4680, 1620, 255, big, Qt::AlignRight);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\lqboltz.txt"),
                                 QStringLiteral("Liquid Phase Boltzmann Distributions"), [this] { cmdExit_Click(); });
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
+    for (int i = 0; i < 3; ++i) connect(optforce[i], &OptionButton::click, this, [this, i] { optforce_Click(i); });
     connect(temp, &ScrollBar::change, this, [this] { temp_Change(); });
     connect(temp, &ScrollBar::scroll, this, [this] { temp_Scroll(); });
     connect(calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });

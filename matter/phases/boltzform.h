@@ -37,7 +37,7 @@ public:
     ScrollBar* temp;
     Label *Label1, *tlab, *Label4, *Label6, *Label3, *percent, *Label2;
     PictureBox* plot;
-    QPushButton *calculate, *clearplot;
+    CommandButton *calculate, *clearplot;
     shell::ToolsMenu tools;
 
 private:

@@ -1,49 +1,44 @@
 #include "boltzform2.h"
 #include "palette.h"
-#include "phaseui.h"
+#include "kit.h"
 #include <QFontMetricsF>
 
 namespace zv::matter {
+
+using namespace kit;
 
 boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
     setWindowTitle(QStringLiteral("Gas Phase Boltzmann Distributions"));
     setClientSizeTwips(7275, 5055);
     QWidget* c = client();
     curveColour = qbColor(4);
+    const QFont bold = face("MS Sans Serif", 8.25, true);
 
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, uiFont("MS Sans Serif", 9.75, true));
-    Label2->setAlignment(Qt::AlignHCenter);
-    Frame1 = new QFrame(c);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(Frame1, 120, 420, 1800, 3060);
+    Label2 = label(c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, face("MS Sans Serif", 9.75, true),
+                   Qt::AlignHCenter);
+    Frame1 = box(c, "Frame1", 120, 420, 1800, 3060);
     // Six options without captions: the legend picture beside them names each gas.
-    OptionButton** opts[] = {&He, &ne, &n2, &o2, &co2, &sf6};
-    const char* names[] = {"He", "ne", "n2", "o2", "co2", "sf6"};
-    for (int i = 0; i < 6; ++i) {
-        *opts[i] = new OptionButton(QString(), Frame1);
-        (*opts[i])->setObjectName(names[i]);
-        placeInTwips(*opts[i], 120, 120 + 480 * i, 300, 480);
-    }
-    Image1 = new QLabel(Frame1);
-    Image1->setObjectName("Image1");
+    He = option(Frame1, "He", QString(), 120, 120, 300, 480);
+    ne = option(Frame1, "ne", QString(), 120, 600, 300, 480);
+    n2 = option(Frame1, "n2", QString(), 120, 1080, 300, 480);
+    o2 = option(Frame1, "o2", QString(), 120, 1560, 300, 480);
+    co2 = option(Frame1, "co2", QString(), 120, 2040, 300, 480);
+    sf6 = option(Frame1, "sf6", QString(), 120, 2520, 300, 480);
+    Image1 = image(Frame1, "Image1", 480, 120);
     o2->setChecked(true);
 
-    plot = new PictureBox(c);
-    plot->setObjectName("plot");
-    placeTwips(plot, 2160, 480, 4980, 3330);
-    Label6 = makeLabel(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700,
-                       uiFont("MS Sans Serif", 8.25, true));
+    plot = pictureBox(c, "plot", 2160, 480, 4980, 3330);
+    Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700, bold,
+                   Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Tick values stand under the ticks: a fixed-pitch font whose advance puts the
     // first and last values under the plot's ends; the label is as wide as the row of
     // values, so the axis title wraps onto a second line, centred.
-    lab4 = makeLabel(c, "lab4",
-                     QStringLiteral(" 0       250     500     750    1000   1250   1500  1750   2000"
-                                    "                             molecular speed (m/s)"),
-                     0, 3840, 7275, 540);
+    lab4 = label(c, "lab4",
+                 QStringLiteral(" 0       250     500     750    1000   1250   1500  1750   2000"
+                                "                             molecular speed (m/s)"),
+                 0, 3840, 7275, 540, face(), Qt::AlignHCenter | Qt::AlignTop);
     {
         QFont f(QStringLiteral("DejaVu Sans Mono"));
         f.setStyleHint(QFont::Monospace);
@@ -55,34 +50,24 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
         lab4->setFont(f);
         lab4->setTextFormat(Qt::PlainText);
         lab4->setWordWrap(true);
-        lab4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // The values are not evenly spaced in the text; this offset spreads the small
         // misfit evenly over the nine ticks (a least-squares fit of the text's columns).
         const double left = twipsToPx(2160) + 2 - 3.22 * want - 1;
         lab4->setGeometry(static_cast<int>(left), lab4->y(), static_cast<int>(want * 64 + 2), lab4->height());
     }
 
-    Label5 = makeLabel(c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255);
-    percent = makeLabel(c, "percent", QString(), 5040, 870, 2040, 315, uiFont("MS Sans Serif", 12, true));
-    percent->setAlignment(Qt::AlignHCenter);
-    Label5->setAlignment(Qt::AlignHCenter);
-    percent->setStyleSheet("color: rgb(128,0,0);");
+    Label5 = label(c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255, face(),
+                   Qt::AlignHCenter);
+    percent = label(c, "percent", QString(), 5040, 870, 2040, 315, face("MS Sans Serif", 12, true), Qt::AlignHCenter);
+    setForeColor(percent, QColor(128, 0, 0));
 
-    temp = new ScrollBar(Qt::Horizontal, c);
-    temp->setObjectName("temp");
-    temp->setRange(200, 600);
-    temp->setValue(300);
-    temp->setSmallChange(5);
-    temp->setLargeChange(50);
-    placeTwips(temp, 2760, 4440, 3780, 255);
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255,
-                       uiFont("MS Sans Serif", 8.25, true));
-    tlab = makeLabel(c, "tlab", QStringLiteral("300. K"), 4920, 4740, 1620, 255,
-                     uiFont("MS Sans Serif", 9.75, true));
-    tlab->setAlignment(Qt::AlignRight);
+    temp = hbar(c, "temp", 200, 600, 5, 50, 300, 2760, 4440, 3780, 255);
+    Label1 = label(c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255, bold);
+    tlab = label(c, "tlab", QStringLiteral("300. K"), 4920, 4740, 1620, 255, face("MS Sans Serif", 9.75, true),
+                 Qt::AlignRight);
 
-    calculate = makeButton(c, "calculate", QStringLiteral("Calculate"), 240, 3720, 1560, 420);
-    clearplot = makeButton(c, "clearplot", QStringLiteral("Clear Plot"), 240, 4260, 1560, 420);
+    calculate = button(c, "calculate", QStringLiteral("Calculate"), 240, 3720, 1560, 420);
+    clearplot = button(c, "clearplot", QStringLiteral("Clear Plot"), 240, 4260, 1560, 420);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gsboltz.txt"),
                                 QStringLiteral("Gas Phase Boltzmann Distributions"), [this] { cmExit_Click(); });
@@ -102,7 +87,7 @@ boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
 void boltzform2::Form_Load() {
     gasMolarMass = 32;
     curveColour = qbColor(4);
-    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"), 480, 120);
+    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"));
     show();
     plot->setScale(0, 0, 400, 220);
     drawSpeedTicks();
@@ -111,16 +96,17 @@ void boltzform2::Form_Load() {
 
 void boltzform2::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
 
-void boltzform2::chooseGas(double molarMass, int colour) {
-    gasMolarMass = molarMass;
-    curveColour = qbColor(colour);
+void boltzform2::chooseGas(int index) {
+    const SpeedGas& g = speedGases()[index];
+    gasMolarMass = g.molarMass;
+    curveColour = qbColor(g.colour);
 }
-void boltzform2::He_Click() { chooseGas(4, 1); }
-void boltzform2::ne_Click() { chooseGas(10, 2); }
-void boltzform2::n2_Click() { chooseGas(28, 3); }
-void boltzform2::o2_Click() { chooseGas(32, 4); }
-void boltzform2::co2_Click() { chooseGas(44, 5); }
-void boltzform2::sf6_Click() { chooseGas(131, 14); }
+void boltzform2::He_Click() { chooseGas(0); }
+void boltzform2::ne_Click() { chooseGas(1); }
+void boltzform2::n2_Click() { chooseGas(2); }
+void boltzform2::o2_Click() { chooseGas(3); }
+void boltzform2::co2_Click() { chooseGas(4); }
+void boltzform2::sf6_Click() { chooseGas(5); }
 
 void boltzform2::temp_Change() {
     gasTemperature = temp->value();

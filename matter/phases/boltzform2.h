@@ -43,11 +43,11 @@ public:
     ScrollBar* temp;
     Label *Label1, *tlab, *lab4, *Label6, *Label5, *percent, *Label2;
     PictureBox* plot;
-    QPushButton *calculate, *clearplot;
+    CommandButton *calculate, *clearplot;
     shell::ToolsMenu tools;
 
 private:
-    void chooseGas(double molarMass, int colour);
+    void chooseGas(int index);
     void drawSpeedTicks();
     void draw1000Line();
 };

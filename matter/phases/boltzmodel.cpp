@@ -27,6 +27,18 @@ Distribution speedDistribution(double molarMassKg, double temperature, int last,
     return d;
 }
 
+const std::array<SpeedGas, 6>& speedGases() {
+    static const std::array<SpeedGas, 6> g = {{
+        {"He", 4, 1},
+        {"ne", 20.18, 2},  // neon: IUPAC standard atomic weight 20.180
+        {"n2", 28, 3},
+        {"o2", 32, 4},
+        {"co2", 44, 5},
+        {"sf6", 131, 14},  // xenon
+    }};
+    return g;
+}
+
 Distribution gasDistribution(double molarMassG, double temperature) {
     return speedDistribution(molarMassG / 1000.0, temperature, 600, 6500.0);
 }

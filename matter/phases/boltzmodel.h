@@ -2,6 +2,7 @@
 // Maxwell-Boltzmann distributions for the gas-phase and liquid-phase windows. Plain
 // functions, no widgets: the windows read their controls, call these and draw.
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace zv::matter {
@@ -18,6 +19,15 @@ struct Distribution {
 
 // v^2 exp(-M v^2 / 2RT) for i = 0..last, v = 5 i; molar mass in kg/mol.
 Distribution speedDistribution(double molarMassKg, double temperature, int last, double peakArea);
+
+// The gas window's six gases in the order of its options (He, Ne, N2, O2, CO2, Xe):
+// molar mass in g/mol and the 16-colour palette entry of their curves.
+struct SpeedGas {
+    const char* option;
+    double molarMass;
+    int colour;
+};
+const std::array<SpeedGas, 6>& speedGases();
 
 // Gas window: speeds 0..3000 m/s (601 values), peak 6500 / imax.
 Distribution gasDistribution(double molarMassG, double temperature);

@@ -1,91 +1,56 @@
 #include "collig.h"
 #include "numtext.h"
-#include "phaseui.h"
+#include "kit.h"
 #include <QAction>
 #include <QMenu>
 
 namespace zv::matter {
 
+using namespace kit;
+
 collig::collig() : FormT(QStringLiteral("collig")) {
     setWindowTitle(QStringLiteral("Colligative Properties"));
     setClientSizeTwips(9435, 4200);
     QWidget* c = client();
-    const QFont bold = uiFont("MS Sans Serif", 8.25, true);
-    const QFont big = uiFont("MS Sans Serif", 9.75, true);
+    const QFont bold = face("MS Sans Serif", 8.25, true);
+    const QFont big = face("MS Sans Serif", 9.75, true);
 
-    Label3 = makeLabel(c, "Label3", QStringLiteral("Solute"), 120, 180, 2520, 285, big);
-    Label3->setAlignment(Qt::AlignHCenter);
-    Shape1 = new QFrame(c);
-    Shape1->setObjectName("Shape1");
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(Shape1, 120, 480, 2520, 2640);
-    for (int i = 0; i < 5; ++i) {
-        auto* o = new OptionButton(QString(), c);
-        o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        placeTwips(o, 255, 675 + 480 * i, 300, 330);
-        soluteOptions[i] = o;
-        connect(o, &OptionButton::click, this, [this, i] { chooseSolute(i); });
-    }
-    Image3 = new QLabel(c);
-    Image3->setObjectName("Image3");
+    Label3 = label(c, "Label3", QStringLiteral("Solute"), 120, 180, 2520, 285, big, Qt::AlignHCenter);
+    Shape1 = box(c, "Shape1", 120, 480, 2520, 2640);
+    for (int i = 0; i < 5; ++i)
+        soluteOptions[i] = option(c, QStringLiteral("Option%1").arg(i + 1), QString(), 255, 675 + 480 * i, 300, 330);
+    Image3 = image(c, "Image3", 600, 615);
 
-    Frame1 = new QGroupBox(QStringLiteral("Grams of water"), c);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFont(bold);
-    placeTwips(Frame1, 2880, 180, 1920, 1080);
-    Option6 = new OptionButton(QStringLiteral("100 grams"), Frame1);
-    Option6->setObjectName("Option6");
-    placeInTwips(Option6, 240, 330, 1560, 300);
-    Option7 = new OptionButton(QStringLiteral("500 grams"), Frame1);
-    Option7->setObjectName("Option7");
-    placeInTwips(Option7, 240, 690, 1560, 300);
+    Frame1 = frame(c, "Frame1", QStringLiteral("Grams of water"), 2880, 180, 1920, 1080, bold);
+    Option6 = option(Frame1, "Option6", QStringLiteral("100 grams"), 240, 330, 1560, 300, bold);
+    Option7 = option(Frame1, "Option7", QStringLiteral("500 grams"), 240, 690, 1560, 300, bold);
 
-    Frame2 = new QGroupBox(QStringLiteral("Grams of Solute"), c);
-    Frame2->setObjectName("Frame2");
-    Frame2->setFont(bold);
-    placeTwips(Frame2, 2880, 1440, 1920, 1440);
-    Label1 = new Label(QStringLiteral("0"), Frame2);
-    Label1->setObjectName("Label1");
-    Label1->setFont(uiFont("MS Sans Serif", 12, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Frame2 = frame(c, "Frame2", QStringLiteral("Grams of Solute"), 2880, 1440, 1920, 1440, bold);
+    Label1 = label(Frame2, "Label1", QStringLiteral("0"), 360, 330, 1200, 390, face("MS Sans Serif", 12, true),
+                   Qt::AlignCenter);
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeInTwips(Label1, 360, 330, 1200, 390);
-    cmdSolute = new QPushButton(QStringLiteral("Begin Experiment"), Frame2);
-    cmdSolute->setObjectName("cmdSolute");
-    cmdSolute->setFont(uiFont());
-    placeInTwips(cmdSolute, 120, 840, 1680, 420);
-    cmdNewExp = makeButton(c, "cmdNewExp", QStringLiteral("New Experiment"), 3000, 3120, 1680, 420);
+    cmdSolute = button(Frame2, "cmdSolute", QStringLiteral("Begin Experiment"), 120, 840, 1680, 420);
+    cmdNewExp = button(c, "cmdNewExp", QStringLiteral("New Experiment"), 3000, 3120, 1680, 420);
 
-    Label16 = makeLabel(c, "Label16", QStringLiteral("Boiling Point"), 4920, 360, 1440, 255, bold);
-    boiling = makeLabel(c, "boiling", QStringLiteral("100"), 4920, 660, 1440, 360, big);
-    Label17 = makeLabel(c, "Label17", QStringLiteral("Freezing Point"), 4920, 2280, 1440, 255, bold);
-    freezing = makeLabel(c, "freezing", QStringLiteral("0"), 4920, 2580, 1440, 360, big);
-    for (Label* l : {Label16, boiling, Label17, freezing}) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label16 = label(c, "Label16", QStringLiteral("Boiling Point"), 4920, 360, 1440, 255, bold, Qt::AlignCenter);
+    boiling = label(c, "boiling", QStringLiteral("100"), 4920, 660, 1440, 360, big, Qt::AlignCenter);
+    Label17 = label(c, "Label17", QStringLiteral("Freezing Point"), 4920, 2280, 1440, 255, bold, Qt::AlignCenter);
+    freezing = label(c, "freezing", QStringLiteral("0"), 4920, 2580, 1440, 360, big, Qt::AlignCenter);
     for (Label* l : {boiling, freezing}) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    bpplot = new PictureBox(c);
-    bpplot->setObjectName("bpplot");
-    placeTwips(bpplot, 6840, 180, 2535, 970);
-    fpplot = new PictureBox(c);
-    fpplot->setObjectName("fpplot");
-    placeTwips(fpplot, 6840, 1680, 2535, 1935);
-    Label12 = makeLabel(c, "Label12", QStringLiteral("102"), 6360, 120, 420, 255);
-    Label15 = makeLabel(c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255);
-    Label14 = makeLabel(c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255);
-    Label13 = makeLabel(c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255);
-    for (Label* l : {Label12, Label15, Label14, Label13}) l->setAlignment(Qt::AlignRight);
-    Image1 = new QLabel(c);
-    Image1->setObjectName("Image1");
-    Image2 = new QLabel(c);
-    Image2->setObjectName("Image2");
-    Label2 = makeLabel(c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
-    Label4 = makeLabel(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255);
-    Label10 = makeLabel(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
-    Label5 = makeLabel(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255);
-    Label4->setAlignment(Qt::AlignRight);
-    Label5->setAlignment(Qt::AlignRight);
-    Label9 = makeLabel(c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold);
-    Label9->setAlignment(Qt::AlignHCenter);
+    bpplot = pictureBox(c, "bpplot", 6840, 180, 2535, 970);
+    fpplot = pictureBox(c, "fpplot", 6840, 1680, 2535, 1935);
+    Label12 = label(c, "Label12", QStringLiteral("102"), 6360, 120, 420, 255, face(), Qt::AlignRight);
+    Label15 = label(c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255, face(), Qt::AlignRight);
+    Label14 = label(c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255, face(), Qt::AlignRight);
+    Label13 = label(c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255, face(), Qt::AlignRight);
+    Image1 = image(c, "Image1", 6480, 480);
+    Image2 = image(c, "Image2", 6480, 2460);
+    Label2 = label(c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
+    Label4 = label(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255, face(), Qt::AlignRight);
+    Label10 = label(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
+    Label5 = label(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255, face(), Qt::AlignRight);
+    Label9 = label(c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold, Qt::AlignHCenter);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\collig.txt"), QStringLiteral("Colligative Properties"),
                                 [this] { cmdExit_Click(); });
@@ -97,6 +62,7 @@ collig::collig() : FormT(QStringLiteral("collig")) {
     for (QAction* a : acts)
         if (a->isSeparator()) a->setObjectName(QStringLiteral("Separator"));
 
+    for (int i = 0; i < 5; ++i) connect(soluteOptions[i], &OptionButton::click, this, [this, i] { chooseSolute(i); });
     connect(Option6, &OptionButton::click, this, [this] { Option6_Click(); });
     connect(Option7, &OptionButton::click, this, [this] { Option7_Click(); });
     connect(cmdSolute, &QPushButton::clicked, this, [this] { cmdSolute_Click(); });
@@ -104,9 +70,9 @@ collig::collig() : FormT(QStringLiteral("collig")) {
 }
 
 void collig::Form_Load() {
-    showPicture(Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"), 600, 615);
-    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 480);
-    showPicture(Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 6480, 2460);
+    loadInto(Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"));
+    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
+    loadInto(Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
     Option1_Click();
     waterMass = 100;
     Option6->setValue(true);

@@ -43,7 +43,7 @@ public:
     std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
     QGroupBox *Frame1, *Frame2;
     OptionButton *Option6, *Option7;
-    QPushButton *cmdSolute, *cmdNewExp;
+    CommandButton *cmdSolute, *cmdNewExp;
     PictureBox *bpplot, *fpplot;
     Label *Label1, *Label3, *boiling, *freezing, *Label16, *Label17;
     Label *Label12, *Label15, *Label14, *Label13, *Label2, *Label10, *Label4, *Label5, *Label9;

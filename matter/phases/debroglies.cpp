@@ -2,79 +2,55 @@
 #include "instructions.h"
 #include "numtext.h"
 #include "palette.h"
-#include "phaseui.h"
+#include "kit.h"
 #include "wavemodel.h"
 
 namespace zv::matter {
+
+using namespace kit;
 
 debroglies::debroglies() : FormT(QStringLiteral("debroglies")) {
     setWindowTitle(QStringLiteral("Wave Properties"));
     setClientSizeTwips(7065, 4425);
     QWidget* c = client();
+    const QFont bold = face("MS Sans Serif", 8.25, true);
+    const QFont big = face("MS Sans Serif", 9.75, true);
 
-    Frame1 = new QGroupBox(QStringLiteral("particle"), c);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFont(uiFont("MS Sans Serif", 9.75, true));
-    placeTwips(Frame1, 120, 240, 1500, 1560);
-    OptionButton** opts[] = {&e, &p, &n};
-    const char* names[] = {"e", "p", "n"};
-    const QColor colours[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new OptionButton(QString::fromLatin1(particle(i).caption), Frame1);
-        o->setObjectName(names[i]);
-        o->setFont(uiFont("MS Sans Serif", 9.75, true));
-        o->setStyleSheet(QStringLiteral("color: %1;").arg(colours[i].name()));
-        placeInTwips(o, 120, 360 + 360 * i, 1320, 330);
-        *opts[i] = o;
-        connect(o, &OptionButton::click, this, [this, i] { chooseParticle(i); });
-    }
+    Frame1 = frame(c, "Frame1", QStringLiteral("particle"), 120, 240, 1500, 1560, big);
+    e = option(Frame1, "e", QString::fromLatin1(particle(0).caption), 120, 360, 1320, 330, big);
+    p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1320, 330, big);
+    n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1320, 330, big);
+    setForeColor(e, QColor(0, 0, 255));
+    setForeColor(p, QColor(255, 0, 0));
+    setForeColor(n, QColor(0, 128, 0));
 
-    label6 = makeLabel(c, "label6", QStringLiteral("Wavelength:"), 2580, 180, 1560, 300,
-                       uiFont("MS Sans Serif", 9.75, true));
-    wave = makeLabel(c, "wave", QString(), 4140, 150, 1260, 330, uiFont("MS Sans Serif", 9.75, true));
+    // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.
+    label6 = label(c, "label6", QStringLiteral("Wavelength:"), 2220, 180, 1560, 300, big);
+    wave = label(c, "wave", QString(), 3780, 150, 1260, 330, big, Qt::AlignRight | Qt::AlignVCenter);
     wave->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    wave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label7 = makeLabel(c, "Label7", QStringLiteral("nm"), 5460, 180, 420, 300, uiFont("MS Sans Serif", 9.75, true));
+    Label7 = label(c, "Label7", QStringLiteral("nm"), 5100, 180, 420, 300, big);
 
-    plot1 = new PictureBox(c);
-    plot1->setObjectName("plot1");
-    placeTwips(plot1, 2880, 600, 2580, 3000);
-    ymax = makeLabel(c, "ymax", QString(), 1680, 600, 1140, 255);
-    ymax->setAlignment(Qt::AlignRight);
-    Label9 = makeLabel(c, "Label9", QStringLiteral("Wavelength"), 1680, 1980, 1140, 255,
-                       uiFont("MS Sans Serif", 8.25, true));
-    Label9->setAlignment(Qt::AlignRight);
-    Label13 = makeLabel(c, "Label13", QStringLiteral("0 nm"), 1680, 3360, 1140, 255);
-    Label13->setAlignment(Qt::AlignRight);
-    Label11 = makeLabel(c, "Label11", QStringLiteral("0 m/s"), 2880, 3660, 720, 255);
-    Label10 = makeLabel(c, "Label10", QStringLiteral("1 m/s"), 4740, 3660, 720, 255);
-    Label10->setAlignment(Qt::AlignRight);
-    Label8 = makeLabel(c, "Label8", QStringLiteral("1/velocity"), 3450, 3900, 1440, 255,
-                       uiFont("MS Sans Serif", 8.25, true));
-    Label8->setAlignment(Qt::AlignHCenter);
+    plot1 = pictureBox(c, "plot1", 2880, 600, 2580, 3000);
+    ymax = label(c, "ymax", QString(), 1680, 600, 1140, 255, face(), Qt::AlignRight);
+    Label9 = label(c, "Label9", QStringLiteral("Wavelength"), 1680, 1980, 1140, 255, bold, Qt::AlignRight);
+    Label13 = label(c, "Label13", QStringLiteral("0 nm"), 1680, 3360, 1140, 255, face(), Qt::AlignRight);
+    // The x axis is 1/velocity: its ends are in seconds per metre.
+    Label11 = label(c, "Label11", QStringLiteral("0 s/m"), 2880, 3660, 720, 255);
+    Label10 = label(c, "Label10", QStringLiteral("1 s/m"), 4740, 3660, 720, 255, face(), Qt::AlignRight);
+    Label8 = label(c, "Label8", QStringLiteral("1/velocity"), 3450, 3900, 1440, 255, bold, Qt::AlignHCenter);
 
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255,
-                       uiFont("MS Sans Serif", 8.25, true));
-    Label2 = makeLabel(c, "Label2", QStringLiteral("(% light speed)"), 5520, 360, 1545, 255);
-    Label1->setAlignment(Qt::AlignHCenter);
-    Label2->setAlignment(Qt::AlignHCenter);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("75 m/s"), 5520, 660, 1545, 255);
-    Label3->setAlignment(Qt::AlignHCenter);
-    velocity = new ScrollBar(Qt::Vertical, c);
-    velocity->setObjectName("velocity");
-    velocity->setRange(75, 1);  // 75 at the top end, 1 at the bottom
-    velocity->setValue(1);
-    velocity->setSmallChange(1);
-    velocity->setLargeChange(5);
-    placeTwips(velocity, 6165, 930, 255, 2520);
-    Label4 = makeLabel(c, "Label4", QStringLiteral("1 m/s"), 5520, 3480, 1545, 255);
-    Label4->setAlignment(Qt::AlignHCenter);
-    vel = makeLabel(c, "vel", QString(), 5580, 3840, 720, 285, uiFont("MS Sans Serif", 9.75, true));
-    vel->setAlignment(Qt::AlignRight);
-    Label5 = makeLabel(c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, uiFont("MS Sans Serif", 9.75, true));
+    Label1 = label(c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255, bold, Qt::AlignHCenter);
+    Label2 = label(c, "Label2", QStringLiteral("(m/s)"), 5520, 360, 1545, 255, face(), Qt::AlignHCenter);
+    Label3 = label(c, "Label3", QStringLiteral("75 m/s"), 5520, 660, 1545, 255, face(), Qt::AlignHCenter);
+    velocity = vbar(c, "velocity", 75, 1, 1, 5, 1, 6165, 930, 255, 2520);  // 75 at the top end
+    Label4 = label(c, "Label4", QStringLiteral("1 m/s"), 5520, 3480, 1545, 255, face(), Qt::AlignHCenter);
+    vel = label(c, "vel", QString(), 5580, 3840, 720, 285, big, Qt::AlignRight);
+    Label5 = label(c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, big);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\debroglie.txt"), QStringLiteral("Wave Properties"),
                                 [this] { mnuExit_Click(); });
+    OptionButton* opts[] = {e, p, n};
+    for (int i = 0; i < 3; ++i) connect(opts[i], &OptionButton::click, this, [this, i] { chooseParticle(i); });
     connect(velocity, &ScrollBar::change, this, [this] { velocity_Change(); });
 }
 

@@ -39,7 +39,7 @@ public:
     QGroupBox *Frame3D2, *Frame3D1;
     std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
     OptionButton *Option6, *Option7;
-    QPushButton *salltadd, *cls;
+    CommandButton *salltadd, *cls;
     PictureBox* plot;
     Label *Label4, *Label5, *Label2, *Label13, *Label14, *Label9, *Label10, *Label12, *Label1;
     QLabel *Image1, *Image2;

@@ -5,9 +5,12 @@
 namespace zv::matter {
 
 Phase phaseAt(float meltingPoint, float boilingPoint, int temperature) {
-    if (meltingPoint == -10.0f || boilingPoint == -10.0f) return Phase::Unknown;
+    if (boilingPoint == -10.0f) return Phase::Unknown;
     const double t = temperature;
     if (t > boilingPoint) return Phase::Gas;
+    // A boiling point with no melting point at 1 atm: the liquid never freezes
+    // (helium stays liquid down to absolute zero unless compressed).
+    if (meltingPoint == -10.0f) return Phase::Liquid;
     if (t > meltingPoint) return Phase::Liquid;
     return Phase::Solid;
 }

@@ -1,17 +1,20 @@
 #include "points.h"
 #include "numtext.h"
-#include "phaseui.h"
+#include "kit.h"
 #include "vapormodel.h"
 #include <QMenuBar>
 #include <algorithm>
 
 namespace zv::matter {
 
+using namespace kit;
+
 points::points() : FormT(QStringLiteral("points")) {
     setWindowTitle(QStringLiteral("Equilibrium Vapor Pressure"));
     setClientSizeTwips(7695, 6015);
     QWidget* c = client();
-    const QFont bold = uiFont("MS Sans Serif", 8.25, true);
+    const QFont bold = face("MS Sans Serif", 8.25, true);
+    const QFont big = face("MS Sans Serif", 9.75, true);
 
     // Liquid menus first, then the Tools menu.
     liquids = menuBar()->addMenu(QStringLiteral("Left Flask"));
@@ -37,69 +40,45 @@ points::points() : FormT(QStringLiteral("points")) {
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
     // Flasks and their readouts on the right; they stay readable beside the molecular movie.
-    Picture1 = new PictureBox(c);
-    Picture1->setObjectName("Picture1");
-    placeTwips(Picture1, 5160, 120, 1140, 1560);
-    Picture2 = new PictureBox(c);
-    Picture2->setObjectName("Picture2");
-    placeTwips(Picture2, 6420, 120, 1140, 1560);
-    lab[0] = makeLabel(c, "lab_0", QString(), 5040, 1740, 1380, 255, bold);
-    lab[1] = makeLabel(c, "lab_1", QString(), 6300, 1740, 1380, 255, bold);
-    prlab1 = makeLabel(c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255);
-    prlab2 = makeLabel(c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255);
-    for (Label* l : {lab[0], lab[1], prlab1, prlab2}) l->setAlignment(Qt::AlignHCenter);
-    prlab1->setStyleSheet("color: rgb(255,0,0);");
-    prlab2->setStyleSheet("color: rgb(0,0,255);");
-    visualize = makeButton(c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
-    play = makeButton(c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
-    visdirect = makeLabel(c, "visdirect",
-                          QStringLiteral("Click on Play for a visualization of how temperature affects vaporization "
-                                         "on the molecular scale."),
-                          5160, 3600, 2400, 1440, uiFont("MS Sans Serif", 9.75, false));
+    Picture1 = pictureBox(c, "Picture1", 5160, 120, 1140, 1560);
+    Picture2 = pictureBox(c, "Picture2", 6420, 120, 1140, 1560);
+    lab[0] = label(c, "lab_0", QString(), 5040, 1740, 1380, 255, bold, Qt::AlignHCenter);
+    lab[1] = label(c, "lab_1", QString(), 6300, 1740, 1380, 255, bold, Qt::AlignHCenter);
+    prlab1 = label(c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255, face(), Qt::AlignHCenter);
+    prlab2 = label(c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255, face(), Qt::AlignHCenter);
+    setForeColor(prlab1, QColor(255, 0, 0));
+    setForeColor(prlab2, QColor(0, 0, 255));
+    visualize = button(c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
+    play = button(c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
+    visdirect = label(c, "visdirect",
+                      QStringLiteral("Click on Play for a visualization of how temperature affects vaporization "
+                                     "on the molecular scale."),
+                      5160, 3600, 2400, 1440, face("MS Sans Serif", 9.75), Qt::AlignHCenter | Qt::AlignTop);
     visdirect->setWordWrap(true);
-    visdirect->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Temperature control.
-    Label2 = makeLabel(c, "Label2", QStringLiteral("Temperature"), 1320, 1080, 3480, 285,
-                       uiFont("MS Sans Serif", 9.75, true));
-    Label2->setAlignment(Qt::AlignHCenter);
-    HScroll1 = new ScrollBar(Qt::Horizontal, c);
-    HScroll1->setObjectName("HScroll1");
-    HScroll1->setRange(273, 373);
-    HScroll1->setValue(273);
-    HScroll1->setSmallChange(10);
-    HScroll1->setLargeChange(1);
-    placeTwips(HScroll1, 1320, 1440, 3480, 255);
-    temp = makeLabel(c, "temp", QString(), 1320, 1800, 3480, 300, uiFont("MS Sans Serif", 9.75, true));
-    temp->setAlignment(Qt::AlignHCenter);
+    Label2 = label(c, "Label2", QStringLiteral("Temperature"), 1320, 1080, 3480, 285, big, Qt::AlignHCenter);
+    HScroll1 = hbar(c, "HScroll1", 273, 373, 10, 1, 273, 1320, 1440, 3480, 255);
+    temp = label(c, "temp", QString(), 1320, 1800, 3480, 300, big, Qt::AlignHCenter);
 
     // The graph.
-    pressureplot = new PictureBox(c);
-    pressureplot->setObjectName("pressureplot");
-    placeTwips(pressureplot, 1320, 3240, 5055, 2055);
-    plotaxes = new PictureBox(c, false);
-    plotaxes->setObjectName("plotaxes");
+    pressureplot = pictureBox(c, "pressureplot", 1320, 3240, 5055, 2055);
+    plotaxes = pictureBox(c, "plotaxes", 1275, 5400, 5055, 255, false);
     plotaxes->setBackColor(palette().color(QPalette::Window));
-    placeTwips(plotaxes, 1275, 5400, 5055, 255);
-    Label3 = makeLabel(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold);
+    Label3 = label(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold,
+                   Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label9 = makeLabel(c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
-    Label4 = makeLabel(c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255);
-    Label5 = makeLabel(c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255);
-    Label6 = makeLabel(c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255);
-    Label7 = makeLabel(c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255);
-    Label8 = makeLabel(c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255);
-    for (Label* l : {Label4, Label5, Label6, Label7, Label8}) l->setAlignment(Qt::AlignRight);
-    Label1 = makeLabel(c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold);
-    Label1->setAlignment(Qt::AlignRight);
-    Image1 = new QLabel(c);
-    Image1->setObjectName("Image1");
+    Label9 = label(c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
+    Label4 = label(c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255, face(), Qt::AlignRight);
+    Label5 = label(c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255, face(), Qt::AlignRight);
+    Label6 = label(c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255, face(), Qt::AlignRight);
+    Label7 = label(c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255, face(), Qt::AlignRight);
+    Label8 = label(c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255, face(), Qt::AlignRight);
+    Label1 = label(c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold, Qt::AlignRight);
+    Image1 = image(c, "Image1", 3960, 5610);
 
     // The molecular movie covers the left of the window in movie mode.
-    Picture3 = new PictureBox(c);
-    Picture3->setObjectName("Picture3");
-    placeTwips(Picture3, 315, 90, 4680, 5355);
+    Picture3 = pictureBox(c, "Picture3", 315, 90, 4680, 5355);
     Picture3->hide();
     play->hide();
     visdirect->hide();
@@ -115,7 +94,7 @@ points::points() : FormT(QStringLiteral("points")) {
 }
 
 void points::Form_Load() {
-    showPicture(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"), 3960, 5610);
+    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
     pressureplot->setScale(0, 2000, 100, 0);
     flask = 1;
     temp->setCaption(celsiusText(HScroll1->value(), false));

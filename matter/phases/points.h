@@ -50,7 +50,7 @@ public:
     std::array<Label*, 2> lab;
     PictureBox *pressureplot, *plotaxes, *Picture1, *Picture2, *Picture3;
     MovieControl *MMControl1, *MMControl2, *MMControl3;
-    QPushButton *visualize, *play;
+    CommandButton *visualize, *play;
     QLabel* Image1;
     Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
     QMenu *liquids, *rliqids;

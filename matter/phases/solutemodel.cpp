@@ -37,7 +37,7 @@ const ColligSolute& colligSolute(int index) {
         {"NaCl", 2, 58.44, QColor(128, 64, 64), QColor(150, 0, 105)},
         {"NH4NO3", 2, 80.05, QColor(192, 0, 0), QColor(255, 0, 0)},
         {"sucrose", 1, 342.3, QColor(0, 128, 128), QColor(0, 128, 128)},
-        {"ethylene glycol", 1, 60.0, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"ethylene glycol", 1, 62.07, QColor(0, 0, 255), QColor(0, 0, 255)},  // C2H6O2
     };
     if (index < 0 || index >= kColligSoluteCount) index = 0;
     return solutes[index];

@@ -7,7 +7,10 @@ namespace zv::matter {
 static const Liquid kLiquids[kLiquidCount] = {
     {"Methanol", 35200.0f, 337.7f},
     {"Ethanol", 39300.0f, 351.5f},
-    {"Acetic Acid", 24312.0f, 391.3f},
+    // Acetic acid: the heat of vaporization that, with its boiling point, gives the measured
+    // vapor pressure at 25 C (about 15.7 mmHg). The calorimetric value at the boiling point
+    // (about 24 kJ/mol) is low because the vapor there is largely dimers.
+    {"Acetic Acid", 40500.0f, 391.3f},
     {"Water", 40700.0f, 373.0f},
     {"Benzene", 30800.0f, 353.0f},
 };

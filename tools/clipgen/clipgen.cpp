@@ -154,12 +154,9 @@ void drawPiston(QPainter& p, int f) {
     double rodTop = pTop - 40;
     p.fillRect(QRectF(cx - 4, rodTop, 8, 40), steel);
     p.fillRect(QRectF(cx - 18, rodTop - 6, 36, 6), QColor(70, 78, 90));
-
-    // Volume now, at the floor.
-    p.setPen(QColor(20, 20, 40));
-    p.setFont(sans(10, true));
-    p.drawText(QRectF(0, floorY + 6, kPistonWidth, 11), Qt::AlignCenter,
-               QStringLiteral("V = %1 L").arg(pistonLitres(f), 0, 'f', 2));
+    // No figure of the volume: a frame stands for a band of volumes (the window rounds
+    // to the nearest of 46 frames), so the scale is read against the piston and the
+    // window prints the exact volume beside the clip.
 }
 
 // ---------------------------------------------------------------- meter

@@ -68,12 +68,16 @@ bool save(const QImage& img, const QString& dir, const QString& name) {
 // stroke of that colour as on a plot legend.
 QImage gasLegend() {
     struct Row { const char* gas; const char* mass; QColor colour; };
+    // Molar masses as the window computes with them (neon 20.18 g/mol, its IUPAC standard
+    // atomic weight 20.180).
     const Row rows[] = {
-        {"He", " 4 g/mol", QColor(0, 0, 128)},   {"Ne", " 10 g/mol", QColor(0, 128, 0)},
+        {"He", " 4 g/mol", QColor(0, 0, 128)},   {"Ne", " 20.18 g/mol", QColor(0, 128, 0)},
         {"N2", " 28 g/mol", QColor(0, 128, 128)}, {"O2", " 32 g/mol", QColor(128, 0, 0)},
         {"CO2", " 44 g/mol", QColor(128, 0, 128)}, {"Xe", " 131 g/mol", QColor(255, 255, 0)},
     };
-    QImage img = blank(84, 192);
+    // 86 pixels is all the room beside the options in the window's gas box.
+    const int width = 86;
+    QImage img = blank(width, 192);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 6; ++i) {
@@ -83,13 +87,17 @@ QImage gasLegend() {
         if (light) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(64, 64, 64));
-            p.drawRoundedRect(QRectF(0, top + 6, 84, 19), 3, 3);
+            p.drawRoundedRect(QRectF(0, top + 6, width, 19), 3, 3);
         }
         p.setPen(QPen(rows[i].colour, 1));
         p.setBrush(rows[i].colour);
         p.drawRect(QRectF(2, top + 12, 6, 6));
-        const double x = drawFormula(p, 11, top + 20, QString::fromLatin1(rows[i].gas), 12, rows[i].colour);
-        drawText(p, x, top + 20, QString::fromLatin1(rows[i].mass), 10, rows[i].colour);
+        const double x = drawFormula(p, 10, top + 20, QString::fromLatin1(rows[i].gas), 12, rows[i].colour);
+        const double end = drawText(p, x, top + 20, QString::fromLatin1(rows[i].mass), 9, rows[i].colour);
+        if (end > width) {
+            std::fprintf(stderr, "gas legend: \"%s%s\" does not fit in %d pixels\n", rows[i].gas, rows[i].mass, width);
+            return QImage();
+        }
     }
     return img;
 }

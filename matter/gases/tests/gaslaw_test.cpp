@@ -8,6 +8,7 @@
 #include "picturemenu.h"
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -297,6 +298,42 @@ TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
     EXPECT_EQ(gastest::drawnPixels(g->Picture1), drawn);
 }
 
+// As a student does it, all with the mouse: temperature points, then a click on a gas
+// empties the graph; points of another Vary choice never land on the old axis title.
+TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph) {
+    gaslaw* g = gaslaw::show();
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    auto clickUpArrow = [](ScrollBar* b) {
+        QScrollBar* sb = b->bar();
+        QTest::mouseClick(sb, Qt::LeftButton, {}, QPoint(sb->width() / 2, 3));
+    };
+    gastest::clickOption(g->var[2]);  // Temperature
+    g->activateWindow();              // the dialog came up beside it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    clickUpArrow(g->VScroll3);
+    clickUpArrow(g->VScroll3);
+    ASSERT_EQ(g->VScroll3->value(), 35);
+    EXPECT_TRUE(g->VScroll3->bar()->hasFocus());
+    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    gastest::clickOption(g->argon);
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_DOUBLE_EQ(g->molarMass, 39.95);
+    EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 35, 39.95));
+
+    // Points again, then Vary "Mass": the temperature points go with the old title.
+    clickUpArrow(g->VScroll3);
+    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    gastest::clickOption(g->var[1]);
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    clickUpArrow(g->VScroll2);
+    EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
+    EXPECT_GT(marks(g->Picture1, qbColor(9)).count, 0);
+    EXPECT_EQ(marks(g->Picture1, qbColor(12)).count, 0);
+}
+
 TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     auto* menu = static_cast<shell::PictureMenu*>(Forms::show("matter"));
     ASSERT_NE(menu, nullptr);
@@ -320,7 +357,7 @@ TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     EXPECT_EQ(gaslaw::existing(), nullptr);
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
-    EXPECT_NE(gasLaw2::existing(), nullptr);  // the dialog is not closed by the exit
+    EXPECT_EQ(gasLaw2::existing(), nullptr);  // the exit takes the dialog with it
 
     menu->menuselect_Click(0);
     g = gaslaw::existing();
@@ -352,26 +389,62 @@ TEST_F(GasLawTest, MoviesShowTheFramesOfVolumeAndPressure) {
     }
 }
 
-// The dialog outlives the main window's exit; moving one of its bars then brings the
-// main window back, in step with the dialog, without touching the topic menu's state.
-TEST_F(GasLawTest, TheDialogLeftOpenBringsTheMainWindowBack) {
+// Each piston frame stands for a band of volumes (the window rounds to the nearest of 46
+// frames), so no frame may print a volume of its own beside the window's exact text: the
+// strip under the cylinder's floor, where such a figure would stand, stays bare.
+TEST_F(GasLawTest, PistonFramesShowTheScaleButNoVolumeFigure) {
     gaslaw* g = gaslaw::show();
-    g->var[0]->setValue(true);
+    ASSERT_TRUE(g->MMControl1->isOpen());
+    ASSERT_EQ(g->MMControl1->length(), 46);  // frames 0 to 45, as the window seeks them
+    for (int f = 0; f <= 45; ++f) {
+        const QImage img = g->MMControl1->frame(f);
+        ASSERT_EQ(img.size(), QSize(128, 331)) << f;
+        int ink = 0;
+        for (int y = 322; y < img.height(); ++y)  // below the floor (row 314) and its wall
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)).lightness() < 160) ++ink;
+        EXPECT_EQ(ink, 0) << "frame " << f;
+    }
+    // The volume scale is still there: its "0.5" stands at the left, dark on pale.
+    const QImage first = g->MMControl1->frame(0);
+    int scaleInk = 0;
+    for (int y = 255; y < 264; ++y)
+        for (int x = 0; x < 35; ++x)
+            if (QColor(first.pixel(x, y)).lightness() < 160) ++scaleInk;
+    EXPECT_GT(scaleInk, 5);
+}
+
+// Leaving the window takes its dialog with it, by either exit, so that no bar is left
+// on screen that could bring the window back beside an enabled topic menu.
+TEST_F(GasLawTest, LeavingTheWindowUnloadsItsDialog) {
+    auto* menu = static_cast<shell::PictureMenu*>(Forms::show("matter"));
+    ASSERT_NE(menu, nullptr);
+    for (int exitBy = 0; exitBy < 2; ++exitBy) {
+        menu->menuselect_Click(0);
+        gaslaw* g = gaslaw::existing();
+        ASSERT_NE(g, nullptr);
+        gastest::clickOption(g->var[0]);
+        QPointer<gasLaw2> d = gasLaw2::existing();
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->isVisible());
+        if (exitBy == 0)
+            g->tools.mnuExit->trigger();
+        else
+            g->close();  // the window manager's close
+        flush();
+        EXPECT_EQ(gaslaw::existing(), nullptr);
+        EXPECT_EQ(gasLaw2::existing(), nullptr);
+        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(menu->isEnabled());
+        EXPECT_EQ(gaslaw::existing(), nullptr);  // nothing brought it back
+    }
+    // Opened again, it starts afresh with a new hidden dialog at the designed values.
+    menu->menuselect_Click(0);
     gasLaw2* d = gasLaw2::existing();
-    d->MScroll2->setValue(120);
-    g->unload();
-    flush();
-    ASSERT_EQ(gaslaw::existing(), nullptr);
-    ASSERT_EQ(gasLaw2::existing(), d);
-    d->PScroll2->setValue(8);
-    g = gaslaw::existing();
-    ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(g->VScroll1->value(), 8);
-    EXPECT_EQ(g->VScroll2->value(), 120);
-    EXPECT_EQ(d->TScroll2->value(), g->VScroll3->value());
-    EXPECT_EQ(g->volume, GasLawModel::volume(8, 120, g->VScroll3->value(), 28));
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
-    EXPECT_EQ(g->pressurelab->caption(), " 800 mmHg");
-    EXPECT_EQ(g->grams->caption(), " 120. mg");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->PScroll2->value(), 1);
+    EXPECT_EQ(d->MScroll2->value(), 75);
+    EXPECT_EQ(d->TScroll2->value(), 25);
+    EXPECT_FALSE(menu->isEnabled());
 }

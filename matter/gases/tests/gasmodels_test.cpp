@@ -145,6 +145,12 @@ TEST(RealGasModel, EachEquationOfStateByHand) {
     const double R = 0.08206;
     for (const auto& g : RealGasModel::gases()) {
         const double a = g.a, b = static_cast<float>(g.b);
+        // Berthelot and Redlich-Kwong take constants fitted to the critical point that
+        // the van der Waals a and b imply.
+        const double Tc = 8 * a / (27 * R * b), Pc = a / (27 * b * b);
+        const double aB = 27 * R * R * Tc * Tc * Tc / (64 * Pc);
+        const double aRK = 0.42748 * R * R * std::pow(Tc, 2.5) / Pc, bRK = 0.08664 * R * Tc / Pc;
+        EXPECT_NEAR(aB, a * Tc, 1e-9 * aB);
         for (double n : {0.01, 0.5, 1.0})
             for (double V : {1.0, 7.0, 50.0})
                 for (double T : {static_cast<double>(g.lowestTemperature), 300.0, 500.0}) {
@@ -152,10 +158,12 @@ TEST(RealGasModel, EachEquationOfStateByHand) {
                     const float bf = static_cast<float>(g.b);
                     EXPECT_DOUBLE_EQ(RealGasModel::pressure(M::Ideal, a, bf, n, V, T), n * R * T / V);
                     EXPECT_DOUBLE_EQ(RealGasModel::pressure(M::VanDerWaals, a, bf, n, V, T), rep - a * n * n / (V * V));
-                    EXPECT_DOUBLE_EQ(RealGasModel::pressure(M::Berthelot, a, bf, n, V, T), rep - a * n * n / (T * V * V));
+                    EXPECT_NEAR(RealGasModel::pressure(M::Berthelot, a, bf, n, V, T), rep - aB * n * n / (T * V * V),
+                                1e-12 * (rep + aB));
                     EXPECT_DOUBLE_EQ(RealGasModel::pressure(M::Dieterici, a, bf, n, V, T), rep / std::exp(a * n / (R * T * V)));
-                    EXPECT_DOUBLE_EQ(RealGasModel::pressure(M::RedlichKwong, a, bf, n, V, T),
-                                     rep - a * n * n / (std::sqrt(T) * V * (V + n * b)));
+                    EXPECT_NEAR(RealGasModel::pressure(M::RedlichKwong, a, bf, n, V, T),
+                                n * R * T / (V - n * bRK) - aRK * n * n / (std::sqrt(T) * V * (V + n * bRK)),
+                                1e-12 * (rep + aRK));
                 }
     }
 }
@@ -166,14 +174,53 @@ TEST(RealGasModel, HandValuesForACondensingGas) {
     const float b = static_cast<float>(c.b);
     // nRT/(V-nb) = 26.6695 / 0.8617 = 30.9499; van der Waals: 30.9499 - 20.39 = 10.5599
     EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(M::VanDerWaals, c.a, b, 1, 1, 325)), "10.5599 atm");
-    // Berthelot: 30.9499 - 20.39/325 = 30.8871
-    EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(M::Berthelot, c.a, b, 1, 1, 325)), "30.8871 atm");
+    // Berthelot: Tc = 8(20.39)/(27 R 0.1383) = 532.34 K, a' = a Tc = 10854.43;
+    // 30.9499 - 10854.43/325 = -2.4484 (below the critical temperature the gas condenses)
+    EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(M::Berthelot, c.a, b, 1, 1, 325)), "-2.4484 atm");
+    // Redlich-Kwong: Pc = 20.39/(27 0.1383^2) = 39.483 atm, a' = 0.42748 R^2 Tc^2.5/Pc = 476.699,
+    // b' = 0.08664 R Tc/Pc = 0.095858; 26.6695/0.904142 - 476.699/(sqrt(325) 1.095858) = 5.3676
+    EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(M::RedlichKwong, c.a, b, 1, 1, 325)), "5.3676 atm");
     // Cl2, 1 mol in 1 L at 220 K by van der Waals: 18.0532/0.94378 - 6.493 = 12.6356
     const auto& cl = gasNamed("Cl2");
     EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(M::VanDerWaals, cl.a, static_cast<float>(cl.b), 1, 1, 220)),
               "12.6356 atm");
     // A negative pressure keeps its sign in the text.
     EXPECT_EQ(RealGasModel::pressureText(-0.25), "-0.2500 atm");
+}
+
+// Xe, 1 mol in 1 L at 200 K, by hand. Put into these two equations as they are, the van
+// der Waals a and b would give 17.27 and 17.01 atm, above the ideal 16.41 atm, as if
+// xenon repelled itself; with their own constants both lie below it.
+TEST(RealGasModel, BerthelotAndRedlichKwongUseTheirOwnConstants) {
+    const auto& xe = gasNamed("xenon");
+    const float b = static_cast<float>(xe.b);
+    // Tc = 8(4.194)/(27(0.08206)(0.05105)) = 296.64 K; Pc = 4.194/(27(0.05105)^2) = 59.604 atm
+    const RealGasModel::Critical c = RealGasModel::critical(xe.a, b);
+    EXPECT_NEAR(c.temperature, 296.64, 0.01);
+    EXPECT_NEAR(c.pressure, 59.604, 0.001);
+    // Berthelot a' = a Tc = 1244.10, b' = b; Redlich-Kwong a' = 0.42748 R^2 Tc^2.5/Pc = 73.194,
+    // b' = 0.08664 R Tc/Pc = 0.035384. Van der Waals and Dieterici keep a and b.
+    EXPECT_NEAR(RealGasModel::constants(M::Berthelot, xe.a, b).a, 1244.10, 0.01);
+    EXPECT_DOUBLE_EQ(RealGasModel::constants(M::Berthelot, xe.a, b).b, b);
+    EXPECT_NEAR(RealGasModel::constants(M::RedlichKwong, xe.a, b).a, 73.194, 0.001);
+    EXPECT_NEAR(RealGasModel::constants(M::RedlichKwong, xe.a, b).b, 0.035384, 0.000001);
+    for (M m : {M::VanDerWaals, M::Dieterici}) {
+        EXPECT_DOUBLE_EQ(RealGasModel::constants(m, xe.a, b).a, xe.a);
+        EXPECT_DOUBLE_EQ(RealGasModel::constants(m, xe.a, b).b, b);
+    }
+    struct Case { M model; const char* text; };
+    const Case cases[] = {
+        {M::Ideal, "16.4120 atm"},         // 0.08206 (200)
+        {M::VanDerWaals, "13.1009 atm"},   // 16.412/0.94895 - 4.194 = 17.2949 - 4.194
+        {M::Berthelot, "11.0744 atm"},     // 17.2949 - 1244.10/200
+        {M::RedlichKwong, "12.0153 atm"},  // 16.412/0.964616 - 73.194/(sqrt(200) 1.035384)
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(RealGasModel::pressureText(RealGasModel::pressure(k.model, xe.a, b, 1, 1, 200)), k.text);
+    // Every real-gas equation puts xenon's pressure below the ideal one here: attraction wins.
+    const double ideal = RealGasModel::idealPressure(1, 1, 200);
+    for (M m : {M::VanDerWaals, M::Berthelot, M::Dieterici, M::RedlichKwong})
+        EXPECT_LT(RealGasModel::pressure(m, xe.a, b, 1, 1, 200), ideal);
 }
 
 TEST(RealGasModel, GraphScaleWidensTheIdealRangeByFivePercent) {

@@ -283,6 +283,25 @@ TEST_F(GasWindowTest, GasesVanDerWaalsShowsTheConstants) {
     EXPECT_EQ(g->avalue->caption(), "  ");
 }
 
+// Xe, 1 mol in 1 L at 200 K: every real-gas model shows a pressure below the ideal
+// 16.41 atm (the hand values are worked out in the model's test).
+TEST_F(GasWindowTest, GasesRealGasModelsFallBelowTheIdealPressureForXenon) {
+    gases* g = gases::show();
+    g->Volume->setValue(1);
+    g->Moles->setValue(100);
+    g->temperature->setValue(200);
+    struct Case { OptionButton* model; const char* text; };
+    const Case cases[] = {{g->Ideal, "16.4120 atm"}, {g->Real, "13.1009 atm"}, {g->Berthelot, "11.0744 atm"},
+                          {g->Redlich, "12.0153 atm"}};
+    for (const Case& c : cases) {
+        clickOption(c.model);
+        EXPECT_EQ(g->presout->caption(), c.text);
+    }
+    // The labels keep the gas's van der Waals constants, from which each equation's own come.
+    EXPECT_EQ(g->avalue->caption(), "avalue =  4.194");
+    EXPECT_EQ(g->bvalue->caption(), "bvalue =  .05105");
+}
+
 TEST_F(GasWindowTest, GasesWarningFollowsTheBoilingPoint) {
     gases* g = gases::show();
     g->temperature->setValue(165);

@@ -26,6 +26,8 @@ TEST_F(PhaseWindowTest, GasWindowStartsWithOxygenTheLineAndTheTicks) {
     // The legend picture keeps its pixels.
     ASSERT_NE(w->Image1->pixmap().isNull(), true);
     EXPECT_EQ(w->Image1->size(), w->Image1->pixmap().size());
+    // The legend, neon's 20.18 g/mol its longest row, stays inside the gas box.
+    EXPECT_TRUE(w->Frame1->contentsRect().contains(w->Image1->geometry()));
 }
 
 TEST_F(PhaseWindowTest, GasWindowTemperatureLabelFollowsTheBar) {
@@ -75,7 +77,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     const C cases[] = {
         {w->He, 300, " 65.%", qbColor(1)},  {w->n2, 300, " 1.0%", qbColor(3)},
         {w->co2, 300, "< 0.10%", qbColor(5)}, {w->o2, 200, "< 0.10%", qbColor(4)},
-        {w->sf6, 200, "< 0.10%", qbColor(14)}, {w->ne, 600, " 57.%", qbColor(2)},
+        {w->sf6, 200, "< 0.10%", qbColor(14)}, {w->ne, 600, " 25.%", qbColor(2)},  // neon, 20.18 g/mol
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
@@ -85,6 +87,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
         EXPECT_EQ(w->percent->text(), c.text);
         EXPECT_EQ(w->curveColour, c.colour);
     }
+    EXPECT_DOUBLE_EQ(w->gasMolarMass, 20.18);  // neon, chosen last
     // Xe at 200 K: the tallest peak (index 32, 203 units) stays inside the plot.
     EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, qbColor(14)));
 }

@@ -23,6 +23,7 @@ TEST(GasDistribution, PeakAndShareAboveThousandMetresPerSecond) {
         {32, 200, 64, 6500.0 / 64, "< 0.10%"},
         {131, 200, 32, 203.125, "< 0.10%"},     // Xe: the tallest curve
         {131, 600, 55, 6500.0 / 55, "< 0.10%"},
+        {20.18, 600, 141, 6500.0 / 141, " 25.%"},  // Ne: most probable speed sqrt(2RT/M) = 703 m/s
     };
     for (const GasCase& c : cases) {
         SCOPED_TRACE(c.mass);
@@ -47,6 +48,16 @@ TEST(GasDistribution, ValuesFollowTheFormulaBeforeScaling) {
     for (int i = 0; i <= 600; ++i) (i < 200 ? lo : hi) += raw(5.0 * i);
     EXPECT_NEAR(gasPercentAbove1000(d), 100 * hi / (lo + hi), 1e-9);
     EXPECT_NEAR(gasPercentAbove1000(d), 0.51725, 1e-4);
+}
+
+TEST(GasDistribution, TheWindowsGasesHaveTheirMolarMasses) {
+    struct Case { const char* option; double molarMass; int colour; };
+    const Case cases[] = {{"He", 4, 1}, {"ne", 20.18, 2}, {"n2", 28, 3}, {"o2", 32, 4}, {"co2", 44, 5}, {"sf6", 131, 14}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_STREQ(speedGases()[i].option, cases[i].option);
+        EXPECT_DOUBLE_EQ(speedGases()[i].molarMass, cases[i].molarMass);
+        EXPECT_EQ(speedGases()[i].colour, cases[i].colour);
+    }
 }
 
 TEST(GasDistribution, PercentTextCutsAndDoesNotRound) {
@@ -105,7 +116,9 @@ TEST(KelvinText, FullStopBeforeTheUnitForMultiplesOfTen) {
 TEST(Wavelength, HandCalculatedTexts) {
     struct C { int particle; int v; const char* text; };
     const C cases[] = {
-        {0, 1, "727340.8"}, {0, 2, "363670.4"}, {1, 2, "198.3854"}, {1, 75, "5.290279"}, {2, 75, "5.290279"},
+        {0, 1, "727340.8"}, {0, 2, "363670.4"},
+        {1, 2, "198.0771"}, {1, 75, "5.282056"},  // proton, 1.6726e-27 kg
+        {2, 2, "197.8051"}, {2, 75, "5.274802"},  // neutron, 1.6749e-27 kg
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
@@ -113,6 +126,8 @@ TEST(Wavelength, HandCalculatedTexts) {
         EXPECT_NEAR(nm, 6.6260755e-34 / (particle(c.particle).massKg * c.v) * 1e9, 1e-9);
         EXPECT_EQ(wavelengthText(nm), c.text);
     }
+    EXPECT_EQ(particle(1).massKg, 1.6726e-27);
+    EXPECT_EQ(particle(2).massKg, 1.6749e-27);
 }
 
 TEST(Wavelength, PlotTopsKeepEveryPointFromTwoMetresPerSecond) {
@@ -135,8 +150,8 @@ TEST(VaporPressure, ClausiusClapeyronInSinglePrecision) {
         {3, 373, " 760.0 mmHg", 18},  // water at its boiling point: 1.0000005 atm
         {3, 274, " 6.628 mmHg", 0},
         {4, 353, " 759.9 mmHg", 18},  // benzene: 0.9999999 atm
-        {2, 273, " 29.81 mmHg", 0},   // acetic acid
-        {2, 373, " 526.7 mmHg", 12},
+        {2, 273, " 3.451 mmHg", 0},   // acetic acid: exp(40500/8.314 (1/391.3 - 1/273)) = 0.004541 atm
+        {2, 373, " 412.6 mmHg", 10},  // 0.5429 atm
         {0, 373, " 2489. mmHg", 60},  // methanol: above the graph
     };
     for (const C& c : cases) {
@@ -154,6 +169,22 @@ TEST(VaporPressure, ClausiusClapeyronInSinglePrecision) {
     const float m = vaporPressureAtm(35200.0f, 337.7f, 373);
     EXPECT_NEAR(m, std::exp(35200 / 8.314 * (1 / 337.7 - 1 / 373.0)), 1e-5);
     EXPECT_NEAR(m, 3.275, 0.01);
+}
+
+// At 25 degrees C (298 K) the five liquids rank as their measured vapor pressures do
+// (methanol 127, benzene 95, ethanol 59, water 24, acetic acid 16 mmHg): acetic acid,
+// hydrogen-bonded into dimers, evaporates least.
+TEST(VaporPressure, RankingAtRoomTemperature) {
+    auto mmHg = [](int i) {
+        const Liquid& l = liquid(i);
+        return 760.0 * vaporPressureAtm(l.heatVap, l.boilPoint, 298);
+    };
+    const int order[] = {2, 3, 1, 4, 0};  // acetic acid, water, ethanol, benzene, methanol
+    for (int k = 0; k + 1 < 5; ++k) EXPECT_LT(mmHg(order[k]), mmHg(order[k + 1])) << order[k];
+    // Hand value: 760 exp(40500/8.314 (1/391.3 - 1/298)) = 15.42 mmHg.
+    EXPECT_NEAR(mmHg(2), 760 * std::exp(40500 / 8.314 * (1 / 391.3 - 1 / 298.0)), 0.01);
+    EXPECT_NEAR(mmHg(2), 15.42, 0.01);
+    EXPECT_EQ(liquid(2).heatVap, 40500.0f);
 }
 
 TEST(VaporPressure, LiquidTableAndTemperatureTexts) {
@@ -178,7 +209,8 @@ TEST(Phase, StrictComparisonsAndUnknownValues) {
     EXPECT_EQ(phaseAt(273.0f, 373.0f, 373), Phase::Liquid);  // at the boiling point: liquid
     EXPECT_EQ(phaseAt(273.0f, 373.0f, 374), Phase::Gas);
     EXPECT_EQ(phaseAt(0.95f, 4.216f, 1), Phase::Liquid);     // helium's table values
-    EXPECT_EQ(phaseAt(-10.0f, 373.0f, 300), Phase::Unknown);
+    EXPECT_EQ(phaseAt(-10.0f, 4.216f, 1), Phase::Liquid);    // no melting point at 1 atm: never freezes
+    EXPECT_EQ(phaseAt(-10.0f, 4.216f, 5), Phase::Gas);
     EXPECT_EQ(phaseAt(300.0f, -10.0f, 6000), Phase::Unknown);
     EXPECT_EQ(phaseColour(Phase::Unknown), 15);
     EXPECT_EQ(phaseColour(Phase::Gas), 12);
@@ -301,7 +333,7 @@ TEST(Colligative, BoilingAndFreezingPointsOfTheHandCalculations) {
         {0, 100, 10, " 100.18", "-.662"},
         {0, 100, 50, " 100.91", "-3.31"},
         {3, 500, 1, " 100.00", "-.001"},
-        {4, 100, 50, " 100.42", "-1.55"},
+        {4, 100, 50, " 100.41", "-1.49"},  // ethylene glycol, 62.07 g/mol: 0.8055 mol/kg
         {0, 500, 50, " 100.18", "-.662"},
     };
     for (const C& c : cases) {
@@ -319,6 +351,7 @@ TEST(Colligative, BoilingAndFreezingPointsOfTheHandCalculations) {
         EXPECT_GE(p.freezingPoint, -4.0);
     }
     EXPECT_NEAR(colligativePoint(2, 56.12, 100, 0.1).molality, 0.035638, 1e-6);
-    EXPECT_NEAR(colligativePoint(1, 60, 100, 5.0).molality, 0.8333, 1e-4);
-    EXPECT_NEAR(colligativePoint(1, 60, 100, 5.0).boilingPoint, 100.4267f, 1e-4);
+    EXPECT_NEAR(colligativePoint(1, 62.07, 100, 5.0).molality, 0.80554, 1e-5);
+    EXPECT_NEAR(colligativePoint(1, 62.07, 100, 5.0).boilingPoint, 100.41244f, 1e-4);
+    EXPECT_DOUBLE_EQ(colligSolute(4).molarMass, 62.07);  // C2H6O2: 2(12.011) + 6(1.008) + 2(15.999)
 }

@@ -31,17 +31,19 @@ TEST_F(PhaseWindowTest, PhaseTableStartsAtOneKelvin) {
     for (int z = 1; z <= 103; ++z) {
         SCOPED_TRACE(z);
         const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
-        if (mp == -10.0f || bp == -10.0f) {
+        if (bp == -10.0f) {
             EXPECT_EQ(cellBack(w, z), qbColor(15));
             ++unknown;
-        } else if (mp < 1) {
+        } else if (mp == -10.0f) {
             EXPECT_EQ(cellBack(w, z), qbColor(2));  // helium stays liquid
         } else {
             EXPECT_EQ(cellBack(w, z), qbColor(9));
         }
     }
     EXPECT_GT(unknown, 0);
-    EXPECT_EQ(cellBack(w, 2), qbColor(2));
+    EXPECT_EQ(cellBack(w, 2), qbColor(2));   // helium does not freeze at 1 atm: no melting point, liquid
+    w->HScroll1->setValue(5);
+    EXPECT_EQ(cellBack(w, 2), qbColor(12));  // and a gas above its boiling point
 }
 
 TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
@@ -63,7 +65,7 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
     int exactChecks = 0;
     for (int z = 1; z <= 103; ++z) {
         const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
-        // Arsenic sublimes: its boiling (sublimation) point lies below its melting point.
+        // Carbon and arsenic sublime: their melting and boiling points are one value.
         if (mp == -10.0f || bp == -10.0f || mp < 1 || bp > 5999 || bp <= mp) continue;
         SCOPED_TRACE(z);
         const int below = static_cast<int>(std::floor(mp));   // at or below the melting point
@@ -81,11 +83,16 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
         if (mp == below) ++exactChecks;
     }
     EXPECT_GT(exactChecks, 5);  // many melting points are whole numbers of kelvin
-    // Above the boiling point an element is a gas even below its melting point (arsenic).
-    const float asMp = w->meltingPoints[33], asBp = w->boilingPoints[33];
-    if (asBp > 0 && asBp + 1 < asMp) {
-        w->HScroll1->setValue(static_cast<int>(asBp) + 1);
-        EXPECT_EQ(cellBack(w, 33), qbColor(12));
+    // A sublimation point given as both melting and boiling point: solid up to it, gas one
+    // kelvin above it, never liquid.
+    for (int z : {6, 33}) {
+        SCOPED_TRACE(z);
+        const float sp = w->meltingPoints[z];
+        ASSERT_EQ(w->boilingPoints[z], sp);
+        w->HScroll1->setValue(static_cast<int>(sp));
+        EXPECT_EQ(cellBack(w, z), qbColor(9));
+        w->HScroll1->setValue(static_cast<int>(sp) + 1);
+        EXPECT_EQ(cellBack(w, z), qbColor(12));
     }
     w->HScroll1->setValue(1811);
     EXPECT_EQ(w->Label1->text(), " 1811 Kelvin");

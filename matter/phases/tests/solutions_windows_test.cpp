@@ -135,8 +135,9 @@ TEST_F(PhaseWindowTest, ColligativeWindowAddsSoluteAndLocksTheWater) {
     EXPECT_EQ(w->cmdSolute->text(), "Add Solute");
     EXPECT_GT(countColour(w->bpplot, QColor(255, 0, 255)), 0);
     for (int i = 0; i < 50; ++i) w->cmdSolute_Click();
-    EXPECT_EQ(w->boiling->text(), " 100.42");
-    EXPECT_EQ(w->freezing->text(), "-1.55");
+    // 5.0 g of C2H6O2 (62.07 g/mol) in 100 g: 0.8055 mol/kg, +0.412 and -1.498 degrees
+    EXPECT_EQ(w->boiling->text(), " 100.41");
+    EXPECT_EQ(w->freezing->text(), "-1.49");
     EXPECT_GT(countColour(w->fpplot, QColor(0, 0, 255)), 0);
 }
 

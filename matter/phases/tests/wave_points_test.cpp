@@ -28,6 +28,35 @@ TEST_F(PhaseWindowTest, WaveWindowStartsEmptyAndIgnoresTheBarWithoutAParticle) {
     EXPECT_EQ(w->velocity->max(), 1);
 }
 
+// The captions say the units of what they stand beside; the wavelength row at the top
+// stays clear of the velocity column, and no caption is cut.
+TEST_F(PhaseWindowTest, WaveWindowCaptionsAndTheirPlaces) {
+    debroglies* w = debroglies::show();
+    EXPECT_EQ(w->Label2->text(), "(m/s)");  // the bar runs from 1 to 75 m/s
+    EXPECT_EQ(w->Label3->text(), "75 m/s");
+    EXPECT_EQ(w->Label4->text(), "1 m/s");
+    EXPECT_EQ(w->Label11->text(), "0 s/m");  // ends of the 1/velocity axis
+    EXPECT_EQ(w->Label10->text(), "1 s/m");
+    EXPECT_EQ(w->Label8->text(), "1/velocity");
+    const std::vector<QLabel*> row = {w->label6, w->wave, w->Label7};
+    const std::vector<QLabel*> column = {w->Label1, w->Label2, w->Label3};
+    for (QLabel* a : row) {
+        for (QLabel* b : row)
+            if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString();
+        for (QLabel* b : column)
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+    }
+    for (QLabel* l : {w->label6, w->Label7, w->Label1, w->Label2, w->Label10, w->Label11})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+    // "nm" stays right beside the wavelength it names, and both stay clear of the frame.
+    EXPECT_EQ(w->Label7->y(), w->label6->y());
+    EXPECT_LT(w->wave->geometry().right(), w->Label7->x());
+    EXPECT_GT(w->Label7->x() - w->wave->geometry().right(), 0);
+    EXPECT_LT(w->Label7->x() - w->wave->geometry().right(), 10);
+    EXPECT_FALSE(w->label6->geometry().intersects(w->Frame1->geometry()));
+}
+
 TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     debroglies* w = debroglies::show();
     QTest::mouseClick(w->e, Qt::LeftButton);
@@ -47,13 +76,13 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     EXPECT_EQ(w->ymax->text(), "400 nm");
     EXPECT_EQ(countColour(w->plot1, qbColor(1)), 0);  // a particle choice clears the plot
     w->velocity->setValue(75);
-    EXPECT_EQ(w->wave->text(), "5.290279");
+    EXPECT_EQ(w->wave->text(), "5.282056");
     w->velocity->setValue(2);
-    EXPECT_EQ(w->wave->text(), "198.3854");
-    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 198.3854, qbColor(4), 2));
+    EXPECT_EQ(w->wave->text(), "198.0771");
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 198.0771, qbColor(4), 2));
     w->n->setValue(true);
     w->velocity->setValue(75);
-    EXPECT_EQ(w->wave->text(), "5.290279");
+    EXPECT_EQ(w->wave->text(), "5.274802");  // the neutron is the heavier: a shorter wave
     EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75 + 0.005, 5.29, qbColor(2), 2));
 }
 
@@ -65,7 +94,7 @@ TEST_F(PhaseWindowTest, WaveWindowParticleChoiceResetsTheVelocityAndClears) {
     // Computed once at 1 m/s with the new particle, then the plot was cleared.
     EXPECT_EQ(w->velocity->value(), 1);
     EXPECT_EQ(w->vel->text(), " 1");
-    EXPECT_EQ(w->wave->text(), zv::matter::wavelengthText(zv::matter::wavelengthNm(1.67e-27, 1)));
+    EXPECT_EQ(w->wave->text(), zv::matter::wavelengthText(zv::matter::wavelengthNm(1.6726e-27, 1)));
     EXPECT_EQ(countColour(w->plot1, qbColor(4)), 0);
     // The same particle again at 1 m/s: cleared, no new point.
     w->velocity->setValue(2);
@@ -115,13 +144,13 @@ TEST_F(PhaseWindowTest, VaporWindowPressuresFramesAndPoints) {
     EXPECT_EQ(w->lab[1]->text(), "Methanol");
     EXPECT_EQ(w->flask, 1);
     EXPECT_EQ(w->HScroll1->value(), 273);
-    EXPECT_EQ(w->prlab1->text(), " 29.81 mmHg");
+    EXPECT_EQ(w->prlab1->text(), " 3.451 mmHg");
     EXPECT_EQ(w->MMControl1->to(), 0);
     EXPECT_FALSE(colourNear(w->pressureplot, 100, 760, QColor(255, 0, 0), 3));
     EXPECT_FALSE(colourNear(w->pressureplot, 50, 20, Qt::black, 0));  // the marks went too
     w->HScroll1->setValue(373);
-    EXPECT_EQ(w->prlab1->text(), " 526.7 mmHg");
-    EXPECT_EQ(w->MMControl1->to(), 12);
+    EXPECT_EQ(w->prlab1->text(), " 412.6 mmHg");
+    EXPECT_EQ(w->MMControl1->to(), 10);
 
     w->rightItems[4]->trigger();  // benzene on the right
     EXPECT_EQ(w->flask, 2);

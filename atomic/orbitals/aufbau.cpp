@@ -1,6 +1,7 @@
 #include "aufbau.h"
 #include "instructions.h"
-#include "orbitalwidgets.h"
+#include "energyaxis.h"
+#include "kit.h"
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -13,113 +14,102 @@ namespace zv::atomic {
 using namespace econf;
 
 namespace {
-QFont smallFont() {
-    // The tiny type of the notation and its superscripts.
-    QFont f(QStringLiteral("Small Fonts"));
-    f.setPointSizeF(6.75);
-    f.setBold(false);
-    return f;
-}
-
-// The notation label: its caption is the notation text ("   1s   2s   2p"); each entry is
-// drawn to end where the superscript of its place begins, so that every superscript
-// stands just after its subshell whatever the widths of the type.
-class NotationLabel : public zv::Label {
-public:
-    using zv::Label::Label;
-    QSize sizeHint() const override {
-        const QStringList e = entries();
-        const QFontMetrics fm(font());
-        if (e.isEmpty()) return {1, fm.height()};
-        return {int(std::ceil(endOf(int(e.size())))) + 1, fm.height()};
-    }
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
-        const QFontMetricsF fm(font());
-        const QStringList e = entries();
-        for (int i = 0; i < e.size(); ++i)
-            p.drawText(QPointF(endOf(i + 1) - fm.horizontalAdvance(e[i]), fm.ascent()), e[i]);
-    }
-private:
-    QStringList entries() const { return text().split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-    // Right end of entry k (1..18) in pixels of the label: the left edge of superscript place k.
-    double endOf(int k) const {
-        return (econf::superscriptSlotLeft(std::clamp(k, 1, econf::kSubshells)) - leftTwipsOf(this)) / twipsPerPixelX();
-    }
-};
+// The tiny type of the notation and its superscripts.
+QFont smallFont() { return kit::face(QStringLiteral("Small Fonts"), 6.75); }
 
 // Where the element's name is centred: in the open space right of the d boxes and
 // below the 4f row, clear of every box whatever the name's length.
 constexpr double kNameCentre = 7150, kNameTop = 1380;
+// The notation row: designed to begin at 4215 twips; a long configuration moves it left,
+// never past the left edge of the d boxes (the space below them is free), so that it
+// ends inside the window.
+constexpr double kNotationLeft = 4215, kNotationLeftmost = 3120, kNotationTop = 2835, kSuperscriptTop = 2730;
+constexpr double kClientWidth = 9480, kClientMargin = 60;
+// The heading's designed rectangle; it grows to the left when its words need more room.
+constexpr double kHeadingRight = 3495 + 2175, kHeadingWidth = 2175;
+
+// A text's width in the notation's type, in whole pixels, as twips.
+double notationWidth(const QString& text) {
+    return std::ceil(QFontMetricsF(smallFont()).horizontalAdvance(text)) * twipsPerPixelX();
+}
 } // namespace
+
+NotationLabel* NotationLabel::make(QWidget* parent, const QString& name, double left, double top, const QFont& f) {
+    auto* l = new NotationLabel(QString(), parent);
+    l->setObjectName(name);
+    l->setFont(f);
+    kit::place(l, parent, left, top, 15, 15);
+    l->setAutoSize(true);
+    return l;
+}
+
+void NotationLabel::setPlaces(std::vector<std::pair<QString, double>> places, double right) {
+    m_places = std::move(places);
+    m_right = right;
+    adjustSize();
+    update();
+}
+
+QRectF NotationLabel::nameRect(int i) const {
+    if (i < 0 || i >= int(m_places.size())) return {};
+    const QFontMetricsF fm(font());
+    return {m_places[size_t(i)].second, 0, fm.horizontalAdvance(m_places[size_t(i)].first), fm.height()};
+}
+
+QSize NotationLabel::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {std::max(1, int(std::ceil(m_right))), fm.height()};
+}
+
+void NotationLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF fm(font());
+    for (const auto& [name, x] : m_places) p.drawText(QPointF(x, fm.ascent()), name);
+}
 
 aufbau::aufbau() : FormT(QStringLiteral("aufbau")) {
     setWindowTitle(QStringLiteral("Electron Configurations"));
-    setClientSizeTwips(9480, 6495);
-    setFont(sansFont(8.25, true));
+    setClientSizeTwips(kClientWidth, 6495);
+    setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, Qt::white);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
 
-    Picture1 = new PictureBox(client(), false);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 2115, 3600, 6375, 2895, false);
+    atomname = kit::label(client(), QStringLiteral("atomname"), QStringLiteral("Hydrogen"), kNameCentre, kNameTop, 1500,
+                          330, kit::face(QStringLiteral("Times New Roman"), 13.5, true), Qt::AlignCenter);
+    const QString heading = QStringLiteral("Spectroscopic Notation:");
+    const double headingWidth =
+        std::max(kHeadingWidth, pxToTwips(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(heading))) + 2));
+    Label21 = kit::label(client(), QStringLiteral("Label21"), heading, kHeadingRight - headingWidth, 2505,
+                         headingWidth, 255, font(), Qt::AlignRight | Qt::AlignTop);
+    spectroscopic = NotationLabel::make(client(), QStringLiteral("spectroscopic"), kNotationLeft, kNotationTop,
+                                        smallFont());
+    for (int k = 1; k <= kSubshells; ++k) {
+        numelec[k] = kit::label(client(), QStringLiteral("numelec%1").arg(k), QString(), superscriptSlotLeft(k),
+                                kSuperscriptTop, 150, 165, smallFont());
+        subshellLabel[k] = kit::label(client(), QStringLiteral("Label%1").arg(k + 1), subshellName(k),
+                                      nameLabelLeft(k), nameLabelTop(k), 255, 255, font());
+    }
+    for (int b = 1; b <= kBoxes; ++b) {
+        orbit[b] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(b), boxLeft(b), boxTop(b), 255, 255);
+        orbit[b]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    makeEnergyAxis(client(), 4440);
+
+    atomname->setAutoSize(true);
+    centreName();
+    for (int k = 1; k <= kSubshells; ++k) numelec[k]->setAutoSize(true);
     Picture1->setMouseTracking(true);
     Picture1->setDrawFont(font());
-    placeTwips(Picture1, 2115, 3600, 6375, 2895);
     connect(Picture1, &PictureBox::mouseMove, this, &aufbau::Picture1_MouseMove);
     // A press also tells where the pointer is, for pointers that do not hover first.
     connect(Picture1, &PictureBox::mouseDown, this, &aufbau::Picture1_MouseMove);
     connect(Picture1, &PictureBox::clicked, this, &aufbau::Picture1_Click);
-
-    atomname = new Label(QStringLiteral("Hydrogen"), client());
-    atomname->setObjectName(QStringLiteral("atomname"));
-    QFont big(QStringLiteral("Times New Roman"));
-    big.setPointSizeF(13.5);
-    big.setBold(true);
-    atomname->setFont(big);
-    atomname->setAlignment(Qt::AlignCenter);
-    atomname->setAutoSize(true);
-    moveToTwips(atomname, kNameCentre - atomname->width() * twipsPerPixelX() / 2, kNameTop);
-
-    Label21 = new Label(QStringLiteral("Spectroscopic Notation:"), client());
-    Label21->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    placeTwips(Label21, 3495, 2505, 2175, 255);
-
-    spectroscopic = new NotationLabel(QString(), client());
-    spectroscopic->setObjectName(QStringLiteral("spectroscopic"));
-    spectroscopic->setFont(smallFont());
-    moveToTwips(spectroscopic, 4215, 2835);
-    spectroscopic->setAutoSize(true);
-
-    for (int k = 1; k <= kSubshells; ++k) {
-        auto* sup = new Label(QString(), client());
-        sup->setObjectName(QStringLiteral("numelec%1").arg(k));
-        sup->setFont(smallFont());
-        placeTwips(sup, superscriptSlotLeft(k), 2730, 150, 165);
-        sup->setAutoSize(true);
-        numelec[k] = sup;
-
-        auto* name = new Label(subshellName(k), client());
-        name->setObjectName(QStringLiteral("Label%1").arg(k + 1));
-        placeTwips(name, nameLabelLeft(k), nameLabelTop(k), 255, 255);
-        subshellLabel[k] = name;
-    }
-
-    for (int b = 1; b <= kBoxes; ++b) {
-        auto* box = new PictureBox(client(), true);
-        box->setObjectName(QStringLiteral("orbit%1").arg(b));
-        box->setFrameStyle(QFrame::Box | QFrame::Plain);
-        box->setLineWidth(1);
-        placeTwips(box, boxLeft(b), boxTop(b), 255, 255);
-        box->resetScale();
-        orbit[b] = box;
-    }
-
-    makeEnergyAxis(client(), 4440);
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\econfig.txt"), QStringLiteral("Electron Configurations"),
                                     [this] { cmdExit_Click(); });
@@ -127,9 +117,13 @@ aufbau::aufbau() : FormT(QStringLiteral("aufbau")) {
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 }
 
+void aufbau::centreName() {
+    moveToTwips(atomname, kNameCentre - atomname->width() * twipsPerPixelX() / 2, kNameTop);
+}
+
 void aufbau::Form_Load() {
     // Keep the small table's size in pixels on any screen.
-    placeTwips(Picture1, 2115, 3600, 6375 * twipsPerPixelX() / 15.0, 2895 * twipsPerPixelY() / 15.0);
+    kit::place(Picture1, client(), 2115, 3600, 6375 * twipsPerPixelX() / 15.0, 2895 * twipsPerPixelY() / 15.0);
     tables = Tables::load();
     drawSmallTable();
     int16_t z = 1;
@@ -172,7 +166,7 @@ void aufbau::drawSmallTable() {
         if (z >= 58 && z <= 71) continue;
         if (symbolPlace(tables, z, x, y)) p->printAt(x, y, tables.symbol[z]);
     }
-    QFont plain = sansFont(8.25, false);
+    QFont plain = kit::face(QStringLiteral("MS Sans Serif"), 8.25);
     plain.setStretch(QFont::SemiCondensed);
     p->setDrawFont(plain);
     for (int z = 58; z <= 103; ++z) {
@@ -235,7 +229,7 @@ void aufbau::showElement(int16_t& Z) {
     shownElement = Z;
     atomname->hide();
     atomname->setCaption(tables.name[Z]);
-    moveToTwips(atomname, kNameCentre - atomname->width() * twipsPerPixelX() / 2, kNameTop);
+    centreName();
     atomname->show();
 
     const QString& boxes = tables.boxes[Z];
@@ -256,11 +250,24 @@ void aufbau::showElement(int16_t& Z) {
         if (!c.isEmpty()) notation += QStringLiteral("   ") + subshellName(boxIndex);
         numelec[boxIndex]->setCaption(c);
     }
-    // Each superscript stands at the place of its subshell's entry in the notation:
-    // an empty subshell before it (5f before 6d, 5s before 4d) moves it one place left.
-    for (int k = 1; k <= kSubshells; ++k)
-        moveToTwips(numelec[k], superscriptLeft(counts, k), 2730);
+    layOutNotation(counts);
+}
+
+void aufbau::layOutNotation(const QString& counts) {
+    // Each superscript stands right after its own subshell's name and the next name after
+    // it; a blank's width separates the entries.
+    const econf::NotationLayout L = layoutNotation(counts, kNotationLeft, kNotationLeftmost,
+                                                   kClientWidth - kClientMargin, notationWidth(QStringLiteral(" ")),
+                                                   notationWidth);
+    for (int k = 1; k <= kSubshells; ++k) moveToTwips(numelec[k], superscriptSlotLeft(k), kSuperscriptTop);
+    std::vector<std::pair<QString, double>> names;
+    for (const econf::NotationPlace& p : L.places) {
+        moveToTwips(numelec[p.k], p.superscriptLeft, kSuperscriptTop);
+        names.emplace_back(subshellName(p.k), (p.nameLeft - L.left) / twipsPerPixelX());
+    }
     spectroscopic->hide();
+    moveToTwips(spectroscopic, L.left, kNotationTop);
+    spectroscopic->setPlaces(std::move(names), (L.right - L.left) / twipsPerPixelX());
     spectroscopic->setCaption(notation);
     spectroscopic->show();
 }

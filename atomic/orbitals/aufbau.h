@@ -6,9 +6,31 @@
 #include "form.h"
 #include "picturebox.h"
 #include "shared.h"
+#include <QRectF>
 #include <array>
+#include <vector>
 
 namespace zv::atomic {
+
+// The notation label: its caption is the notation text ("   1s   2s   2p"); each subshell's
+// name is drawn at its own place on the line, so that every superscript (a label of its
+// own) stands right after its name and the next name after the superscript.
+class NotationLabel : public zv::Label {
+public:
+    using zv::Label::Label;
+    static NotationLabel* make(QWidget* parent, const QString& name, double left, double top, const QFont& f);
+    // The names with their left edges in pixels of the label, and the row's right end.
+    void setPlaces(std::vector<std::pair<QString, double>> places, double right);
+    // Where name i is drawn, in pixels of the label.
+    QRectF nameRect(int i) const;
+    int placeCount() const { return int(m_places.size()); }
+    QSize sizeHint() const override;
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    std::vector<std::pair<QString, double>> m_places;
+    double m_right = 0;
+};
 
 class aufbau : public zv::FormT<aufbau> {
     Q_OBJECT
@@ -29,7 +51,7 @@ public:
     zv::PictureBox* Picture1 = nullptr;
     zv::Label* atomname = nullptr;
     zv::Label* Label21 = nullptr;
-    zv::Label* spectroscopic = nullptr;
+    NotationLabel* spectroscopic = nullptr;
     std::array<zv::PictureBox*, 57> orbit{};       // 1..56
     std::array<zv::Label*, 19> numelec{};                          // 1..18
     std::array<zv::Label*, 19> subshellLabel{};                    // Label2..Label19 as 1..18
@@ -51,6 +73,8 @@ public:
 private:
     void drawSmallTable();
     void drawFrame();
+    void centreName();
+    void layOutNotation(const QString& counts);
 };
 
 } // namespace zv::atomic

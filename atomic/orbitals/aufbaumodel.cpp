@@ -2,6 +2,7 @@
 #include "elements.h"
 #include "fieldfile.h"
 #include "numtext.h"
+#include <algorithm>
 #include <cmath>
 
 namespace zv::atomic::econf {
@@ -112,12 +113,27 @@ QString notation(const QString& counts) {
     return s;
 }
 
-int superscriptLeft(const QString& counts, int k) {
-    int place = 0;
-    for (int j = 1; j <= k; ++j)
-        if (subshellCount(counts, j) != 0) ++place;
-    if (subshellCount(counts, k) == 0 || place == 0) return superscriptSlotLeft(k);
-    return superscriptSlotLeft(place);
+NotationLayout layoutNotation(const QString& counts, double left, double leftmost, double rightLimit, double gap,
+                              const std::function<double(const QString&)>& width) {
+    NotationLayout L;
+    double x = 0;  // from the row's start
+    for (int k = 1; k <= kSubshells; ++k) {
+        const QString sup = superscriptText(counts, k);
+        if (sup.isEmpty()) continue;
+        NotationPlace p;
+        p.k = k;
+        p.nameLeft = x + gap;
+        p.superscriptLeft = p.nameLeft + width(subshellName(k));
+        x = p.superscriptLeft + width(sup);
+        L.places.push_back(p);
+    }
+    L.left = std::max(leftmost, std::min(left, rightLimit - x));
+    L.right = L.left + x;
+    for (NotationPlace& p : L.places) {
+        p.nameLeft += L.left;
+        p.superscriptLeft += L.left;
+    }
+    return L;
 }
 
 Tables Tables::load() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace zv::atomic::econf {
@@ -37,10 +38,24 @@ QString superscriptText(const QString& counts, int k);
 int boxOccupancy(const QString& boxes, int b);
 // The notation: three blanks and the name of every subshell with electrons.
 QString notation(const QString& counts);
-// Left edge (twips) of the superscript of subshell k: the place of its entry in the
-// notation, so that it stands over its own subshell when an empty subshell is skipped
-// (5f empty before 6d, 5s empty before 4d, 4f empty before 5d).
-int superscriptLeft(const QString& counts, int k);
+
+// One subshell of the notation as it stands on the line: the left edges (twips) of its
+// name and of its superscript.
+struct NotationPlace {
+    int k = 0;
+    double nameLeft = 0, superscriptLeft = 0;
+};
+struct NotationLayout {
+    std::vector<NotationPlace> places;
+    double left = 0, right = 0;  // where the row begins and ends, twips
+};
+// Lays the notation out one subshell after another: a gap, the name, and its superscript
+// right after the name; the next subshell begins after the superscript, so that a
+// two-digit superscript ("3d10") never runs into the next name. The row begins at `left`,
+// or further left, though not left of `leftmost`, when it would pass `rightLimit`.
+// `width(text)` is a text's width in twips in the notation's type.
+NotationLayout layoutNotation(const QString& counts, double left, double leftmost, double rightLimit, double gap,
+                              const std::function<double(const QString&)>& width);
 
 // The element tables the window reads, item k for atomic number k.
 struct Tables {

@@ -4,7 +4,7 @@
 #include "hydrogenorbital.h"
 #include "images.h"
 #include "msgbox.h"
-#include "orbitalwidgets.h"
+#include "kit.h"
 #include "palette.h"
 #include <QAction>
 #include <QMenu>
@@ -27,7 +27,7 @@ const QImage& groundStatePicture() {
 }
 
 // One phase of the photon: a few waves of light under a faint glow.
-QPixmap photonPicture(int widthPx, int heightPx, int phase) {
+QImage photonPicture(int widthPx, int heightPx, int phase) {
     QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -50,10 +50,10 @@ QPixmap photonPicture(int widthPx, int heightPx, int phase) {
     const double tip = widthPx - 1;
     p.drawPolygon(QPolygonF{QPointF(tip, mid), QPointF(tip - 6, mid - 4), QPointF(tip - 6, mid + 4)});
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-QPixmap lampPicture() {
+QImage lampPicture() {
     QImage img(40, 48, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -78,10 +78,10 @@ QPixmap lampPicture() {
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(17, 40, 6, 4));
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-QPixmap detectorPicture() {
+QImage detectorPicture() {
     QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -96,10 +96,10 @@ QPixmap detectorPicture() {
     p.setPen(QPen(QColor(230, 230, 230), 1));
     for (int i = 0; i < 4; ++i) p.drawLine(QPointF(12, 16 + 4 * i), QPointF(32, 16 + 4 * i));
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-QPixmap electronPicture() {
+QImage electronPicture() {
     QImage img(14, 17, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -111,97 +111,65 @@ QPixmap electronPicture() {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(7, 10), 6, 6);
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-QLabel* pictureLabel(QWidget* parent, const QPixmap& pm, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setPixmap(pm);
-    l->resize(pm.size());
+// A picture kept in the window, which clicks pass through.
+QLabel* picture(QWidget* parent, const QString& name, double left, double top, const QImage& img) {
+    QLabel* l = kit::image(parent, name, left, top);
+    kit::showImage(l, img);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
 void colourLabel(QLabel* l, const QColor& text, const QColor& back) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Window, back);
-    l->setPalette(p);
-    l->setAutoFillBackground(true);
+    kit::setForeColor(l, text);
+    kit::setBackColor(l, back);
 }
 } // namespace
 
 haaform::haaform() : FormT(QStringLiteral("haaform")) {
     setWindowTitle(QStringLiteral("Atomic Absorption and Emission"));
     setClientSizeTwips(8340, 3630);
-    setFont(sansFont(8.25, true));
+    setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Picture1 = new zv::PictureBox(client(), true);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTwips(Picture1, 2400, 480, 2295, 2175);
-
-    Label6 = new zv::Label(QStringLiteral("Hydrogen atom: 1s"), client());
-    Label6->setObjectName(QStringLiteral("Label6"));
-    moveToTwips(Label6, 2760, 2760);
-    Label6->setAutoSize(true);
-
-    Shape1 = new QFrame(client());
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTwips(Shape1, 6840, 600, 1335, 2535);
+    Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 2400, 480, 2295, 2175);
+    Label6 = kit::label(client(), QStringLiteral("Label6"), QStringLiteral("Hydrogen atom: 1s"), 2760, 2760, 1500, 255,
+                        font());
+    Shape1 = kit::box(client(), QStringLiteral("Shape1"), 6840, 600, 1335, 2535);
+    std::array<zv::Label*, 5> levelNames{};
     for (int n = 1; n <= 4; ++n) {
-        new LineShape(client(), 7080, haa::levelHeight(n), 7560, haa::levelHeight(n), 1);
-        auto* l = new zv::Label(QStringLiteral("n=%1").arg(n), client());
-        l->setObjectName(QStringLiteral("Label%1").arg(n));
+        kit::line(client(), QStringLiteral("Line%1").arg(n), 7080, haa::levelHeight(n), 7560, haa::levelHeight(n), 1);
         // Levels 3 and 4 lie close together: their names go above and below the pair.
         const double top = n == 4 ? haa::levelHeight(n) - 210 : haa::levelHeight(n) - 90 + (n == 3 ? 45 : 0);
-        moveToTwips(l, 7620, top);
-        l->setAutoSize(true);
+        levelNames[n] = kit::label(client(), QStringLiteral("Label%1").arg(n), QStringLiteral("n=%1").arg(n), 7620,
+                                   top, 450, 255, font());
     }
-
-    electron = pictureLabel(client(), electronPicture(), "electron");
-    moveToTwips(electron, 7095, 2745);
-
-    exlabel = new zv::Label(QStringLiteral("Ground State"), client());
-    exlabel->setObjectName(QStringLiteral("exlabel"));
-    exlabel->setAlignment(Qt::AlignCenter);
-    colourLabel(exlabel, qbColor(0), QColor(0, 192, 0));
-    placeTwips(exlabel, 6960, 3180, 1140, 195);
-    exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
-
-    lightlab = new zv::Label(QStringLiteral("Light Source"), client());
-    moveToTwips(lightlab, 240, 1440);
-    lightlab->setAutoSize(true);
-    bulb = pictureLabel(client(), lampPicture(), "bulb");
-    moveToTwips(bulb, 495, 945 - 120);
-    detector = pictureLabel(client(), detectorPicture(), "detector");
-    moveToTwips(detector, 5640, 1020 - 60);
-
-    Label7 = new zv::Label(QStringLiteral("Incident Wavelength"), client());
-    moveToTwips(Label7, 240, 1920);
-    Label7->setAutoSize(true);
-    Label8 = new zv::Label(QString(), client());
-    Label8->setObjectName(QStringLiteral("Label8"));
-    placeTwips(Label8, 600, 2265, 1200, 240);
-    Label9 = new zv::Label(QStringLiteral("Emitted Wavelength"), client());
-    moveToTwips(Label9, 4890, 1965);
-    Label9->setAutoSize(true);
-    Label10 = new zv::Label(QString(), client());
-    Label10->setObjectName(QStringLiteral("Label10"));
-    placeTwips(Label10, 5385, 2235, 1200, 240);
-
+    electron = picture(client(), QStringLiteral("electron"), 7095, 2745, electronPicture());
+    exlabel = kit::label(client(), QStringLiteral("exlabel"), QStringLiteral("Ground State"), 6960, 3180, 1140, 195,
+                         font(), Qt::AlignCenter);
+    lightlab = kit::label(client(), QStringLiteral("lightlab"), QStringLiteral("Light Source"), 240, 1440, 1200, 255,
+                          font());
+    bulb = picture(client(), QStringLiteral("bulb"), 495, 945 - 120, lampPicture());
+    detector = picture(client(), QStringLiteral("detector"), 5640, 1020 - 60, detectorPicture());
+    Label7 = kit::label(client(), QStringLiteral("Label7"), QStringLiteral("Incident Wavelength"), 240, 1920, 1500, 255,
+                        font());
+    Label8 = kit::label(client(), QStringLiteral("Label8"), QString(), 600, 2265, 1200, 240, font());
+    Label9 = kit::label(client(), QStringLiteral("Label9"), QStringLiteral("Emitted Wavelength"), 4890, 1965, 1500, 255,
+                        font());
+    Label10 = kit::label(client(), QStringLiteral("Label10"), QString(), 5385, 2235, 1200, 240, font());
     const int widths[5] = {0, 1215, 1215, 1095, 1095};
-    for (int i = 1; i <= 4; ++i) {
-        hv[i] = pictureLabel(client(), photonPicture(twipsToPx(widths[i]), twipsToPx(255), i - 1),
-                             QStringLiteral("hv%1").arg(i).toLatin1().constData());
-        moveToTwips(hv[i], 1000, 1080);
-        hv[i]->hide();
-    }
+    for (int i = 1; i <= 4; ++i)
+        hv[i] = picture(client(), QStringLiteral("hv%1").arg(i), 1000, 1080,
+                        photonPicture(twipsToPx(widths[i]), twipsToPx(255), i - 1));
+    Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Send Photon"), 2760, 3000, 1575, 495,
+                           font());
 
-    Command1 = new QPushButton(QStringLiteral("Send Photon"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeTwips(Command1, 2760, 3000, 1575, 495);
+    for (int n = 1; n <= 4; ++n) levelNames[n]->setAutoSize(true);
+    for (zv::Label* l : {Label6, lightlab, Label7, Label9}) l->setAutoSize(true);
+    colourLabel(exlabel, qbColor(0), QColor(0, 192, 0));
+    exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
+    for (int i = 1; i <= 4; ++i) hv[i]->hide();
     connect(Command1, &QPushButton::clicked, this, &haaform::Command1_Click);
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\absemiss.txt"),
@@ -332,7 +300,7 @@ void haaform::setStateLabel(bool excited) {
         f.setPointSizeF(8.75);
         exlabel->setFont(f);
         colourLabel(exlabel, qbColor(0), QColor(0, 192, 0));
-        placeTwips(exlabel, 6960, 3180, 1140, 195);
+        kit::place(exlabel, client(), 6960, 3180, 1140, 195);
         exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
     }
     exlabel->show();
@@ -361,20 +329,20 @@ void haaform::Command1_Click() {
             drawNow();
             while (currentLevel >= 2) {
                 pause();
-                const int lower = haa::lowerLevel(currentLevel, zv::random().rnd());
-                const float r = zv::random().rnd();
-                const int next = haa::slotAfterFall(lower, r, haa::orbitalL(slot));
-                if (!showSlot(next)) { failed = true; break; }
-                moveElectron(haa::levelHeight(lower) - 255);
-                if (lower == 1) setStateLabel(false);
-                const QString wl = haa::emissionWavelength(currentLevel, lower);
-                Label10->setCaption(wl + QStringLiteral("nm"));
-                lastRun.push_back({currentLevel, lower, next, wl});
+                const haa::Fall f = haa::fall(currentLevel, slot, [] { return zv::random().rnd(); });
+                if (!showSlot(f.slot)) { failed = true; break; }
+                moveElectron(haa::levelHeight(f.lower) - 255);
+                if (f.lower == 1) setStateLabel(false);
+                const QString wl = f.photons == 1 ? haa::emissionWavelength(currentLevel, f.lower) : QString();
+                Label10->setCaption(f.photons == 1 ? wl + QStringLiteral("nm") : QStringLiteral("2 photons"));
+                lastRun.push_back({currentLevel, f.lower, f.slot, wl, f.photons});
                 drawNow();
-                hv[1]->show();
-                fly(2890, 5640, 135, 45);
-                currentLevel = int16_t(lower);
-                slot = next;
+                for (int photon = 1; photon <= f.photons; ++photon) {
+                    hv[1]->show();
+                    fly(2890, 5640, 135, 45);
+                }
+                currentLevel = int16_t(f.lower);
+                slot = f.slot;
             }
         }
         for (int i = 1; i <= 4; ++i) hv[i]->hide();

@@ -7,7 +7,6 @@
 #include "haamodel.h"
 #include "picturebox.h"
 #include "shared.h"
-#include <QPushButton>
 #include <array>
 #include <vector>
 
@@ -36,7 +35,7 @@ public:
     zv::Label *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
     QLabel *electron = nullptr, *bulb = nullptr, *detector = nullptr;
     std::array<QLabel*, 5> hv{};  // hv1..hv4 as 1..4
-    QPushButton* Command1 = nullptr;
+    zv::CommandButton* Command1 = nullptr;
     QFrame* Shape1 = nullptr;
     QMenu* wavelength = nullptr;
     QAction *two = nullptr, *three = nullptr, *four = nullptr, *five = nullptr, *six = nullptr;

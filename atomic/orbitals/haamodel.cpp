@@ -1,5 +1,6 @@
 #include "haamodel.h"
 #include <cmath>
+#include <cstdlib>
 
 namespace zv::atomic::haa {
 
@@ -66,6 +67,37 @@ int slotAfterFall(int lower, float r, int leavingL) {
     case 2: return leavingL == 1 ? 20 : (double(r) > 0.5 ? 21 : 22);
     default: return 10;
     }
+}
+
+bool singlePhotonAllowed(int fromL, int toL) { return std::abs(fromL - toL) == 1; }
+
+namespace {
+// The first allowed single-photon jump from `level`, trying one r from each band of
+// slotAfterFall (its thresholds are 0.33, 0.5 and 0.66); false when there is none.
+bool firstAllowedFall(int level, int fromL, Fall& found) {
+    for (int lower = level - 1; lower >= 1; --lower)
+        for (float r : {0.1f, 0.4f, 0.6f, 0.9f}) {
+            const int slot = slotAfterFall(lower, r, fromL);
+            if (singlePhotonAllowed(fromL, orbitalL(slot))) {
+                found = {lower, slot, 1};
+                return true;
+            }
+        }
+    return false;
+}
+} // namespace
+
+Fall fall(int level, int leavingSlot, const Draw& u) {
+    const int fromL = orbitalL(leavingSlot);
+    Fall allowed;
+    const bool anyAllowed = firstAllowedFall(level, fromL, allowed);
+    for (int tries = 0; tries < 100000; ++tries) {
+        const int lower = lowerLevel(level, u());
+        const int slot = slotAfterFall(lower, u(), fromL);
+        if (singlePhotonAllowed(fromL, orbitalL(slot))) return {lower, slot, 1};
+        if (!anyAllowed) return {lower, slot, 2};
+    }
+    return anyAllowed ? allowed : Fall{1, 10, 2};  // a broken random source
 }
 
 } // namespace zv::atomic::haa

@@ -28,7 +28,21 @@ int lowerLevel(int level, float u);
 // The orbital of the lower level: from r and the l of the orbital being left.
 int slotAfterFall(int lower, float r, int leavingL);
 
-// One emission of a cascade, as a run shows it.
-struct Emission { int upper, lower, slot; QString wavelength; };
+// Whether one photon can carry the electron between orbitals with these l: the selection
+// rule of electric dipole emission, delta l = +1 or -1.
+bool singlePhotonAllowed(int fromL, int toL);
+
+// One fall of a cascade: the lower level, its orbital, and the photons emitted (1, or 2
+// for the two-photon decay of 2s).
+struct Fall { int lower = 1, slot = 10, photons = 1; };
+// The fall from `level`, leaving the orbital `leavingSlot`. Each try draws the lower level
+// and then r, as lowerLevel and slotAfterFall take them; a jump one photon cannot make
+// (3s or 3d to 1s) is drawn again. An electron that has no allowed jump at all (2s, whose
+// only lower orbital is 1s) returns to 1s by emitting two photons at once.
+Fall fall(int level, int leavingSlot, const Draw& u);
+
+// One emission of a cascade, as a run shows it. The two photons of 2s share the energy of
+// one 121.6 nm photon in a continuous spread, so they have no wavelength text.
+struct Emission { int upper, lower, slot; QString wavelength; int photons = 1; };
 
 } // namespace zv::atomic::haa

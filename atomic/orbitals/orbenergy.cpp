@@ -1,5 +1,5 @@
 #include "orbenergy.h"
-#include "orbitalwidgets.h"
+#include "kit.h"
 #include <QAction>
 #include <cmath>
 
@@ -12,99 +12,70 @@ const char* const kSymbols[19] = {"",   "H",  "He", "Li", "Be", "B",  "C",  "N",
                                   "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl", "Ar"};
 constexpr int kCellLeft[8] = {360, 960, 1800, 2400, 3000, 3600, 4200, 4800};
 
-zv::Label* makeCell(QWidget* parent, const QString& text, double points) {
-    auto* l = new zv::Label(text, parent);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(sansFont(points));
+QFont sans(double points, bool bold = false) { return kit::face(QStringLiteral("MS Sans Serif"), points, bold); }
+
+// A white, bordered cell with its text centred in 18-point type (the element cells and
+// the chosen element's symbol).
+zv::Label* symbolCell(QWidget* parent, const QString& name, const QString& text, double left, double top) {
+    zv::Label* l = kit::label(parent, name, text, left, top, 615, 495, sans(18), Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    kit::setBackColor(l, Qt::white);
     return l;
+}
+
+// Row and column of element cell i (1..18) in twips.
+QPointF cellPlace(int i) {
+    if (i == 1) return {360, 240};
+    if (i == 2) return {4800, 240};
+    if (i <= 10) return {double(kCellLeft[i - 3]), 720};
+    return {double(kCellLeft[i - 11]), 1200};
 }
 } // namespace
 
 orbenergy::orbenergy() : FormT(QStringLiteral("orbenergy")) {
     setWindowTitle(QStringLiteral("Orbital Energies"));
     setClientSizeTwips(6360, 6390);
-    setFont(sansFont(8.25));
+    setFont(sans(8.25));
+
+    for (int i = 1; i <= 18; ++i)
+        Label1[i] = symbolCell(client(), QStringLiteral("Label1_%1").arg(i), QString::fromLatin1(kSymbols[i]),
+                               cellPlace(i).x(), cellPlace(i).y());
+    // A little taller than designed: our type needs four lines for the sentence.
+    directions = kit::label(client(), QStringLiteral("directions"),
+                            QStringLiteral("Click on element symbol to set energy levels."), 4320, 1920, 1815, 1180,
+                            sans(12), Qt::AlignLeft | Qt::AlignTop);
+    elemlab = symbolCell(client(), QStringLiteral("elemlab"), QString(), 4320, 3120);
+    Label3 = kit::label(client(), QStringLiteral("Label3"), QStringLiteral("Energy Levels:"), 3840, 3840, 1500, 255,
+                        sans(9.75, true));
+    zv::Label** nums[] = {&num1s, &num2s, &num2p, &num3s, &num3p};
+    for (int s = 0; s < 5; ++s)
+        *nums[s] = kit::label(client(), QStringLiteral("num%1").arg(subshellName(s + 1)), QString(), 4200,
+                              4200 + 240 * s, 2100, 240, font());
+    SSPanel1 = kit::box(client(), QStringLiteral("SSPanel1"), 720, 2040, 3015, 4185);
+    zv::Label** labs[] = {&lab1s, &lab2s, &lab2p, &lab3s, &lab3p};
+    for (int s = 0; s < 5; ++s)
+        *labs[s] = kit::label(SSPanel1, QStringLiteral("lab%1").arg(subshellName(s + 1)), subshellName(s + 1),
+                              (s == 2 || s == 4) ? 1440 : 120, 0, 375, 285, sans(12));
+    for (int k = 1; k <= kBoxes; ++k) {
+        orbital[k] = kit::pictureBox(client(), QStringLiteral("orbital%1").arg(k), boxLeft(k), 2000, 375, 495);
+        orbital[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    // The energy axis: the shaft and a two-sided head, with the letter E.
+    kit::line(client(), QStringLiteral("Line1"), 360, 5760, 360, 2280, 1);
+    kit::line(client(), QStringLiteral("Line2"), 480, 2520, 360, 2280, 1);
+    kit::line(client(), QStringLiteral("Line3"), 240, 2520, 360, 2280, 1);
+    zv::Label* e = kit::label(client(), QStringLiteral("Label2"), QStringLiteral("E"), 120, 3600, 255, 330, sans(13.5));
 
     for (int i = 1; i <= 18; ++i) {
-        zv::Label* cell = makeCell(client(), QString::fromLatin1(kSymbols[i]), 18);
-        cell->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        cell->setCursor(Qt::PointingHandCursor);
-        double left, top;
-        if (i == 1) { left = 360; top = 240; }
-        else if (i == 2) { left = 4800; top = 240; }
-        else if (i <= 10) { left = kCellLeft[i - 3]; top = 720; }
-        else { left = kCellLeft[i - 11]; top = 1200; }
-        placeTwips(cell, left, top, 615, 495);
-        connect(cell, &zv::Label::clicked, this, [this, i] { Label1_Click(int16_t(i)); });
-        Label1[i] = cell;
+        Label1[i]->setCursor(Qt::PointingHandCursor);
+        connect(Label1[i], &zv::Label::clicked, this, [this, i] { Label1_Click(int16_t(i)); });
     }
-
-    directions = new zv::Label(QStringLiteral("Click on element symbol to set energy levels."), client());
-    directions->setFont(sansFont(12));
     directions->setWordWrap(true);
-    directions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette blue = directions->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    directions->setPalette(blue);
-    // A little taller than designed: our type needs four lines for the sentence.
-    placeTwips(directions, 4320, 1920, 1815, 1180);
-
-    elemlab = makeCell(client(), QString(), 18);
-    elemlab->setObjectName(QStringLiteral("elemlab"));
-    placeTwips(elemlab, 4320, 3120, 615, 495);
-
-    Label3 = new zv::Label(QStringLiteral("Energy Levels:"), client());
-    Label3->setFont(sansFont(9.75, true));
-    moveToTwips(Label3, 3840, 3840);
-    Label3->setAutoSize(true);
-    zv::Label** nums[] = {&num1s, &num2s, &num2p, &num3s, &num3p};
-    for (int s = 0; s < 5; ++s) {
-        auto* l = new zv::Label(QString(), client());
-        l->setObjectName(QStringLiteral("num%1").arg(subshellName(s + 1)));
-        placeTwips(l, 4200, 4200 + 240 * s, 2100, 240);
-        *nums[s] = l;
-    }
-
-    SSPanel1 = new QFrame(client());
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    kit::setForeColor(directions, QColor(0, 0, 255));
+    for (zv::Label* l : {Label3, e, lab1s, lab2s, lab2p, lab3s, lab3p}) l->setAutoSize(true);
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(2);
-    placeTwips(SSPanel1, 720, 2040, 3015, 4185);
-    zv::Label** labs[] = {&lab1s, &lab2s, &lab2p, &lab3s, &lab3p};
-    for (int s = 0; s < 5; ++s) {
-        auto* l = new zv::Label(subshellName(s + 1), SSPanel1);
-        l->setObjectName(QStringLiteral("lab%1").arg(subshellName(s + 1)));
-        l->setFont(sansFont(12));
-        moveToTwips(l, (s == 2 || s == 4) ? 1440 : 120, 0);
-        l->setAutoSize(true);
-        *labs[s] = l;
-    }
-
-    for (int k = 1; k <= kBoxes; ++k) {
-        auto* b = new zv::PictureBox(client(), true);
-        b->setObjectName(QStringLiteral("orbital%1").arg(k));
-        b->setFrameStyle(QFrame::Box | QFrame::Plain);
-        b->setLineWidth(1);
-        placeTwips(b, boxLeft(k), 2000, 375, 495);
-        b->resetScale();
-        b->hide();
-        orbital[k] = b;
-    }
-
-    // The energy axis: the shaft and a two-sided head, with the letter E.
-    new LineShape(client(), 360, 5760, 360, 2280, 1);
-    new LineShape(client(), 480, 2520, 360, 2280, 1);
-    new LineShape(client(), 240, 2520, 360, 2280, 1);
-    auto* e = new zv::Label(QStringLiteral("E"), client());
-    e->setObjectName(QStringLiteral("Label2"));
-    e->setFont(sansFont(13.5));
-    moveToTwips(e, 120, 3600);
-    e->setAutoSize(true);
+    for (int k = 1; k <= kBoxes; ++k) orbital[k]->hide();
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\orbnrg.txt"), QStringLiteral("Orbital Energies"),
                                     [this] { cmd_exit_Click(); });
@@ -134,7 +105,7 @@ void orbenergy::Label1_Click(int16_t Index) {
     for (int k = 1; k <= kBoxes; ++k) {
         // Far-off tops only hide the box; keep the widget within reach of the window.
         const double top = std::clamp(double(L.boxTop[k]), -10000.0, 20000.0);
-        placeTwips(orbital[k], boxLeft(k), top, 375, 495);
+        kit::place(orbital[k], client(), boxLeft(k), top, 375, 495);
     }
     for (int s = 1; s <= kSubshells; ++s) {
         zv::Label* lab = nameLabel(s);

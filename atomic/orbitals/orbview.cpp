@@ -3,9 +3,11 @@
 #include "images.h"
 #include "instructions.h"
 #include "msgbox.h"
-#include "orbitalwidgets.h"
+#include "energyaxis.h"
+#include "kit.h"
 #include <QAction>
 #include <QPainter>
+#include <vector>
 
 namespace zv::atomic {
 
@@ -21,60 +23,41 @@ constexpr NameLabel kNames[] = {
 orbview::orbview() : FormT(QStringLiteral("orbview")) {
     setWindowTitle(QStringLiteral("Orbital Shapes"));
     setClientSizeTwips(7920, 3825);
-    setFont(sansFont(8.25, true));
+    setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
 
+    for (int k = 0; k <= orbshape::kBoxes; ++k)
+        orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), orbshape::boxLeft(k),
+                                   orbshape::boxTop(k), 255, 255);
+    std::vector<zv::Label*> names;
+    for (const NameLabel& n : kNames)
+        names.push_back(kit::label(client(), QString::fromLatin1(n.name), QString::fromLatin1(n.text), n.left, n.top,
+                                   255, 255, font()));
+    makeEnergyAxis(client(), 3600);
+    orbital = kit::pictureBox(client(), QStringLiteral("orbital"), 5745, 135, 1935, 1695);
+    hlab = kit::label(client(), QStringLiteral("hlab"), QStringLiteral("x"), 5610, 720, 135, 255, font());
+    vlab = kit::label(client(), QStringLiteral("vlab"), QStringLiteral("y"), 6600, 1920, 135, 255, font());
+    noticelab = kit::label(client(), QStringLiteral("noticelab"), QStringLiteral("Notice change in axis labels"), 5880,
+                           2400, 1935, 735, font(), Qt::AlignHCenter | Qt::AlignTop);
+    orbname = kit::label(client(), QStringLiteral("orbname"), QString(), 6420, 2145, 255, 255, font());
+
     for (int k = 0; k <= orbshape::kBoxes; ++k) {
-        auto* b = new zv::PictureBox(client(), true);
-        b->setObjectName(QStringLiteral("orbit%1").arg(k));
-        b->setFrameStyle(QFrame::Box | QFrame::Plain);
-        b->setLineWidth(1);
-        b->setCursor(Qt::PointingHandCursor);
-        placeTwips(b, orbshape::boxLeft(k), orbshape::boxTop(k), 255, 255);
-        connect(b, &zv::PictureBox::clicked, this, [this, k] { orbit_Click(int16_t(k)); });
-        orbit[k] = b;
+        orbit[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        orbit[k]->setCursor(Qt::PointingHandCursor);
+        connect(orbit[k], &zv::PictureBox::clicked, this, [this, k] { orbit_Click(int16_t(k)); });
     }
     orbit[0]->hide();
-    for (const NameLabel& n : kNames) {
-        auto* l = new zv::Label(QString::fromLatin1(n.text), client());
-        l->setObjectName(QString::fromLatin1(n.name));
-        moveToTwips(l, n.left, n.top);
-        l->setAutoSize(true);
-    }
-    makeEnergyAxis(client(), 3600);
-
-    orbital = new zv::PictureBox(client(), true);
-    orbital->setObjectName(QStringLiteral("orbital"));
-    placeTwips(orbital, 5745, 135, 1935, 1695);
-
-    hlab = new zv::Label(QStringLiteral("x"), client());
-    hlab->setObjectName(QStringLiteral("hlab"));
-    moveToTwips(hlab, 5610, 720);
-    hlab->setAutoSize(true);
-    vlab = new zv::Label(QStringLiteral("y"), client());
-    vlab->setObjectName(QStringLiteral("vlab"));
-    moveToTwips(vlab, 6600, 1920);
-    vlab->setAutoSize(true);
+    for (zv::Label* l : names) l->setAutoSize(true);
+    for (zv::Label* l : {hlab, vlab, orbname}) l->setAutoSize(true);
     connect(hlab, &zv::Label::changed, this, &orbview::hlab_Change);
     connect(vlab, &zv::Label::changed, this, &orbview::vlab_Change);
-
-    noticelab = new zv::Label(QStringLiteral("Notice change in axis labels"), client());
-    noticelab->setObjectName(QStringLiteral("noticelab"));
     noticelab->setWordWrap(true);
-    noticelab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette red = noticelab->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    noticelab->setPalette(red);
-    placeTwips(noticelab, 5880, 2400, 1935, 735);
+    kit::setForeColor(noticelab, QColor(255, 0, 0));
     noticelab->hide();
-
-    orbname = new zv::Label(QString(), client());
-    orbname->setObjectName(QStringLiteral("orbname"));
-    moveToTwips(orbname, 6420, 2145);
-    orbname->setAutoSize(true);
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\orbitals.txt"), QStringLiteral("Orbital Shapes"),
                                     [this] { cmdExit_Click(); });
@@ -84,7 +67,7 @@ orbview::orbview() : FormT(QStringLiteral("orbview")) {
 
 void orbview::Form_Load() {
     // Keep the display's size in pixels on any screen.
-    placeTwips(orbital, 5745, 135, 1935 * twipsPerPixelX() / 15.0, 1695 * twipsPerPixelY() / 15.0);
+    kit::place(orbital, client(), 5745, 135, 1935 * twipsPerPixelX() / 15.0, 1695 * twipsPerPixelY() / 15.0);
     orbital->setScale(0, 0, orbshape::kDisplayWidth, orbshape::kDisplayHeight);
     zv::shell::dataFolder = QStringLiteral("orb\\");
     for (int k = 1; k <= orbshape::kBoxes; ++k) boxFile[k] = zv::shell::dataFolder + orbshape::pictureName(k);

@@ -1,7 +1,9 @@
 #include "qnumbers.h"
-#include "orbitalwidgets.h"
+#include "energyaxis.h"
+#include "kit.h"
 #include <QAction>
 #include <QPainter>
+#include <vector>
 
 namespace zv::atomic {
 
@@ -9,7 +11,7 @@ using namespace qnum;
 
 namespace {
 // The letter m with a script l as its subscript, 14 by 16 pixels.
-QPixmap mSubL() {
+QImage mSubL() {
     QImage img(14, 16, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -26,66 +28,52 @@ QPixmap mSubL() {
     p.setFont(l);
     p.drawText(QRectF(8, 6, 6, 10), Qt::AlignLeft | Qt::AlignBottom, QString(QChar(0x2113)));
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
 }
 
-struct NameLabel { const char* text; int left, top; };
+struct NameLabel { const char* name; const char* text; int left, top; };
 constexpr NameLabel kNames[] = {
-    {"1s", 1560, 3750}, {"2s", 1560, 2685}, {"2p", 2400, 2685}, {"3s", 1575, 1605}, {"3p", 2430, 1605},
-    {"3d", 4125, 1605}, {"4s", 1545, 525},  {"4p", 2415, 525},  {"4d", 4110, 510},  {"4f", 6645, 540},
+    {"Label2", "1s", 1560, 3750}, {"Label3", "2s", 1560, 2685}, {"Label4", "2p", 2400, 2685},
+    {"Label5", "3s", 1575, 1605}, {"Label6", "3p", 2430, 1605}, {"Label8", "3d", 4125, 1605},
+    {"Label7", "4s", 1545, 525},  {"Label9", "4p", 2415, 525},  {"Label10", "4d", 4110, 510},
+    {"Label11", "4f", 6645, 540},
 };
 } // namespace
 
 qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
     setWindowTitle(QStringLiteral("Quantum Numbers"));
     setClientSizeTwips(8385, 4725);
-    setFont(sansFont(8.25, true));
+    setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
 
-    for (int k = 1; k <= kBoxes; ++k) {
-        auto* b = new zv::PictureBox(client(), true);
-        b->setObjectName(QStringLiteral("orbit%1").arg(k));
-        b->setFrameStyle(QFrame::Box | QFrame::Plain);
-        b->setLineWidth(1);
-        b->setCursor(Qt::PointingHandCursor);
-        placeTwips(b, boxLeft(k), boxTop(k), 255, 255);
-        connect(b, &zv::PictureBox::clicked, this, [this, k] { orbit_Click(int16_t(k)); });
-        orbit[k] = b;
-    }
-    for (const NameLabel& n : kNames) {
-        auto* l = new zv::Label(QString::fromLatin1(n.text), client());
-        moveToTwips(l, n.left, n.top);
-        l->setAutoSize(true);
-    }
+    for (int k = 1; k <= kBoxes; ++k)
+        orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), boxLeft(k), boxTop(k), 255, 255);
+    std::vector<zv::Label*> names;
+    for (const NameLabel& n : kNames)
+        names.push_back(kit::label(client(), QString::fromLatin1(n.name), QString::fromLatin1(n.text), n.left, n.top,
+                                   255, 255, font()));
     makeEnergyAxis(client(), 3600);
+    nlabel = kit::box(client(), QStringLiteral("nlabel"), 0, 0, 735, 855);
+    const QFont plain = kit::face(QStringLiteral("MS Sans Serif"), 8.25);
+    nlabel2 = kit::label(nlabel, QStringLiteral("nlabel2"), QString(), 15, 45, 600, 255, plain);
+    nlabel3 = kit::label(nlabel, QStringLiteral("nlabel3"), QString(), 15, 315, 600, 255, plain);
+    Image1 = kit::image(nlabel, QStringLiteral("Image1"), 30, 585);
+    nlabel4 = kit::label(nlabel, QStringLiteral("nlabel4"), QString(), 270, 540, 450, 255, plain);
 
-    nlabel = new QFrame(client());
-    nlabel->setObjectName(QStringLiteral("nlabel"));
+    for (int k = 1; k <= kBoxes; ++k) {
+        orbit[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        orbit[k]->setCursor(Qt::PointingHandCursor);
+        connect(orbit[k], &zv::PictureBox::clicked, this, [this, k] { orbit_Click(int16_t(k)); });
+    }
+    for (zv::Label* l : names) l->setAutoSize(true);
     nlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    nlabel->setLineWidth(1);
-    nlabel->setAutoFillBackground(true);
-    QPalette np = nlabel->palette();
-    np.setColor(QPalette::Window, Qt::white);
-    nlabel->setPalette(np);
-    placeTwips(nlabel, 0, 0, 735, 855);
-    auto makeValue = [this](const char* name, double left, double top) {
-        auto* l = new zv::Label(QString(), nlabel);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFont(sansFont(8.25));
-        moveToTwips(l, left, top);
-        l->setAutoSize(true);
-        return l;
-    };
-    nlabel2 = makeValue("nlabel2", 15, 45);
-    nlabel3 = makeValue("nlabel3", 15, 315);
-    Image1 = new QLabel(nlabel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(mSubL());
-    placeInTwips(Image1, 30, 585, 210, 240);
-    nlabel4 = makeValue("nlabel4", 270, 540);
+    kit::setBackColor(nlabel, Qt::white);
+    for (zv::Label* l : {nlabel2, nlabel3, nlabel4}) l->setAutoSize(true);
+    kit::showImage(Image1, mSubL());
     nlabel->hide();
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\quantum.txt"), QStringLiteral("Quantum Numbers"),

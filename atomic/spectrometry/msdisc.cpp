@@ -1,4 +1,5 @@
 #include "msdisc.h"
+#include "kit.h"
 
 namespace zv::atomic {
 
@@ -9,42 +10,25 @@ const QColor kGrey(192, 192, 192);
 msdisc::msdisc() : FormT(QStringLiteral("msdisc")) {
     setWindowTitle(QStringLiteral("Mass Spectrometry"));
     setClientSizeTwips(6825, 6240);
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, kGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
-    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
+    client()->setFont(f);
 
-    Picture1 = new PictureBox(client());
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 120, 120, 4815, 6000);
+    Frame1 = kit::frame(client(), QStringLiteral("Frame1"), QStringLiteral("Relative Mass"), 5160, 2880, 1365, 1950, f);
+    light = kit::option(Frame1, QStringLiteral("light"), QStringLiteral("light"), 240, 330, 1050, 300, f);
+    medium = kit::option(Frame1, QStringLiteral("medium"), QStringLiteral("medium"), 240, 720, 1050, 300, f);
+    heavy = kit::option(Frame1, QStringLiteral("heavy"), QStringLiteral("heavy"), 240, 1080, 1050, 300, f);
+    mixture = kit::option(Frame1, QStringLiteral("mixture"), QStringLiteral("mixture"), 240, 1440, 1050, 300, f);
+    Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Play"), 5280, 1080, 1155, 360, bold);
+    Command2 = kit::button(client(), QStringLiteral("Command2"), QStringLiteral("Stop"), 5280, 1560, 1155, 360, bold);
+
     Picture1->setBackColor(kGrey);
-    placeTwips(Picture1, 120, 120, 4815, 6000);
-
-    Frame1 = new QGroupBox(QStringLiteral("Relative Mass"), client());
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 5160, 2880, 1365, 1950);
-    auto option = [this](const char* name, double top) {
-        auto* o = new OptionButton(QString::fromLatin1(name), Frame1);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setGeometry(twipsToPx(240), twipsToPx(top), twipsToPx(1050), twipsToPx(300));
-        return o;
-    };
-    light = option("light", 330);
-    medium = option("medium", 720);
-    heavy = option("heavy", 1080);
-    mixture = option("mixture", 1440);
-
-    QFont bold(QStringLiteral("MS Sans Serif"), 8);
-    bold.setBold(true);
-    Command1 = new QPushButton(QStringLiteral("Play"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(bold);
-    placeTwips(Command1, 5280, 1080, 1155, 360);
-    Command2 = new QPushButton(QStringLiteral("Stop"), client());
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(bold);
-    placeTwips(Command2, 5280, 1560, 1155, 360);
-
     MMControl1 = new MovieControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
 

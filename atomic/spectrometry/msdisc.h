@@ -6,7 +6,6 @@
 #include "movie.h"
 #include "picturebox.h"
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace zv::atomic {
 
@@ -33,8 +32,8 @@ public:
     OptionButton* medium;
     OptionButton* heavy;
     OptionButton* mixture;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    CommandButton* Command1;
+    CommandButton* Command2;
     MovieControl* MMControl1;
 
 private:

@@ -1,4 +1,5 @@
 #include "msform.h"
+#include "kit.h"
 #include "numtext.h"
 #include <QAction>
 #include <QFontMetricsF>
@@ -12,22 +13,20 @@ namespace {
 const QColor kGrey(192, 192, 192);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 } // namespace
 
 msform::msform() : FormT(QStringLiteral("msform")) {
     setWindowTitle(QStringLiteral("Mass Spectroscopy"));
     setClientSizeTwips(7770, 5565);
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, kGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
-    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont symbolFont = kit::face(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont countFont = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    client()->setFont(f);
 
     const double barLeft[5] = {0, 405, 960, 1560, 2160};
     const double barTop[5] = {0, 1440, 1440, 1455, 1440};
@@ -37,85 +36,46 @@ msform::msform() : FormT(QStringLiteral("msform")) {
     const char* formulaSymbol[5] = {"", "C", "H", "Cl", "O"};
     const char* formulaCount[5] = {"", "3", "8", "1", "1"};
     const char* countText[5] = {"", "", "", "1", "1"};
-
-    QFont symbolFont(QStringLiteral("MS Sans Serif"), 9);
-    symbolFont.setPointSizeF(9.75);
-    symbolFont.setBold(true);
-    QFont countFont(QStringLiteral("MS Sans Serif"), 8);
-    countFont.setPointSizeF(8.25);
-    countFont.setBold(true);
-
     for (int k = 1; k <= 4; ++k) {
-        n[k] = new ScrollBar(Qt::Vertical, client());
-        n[k]->setObjectName(QStringLiteral("n%1").arg(k));
-        n[k]->setRange(70, 1);  // the larger count at the top end
-        n[k]->setSmallChange(1);
-        n[k]->setLargeChange(10);
-        n[k]->setValue(startValue[k]);
-        placeTwips(n[k], barLeft[k], barTop[k], barWidth[k], 1335);
-
-        l[k] = new Label(QString::fromLatin1(symbol[k]), client());
-        l[k]->setObjectName(QStringLiteral("l%1").arg(k));
-        placeTwips(l[k], 480 + 600 * (k - 1), 2880, 255, 255);
-
-        nl[k] = new Label(QString::fromLatin1(countText[k]), client());
-        nl[k]->setObjectName(QStringLiteral("nl%1").arg(k));
-        nl[k]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        placeTwips(nl[k], 240 + 600 * (k - 1), 2880, 255, 255);
-
-        el[k] = new Label(QString::fromLatin1(formulaSymbol[k]), client());
-        el[k]->setObjectName(QStringLiteral("el%1").arg(k));
-        el[k]->setFont(symbolFont);
-        setTextColour(el[k], kBlue);
-        placeTwips(el[k], 480, 480, 255, 255);
-        el[k]->setAutoSize(true);
-
-        en[k] = new Label(QString::fromLatin1(formulaCount[k]), client());
-        en[k]->setObjectName(QStringLiteral("en%1").arg(k));
-        en[k]->setFont(countFont);
-        setTextColour(en[k], kBlue);
-        placeTwips(en[k], 480, 600, 255, 255);
-        en[k]->setAutoSize(true);
+        // The larger count at the top end of each bar.
+        n[k] = kit::vbar(client(), QStringLiteral("n%1").arg(k), 70, 1, 1, 10, startValue[k], barLeft[k], barTop[k],
+                         barWidth[k], 1335);
+        l[k] = kit::label(client(), QStringLiteral("l%1").arg(k), QString::fromLatin1(symbol[k]), 480 + 600 * (k - 1),
+                          2880, 255, 255, f);
+        nl[k] = kit::label(client(), QStringLiteral("nl%1").arg(k), QString::fromLatin1(countText[k]),
+                           240 + 600 * (k - 1), 2880, 255, 255, f, Qt::AlignRight | Qt::AlignTop);
+        el[k] = kit::label(client(), QStringLiteral("el%1").arg(k), QString::fromLatin1(formulaSymbol[k]), 480, 480,
+                           255, 255, symbolFont);
+        en[k] = kit::label(client(), QStringLiteral("en%1").arg(k), QString::fromLatin1(formulaCount[k]), 480, 600,
+                           255, 255, countFont);
     }
-
-    calc = new QPushButton(QStringLiteral("Calculate"), client());
-    calc->setObjectName(QStringLiteral("calc"));
-    QFont calcFont(QStringLiteral("MS Sans Serif"), 12);
-    calcFont.setBold(true);
-    calc->setFont(calcFont);
-    placeTwips(calc, 480, 3405, 1935, 735);
-    gettopes = new QPushButton(QStringLiteral("Table of Isotopes"), client());
-    gettopes->setObjectName(QStringLiteral("gettopes"));
-    placeTwips(gettopes, 480, 4290, 1935, 375);
-    Command1 = new QPushButton(QStringLiteral("Visualize"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeTwips(Command1, 4530, 150, 1305, 330);
-
-    spec = new PictureBox(client());
-    spec->setObjectName(QStringLiteral("spec"));
-    spec->drawWidth = 2;
-    placeTwips(spec, 2970, 720, 4575, 4005);
-    speclab = new PictureBox(client(), false);
-    speclab->setObjectName(QStringLiteral("speclab"));
-    speclab->setBackColor(kGrey);
-    speclab->foreColor = kRed;
-    placeTwips(speclab, 3000, 4755, 4575, 525);
-    Label2 = new QLabel(QStringLiteral("m/e units"), speclab);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    setTextColour(Label2, kBlue);
-    Label2->setGeometry(twipsToPx(1635), twipsToPx(270), twipsToPx(1200), twipsToPx(240));
-
+    calc = kit::button(client(), QStringLiteral("calc"), QStringLiteral("Calculate"), 480, 3405, 1935, 735,
+                       kit::face(QStringLiteral("MS Sans Serif"), 12, true));
+    gettopes = kit::button(client(), QStringLiteral("gettopes"), QStringLiteral("Table of Isotopes"), 480, 4290, 1935,
+                           375, f);
+    Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Visualize"), 4530, 150, 1305, 330, f);
+    spec = kit::pictureBox(client(), QStringLiteral("spec"), 2970, 720, 4575, 4005);
+    speclab = kit::pictureBox(client(), QStringLiteral("speclab"), 3000, 4755, 4575, 525, false);
+    Label2 = kit::label(speclab, QStringLiteral("Label2"), QStringLiteral("m/e units"), 1635, 270, 1200, 240, f);
     // The vertical axis caption, one letter under the other.
     const char* letters[5] = {"#", "i", "o", "n", "s"};
     const double letterLeft[5] = {2760, 2745, 2775, 2790, 2775};
     const double letterTop[5] = {2205, 2460, 2625, 2790, 2955};
-    for (int i = 0; i < 5; ++i) {
-        axisLetters[i] = new QLabel(QString::fromLatin1(letters[i]), client());
-        axisLetters[i]->setObjectName(QStringLiteral("Label%1").arg(i + 3));
-        axisLetters[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setTextColour(axisLetters[i], kBlue);
-        placeTwips(axisLetters[i], letterLeft[i] - 60, letterTop[i], 225, 225);
+    for (int i = 0; i < 5; ++i)
+        axisLetters[i] = kit::label(client(), QStringLiteral("Label%1").arg(i + 3), QString::fromLatin1(letters[i]),
+                                    letterLeft[i] - 60, letterTop[i], 225, 225, f, Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int k = 1; k <= 4; ++k) {
+        for (Label* lb : {el[k], en[k]}) {
+            kit::setForeColor(lb, kBlue);
+            lb->setAutoSize(true);
+        }
     }
+    spec->drawWidth = 2;
+    speclab->setBackColor(kGrey);
+    speclab->foreColor = kRed;
+    kit::setForeColor(Label2, kBlue);
+    for (QLabel* a : axisLetters) kit::setForeColor(a, kBlue);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\massspec.txt"), QStringLiteral("Mass Spectrometry"),
                                 [this] { cmdExit_Click(); });

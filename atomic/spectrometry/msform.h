@@ -7,7 +7,6 @@
 #include "picturebox.h"
 #include "scrollbar.h"
 #include "shared.h"
-#include <QPushButton>
 #include <array>
 
 class QAction;
@@ -46,9 +45,9 @@ public:
     std::array<Label*, 5> nl{};
     std::array<Label*, 5> el{};
     std::array<Label*, 5> en{};
-    QPushButton* calc;
-    QPushButton* gettopes;
-    QPushButton* Command1;
+    CommandButton* calc;
+    CommandButton* gettopes;
+    CommandButton* Command1;
     PictureBox* spec;
     PictureBox* speclab;
     QLabel* Label2;

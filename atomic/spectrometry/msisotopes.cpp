@@ -1,4 +1,5 @@
 #include "msisotopes.h"
+#include "kit.h"
 #include <QFontMetrics>
 
 namespace zv::atomic {
@@ -42,49 +43,39 @@ std::vector<int> symbolOffsets(const QString& text, const QFontMetrics& fm) {
 msisotopes::msisotopes() : FormT(QStringLiteral("msisotopes")) {
     setWindowTitle(QStringLiteral("Table of Isotopes"));
     setClientSizeTwips(6450, 4755);
-    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont rowFont = kit::face(QStringLiteral("MS Sans Serif"), 10);
+    const QFont massFont = kit::face(QStringLiteral("MS Sans Serif"), 7);
+    client()->setFont(f);
 
-    Label1 = new Label(QStringLiteral("Table of Isotopes"), client());
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont title(QStringLiteral("MS Sans Serif"), 24);
-    title.setBold(true);
-    Label1->setFont(title);
-    Label1->setAlignment(Qt::AlignCenter);
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(p);
     // Our title font is wider than the one the table was laid out for: centre the title
     // over the table on the whole width rather than clip it.
-    placeTwips(Label1, 120, 120, 6210, 615);
-
-    QFont rowFont(QStringLiteral("MS Sans Serif"), 10);
-    QFont massFont(QStringLiteral("MS Sans Serif"), 7);
+    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("Table of Isotopes"), 120, 120, 6210, 615,
+                        kit::face(QStringLiteral("MS Sans Serif"), 24, true), Qt::AlignCenter);
     const QFontMetrics fm(rowFont);
     for (const RowSpec& entry : tableRows()) {
+        const QString text = QString::fromLatin1(entry.text);
         Row r;
-        r.row = new Label(QString::fromLatin1(entry.text), client());
-        r.row->setObjectName(QString::fromLatin1(entry.name));
-        r.row->setTextFormat(Qt::PlainText);
-        r.row->setFont(rowFont);
-        placeTwips(r.row, entry.left, entry.top, 6450 - entry.left - 60, 330);
+        r.row = kit::label(client(), QString::fromLatin1(entry.name), text, entry.left, entry.top,
+                           6450 - entry.left - 60, 330, rowFont);
         // Each mass number stands a little above and left of its symbol.
-        const std::vector<int> xs = symbolOffsets(r.row->text(), fm);
+        const std::vector<int> xs = symbolOffsets(text, fm);
         for (size_t i = 0; i < entry.massLabels.size(); ++i) {
-            auto* m = new Label(QString::number(entry.massLabels[i].second), client());
-            m->setObjectName(QString::fromLatin1(entry.massLabels[i].first));
-            m->setFont(massFont);
-            m->setAlignment(Qt::AlignRight | Qt::AlignTop);
             const double symbolLeft = entry.left + (i < xs.size() ? pxToTwips(xs[i]) : 0);
-            placeTwips(m, symbolLeft - 435, entry.top - 75, 420, 240);
-            r.massNumbers.push_back(m);
+            r.massNumbers.push_back(kit::label(client(), QString::fromLatin1(entry.massLabels[i].first),
+                                               QString::number(entry.massLabels[i].second), symbolLeft - 435,
+                                               entry.top - 75, 420, 240, massFont, Qt::AlignRight | Qt::AlignTop));
         }
         rows.push_back(r);
     }
-    for (Row& r : rows) r.row->raise();
+    Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Return"), 4800, 4320, 1575, 375, f);
 
-    Command1 = new QPushButton(QStringLiteral("Return"), client());
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeTwips(Command1, 4800, 4320, 1575, 375);
+    kit::setForeColor(Label1, QColor(0, 0, 255));
+    for (Row& r : rows) {
+        r.row->setTextFormat(Qt::PlainText);
+        r.row->raise();
+    }
+    Command1->raise();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

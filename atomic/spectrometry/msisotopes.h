@@ -2,7 +2,6 @@
 // A fixed table of the natural isotopes of the elements the mass-spectrometry window uses.
 #include "controls.h"
 #include "form.h"
-#include <QPushButton>
 #include <vector>
 
 namespace zv::atomic {
@@ -14,7 +13,7 @@ public:
     void Command1_Click();
 
     Label* Label1;
-    QPushButton* Command1;
+    CommandButton* Command1;
     struct Row {
         Label* row;
         std::vector<Label*> massNumbers;

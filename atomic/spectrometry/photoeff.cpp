@@ -1,10 +1,13 @@
 #include "photoeff.h"
 #include "numtext.h"
+#include "kit.h"
 #include "photoelectric.h"
 #include "spectrometrypics.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
 
 namespace zv::atomic {
 
@@ -13,127 +16,117 @@ const QColor kGrey(192, 192, 192);
 const QColor kTitleBlue(0, 0, 192);
 const QColor kYellow(255, 255, 0);
 
-Label* makeLabel(photoeff* f, const QString& name, const QString& text, double l, double t, double w, double h) {
-    auto* lb = new Label(text, f->client());
-    lb->setObjectName(name);
-    f->placeTwips(lb, l, t, w, h);
-    return lb;
+// The gauge's full scale: the largest current the tube gives is 2 x 100 microamperes, so
+// the needle sweeps its whole half circle from 0 to 200 and the dial's numbers say so.
+constexpr int kFullScale = 200;
+
+// A lead of the circuit: a dark strip 30 twips high.
+QFrame* wire(QWidget* parent, const QString& name, double left, double top, double width) {
+    QFrame* line = kit::box(parent, name, left, top, width, 30, false);
+    kit::setBackColor(line, QColor(40, 40, 40));
+    return line;
 }
 
-QFrame* makeWire(photoeff* f, double l, double t, double w) {
-    auto* line = new QFrame(f->client());
-    line->setFrameStyle(QFrame::Plain | QFrame::Box);
-    line->setStyleSheet(QStringLiteral("background: rgb(40,40,40); border: none;"));
-    f->placeTwips(line, l, t, w, 30);
-    return line;
+// The dial of the needle gauge: ticks every 50 microamperes just inside its arc and the
+// numbers 0, 100 and 200 inside them, each where the needle points for that value.
+// The arc's centre and radius follow the gauge's own drawing: the middle of the bottom
+// of its face (2 pixels in from its edge) and the smaller of half the face's width and
+// its height, less 2 pixels.
+std::array<Label*, 3> dialScale(Gauge* g) {
+    const QRect face = g->rect().adjusted(2, 2, -2, -2);
+    const QPointF centre(face.center().x(), face.bottom());
+    const double r = std::min(face.width() / 2.0, double(face.height())) - 2;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    auto at = [&](int value, double radius) {
+        const double a = M_PI * (1 - double(value) / kFullScale);
+        return centre + QPointF(radius * std::cos(a), -radius * std::sin(a));
+    };
+    for (int v = 0; v <= kFullScale; v += 50) {
+        const QPointF a = at(v, r - (v % 100 == 0 ? 6 : 4)), b = at(v, r);
+        kit::line(g, QStringLiteral("tick%1").arg(v), a.x() * tx, a.y() * ty, b.x() * tx, b.y() * ty);
+    }
+    const QFont small = kit::face(QStringLiteral("Small Fonts"), 6.75);
+    const double h = QFontMetricsF(small).height();
+    std::array<Label*, 3> numbers{};
+    for (int i = 0; i < 3; ++i) {
+        const int v = i * 100;
+        const QString text = QString::number(v);
+        const double w = std::ceil(QFontMetricsF(small).horizontalAdvance(text)) + 2;
+        QPointF p = at(v, r - 15);
+        p.setY(std::min(p.y(), face.bottom() - h / 2 - 1));  // the ends stand just above the bottom line
+        numbers[size_t(i)] = kit::label(g, QStringLiteral("scale%1").arg(v), text, (p.x() - w / 2) * tx,
+                                        (p.y() - h / 2) * ty, w * tx, h * ty, small, Qt::AlignCenter);
+    }
+    return numbers;
 }
 } // namespace
 
 photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
     setWindowTitle(QStringLiteral("The Photoelectric Effect"));
     setClientSizeTwips(7860, 5325);
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, kGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
-    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
+    client()->setFont(f);
 
-    Picture1 = new PictureBox(client(), false);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTwips(Picture1, 210, 150, 2895, 3735);
-    Picture2 = new PictureBox(client(), false);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    placeTwips(Picture2, 4705, 1440, 1035, 1020);
+    Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 210, 150, 2895, 3735, false);
+    Picture2 = kit::pictureBox(client(), QStringLiteral("Picture2"), 4705, 1440, 1035, 1020, false);
+    // The circuit from the phototube to the current meter.
+    wire(client(), QStringLiteral("wire1"), 3090, 3135, 2800);
+    wire(client(), QStringLiteral("wire2"), 3090, 3525, 2800);
+    // The light wave between the lamp and the tube, clear of both pictures.
+    wavepic = kit::pictureBox(client(), QStringLiteral("wavepic"), kWaveLeft, 1485, kWaveWidth, 495);
+    wavelength = kit::hbar(client(), QStringLiteral("wavelength"), 200, 800, 1, 10, 600, 3255, 480, 2535, 255);
+    intensity = kit::vbar(client(), QStringLiteral("intensity"), 100, 0, 1, 10, 40, 6000, 360, 255, 1575);
+    optNa = kit::option(client(), QStringLiteral("optNa"), QStringLiteral("sodium"), 1200, 4200, 1500, 300, f);
+    optK = kit::option(client(), QStringLiteral("optK"), QStringLiteral("potassium"), 1200, 4560, 1500, 300, f);
+    optCs = kit::option(client(), QStringLiteral("optCs"), QStringLiteral("cesium"), 1200, 4920, 1500, 300, f);
+    Shape1 = kit::box(client(), QStringLiteral("Shape1"), 5880, 3045, 1380, 1470);
+    signal = kit::gauge(client(), QStringLiteral("signal"), 0, kFullScale, 6000, 3165, 1140, 870,
+                        Gauge::Style::Needle);
+    scale = dialScale(signal);
+    signallbl = kit::label(client(), QStringLiteral("signallbl"), QStringLiteral("0 u amps"), 6000, 4155, 1140, 255, f,
+                           Qt::AlignCenter);
+    wavelbl = kit::label(client(), QStringLiteral("wavelbl"), QStringLiteral("600 nm"), 4740, 120, 1050, 255, f);
+    intlbl = kit::label(client(), QStringLiteral("intlbl"), QStringLiteral("50"), 6480, 1200, 900, 255, f);
+    Label2 = kit::label(client(), QStringLiteral("Label2"), QStringLiteral("Incident light: wavelength"), 3255, 30,
+                        1450, 420, bold, Qt::AlignLeft | Qt::AlignBottom);
+    Label3 = kit::label(client(), QStringLiteral("Label3"), QStringLiteral("Incident light: relative intensity"), 6330,
+                        360, 1500, 660, bold, Qt::AlignLeft | Qt::AlignTop);
+    // The scale bar: 51 units of the wave picture (4 nm each) make 200 nm.
+    Label4 = kit::label(client(), QStringLiteral("Label4"), QStringLiteral("200 nm"), 4050, 1020, 735, 225, f,
+                        Qt::AlignCenter);
+    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("<--------->"), 4050, 1230, 735, 225, f,
+                        Qt::AlignCenter);
+    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("<--- photons---"), 2400, 1230, 1400, 225, f);
+    Label6 = kit::label(client(), QStringLiteral("Label6"), QStringLiteral("current"), 3400, 3240, 900, 255, f);
+    Label7 = kit::label(client(), QStringLiteral("Label7"), QStringLiteral("phototube"), 360, 480, 1300, 255, f);
+    Label8 = kit::label(client(), QStringLiteral("Label8"), QStringLiteral("phototube metal"), 1530, 2580, 1500, 255, f);
+    Lamp = kit::label(client(), QStringLiteral("Lamp"), QStringLiteral("lamp"), 4705, 2490, 1035, 255, f,
+                      Qt::AlignHCenter | Qt::AlignTop);
+
     Picture2->fillSolid = true;
     Picture2->fillColor = kYellow;
-
-    // The circuit from the phototube to the current meter.
-    makeWire(this, 3090, 3135, 2800);
-    makeWire(this, 3090, 3525, 2800);
-
-    wavepic = new PictureBox(client());
-    wavepic->setObjectName(QStringLiteral("wavepic"));
     wavepic->setBackColor(kGrey);
     wavepic->foreColor = palette().color(QPalette::WindowText);
-    placeTwips(wavepic, 2295, 1485, 2670, 495);
-
-    wavelength = new ScrollBar(Qt::Horizontal, client());
-    wavelength->setObjectName(QStringLiteral("wavelength"));
-    wavelength->setRange(200, 800);
-    wavelength->setSmallChange(1);
-    wavelength->setLargeChange(10);
-    wavelength->setValue(600);
-    placeTwips(wavelength, 3255, 480, 2535, 255);
-
-    intensity = new ScrollBar(Qt::Vertical, client());
-    intensity->setObjectName(QStringLiteral("intensity"));
-    intensity->setRange(100, 0);
-    intensity->setSmallChange(1);
-    intensity->setLargeChange(10);
-    intensity->setValue(40);
-    placeTwips(intensity, 6000, 360, 255, 1575);
-
-    optNa = new OptionButton(QStringLiteral("sodium"), client());
-    optNa->setObjectName(QStringLiteral("optNa"));
-    placeTwips(optNa, 1200, 4200, 1500, 300);
-    optK = new OptionButton(QStringLiteral("potassium"), client());
-    optK->setObjectName(QStringLiteral("optK"));
-    placeTwips(optK, 1200, 4560, 1500, 300);
-    optCs = new OptionButton(QStringLiteral("cesium"), client());
-    optCs->setObjectName(QStringLiteral("optCs"));
-    placeTwips(optCs, 1200, 4920, 1500, 300);
     optNa->setChecked(true);
-
-    Shape1 = new QFrame(client());
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    placeTwips(Shape1, 5880, 3045, 1380, 1470);
-    signal = new Gauge(client());
-    signal->setObjectName(QStringLiteral("signal"));
-    signal->setStyle(Gauge::Style::Needle);
     signal->setForeColor(QColor(192, 0, 0));
-    signal->setRange(0, 400);
-    placeTwips(signal, 6000, 3165, 1140, 870);
-
-    signallbl = makeLabel(this, "signallbl", "0 u amps", 6000, 4155, 1140, 255);
-    signallbl->setAlignment(Qt::AlignCenter);
-    wavelbl = makeLabel(this, "wavelbl", "600 nm", 4740, 120, 1050, 255);
-    intlbl = makeLabel(this, "intlbl", "50", 6480, 1200, 900, 255);
-
-    QFont bold(QStringLiteral("MS Sans Serif"), 8);
-    bold.setBold(true);
-    Label2 = makeLabel(this, "Label2", "Incident light: wavelength", 3255, 30, 1450, 420);
-    Label3 = makeLabel(this, "Label3", "Incident light: relative intensity", 6330, 360, 1500, 660);
     for (Label* l : {Label2, Label3}) {
-        l->setFont(bold);
         l->setWordWrap(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, kTitleBlue);
-        l->setPalette(p);
+        kit::setForeColor(l, kTitleBlue);
     }
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // The scale bar: 51 units of the wave picture (4 nm each) make 200 nm.
-    Label4 = makeLabel(this, "Label4", "200 nm", 4050, 1020, 735, 225);
-    Label4->setAlignment(Qt::AlignCenter);
-    Label1 = makeLabel(this, "Label1", "<--------->", 4050, 1230, 735, 225);
-    Label1->setAlignment(Qt::AlignCenter);
     {
-        QFont f = Label1->font();
+        // The arrow of the scale bar spans exactly its 735 twips.
+        QFont stretched = Label1->font();
         const double want = twipsToPx(735) - 1;
-        const double have = QFontMetricsF(f).horizontalAdvance(Label1->text());
-        if (have > 0) f.setStretch(std::clamp(static_cast<int>(100 * want / have), 50, 200));
-        Label1->setFont(f);
+        const double have = QFontMetricsF(stretched).horizontalAdvance(Label1->text());
+        if (have > 0) stretched.setStretch(std::clamp(static_cast<int>(100 * want / have), 50, 200));
+        Label1->setFont(stretched);
     }
-
-    Label5 = makeLabel(this, "Label5", "<--- photons---", 2400, 1230, 1400, 225);
-    Label6 = makeLabel(this, "Label6", "current", 3400, 3240, 900, 255);
-    Label7 = makeLabel(this, "Label7", "phototube", 360, 480, 1300, 255);
-    Label8 = makeLabel(this, "Label8", "phototube metal", 1530, 2580, 1500, 255);
-    Lamp = makeLabel(this, "Lamp", "lamp", 4705, 2490, 1035, 255);
-    Lamp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\photo.txt"), QStringLiteral("Photoelectric Effect"),
                                 [this] { cmdExit_Click(); });
@@ -152,8 +145,8 @@ photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
 void photoeff::Form_Load() {
     // The two pictures keep their size in pixels on any screen.
     const double fx = twipsPerPixelX() / 15.0, fy = twipsPerPixelY() / 15.0;
-    placeTwips(Picture1, 210, 150, 2895 * fx, 3735 * fy);
-    placeTwips(Picture2, 4705, 1440, 1035 * fx, 1020 * fy);
+    kit::place(Picture1, client(), 210, 150, 2895 * fx, 3735 * fy);
+    kit::place(Picture2, client(), 4705, 1440, 1035 * fx, 1020 * fy);
     Picture1->setPicture(apparatusPicture(Picture1->contentsRect().size()));
     Picture2->resetScale();  // twips from the top-left corner
     Picture2->setPicture(bulbPicture(Picture2->contentsRect().size(), Picture2->toPixel(kGlowX, kGlowY)));

@@ -8,6 +8,7 @@
 #include "scrollbar.h"
 #include "shared.h"
 #include <QFrame>
+#include <array>
 
 namespace zv::atomic {
 
@@ -55,10 +56,14 @@ public:
     Label* Label7;
     Label* Label8;
     Label* Lamp;
+    std::array<Label*, 3> scale{};  // the dial's numbers 0, 100 and 200 on the gauge
     shell::ToolsMenu tools;
 
     // Where the glow is drawn on the bulb, in the bulb picture's twips.
     static constexpr double kGlowX = 530, kGlowY = 330, kGlowRadius = 80;
+    // The wave picture stands in the gap between the tube's picture (right edge 3105)
+    // and the lamp's (left edge 4705), so that it covers neither.
+    static constexpr double kWaveLeft = 3150, kWaveWidth = 1500;
 
 private:
     void drawWave();

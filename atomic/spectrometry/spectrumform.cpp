@@ -1,4 +1,5 @@
 #include "spectrumform.h"
+#include "kit.h"
 #include "numtext.h"
 #include "spectrometrypics.h"
 #include <QAction>
@@ -7,69 +8,51 @@ namespace zv::atomic {
 
 namespace {
 const QColor kGrey(192, 192, 192);
-
-Label* makeLabel(spectrumform* f, const char* name, const QString& text, double l, double t, double w, double h,
-                 Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* lb = new Label(text, f->client());
-    lb->setObjectName(QString::fromLatin1(name));
-    lb->setAlignment(a);
-    f->placeTwips(lb, l, t, w, h);
-    return lb;
-}
 } // namespace
 
 spectrumform::spectrumform() : FormT(QStringLiteral("spectrumform")) {
     setWindowTitle(QStringLiteral("Electromagnetic Spectrum"));
     setClientSizeTwips(7950, 3180);
+    // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, kGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
-    client()->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
+    client()->setFont(f);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, below = Qt::AlignHCenter | Qt::AlignTop;
 
-    spectrum = new PictureBox(client());
-    spectrum->setObjectName(QStringLiteral("spectrum"));
-    placeTwips(spectrum, 435, 285, 7020, 750);
-    spectrum->setCursor(Qt::CrossCursor);
-
-    QFont captionFont(QStringLiteral("MS Sans Serif"), 8);
-    captionFont.setBold(true);
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    Label3 = makeLabel(this, "Label3", "Wavelength:", 1860, 1200, 1440, 300, right);
-    WAVELENGTH = makeLabel(this, "WAVELENGTH", "   ", 3360, 1200, 1300, 300);
-    Label1 = makeLabel(this, "Label1", "Frequency:", 4320, 1560, 1410, 300, right);
-    frequency = makeLabel(this, "frequency", "1.23", 5790, 1560, 525, 300);
-    Label2 = makeLabel(this, "Label2", "Photon energy:", 4200, 2400, 1860, 300, right);
-    energy = makeLabel(this, "energy", "1.23", 6120, 2400, 480, 300);
-    for (Label* l : {Label3, WAVELENGTH, Label1, frequency, Label2, energy}) l->setFont(captionFont);
-
+    spectrum = kit::pictureBox(client(), QStringLiteral("spectrum"), 435, 285, 7020, 750);
+    Label3 = kit::label(client(), QStringLiteral("Label3"), QStringLiteral("Wavelength:"), 1860, 1200, 1440, 300, bold,
+                        right);
+    WAVELENGTH = kit::label(client(), QStringLiteral("WAVELENGTH"), QStringLiteral("   "), 3360, 1200, 1300, 300, bold);
+    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("Frequency:"), 4320, 1560, 1410, 300, bold,
+                        right);
+    // The frequency and the energy stay empty until a colour is chosen: a number there
+    // before any click would read as the answer for no light at all.
+    frequency = kit::label(client(), QStringLiteral("frequency"), QString(), 5790, 1560, 525, 300, bold);
     // The powers of ten: frequencies of visible light are a few 10^14 Hz and photon
     // energies a few 10^-19 J, so one fixed unit picture serves every click.
-    Image1 = new QLabel(client());
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setTextFormat(Qt::RichText);
-    Image1->setText(QStringLiteral("<b>&nbsp;x 10<sup>14</sup> Hz</b>"));
-    Image1->setFont(captionFont);
-    placeTwips(Image1, 6315, 1440, 1500, 540);
-    Image2 = new QLabel(client());
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setTextFormat(Qt::RichText);
-    Image2->setText(QStringLiteral("<b>&nbsp;x 10<sup>-19</sup> J</b>"));
-    Image2->setFont(captionFont);
-    placeTwips(Image2, 6600, 2280, 1300, 540);
+    Image1 = kit::label(client(), QStringLiteral("Image1"), QStringLiteral("<b>&nbsp;x 10<sup>14</sup> Hz</b>"), 6315,
+                        1440, 1500, 540, bold);
+    Label2 = kit::label(client(), QStringLiteral("Label2"), QStringLiteral("Photon energy:"), 4200, 2400, 1860, 300,
+                        bold, right);
+    energy = kit::label(client(), QStringLiteral("energy"), QString(), 6120, 2400, 480, 300, bold);
+    Image2 = kit::label(client(), QStringLiteral("Image2"), QStringLiteral("<b>&nbsp;x 10<sup>-19</sup> J</b>"), 6600,
+                        2280, 1300, 540, bold);
+    plot = kit::pictureBox(client(), QStringLiteral("plot"), 660, 1965, 3225, 570);
+    Label8 = kit::label(client(), QStringLiteral("Label8"), QStringLiteral("Waveform:"), 660, 1440, 1150, 270, bold);
+    Label9 = kit::label(client(), QStringLiteral("Label9"), QStringLiteral("electric field"), 660, 1695, 1400, 270, f);
+    Label4 = kit::label(client(), QStringLiteral("Label4"), QStringLiteral("0"), 560, 2550, 200, 240, f, below);
+    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("400"), 1972, 2550, 400, 240, f, below);
+    Label6 = kit::label(client(), QStringLiteral("Label6"), QStringLiteral("800"), 3585, 2550, 400, 240, f, below);
+    Label7 = kit::label(client(), QStringLiteral("Label7"), QStringLiteral("Distance (nm)"), 1572, 2820, 1200, 270, f,
+                        below);
 
-    plot = new PictureBox(client());
-    plot->setObjectName(QStringLiteral("plot"));
+    spectrum->setCursor(Qt::CrossCursor);
+    for (QLabel* l : {Image1, Image2}) l->setTextFormat(Qt::RichText);
     plot->foreColor = palette().color(QPalette::WindowText);
-    placeTwips(plot, 660, 1965, 3225, 570);
-
-    Label8 = makeLabel(this, "Label8", "Waveform:", 660, 1440, 1150, 270);
-    Label8->setFont(captionFont);
-    Label9 = makeLabel(this, "Label9", "electric field", 660, 1695, 1400, 270);
-    Label4 = makeLabel(this, "Label4", "0", 560, 2550, 200, 240, Qt::AlignHCenter | Qt::AlignTop);
-    Label5 = makeLabel(this, "Label5", "400", 1972, 2550, 400, 240, Qt::AlignHCenter | Qt::AlignTop);
-    Label6 = makeLabel(this, "Label6", "800", 3585, 2550, 400, 240, Qt::AlignHCenter | Qt::AlignTop);
-    Label7 = makeLabel(this, "Label7", "Distance (nm)", 1572, 2820, 1200, 270, Qt::AlignHCenter | Qt::AlignTop);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\emagspec.txt"),
                                 QStringLiteral("The Electromagnetic Spectrum"), [this] { cmdExit_Click(); });

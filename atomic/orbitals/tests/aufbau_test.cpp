@@ -6,9 +6,12 @@
 #include "shared.h"
 #include <QAction>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <vector>
 
 using zv::atomic::aufbau;
 namespace econf = zv::atomic::econf;
@@ -106,16 +109,38 @@ TEST(AufbauModel, CellsOfTheTableAndTheElementSearch) {
     for (int z = 2; z <= 103; ++z) EXPECT_EQ(cells[z], 1) << z;
 }
 
-TEST(AufbauModel, SuperscriptStandsOverItsOwnEntry) {
-    // 6d with and without 5f electrons (thorium, uranium).
-    EXPECT_EQ(econf::superscriptLeft(QStringLiteral("226262a62a62ea6202"), 18), 8235);
-    EXPECT_EQ(econf::superscriptLeft(QStringLiteral("226262a62a62ea6231"), 18), 8445);
-    EXPECT_EQ(econf::superscriptLeft(QStringLiteral("226262a62a62ea6231"), 17), 8235);
-    // No gap: every superscript at its design place.
-    for (int k = 1; k <= 18; ++k)
-        EXPECT_EQ(econf::superscriptLeft(QStringLiteral("226262a62a62ea6231"), k), econf::superscriptSlotLeft(k));
-    // Palladium: 5s is empty, so 4d's superscript takes the ninth place.
-    EXPECT_EQ(econf::superscriptLeft(QStringLiteral("226262a60a00000000"), 10), 6330);
+TEST(AufbauModel, NotationLaysEachSuperscriptAfterItsNameAndTheNextNameAfterIt) {
+    // Every character 100 twips wide, a gap of 50: an entry is gap, name, superscript.
+    const auto width = [](const QString& t) { return 100.0 * t.size(); };
+    struct Case {
+        const char* counts;
+        double left, leftmost, rightLimit;
+        std::vector<std::array<double, 3>> places;  // k, name left, superscript left
+        double rowLeft, rowRight;
+    };
+    const Case cases[] = {
+        // 1s2 2s10 2p6: the two-digit superscript pushes 2p on by its whole width.
+        {"2a6", 1000, 500, 5000, {{1, 1050, 1250}, {2, 1400, 1600}, {3, 1850, 2050}}, 1000, 2150},
+        // Empty subshells take no place (3s and 3p absent).
+        {"22600f", 1000, 500, 5000, {{1, 1050, 1250}, {2, 1400, 1600}, {3, 1750, 1950}, {6, 2100, 2300}}, 1000, 2500},
+        // Too long for the limit: the row moves left just enough ...
+        {"2a6", 1000, 500, 1800, {{1, 700, 900}, {2, 1050, 1250}, {3, 1500, 1700}}, 650, 1800},
+        // ... but never past its leftmost place.
+        {"2a6", 1000, 800, 1800, {{1, 850, 1050}, {2, 1200, 1400}, {3, 1650, 1850}}, 800, 1950},
+        {"", 1000, 500, 5000, {}, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        const econf::NotationLayout L =
+            econf::layoutNotation(QString::fromLatin1(c.counts), c.left, c.leftmost, c.rightLimit, 50, width);
+        ASSERT_EQ(L.places.size(), c.places.size()) << c.counts;
+        for (size_t i = 0; i < c.places.size(); ++i) {
+            EXPECT_EQ(L.places[i].k, int(c.places[i][0])) << c.counts << " " << i;
+            EXPECT_DOUBLE_EQ(L.places[i].nameLeft, c.places[i][1]) << c.counts << " " << i;
+            EXPECT_DOUBLE_EQ(L.places[i].superscriptLeft, c.places[i][2]) << c.counts << " " << i;
+        }
+        EXPECT_DOUBLE_EQ(L.left, c.rowLeft) << c.counts;
+        EXPECT_DOUBLE_EQ(L.right, c.rowRight) << c.counts;
+    }
 }
 
 struct AufbauWindow : OrbitalWindowTest {
@@ -135,6 +160,10 @@ struct AufbauWindow : OrbitalWindowTest {
     static void clickAt(aufbau* w, double x, double y) {
         w->Picture1_MouseMove(0, 0, x, y);
         w->Picture1_Click();
+    }
+    // Where the i-th shown subshell name is drawn, in pixels of the window's client area.
+    static QRectF nameRect(aufbau* w, int i) {
+        return w->spectroscopic->nameRect(i).translated(w->spectroscopic->pos());
     }
 };
 
@@ -222,13 +251,63 @@ TEST_F(AufbauWindow, SecondHydrogenCellAndTheLowerRows) {
     clickAt(w, 60, 175);   // thorium: 6d without 5f
     EXPECT_EQ(w->atomname->text(), "Thorium");
     EXPECT_EQ(w->numelec[18]->text(), "2");
-    EXPECT_EQ(w->numelec[18]->x() * 15, 8235);
+    // 6d (the last name shown) carries its superscript right after it.
+    ASSERT_EQ(w->spectroscopic->placeCount(), 17);
+    EXPECT_NEAR(w->numelec[18]->x(), nameRect(w, 16).right(), 1.0);
     clickAt(w, 106, 175);  // uranium: 5f3 6d1
     EXPECT_EQ(w->atomname->text(), "Uranium");
     EXPECT_EQ(w->numelec[17]->text(), "3");
-    EXPECT_EQ(w->numelec[18]->x() * 15, 8445);
+    ASSERT_EQ(w->spectroscopic->placeCount(), 18);
+    EXPECT_NEAR(w->numelec[17]->x(), nameRect(w, 16).right(), 1.0);
+    EXPECT_NEAR(w->numelec[18]->x(), nameRect(w, 17).right(), 1.0);
     EXPECT_EQ(w->spectroscopic->text().right(15), "   7s   5f   6d");
     snapshot(w, "aufbau-U");
+}
+
+TEST_F(AufbauWindow, NotationNeverOverprintsAndStaysInTheWindow) {
+    aufbau* w = open();
+    // Mercury (3d10 4d10 4f14 5d10) and uranium (5f3 6d1) first, then every element.
+    std::vector<int16_t> elements{80, 92};
+    for (int16_t z = 1; z <= 103; ++z) elements.push_back(z);
+    for (int16_t z : elements) {
+        int16_t shown = z;
+        w->showElement(shown);
+        if (z == 80) snapshot(w, "aufbau-Hg");
+        // The rectangles of every name and every shown superscript, left to right.
+        std::vector<QRectF> row;
+        int place = 0;
+        for (int k = 1; k <= 18; ++k) {
+            if (w->numelec[k]->text().isEmpty()) continue;
+            const QRectF name = nameRect(w, place++);
+            const QRectF sup = QRectF(w->numelec[k]->geometry());
+            EXPECT_NEAR(sup.left(), name.right(), 1.0) << z << " subshell " << k;  // right after its name
+            row.push_back(name);
+            row.push_back(sup);
+        }
+        ASSERT_EQ(place, w->spectroscopic->placeCount()) << z;
+        for (size_t i = 0; i < row.size(); ++i) {
+            for (size_t j = i + 1; j < row.size(); ++j)
+                EXPECT_FALSE(row[i].intersects(row[j])) << z << ": rectangles " << i << " and " << j;
+            if (i + 1 < row.size()) {
+                EXPECT_LE(row[i].right(), row[i + 1].left()) << z << " at " << i;
+            }
+        }
+        if (!row.empty()) {
+            EXPECT_LE(row.back().right(), w->client()->width()) << z;
+            // Clear of the p boxes and their names at the left.
+            EXPECT_GE(row.front().left(), 3120 / 15) << z;
+        }
+    }
+}
+
+TEST_F(AufbauWindow, HeadingShowsAllItsWords) {
+    aufbau* w = open();
+    zv::Label* h = w->Label21;
+    EXPECT_EQ(h->objectName(), "Label21");
+    EXPECT_EQ(h->text(), "Spectroscopic Notation:");
+    EXPECT_GE(h->width(), QFontMetricsF(h->font()).horizontalAdvance(h->text()));
+    EXPECT_GE(h->x(), 0);
+    EXPECT_EQ((h->x() + h->width()) * 15, 3495 + 2175);  // its right edge stays where designed
 }
 
 TEST_F(AufbauWindow, RealPointerMovesAndClicks) {

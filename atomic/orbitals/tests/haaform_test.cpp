@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 using zv::atomic::haaform;
 namespace haa = zv::atomic::haa;
@@ -72,6 +74,83 @@ TEST(AbsorptionModel, FallsAndTheOrbitalsTheyReach) {
     EXPECT_EQ(haa::slotAfterFall(2, 0.6f, 0), 21);
     EXPECT_EQ(haa::slotAfterFall(2, 0.4f, 2), 22);
     EXPECT_EQ(haa::slotAfterFall(1, 0.4f, 1), 10);
+}
+
+namespace {
+// A fixed sequence of draws, repeated when it runs out.
+struct Draws {
+    std::vector<float> u;
+    size_t next = 0;
+    float operator()() { return u[next++ % u.size()]; }
+};
+} // namespace
+
+TEST(AbsorptionModel, FallsThatOnePhotonCannotMakeAreDrawnAgain) {
+    struct Case {
+        int level, leaving;
+        std::vector<float> draws;
+        int lower, slot, photons;
+        size_t used;  // draws taken: two a try
+    };
+    const Case cases[] = {
+        {3, 32, {0.1f, 0.5f}, 1, 10, 1, 2},              // 3px to 1s: allowed at once
+        {3, 34, {0.1f, 0.5f, 0.9f, 0.7f}, 2, 21, 1, 4},  // 3s to 1s forbidden: again, then 2px
+        {3, 30, {0.2f, 0.5f, 0.3f, 0.7f, 0.6f, 0.2f}, 2, 22, 1, 6},  // 3d to 1s twice, then 2py
+        {3, 31, {0.7f, 0.3f}, 2, 22, 1, 2},
+        {4, 43, {0.9f, 0.2f}, 3, 34, 1, 2},              // 4px to 3s
+        {4, 44, {0.5f, 0.9f}, 2, 20, 1, 2},              // 4py to 2s
+        {2, 21, {0.3f, 0.8f}, 1, 10, 1, 2},              // 2px to 1s: one photon of 121.6 nm
+        {2, 20, {0.3f, 0.8f}, 1, 10, 2, 2},              // 2s to 1s: two photons
+    };
+    for (const Case& c : cases) {
+        Draws d{c.draws};
+        const haa::Fall f = haa::fall(c.level, c.leaving, std::ref(d));
+        EXPECT_EQ(f.lower, c.lower) << c.level << " from " << c.leaving;
+        EXPECT_EQ(f.slot, c.slot) << c.level << " from " << c.leaving;
+        EXPECT_EQ(f.photons, c.photons) << c.level << " from " << c.leaving;
+        EXPECT_EQ(d.next, c.used) << c.level << " from " << c.leaving;
+    }
+    // A source that only ever gives the forbidden draw still ends, on an allowed jump.
+    Draws stuck{{0.0f}};
+    const haa::Fall f = haa::fall(3, 34, std::ref(stuck));
+    EXPECT_EQ(f.photons, 1);
+    EXPECT_EQ(haa::orbitalL(f.slot), 1);
+}
+
+TEST(AbsorptionModel, CascadesNeverEmitAForbiddenSinglePhoton) {
+    // Many whole cascades from each level over fixed sequences of draws.
+    std::map<QString, int> twoPhoton, single;
+    for (int level = 2; level <= 4; ++level) {
+        for (uint32_t seed = 1; seed <= 3000; ++seed) {
+            Draws d;
+            uint32_t x = seed * 2654435761u;
+            for (int i = 0; i < 64; ++i) {
+                x = x * 1664525u + 1013904223u;
+                d.u.push_back(float(x >> 8) / float(1u << 24));
+            }
+            int slot = haa::excitedSlot(level, std::ref(d));
+            int n = level;
+            while (n >= 2) {
+                const haa::Fall f = haa::fall(n, slot, std::ref(d));
+                ASSERT_LT(f.lower, n);
+                const QString jump = haa::orbitalName(slot) + ">" + haa::orbitalName(f.slot);
+                if (f.photons == 2) {
+                    ++twoPhoton[jump];
+                } else {
+                    ++single[jump];
+                    EXPECT_TRUE(haa::singlePhotonAllowed(haa::orbitalL(slot), haa::orbitalL(f.slot))) << jump.toStdString();
+                }
+                n = f.lower;
+                slot = f.slot;
+            }
+            EXPECT_EQ(slot, 10);
+        }
+    }
+    ASSERT_EQ(twoPhoton.size(), 1u);
+    EXPECT_GT(twoPhoton["2s>1s"], 0);
+    for (const char* never : {"2s>1s", "3s>1s", "3dxy>1s", "3dx2-y2>1s"}) EXPECT_EQ(single.count(never), 0u) << never;
+    for (const char* seen : {"3s>2px", "3dxy>2py", "4px>3s", "4py>3dxy", "3px>2s", "2px>1s", "4px>1s"})
+        EXPECT_GT(single[seen], 0) << seen;
 }
 
 struct HaaWindow : OrbitalWindowTest {
@@ -159,9 +238,23 @@ TEST_F(HaaWindow, CascadesFollowTheAllowedPaths) {
         for (const auto& e : w->lastRun) {
             EXPECT_EQ(e.upper, level);
             EXPECT_LT(e.lower, level);
-            EXPECT_EQ(e.wavelength, haa::emissionWavelength(e.upper, e.lower));
-            if (e.lower == 2 && leavingL == 1) EXPECT_EQ(e.slot, 20);
-            if (e.lower == 2 && leavingL != 1) EXPECT_TRUE(e.slot == 21 || e.slot == 22);
+            if (e.photons == 2) {
+                // Only 2s, with no allowed single jump, decays by two photons.
+                EXPECT_EQ(path.section('>', -1), "2s");
+                EXPECT_EQ(e.slot, 10);
+                EXPECT_EQ(e.wavelength, "");
+            } else {
+                EXPECT_EQ(e.photons, 1);
+                EXPECT_TRUE(haa::singlePhotonAllowed(leavingL, haa::orbitalL(e.slot))) << path.toStdString();
+                EXPECT_EQ(e.wavelength, haa::emissionWavelength(e.upper, e.lower));
+            }
+            if (e.lower == 2) {
+                if (leavingL == 1) {
+                    EXPECT_EQ(e.slot, 20);
+                } else {
+                    EXPECT_TRUE(e.slot == 21 || e.slot == 22);
+                }
+            }
             path += ">" + haa::orbitalName(e.slot);
             level = e.lower;
             leavingL = haa::orbitalL(e.slot);
@@ -172,6 +265,24 @@ TEST_F(HaaWindow, CascadesFollowTheAllowedPaths) {
     }
     EXPECT_TRUE(seen.count("3"));  // three emissions happen: 4p > 3s or 3d > 2p > 1s
     EXPECT_TRUE(seen.count("1"));
+}
+
+TEST_F(HaaWindow, TwoSReturnsToTheGroundStateByTwoPhotons) {
+    haaform* w = open();
+    w->three_Click();
+    // From 3p half the falls go to 2s; a few runs find one.
+    for (int run = 0; run < 30; ++run) {
+        w->Command1_Click();
+        if (w->lastRun.size() == 2) break;
+    }
+    ASSERT_EQ(w->lastRun.size(), 2u);
+    EXPECT_EQ(w->lastRun[0].slot, 20);
+    EXPECT_EQ(w->lastRun[0].wavelength, "656.3");
+    EXPECT_EQ(w->lastRun[1].photons, 2);
+    EXPECT_EQ(w->lastRun[1].slot, 10);
+    EXPECT_EQ(w->Label10->text(), "2 photons");
+    EXPECT_EQ(w->Label6->text(), "Hydrogen Atom: 1s");
+    EXPECT_EQ(w->exlabel->text(), "Ground State");
 }
 
 TEST_F(HaaWindow, SameSeedSameRun) {

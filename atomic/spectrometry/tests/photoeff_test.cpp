@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
+#include <vector>
 
 using namespace zv;
 using namespace zv::atomic;
@@ -33,6 +35,7 @@ struct PhotoeffTest : WindowTest {
 } // namespace
 
 TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
+    snapshot(w, "photoeff");
     EXPECT_FALSE(atomicEnabled());
     EXPECT_EQ(w->windowTitle(), "The Photoelectric Effect");
     EXPECT_EQ(w->wavelength->value(), 600);
@@ -41,7 +44,7 @@ TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
     EXPECT_EQ(w->threshold, 452);
     EXPECT_TRUE(w->optNa->isChecked());
     EXPECT_EQ(w->signal->value(), 0);
-    EXPECT_EQ(w->signal->max(), 400);
+    EXPECT_EQ(w->signal->max(), 200);  // the largest current: the needle's whole sweep
     EXPECT_EQ(w->signallbl->text(), "0 uamps");
     EXPECT_EQ(w->wavelbl->text(), " 600 nm");
     EXPECT_EQ(w->intlbl->text(), " 50%");
@@ -141,6 +144,57 @@ TEST_F(PhotoeffTest, WaveHasAPeriodOfAQuarterOfTheWavelength) {
     EXPECT_FALSE(waveNear(87.5, 1.98));
 }
 
+TEST_F(PhotoeffTest, WaveStandsClearOfTheTubeAndTheLamp) {
+    const QRect wave = w->wavepic->geometry();
+    for (QWidget* other : std::initializer_list<QWidget*>{w->Picture1, w->Picture2, w->Lamp})
+        EXPECT_FALSE(wave.intersects(other->geometry())) << other->objectName().toStdString();
+    // Between them: the light travels from the lamp on the right to the tube on the left.
+    EXPECT_GE(wave.left(), w->Picture1->geometry().right());
+    EXPECT_LE(wave.right(), w->Picture2->geometry().left());
+    // Still a period and more of the wave at 400 nm (100 units of 4 nm).
+    EXPECT_GT(w->wavepic->scaleWidth(), 100);
+}
+
+TEST_F(PhotoeffTest, DialNumbersStandWhereTheNeedlePoints) {
+    // The needle is drawn in dark red; its pixels nearest each number of the dial.
+    auto needleDistance = [&](zv::Label* number) {
+        const QImage img = w->signal->grab().toImage();
+        const QPointF c = QRectF(number->geometry()).center();
+        double best = 1e9;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.red() > 150 && p.green() < 80 && p.blue() < 80) best = std::min(best, std::hypot(x - c.x(), y - c.y()));
+            }
+        return best;
+    };
+    std::vector<QString> texts;
+    for (zv::Label* n : w->scale) {
+        ASSERT_NE(n, nullptr);
+        texts.push_back(n->text());
+        EXPECT_EQ(n->parentWidget(), w->signal);
+        EXPECT_TRUE(w->signal->rect().contains(n->geometry())) << n->text().toStdString();
+    }
+    EXPECT_EQ(texts, (std::vector<QString>{"0", "100", "200"}));
+    for (zv::Label* n : w->scale) {
+        const int value = n->text().toInt();
+        for (zv::Label* other : w->scale) {
+            w->signal->setValue(other->text().toInt());
+            if (other == n) {
+                EXPECT_LT(needleDistance(n), 7) << value;
+            } else {
+                EXPECT_GT(needleDistance(n), 12) << value << " with the needle at " << other->text().toStdString();
+            }
+        }
+    }
+    // Full intensity well below the threshold: 200 microamperes, the needle on "200".
+    w->intensity->setValue(100);
+    w->wavelength->setValue(300);
+    EXPECT_EQ(w->signal->value(), 200);
+    EXPECT_EQ(w->signallbl->text(), " 200 uamps");
+    EXPECT_LT(needleDistance(w->scale[2]), 7);
+}
+
 TEST_F(PhotoeffTest, ExitReturnsToTheAtomicMenu) {
     w->tools.instruct->trigger();
     ASSERT_NE(shell::Instructions::existing(), nullptr);
@@ -176,5 +230,5 @@ TEST_F(PhotoeffTest, PicturesKeepTheirPixelSizeOnAnyScreen) {
     setTwipsPerPixel(15, 15);
     EXPECT_EQ(apparatus12, apparatus);
     EXPECT_EQ(bulb12, bulb);
-    EXPECT_EQ(waveWidth12, 2670 / 12 + 1);  // other controls follow the twips
+    EXPECT_EQ(waveWidth12, 1500 / 12);  // other controls follow the twips
 }

@@ -31,8 +31,9 @@ TEST_F(SpectrumTest, CreationTexts) {
     EXPECT_EQ(w->windowTitle(), "Electromagnetic Spectrum");
     EXPECT_FALSE(atomicEnabled());
     EXPECT_EQ(w->WAVELENGTH->text(), "   ");
-    EXPECT_EQ(w->frequency->text(), "1.23");
-    EXPECT_EQ(w->energy->text(), "1.23");
+    // No reading before a colour is chosen: the design's sample digits never show.
+    EXPECT_EQ(w->frequency->text(), "");
+    EXPECT_EQ(w->energy->text(), "");
     EXPECT_FALSE(anyPixelOtherThan(w->plot->image(), Qt::white));
     // The picture's inner width is 6990 twips, the wavelength linear across it.
     EXPECT_EQ(w->spectrum->innerWidth(), twipsToPx(6990));

@@ -46,6 +46,11 @@ struct WindowTest : ::testing::Test {
         menu->menuselect_Click(index);
         return menu;
     }
+    // Writes a window's picture when ZV_SNAPSHOT_DIR names a folder (to look at it).
+    static void snapshot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("ZV_SNAPSHOT_DIR");
+        if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
+    }
     static bool atomicEnabled() {
         zv::Form* a = zv::Forms::existing(QStringLiteral("atomic"));
         return a && a->isEnabled();

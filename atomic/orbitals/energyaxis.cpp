@@ -1,0 +1,16 @@
+#include "energyaxis.h"
+
+namespace zv::atomic {
+
+EnergyAxis makeEnergyAxis(QWidget* client, double bottom) {
+    EnergyAxis a;
+    a.Line1 = kit::line(client, QStringLiteral("Line1"), 1080, bottom, 1080, 480, 3);
+    a.Line2 = kit::line(client, QStringLiteral("Line2"), 1080, 480, 960, 720, 2);
+    a.Line3 = kit::line(client, QStringLiteral("Line3"), 1080, 480, 1200, 720, 2);
+    a.Label20 = kit::label(client, QStringLiteral("Label20"), QStringLiteral("Energy"), 0, 2400, 1080, 285,
+                           kit::face(QStringLiteral("MS Sans Serif"), 12, true));
+    a.Label20->setAutoSize(true);
+    return a;
+}
+
+} // namespace zv::atomic

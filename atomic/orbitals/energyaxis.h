@@ -1,0 +1,15 @@
+#pragma once
+// The energy axis at the left of the orbital diagrams (electron configurations, quantum
+// numbers, orbital shapes): a 3-pixel shaft from (1080, bottom) up to (1080, 480) twips,
+// a 2-pixel arrow head, and the word "Energy" (12 points bold) beside it.
+#include "kit.h"
+
+namespace zv::atomic {
+
+struct EnergyAxis {
+    kit::LineShape *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr;
+    Label* Label20 = nullptr;
+};
+EnergyAxis makeEnergyAxis(QWidget* client, double bottom);
+
+} // namespace zv::atomic

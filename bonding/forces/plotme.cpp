@@ -1,0 +1,320 @@
+#include "plotme.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "palette.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::bonding {
+
+using namespace kit;
+namespace bl = bondlength;
+
+plotme::plotme() : FormT(QStringLiteral("plotme")) {
+    setWindowTitle(QStringLiteral("Bond Length/Energy"));
+    setClientSizeTwips(9510, 6510);
+    QWidget* c = client();
+    const QFont f = face();
+    const QFont atom = face(QStringLiteral("MS Sans Serif"), 18, true);
+
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Enter R:"), 360, 120, 1335, 255, f);
+    Rinput = textBox(c, QStringLiteral("Rinput"), QString(), 360, 360, 1332, 420, f);
+    Calculate = button(c, QStringLiteral("Calculate"), QStringLiteral("Compute E"), 2160, 360, 1215, 375, f);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Here's Your E:"), 360, 960, 1335, 255, f);
+    Eoutput = label(c, QStringLiteral("Eoutput"), QString(), 360, 1200, 1332, 372, f);
+    ClearData = button(c, QStringLiteral("ClearData"), QStringLiteral("Clear Data"), 2160, 1200, 1215, 375, f);
+    hydrogen = label(c, QStringLiteral("hydrogen"), QStringLiteral("H"), 360, 1680, 372, 492, atom, Qt::AlignCenter);
+    Halogen = label(c, QStringLiteral("Halogen"), QStringLiteral("F"), 1440, 1680, 492, 492, atom, Qt::AlignCenter);
+    Line1 = line(c, QStringLiteral("Line1"), 732, 1926, 1440, 1926, 2);
+    Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3000, 2160, 972, 492, f);
+    Overlay = check(c, QStringLiteral("Overlay"), QStringLiteral("Overlay Plots"), 2520, 2760, 1212, 372, f);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Data Summary:"), 240, 2880, 1812, 372, f);
+    DataGrid = new TextGrid(bl::gridRows, 2, c);
+    DataGrid->setObjectName(QStringLiteral("DataGrid"));
+    place(DataGrid, c, 240, 3240, 2052, 2772);
+    Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("X Position"), 2520, 3360, 972, 252, f);
+    Xdata = label(c, QStringLiteral("Xdata"), QString(), 2400, 3600, 1452, 372, f);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Y Position"), 2520, 4080, 1092, 252, f);
+    Ydata = label(c, QStringLiteral("Ydata"), QString(), 2400, 4320, 1452, 372, f);
+    plot = pictureBox(c, QStringLiteral("plot"), 3960, 0, 4932, 4932);
+    Xlegend = label(c, QStringLiteral("Xlegend"), QStringLiteral("Bond Length in Angstroms"), 4560, 4920, 3972, 252, f);
+    Zoomin = button(c, QStringLiteral("Zoomin"), QStringLiteral("Zoom In (Y)"), 2880, 5280, 1335, 375, f);
+    Zoomout = button(c, QStringLiteral("Zoomout"), QStringLiteral("Zoom Out (Y)"), 2880, 5880, 1335, 375, f);
+    MoveUp = button(c, QStringLiteral("MoveUp"), QStringLiteral("Move Up"), 4440, 5280, 1215, 375, f);
+    MoveDown = button(c, QStringLiteral("MoveDown"), QStringLiteral("Move Down"), 4440, 5880, 1215, 375, f);
+    plotit = button(c, QStringLiteral("plotit"), QStringLiteral("Plot Data"), 5880, 5280, 1335, 375, f);
+    clearplot = button(c, QStringLiteral("clearplot"), QStringLiteral("Clear Plot"), 5880, 5880, 1335, 375, f);
+    Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Y range:"), 7440, 5280, 1332, 252, f);
+    Noutput = label(c, QStringLiteral("Noutput"), QString(), 7440, 5640, 1332, 372, f);
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\blength.txt"), QStringLiteral("Bond Length"),
+                                [this] { exit_Click(); });
+    tools.periodictable->setObjectName(QStringLiteral("per"));
+    tools.molecularweight->setObjectName(QStringLiteral("molwt"));
+    tools.mnuExit->setObjectName(QStringLiteral("exit"));
+    QMenu* molecule = menuBar()->addMenu(QStringLiteral("Molecule"));
+    molecule->setObjectName(QStringLiteral("molecule"));
+    HF = molecule->addAction(QStringLiteral("Hydrogen Fluoride"), this, [this] { HF_Click(); });
+    HF->setObjectName(QStringLiteral("HF"));
+    HCl = molecule->addAction(QStringLiteral("Hydrogen Chloride"), this, [this] { HCl_Click(); });
+    HCl->setObjectName(QStringLiteral("HCl"));
+    HBr = molecule->addAction(QStringLiteral("Hydrogen Bromide"), this, [this] { HBr_Click(); });
+    HBr->setObjectName(QStringLiteral("HBr"));
+
+    plot->setDrawFont(face(QStringLiteral("Small Fonts"), 6.75));
+    connect(Calculate, &QPushButton::clicked, this, &plotme::Calculate_Click);
+    connect(ClearData, &QPushButton::clicked, this, &plotme::ClearData_Click);
+    connect(clearplot, &QPushButton::clicked, this, &plotme::clearplot_Click);
+    connect(plotit, &QPushButton::clicked, this, &plotme::plotit_Click);
+    connect(Overlay, &CheckBox::click, this, [this](int) { Overlay_Click(); });
+    connect(Zoomin, &QPushButton::clicked, this, &plotme::Zoomin_Click);
+    connect(Zoomout, &QPushButton::clicked, this, &plotme::Zoomout_Click);
+    connect(MoveUp, &QPushButton::clicked, this, &plotme::MoveUp_Click);
+    connect(MoveDown, &QPushButton::clicked, this, &plotme::MoveDown_Click);
+    connect(plot, &PictureBox::mouseDown, this, &plotme::plot_MouseDown);
+    connect(plot, &PictureBox::mouseMove, this, &plotme::plot_MouseMove);
+    Halogen->installEventFilter(this);
+}
+
+void plotme::Form_Load() {
+    // The tables first: a damaged one leaves no window.
+    for (int m = 0; m < bl::moleculeCount; ++m) bondTable[size_t(m)] = bl::readTable(QString::fromLatin1(bl::molecule(m).file));
+    centerOnScreen();
+    for (auto& p : userPoints) p.clear();
+    yRange = {};
+    savedYRange = {bl::YRange{}, bl::YRange{}, bl::YRange{}, bl::YRange{0, 0}};
+    Line1->setEnds(hydrogenRight(), 1926, leftTwipsOf(Halogen), 1926);
+    ResetPlot();
+    DataGrid->setColumnWidthTwips(1, 1200);
+    chooseMolecule(0);
+}
+
+void plotme::Form_Unload(bool&) {
+    Forms::enable(QStringLiteral("molecularOld"), true);
+    shell::Instructions::unloadIfLoaded();
+}
+
+double plotme::hydrogenRight() const { return leftTwipsOf(hydrogen) + double(hydrogen->width()) * twipsPerPixelX(); }
+
+double plotme::Get_Data(double R) const {
+    if (currentMolecule < 0 || currentMolecule >= bl::moleculeCount) return 0;
+    return bl::energyAt(bondTable[size_t(currentMolecule)], bl::molecule(currentMolecule).energyOffset, R);
+}
+
+void plotme::sortPoints() {
+    auto& pts = userPoints[size_t(currentMolecule)];
+    bl::sortPoints(pts);
+    Cells& cells = m_cells[size_t(currentMolecule)];
+    const auto same = [](const bl::Point& a, const bl::Point& b) { return a.length == b.length && a.energy == b.energy; };
+    if (!std::equal(pts.begin(), pts.end(), cells.points.begin(), cells.points.end(), same)) {
+        cells.points = pts;
+        cells.length.resize(pts.size());
+        cells.energy.resize(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            cells.length[i] = bl::lengthCell(pts[i].length);
+            cells.energy[i] = bl::energyCell(pts[i].energy);
+        }
+    }
+    DataGrid->beginBatch();
+    for (size_t i = 0; i < pts.size(); ++i) {
+        DataGrid->setText(int(i), 0, cells.length[i]);
+        DataGrid->setText(int(i), 1, cells.energy[i]);
+    }
+    DataGrid->endBatch();
+}
+
+void plotme::Clear_List(int n) {
+    DataGrid->beginBatch();
+    for (int i = 0; i <= n && i < bl::gridRows; ++i) {
+        DataGrid->setText(i, 0, QString());
+        DataGrid->setText(i, 1, QString());
+    }
+    DataGrid->endBatch();
+}
+
+void plotme::ResetPlot() { drawAxes(); }
+
+void plotme::drawAxes() {
+    for (int attempt = 0;; ++attempt) {
+        const bl::Axes a = bl::axes(yRange);
+        if (a.ok) {
+            plot->setScale(plotXMin, yRange.max, plotXMax, yRange.min);
+            plot->cls();
+            for (const bl::AxisLine& l : a.lines) plot->line(l.x1, l.y1, l.x2, l.y2);
+            for (const bl::AxisText& t : a.texts) plot->printAt(t.x, t.y, t.text);
+            return;
+        }
+        if (attempt == 2) {
+            yRange = {};
+            continue;
+        }
+        msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
+        yRange = bl::zoomedOut(bl::zoomedOut(yRange));
+    }
+}
+
+void plotme::placeHalogen(double left) {
+    moveToTwips(Halogen, left, topTwipsOf(Halogen));
+    Line1->setEnds(hydrogenRight(), 1926, left, 1926);
+}
+
+void plotme::Calculate_Click() {
+    const int m = currentMolecule;
+    std::vector<bl::Point>& pts = userPoints[size_t(m)];
+    const bl::AddResult r = bl::addPoint(pts, bondTable[size_t(m)], bl::molecule(m).energyOffset, Rinput->text());
+    switch (r.outcome) {
+    case bl::Add::OutOfRange: Rinput->setText(QString()); return;
+    case bl::Add::Duplicate: return;
+    case bl::Add::NotInTable:
+        msgBox(QStringLiteral("The table of %1 has no energy at %2 Angstrom.")
+                   .arg(QString::fromLatin1(bl::molecule(m).formula), bl::typedLengthText(r.R)));
+        return;
+    case bl::Add::Full:
+        msgBox(QStringLiteral("The list holds at most %1 points: press \"Clear Data\" to start again.").arg(bl::maxPoints));
+        return;
+    case bl::Add::Added: break;
+    }
+    placeHalogen(bl::halogenLeft(r.R, hydrogenRight()));
+    Rinput->setText(bl::typedLengthText(r.R));
+    Rinput->setSelection(0, int(Rinput->text().size()));
+    Eoutput->setCaption(bl::energyText(r.point.energy));
+    plot->circle(r.point.length, r.point.energy, 0.01, plot->foreColor);
+    sortPoints();
+}
+
+void plotme::ClearData_Click() {
+    userPoints[size_t(currentMolecule)].clear();
+    Rinput->setText(QString());
+    Eoutput->setCaption(QString());
+    clearplot_Click();
+    Clear_List(bl::gridRows - 1);
+}
+
+void plotme::plotit_Click() {
+    const int remembered = currentMolecule;
+    Rinput->setText(QString());
+    ResetPlot();
+    for (int m = 0; m < bl::moleculeCount; ++m) {
+        if (!Overlay->isChecked() && m != remembered) continue;
+        currentMolecule = m;
+        sortPoints();
+        const QColor pen = qbColor(bl::paletteEntry(m));
+        plot->foreColor = pen;
+        const auto& pts = userPoints[size_t(m)];
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            plot->circle(pts[i].length, pts[i].energy, 0.01, pen);
+            plot->line(pts[i].length, pts[i].energy, pts[i + 1].length, pts[i + 1].energy, pen);
+        }
+        if (!pts.empty()) plot->circle(pts.back().length, pts.back().energy, 0.01, pen);
+    }
+    plot->foreColor = qbColor(0);
+    currentMolecule = remembered;
+}
+
+void plotme::chooseMolecule(int m) {
+    savedYRange[size_t(currentMolecule)] = yRange;
+    Clear_List(int(userPoints[size_t(currentMolecule)].size()));
+    currentMolecule = m;
+    yRange = savedYRange[size_t(m)];
+    setForeColor(Halogen, qbColor(bl::paletteEntry(m)));
+    Halogen->setCaption(QString::fromLatin1(bl::molecule(m).halogen));
+    plotit_Click();
+    fit.clear();
+    Noutput->setCaption(bl::spanNumberText(yRange));
+}
+
+void plotme::zoomTo(bl::YRange r) {
+    yRange = r;
+    clearplot_Click();
+    plotit_Click();
+    Noutput->setCaption(bl::spanText(yRange));
+}
+
+void plotme::Zoomin_Click() {
+    bl::YRange r = bl::zoomedIn(yRange);
+    if (double(r.span()) < bl::minSpan) {
+        msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
+        r = bl::zoomedOut(bl::zoomedOut(r));
+    }
+    zoomTo(r);
+}
+
+void plotme::Zoomout_Click() { zoomTo(bl::zoomedOut(yRange)); }
+
+void plotme::MoveUp_Click() {
+    yRange = bl::movedUp(yRange);
+    clearplot_Click();
+    plotit_Click();
+}
+
+void plotme::MoveDown_Click() {
+    yRange = bl::movedDown(yRange);
+    clearplot_Click();
+    plotit_Click();
+}
+
+void plotme::Halogen_MouseDown(double x) {
+    dragging = true;
+    dragStartX = float(x);
+}
+
+void plotme::Halogen_MouseMove(double x) {
+    if (!dragging) return;
+    const double edge = hydrogenRight();
+    const double left = std::clamp(leftTwipsOf(Halogen) + (x - dragStartX), edge, edge + bl::maxGap);
+    placeHalogen(left);
+    Rinput->setText(bl::gapLengthText(left - edge));
+}
+
+void plotme::Halogen_MouseUp() {
+    dragging = false;
+    Rinput->setText(bl::gapLengthText(leftTwipsOf(Halogen) - hydrogenRight()));
+    Calculate_Click();
+}
+
+void plotme::plot_MouseDown(int button, int, double X, double Y) {
+    if (button == 1) {
+        Xdata->setCaption(format(X * 0.52918, QStringLiteral("scientific")));
+        Ydata->setCaption(format(Y * 2625.5, QStringLiteral("scientific")));
+        return;
+    }
+    if (button != 2) return;
+    if (!fit.pick(X, Get_Data(bl::toGrid(X))) || !fit.full()) return;
+    const bl::Fit f = bl::fitParabola(fit);
+    clearplot_Click();
+    plotit_Click();
+    if (!f.ok) {
+        msgBox(QStringLiteral("These three points lie on a straight line: no minimum can be fitted. "
+                              "Pick three bond lengths around the bottom of the curve."));
+        return;
+    }
+    plot->currentX = 2;
+    plot->currentY = yRange.max - (yRange.max - yRange.min) / 10;
+    plot->print(f.distanceLine);
+    plot->currentX = 2;
+    plot->print(f.energyLine);
+}
+
+void plotme::plot_MouseMove(int button, int shift, double X, double Y) {
+    if (button & 1) plot_MouseDown(1, shift, X, Y);
+}
+
+bool plotme::eventFilter(QObject* o, QEvent* e) {
+    if (o == Halogen) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: Halogen_MouseDown(me->position().x() * twipsPerPixelX()); return true;
+        case QEvent::MouseMove: Halogen_MouseMove(me->position().x() * twipsPerPixelX()); return true;
+        case QEvent::MouseButtonRelease: Halogen_MouseUp(); return true;
+        default: break;
+        }
+    }
+    return FormT::eventFilter(o, e);
+}
+
+} // namespace zv::bonding

@@ -1,0 +1,246 @@
+#include "polarity.h"
+#include "instructions.h"
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace zv::bonding {
+
+using namespace kit;
+namespace pm = polarity;
+
+EllipseShape::EllipseShape(QWidget* parent, const QString& name, double left, double top, double width, double height)
+    : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(this, parent, left, top, width, height);
+}
+
+void EllipseShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+namespace {
+const QColor white(255, 255, 255), black(0, 0, 0);
+
+// The exit of either window, also run by its unload: both windows and the viewer go,
+// the topic menu comes back.
+void exitSteps() {
+    shell::returnForm = QStringLiteral("Zelvarin");
+    polar3::unloadIfLoaded();
+    polar4::unloadIfLoaded();
+    shell::Instructions::unloadIfLoaded();
+    Forms::enable(QStringLiteral("molecularOld"), true);
+}
+} // namespace
+
+PolarityPanel::PolarityPanel(Form* w, const pm::Geometry& g, bool tri) : geometry(g) {
+    w->setWindowTitle(QStringLiteral("Molecular Polarity"));
+    w->setClientSizeTwips(6090, 4470);
+    QWidget* c = w->client();
+    setBackColor(c, QColor(192, 192, 192));
+    const QFont f = face();
+    const QFont bold = face(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont atomFont = face(QStringLiteral("MS Sans Serif"), 12, true);
+
+    surface = pictureBox(c, QStringLiteral("surface"), 0, 0, 6090, 4470, false);
+    surface->setBackColor(QColor(192, 192, 192));
+    surface->lower();
+    switchButton = button(c, QStringLiteral("switch"),
+                          tri ? QStringLiteral("    Change           to Linear") : QStringLiteral("   Change to Trigonal Planar"),
+                          4440, 3600, 1455, 615, f);
+    Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Element   X"), 4530, 135, 1410, 1935, f);
+    label(Frame3D1, QStringLiteral("Label1"), QStringLiteral("H          2.1"), 120, 360, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label2"), tri ? QStringLiteral("Al         1.6") : QStringLiteral("Mg        1.2"), 120, 600, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label3"), tri ? QStringLiteral("B          2.0") : QStringLiteral("Be        1.5"), 120, 840, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label4"), QStringLiteral("F          4.0"), 120, 1080, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label5"), QStringLiteral("Cl         3.5"), 120, 1320, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label6"), QStringLiteral("Br         3.0"), 120, 1560, 1095, 255, f);
+    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Electronegativity"), 4440, 2160, 1455, 255, f);
+    instlab = tri ? label(c, QStringLiteral("instlab"), QStringLiteral("Select an atom on the molecule."), 240, 480, 2760, 195, f)
+                  : label(c, QStringLiteral("instlab"), QStringLiteral("Select an atom on the molecule."), 240, 360, 2760, 195, f);
+    diplab = tri ? label(c, QStringLiteral("diplab"), QStringLiteral("Nonpolar"), 3240, 2520, 1455, 495, bold)
+                 : label(c, QStringLiteral("diplab"), QStringLiteral("Nonpolar"), 1530, 2760, 990, 240, bold, Qt::AlignCenter);
+    if (tri) {
+        new EllipseShape(c, QStringLiteral("Shape1"), 1680, 2400, 855, 615);
+        new EllipseShape(c, QStringLiteral("Shape4"), 1800, 960, 615, 855);
+        new EllipseShape(c, QStringLiteral("Shape2"), 705, 3165, 615, 615);
+        new EllipseShape(c, QStringLiteral("Shape3"), 2760, 3150, 855, 615);
+        atoms.push_back(label(c, QStringLiteral("atom0"), QStringLiteral("B"), 1980 - 120, 2565, 225 + 240, 300, atomFont, Qt::AlignCenter));
+        atoms.push_back(label(c, QStringLiteral("atom1"), QStringLiteral("F"), 2010 - 120, 1245, 180 + 240, 300, atomFont, Qt::AlignCenter));
+        atoms.push_back(label(c, QStringLiteral("atom2"), QStringLiteral("F"), 930 - 120, 3330, 195 + 240, 315, atomFont, Qt::AlignCenter));
+        atoms.push_back(label(c, QStringLiteral("atom3"), QStringLiteral("F"), 3075 - 120, 3315, 195 + 240, 300, atomFont, Qt::AlignCenter));
+        line(c, QStringLiteral("Line1"), 2085, 1695, 2085, 2415, 2);
+        line(c, QStringLiteral("Line2"), 1860, 2865, 1245, 3285, 2);
+        line(c, QStringLiteral("Line3"), 2355, 2880, 2940, 3255, 2);
+        lineto.push_back(line(c, QStringLiteral("lineto1"), 2205, 2285, 2205, 1785));
+        lineto.push_back(line(c, QStringLiteral("lineto2"), 1660, 2835, 1260, 3105));
+        lineto.push_back(line(c, QStringLiteral("lineto3"), 2520, 2820, 2920, 3090));
+    } else {
+        new EllipseShape(c, QStringLiteral("Shape1"), 1560, 870, 855, 615);
+        new EllipseShape(c, QStringLiteral("Shape4"), 2985, 765, 615, 840);
+        new EllipseShape(c, QStringLiteral("Shape2"), 360, 885, 615, 615);
+        atoms.push_back(label(c, QStringLiteral("atom0"), QStringLiteral("Be"), 1815 - 60, 1035, 375 + 120, 300, atomFont, Qt::AlignCenter));
+        atoms.push_back(label(c, QStringLiteral("atom1"), QStringLiteral("F"), 3210 - 120, 1050, 180 + 240, 300, atomFont, Qt::AlignCenter));
+        atoms.push_back(label(c, QStringLiteral("atom2"), QStringLiteral("F"), 585 - 120, 1050, 195 + 240, 315, atomFont, Qt::AlignCenter));
+        line(c, QStringLiteral("Line1"), 2965, 1200, 2265, 1200, 2);
+        line(c, QStringLiteral("Line2"), 1660, 1185, 960, 1185, 2);
+        lineto.push_back(line(c, QStringLiteral("lineto1"), 2900, 1050, 2400, 1050));
+        lineto.push_back(line(c, QStringLiteral("lineto2"), 1545, 1050, 1045, 1050));
+    }
+
+    tools = shell::addToolsMenu(w, QStringLiteral("ZVinst\\polarity.txt"), QStringLiteral("Molecular Polarity"), exitSteps);
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+    term = w->menuBar()->addMenu(QStringLiteral("Terminal atom"));
+    term->setObjectName(QStringLiteral("term"));
+    Hatom = term->addAction(QStringLiteral("H"), w, [this] { chooseTerminal(pm::hydrogen); });
+    Hatom->setObjectName(QStringLiteral("Hatom"));
+    fatom = term->addAction(QStringLiteral("F"), w, [this] { chooseTerminal(pm::fluorine); });
+    fatom->setObjectName(QStringLiteral("fatom"));
+    clatom = term->addAction(QStringLiteral("Cl"), w, [this] { chooseTerminal(pm::chlorine); });
+    clatom->setObjectName(QStringLiteral("clatom"));
+    bratom = term->addAction(QStringLiteral("Br"), w, [this] { chooseTerminal(pm::bromine); });
+    bratom->setObjectName(QStringLiteral("bratom"));
+    cent = w->menuBar()->addMenu(QStringLiteral("Central atom"));
+    cent->setObjectName(QStringLiteral("cent"));
+    const pm::Element first = tri ? pm::boron : pm::beryllium, second = tri ? pm::aluminium : pm::magnesium;
+    batom = cent->addAction(QString::fromLatin1(first.symbol), w, [this, first] { chooseCentral(first); });
+    batom->setObjectName(QStringLiteral("batom"));
+    alatom = cent->addAction(QString::fromLatin1(second.symbol), w, [this, second] { chooseCentral(second); });
+    alatom->setObjectName(QStringLiteral("alatom"));
+    term->menuAction()->setEnabled(false);
+    cent->menuAction()->setEnabled(false);
+
+    for (size_t k = 0; k < atoms.size(); ++k) {
+        atoms[k]->raise();
+        QObject::connect(atoms[k], &Label::clicked, w, [this, k] { selectAtom(int(k)); });
+    }
+}
+
+bool PolarityPanel::selected(int k) const { return atoms[size_t(k)]->palette().color(QPalette::WindowText) == white; }
+void PolarityPanel::setSelected(int k, bool on) { setForeColor(atoms[size_t(k)], on ? white : black); }
+
+void PolarityPanel::promptCentralAtom() {
+    cent->menuAction()->setEnabled(true);
+    term->menuAction()->setEnabled(false);
+    instlab->setCaption(QStringLiteral("Choose an element from the Central atom menu."));
+}
+
+void PolarityPanel::promptTerminalAtom() {
+    term->menuAction()->setEnabled(true);
+    cent->menuAction()->setEnabled(false);
+    instlab->setCaption(QStringLiteral("Choose an element from the Terminal atom menu."));
+}
+
+void PolarityPanel::selectAtom(int k) {
+    if (!selected(k)) {
+        for (size_t i = 0; i < atoms.size(); ++i) setSelected(int(i), int(i) == k);
+    } else {
+        setSelected(k, false);
+    }
+    if (k == 0) promptCentralAtom();
+    else promptTerminalAtom();
+}
+
+void PolarityPanel::chooseCentral(const pm::Element& e) {
+    if (selected(0)) {
+        atoms[0]->setCaption(QString::fromLatin1(e.symbol));
+        electronegativity[0] = e.electronegativity;
+        setSelected(0, false);
+    }
+    redrawMode = 2;
+    drawDipoles();
+    redrawMode = 0;
+    drawDipoles();
+}
+
+void PolarityPanel::chooseTerminal(const pm::Element& e) {
+    for (size_t k = 1; k < atoms.size(); ++k)
+        if (selected(int(k))) {
+            atoms[k]->setCaption(QString::fromLatin1(e.symbol));
+            electronegativity[k] = e.electronegativity;
+            setSelected(int(k), false);
+        }
+    redrawMode = 2;
+    drawDipoles();
+    redrawMode = 0;
+    drawDipoles();
+}
+
+void PolarityPanel::drawDipoles() {
+    if (redrawMode > 0) surface->cls();
+    surface->update();
+    instlab->setCaption(QStringLiteral("Select an atom on the molecule."));
+    last = pm::dipoles(geometry, electronegativity);
+    enDifference = last.difference;
+    const QColor ink = Qt::black;
+    for (int k = 0; k < geometry.terminals; ++k) {
+        const pm::BondVector& v = geometry.vectors[size_t(k)];
+        lineto[size_t(k)]->setEnds(v.start.x, v.start.y, last.ends[size_t(k)].x, last.ends[size_t(k)].y);
+    }
+    surface->drawWidth = penWidth;
+    for (const pm::Segment& s : last.bondHeads) surface->line(s.from.x, s.from.y, s.to.x, s.to.y, ink);
+    if (!last.polar) {
+        diplab->setCaption(QStringLiteral("Nonpolar"));
+        return;
+    }
+    diplab->setCaption(QStringLiteral("Resulting dipole"));
+    surface->circle(geometry.origin.x, geometry.origin.y, 30, ink);
+    surface->drawWidth = 1;
+    surface->line(geometry.origin.x, geometry.origin.y, last.tip.x, last.tip.y, ink);
+    surface->drawWidth = 2;
+    for (const pm::Segment& s : last.resultantHead) surface->line(s.from.x, s.from.y, s.to.x, s.to.y, ink);
+    penWidth = 2;
+}
+
+// --- polar3 ------------------------------------------------------------------------
+
+polar3::polar3() : FormT(QStringLiteral("polar3")), panel(this, pm::trigonalPlanar(), true) {
+    connect(panel.switchButton, &QPushButton::clicked, this, &polar3::switch_Click);
+}
+
+void polar3::Form_Load() {
+    show();
+    for (int k = 0; k < 4; ++k) panel.setSelected(k, false);
+    panel.electronegativity = {2.0f, 4.0f, 4.0f, 4.0f};
+    panel.drawDipoles();
+    panel.drawDipoles();
+    panel.fatom->trigger();
+}
+
+void polar3::Form_Unload(bool&) { exitSteps(); }
+
+void polar3::switch_Click() {
+    unload();
+    polar4::show();
+}
+
+// --- polar4 ------------------------------------------------------------------------
+
+polar4::polar4() : FormT(QStringLiteral("polar4")), panel(this, pm::linear(), false) {
+    connect(panel.switchButton, &QPushButton::clicked, this, &polar4::switch_Click);
+}
+
+void polar4::Form_Load() {
+    show();
+    for (int k = 0; k < 3; ++k) panel.setSelected(k, false);
+    panel.electronegativity = {1.5f, 4.0f, 4.0f, 4.0f};
+    panel.drawDipoles();
+    panel.redrawMode = 2;
+    panel.drawDipoles();
+    panel.redrawMode = 0;
+}
+
+void polar4::Form_Unload(bool&) { exitSteps(); }
+
+void polar4::switch_Click() {
+    hide();
+    unload();
+    polar3::show();
+}
+
+} // namespace zv::bonding

@@ -1,0 +1,225 @@
+// The Coulomb's-law window driven headless: creation, charge buttons, the drag rules
+// and the way back to the menu.
+#include "coulomb.h"
+#include "datapaths.h"
+#include "images.h"
+#include "instructions.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::bonding;
+namespace cm = zv::bonding::coulombmodel;
+
+namespace {
+QLabel* shownPower(coulomb* w) {
+    QLabel* shown = nullptr;
+    int count = 0;
+    for (auto& [e, img] : w->powerImages)
+        if (img->isVisible()) { shown = img; ++count; }
+    return count == 1 ? shown : nullptr;
+}
+bool samePicture(const QLabel* l, const QString& name) {
+    return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+           loadPicture(name).convertToFormat(QImage::Format_ARGB32);
+}
+void click(QLabel* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); }
+} // namespace
+
+TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
+    menuDisabled();
+    QElapsedTimer t;
+    t.start();
+    auto* w = static_cast<coulomb*>(Forms::show(QStringLiteral("coulomb")));
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    EXPECT_LT(t.elapsed(), 200);  // generous for a loaded test machine; the bench holds the 10 ms
+    EXPECT_EQ(w->windowTitle(), "Coulomb's Law");
+    EXPECT_EQ(w->charge1->caption(), "+1");
+    EXPECT_EQ(w->charge2->caption(), "-1");
+    EXPECT_EQ(w->lblmobile->caption(), " -1");
+    EXPECT_DOUBLE_EQ(w->chargeProduct, -(1.60218E-19 * 1.60218E-19));
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 Angstroms");
+    EXPECT_EQ(w->xlab->caption(), "Force of attraction: 5.17");
+    EXPECT_EQ(shownPower(w), w->findChild<QLabel*>("Image10"));
+    EXPECT_EQ(w->Label5->caption(), "N");
+    EXPECT_EQ(w->arrowsShown, 1);
+    EXPECT_TRUE(samePicture(w->center, "ZVpicts\\coulomb\\redatom.bmp"));
+    EXPECT_TRUE(samePicture(w->mobile, "ZVpicts\\coulomb\\blueatom.bmp"));
+    // Arrows are drawn between the ions: the midpoint of the two centres is inked.
+    int ink = 0;
+    for (double f = 0.1; f < 0.9; f += 0.01) {
+        const QColor c = w->Picture1->point(cm::centreX + f * (174.885 - cm::centreX), cm::centreY + f * (96.335 - cm::centreY));
+        ink += c.lightness() < 128;
+    }
+    EXPECT_GT(ink, 10);
+}
+
+TEST_F(ForceWindowTest, CoulombChargeButtonsStopAtTheirLimits) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    click(w->Image2);
+    EXPECT_EQ(w->charge1->caption(), "+ 2");
+    EXPECT_EQ(w->lblCenter->caption(), "+ 2");
+    click(w->Image2);
+    EXPECT_EQ(w->centreCharge, 3);
+    EXPECT_DOUBLE_EQ(w->chargeProduct, -3 * 1.60218E-19 * 1.60218E-19);
+    // At the limit nothing changes, not even the arrows (a drag cleared them first).
+    w->Picture1->cls();
+    w->arrowsShown = 0;
+    click(w->Image2);
+    EXPECT_EQ(w->centreCharge, 3);
+    EXPECT_EQ(w->arrowsShown, 0);
+    // The pressed picture shows only while the button is down.
+    QTest::mousePress(w->Image5, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(samePicture(w->Image5, "ZVpicts\\coulomb\\Image6.bmp"));
+    QTest::mouseRelease(w->Image5, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(samePicture(w->Image5, "ZVpicts\\coulomb\\Image8.bmp"));
+    EXPECT_EQ(w->mobileCharge, 0);  // the release was the click: -1 raised to 0
+    EXPECT_EQ(w->charge2->caption(), "0");
+    EXPECT_EQ(w->xlab->caption(), "No electrostatic forces");
+    for (int i = 0; i < 5; ++i) click(w->Image4);
+    EXPECT_EQ(w->mobileCharge, -3);
+    EXPECT_EQ(w->charge2->caption(), " -3");
+    EXPECT_TRUE(w->xlab->caption().startsWith("Force of attraction:"));
+}
+
+TEST_F(ForceWindowTest, CoulombZeroChargeTurnsBlueAndBackRed) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    QLabel* before = shownPower(w);
+    click(w->Image3);
+    EXPECT_EQ(w->charge1->caption(), "  0");
+    EXPECT_EQ(w->lblCenter->caption(), "  0");
+    EXPECT_TRUE(samePicture(w->center, "ZVpicts\\coulomb\\blueatom.bmp"));
+    EXPECT_EQ(w->xlab->caption(), "No electrostatic forces");
+    EXPECT_EQ(shownPower(w), before);  // the previous power of ten stays
+    click(w->Image2);
+    EXPECT_EQ(w->charge1->caption(), "+ 1");
+    EXPECT_TRUE(samePicture(w->center, "ZVpicts\\coulomb\\redatom.bmp"));
+    EXPECT_EQ(w->xlab->caption(), "Force of attraction: 5.17");
+}
+
+TEST_F(ForceWindowTest, CoulombDropOnThePictureMovesTheIonAndItsLabels) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(w->dragging());
+    EXPECT_FALSE(w->mobile->isVisible());
+    EXPECT_FALSE(w->lblmobile->isVisible());
+    w->dragMoveTo(w->clientPixelOf(190, 90));
+    EXPECT_EQ(w->arrowsShown, 0);
+    QElapsedTimer t;
+    t.start();
+    w->dragReleaseAt(w->clientPixelOf(200, 100));
+    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_FALSE(w->dragging());
+    EXPECT_TRUE(w->mobile->isVisible());
+    EXPECT_TRUE(w->lblmobile->isVisible());
+    EXPECT_NEAR(w->mobilePlace().left, 184, 1e-6);
+    EXPECT_NEAR(w->mobilePlace().top, 84, 1e-6);
+    // Unlike charges right of the stationary ion: the labels go right (210) and to 119.
+    EXPECT_NEAR(kit::leftTwipsOf(w->lblmobile), 210 * 14.35, 15);
+    EXPECT_NEAR(kit::topTwipsOf(w->lblmobile), 77 * 11.95, 15);
+    EXPECT_NEAR(kit::leftTwipsOf(w->lblCenter), 119 * 14.35, 15);
+    // d = sqrt(57.835^2 + 50.625^2) / 30 = 2.5621
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.56 Angstroms");
+    EXPECT_FLOAT_EQ(w->mobileX, 200);
+    EXPECT_EQ(w->arrowsShown, 1);
+}
+
+TEST_F(ForceWindowTest, CoulombDragOutOfThePictureParksTheIon) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    struct Case { double X, Y, left, top; };  // window twips where the pointer leaves
+    const Case cases[] = {{6000, 1500, 255, 96}, {6000, 3900, 255, 159}, {3000, 60, 158.9, 32}, {1200, 1500, 32, 80.3}};
+    for (const Case& c : cases) {
+        QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(w->dragging());
+        w->dragMoveTo(w->clientPixelOf(200, 150));
+        w->dragMoveTo(QPointF(c.X / 15, c.Y / 15));
+        EXPECT_FALSE(w->dragging()) << c.X;
+        EXPECT_TRUE(w->mobile->isVisible());
+        EXPECT_TRUE(w->lblmobile->isVisible());
+        EXPECT_NEAR(w->mobilePlace().left, c.left, 1e-6) << c.X << "," << c.Y;
+        EXPECT_NEAR(w->mobilePlace().top, c.top, 1e-6) << c.X << "," << c.Y;
+        EXPECT_FLOAT_EQ(w->mobileX, float(c.left + 16.25));
+        EXPECT_EQ(w->arrowsShown, 1);
+        // Put it back where it started for the next case.
+        QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+        w->dragMoveTo(w->clientPixelOf(174.9, 96.3));
+        w->dragReleaseAt(w->clientPixelOf(174.9, 96.3));
+        QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+        w->dragCancel();
+    }
+}
+
+TEST_F(ForceWindowTest, CoulombDragOntoTheStationaryIonPlacesItBeside) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+    w->dragMoveTo(w->clientPixelOf(110, 120));   // above and left of the stationary ion
+    w->dragMoveTo(w->clientPixelOf(135, 145));   // onto it
+    EXPECT_FALSE(w->dragging());
+    EXPECT_EQ(w->leaveX, 110);
+    EXPECT_EQ(w->leaveY, 120);
+    EXPECT_NEAR(w->mobilePlace().left, 91.99, 1e-6);
+    EXPECT_NEAR(w->mobilePlace().top, 90.37, 1e-6);
+    // Forces drawn at (108.24, 110.455): d = sqrt(33.925^2 + 40.17^2) / 30 = 1.7526
+    EXPECT_EQ(w->Label7->caption(), "Distance = 1.75 Angstroms");
+    EXPECT_TRUE(w->mobile->isVisible() && w->lblmobile->isVisible());
+}
+
+TEST_F(ForceWindowTest, CoulombLostGrabNeverLeavesTheIonHidden) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+    w->dragMoveTo(w->clientPixelOf(60, 60));
+    QTest::keyClick(w->client(), Qt::Key_Escape);
+    EXPECT_FALSE(w->dragging());
+    EXPECT_TRUE(w->mobile->isVisible());
+    EXPECT_TRUE(w->lblmobile->isVisible());
+    EXPECT_EQ(w->arrowsShown, 1);
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 Angstroms");  // where it stood
+    // A release on a charge button is a drop on the window: parking changes nothing there.
+    QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+    w->dragReleaseAt(QPointF(900.0 / 15, 1000.0 / 15));
+    EXPECT_TRUE(w->mobile->isVisible());
+    EXPECT_FALSE(w->dragging());
+}
+
+TEST_F(ForceWindowTest, CoulombExitEnablesTheMenuAndClosesTheViewer) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>("instruct")->trigger();
+    auto* viewer = shell::Instructions::existing();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Label1->caption(), "Coulomb's Law");
+    EXPECT_TRUE(viewer->shownText.startsWith("Coulomb's Law"));
+    EXPECT_EQ(w->findChild<QAction*>("molecule")->text(), "&Molecular weight");
+    w->findChild<QAction*>("cmdExit")->trigger();
+    flush();
+    EXPECT_EQ(coulomb::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(ForceWindowTest, CoulombMissingPictureIsReportedAndTheWindowNotShown) {
+    QTemporaryDir empty;
+    const QString root = dataRoot();
+    setDataRoot(empty.path());
+    EXPECT_EQ(coulomb::show(), nullptr);
+    setDataRoot(root);
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_TRUE(msgs.back().text.contains("redatom")) << msgs.back().text.toStdString();
+}

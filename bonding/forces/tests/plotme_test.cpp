@@ -1,0 +1,231 @@
+// The bond length and energy window driven headless: computing points, the grid, the
+// zoom, the molecule choice, the fit, the halogen drag and damaged tables.
+#include "datapaths.h"
+#include "instructions.h"
+#include "numtext.h"
+#include "palette.h"
+#include "plotme.h"
+#include "windowfixture.h"
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zv;
+using namespace zv::bonding;
+namespace bl = zv::bonding::bondlength;
+
+namespace {
+plotme* openPlotme() {
+    zv::Form* m = Forms::show(QStringLiteral("molecularOld"));
+    if (m) m->setEnabled(false);
+    return plotme::show();
+}
+void compute(plotme* w, const QString& angstrom) {
+    w->Rinput->setText(angstrom);
+    QTest::mouseClick(w->Calculate, Qt::LeftButton);
+}
+} // namespace
+
+TEST_F(ForceWindowTest, PlotmeOpensOnHydrogenFluorideWithTheStartingRange) {
+    QElapsedTimer t;
+    t.start();
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    EXPECT_LT(t.elapsed(), 300);  // the bench holds the 10 ms
+    EXPECT_EQ(w->windowTitle(), "Bond Length/Energy");
+    EXPECT_EQ(w->Noutput->caption(), " 131275");
+    EXPECT_EQ(w->Halogen->caption(), "F");
+    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), qbColor(1));
+    EXPECT_FLOAT_EQ(w->yRange.max, 40);
+    EXPECT_FLOAT_EQ(w->yRange.min, -10);
+    EXPECT_EQ(w->DataGrid->rows(), 500);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "");
+    EXPECT_EQ(w->bondTable[0].length.size(), 451u);
+}
+
+TEST_F(ForceWindowTest, PlotmeComputeEListsEachLengthOnceInOrder) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    compute(w, "0.917");  // 1.73287 bohr -> 1.73
+    ASSERT_EQ(w->userPoints[0].size(), 1u);
+    const double e = w->Get_Data(1.73);
+    EXPECT_DOUBLE_EQ(w->userPoints[0][0].energy, e);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "0.92");
+    EXPECT_EQ(w->DataGrid->text(0, 1), format(e * 2625.5, "#0.00000"));
+    EXPECT_EQ(w->Eoutput->caption(), format(e * 2625.5, "scientific"));
+    EXPECT_EQ(w->Rinput->text(), "0.92");
+    EXPECT_EQ(w->Rinput->selectedText(), "0.92");
+    EXPECT_NEAR(kit::leftTwipsOf(w->Halogen), 1502, 15);  // floor(1.73287 x 2000 / 4.5 + 732)
+    compute(w, "0.917");
+    EXPECT_EQ(w->userPoints[0].size(), 1u);
+    compute(w, "1.2");
+    compute(w, "0.5");
+    ASSERT_EQ(w->userPoints[0].size(), 3u);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "0.50");
+    EXPECT_EQ(w->DataGrid->text(1, 0), "0.92");
+    EXPECT_EQ(w->DataGrid->text(2, 0), "1.20");
+    for (const char* bad : {"5", "-1", "1e308", "99999999999999999999", "-1e999"}) {
+        compute(w, QString::fromLatin1(bad));
+        EXPECT_EQ(w->Rinput->text(), "") << bad;
+    }
+    EXPECT_EQ(w->userPoints[0].size(), 3u);
+    // The tables start at 0.00 bohr: an empty box or a text without a number reads as 0,
+    // which is a length of the table.
+    compute(w, "");
+    EXPECT_EQ(w->Rinput->text(), "0.00");
+    compute(w, "abc");
+    EXPECT_EQ(w->Rinput->text(), "abc");
+    ASSERT_EQ(w->userPoints[0].size(), 4u);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "0.00");
+    EXPECT_TRUE(msgs.empty());
+    QTest::mouseClick(w->ClearData, Qt::LeftButton);
+    EXPECT_TRUE(w->userPoints[0].empty());
+    EXPECT_EQ(w->DataGrid->text(3, 0), "");
+}
+
+TEST_F(ForceWindowTest, PlotmeZoomMoveAndTheTooFarRecovery) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Zoomin, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->yRange.max, 27.5);
+    EXPECT_FLOAT_EQ(w->yRange.min, 2.5);
+    EXPECT_EQ(w->Noutput->caption(), "65637.50");
+    QTest::mouseClick(w->Zoomout, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->yRange.max, 40);
+    QTest::mouseClick(w->MoveDown, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->yRange.max, 45);
+    EXPECT_FLOAT_EQ(w->yRange.min, -5);
+    EXPECT_EQ(w->Noutput->caption(), "131275.00");
+    // 50 / 2^19 is below 1E-4: the nineteenth zoom says so and zooms out twice.
+    for (int i = 0; i < 18; ++i) w->Zoomin_Click();
+    EXPECT_TRUE(msgs.empty());
+    w->Zoomin_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "You've zoomed in too far- zooming back out.");
+    EXPECT_NEAR(w->yRange.span(), 50.0 / (1 << 17), 1e-6);
+    for (int i = 0; i < 40; ++i) w->Zoomout_Click();
+    EXPECT_LE(w->yRange.span(), 1e5);
+    EXPECT_GT(w->yRange.span(), 5e4);
+    EXPECT_FALSE(w->Noutput->caption().contains("inf", Qt::CaseInsensitive));
+}
+
+TEST_F(ForceWindowTest, PlotmeEachMoleculeKeepsItsPointsAndRange) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    compute(w, "0.917");
+    w->Zoomin_Click();
+    w->HCl->trigger();
+    EXPECT_EQ(w->Halogen->caption(), "Cl");
+    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), qbColor(2));
+    EXPECT_FLOAT_EQ(w->yRange.max, 40);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "");
+    compute(w, "1.2746");
+    EXPECT_EQ(w->DataGrid->text(0, 0), "1.28");  // 2.41 bohr
+    w->HF->trigger();
+    EXPECT_FLOAT_EQ(w->yRange.max, 27.5);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "0.92");
+    // Overlay: each molecule rewrites the grid in turn; HBr has none, so HCl's row stays.
+    compute(w, "1.1");
+    QTest::mouseClick(w->Overlay, Qt::LeftButton);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "1.28");
+    EXPECT_EQ(w->DataGrid->text(1, 0), "1.10");
+    EXPECT_EQ(w->currentMolecule, 0);
+    EXPECT_EQ(w->plot->foreColor, qbColor(0));
+}
+
+TEST_F(ForceWindowTest, PlotmeThreeRightClicksFitTheMinimum) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    w->plot_MouseDown(2, 0, 1.60, -0.1);
+    w->plot_MouseDown(2, 0, 1.73, -0.1);
+    w->plot_MouseDown(2, 0, 1.7299, -0.1);  // the same length: ignored
+    EXPECT_FALSE(w->fit.full());
+    w->plot_MouseDown(2, 0, 1.86, -0.1);
+    ASSERT_TRUE(w->fit.full());
+    const bl::Fit f = bl::fitParabola(w->fit);
+    ASSERT_TRUE(f.ok);
+    const double distance = -f.b / (2 * f.a) * 0.52918, energy = (f.c - f.b * f.b / (4 * f.a)) * 2625.5;
+    EXPECT_NEAR(distance, 0.9168, 0.01);
+    EXPECT_NEAR(energy, -5.869 * 96.485, 3);  // D0 in kJ/mol
+    EXPECT_TRUE(msgs.empty());
+    // Choosing a molecule empties the slots; picks outside the table are collinear (energy 0).
+    w->HF->trigger();
+    EXPECT_FALSE(w->fit.full());
+    for (double x : {-0.5, -0.7, -0.9}) w->plot_MouseDown(2, 0, x, 0);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("straight line"));
+    // The left button reads the pointer out.
+    w->plot_MouseDown(1, 0, 1.0, 0.5);
+    EXPECT_EQ(w->Xdata->caption(), "5.29E-01");
+    EXPECT_EQ(w->Ydata->caption(), "1.31E+03");
+}
+
+TEST_F(ForceWindowTest, PlotmeHalogenDragStopsAtBothEndsAndComputes) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    w->Halogen_MouseDown(100);
+    w->Halogen_MouseMove(100 - 5000);
+    EXPECT_EQ(w->Rinput->text(), "0.00");
+    EXPECT_NEAR(kit::leftTwipsOf(w->Halogen), 732, 15);
+    w->Halogen_MouseMove(100 + 9000);
+    EXPECT_EQ(w->Rinput->text(), "2.38");
+    EXPECT_NEAR(kit::leftTwipsOf(w->Halogen), 2732, 15);
+    w->Halogen_MouseUp();
+    EXPECT_FALSE(w->dragging);
+    ASSERT_EQ(w->userPoints[0].size(), 1u);
+    EXPECT_DOUBLE_EQ(w->userPoints[0][0].length, 4.5);  // 2.38 / 0.52918 = 4.4975
+}
+
+TEST_F(ForceWindowTest, PlotmeOverlayOfEveryLengthIsQuick) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    for (int m = 0; m < 3; ++m) {
+        w->userPoints[size_t(m)].clear();
+        for (size_t i = 0; i < w->bondTable[size_t(m)].length.size(); ++i)
+            w->userPoints[size_t(m)].push_back({w->bondTable[size_t(m)].length[i],
+                                                w->bondTable[size_t(m)].energy[i] + bl::molecule(m).energyOffset});
+    }
+    w->Overlay->setChecked(true);
+    QElapsedTimer t;
+    t.start();
+    w->plotit_Click();
+    EXPECT_LT(t.elapsed(), 100);  // the bench holds the 4 ms
+    EXPECT_EQ(w->DataGrid->text(450, 0), "2.38");
+}
+
+TEST_F(ForceWindowTest, PlotmeExitAndInstructions) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>("instruct")->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Bond Length");
+    EXPECT_TRUE(shell::Instructions::existing()->shownText.startsWith("Bond Length"));
+    w->findChild<QAction*>("exit")->trigger();
+    flush();
+    EXPECT_EQ(plotme::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menuEnabled());
+}
+
+TEST_F(ForceWindowTest, PlotmeDamagedTableIsReportedAndTheWindowNotShown) {
+    QTemporaryDir dir;
+    const QString root = dataRoot();
+    QDir().mkpath(dir.path() + "/dtxt");
+    for (const char* f : {"hfdata.txt", "hbrdata.txt"})
+        QFile::copy(root + "/dtxt/" + f, dir.path() + "/dtxt/" + f);
+    QFile bad(dir.path() + "/dtxt/hcldata.txt");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("0.00, -455.0\n0.02, -455.1\n0.01, -455.2\n");
+    bad.close();
+    setDataRoot(dir.path());
+    EXPECT_EQ(plotme::show(), nullptr);
+    setDataRoot(root);
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_TRUE(msgs.back().text.contains("hcldata.txt")) << msgs.back().text.toStdString();
+    EXPECT_TRUE(msgs.back().text.contains("pair 3")) << msgs.back().text.toStdString();
+    EXPECT_EQ(plotme::existing(), nullptr);
+}

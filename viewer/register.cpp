@@ -1,4 +1,11 @@
+#include "molecular.h"
+#include "moleculeviewer.h"
+
 namespace zv::viewer {
-// Registers this subsystem's windows by name (its topic menu shows them by name).
-void registerWindows() {}
+// Registers this subsystem's windows by name: the menu shows the viewer by name, and the
+// exit of the metallic-bonding window shows the menu by name.
+void registerWindows() {
+    MDIForm1::registerForm(QStringLiteral("MDIForm1"));
+    molecular::registerForm(QStringLiteral("molecular"));
+}
 } // namespace zv::viewer

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "form.h"
 #include "menus.h"
+#include "moleculeviewer.h"
 #include "msgbox.h"
 #include "picturebox.h"
 #include "registerall.h"
@@ -52,8 +53,10 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
     shell::tools::startProgram = [](const QString&) { return true; };
     setClock(std::make_shared<FakeClock>());
     setInputHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
+    // The molecule viewer's open dialog is cancelled (a modal dialog would block the run).
+    viewer::rotator::openDialog = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     const char* odd[] = {"", "abc", "-1", "0", "1e308", "99999999999999999999", "(((", "H2O", "1.2.3", " 5 "};
-    const QStringList menus = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "equilib",
+    const QStringList menus = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular", "equilib",
                                "reactmenu", "thermo", "Organic", "tasks", "aboutzv", "Instructions"};
     for (const QString& name : Forms::names()) {
         if (menus.contains(name)) continue;
@@ -116,4 +119,5 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
     setClock(nullptr);
     setInputHook(nullptr);
     shell::tools::startProgram = nullptr;
+    viewer::rotator::openDialog = nullptr;
 }

@@ -107,6 +107,19 @@ const std::vector<Area> kMolecularAreas = {
     {1080, 4920, 3420, 465, "UV-VIS Spectroscopy"},
     {1080, 5640, 2910, 390, "Metallic Bonding"},
     {360, 6600, 1335, 495, "Main Menu"},
+    {1080, 6150, 3600, 405, "Crystal Field Splitting"},
+};
+
+// The molecule viewer's menu: areas 1 to 7 (area 0 lies under the window's own label
+// "Molecular Structure and Analysis", so the picture leaves it plain).
+const std::vector<Area> kMolecularViewerAreas = {
+    {1080, 2520, 2475, 405, "Coulomb's Law"},
+    {1080, 3120, 3000, 495, "Molecular Polarity"},
+    {1080, 3720, 3495, 450, "Bond Length/Energy"},
+    {1080, 4320, 4035, 480, "Transition Metal Bonding"},
+    {1080, 4920, 3420, 465, "UV-VIS Spectroscopy"},
+    {1080, 5640, 2910, 390, "Metallic Bonding"},
+    {360, 6600, 1335, 495, "Main Menu"},
 };
 
 const std::vector<Area> kEquilibAreas = {
@@ -1352,6 +1365,8 @@ int main(int argc, char **argv)
          QRectF(415, 150, 190, 190), true},
         {"molecularold.png", {632, 473}, "Molecular Structure", &kMolecularAreas, 6, kMolecularTheme, drawMolecule,
          QRectF(375, 160, 230, 230), true},
+        {"molecular.png", {632, 473}, "Molecular Structure", &kMolecularViewerAreas, 6, kMolecularTheme,
+         drawMolecule, QRectF(375, 160, 230, 230), true},
         {"equilib.png", {634, 477}, "Equilibria", &kEquilibAreas, 6, kEquilibTheme, drawEquation,
          QRectF(380, 150, 230, 230), false},
         {"reactmenu.png", {633, 477}, "Reactivity", &kReactAreas, 8, kReactTheme, drawFlask,

@@ -1,0 +1,40 @@
+#include "molecular.h"
+#include "kit.h"
+
+namespace zv::viewer {
+
+molecular::molecular()
+    : MenuT(QStringLiteral("molecular"), QStringLiteral("ZVpicts\\menus\\molecular.png"), 9480, 7155,
+            {{960, 1800, 4455, 615, "MDIForm1"},
+             {1080, 2520, 2475, 405, "coulomb"},
+             {1080, 3120, 3000, 495, "polar3"},
+             {1080, 3720, 3495, 450, "plotme"},
+             {1080, 4320, 4035, 480, "ml6mos"},
+             {1080, 4920, 3420, 465, "spectra"},
+             {1080, 5640, 2910, 390, "Metal"},
+             {360, 6600, 1335, 495, "Zelvarin"}}) {
+    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("Molecular Structure and Analysis"), 1080,
+                        1920, 4095, 255, kit::face(QStringLiteral("MS Sans Serif"), 12, true));
+    rottest = kit::button(client(), QStringLiteral("rottest"), QStringLiteral("Command1"), 6240, 3600, 1455, 375);
+
+    Label1->setCursor(Qt::PointingHandCursor);
+    connect(Label1, &Label::clicked, this, [this] { if (isEnabled()) Label1_Click(); });
+    connect(rottest, &QPushButton::clicked, this, [this] { rottest_Click(); });
+}
+
+void molecular::Form_Load() {
+    PictureMenu::Form_Load();  // height 7155 and scaleform
+    // The bonding menu is shown after this one and would hide it: stand a little below
+    // and to the right of it, so that both stay in sight.
+    if (Form* old = Forms::existing(QStringLiteral("molecularOld"))) {
+        setLeftTwips(old->leftTwips() + 40 * twipsPerPixelX());
+        setTopTwips(old->topTwips() + 40 * twipsPerPixelY());
+    }
+    Label1->raise();
+    rottest->raise();
+}
+
+// Opens the viewer and leaves the menu enabled.
+void molecular::rottest_Click() { Forms::show(QStringLiteral("MDIForm1")); }
+
+} // namespace zv::viewer

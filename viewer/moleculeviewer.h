@@ -1,0 +1,110 @@
+#pragma once
+// The molecule viewer: a frame with four borderless child windows (the control panel,
+// the drawing window, the hint strip and the title card) and its Tools menu. The frame
+// creates its children, so opening it opens the whole viewer; closing it closes them.
+#include "controls.h"
+#include "form.h"
+#include "moleculemodel.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QFrame>
+#include <QImage>
+#include <array>
+#include <functional>
+
+namespace zv::viewer {
+
+// The one molecule the viewer shows; it outlives the windows, as the module's variables did.
+MoleculeModel& model();
+
+class rotator;
+class capform;
+
+// The drawing window: the projected molecule as a wireframe, with bond widths or as
+// depth-sorted sprites, the pick marks and the result line.
+class molplot : public zv::PictureBox {
+    Q_OBJECT
+public:
+    molplot(QWidget* parent, rotator* panel);
+    void Form_Load();  // sprites, the built-in molecule, the start-up drawing
+
+    void Form_MouseDown(int Button, double X, double Y);
+    void Form_MouseMove(int Button, double X, double Y);
+    void Form_MouseUp(int Button, double X, double Y);
+    void Label1_Change();
+
+    void drawWireframe();
+    void drawBondOrders();
+    void drawAtomLabels();
+    void drawSprites();
+    // resetSelection: the selection emptied and the result line cleared.
+    void resetSelection();
+
+    zv::Label* Label1 = nullptr;  // the result line
+
+private:
+    void bondLine(int b, bool roundSecondEnd);
+    rotator* m_panel;
+    std::array<QImage, 8> m_mask, m_ball;  // by SpriteKind
+};
+
+// The control panel: mode, spheres and labels, sensitivity, perspective, size, Get File.
+class rotator : public QFrame {
+    Q_OBJECT
+public:
+    explicit rotator(QWidget* parent);
+    void Form_Load();
+    void fileget_Click();
+    void query_Click();
+    void rotate_Click();
+    void sensitivity_Change();
+
+    zv::Label *Label4, *lsens, *pl, *Label1, *Label2, *Label3, *lshape;
+    zv::OptionButton *rotate, *query;
+    zv::CheckBox *spheres, *alab;
+    zv::ScrollBar *sensitivity, *threed, *scal;
+    zv::CommandButton* fileget;
+    molplot* plot = nullptr;   // set by the frame
+    capform* hints = nullptr;  // set by the frame
+
+    // The open dialog (CommonDialog1): folder to start in, filter text and the
+    // preselected filter in; the chosen path out, empty when cancelled. Tests replace it.
+    static inline std::function<QString(QWidget* parent, const QString& folder, const QString& filter,
+                                        const QString& selectedFilter)>
+        openDialog;
+};
+
+// The hint strip: how to use the current mode.
+class capform : public QFrame {
+    Q_OBJECT
+public:
+    explicit capform(QWidget* parent);
+    zv::Label* Label1;
+};
+
+// The title card.
+class title : public QFrame {
+    Q_OBJECT
+public:
+    explicit title(QWidget* parent);
+    void Form_Load();
+    zv::Label* Label1;
+};
+
+class MDIForm1 : public zv::FormT<MDIForm1> {
+    Q_OBJECT
+public:
+    MDIForm1();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void mnuExit_Click();
+
+    zv::shell::ToolsMenu tools;
+    rotator* panel;
+    molplot* plot;
+    capform* caption;
+    title* card;
+};
+
+} // namespace zv::viewer

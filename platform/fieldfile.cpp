@@ -7,6 +7,11 @@
 
 namespace zv {
 
+namespace {
+// What may follow the last item: blanks, line ends and the end-of-file mark.
+bool isTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1a'; }
+} // namespace
+
 FieldFile FieldFile::openData(const QString& name) {
     QString path = dataPath(name);
     if (path.isEmpty())
@@ -28,6 +33,11 @@ FieldFile FieldFile::fromBytes(const QByteArray& bytes, const QString& name) {
     FieldFile f;
     f.m_data = bytes;
     f.m_name = name;
+    // Where the items end: past this point only blanks, line ends and end-of-file
+    // marks follow. Found once, so that asking for the end costs nothing per item.
+    int end = static_cast<int>(bytes.size());
+    while (end > 0 && isTrailingBlank(bytes[end - 1])) --end;
+    f.m_itemsEnd = end;
     return f;
 }
 
@@ -35,23 +45,14 @@ void FieldFile::fail(const QString& what) const {
     throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3.").arg(m_name).arg(m_item).arg(what));
 }
 
-bool FieldFile::atEnd() const {
-    int p = m_pos;
-    while (p < m_data.size()) {
-        char c = m_data[p];
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a') return false;
-        ++p;
-    }
-    return true;
-}
+bool FieldFile::atEnd() const { return m_pos >= m_itemsEnd; }
 
 FieldFile::Item FieldFile::next() {
     const int n = m_data.size();
     ++m_item;
-    if (m_pos >= n || (atEnd() && m_pos > 0 && true)) {
-        // An item may be empty only between separators; past the last one there is nothing.
-        if (m_pos >= n || atEnd()) fail(QStringLiteral("is missing: the file ends too soon"));
-    }
+    // An item may be empty only between separators; past the last one there is nothing,
+    // and a file of blanks and line ends alone holds no item at all.
+    if (atEnd()) fail(QStringLiteral("is missing: the file ends too soon"));
     while (m_pos < n && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t')) ++m_pos;
     Item it;
     auto endSep = [&] {

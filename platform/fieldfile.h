@@ -47,6 +47,7 @@ private:
 
     QByteArray m_data;
     int m_pos = 0;
+    int m_itemsEnd = 0;  // just past the last byte that is not a trailing blank
     int m_item = 0;
     QString m_name;
 };

@@ -1,6 +1,7 @@
 #include "instructions.h"
 #include "datapaths.h"
 #include "fieldfile.h"
+#include "kit.h"
 #include <QFile>
 #include <QLabel>
 #include <QStringDecoder>
@@ -15,32 +16,27 @@ QString decodeFileText(const QByteArray& bytes) {
 
 Instructions::Instructions() : FormT(QStringLiteral("Instructions")) {
     setWindowTitle(QStringLiteral("Instructions"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(zv::kit::face());
     setClientSizeTwips(7215, 8040);
-    Label1 = new zv::Label;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont big(QStringLiteral("Times New Roman"));
-    big.setPointSizeF(18);
-    big.setBold(true);
-    Label1->setFont(big);
-    placeTwips(Label1, 600, 120, 6015, 480);
-    Line1 = new QFrame;
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    placeTwips(Line1, 600, 660, 6015, 30);
+    QWidget* c = client();
+    Label1 = zv::kit::label(c, QStringLiteral("Label1"), QString(), 600, 120, 6015, 480,
+                            zv::kit::face(QStringLiteral("Times New Roman"), 18, true));
+    Line1 = zv::kit::line(c, QStringLiteral("Line1"), 600, 675, 6615, 675);
+    // Styled before it joins the window, so that the text keeps the program's standard
+    // font rather than the window's small one.
     Text1 = new QPlainTextEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224,224,224); color: black; }"));
+    zv::kit::place(Text1, c, 600, 840, 6015, 6135);
+    Command1 = zv::kit::button(c, QStringLiteral("Command1"), QStringLiteral("CLOSE"), 5400, 7200, 1215, 615);
+
+    // Paragraphs of the text (one a line) wrap to the box; the box scrolls down only.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224,224,224); color: black; }"));
-    placeTwips(Text1, 600, 840, 6015, 6135);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
-    Command1 = new QPushButton(QStringLiteral("CLOSE"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeTwips(Command1, 5400, 7200, 1215, 615);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -68,26 +64,22 @@ void Instructions::Command1_Click() { unload(); }
 
 aboutplot::aboutplot() : FormT(QStringLiteral("aboutplot")) {
     setWindowTitle(QStringLiteral("About Quindo"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(zv::kit::face());
     setClientSizeTwips(5220, 2700);
-    auto text = [this](const QString& s, double top, double height, double size, bool bold) {
-        auto* l = new QLabel(s);
-        QFont lf(QStringLiteral("Times New Roman"));
-        lf.setPointSizeF(size);
-        lf.setBold(bold);
-        l->setFont(lf);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        placeTwips(l, 240, top, 4740, height);
-        return l;
+    QWidget* c = client();
+    auto times = [](double points, bool bold) { return zv::kit::face(QStringLiteral("Times New Roman"), points, bold); };
+    const Qt::Alignment centre = Qt::AlignCenter;
+    zv::Label* lines[] = {
+        zv::kit::label(c, QStringLiteral("lblName"), QStringLiteral("Quindo"), 240, 180, 4740, 600, times(24, true), centre),
+        zv::kit::label(c, QString(), QStringLiteral("the x-y data plotter"), 240, 780, 4740, 360, times(11, false), centre),
+        zv::kit::label(c, QStringLiteral("lblVersion"), QStringLiteral("Version 6.0"), 240, 1170, 4740, 330,
+                       times(10, false), centre),
+        zv::kit::label(c, QStringLiteral("lblCredits"), QStringLiteral("written by the Zelvarin team"), 240, 1560, 4740,
+                       360, times(11, true), centre),
+        zv::kit::label(c, QString(), QStringLiteral("Enter your data, plot them, fit a line and transform the columns."),
+                       240, 2010, 4740, 540, times(9, false), centre),
     };
-    text(QStringLiteral("Quindo"), 180, 600, 24, true)->setObjectName(QStringLiteral("lblName"));
-    text(QStringLiteral("the x-y data plotter"), 780, 360, 11, false);
-    text(QStringLiteral("Version 6.0"), 1170, 330, 10, false)->setObjectName(QStringLiteral("lblVersion"));
-    text(QStringLiteral("written by the Zelvarin team"), 1560, 360, 11, true)->setObjectName(QStringLiteral("lblCredits"));
-    text(QStringLiteral("Enter your data, plot them, fit a line and transform the columns."), 2010, 540, 9, false);
+    for (zv::Label* l : lines) l->setWordWrap(true);
 }
 
 } // namespace quindo

@@ -1,7 +1,9 @@
 #pragma once
-// Quindo's instruction window (its own text, plotter.txt) and its credits window.
+// Quindo's instruction window (its own text, plotter.txt, a paragraph a line, wrapped to
+// the box) and its credits window.
 #include "controls.h"
 #include "form.h"
+#include "kit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -17,8 +19,8 @@ public:
 
     zv::Label* Label1;
     QPlainTextEdit* Text1;
-    QPushButton* Command1;
-    QFrame* Line1;
+    zv::CommandButton* Command1;
+    zv::kit::LineShape* Line1;
     QString storedText;   // the file's text as read
 };
 

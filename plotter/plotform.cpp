@@ -1,4 +1,5 @@
 #include "plotform.h"
+#include "kit.h"
 #include "msgbox.h"
 #include "numtext.h"
 #include "xyin.h"
@@ -9,39 +10,26 @@ namespace quindo {
 
 plotform::plotform() : FormT(QStringLiteral("plotform")) {
     setWindowTitle(QStringLiteral("plotform"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
+    const QFont f = zv::kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(f);
     setClientSizeTwips(7440, 6015);
     // Drawing the graph must not take the focus from the data window.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    QWidget* c = client();
 
-    pic = new zv::PictureBox(nullptr, false);
-    pic->setObjectName(QStringLiteral("pic"));
-    placeTwips(pic, 0, 0, 7440, 6015);
+    pic = zv::kit::pictureBox(c, QStringLiteral("pic"), 0, 0, 7440, 6015, false);
+    xcoor = zv::kit::label(c, QStringLiteral("xcoor"), QString(), 1470, 435, 1935, 255, f);
+    ycoor = zv::kit::label(c, QStringLiteral("ycoor"), QString(), 3690, 435, 2295, 255, f);
+    Label1 = zv::kit::label(c, QStringLiteral("Label1"), QString(), 1260, 5640, 585, 195, f);
+
     pic->setDrawFont(f);
     pic->setMouseTracking(true);
+    // The coordinates stand over the drawing and let the mouse through to it.
+    for (zv::Label* l : {xcoor, ycoor}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->hide();
     connect(pic, &zv::PictureBox::mouseMove, this,
             [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
     connect(pic, &zv::PictureBox::dblClick, this, [this] { Form_DblClick(); });
-
-    xcoor = new zv::Label;
-    xcoor->setObjectName(QStringLiteral("xcoor"));
-    placeTwips(xcoor, 1470, 435, 1935, 255);
-    ycoor = new zv::Label;
-    ycoor->setObjectName(QStringLiteral("ycoor"));
-    placeTwips(ycoor, 3690, 435, 2295, 255);
-    for (zv::Label* l : {xcoor, ycoor}) {
-        l->setFont(f);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->raise();
-    }
-    Label1 = new zv::Label;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(f);
-    placeTwips(Label1, 1260, 5640, 585, 195);
-    Label1->hide();
 }
 
 void plotform::setDrawSize(double points) {

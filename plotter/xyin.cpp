@@ -1,5 +1,6 @@
 #include "xyin.h"
 #include "instructions.h"
+#include "kit.h"
 #include "msgbox.h"
 #include "numtext.h"
 #include "plotform.h"
@@ -21,13 +22,6 @@ namespace quindo {
 
 namespace {
 const QString kTitle = QStringLiteral("QUINDO");
-
-// Places a control inside a panel at a twips rectangle relative to the panel.
-void placeIn(QWidget* parent, QWidget* w, double left, double top, double width, double height) {
-    w->setParent(parent);
-    w->setGeometry(zv::twipsToPx(left), zv::twipsToPx(top), std::max(1, zv::twipsToPx(width)),
-                   std::max(1, zv::twipsToPx(height)));
-}
 
 // The key code of the old platform for a Qt key (Enter 13, arrows 37 to 40).
 int vbKeyCode(int key) {
@@ -245,22 +239,76 @@ void xyin::buildMenus() {
 }
 
 void xyin::buildControls() {
+    namespace kit = zv::kit;
     QWidget* c = client();
-    auto heading = [&](const QString& text, double l, double t, double w, double h) {
-        auto* lab = new QLabel(text);
-        lab->setAlignment(Qt::AlignCenter);
-        QFont bf = font();
-        bf.setBold(true);
-        lab->setFont(bf);
-        placeTwips(lab, l, t, w, h);
-        return lab;
-    };
-    heading(QStringLiteral("x"), 535, 200, 1500, 255);
-    heading(QStringLiteral("y"), 2035, 200, 1500, 255);
+    const QFont normal = font();
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const Qt::Alignment centre = Qt::AlignCenter;
 
-    gridModel = new GridModel(data, this);
+    // The point grid, its editor and its scroll bar on the left.
+    kit::label(c, {}, QStringLiteral("x"), 535, 200, 1500, 255, bold, centre);
+    kit::label(c, {}, QStringLiteral("y"), 2035, 200, 1500, 255, bold, centre);
+    // The grid is styled before it joins the window: the style sheet then fixes the font
+    // its cells have always been drawn in.
     Grid1 = new QTableView;
     Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0,0,128); gridline-color: rgb(128,128,128); }"));
+    kit::place(Grid1, c, 120, 480, 3400, 4845);
+    Text1 = kit::textBox(c, QStringLiteral("Text1"), {}, 535, 482, 1500, 285, normal);
+    Gscroll = kit::vbar(c, QStringLiteral("Gscroll"), 0, kGridRows - 16, 1, 15, 0, 3535, 480, 255, 4845);
+
+    // Graph settings on the right.
+    const double R = 4020, RW = 4080;
+    chkplot = kit::check(c, QStringLiteral("chkplot"), QStringLiteral("Show Plot"), R, 120, 1700, 300, normal);
+    chkauto = kit::check(c, QStringLiteral("chkauto"), QStringLiteral("Auto Axes"), R + 2040, 120, 1700, 300, normal);
+    kit::label(c, {}, QStringLiteral("x-axis label"), R, 540, RW, 240, normal);
+    txtplotlabels[0] = kit::textBox(c, QStringLiteral("txtplotlabels0"), {}, R, 780, RW, 330, normal);
+    kit::label(c, {}, QStringLiteral("y-axis label"), R, 1185, RW, 240, normal);
+    txtplotlabels[1] = kit::textBox(c, QStringLiteral("txtplotlabels1"), {}, R, 1425, RW, 330, normal);
+    kit::label(c, {}, QStringLiteral("Title"), R, 1830, RW, 240, normal);
+    txtplotlabels[2] = kit::textBox(c, QStringLiteral("txtplotlabels2"), {}, R, 2070, RW, 330, normal);
+
+    // The axis panel: limits and tick spacings, the data's own extremes beside the limits.
+    picaxisinfo = kit::box(c, QStringLiteral("picaxisinfo"), R, 2580, RW, 2745, false);
+    QWidget* a = picaxisinfo;
+    kit::label(a, {}, QStringLiteral("x-min"), 120, 120, 1800, 240, normal);
+    txtplotinfo[0] = kit::textBox(a, QStringLiteral("txtplotinfo0"), {}, 120, 375, 1020, 330, normal);
+    lblxminval = kit::label(a, QStringLiteral("lblxminval"), QStringLiteral("(x-min)"), 1170, 405, 900, 270, normal);
+    kit::label(a, {}, QStringLiteral("x-max"), 2100, 120, 1800, 240, normal);
+    txtplotinfo[1] = kit::textBox(a, QStringLiteral("txtplotinfo1"), {}, 2100, 375, 1020, 330, normal);
+    lblxmaxval = kit::label(a, QStringLiteral("lblxmaxval"), QStringLiteral("(x-max)"), 3150, 405, 900, 270, normal);
+    kit::label(a, {}, QStringLiteral("y-min"), 120, 990, 1800, 240, normal);
+    txtplotinfo[2] = kit::textBox(a, QStringLiteral("txtplotinfo2"), {}, 120, 1245, 1020, 330, normal);
+    lblyminval = kit::label(a, QStringLiteral("lblyminval"), QStringLiteral("(y-min)"), 1170, 1275, 900, 270, normal);
+    kit::label(a, {}, QStringLiteral("y-max"), 2100, 990, 1800, 240, normal);
+    txtplotinfo[3] = kit::textBox(a, QStringLiteral("txtplotinfo3"), {}, 2100, 1245, 1020, 330, normal);
+    lblymaxval = kit::label(a, QStringLiteral("lblymaxval"), QStringLiteral("(y-max)"), 3150, 1275, 900, 270, normal);
+    kit::label(a, {}, QStringLiteral("x-tick space"), 120, 1860, 1800, 240, normal);
+    txtplotinfo[4] = kit::textBox(a, QStringLiteral("txtplotinfo4"), {}, 120, 2115, 1020, 330, normal);
+    kit::label(a, {}, QStringLiteral("y-tick space"), 2100, 1860, 1800, 240, normal);
+    txtplotinfo[5] = kit::textBox(a, QStringLiteral("txtplotinfo5"), {}, 2100, 2115, 1020, 330, normal);
+
+    // Hidden holders of the graph's scale factors.
+    xfholder = kit::label(c, QStringLiteral("xfholder"), {}, 0, 0, 15, 15, normal);
+    yfholder = kit::label(c, QStringLiteral("yfholder"), {}, 0, 0, 15, 15, normal);
+
+    // The Aeq/Ao panel, laid over the grid.
+    fitin = kit::box(c, QStringLiteral("fitin"), 360, 240, 4935, 3135, false);
+    QWidget* t = fitin;
+    kit::label(t, {}, QStringLiteral("Transform"), 240, 90, 4455, 360, kit::face(QStringLiteral("MS Sans Serif"), 12, true),
+               centre);
+    auto* image2 = new FormulaPicture(t);
+    image2->setObjectName(QStringLiteral("Image2"));
+    kit::place(image2, t, 600, 480, 3735, 660);
+    kit::label(t, {}, QStringLiteral("Enter Ao:"), 720, 1245, 1200, 285, normal);
+    Text2 = kit::textBox(t, QStringLiteral("Text2"), {}, 1980, 1200, 1800, 345, normal);
+    kit::label(t, {}, QStringLiteral("Enter Aeq:"), 720, 1740, 1200, 285, normal);
+    Text3 = kit::textBox(t, QStringLiteral("Text3"), {}, 1980, 1695, 1800, 345, normal);
+    ok = kit::button(t, QStringLiteral("ok"), QStringLiteral("OK"), 960, 2340, 1320, 450, normal);
+    cancelme = kit::button(t, QStringLiteral("cancelme"), QStringLiteral("Cancel"), 2640, 2340, 1320, 450, normal);
+
+    // ----- how the controls look and behave -----
+    gridModel = new GridModel(data, this);
     Grid1->setModel(gridModel);
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
@@ -276,136 +324,37 @@ void xyin::buildControls() {
     Grid1->setTabKeyNavigation(false);
     Grid1->setFrameShape(QFrame::Box);
     Grid1->setLineWidth(1);
-    Grid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(0,0,128); gridline-color: rgb(128,128,128); }"));
-    placeTwips(Grid1, 120, 480, 3400, 4845);
     setColumnSizes();
-    Grid1->installEventFilter(this);
-    Grid1->viewport()->installEventFilter(this);
-    connect(Grid1, &QTableView::pressed, this, [this] { Grid1_MouseDown(); });
-    connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
-    connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1_RowColChange(); });
-
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFrame(false);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setDragEnabled(false);
     Text1->setAcceptDrops(false);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid black; }"));
-    placeTwips(Text1, 535, 482, 1500, 285);
-    Text1->installEventFilter(this);
-
-    Gscroll = new zv::ScrollBar(Qt::Vertical);
-    Gscroll->setObjectName(QStringLiteral("Gscroll"));
-    placeTwips(Gscroll, 3535, 480, 255, 4845);
-    Gscroll->setRange(0, kGridRows - 16);
-    Gscroll->setSmallChange(1);
-    Gscroll->setLargeChange(15);
-    connect(Gscroll, &zv::ScrollBar::change, this, [this](int) { Gscroll_Change(); });
-    connect(Gscroll, &zv::ScrollBar::scroll, this, [this](int) { Gscroll_Scroll(); });
-
-    // Graph settings on the right.
-    const double R = 4020, RW = 4080;
-    chkplot = new zv::CheckBox(QStringLiteral("Show Plot"));
-    chkplot->setObjectName(QStringLiteral("chkplot"));
-    placeTwips(chkplot, R, 120, 1700, 300);
-    connect(chkplot, &zv::CheckBox::click, this, [this](int) { chkplot_Click(); });
-    chkauto = new zv::CheckBox(QStringLiteral("Auto Axes"));
-    chkauto->setObjectName(QStringLiteral("chkauto"));
     chkauto->setChecked(true);  // the design starts with automatic axes
-    placeTwips(chkauto, R + 2040, 120, 1700, 300);
-    connect(chkauto, &zv::CheckBox::click, this, [this](int) { chkauto_Click(); });
-
-    const QString labelCaptions[3] = {QStringLiteral("x-axis label"), QStringLiteral("y-axis label"),
-                                      QStringLiteral("Title")};
-    for (int i = 0; i < 3; ++i) {
-        auto* cap = new QLabel(labelCaptions[i]);
-        placeTwips(cap, R, 540 + 645 * i, RW, 240);
-        auto* e = new QLineEdit;
-        e->setObjectName(QStringLiteral("txtplotlabels%1").arg(i));
-        placeTwips(e, R, 780 + 645 * i, RW, 330);
-        e->installEventFilter(this);
-        txtplotlabels[i] = e;
-    }
-
-    picaxisinfo = new QFrame(c);
-    picaxisinfo->setObjectName(QStringLiteral("picaxisinfo"));
     picaxisinfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTwips(picaxisinfo, R, 2580, RW, 2745);
-    const QString captions[6] = {QStringLiteral("x-min"), QStringLiteral("x-max"), QStringLiteral("y-min"),
-                                 QStringLiteral("y-max"), QStringLiteral("x-tick space"), QStringLiteral("y-tick space")};
-    zv::Label* extremes[4];
-    const QString extremeDesign[4] = {QStringLiteral("(x-min)"), QStringLiteral("(x-max)"), QStringLiteral("(y-min)"),
-                                      QStringLiteral("(y-max)")};
-    for (int i = 0; i < 6; ++i) {
-        const double left = 120 + (i % 2) * 1980, top = 120 + (i / 2) * 870;
-        auto* cap = new QLabel(captions[i]);
-        placeIn(picaxisinfo, cap, left, top, 1800, 240);
-        auto* e = new QLineEdit;
-        e->setObjectName(QStringLiteral("txtplotinfo%1").arg(i));
-        placeIn(picaxisinfo, e, left, top + 255, 1020, 330);
-        e->installEventFilter(this);
-        txtplotinfo[i] = e;
-        if (i < 4) {
-            auto* l = new zv::Label(extremeDesign[i]);
-            placeIn(picaxisinfo, l, left + 1050, top + 285, 900, 270);
-            extremes[i] = l;
-        }
-    }
-    lblxminval = extremes[0];
-    lblxmaxval = extremes[1];
-    lblyminval = extremes[2];
-    lblymaxval = extremes[3];
-    for (int i = 0; i < 4; ++i)
-        extremes[i]->setObjectName(QStringList{"lblxminval", "lblxmaxval", "lblyminval", "lblymaxval"}[i]);
     picaxisinfo->hide();
-
-    xfholder = new zv::Label;
-    xfholder->setObjectName(QStringLiteral("xfholder"));
-    placeTwips(xfholder, 0, 0, 15, 15);
     xfholder->hide();
-    yfholder = new zv::Label;
-    yfholder->setObjectName(QStringLiteral("yfholder"));
-    placeTwips(yfholder, 0, 0, 15, 15);
     yfholder->hide();
-
-    // The Aeq/Ao panel, laid over the grid.
-    fitin = new QFrame(c);
-    fitin->setObjectName(QStringLiteral("fitin"));
     fitin->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fitin->setLineWidth(2);
     fitin->setAutoFillBackground(true);
-    placeTwips(fitin, 360, 240, 4935, 3135);
-    auto* head = new QLabel(QStringLiteral("Transform"));
-    QFont hf = font();
-    hf.setBold(true);
-    hf.setPointSizeF(12);
-    head->setFont(hf);
-    head->setAlignment(Qt::AlignCenter);
-    placeIn(fitin, head, 240, 90, 4455, 360);
-    auto* image2 = new FormulaPicture;
-    image2->setObjectName(QStringLiteral("Image2"));
-    placeIn(fitin, image2, 600, 480, 3735, 660);
-    auto* lao = new QLabel(QStringLiteral("Enter Ao:"));
-    placeIn(fitin, lao, 720, 1245, 1200, 285);
-    Text2 = new QLineEdit;
-    Text2->setObjectName(QStringLiteral("Text2"));
-    placeIn(fitin, Text2, 1980, 1200, 1800, 345);
-    auto* laeq = new QLabel(QStringLiteral("Enter Aeq:"));
-    placeIn(fitin, laeq, 720, 1740, 1200, 285);
-    Text3 = new QLineEdit;
-    Text3->setObjectName(QStringLiteral("Text3"));
-    placeIn(fitin, Text3, 1980, 1695, 1800, 345);
-    ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("ok"));
-    placeIn(fitin, ok, 960, 2340, 1320, 450);
-    cancelme = new QPushButton(QStringLiteral("Cancel"));
-    cancelme->setObjectName(QStringLiteral("cancelme"));
-    placeIn(fitin, cancelme, 2640, 2340, 1320, 450);
+    fitin->hide();
+
+    // ----- handlers -----
+    Grid1->installEventFilter(this);
+    Grid1->viewport()->installEventFilter(this);
+    Text1->installEventFilter(this);
+    for (QLineEdit* e : txtplotlabels) e->installEventFilter(this);
+    for (QLineEdit* e : txtplotinfo) e->installEventFilter(this);
+    connect(Grid1, &QTableView::pressed, this, [this] { Grid1_MouseDown(); });
+    connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
+    connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1_RowColChange(); });
+    connect(Gscroll, &zv::ScrollBar::change, this, [this](int) { Gscroll_Change(); });
+    connect(Gscroll, &zv::ScrollBar::scroll, this, [this](int) { Gscroll_Scroll(); });
+    connect(chkplot, &zv::CheckBox::click, this, [this](int) { chkplot_Click(); });
+    connect(chkauto, &zv::CheckBox::click, this, [this](int) { chkauto_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(cancelme, &QPushButton::clicked, this, [this] { cancelme_Click(); });
-    fitin->hide();
-    (void)c;
 }
 
 void xyin::setColumnSizes() {

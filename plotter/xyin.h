@@ -101,7 +101,7 @@ public:
     zv::Label *xfholder, *yfholder;
     QFrame* fitin;
     QLineEdit *Text2, *Text3;
-    QPushButton *ok, *cancelme;
+    zv::CommandButton *ok, *cancelme;
 
     QAction *newfile, *mnusave, *mnusavetab, *mnuload, *mnuprint, *instruct, *mnuprintgraph, *mnuabout, *mnuquit;
     QAction *mnudelpnt, *mnuinspnt;

@@ -41,10 +41,7 @@ void xyin::mnuload_Click() {
     // boxes and the graph as they were.
     PlotFileContents c;
     try {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, f.errorString())};
-        c = readPlotFile(f.readAll(), path);
+        c = openPlotFile(path);
     } catch (const OpenError& e) {
         const QString msg = e.incompatible ? QStringLiteral("Incompatible file type- Please Try Again.")
                                            : QStringLiteral("Error- Please Try again.\r\n") + e.text;
@@ -85,6 +82,9 @@ bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
     QSaveFile f(path);
     bool ok = f.open(QIODevice::WriteOnly);
     if (ok) ok = f.write(bytes) == bytes.size();
+    // A disk that fills part way takes only part of the bytes: flushing says so, where
+    // commit() alone would rename the short file over the old one.
+    if (ok) ok = f.flush();
     if (ok) ok = f.commit();
     else f.cancelWriting();
     if (!ok)

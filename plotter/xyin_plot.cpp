@@ -188,10 +188,12 @@ void xyin::plot() {
     }
 
     if (lsq->isChecked() && n > 0) {
-        const QString need = QStringLiteral("Need at least 2 points for least square option !");
         const std::optional<Fit> fit = n < 2 ? std::nullopt : leastSquares(x, y, n, xMin, xMax);
         if (!fit) {
-            // Too few points, or fewer than two distinct x in the x range: no line.
+            // Too few points, or fewer than two distinct x in the x range: no line. Points
+            // enough but all at one x get told what they lack.
+            const QString need = n < 2 ? QStringLiteral("Need at least 2 points for least square option !")
+                                       : QStringLiteral("Need at least 2 points with different x for least square option !");
             zv::msgBox(need, zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
             return;
         }

@@ -9,24 +9,22 @@ namespace zv::shell {
 Instructions::Instructions() : FormT(QStringLiteral("Instructions")) {
     setWindowTitle(QStringLiteral("Instructions"));
     setClientSizeTwips(6915, 7440);
-    Label1 = new Label(QStringLiteral("Label1"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(13.5);
-    Label1->setFont(f);
-    placeTwips(Label1, 480, 75, 5655, 375);
-    Line1 = new QFrame;
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    placeTwips(Line1, 480, 472, 5760, 15);
-    text1 = new QPlainTextEdit;
+    QWidget* c = client();
+    // The title its caller gave; the window that shows the viewer sets it again as well.
+    Label1 = kit::label(c, QStringLiteral("Label1"), instructionTitle, 480, 75, 5655, 375,
+                        kit::face(QStringLiteral("MS Sans Serif"), 13.5));
+    Line1 = kit::line(c, QStringLiteral("Line1"), 480, 480, 6240, 480);
+    text1 = new QPlainTextEdit(c);
     text1->setObjectName(QStringLiteral("text1"));
+    kit::place(text1, c, 480, 600, 6135, 6375);
+
     // The student may scroll, select and copy, but never change the text.
     text1->setReadOnly(true);
     text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(192,192,192); color: black; }"));
-    placeTwips(text1, 480, 600, 6135, 6375);
 }
 
 void Instructions::Form_Load() {
@@ -40,6 +38,7 @@ void Instructions::Form_Load() {
     if (!f.open(QIODevice::ReadOnly))
         throw DataError(QStringLiteral("The instruction text \"%1\" cannot be read: %2.").arg(instructionFile, f.errorString()));
     shownText = QString::fromLatin1(f.readAll());  // plain 8-bit text, shown as the file holds it
+    // Each line is a paragraph, wrapped by the box; blank lines stay as they are.
     QString shown = shownText;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text1->setPlainText(shown);

@@ -1,12 +1,14 @@
 #pragma once
 #include "controls.h"
 #include "form.h"
-#include <QFrame>
+#include "kit.h"
 #include <QPlainTextEdit>
 
 namespace zv::shell {
 
-// The one window in which every topic shows its instruction text, read-only.
+// The one window in which every topic shows its instruction text, read-only. The texts
+// are written a paragraph a line: the viewer wraps each paragraph to its width and keeps
+// the blank lines between them.
 class Instructions : public FormT<Instructions> {
     Q_OBJECT
 public:
@@ -14,7 +16,7 @@ public:
     void Form_Load() override;
 
     Label* Label1;            // the topic's title, set by the window that shows the viewer
-    QFrame* Line1;
+    kit::LineShape* Line1;
     QPlainTextEdit* text1;
     QString shownText;        // the file's exact text
 };

@@ -1,6 +1,7 @@
 #include "menus.h"
 #include "datapaths.h"
 #include "images.h"
+#include "kit.h"
 #include "msgbox.h"
 #include "shared.h"
 #include "instructions.h"
@@ -26,17 +27,12 @@ Zelvarin::Zelvarin()
              {360, 6480, 1080, 585, ""},
              {6120, 4080, 1095, 1695, "Organic"}}) {
     setWindowTitle(QStringLiteral("Zelvarin6"));
-    About = new Label(QStringLiteral("About Zelvarin"));
-    About->setObjectName(QStringLiteral("About"));
-    About->setCursor(Qt::PointingHandCursor);
-    About->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); text-decoration: underline; }"));
-    QFont small(QStringLiteral("MS Sans Serif"));
-    small.setPointSizeF(8.25);
-    About->setFont(small);
     // Our substitute font is wider than the designed one: the label keeps its right edge
     // and grows to the left over the plain top of the picture.
-    About->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(About, 7995 + 1170 - 1800, 240, 1800, 240);
+    About = kit::label(client(), QStringLiteral("About"), QStringLiteral("About Zelvarin"), 7995 + 1170 - 1800, 240,
+                       1800, 240, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
+    About->setCursor(Qt::PointingHandCursor);
+    About->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,128); text-decoration: underline; }"));
     About->raise();
     connect(About, &Label::clicked, this, [this] { if (isEnabled()) About_Click(); });
 }
@@ -80,17 +76,12 @@ void Zelvarin::About_Click() {
 aboutzv::aboutzv() : FormT(QStringLiteral("aboutzv")) {
     setWindowTitle(QStringLiteral("About Zelvarin"));
     setClientSizeTwips(7770, 5505);
-    client()->setAutoFillBackground(true);
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    client()->setPalette(pal);
+    kit::setBackColor(client(), Qt::white);
+    picture = kit::image(client(), QStringLiteral("picture"), 0, 0);
 }
 
 void aboutzv::Form_Load() {
-    auto* pic = new QLabel;
-    pic->setObjectName(QStringLiteral("picture"));
-    pic->setPixmap(QPixmap::fromImage(loadPicture(QStringLiteral("ZVpicts\\menus\\about.png"))));
-    placeTwips(pic, 0, 0, 522 * 15, 371 * 15);
+    kit::loadInto(picture, QStringLiteral("ZVpicts\\menus\\about.png"));
     centerOnScreen();
 }
 
@@ -162,19 +153,11 @@ matter::matter()
              {480, 6720, 1215, 435, "Zelvarin"},
              // The wave-properties window has no other way in.
              {960, 5880, 3300, 420, "debroglies"}}) {
-    Label1 = new Label(QStringLiteral(" Different Gas Laws"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(17.25);
-    f.setBold(true);
-    Label1->setFont(f);
-    Label1->setAutoFillBackground(true);
-    QPalette pal = Label1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label1->setPalette(pal);
+    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral(" Different Gas Laws"), 960, 5040, 3555, 360,
+                        kit::face(QStringLiteral("Times New Roman"), 17.25, true));
+    kit::setBackColor(Label1, Qt::white);
+    kit::setForeColor(Label1, QColor(0, 0, 128));
     Label1->setCursor(Qt::PointingHandCursor);
-    placeTwips(Label1, 960, 5040, 3555, 360);
     connect(Label1, &Label::clicked, this, [this] { if (isEnabled()) Label1_Click(); });
 }
 
@@ -203,7 +186,14 @@ molecularOld::molecularOld()
              {1080, 4320, 4035, 480, "ml6mos"},
              {1080, 4920, 3420, 465, "spectra"},
              {1080, 5640, 2910, 390, "Metal"},
-             {360, 6600, 1335, 495, "Zelvarin"}}) {}
+             {360, 6600, 1335, 495, "Zelvarin"},
+             // The crystal-field window has no other way in.
+             {1080, 6150, 3600, 405, "orbital"}}) {}
+
+void molecularOld::menuselect_Click(int Index) {
+    if (Index == 6) backToMainMenu();
+    else openTopic(Index);
+}
 
 equilib::equilib()
     : MenuT(QStringLiteral("equilib"), QStringLiteral("ZVpicts\\menus\\equilib.png"), 9480, 7140,
@@ -213,7 +203,14 @@ equilib::equilib()
              {1200, 4200, 2070, 495, "titration"},
              {1200, 4800, 3135, 495, "bufsol"},
              {1200, 5400, 3615, 465, "equi1"},
-             {480, 6720, 1215, 375, "Zelvarin"}}) {}
+             {480, 6720, 1215, 375, "Zelvarin"},
+             // The Le Chatelier stresses window has no other way in.
+             {1200, 6000, 3375, 465, "lechat"}}) {}
+
+void equilib::menuselect_Click(int Index) {
+    if (Index == 6) backToMainMenu();
+    else openTopic(Index);
+}
 
 reactmenu::reactmenu()
     : MenuT(QStringLiteral("reactmenu"), QStringLiteral("ZVpicts\\menus\\reactmenu.png"), 9510, 7170,
@@ -235,7 +232,10 @@ thermo::thermo()
              {1440, 3840, 5055, 450, "Gibbs"},
              {1440, 4440, 2160, 375, "hess"},
              {1440, 5040, 2415, 450, "heattrans"},
-             {360, 6720, 1335, 375, "Zelvarin"}}) {}
+             {360, 6720, 1335, 375, "Zelvarin"}}) {
+    // A small picture box in the corner that nothing uses; scaleform leaves it as it is.
+    kit::pictureBox(client(), QStringLiteral("Image1"), 0, 0, 30, 30);
+}
 
 Organic::Organic()
     : MenuT(QStringLiteral("Organic"), QStringLiteral("ZVpicts\\menus\\organic.png"), 9465, 7260,

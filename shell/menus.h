@@ -52,6 +52,7 @@ public:
     aboutzv();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    QLabel* picture;
 };
 
 class tools : public MenuT<tools> {
@@ -73,8 +74,16 @@ public:
 };
 
 class atomic : public MenuT<atomic> { public: atomic(); };
-class molecularOld : public MenuT<molecularOld> { public: molecularOld(); };
-class equilib : public MenuT<equilib> { public: equilib(); };
+class molecularOld : public MenuT<molecularOld> {
+public:
+    molecularOld();
+    void menuselect_Click(int Index) override;
+};
+class equilib : public MenuT<equilib> {
+public:
+    equilib();
+    void menuselect_Click(int Index) override;
+};
 class reactmenu : public MenuT<reactmenu> { public: reactmenu(); };
 class thermo : public MenuT<thermo> { public: thermo(); };
 class Organic : public MenuT<Organic> { public: Organic(); };

@@ -8,6 +8,7 @@
 namespace zv::shell {
 
 QString instructionFile;
+QString instructionTitle;
 QString returnForm = QStringLiteral("Zelvarin");
 QString dataFolder;
 double maxExtent = 0;
@@ -21,6 +22,7 @@ std::map<QString, QString>& lenders() {
 
 void showInstructions(const QString& file, const QString& title) {
     instructionFile = file;
+    instructionTitle = title;
     if (Instructions* v = Instructions::show()) v->Label1->setCaption(title);
 }
 

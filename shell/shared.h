@@ -10,8 +10,10 @@ class QMenu;
 
 namespace zv::shell {
 
-// Relative path of the instruction text the viewer reads when it is created.
+// Relative path of the instruction text the viewer reads when it is created, and the
+// title its caller gives it.
 extern QString instructionFile;
+extern QString instructionTitle;
 // Name of the window to show and enable again when a lent tool closes.
 extern QString returnForm;
 // Folder prefix put in front of some picture and data names ("orb\\").

@@ -1,6 +1,7 @@
 #include "plotfile.h"
 #include "fieldfile.h"
 #include "numtext.h"
+#include <QFile>
 #include <QStringDecoder>
 #include <cmath>
 
@@ -8,6 +9,13 @@ namespace quindo {
 
 namespace {
 const QByteArray kCrLf("\r\n");
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+OpenError tooLarge(const QString& name) {
+    return OpenError{false, QStringLiteral("The file \"%1\" is larger than %2 bytes: no Quindo data file is that large.")
+                                .arg(name)
+                                .arg(kMaxPlotFileBytes)};
+}
 
 bool needsQuotes(const QString& t) {
     if (t.isEmpty()) return false;
@@ -31,7 +39,9 @@ QString decodeField(const QString& latin1Field) {
     for (char c : raw)
         if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
     if (ascii) return latin1Field;
-    QStringDecoder dec(QStringDecoder::Utf8);
+    // A byte-order mark at the start of a field is a character of the text like any other
+    // (the mark at the start of the whole file is dropped before the fields are read).
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString s = dec.decode(raw);
     if (dec.hasError()) return latin1Field;
     return s;
@@ -59,9 +69,15 @@ QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QS
 }
 
 PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
+    // Far more than 200 points can fill: refused before a byte of it is read, as blank
+    // lines by the million would otherwise be read one by one.
+    if (bytes.size() > kMaxPlotFileBytes) throw tooLarge(name);
     // A mark after the last line lets the field reader hand out empty last lines (empty
     // labels) as fields; a file that is too short reads the mark and then fails.
     QByteArray data = bytes;
+    // Editors that write UTF-8 may put a byte-order mark before "DATA": the file is read
+    // as if it were not there.
+    if (data.startsWith(kUtf8Bom)) data.remove(0, kUtf8Bom.size());
     while (data.endsWith('\x1a')) data.chop(1);
     if (!data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r')) data += kCrLf;
     const bool empty = data.trimmed().isEmpty();
@@ -101,6 +117,19 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         throw OpenError{false, e.text};
     }
     return c;
+}
+
+PlotFileContents openPlotFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, f.errorString())};
+    if (f.size() > kMaxPlotFileBytes) throw tooLarge(path);
+    // A device that tells no size (a pipe) is read no further than the limit either.
+    const QByteArray bytes = f.read(kMaxPlotFileBytes + 1);
+    if (bytes.size() > kMaxPlotFileBytes) throw tooLarge(path);
+    if (f.error() != QFileDevice::NoError)
+        throw OpenError{false, QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, f.errorString())};
+    return readPlotFile(bytes, path);
 }
 
 std::vector<PrintLine> printLines(const QString& title, const Column& x, const Column& y, int n) {

@@ -35,9 +35,15 @@ struct OpenError {
     QString text;   // what went wrong, naming the file
 };
 
+// Largest plot data file read: 200 points of long texts stay far below it.
+inline constexpr int kMaxPlotFileBytes = 1 << 20;
+
 // Reads a whole plot data file. Throws OpenError; a file is either read completely
-// or not at all.
+// or not at all. A file larger than kMaxPlotFileBytes is refused.
 PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name);
+// Opens, reads and parses the file at `path` (Open File); a file larger than
+// kMaxPlotFileBytes is refused without being read.
+PlotFileContents openPlotFile(const QString& path);
 
 // The printed point table as column-aligned text lines: the title, an empty line, the
 // header, a rule, then one line per point (its number at column 1, x from column 8,

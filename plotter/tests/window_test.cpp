@@ -11,6 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPrinterInfo>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -426,11 +431,18 @@ TEST_F(Quindo, LeastSquaresNeedsTwoDistinctX) {
     showPlot();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Need at least 2 points for least square option !");
+    // Two points, one x: the message says what is missing.
     setPoints({{"3", "1"}, {"3", "2"}});
     msgs.clear();
     w->plot();
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].text, "Need at least 2 points for least square option !");
+    EXPECT_EQ(msgs[0].text, "Need at least 2 points with different x for least square option !");
+    EXPECT_EQ(msgs[0].title, "QUINDO");
+    // A second x makes the fit.
+    setPoints({{"3", "1"}, {"3", "2"}, {"4", "3"}});
+    msgs.clear();
+    w->plot();
+    EXPECT_TRUE(msgs.empty());
 }
 
 TEST_F(Quindo, LeastSquaresLineAndResult) {
@@ -834,6 +846,21 @@ TEST_F(Quindo, InstructionsShowPlotterTextReadOnly) {
     const QString file = QString::fromLatin1(readAll(zv::dataPath("plotter.txt"))).replace("\r\n", "\n");
     EXPECT_EQ(in->Text1->toPlainText(), file);
     EXPECT_TRUE(file.contains("Least Squares Fit"));
+    // The text is written a paragraph a line: each paragraph wraps inside the box, the
+    // blank lines between them stay, and nothing scrolls sideways.
+    QApplication::processEvents();
+    const QStringList lines = file.split('\n');
+    QTextDocument* doc = in->Text1->document();
+    ASSERT_EQ(doc->blockCount(), lines.size());
+    int longest = 0;
+    while (longest < lines.size() && lines[longest].size() <= 200) ++longest;
+    ASSERT_LT(longest, lines.size());
+    const QTextBlock para = doc->findBlockByNumber(longest);
+    doc->documentLayout()->blockBoundingRect(para);   // lays the paragraph out
+    ASSERT_NE(para.layout(), nullptr);
+    EXPECT_GT(para.layout()->lineCount(), 2);
+    EXPECT_EQ(doc->findBlockByNumber(1).text(), "");
+    EXPECT_EQ(in->Text1->horizontalScrollBar()->maximum(), 0);
     QTest::keyClicks(in->Text1, "xyz");
     in->Text1->setPlainText("changed");
     EXPECT_EQ(in->Text1->toPlainText(), file);

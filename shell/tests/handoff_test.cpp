@@ -4,6 +4,12 @@
 #include "msgbox.h"
 #include "shared.h"
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -87,6 +93,39 @@ TEST_F(HandoffTest, ViewerShowsTheFileExactlyAndKeepsItsFirstText) {
     v->unload();
     showInstructions("ZVinst\\empty.txt", "Empty");
     EXPECT_EQ(Instructions::existing()->text1->toPlainText(), "");
+}
+
+// The caller's title stands in the viewer from its first paint, never the designed
+// "Label1"; a text written a paragraph a line wraps inside the box and keeps its
+// blank lines.
+TEST_F(HandoffTest, ViewerWrapsParagraphsUnderItsCallersTitle) {
+    const QByteArray paragraph =
+        "A gas at constant temperature fills any container it is given, and the pressure it exerts on the "
+        "walls falls as the volume grows: double the volume and the pressure halves.";
+    writeFile("ZVinst/para.txt", paragraph + "\r\n\r\nSecond paragraph.\r\n");
+    instructionTitle = "Boyle's Law";
+    instructionFile = "ZVinst\\para.txt";
+    Instructions* v = Instructions::show();   // as a window opened by name alone
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Label1->text(), "Boyle's Law");
+    QApplication::processEvents();
+    QTextDocument* doc = v->text1->document();
+    ASSERT_EQ(doc->blockCount(), 4);   // the paragraph, a blank line, the second, the empty end
+    EXPECT_EQ(doc->findBlockByNumber(0).text(), QString::fromLatin1(paragraph));
+    EXPECT_EQ(doc->findBlockByNumber(1).text(), "");
+    EXPECT_EQ(doc->findBlockByNumber(2).text(), "Second paragraph.");
+    // The long paragraph takes several lines of the box, none wider than the box.
+    const QTextBlock first = doc->findBlockByNumber(0);
+    doc->documentLayout()->blockBoundingRect(first);   // lays the paragraph out
+    ASSERT_NE(first.layout(), nullptr);
+    EXPECT_GT(first.layout()->lineCount(), 2);
+    for (int i = 0; i < first.layout()->lineCount(); ++i)
+        EXPECT_LE(first.layout()->lineAt(i).naturalTextWidth(), v->text1->viewport()->width());
+    EXPECT_EQ(v->text1->horizontalScrollBar()->maximum(), 0);
+    // A second caller changes only the title.
+    showInstructions("ZVinst\\empty.txt", "Charles's Law");
+    EXPECT_EQ(v->Label1->text(), "Charles's Law");
+    EXPECT_EQ(doc->findBlockByNumber(2).text(), "Second paragraph.");
 }
 
 TEST_F(HandoffTest, MissingInstructionTextIsReportedAndNothingOpens) {

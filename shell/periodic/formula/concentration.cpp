@@ -5,6 +5,8 @@
 namespace zv::periodic {
 
 const char* const kEnterAllValues = "enter all values";
+const char* const kSoluteOutweighsSolution =
+    "The grams of solute must be less than the grams of solution (1000 x density x liters): please check the values.";
 
 namespace {
 const QString& tooLarge() {
@@ -32,12 +34,14 @@ Concentrations computeConcentrations(const SolutionMakeUp& in) {
     c.molarity = molarity;
     if (!(d > 0)) { c.message = QString::fromLatin1(kEnterAllValues); return c; }
 
-    const double molality = n / (d * V);          // water's mass in kg is d * V
-    const double waterMoles = 1000 * d * V / 18;  // 18 g/mol of water
-    const double fraction = n / (waterMoles + n);
-    const double waterGrams = 1000 * d * V;
-    const double percent = 100 * g / (waterGrams + g);
-    if (!std::isfinite(waterGrams) || !std::isfinite(molality) || !std::isfinite(fraction) || !std::isfinite(percent)) {
+    const double solutionGrams = 1000 * d * V;
+    if (!std::isfinite(solutionGrams)) { c.message = tooLarge(); return c; }
+    if (!(g < solutionGrams)) { c.message = QString::fromLatin1(kSoluteOutweighsSolution); return c; }
+    const double waterGrams = solutionGrams - g;
+    const double molality = n / (waterGrams / 1000);
+    const double fraction = n / (waterGrams / kWaterMolarMass + n);
+    const double percent = 100 * g / solutionGrams;
+    if (!std::isfinite(molality) || !std::isfinite(fraction) || !std::isfinite(percent)) {
         c.message = tooLarge();
         return c;
     }

@@ -123,10 +123,8 @@ bool groupsReadable(const char16_t* s, int n) {
     return !inBracket;
 }
 
-} // namespace
-
-FormulaResult parseFormula(const QString& text, const std::vector<QString>& symbols,
-                           const std::vector<float>& weights) {
+FormulaResult parseOnce(const QString& text, const std::vector<QString>& symbols,
+                        const std::vector<float>& weights) {
     FormulaResult r;
     r.formula = text + QLatin1Char(' ');
     const int n = static_cast<int>(r.formula.size());
@@ -248,6 +246,33 @@ FormulaResult parseFormula(const QString& text, const std::vector<QString>& symb
         }
     }
     r.formulaWeight = total;
+    return r;
+}
+
+bool sameCounts(const FormulaResult& a, const FormulaResult& b) {
+    if (a.entries.size() != b.entries.size()) return false;
+    for (size_t i = 0; i < a.entries.size(); ++i)
+        if (a.entries[i].symbol != b.entries[i].symbol || a.entries[i].atoms != b.entries[i].atoms) return false;
+    return true;
+}
+
+} // namespace
+
+FormulaResult parseFormula(const QString& text, const std::vector<QString>& symbols,
+                           const std::vector<float>& weights) {
+    FormulaResult r = parseOnce(text, symbols, weights);
+    if (!r.ok() || !r.rewritten) return r;
+    // The rewritten text goes back into the formula box, where the next calculation
+    // reads it with one more blank, which lets the rewrite reach one position further.
+    // A formula is accepted only when that text reads again, unchanged, to the same
+    // counts; otherwise its groups have no single reading.
+    const FormulaResult again = parseOnce(r.formula, symbols, weights);
+    if (!again.ok() || again.rewritten || !sameCounts(r, again)) {
+        FormulaResult refused;  // as any refused formula: the student's text stays in the box
+        refused.formula = text + QLatin1Char(' ');
+        refused.error = FormulaError::IncorrectParentheses;
+        return refused;
+    }
     return r;
 }
 

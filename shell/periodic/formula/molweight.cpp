@@ -1,4 +1,5 @@
 #include "molweight.h"
+#include "molweightmodel.h"
 #include "elements.h"
 #include "instructions.h"
 #include "msgbox.h"
@@ -11,9 +12,6 @@
 namespace zv::periodic {
 
 namespace {
-// Each entry of a result column ends with a line feed and a carriage return.
-const QString kLineEnd = QStringLiteral("\n\r");
-
 // A result column: one entry a line, every line 200 twips below the one before. The
 // caption keeps the line ends exactly as they were appended; the carriage return that
 // follows each line feed is not drawn.
@@ -46,39 +44,30 @@ Label* makeLabel(Form* f, const QString& name, const QString& caption, double l,
     f->placeTwips(lab, l, t, w, h);
     return lab;
 }
-
-QString withoutBlank(QString s) {
-    if (s.startsWith(QLatin1Char(' '))) s.remove(0, 1);
-    return s;
-}
 } // namespace
 
 molweight::molweight() : FormT(QStringLiteral("molweight")) {
     setWindowTitle(QStringLiteral("Molecular Weight and Weight Percent"));
     setClientSizeTwips(7200, kDesignedHeight);
-    QFont small(QStringLiteral("MS Sans Serif"));
-    small.setPointSizeF(8);
-    client()->setFont(small);
+    const QFont small = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    const QFont big = kit::face(QStringLiteral("MS Sans Serif"), 12);
+    QWidget* c = client();
+    c->setFont(small);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
 
-    QFont big(QStringLiteral("MS Sans Serif"));
-    big.setPointSizeF(12);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Enter Formula"), 360, 120, 2535, 350);
-    Label2->setFont(big);
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(big);
-    placeTwips(Text1, 600, 600, 3000, 425);
-    calculator = new QPushButton(QStringLiteral("calculate"));
-    calculator->setObjectName(QStringLiteral("calculator"));
-    placeTwips(calculator, 1920, 1320, 1995, 615);
+    Label2 = kit::label(c, QStringLiteral("Label2"), QStringLiteral("Enter Formula"), 360, 120, 2535, 350, big, topLeft);
+    Text1 = kit::textBox(c, QStringLiteral("Text1"), QString(), 600, 600, 3000, 425, big);
+    calculator = kit::button(c, QStringLiteral("calculator"), QStringLiteral("calculate"), 1920, 1320, 1995, 615, small);
 
-    Label12 = makeLabel(this, QStringLiteral("Label12"), QStringLiteral("Formula Weight:"), 4560, 1320, 1680, 285);
-    Label13 = makeLabel(this, QStringLiteral("Label13"), QString(), 5175, 1620, 1800, 300);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Element "), 360, 2280, 750, 195);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Atomic Weight"), 1320, 2280, 1380, 195);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("# in Formula"), 2760, 2280, 1260, 195);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Weight in Formula"), 4080, 2280, 1620, 195);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("% Composition"), 5760, 2280, 1380, 195);
+    Label12 = kit::label(c, QStringLiteral("Label12"), QStringLiteral("Formula Weight:"), 4560, 1320, 1680, 285, small, topLeft);
+    Label13 = kit::label(c, QStringLiteral("Label13"), QString(), 5175, 1620, 1800, 300, small, topLeft);
+    Label1 = kit::label(c, QStringLiteral("Label1"), QStringLiteral("Element "), 360, 2280, 750, 195, small, topLeft);
+    Label3 = kit::label(c, QStringLiteral("Label3"), QStringLiteral("Atomic Weight"), 1320, 2280, 1380, 195, small, topLeft);
+    Label4 = kit::label(c, QStringLiteral("Label4"), QStringLiteral("# in Formula"), 2760, 2280, 1260, 195, small, topLeft);
+    Label5 = kit::label(c, QStringLiteral("Label5"), QStringLiteral("Weight in Formula"), 4080, 2280, 1620, 195, small, topLeft);
+    Label6 = kit::label(c, QStringLiteral("Label6"), QStringLiteral("% Composition"), 5760, 2280, 1380, 195, small, topLeft);
+    for (Label* l : {Label2, Label12, Label13, Label1, Label3, Label4, Label5, Label6}) l->setTextFormat(Qt::PlainText);
+    // The five result columns draw one entry every 200 twips (a label of their own).
     Label7 = makeLabel(this, QStringLiteral("Label7"), QString(), 360, 2520, 735, 0, true);
     Label8 = makeLabel(this, QStringLiteral("Label8"), QString(), 1320, 2520, 1215, 0, true);
     Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), 2760, 2520, 1095, 0, true);
@@ -117,8 +106,10 @@ void molweight::calculator_Click() {
 
     const FormulaResult r = parseFormula(Text1->text(), elementSymbol, atomicWeight);
     if (r.rewritten) Text1->setText(r.formula);
-    if (!r.ok()) {
-        msgBox(r.message(), MsgButtons::Ok);
+    // A weight too large for the columns is refused as a count too large to compute.
+    const WeightColumns c = weightColumns(r);
+    if (!c.ok()) {
+        msgBox(formulaErrorText(c.error), MsgButtons::Ok);
         return;
     }
 
@@ -126,29 +117,12 @@ void molweight::calculator_Click() {
     placeColumns(count);
     if (count > 8 && heightTwips() < kGrownHeight) setHeightTwips(kGrownHeight);
 
-    QString symbols, weights, atoms, inFormula, percents;
-    std::vector<double> w(r.entries.size());
-    double total = 0;
-    for (size_t i = 0; i < r.entries.size(); ++i) {
-        const FormulaEntry& e = r.entries[i];
-        symbols += e.symbol + kLineEnd;
-        atoms += withoutBlank(numText(e.atoms)) + kLineEnd;
-        weights += withoutBlank(numText(e.weight)) + kLineEnd;
-        w[i] = e.atoms * static_cast<double>(e.weight);
-        inFormula += withoutBlank(cut(numText(w[i]), 6)) + kLineEnd;
-        total += w[i];
-    }
-    for (size_t i = 0; i < r.entries.size(); ++i) {
-        // Only a damaged weight table could give a zero total; never divide by it.
-        const double pct = total != 0 ? 100 * w[i] / total : 0.0;
-        percents += withoutBlank(cut(numText(pct), 6)) + QStringLiteral("%") + kLineEnd;
-    }
-    Label7->setCaption(symbols);
-    Label8->setCaption(weights);
-    Label9->setCaption(atoms);
-    Label10->setCaption(inFormula);
-    Label11->setCaption(percents);
-    if (count > 0) Label13->setCaption(cut(numText(total), 7) + QStringLiteral(" g/mol"));
+    Label7->setCaption(c.symbols);
+    Label8->setCaption(c.weights);
+    Label9->setCaption(c.atoms);
+    Label10->setCaption(c.inFormula);
+    Label11->setCaption(c.percents);
+    Label13->setCaption(c.formulaWeight);
 }
 
 void molweight::instruct_Click() {

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "form.h"
 #include "formula.h"
+#include "kit.h"
 #include "shared.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +26,7 @@ public:
 
     Label* Label2;       // "Enter Formula"
     QLineEdit* Text1;    // the formula
-    QPushButton* calculator;
+    CommandButton* calculator;
     Label* Label12;      // "Formula Weight:"
     Label* Label13;      // the formula weight
     Label* Label1;       // column headings

@@ -1,75 +1,60 @@
 #include "units.h"
 #include "concentration.h"
 #include "instructions.h"
+#include "kit.h"
 #include "msgbox.h"
 #include "numtext.h"
 #include <QAction>
 
 namespace zv::periodic {
 
-namespace {
-Label* makeLabel(Form* f, const QString& caption, double l, double t, double w, double h,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* lab = new Label(caption);
-    lab->setTextFormat(Qt::PlainText);
-    lab->setAlignment(align);
-    f->placeTwips(lab, l, t, w, h);
-    return lab;
-}
-QLineEdit* makeBox(Form* f, const QString& name, double top) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    // Wider than the designed 495 twips, so that a value such as 58.44 shows whole.
-    box->setTextMargins(0, 0, 0, 0);
-    f->placeTwips(box, 2520, top, 570, 285);
-    return box;
-}
-} // namespace
-
 units::units() : FormT(QStringLiteral("units")) {
     setWindowTitle(QStringLiteral("Units of Concentration"));
     setClientSizeTwips(8610, 3255);
-    QFont small(QStringLiteral("MS Sans Serif"));
-    small.setPointSizeF(8);
-    client()->setFont(small);
+    const QFont small = kit::face(QStringLiteral("MS Sans Serif"), 8);
+    QWidget* c = client();
+    c->setFont(small);
 
-    makeLabel(this, QStringLiteral("Grams of Solute:"), 120, 120, 2280, 285);
-    makeLabel(this, QStringLiteral("Molar Mass of Solute:"), 120, 600, 2280, 285);
-    makeLabel(this, QStringLiteral("Liters of Solution:"), 120, 1080, 2280, 285);
-    makeLabel(this, QStringLiteral("Density of Solution:"), 120, 1560, 2280, 285);
-    grams = makeBox(this, QStringLiteral("grams"), 120);
-    mw = makeBox(this, QStringLiteral("mw"), 600);
-    liters = makeBox(this, QStringLiteral("liters"), 1080);
-    den = makeBox(this, QStringLiteral("den"), 1560);
-    makeLabel(this, QStringLiteral("g"), 3120, 120, 900, 285);
-    makeLabel(this, QStringLiteral("g/mol"), 3120, 600, 900, 285);
-    makeLabel(this, QStringLiteral("L"), 3120, 1080, 900, 285);
-    makeLabel(this, QStringLiteral("g/mL"), 3120, 1560, 900, 285);
+    kit::label(c, {}, QStringLiteral("Grams of Solute:"), 120, 120, 2280, 285, small);
+    kit::label(c, {}, QStringLiteral("Molar Mass of Solute:"), 120, 600, 2280, 285, small);
+    kit::label(c, {}, QStringLiteral("Liters of Solution:"), 120, 1080, 2280, 285, small);
+    kit::label(c, {}, QStringLiteral("Density of Solution:"), 120, 1560, 2280, 285, small);
+    // The boxes are wider than the designed 495 twips, so that a value such as 58.44 shows whole.
+    grams = kit::textBox(c, QStringLiteral("grams"), {}, 2520, 120, 570, 285, small);
+    mw = kit::textBox(c, QStringLiteral("mw"), {}, 2520, 600, 570, 285, small);
+    liters = kit::textBox(c, QStringLiteral("liters"), {}, 2520, 1080, 570, 285, small);
+    den = kit::textBox(c, QStringLiteral("den"), {}, 2520, 1560, 570, 285, small);
+    kit::label(c, {}, QStringLiteral("g"), 3120, 120, 900, 285, small);
+    kit::label(c, {}, QStringLiteral("g/mol"), 3120, 600, 900, 285, small);
+    kit::label(c, {}, QStringLiteral("L"), 3120, 1080, 900, 285, small);
+    kit::label(c, {}, QStringLiteral("g/mL"), 3120, 1560, 900, 285, small);
+
+    kit::label(c, {}, QStringLiteral("Concentration of Solute:"), 4200, 120, 3000, 285, small);
+    kit::label(c, {}, QStringLiteral("Molarity"), 4440, 600, 2040, 255, small);
+    kit::label(c, {}, QStringLiteral("Molality"), 4440, 1080, 2040, 255, small);
+    kit::label(c, {}, QStringLiteral("Mole Fraction"), 4440, 1560, 2040, 255, small);
+    kit::label(c, {}, QStringLiteral("Weight Percent"), 4440, 2040, 2040, 255, small);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    molarity = kit::label(c, QStringLiteral("molarity"), {}, 6600, 600, 855, 255, small, right);
+    molality = kit::label(c, QStringLiteral("molality"), {}, 6600, 1080, 855, 255, small, right);
+    fraction = kit::label(c, QStringLiteral("fraction"), {}, 6600, 1560, 855, 255, small, right);
+    weight = kit::label(c, QStringLiteral("weight"), {}, 6600, 2040, 855, 255, small, right);
+    kit::label(c, {}, QStringLiteral("M"), 7560, 600, 960, 255, small);
+    kit::label(c, {}, QStringLiteral("mol/Kg"), 7560, 1080, 960, 255, small);
+    kit::label(c, {}, QStringLiteral("%"), 7560, 2040, 960, 255, small);
+
+    calc = kit::button(c, QStringLiteral("calc"), QStringLiteral("Calculate"), 720, 2160, 2055, 495, small);
+    kit::label(c, {}, QStringLiteral("Solvent is assumed to be water."), 3720, 2880, 4200, 255, small);
+
+    for (QLineEdit* box : {grams, mw, liters, den}) box->setTextMargins(0, 0, 0, 0);
     setTabOrder(grams, mw);
     setTabOrder(mw, liters);
     setTabOrder(liters, den);
-
-    makeLabel(this, QStringLiteral("Concentration of Solute:"), 4200, 120, 3000, 285);
-    const struct { const char* row; const char* unit; double top; Label** result; const char* name; } rows[] = {
-        {"Molarity", "M", 600, &molarity, "molarity"},
-        {"Molality", "mol/Kg", 1080, &molality, "molality"},
-        {"Mole Fraction", "", 1560, &fraction, "fraction"},
-        {"Weight Percent", "%", 2040, &weight, "weight"},
-    };
-    for (const auto& r : rows) {
-        makeLabel(this, QString::fromLatin1(r.row), 4440, r.top, 2040, 255);
-        Label* value = makeLabel(this, QString(), 6600, r.top, 855, 255, Qt::AlignRight | Qt::AlignVCenter);
-        value->setObjectName(QString::fromLatin1(r.name));
-        value->setFrameShape(QFrame::Panel);
-        value->setFrameShadow(QFrame::Sunken);
-        *r.result = value;
-        makeLabel(this, QString::fromLatin1(r.unit), 7560, r.top, 960, 255);
+    for (Label* result : {molarity, molality, fraction, weight}) {
+        result->setTextFormat(Qt::PlainText);
+        result->setFrameShape(QFrame::Panel);
+        result->setFrameShadow(QFrame::Sunken);
     }
-
-    calc = new QPushButton(QStringLiteral("Calculate"));
-    calc->setObjectName(QStringLiteral("calc"));
-    placeTwips(calc, 720, 2160, 2055, 495);
-    makeLabel(this, QStringLiteral("Solvent is assumed to be water."), 3720, 2880, 4200, 255);
 
     toolsMenu = shell::addToolsMenu(this, QStringLiteral("ZVinst\\units.txt"), QStringLiteral("Units of Concentration"),
                                     [this] { mnuExit_Click(); });

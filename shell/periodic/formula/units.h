@@ -29,7 +29,7 @@ public:
     Label* molality;
     Label* fraction;
     Label* weight;
-    QPushButton* calc;
+    CommandButton* calc;
     shell::ToolsMenu toolsMenu;
 };
 

@@ -1,4 +1,5 @@
 #include "periodic.h"
+#include "kit.h"
 #include "msgbox.h"
 #include "numtext.h"
 #include "palette.h"
@@ -26,13 +27,6 @@ const QColor kCell(0, 255, 255);
 constexpr int kPictureWidth = 296;
 constexpr int kPictureHeight = 159;
 
-QFont fontOf(const char* family, double points, bool bold, bool italic = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 // The designed texts were measured in narrower fonts than some systems have: a fixed
 // text that does not fit its place is set a little smaller rather than cut off.
 void fitToWidth(QLabel* l) {
@@ -47,61 +41,40 @@ void fitToWidth(QLabel* l) {
 periodic::periodic() : FormT(QStringLiteral("periodic")) {
     setWindowTitle(QStringLiteral("Periodic Table"));
     setClientSizeTwips(8820, 4650);
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
-    client()->setFont(fontOf("MS Sans Serif", 8.25, true));
+    QWidget* c = client();
+    kit::setBackColor(c, kLightGrey);
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont times12 = kit::face(QStringLiteral("Times New Roman"), 12, true);
+    c->setFont(bold);
 
-    auto* top = new Label(QStringLiteral("Input Element:"), client());
-    Label1 = top;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fontOf("Times New Roman", 12, true));
-    placeTwips(Label1, 840, 120, 1680, 330);
-
-    Shape1 = new QFrame(client());
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape1->setLineWidth(1);
-    placeTwips(Shape1, 2520, 120, 2535, 615);
-
-    text1 = new QLineEdit(client());
-    text1->setObjectName(QStringLiteral("text1"));
-    QPalette tp = text1->palette();
-    tp.setColor(QPalette::Base, kLightGrey);
-    text1->setPalette(tp);
-    placeTwips(text1, 2640, 240, 2295, 375);
-
-    Label2 = new Label(QStringLiteral("Use Name, Number, or Symbol."), client());
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(fontOf("MS Sans Serif", 8.25, true, true));
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    placeTwips(Label2, 0, 450, 2460, 255);
-    fitToWidth(Label2);
+    Label1 = kit::label(c, QStringLiteral("Label1"), QStringLiteral("Input Element:"), 840, 120, 1680, 330, times12);
+    Shape1 = kit::box(c, QStringLiteral("Shape1"), 2520, 120, 2535, 615);
+    text1 = kit::textBox(c, QStringLiteral("text1"), QString(), 2640, 240, 2295, 375, bold);
+    Label2 = kit::label(c, QStringLiteral("Label2"), QStringLiteral("Use Name, Number, or Symbol."), 0, 450, 2460, 255,
+                        kit::face(QStringLiteral("MS Sans Serif"), 8.25, true, true), Qt::AlignRight | Qt::AlignTop);
 
     buildPanel();
 
-    Picture1 = new PictureBox(client(), true);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
     // The table keeps its size in pixels on every screen: it is a picture of pixels.
-    placeTwips(Picture1, 3960, 1440, (kPictureWidth + 2) * twipsPerPixelX(), (kPictureHeight + 2) * twipsPerPixelY());
+    Picture1 = kit::pictureBox(c, QStringLiteral("Picture1"), 3960, 1440, (kPictureWidth + 2) * twipsPerPixelX(),
+                               (kPictureHeight + 2) * twipsPerPixelY());
+    // Sized to its text and moved by placeLabel7() whenever it shows a name.
+    Label7 = kit::label(Picture1, QStringLiteral("Label7"), QString(), 0, 0, 15, 15, times12, Qt::AlignCenter);
+
+    buildPlotArea();
+    buildMenus();
+
+    QPalette tp = text1->palette();
+    tp.setColor(QPalette::Base, kLightGrey);
+    text1->setPalette(tp);
+    fitToWidth(Label2);
     Picture1->setScale(0, 0, kPictureWidth, kPictureHeight);
     Picture1->setMouseTracking(true);
     Picture1->setFocusPolicy(Qt::ClickFocus);
     Picture1->installEventFilter(this);
-
-    Label7 = new Label(QString(), Picture1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setFont(fontOf("Times New Roman", 12, true));
-    QPalette lp = Label7->palette();
-    lp.setColor(QPalette::WindowText, Qt::white);
-    Label7->setPalette(lp);
-    Label7->setAlignment(Qt::AlignCenter);
+    kit::setForeColor(Label7, Qt::white);
     Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label7->hide();
-
-    buildPlotArea();
-    buildMenus();
 
     text1->installEventFilter(this);
     setTabOrder(text1, cmdClearPlot);
@@ -115,22 +88,17 @@ periodic::periodic() : FormT(QStringLiteral("periodic")) {
 }
 
 void periodic::buildPanel() {
-    Label4 = new Label(QString(), client());
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    placeTwips(Label4, 960, 870, 660, 240);
+    QWidget* c = client();
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const Qt::Alignment rightTop = Qt::AlignRight | Qt::AlignTop;
+    Label4 = kit::label(c, QStringLiteral("Label4"), QString(), 960, 870, 660, 240, bold, rightTop);
+    Label3 = kit::label(c, QStringLiteral("Label3"), QString(), 1680, 780, 1200, 570,
+                        kit::face(QStringLiteral("Times New Roman"), 24, true));
+    Label15 = kit::label(c, QStringLiteral("Label15"), QString(), 480, 1320, 2880, 330,
+                         kit::face(QStringLiteral("Times New Roman"), 12, true), Qt::AlignHCenter | Qt::AlignTop);
 
-    Label3 = new Label(QString(), client());
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(fontOf("Times New Roman", 24, true));
-    placeTwips(Label3, 1680, 780, 1200, 570);
-
-    Label15 = new Label(QString(), client());
-    Label15->setObjectName(QStringLiteral("Label15"));
-    Label15->setFont(fontOf("Times New Roman", 12, true));
-    Label15->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeTwips(Label15, 480, 1320, 2880, 330);
-
+    // Caption and value pairs, 240 twips apart; the captions are right-aligned so that
+    // each ends just before its value.
     struct Pair { Label** caption; const char* captionName; const char* text; Label** value; const char* valueName; };
     const Pair pairs[] = {
         {&Label8, "Label8", "Atomic Weight =", &Label9, "Label9"},
@@ -146,67 +114,52 @@ void periodic::buildPanel() {
         {&Label28, "Label28", "Ionic Radii =", &Label34, "Label34"},
         {&Label29, "Label29", "Number of Isotopes =", &Label35, "Label35"},
     };
-    double topTw = 1680;
+    double top = 1680;
     for (const Pair& p : pairs) {
-        auto* c = new Label(QString::fromLatin1(p.text), client());
-        c->setObjectName(QString::fromLatin1(p.captionName));
-        c->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        // Right-aligned so that every caption ends just before its value.
-        placeTwips(c, 0, topTw, 2130, 240);
-        fitToWidth(c);
-        *p.caption = c;
-        auto* v = new Label(QString(), client());
-        v->setObjectName(QString::fromLatin1(p.valueName));
-        placeTwips(v, 2160, topTw, 1770, 240);
-        *p.value = v;
-        topTw += 240;
+        *p.caption = kit::label(c, QString::fromLatin1(p.captionName), QString::fromLatin1(p.text), 0, top, 2130, 240,
+                                bold, rightTop);
+        *p.value = kit::label(c, QString::fromLatin1(p.valueName), QString(), 2160, top, 1770, 240, bold);
+        fitToWidth(*p.caption);
+        top += 240;
     }
 }
 
 void periodic::buildPlotArea() {
-    const QFont small = fontOf("MS Sans Serif", 8.25, true);
-    auto label = [&](const char* name, const QString& caption, double l, double t, double w, double h) {
-        auto* x = new Label(caption, client());
-        x->setObjectName(QString::fromLatin1(name));
-        x->setFont(small);
-        placeTwips(x, l, t, w, h);
-        return x;
-    };
-    Label36 = label("Label36", QStringLiteral("Double click or use right button to select a "), 3960, 1200, 3840, 240);
-    Label36->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    fitToWidth(Label36);
-    lblselectagroup = label("lblselectagroup", QStringLiteral("group."), 7800, 1200, 900, 240);
-    lblselectaperiod = label("lblselectaperiod", QStringLiteral("period."), 7800, 1200, 900, 240);
-    // The prompt reads as one line: both parts stand on the same base line.
-    lblselectagroup->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    lblselectaperiod->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    Label36->hide();
-    lblselectagroup->hide();
-    lblselectaperiod->hide();
-
-    lblyaxis = label("lblyaxis", QString(), 3855, 1200, 1800, 240);
-    lblcontinue = label("lblcontinue", QStringLiteral("Click on graph to continue"), 5160, 1200, 3300, 240);
-    lblcontinue->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblcontinue->hide();
+    QWidget* c = client();
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const Qt::Alignment leftBottom = Qt::AlignLeft | Qt::AlignBottom, rightTop = Qt::AlignRight | Qt::AlignTop;
+    // The prompt reads as one line: its parts stand on the same base line.
+    Label36 = kit::label(c, QStringLiteral("Label36"), QStringLiteral("Double click or use right button to select a "),
+                         3960, 1200, 3840, 240, bold, Qt::AlignRight | Qt::AlignBottom);
+    lblselectagroup = kit::label(c, QStringLiteral("lblselectagroup"), QStringLiteral("group."), 7800, 1200, 900, 240,
+                                 bold, leftBottom);
+    lblselectaperiod = kit::label(c, QStringLiteral("lblselectaperiod"), QStringLiteral("period."), 7800, 1200, 900,
+                                  240, bold, leftBottom);
+    lblyaxis = kit::label(c, QStringLiteral("lblyaxis"), QString(), 3855, 1200, 1800, 240, bold);
+    lblcontinue = kit::label(c, QStringLiteral("lblcontinue"), QStringLiteral("Click on graph to continue"), 5160, 1200,
+                             3300, 240, bold, rightTop);
     // The top and bottom texts of the vertical axis end at the plot's left edge.
-    Label10 = label("Label10", QString(), 2880, 1440, 1065, 240);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label23 = label("Label23", QString(), 2880, 3615, 1065, 240);
-    Label23->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label24 = label("Label24", QString(), 3960, 3870, 4455, 240);
-    Label25 = label("Label25", QString(), 7920, 3870, 495, 240);
-    Label25->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblxaxis = label("lblxaxis", QString(), 3960, 4110, 4455, 240);
-    lblxaxis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    cmdClearPlot = new QPushButton(QStringLiteral("Clear Plot"), client());
-    cmdClearPlot->setObjectName(QStringLiteral("cmdClearPlot"));
-    placeTwips(cmdClearPlot, 7560, 120, 1095, 435);
-
-    plot = new PictureBox(client(), true);
-    plot->setObjectName(QStringLiteral("plot"));
+    Label10 = kit::label(c, QStringLiteral("Label10"), QString(), 2880, 1440, 1065, 240, bold, rightTop);
+    Label23 = kit::label(c, QStringLiteral("Label23"), QString(), 2880, 3615, 1065, 240, bold, rightTop);
+    Label24 = kit::label(c, QStringLiteral("Label24"), QString(), 3960, 3870, 4455, 240, bold);
+    Label25 = kit::label(c, QStringLiteral("Label25"), QString(), 7920, 3870, 495, 240, bold, rightTop);
+    lblxaxis = kit::label(c, QStringLiteral("lblxaxis"), QString(), 3960, 4110, 4455, 240, bold,
+                          Qt::AlignHCenter | Qt::AlignTop);
+    // The numbers of the horizontal axis of the period and group plots, each moved under
+    // its own point by showPlot().
+    for (size_t i = 0; i < axisNumbers.size(); ++i)
+        axisNumbers[i] = kit::label(c, QStringLiteral("axisNumber%1").arg(i), QString(), 3960, 3870, 300, 240, bold,
+                                    Qt::AlignHCenter | Qt::AlignTop);
+    cmdClearPlot = kit::button(c, QStringLiteral("cmdClearPlot"), QStringLiteral("Clear Plot"), 7560, 120, 1095, 435, bold);
     // As wide and high in pixels on every screen as the table picture it covers.
-    placeTwips(plot, 3960, 1440, 4455 * twipsPerPixelX() / 15, 2415 * twipsPerPixelY() / 15);
+    plot = kit::pictureBox(c, QStringLiteral("plot"), 3960, 1440, 4455 * twipsPerPixelX() / 15,
+                           2415 * twipsPerPixelY() / 15);
+
+    fitToWidth(Label36);
+    for (QWidget* hidden : {static_cast<QWidget*>(Label36), static_cast<QWidget*>(lblselectagroup),
+                            static_cast<QWidget*>(lblselectaperiod), static_cast<QWidget*>(lblcontinue)})
+        hidden->hide();
+    for (Label* n : axisNumbers) n->hide();
     plot->setBackColor(Qt::white);
     plot->foreColor = Qt::black;
     plot->hide();
@@ -317,20 +270,46 @@ void periodic::drawTablePicture() {
 }
 
 void periodic::drawSymbols() {
-    const QFont normal = fontOf("Small Fonts", 5.25, true);
-    const QFont small = fontOf("Small Fonts", 5, true);
+    std::vector<std::pair<QString, CellBox>> symbols{{QStringLiteral("H"), cellBox(1, 17)}};  // hydrogen's second place
+    for (int k = 1; k <= ElementData::kLast; ++k) {
+        const SymbolCell s = symbolCell(data, k);
+        if (s.drawn) symbols.emplace_back(data.elementSymbol[k], s.cell);
+    }
+    // Each symbol keeps clear of its cell's outermost pixels, where the highlight runs:
+    // its ink stays inside the box less one pixel all round.
+    const int room = cellBottom(1) - cellTop(1) - 1;          // 9 rows
+    const int roomWide = cellRight(1) - cellLeft(1) - 1;      // 11 columns
+    // The designed 5.25 pt leaves letters five pixels high (Ti and Tl look alike): the
+    // symbols take the largest size at which every one of them, on one base line, fits
+    // the height.
+    QFont f = kit::face(QStringLiteral("Small Fonts"), 5.25, true);
+    int above = 0, below = 0;
+    for (int px = 24; px >= 4; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        above = below = 0;
+        for (const auto& [symbol, cell] : symbols) {
+            const QRect ink = fm.tightBoundingRect(symbol);
+            above = std::max(above, -ink.top());
+            below = std::max(below, ink.bottom() + 1);
+        }
+        if (above + below <= room) break;
+    }
     Picture1->drawMode = PictureBox::DrawMode::Copy;
     Picture1->foreColor = Qt::black;
-    Picture1->setDrawFont(normal);
-    // Hydrogen stands a second time above the halogens.
-    Picture1->printAt(253, 14, QStringLiteral("H"));
-    for (int k = 1; k <= ElementData::kLast; ++k) {
-        const SymbolPlace s = symbolPlace(data, k);
-        if (!s.drawn) continue;
-        Picture1->setDrawFont(s.small ? small : normal);
-        Picture1->printAt(s.x, s.y, data.elementSymbol[k]);
+    for (const auto& [symbol, cell] : symbols) {
+        // A symbol wider than the cell is narrowed, never made lower.
+        QFont g = f;
+        QRect ink = QFontMetrics(g).tightBoundingRect(symbol);
+        for (int stretch = 100 * roomWide / std::max(1, ink.width()); ink.width() > roomWide && stretch > 10; --stretch) {
+            g.setStretch(stretch);
+            ink = QFontMetrics(g).tightBoundingRect(symbol);
+        }
+        Picture1->setDrawFont(g);
+        const int baseline = cell.top + 1 + above;
+        const int left = (cell.left + cell.right + 1 - ink.width()) / 2 - ink.left();
+        Picture1->printAt(left, baseline - QFontMetricsF(g).ascent(), symbol);
     }
-    Picture1->setDrawFont(normal);
 }
 
 void periodic::invertBox(const CellBox& b) {
@@ -481,6 +460,19 @@ void periodic::showPlot(const PlotDrawing& p) {
     plot->raise();
     for (const Segment& s : p.lines) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
     for (const Point& c : p.circles) plot->circle(c.x, c.y, kCircleRadius, Qt::black);
+    // Each number of the horizontal axis stands centred under its own points.
+    for (size_t i = 0; i < axisNumbers.size(); ++i) {
+        Label* n = axisNumbers[i];
+        if (i >= p.xNumbers.size()) {
+            n->hide();
+            n->setCaption(QString());
+            continue;
+        }
+        n->setCaption(p.xNumbers[i].text);
+        const double centre = plot->x() + plot->contentsRect().left() + plot->toPixel(p.xNumbers[i].x, 0).x();
+        n->move(int(std::lround(centre - n->width() / 2.0)), n->y());
+        n->show();
+    }
 }
 
 void periodic::drawTicks(const Ticks& t) {
@@ -568,6 +560,10 @@ void periodic::dispatchPeriodGraph(int group) {
 void periodic::plot_Click() {
     plot->hide();
     for (Label* l : {lblyaxis, lblxaxis, Label24, Label25, Label23, Label10}) l->setCaption(QString());
+    for (Label* n : axisNumbers) {
+        n->hide();
+        n->setCaption(QString());
+    }
     lblcontinue->hide();
     if (selectionMode == 3) {
         lblselectagroup->show();

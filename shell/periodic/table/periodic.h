@@ -10,6 +10,7 @@
 #include "tablemodel.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -58,7 +59,8 @@ public:
     Label *Label36, *lblselectagroup, *lblselectaperiod;
     PictureBox* plot;
     Label *lblyaxis, *lblcontinue, *Label10, *Label23, *Label24, *Label25, *lblxaxis;
-    QPushButton* cmdClearPlot;
+    std::array<Label*, 10> axisNumbers{};   // numbers under the points of the period and group plots
+    CommandButton* cmdClearPlot;
 
     // ---- menus ----
     shell::ToolsMenu toolsMenu;

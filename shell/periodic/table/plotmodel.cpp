@@ -141,7 +141,7 @@ PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d,
     p.bottom = setup.code == 2 ? -1 : 0;   // the density plot leaves room below its axis
     p.yTitle = setup.title;
     p.xTitle = QStringLiteral("Period");
-    p.Label24 = QStringLiteral("        1       2      3      4       5        6        7");
+    for (int period = 1; period <= 7; ++period) p.xNumbers.push_back({double(period), QString::number(period)});
     p.Label23 = setup.minLabel;
     p.Label10 = setup.maxLabel;
     bool havePrevious = false;
@@ -171,7 +171,7 @@ PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, 
     p.bottom = 0;
     p.yTitle = setup.title;
     p.xTitle = QStringLiteral("Group");
-    p.Label24 = QStringLiteral("    1     3      5      7      9  10    12     14    16    18");
+    for (int group : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) p.xNumbers.push_back({double(group), QString::number(group)});
     p.Label23 = setup.minLabel;
     p.Label10 = setup.maxLabel;
     // A value marked missing is left out: the line to or from it is not drawn, so the

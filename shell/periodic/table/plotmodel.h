@@ -51,10 +51,20 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// A number of the horizontal axis, shown centred under the value x.
+struct AxisNumber {
+    double x;
+    QString text;
+    bool operator==(const AxisNumber&) const = default;
+};
+
 struct PlotDrawing {
     // Values at the inner left, top, right and bottom edges of the plot area.
     double left = 0, top = 1, right = 1, bottom = 0;
     QString yTitle, xTitle, Label24, Label25, Label23, Label10;
+    // The period and group plots number their horizontal axis under the points
+    // themselves (Label24 stays empty for them).
+    std::vector<AxisNumber> xNumbers;
     std::vector<Segment> lines;   // a zero-length segment is a single point
     std::vector<Point> circles;   // radius 0.05 in x units
     bool refused = false;         // nothing drawn: "Sorry, no graph available"

@@ -1,5 +1,6 @@
 #include "tablemodel.h"
 #include "elements.h"
+#include "fieldfile.h"
 #include "numtext.h"
 #include <cmath>
 
@@ -16,28 +17,44 @@ ElementData::ElementData() {
                     &electronegativity, &ionicRadius, &isotopeCount, &covalentRadius, &cosmicAbundance,
                     &atomizationHeat})
         v->assign(n, 0.0f);
+    // No table holds these two: they are marked missing, so the panel says so.
+    cosmicAbundance.assign(n, kNotAvailable);
+    atomizationHeat.assign(n, kNotAvailable);
     periodNumber.assign(n, 0);
 }
 
 ElementData ElementData::load() {
     using namespace shell;
     ElementData d;
-    // The order and counts of the reads are the window's own: a short table fails here,
-    // naming the file, before anything of the window is shown.
-    d.elementSymbol = readTextTable(QStringLiteral("atsym.dt"), 105, kArraySize);
-    d.densityText = readTextTable(QStringLiteral("atdens.dt"), 104, kArraySize);
-    d.elementName = readTextTable(QStringLiteral("atnames.dt"), 105, kArraySize);
-    d.atomicWeight = readSingleTable(QStringLiteral("atweight.dt"), 104, kArraySize);
-    d.ionizationEnergy = readSingleTable(QStringLiteral("ie.dt"), 104, kArraySize);
-    d.meltingPoint = readSingleTable(QStringLiteral("meltp.dt"), 104, kArraySize);
-    d.boilingPoint = readSingleTable(QStringLiteral("boilp.dt"), 104, kArraySize);
-    d.electronAffinity = readSingleTable(QStringLiteral("ea.dt"), 86, kArraySize);
-    d.groupNumber = readSingleTable(QStringLiteral("gn.dt"), 105, kArraySize);
-    d.periodNumber = readIntegerTable(QStringLiteral("period.dt"), 105, kArraySize);
-    d.electronegativity = readSingleTable(QStringLiteral("en.dt"), 100, kArraySize);
-    d.ionicRadius = readSingleTable(QStringLiteral("ir.dt"), 104, kArraySize);
-    d.isotopeCount = readSingleTable(QStringLiteral("iso.dt"), 104, kArraySize);
-    d.covalentRadius = readSingleTable(QStringLiteral("cr.dt"), 104, kArraySize);
+    // The order of the reads is the window's own. Every table is read for each element the
+    // table shows, so an element whose value is not known shows the tables' -10 mark
+    // ("Not Available") and never an unread 0. A short table fails here, naming the file,
+    // before anything of the window is shown.
+    d.elementSymbol = readTextTable(QStringLiteral("atsym.dt"), kLast, kArraySize);
+    d.densityText = readTextTable(QStringLiteral("atdens.dt"), kLast, kArraySize);
+    d.elementName = readTextTable(QStringLiteral("atnames.dt"), kLast, kArraySize);
+    d.atomicWeight = readSingleTable(QStringLiteral("atweight.dt"), kLast, kArraySize);
+    d.ionizationEnergy = readSingleTable(QStringLiteral("ie.dt"), kLast, kArraySize);
+    d.meltingPoint = readSingleTable(QStringLiteral("meltp.dt"), kLast, kArraySize);
+    d.boilingPoint = readSingleTable(QStringLiteral("boilp.dt"), kLast, kArraySize);
+    d.electronAffinity = readSingleTable(QStringLiteral("ea.dt"), kLast, kArraySize);
+    d.groupNumber = readSingleTable(QStringLiteral("gn.dt"), kLast, kArraySize);
+    // A group number places the element in a column of the picture and is rounded to
+    // that column: one that names no column is a damaged table, not a place to draw.
+    for (int k = 1; k <= kLast; ++k) {
+        const long long column = roundHalfEvenInt(d.groupNumber[k]);
+        if (column < 1 || column > kLastColumn)
+            throw DataError(QStringLiteral("The data file \"dtxt\\gn.dt\" is damaged: item %1 (%2) is not a "
+                                           "column of the table (1 to %3).")
+                                .arg(k)
+                                .arg(plainText(d.groupNumber[k]))
+                                .arg(kLastColumn));
+    }
+    d.periodNumber = readIntegerTable(QStringLiteral("period.dt"), kLast, kArraySize);
+    d.electronegativity = readSingleTable(QStringLiteral("en.dt"), kLast, kArraySize);
+    d.ionicRadius = readSingleTable(QStringLiteral("ir.dt"), kLast, kArraySize);
+    d.isotopeCount = readSingleTable(QStringLiteral("iso.dt"), kLast, kArraySize);
+    d.covalentRadius = readSingleTable(QStringLiteral("cr.dt"), kLast, kArraySize);
     return d;
 }
 
@@ -123,23 +140,18 @@ int elementInCell(const ElementData& d, int row, int column) {
     return 0;
 }
 
-SymbolPlace symbolPlace(const ElementData& d, int k) {
-    SymbolPlace s;
+SymbolCell symbolCell(const ElementData& d, int k) {
+    SymbolCell s;
     if (k < 1 || k > ElementData::kLast) return s;
-    const double g = d.groupNumber[k];
-    const int p = d.periodNumber[k];
-    if ((k >= 58 && k <= 71) || (k >= 90 && k <= 103)) {
-        s.drawn = true;
-        s.x = 14 * (g - 19) + 58;
-        s.y = k <= 71 ? 116 : 128;
-        return s;
-    }
-    switch (d.elementSymbol[k].size()) {
-    case 1: s = {true, 14 * (g - 1) + 29, 12.0 * (p - 1) + 14, false}; break;
-    case 2: s = {true, 14 * (g - 1) + 27.5, 12.0 * (p - 1) + 14, false}; break;
-    case 3: s = {true, 13.9 * (g - 1) + 27, 12.5 * (p - 1) + 14, true}; break;
-    default: break;
-    }
+    const qsizetype length = d.elementSymbol[k].size();
+    if (length < 1 || length > 3) return s;
+    const int column = int(roundHalfEvenInt(d.groupNumber[k]));
+    int row = d.periodNumber[k];
+    if (k >= 58 && k <= 71) row = 8;
+    else if (k >= 90 && k <= 103) row = 9;
+    if (!cellHoldsElement(row, column)) return s;
+    s.drawn = true;
+    s.cell = cellBox(row, column);
     return s;
 }
 
@@ -158,6 +170,19 @@ QString capitalisedName(const QString& s) {
     return out;
 }
 
+namespace {
+// The other spelling of a name that is written two ways; the text itself otherwise.
+QString otherSpelling(const QString& name) {
+    static const std::pair<const char*, const char*> pairs[] = {
+        {"Aluminium", "Aluminum"}, {"Caesium", "Cesium"}, {"Sulphur", "Sulfur"}};
+    for (const auto& [a, b] : pairs) {
+        if (name == QLatin1String(a)) return QString::fromLatin1(b);
+        if (name == QLatin1String(b)) return QString::fromLatin1(a);
+    }
+    return name;
+}
+} // namespace
+
 Lookup lookupText(const ElementData& d, const QString& s) {
     Lookup l;
     if (s.isEmpty()) return l;
@@ -167,8 +192,9 @@ Lookup lookupText(const ElementData& d, const QString& s) {
     if (c1 > 57 && s.size() >= 3) {
         if (s.size() <= 25) {
             const QString cap = capitalisedName(s);
+            const QString other = otherSpelling(cap);
             for (int k = 1; k <= ElementData::kLast; ++k)
-                if (cap == d.elementName[k]) { l.selected = k; l.found = true; }
+                if (cap == d.elementName[k] || other == d.elementName[k]) { l.selected = k; l.found = true; }
         }
         l.clearText = true;
     }

@@ -12,11 +12,13 @@ namespace zv::periodic {
 struct ElementData {
     static constexpr int kArraySize = 110;
     static constexpr int kLast = 105;   // the last element the table shows
+    static constexpr int kLastColumn = 32;  // columns 1..18 of the body, 19..32 of the two lower rows
 
     std::vector<QString> elementSymbol, densityText, elementName;
     std::vector<float> atomicWeight, ionizationEnergy, meltingPoint, boilingPoint, electronAffinity,
         groupNumber, electronegativity, ionicRadius, isotopeCount, covalentRadius;
-    // Part of an element's record, but no table holds them: 0 for every element.
+    // Part of an element's record, but no table holds them: marked missing (-10) for
+    // every element, so the panel shows " Not Available".
     std::vector<float> cosmicAbundance, atomizationHeat;
     std::vector<int16_t> periodNumber;
 
@@ -50,15 +52,17 @@ bool cellHoldsElement(int row, int column);
 // The element standing in a cell (0 for none). Row 1, column 17 is hydrogen's second place.
 int elementInCell(const ElementData& d, int row, int column);
 
-// Where and how an element's symbol is printed on the picture (text's top-left corner).
-struct SymbolPlace {
+// The cell an element's symbol is printed in: the symbol stands centred in the cell's
+// box. Symbols of more than three letters, and elements without a cell, are not drawn.
+struct SymbolCell {
     bool drawn = false;
-    double x = 0, y = 0;
-    bool small = false;   // three-letter symbols use the smaller font
+    CellBox cell;
 };
-SymbolPlace symbolPlace(const ElementData& d, int k);
+SymbolCell symbolCell(const ElementData& d, int k);
 
 // A typed text looked up as a name, a number and a symbol, one test after the other.
+// A name written two ways (Aluminium and Aluminum, Caesium and Cesium, Sulphur and
+// Sulfur) is found in either spelling.
 struct Lookup {
     bool found = false;
     double selected = 0;    // the atomic number found, possibly with a fraction

@@ -8,31 +8,60 @@ namespace {
 SolutionMakeUp makeUp(double g, double M, double V, double d) { return {g, M, V, d}; }
 }
 
-// One mole of sodium chloride in a litre of solution of density 1: one kilogram of water.
-TEST(Concentrations, HandCalculationForOneMoleInOneLitre) {
-    const Concentrations c = computeConcentrations(makeUp(58.44, 58.44, 1, 1));
-    EXPECT_TRUE(c.message.isEmpty());
-    ASSERT_TRUE(c.molarity && c.molality && c.moleFraction && c.weightPercent);
+// The solution weighs 1000 d V grams; the water is that less the solute's grams.
+struct HandCase {
+    SolutionMakeUp in;
+    const char *molarity, *molality, *fraction, *percent;  // the window's cut texts
+};
+
+// Real solutions, each worked by hand from n = g / M, solution = 1000 d V, water =
+// solution - g: molality = n / (water / 1000), x = n / (water / 18.015 + n),
+// weight % = 100 g / solution.
+TEST(Concentrations, HandCalculationsOfRealSolutions) {
+    const HandCase cases[] = {
+        // 1 mol NaCl in 1 L of d 1.04: 1040 g of solution, 981.56 g of water;
+        // 1 / 0.98156 = 1.018786 mol/kg, 1 / (54.4857 + 1) = .0180226, 5844 / 1040 = 5.6192 %.
+        {{58.44, 58.44, 1, 1.04}, "1", "1.01878", ".018022", "5.619"},
+        // The same salt with d 1: 941.56 g of water; 1 / 0.94156 = 1.062067, 5.844 %.
+        {{58.44, 58.44, 1, 1}, "1", "1.06206", ".018773", "5.844"},
+        // 20 g glucose (180 g/mol) in 0.5 L of d 1.2: 600 g of solution, 580 g of water;
+        // (1/9) / 0.58 = .1915708, (1/9) / (32.1954 + 1/9) = .0034392, 2000 / 600 = 3.333 %.
+        {{20, 180, 0.5, 1.2}, ".222222", ".191570", ".003439", "3.333"},
+        // 2 mol NaCl in 1 L of d 1: 883.12 g of water; 2 / 0.88312 = 2.264697, 11.688 %.
+        {{116.88, 58.44, 1, 1}, "2", "2.26469", ".039199", "11.68"},
+    };
+    for (const HandCase& t : cases) {
+        const Concentrations c = computeConcentrations(t.in);
+        EXPECT_TRUE(c.message.isEmpty());
+        ASSERT_TRUE(c.molarity && c.molality && c.moleFraction && c.weightPercent);
+        EXPECT_EQ(concentrationText(*c.molarity), t.molarity) << t.in.grams;
+        EXPECT_EQ(concentrationText(*c.molality), t.molality) << t.in.grams;
+        EXPECT_EQ(concentrationText(*c.moleFraction), t.fraction) << t.in.grams;
+        EXPECT_EQ(weightPercentText(*c.weightPercent), t.percent) << t.in.grams;
+    }
+    // The formulas once more in full precision for the first solution.
+    const Concentrations c = computeConcentrations(makeUp(58.44, 58.44, 1, 1.04));
     EXPECT_DOUBLE_EQ(*c.molarity, 1.0);
-    EXPECT_DOUBLE_EQ(*c.molality, 1.0);
-    EXPECT_DOUBLE_EQ(*c.moleFraction, 1.0 / (1000.0 / 18 + 1));
-    EXPECT_DOUBLE_EQ(*c.weightPercent, 100 * 58.44 / (1000 + 58.44));
-    EXPECT_EQ(concentrationText(*c.molarity), "1");
-    EXPECT_EQ(concentrationText(*c.moleFraction), ".017681");
-    EXPECT_EQ(weightPercentText(*c.weightPercent), "5.521");
+    EXPECT_DOUBLE_EQ(*c.molality, 1 / 0.98156);
+    EXPECT_DOUBLE_EQ(*c.moleFraction, 1 / (981.56 / 18.015 + 1));
+    EXPECT_DOUBLE_EQ(*c.weightPercent, 100 * 58.44 / 1040);
 }
 
-TEST(Concentrations, DensityScalesTheWater) {
-    // 20 g of glucose (180 g/mol) in 0.5 L of density 1.2: 600 g of water
-    const Concentrations c = computeConcentrations(makeUp(20, 180, 0.5, 1.2));
-    ASSERT_TRUE(c.weightPercent);
-    const double n = 20.0 / 180;
-    EXPECT_DOUBLE_EQ(*c.molarity, n / 0.5);
-    EXPECT_DOUBLE_EQ(*c.molality, n / 0.6);
-    EXPECT_DOUBLE_EQ(*c.moleFraction, n / (600.0 / 18 + n));
-    EXPECT_DOUBLE_EQ(*c.weightPercent, 100 * 20.0 / 620);
-    EXPECT_EQ(concentrationText(1 / 1.2), ".833333");
-    EXPECT_EQ(weightPercentText(100 * 20.0 / 620), "3.225");
+// A solute of the solution's own mass or more leaves no water: the molarity stands,
+// the other three are refused with a message of their own.
+TEST(Concentrations, SoluteAsHeavyAsTheSolutionIsRefused) {
+    for (const SolutionMakeUp& in : {makeUp(1000, 58.44, 1, 1), makeUp(1500, 100, 1, 1.2), makeUp(600, 60, 0.5, 1)}) {
+        const Concentrations c = computeConcentrations(in);
+        EXPECT_EQ(c.message, QString::fromLatin1(kSoluteOutweighsSolution)) << in.grams;
+        ASSERT_TRUE(c.molarity);
+        EXPECT_DOUBLE_EQ(*c.molarity, in.grams / in.molarMass / in.liters);
+        EXPECT_FALSE(c.molality || c.moleFraction || c.weightPercent);
+    }
+    // Just under the solution's mass is a (very concentrated) solution.
+    const Concentrations c = computeConcentrations(makeUp(999, 58.44, 1, 1));
+    EXPECT_TRUE(c.message.isEmpty());
+    EXPECT_DOUBLE_EQ(*c.molality, 999 / 58.44 / 0.001);
+    EXPECT_DOUBLE_EQ(*c.weightPercent, 99.9);
 }
 
 TEST(Concentrations, ChecksInOrderAndKeepsWhatWasComputed) {

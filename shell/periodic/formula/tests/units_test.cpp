@@ -1,3 +1,4 @@
+#include "concentration.h"
 #include "menus.h"
 #include "molweight.h"
 #include "units.h"
@@ -32,18 +33,33 @@ struct UnitsTest : WindowTest {
 
 } // namespace
 
-// One mole of salt in a litre of solution of density 1: 1 M, 1 mol/kg,
-// x = 1 / (1000/18 + 1) = .0176817, 100 x 58.44 / 1058.44 = 5.5213 %.
+// One mole of salt in a litre of solution of density 1: 1000 g of solution, 941.56 g of
+// water, so 1 M, 1 / 0.94156 = 1.062067 mol/kg, x = 1 / (941.56/18.015 + 1) = .0187739,
+// 100 x 58.44 / 1000 = 5.844 %. With density 1.2: 1141.56 g of water, 1 / 1.14156 =
+// .8759942 mol/kg, x = 1 / (63.3672 + 1) = .0155358, 5844 / 1200 = 4.87 %.
 TEST_F(UnitsTest, HandCalculationsShownAsCutTexts) {
     units* u = open();
     enter(u, "58.44", "58.44", "1", "1");
     EXPECT_TRUE(msgs.empty());
-    EXPECT_EQ(results(u), QStringList({"1", "1", ".017681", "5.521"}));
+    EXPECT_EQ(results(u), QStringList({"1", "1.06206", ".018773", "5.844"}));
     enter(u, "58.44", "58.44", "1", "1.2");
-    EXPECT_EQ(results(u), QStringList({"1", ".833333", ".014778", "4.643"}));
+    EXPECT_EQ(results(u), QStringList({"1", ".875994", ".015535", "4.87"}));
     // blanks and trailing text are read the way a number text is read
     enter(u, " 0 ", "58.44 g", "2", "1");
     EXPECT_EQ(results(u), QStringList({"0", "0", "0", "0"}));
+    EXPECT_TRUE(msgs.empty());
+}
+
+// 1200 g of solute cannot be in 1 L of a solution of density 1.1 (1100 g): the molarity
+// is shown, the rest keep their values and a message says why.
+TEST_F(UnitsTest, ASoluteHeavierThanTheSolutionIsRefused) {
+    units* u = open();
+    enter(u, "58.44", "58.44", "1", "1");
+    const QStringList good = results(u);
+    enter(u, "1200", "100", "1", "1.1");
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QString::fromLatin1(kSoluteOutweighsSolution));
+    EXPECT_EQ(results(u), QStringList({"12", good[1], good[2], good[3]}));
 }
 
 TEST_F(UnitsTest, MissingValuesKeepEarlierResults) {
@@ -66,7 +82,7 @@ TEST_F(UnitsTest, MissingValuesKeepEarlierResults) {
     enter(u, "116.88", "58.44", "1", "0");
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "enter all values");
-    EXPECT_EQ(results(u), QStringList({"2", "1", ".017681", "5.521"}));
+    EXPECT_EQ(results(u), QStringList({"2", "1.06206", ".018773", "5.844"}));
 }
 
 TEST_F(UnitsTest, NegativeGramsAndHugeValuesNeverReachALabel) {

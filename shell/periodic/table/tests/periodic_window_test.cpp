@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::periodic { void registerTableWindows(); }
 
@@ -139,6 +140,41 @@ TEST_F(PeriodicWindow, OpensWithHydrogenSelectedOnTheDrawnTable) {
     EXPECT_FALSE(w->plot->isVisible());
 }
 
+// Every symbol is drawn as large as its cell allows: its ink stays off the cell's
+// outermost pixels (where the highlight runs) and is at least 7 of the cell's 11 rows
+// high, so that Ti and Tl, or Ni and Nb, can be told apart.
+TEST_F(PeriodicWindow, SymbolsFillTheirCellsAndKeepOffTheHighlight) {
+    type("Fe");   // hydrogen's cell unmarked
+    const QImage& img = w->Picture1->image();
+    auto ink = [&](const CellBox& b) {
+        QRect r;
+        for (int y = b.top; y <= b.bottom; ++y)
+            for (int x = b.left; x <= b.right; ++x)
+                if (QColor(img.pixel(x, y)).lightness() < 128) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    std::map<QString, QImage> glyphs;
+    for (int k = 1; k <= 105; ++k) {
+        if (k == 26) continue;   // iron's cell is highlighted
+        const CellBox b = symbolCell(w->data, k).cell;
+        const QRect r = ink(b);
+        ASSERT_FALSE(r.isEmpty()) << k;
+        EXPECT_GT(r.left(), b.left) << k;
+        EXPECT_LT(r.right(), b.right) << k;
+        EXPECT_GT(r.top(), b.top) << k;
+        EXPECT_LT(r.bottom(), b.bottom) << k;
+        EXPECT_GE(r.height(), 7) << w->data.elementSymbol[k].toStdString();
+        glyphs[w->data.elementSymbol[k]] = img.copy(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1);
+    }
+    EXPECT_NE(glyphs.at("Ti"), glyphs.at("Tl"));
+    EXPECT_NE(glyphs.at("Ni"), glyphs.at("Nb"));
+    // Hydrogen's second place carries its symbol too.
+    EXPECT_FALSE(ink(cellBox(1, 17)).isEmpty());
+    // The highlight ring of a symbol's cell is whole.
+    type("Mg");
+    EXPECT_TRUE(highlighted(3, 2));
+}
+
 TEST_F(PeriodicWindow, TheNameUnderThePointer) {
     const QPoint fe = centreOf(4, 8);
     hover(fe.x(), fe.y());
@@ -214,6 +250,12 @@ TEST_F(PeriodicWindow, TypedNamesNumbersAndSymbols) {
     type("Rf");
     EXPECT_TRUE(highlighted(7, 4));
     EXPECT_EQ(highlightCount(), 1);
+    // Both spellings of the names written two ways.
+    type("aluminium");
+    EXPECT_EQ(w->Label3->text(), "Al");
+    type("caesium");
+    EXPECT_EQ(w->Label3->text(), "Cs");
+    EXPECT_TRUE(highlighted(6, 1));
     EXPECT_TRUE(msgs.empty());
 }
 
@@ -252,9 +294,12 @@ TEST_F(PeriodicWindow, EveryElementFillsThePanel) {
             EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << n;
             EXPECT_FALSE(l->text().isEmpty()) << n;
         }
+        // No table holds these two: the panel says so rather than showing 0.
+        EXPECT_EQ(w->Label17->text(), " Not Available") << n;
+        EXPECT_EQ(w->Label33->text(), " Not Available") << n;
     }
-    EXPECT_EQ(w->Label6->text(), "  g/mL");   // element 105 has no density item
-    EXPECT_EQ(w->Label19->text(), " 0 kJ/mol");
+    EXPECT_EQ(w->Label6->text(), " Not Available");   // dubnium: no density known
+    EXPECT_EQ(w->Label19->text(), " Not Available");
     EXPECT_TRUE(msgs.empty());
 }
 
@@ -332,6 +377,42 @@ TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
 
     click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);   // density against period again
     EXPECT_TRUE(allStillBlack(atomic));
+}
+
+// The numbers of the horizontal axis stand under the points they name: period 6 right
+// under radon's point, not between the labels 6 and 7.
+TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
+    auto centreUnder = [&](Label* n) { return n->x() + n->width() / 2.0; };
+    auto pointAt = [&](double x) { return w->plot->x() + w->plot->contentsRect().left() + w->plot->toPixel(x, 0).x(); };
+    w->grppropselect.at(6)->trigger();
+    click(centreOf(6, 18).x(), centreOf(6, 18).y(), 2);   // group 18 against period
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->Label24->text(), "");
+    for (int k = 0; k < 7; ++k) {
+        Label* n = w->axisNumbers[k];
+        ASSERT_TRUE(n->isVisible()) << k;
+        EXPECT_EQ(n->text(), QString::number(k + 1));
+        EXPECT_NEAR(centreUnder(n), pointAt(k + 1), 1.0) << k;
+        EXPECT_GT(n->y(), w->plot->geometry().bottom());   // below the plot area
+    }
+    for (size_t k = 7; k < w->axisNumbers.size(); ++k) EXPECT_FALSE(w->axisNumbers[k]->isVisible());
+    // A click on the plot takes them away with the other axis texts.
+    w->plot_Click();
+    for (Label* n : w->axisNumbers) EXPECT_FALSE(n->isVisible());
+    // The plot against group numbers 1, 3, 5, 7, 9, 10, 12, 14, 16 and 18 the same way.
+    w->propselect.at(6)->trigger();
+    click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
+    const int groups[] = {1, 3, 5, 7, 9, 10, 12, 14, 16, 18};
+    for (size_t k = 0; k < w->axisNumbers.size(); ++k) {
+        ASSERT_TRUE(w->axisNumbers[k]->isVisible());
+        EXPECT_EQ(w->axisNumbers[k]->text(), QString::number(groups[k]));
+        EXPECT_NEAR(centreUnder(w->axisNumbers[k]), pointAt(groups[k]), 1.0) << groups[k];
+    }
+    // The plots against atomic number keep their two end labels only.
+    w->plot_Click();
+    w->atomicItems.at(AtomicItem::IE)->trigger();
+    for (Label* n : w->axisNumbers) EXPECT_FALSE(n->isVisible());
+    EXPECT_EQ(w->Label24->text(), "1");
 }
 
 TEST_F(PeriodicWindow, DoubleClickPicksTheClickedCell) {

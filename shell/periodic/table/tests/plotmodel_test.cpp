@@ -30,19 +30,20 @@ TEST(PlotValues, SeriesAreCopiedFromTheTablesAndDensityIsItsLeadingNumber) {
     ASSERT_EQ(w.size(), 111u);
     EXPECT_FLOAT_EQ(w[26], 55.845f);
     EXPECT_EQ(w[0], 0.0f);
-    EXPECT_EQ(w[105], 0.0f);   // beyond the 104 items
+    EXPECT_FLOAT_EQ(w[105], 268.0f);   // dubnium, the last element the table shows
     EXPECT_EQ(w[106], 0.0f);
     const auto dens = atomicValues(d, AtomicItem::Density);
     EXPECT_FLOAT_EQ(dens[26], 7.874f);
     EXPECT_FLOAT_EQ(dens[2], 0.0001785f);
     EXPECT_EQ(dens[85], -10.0f);   // "-10" stays the mark of a missing value
-    EXPECT_EQ(dens[105], 0.0f);    // empty text
+    EXPECT_EQ(dens[105], -10.0f);
     EXPECT_EQ(sliceValues(d, 1), dens);
     EXPECT_EQ(sliceValues(d, 5), atomicValues(d, AtomicItem::electroneg));
     EXPECT_EQ(sliceValues(d, 11), atomicValues(d, AtomicItem::isotopes));
     EXPECT_FLOAT_EQ(sliceValues(d, 6)[2], 2372.3f);
     EXPECT_FLOAT_EQ(sliceValues(d, 2)[26], 1811.0f);
-    EXPECT_EQ(atomicValues(d, AtomicItem::Ea)[90], 0.0f);   // electron affinity has 86 items
+    EXPECT_FLOAT_EQ(atomicValues(d, AtomicItem::Ea)[90], 58.6f);   // thorium's measured value
+    EXPECT_EQ(atomicValues(d, AtomicItem::Ea)[87], -10.0f);
 }
 
 TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
@@ -122,6 +123,7 @@ TEST(PlotVsAtomicNumber, AMissingValueBreaksTheCurve) {
     EXPECT_EQ(p.bottom, 0);
     EXPECT_EQ(p.xTitle, "Atomic Number");
     EXPECT_EQ(p.Label24, "1");
+    EXPECT_TRUE(p.xNumbers.empty());
     EXPECT_EQ(p.Label25, "104");
     EXPECT_EQ(p.Label10, "5");
     ASSERT_EQ(p.lines.size(), 106u);   // n = 2 .. 108 except 3
@@ -142,7 +144,10 @@ TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
     ASSERT_EQ(p.lines.size(), 5u);
     EXPECT_EQ(p.lines[0], (Segment{1, 2372.3f, 2, 2080.7f}));
     EXPECT_EQ(p.xTitle, "Period");
-    EXPECT_EQ(p.Label24, "        1       2      3      4       5        6        7");
+    // Each period's number stands under its own points, not in a spaced-out text.
+    EXPECT_EQ(p.Label24, "");
+    ASSERT_EQ(p.xNumbers.size(), 7u);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(p.xNumbers[k], (AxisNumber{double(k + 1), QString::number(k + 1)}));
     EXPECT_EQ(p.Label25, "");
     EXPECT_EQ(p.right, 8);
     EXPECT_EQ(p.bottom, 0);
@@ -177,7 +182,10 @@ TEST(PlotVsGroup, PeriodTwoAndItsMissingValue) {
     EXPECT_EQ(p.right, 19);
     EXPECT_EQ(p.top, 2400);
     EXPECT_EQ(p.xTitle, "Group");
-    EXPECT_EQ(p.Label24, "    1     3      5      7      9  10    12     14    16    18");
+    EXPECT_EQ(p.Label24, "");
+    std::vector<AxisNumber> groups;
+    for (int g : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) groups.push_back({double(g), QString::number(g)});
+    EXPECT_EQ(p.xNumbers, groups);
     ASSERT_EQ(p.lines.size(), 7u);   // Li-Be, Be-B, ..., F-Ne
     EXPECT_EQ(p.lines[0], (Segment{2, 899.5f, 1, 520.2f}));
     EXPECT_EQ(p.lines[1], (Segment{13, 800.6f, 2, 899.5f}));

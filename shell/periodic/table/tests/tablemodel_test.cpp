@@ -80,32 +80,30 @@ TEST(TableLayout, EveryElementRoundTripsBetweenCellAndPixel) {
     EXPECT_EQ(elementInCell(d, 9, 32), 103);
 }
 
-TEST(TableLayout, SymbolPlacesByLengthAndRow) {
+// Every symbol stands in its element's own cell: the body by period and group, cerium
+// to lutetium and thorium to lawrencium in the two rows below.
+TEST(TableLayout, SymbolCellsByPeriodGroupAndLowerRow) {
     ElementData d = realData();
-    auto place = [&](int k) { return symbolPlace(d, k); };
-    EXPECT_TRUE(place(1).drawn);
-    EXPECT_DOUBLE_EQ(place(1).x, 29);     // one letter, group 1
-    EXPECT_DOUBLE_EQ(place(1).y, 14);
-    EXPECT_DOUBLE_EQ(place(2).x, 265.5);  // He: 14 * 17 + 27.5
-    EXPECT_DOUBLE_EQ(place(26).x, 14 * 7 + 27.5);
-    EXPECT_DOUBLE_EQ(place(26).y, 12 * 3 + 14);
-    EXPECT_DOUBLE_EQ(place(58).x, 58);    // Ce, first place of the lower rows
-    EXPECT_DOUBLE_EQ(place(58).y, 116);
-    EXPECT_DOUBLE_EQ(place(103).x, 14 * 13 + 58);
-    EXPECT_DOUBLE_EQ(place(103).y, 128);
-    // A three-letter symbol is set smaller on its own grid; longer ones are not drawn.
+    for (int k = 1; k <= ElementData::kLast; ++k) {
+        const SymbolCell s = symbolCell(d, k);
+        ASSERT_TRUE(s.drawn) << k;
+        EXPECT_EQ(elementInCell(d, hitRow(s.cell.top), hitColumn(s.cell.left, s.cell.top)), k) << k;
+    }
+    EXPECT_EQ(symbolCell(d, 1).cell, cellBox(1, 1));
+    EXPECT_EQ(symbolCell(d, 26).cell, (CellBox{27 + 14 * 7, 14 + 12 * 3, 27 + 14 * 7 + 12, 14 + 12 * 3 + 10}));
+    EXPECT_EQ(symbolCell(d, 57).cell, cellBox(6, 3));   // lanthanum stays in the body
+    EXPECT_EQ(symbolCell(d, 58).cell, cellBox(8, 19));
+    EXPECT_EQ(symbolCell(d, 103).cell, cellBox(9, 32));
+    EXPECT_EQ(symbolCell(d, 104).cell, cellBox(7, 4));
+    // Up to three letters are drawn; longer or empty symbols are not.
     d.elementSymbol[105] = "Unp";
-    const SymbolPlace s = place(105);
-    EXPECT_TRUE(s.drawn);
-    EXPECT_TRUE(s.small);
-    EXPECT_NEAR(s.x, 13.9 * 4 + 27, 1e-9);
-    EXPECT_DOUBLE_EQ(s.y, 12.5 * 6 + 14);
+    EXPECT_TRUE(symbolCell(d, 105).drawn);
     d.elementSymbol[105] = "Unpx";
-    EXPECT_FALSE(place(105).drawn);
+    EXPECT_FALSE(symbolCell(d, 105).drawn);
     d.elementSymbol[105] = "";
-    EXPECT_FALSE(place(105).drawn);
-    EXPECT_FALSE(place(0).drawn);
-    EXPECT_FALSE(place(106).drawn);
+    EXPECT_FALSE(symbolCell(d, 105).drawn);
+    EXPECT_FALSE(symbolCell(d, 0).drawn);
+    EXPECT_FALSE(symbolCell(d, 106).drawn);
 }
 
 TEST(TextLookup, NamesNumbersAndSymbols) {
@@ -126,6 +124,30 @@ TEST(TextLookup, NamesNumbersAndSymbols) {
             ASSERT_TRUE(lookupAccepted(l)) << c.text;
             EXPECT_EQ(nearestElement(l.selected), c.element) << c.text;
         }
+    }
+}
+
+// A name written two ways is found in both, whichever the table holds; other near
+// misses stay refused.
+TEST(TextLookup, BothSpellingsOfANameAreFound) {
+    ElementData d = realData();
+    struct Case { const char* text; int element; };
+    const Case cases[] = {{"aluminium", 13}, {"Aluminum", 13}, {"ALUMINIUM", 13}, {"caesium", 55}, {"Cesium", 55},
+                          {"sulphur", 16},   {"sulfur", 16},   {"alumin", 0},      {"cesiium", 0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            const Lookup l = lookupText(d, QString::fromLatin1(c.text));
+            if (c.element == 0) {
+                EXPECT_FALSE(lookupAccepted(l)) << c.text;
+            } else {
+                ASSERT_TRUE(lookupAccepted(l)) << c.text << " pass " << pass;
+                EXPECT_EQ(nearestElement(l.selected), c.element) << c.text;
+            }
+        }
+        // The other spelling in the table finds the same elements.
+        d.elementName[13] = d.elementName[13] == "Aluminum" ? "Aluminium" : "Aluminum";
+        d.elementName[55] = d.elementName[55] == "Cesium" ? "Caesium" : "Cesium";
+        d.elementName[16] = d.elementName[16] == "Sulfur" ? "Sulphur" : "Sulfur";
     }
 }
 
@@ -177,14 +199,14 @@ TEST(PanelTexts, IronFromTheTables) {
     EXPECT_EQ(t.Label6, " 7.874 g/mL");
     EXPECT_EQ(t.Label12, " 1811K");
     EXPECT_EQ(t.Label14, " 3134K");
-    EXPECT_EQ(t.Label17, " 0");
+    EXPECT_EQ(t.Label17, " Not Available");   // no table holds cosmic abundances
     EXPECT_EQ(t.Label19, " 14.6 kJ/mol");
     EXPECT_EQ(t.Label21, " 762.5 kJ/mol");
-    EXPECT_EQ(t.Label33, " 0 kJ/mol");
-    EXPECT_EQ(t.Label30, " 125pm");
+    EXPECT_EQ(t.Label33, " Not Available");   // nor heats of atomization
+    EXPECT_EQ(t.Label30, " 132pm");
     EXPECT_EQ(t.Label34, " 64.5pm");
     EXPECT_EQ(t.Label32, " 1.83");
-    EXPECT_EQ(t.Label35, " 28");
+    EXPECT_EQ(t.Label35, " 4");
 }
 
 TEST(PanelTexts, MissingValuesAndSmallNumbers) {
@@ -192,24 +214,28 @@ TEST(PanelTexts, MissingValuesAndSmallNumbers) {
     const PanelTexts he = panelTexts(d, 2);
     EXPECT_EQ(he.Label9, " 4.002602 a.m.u.");
     EXPECT_EQ(he.Label6, " 0.0001785 g/mL");   // the density is shown as the file writes it
-    EXPECT_EQ(he.Label12, " .95K");
+    EXPECT_EQ(he.Label12, " Not Available");   // helium does not freeze at 1 atm
+    EXPECT_EQ(he.Label14, " 4.216K");
     EXPECT_EQ(he.Label32, " Not Available");
     EXPECT_EQ(he.Label34, " Not Available");
     EXPECT_EQ(he.Label19, " 0 kJ/mol");        // 0 is a value, not the mark of a missing one
     EXPECT_EQ(panelTexts(d, 85).Label6, " Not Available");   // astatine's density
 }
 
-TEST(PanelTexts, BeyondEachTablesItemCount) {
+// Every table is read up to dubnium: a value no source gives shows the missing mark,
+// never an unread 0.
+TEST(PanelTexts, HeaviestElementsShowTheMissingMark) {
     const ElementData& d = realData();
     const PanelTexts db = panelTexts(d, 105);
     EXPECT_EQ(db.Label3, d.elementSymbol[105]);
-    EXPECT_EQ(db.Label9, " 0 a.m.u.");
-    EXPECT_EQ(db.Label6, "  g/mL");
-    EXPECT_EQ(db.Label12, " 0K");
-    EXPECT_EQ(db.Label30, " 0pm");
-    EXPECT_EQ(db.Label35, " 0");
-    for (int n = 87; n <= 105; ++n) EXPECT_EQ(panelTexts(d, n).Label19, " 0 kJ/mol") << n;
-    for (int n = 101; n <= 105; ++n) EXPECT_EQ(panelTexts(d, n).Label32, " 0") << n;
+    EXPECT_EQ(db.Label9, " 268 a.m.u.");
+    for (const QString* s : {&db.Label6, &db.Label12, &db.Label14, &db.Label19, &db.Label21, &db.Label30,
+                             &db.Label34, &db.Label32, &db.Label35})
+        EXPECT_EQ(*s, " Not Available");
+    for (int n = 87; n <= 105; ++n)
+        if (n != 90 && n != 92) EXPECT_EQ(panelTexts(d, n).Label19, " Not Available") << n;
+    EXPECT_EQ(panelTexts(d, 90).Label19, " 58.6 kJ/mol");   // thorium's measured value
+    for (int n = 103; n <= 105; ++n) EXPECT_EQ(panelTexts(d, n).Label32, " Not Available") << n;
 }
 
 // Every value of every kind set to the mark of a missing value: only the atomic weight

@@ -1,0 +1,57 @@
+// Faults found by fuzzing the number texts and the field reader, each kept as a case.
+#include "fieldfile.h"
+#include "numtext.h"
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace zv;
+
+namespace {
+constexpr long long kMax = std::numeric_limits<long long>::max();
+constexpr long long kMin = std::numeric_limits<long long>::min();
+constexpr double kTwo63 = 9223372036854775808.0;
+} // namespace
+
+// Every double has a whole number: beyond the 64-bit range the nearest end of it, NaN 0.
+TEST(FuzzFound, HalfEvenRoundingIsDefinedForEveryDouble) {
+    struct Case { double v; long long want; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {val("1e19"), kMax},                      // the fuzzer's text
+        {-1e19, kMin},
+        {1e300, kMax},
+        {inf, kMax},
+        {-inf, kMin},
+        {std::nan(""), 0},
+        {kTwo63, kMax},                           // the first double past the range
+        {-kTwo63, kMin},                          // the range's lower end itself
+        {std::nextafter(kTwo63, 0.0), 9223372036854774784LL},  // the last double within it
+        {-2.5, -2},
+        {3.5, 4},
+        {-0.4, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roundHalfEvenInt(c.v), c.want) << c.v;
+}
+
+// A file of blanks and line ends holds no item: the first read says the file ends too soon.
+TEST(FuzzFound, AFileOfBlanksAndLineEndsHasNoItems) {
+    for (const char* bytes : {"", " ", "\r\n", "\n", "  \r\n\t\r\n", "\x1a", " \n\n \x1a", "\t"}) {
+        FieldFile f = FieldFile::fromBytes(bytes, "dtxt\\blank.dt");
+        EXPECT_TRUE(f.atEnd()) << '"' << bytes << '"';
+        try {
+            f.readText();
+            ADD_FAILURE() << "an item was read from \"" << bytes << '"';
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.contains("dtxt\\blank.dt"));
+            EXPECT_TRUE(e.text.contains("ends too soon"));
+        }
+    }
+    // Empty items between separators are still items, and blanks after the last are not.
+    FieldFile f = FieldFile::fromBytes(" ,\r\n5 \r\n \r\n", "dtxt\\t.dt");
+    EXPECT_EQ(f.readText(), "");
+    EXPECT_EQ(f.readText(), "");
+    EXPECT_EQ(f.readInteger(), 5);
+    EXPECT_TRUE(f.atEnd());
+    EXPECT_THROW(f.readText(), DataError);
+}

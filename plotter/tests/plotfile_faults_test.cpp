@@ -1,0 +1,228 @@
+// Faults found by fuzzing Open File and Save File, each kept as a case, and saves that
+// fail on a full disk or into a folder that cannot hold the file. The seed files of the
+// Open File harness are checked here to be exactly what Save File writes.
+#include "msgbox.h"
+#include "model/plotfile.h"
+#include "xyin.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace quindo;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool writeAll(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+
+PlotFileContents contents(std::vector<QString> xs, std::vector<QString> ys, std::array<QString, 6> info,
+                          std::array<QString, 3> labels) {
+    PlotFileContents c;
+    c.xTexts = std::move(xs);
+    c.yTexts = std::move(ys);
+    c.info = std::move(info);
+    c.labels = std::move(labels);
+    return c;
+}
+
+bool same(const PlotFileContents& a, const PlotFileContents& b) {
+    return a.xTexts == b.xTexts && a.yTexts == b.yTexts && a.info == b.info && a.labels == b.labels;
+}
+
+const QString kBom = QString(QChar(0xFEFF));
+
+} // namespace
+
+// A byte-order mark is a character of the field it begins: kept by Open File, written
+// back by Save File. Only the mark before "DATA" belongs to the file, not to a field.
+TEST(PlotFileFaults, AByteOrderMarkStartingAFieldIsKept) {
+    const PlotFileContents c = contents({kBom + "1.5"}, {"2"}, {"0", "5", "0", "5", "1", "1"},
+                                        {kBom + "mass", "volume", kBom});
+    const QByteArray saved = plotFileBytes(c);
+    const PlotFileContents back = readPlotFile(saved, "bom.dat");
+    EXPECT_TRUE(same(back, c));
+    EXPECT_EQ(back.labels[0], kBom + "mass");
+    EXPECT_EQ(plotFileBytes(back), saved);
+
+    // The fuzzer's case: a field of the mark and a double quote is not a lone quote.
+    const QByteArray quote = "DATA\r\n 0 \r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n\xEF\xBB\xBF\"\r\ny\r\nt\r\n";
+    const PlotFileContents q = readPlotFile(quote, "quote.dat");
+    EXPECT_EQ(q.labels[0], kBom + "\"");
+    EXPECT_TRUE(same(readPlotFile(plotFileBytes(q), "quote.dat"), q));
+
+    // A whole file that begins with the mark reads as if it were not there.
+    const QByteArray plain = plotFileBytes(contents({"1", "2"}, {"3", "4"}, {"0", "5", "0", "5", "1", "1"}, {"x", "y", "t"}));
+    EXPECT_TRUE(same(readPlotFile("\xEF\xBB\xBF" + plain, "marked.dat"), readPlotFile(plain, "plain.dat")));
+    // ... but only there: a mark before a later line stays in its field.
+    EXPECT_EQ(readPlotFile(QByteArray(plain).replace("\r\nt\r\n", "\r\n\xEF\xBB\xBFt\r\n"), "a.dat").labels[2], kBom + "t");
+}
+
+// No Quindo file comes near 1 MiB; one that is larger (blank lines by the million after
+// its header) is refused with the open error, without being read.
+TEST(PlotFileFaults, AFileOverOneMebibyteIsRefusedUnread) {
+    QByteArray big = "DATA\r\n 2 \r\n";
+    big += QByteArray(kMaxPlotFileBytes + 1 - big.size(), '\n');
+    ASSERT_EQ(big.size(), kMaxPlotFileBytes + 1);
+    try {
+        readPlotFile(big, "blank.dat");
+        FAIL() << "a file over 1 MiB was read";
+    } catch (const OpenError& e) {
+        EXPECT_FALSE(e.incompatible);
+        EXPECT_TRUE(e.text.contains("blank.dat"));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("blank.dat");
+    ASSERT_TRUE(writeAll(path, big));
+    EXPECT_THROW(openPlotFile(path), OpenError);
+
+    // Just within the limit, the blank lines are read at once, not one scan per field.
+    QByteArray fits = plotFileBytes(contents({"1", "2"}, {"3", "4"}, {"0", "5", "0", "5", "1", "1"}, {"x", "y", "t"}));
+    fits += QByteArray(kMaxPlotFileBytes - fits.size(), '\n');
+    ASSERT_TRUE(writeAll(path, fits));
+    QElapsedTimer t;
+    t.start();
+    const PlotFileContents c = openPlotFile(path);
+    EXPECT_EQ(c.labels[2], "t");
+    EXPECT_LT(t.elapsed(), 3000) << "a 1 MiB file took " << t.elapsed() << " ms";
+}
+
+// The Open File harness starts from files that Save File wrote: each seed is exactly the
+// bytes a save of its own contents gives. ZV_WRITE_SEEDS=1 writes them afresh.
+TEST(PlotFileFaults, SeedFilesAreWhatSaveFileWrites) {
+    struct Seed { const char* name; PlotFileContents c; };
+    std::vector<Seed> seeds = {
+        {"saved-linear.dat", contents({"1", "2", "3", "4", "5"}, {"2.1", "3.9", "6.2", "7.8", "10.1"},
+                                      {"0", "6", "0", "12", "1", "2"}, {"time, s", "distance, m", "Cart 1"})},
+        {"saved-beer.dat", contents({"0", ".1", ".2", ".3", ".4"}, {"0", ".152", ".301", ".449", ".602"},
+                                    {"0", ".5", "0", ".7", ".1", ".1"}, {"concentration, M", "absorbance", "Beer's law"})},
+        {"saved-empty.dat", contents({}, {}, {"", "", "", "", "", ""}, {"", "", ""})},
+        {"saved-negative.dat", contents({"-5", "-2.5", "0", "2.5", "5"}, {"25", "6.25", "0", "6.25", "25"},
+                                        {"-6", "6", "-1", "30", "2", "5"}, {" x ", "y \"squared\"", "Parabola, y = x^2"})},
+        {"saved-exponents.dat", contents({"1E-05", "2E-05", "3.5E-05"}, {"6.02E+23", "1.2E+24", "2.1E+24"},
+                                         {"0", "4E-05", "0", "3E+24", "1E-05", "1E+24"}, {"mol", "particles", ""})},
+        {"saved-unicode.dat", contents({"273.15", "298.15"}, {"0", "25"}, {"270", "300", "0", "30", "10", "5"},
+                                       {"T / K", "\u03B8 / \u00B0C", kBom + "Kelvin and Celsius"})},
+    };
+    std::vector<QString> many;
+    for (int k = 1; k <= kMaxPoints; ++k) many.push_back(QString::number(k));
+    seeds.push_back({"saved-full.dat", contents(many, many, {"0", "200", "0", "200", "20", "20"}, {"n", "n", "200 points"})});
+
+    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../../fuzz/corpus/plotfile_fuzz");
+    const bool write = qgetenv("ZV_WRITE_SEEDS") == "1";
+    for (const Seed& s : seeds) {
+        const QByteArray bytes = plotFileBytes(s.c);
+        const QString path = QDir(folder).filePath(s.name);
+        if (write) ASSERT_TRUE(writeAll(path, bytes)) << path.toStdString();
+        EXPECT_EQ(readAll(path), bytes) << s.name;
+        EXPECT_TRUE(same(readPlotFile(bytes, s.name), s.c)) << s.name;
+    }
+}
+
+namespace {
+
+class QuindoSaveFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installFontSubstitutions();
+        zv::setMsgHook([this](const zv::MsgRecord& r) {
+            msgs.push_back(r);
+            return zv::MsgResult::Ok;
+        });
+        xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
+        w = Main();
+        ASSERT_NE(w, nullptr);
+        w->setCellText(0, 1, "1");
+        w->setCellText(0, 2, "2");
+        w->txtplotlabels[2]->setText(QString(200, 'n'));  // more than the full disk takes
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override {
+        if (xyin* x = xyin::existing()) x->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        xyin::fileDialogHook = nullptr;
+    }
+    void expectRefused() {
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, "Disk Error- try again");
+        EXPECT_EQ(msgs[0].title, "Save Error");
+    }
+    // Nothing but the old file in the folder: no temporary was left behind.
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    xyin* w = nullptr;
+    QString savePath;
+    std::vector<zv::MsgRecord> msgs;
+};
+
+// The disk fills during the save: the old file keeps every byte. A file-size limit gives
+// the same write error as a full disk, and holds for root as for anyone.
+TEST_F(QuindoSaveFaults, AFullDiskKeepsTheOldFile) {
+    savePath = dir.filePath("old.dat");
+    const QByteArray old = "DATA\r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nold\r\n";
+    ASSERT_TRUE(writeAll(savePath, old));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = 64;
+    std::fflush(stdout);  // nothing of the test's own output may meet the limit
+    std::fflush(stderr);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    w->mnusave_Click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    expectRefused();
+    EXPECT_EQ(readAll(savePath), old);
+    EXPECT_EQ(entries(), QStringList{"old.dat"});
+    // With room again the same save goes through.
+    msgs.clear();
+    w->mnusave_Click();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_TRUE(readAll(savePath).endsWith(QString(200, 'n').toLatin1() + "\r\n"));
+}
+
+// A folder nobody can write into, also root: its path passes through a regular file.
+TEST_F(QuindoSaveFaults, AFolderThatCannotHoldTheFileChangesNothing) {
+    const QString notAFolder = dir.filePath("plain");
+    ASSERT_TRUE(writeAll(notAFolder, "a file, not a folder"));
+    savePath = notAFolder + "/x.dat";
+    w->mnusave_Click();
+    expectRefused();
+    EXPECT_EQ(readAll(notAFolder), "a file, not a folder");
+    EXPECT_EQ(entries(), QStringList{"plain"});
+    msgs.clear();
+    w->mnusavetab_Click();
+    expectRefused();
+}
+
+// A read-only folder: the permission holds only for users other than root.
+TEST_F(QuindoSaveFaults, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the full-disk and file-as-folder cases cover root";
+    QDir(dir.path()).mkdir("ro");
+    savePath = dir.filePath("ro/old.dat");
+    ASSERT_TRUE(writeAll(savePath, "old contents"));
+    QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    w->mnusave_Click();
+    QFile::setPermissions(dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    expectRefused();
+    EXPECT_EQ(readAll(savePath), "old contents");
+}
+
+} // namespace

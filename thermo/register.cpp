@@ -1,4 +1,18 @@
+#include "Gibbs.h"
+#include "bondenrg.h"
+#include "calform.h"
+#include "heattrans.h"
+#include "hess.h"
+#include "sheat1.h"
+
 namespace zv::thermo {
 // Registers this subsystem's windows by name (its topic menu shows them by name).
-void registerWindows() {}
+void registerWindows() {
+    sheat1::registerForm(QStringLiteral("sheat1"));
+    calform::registerForm(QStringLiteral("calform"));
+    bondenrg::registerForm(QStringLiteral("bondenrg"));
+    Gibbs::registerForm(QStringLiteral("Gibbs"));
+    hess::registerForm(QStringLiteral("hess"));
+    heattrans::registerForm(QStringLiteral("heattrans"));
+}
 } // namespace zv::thermo

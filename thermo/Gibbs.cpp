@@ -1,0 +1,132 @@
+#include "Gibbs.h"
+#include "images.h"
+#include "instructions.h"
+#include "numtext.h"
+#include "palette.h"
+
+namespace zv::thermo {
+
+using namespace kit;
+
+Gibbs::Gibbs() : FormT(QStringLiteral("Gibbs")) {
+    setWindowTitle(QStringLiteral("Gibb's Law of Thermodynamics"));
+    setClientSizeTwips(9450, 5370);
+    QWidget* c = client();
+    setBackColor(c, QColor(192, 192, 192));
+    const QFont f = face(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont big = face(QStringLiteral("MS Sans Serif"), 12, true);
+    const QString delta = QString(QChar(0x0394));  // the Symbol font's "D"
+
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("T"), 240, 120, 255, 255, f);
+    Vstemp = hbar(c, QStringLiteral("Vstemp"), 0, 1500, 1, 20, 298, 600, 120, 2535, 255);
+    Label22 = label(c, QStringLiteral("Label22"), QStringLiteral("(Kelvin)"), 600, 420, 855, 195, face(QStringLiteral("Small Fonts"), 6.75));
+    Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("298K"), 1560, 420, 855, 285, f);
+    // Under the frame: only the keyboard reaches these two.
+    VsEnthalpy = hbar(c, QStringLiteral("VsEnthalpy"), -300, 300, 5, 40, 0, 285, 1320, 1575, 255);
+    vsentropy = hbar(c, QStringLiteral("vsentropy"), -300, 300, 5, 40, 0, 270, 1620, 1575, 255);
+    Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Reactions"), 0, 840, 4455, 3375, f);
+    Frame3D1->setAutoFillBackground(true);  // it hides the two bars beneath it
+    const double optionTop[] = {360, 975, 1575, 2160, 2745};
+    for (int r = 0; r < 5; ++r)
+        Option3D[static_cast<size_t>(r)] = option(Frame3D1, QStringLiteral("Option3D%1").arg(r + 1), QString(), 120, optionTop[r], 255, 255);
+    Image1 = image(Frame3D1, QStringLiteral("Image1"), 420, 240);
+    plot = pictureBox(c, QStringLiteral("plot"), 4920, 150, 4335, 3015);
+    label(c, QStringLiteral("Label16"), QStringLiteral("800"), 4440, 150, 435, 255, f);
+    label(c, QStringLiteral("Label19"), QStringLiteral("0"), 4680, 1530, 195, 255, f);
+    label(c, QStringLiteral("Label15"), QStringLiteral("-800"), 4380, 2910, 495, 255, f);
+    label(c, QStringLiteral("Label11"), delta, 4500, 780, 195, 285, big);
+    label(c, QStringLiteral("Label12"), QStringLiteral("G"), 4680, 780, 195, 285, big);
+    label(c, QStringLiteral("Label17"), QStringLiteral("0"), 4920, 3210, 255, 255, f);
+    label(c, QStringLiteral("Label18"), QStringLiteral("1500"), 8805, 3210, 495, 255, f);
+    label(c, QStringLiteral("Label13"), QStringLiteral("T "), 6600, 3210, 255, 255, f);
+    label(c, QStringLiteral("Label14"), QStringLiteral("(Kelvin)"), 6840, 3210, 855, 255, f);
+    cmdClear = button(c, QStringLiteral("cmdClear"), QStringLiteral("Clear Plot"), 6360, 3570, 1215, 375, f);
+    label(c, QStringLiteral("Label3"), delta, 120, 4380, 195, 285, big);
+    label(c, QStringLiteral("Label4"), QStringLiteral("S="), 315, 4380, 375, 285, big);
+    Label10 = label(c, QStringLiteral("Label10"), QString(), 720, 4380, 1455, 285, big);
+    label(c, QStringLiteral("Label2"), delta + QStringLiteral("H="), 120, 4800, 570, 285, big);
+    Label9 = label(c, QStringLiteral("Label9"), QString(), 720, 4800, 1455, 285, big);
+    label(c, QStringLiteral("Label5"), delta, 4920, 4380, 195, 375, face(QStringLiteral("MS Sans Serif"), 18, true));
+    label(c, QStringLiteral("Label6"), QStringLiteral("G ="), 5145, 4380, 615, 375, face(QStringLiteral("MS Sans Serif"), 18, true));
+    Label7 = label(c, QStringLiteral("Label7"), QString(), 5820, 4380, 615, 375, face(QStringLiteral("MS Sans Serif"), 18, true));
+    Label7->setAutoSize(true);
+    Picture4 = pictureBox(c, QStringLiteral("Picture4"), 6480, 4440, 780, 270, false);
+    Picture4->setBackColor(QColor(192, 192, 192));
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gibbs.txt"), QStringLiteral("Gibb's Law of Thermodynamics"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    for (int r = 0; r < 5; ++r) connect(Option3D[static_cast<size_t>(r)], &OptionButton::click, this, [this, r] { chooseReaction(r); });
+    connect(Vstemp, &ScrollBar::change, this, &Gibbs::Vstemp_Change);
+    connect(VsEnthalpy, &ScrollBar::change, this, &Gibbs::VsEnthalpy_Change);
+    connect(VsEnthalpy, &ScrollBar::scroll, this, &Gibbs::VsEnthalpy_Change);
+    connect(vsentropy, &ScrollBar::change, this, &Gibbs::vsentropy_Change);
+    connect(vsentropy, &ScrollBar::scroll, this, &Gibbs::vsentropy_Change);
+    connect(cmdClear, &QPushButton::clicked, this, &Gibbs::cmdClear_Click);
+    connect(Label7, &Label::changed, this, &Gibbs::Label7_Change);
+}
+
+void Gibbs::Form_Load() {
+    loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\gibbsrxn.bmp"));
+    Picture4->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\kjmol.bmp")));
+    temperature = static_cast<int16_t>(Vstemp->value());
+    plot->setScale(0, 800, 1500, -800);
+    plot->line(0, 0, 1500, 0, Qt::black);
+    // The first option is selected in the design: its click runs as the window loads.
+    Option3D[0]->setChecked(true);
+    chooseReaction(0);
+}
+
+void Gibbs::chooseReaction(int r) {
+    deltaH = gibbs::storedDeltaH(r);
+    deltaS = gibbs::storedDeltaS(r);
+    Label9->setCaption(numText(static_cast<int>(deltaH)) + QStringLiteral(" kJ"));
+    Label10->setCaption(numText(static_cast<int>(deltaS)) + QStringLiteral(" J/K"));
+    Vstemp->setValue(298);
+    plotGibbs();
+    cmdClear_Click();
+}
+
+void Gibbs::Vstemp_Change() {
+    temperature = static_cast<int16_t>(Vstemp->value());
+    Label8->setCaption(numText(static_cast<int>(temperature)) + QStringLiteral("K"));
+    Label8->repaint();
+    Label8->raise();
+    plotGibbs();
+}
+
+void Gibbs::VsEnthalpy_Change() {
+    deltaH = static_cast<int16_t>(VsEnthalpy->value());
+    Label9->setCaption(plainText(static_cast<int>(deltaH)));
+    plotGibbs();
+}
+
+void Gibbs::vsentropy_Change() {
+    deltaS = static_cast<int16_t>(vsentropy->value());
+    Label10->setCaption(plainText(static_cast<int>(deltaS)));
+    plotGibbs();
+}
+
+void Gibbs::plotGibbs() {
+    deltaG = gibbs::deltaG(deltaH, deltaS, temperature);
+    Label7->setCaption(gibbs::deltaGText(deltaG));
+    plot->circle(temperature, deltaG, 7, gibbs::spontaneous(deltaG) ? qbColor(4) : qbColor(0));
+}
+
+void Gibbs::cmdClear_Click() {
+    plot->cls();
+    plot->line(0, 0, 1500, 0, Qt::black);
+}
+
+void Gibbs::Label7_Change() {
+    Picture4->move(Label7->x() + Label7->width(), Picture4->y());
+}
+
+void Gibbs::Form_Unload(bool&) {
+    shell::Instructions::unloadIfLoaded();
+    Forms::enable(QStringLiteral("thermo"), true);
+}
+
+} // namespace zv::thermo

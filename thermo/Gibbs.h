@@ -1,0 +1,55 @@
+#pragma once
+// Gibbs energy: ΔG = ΔH − TΔS of five reactions, printed and plotted against T, black
+// while positive and red once the reaction runs by itself.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include "thermomodels.h"
+
+namespace zv::thermo {
+
+class Gibbs : public FormT<Gibbs> {
+    Q_OBJECT
+public:
+    Gibbs();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void chooseReaction(int r);  // Option3D1_Click … Option3D5_Click
+    void Vstemp_Change();
+    void VsEnthalpy_Change();
+    void vsentropy_Change();
+    void cmdClear_Click();
+    void Label7_Change();
+    void cmdExit_Click() { unload(); }
+
+    int16_t temperature = 0;
+    int16_t deltaH = 0;
+    int16_t deltaS = 0;
+    float deltaG = 0;
+
+    ScrollBar* Vstemp;
+    Label* Label1;
+    Label* Label22;
+    Label* Label8;
+    ScrollBar* VsEnthalpy;
+    ScrollBar* vsentropy;
+    QGroupBox* Frame3D1;
+    std::array<OptionButton*, 5> Option3D{};
+    QLabel* Image1;
+    PictureBox* plot;
+    Label* Label7;
+    Label* Label9;
+    Label* Label10;
+    PictureBox* Picture4;
+    CommandButton* cmdClear;
+    shell::ToolsMenu tools;
+
+private:
+    void plotGibbs();
+};
+
+} // namespace zv::thermo

@@ -1,0 +1,79 @@
+#pragma once
+// Specific heat: three equal blocks of wood, copper and glass over burners; each
+// receives 50 J a second of flame, and the final temperatures are plotted against
+// the flame time.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "picturebox.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include "thermomodels.h"
+#include <QTimer>
+
+namespace zv::thermo {
+
+class sheat1 : public FormT<sheat1> {
+    Q_OBJECT
+public:
+    sheat1();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void flamet_Change();
+    void Option3_Click() { setMass(5); }
+    void Option4_Click() { setMass(2); }
+    void heat_Click();
+    void Timer1_Timer();
+    void done();
+    void reset_Click();
+    void cmdExit_Click() { unload(); }
+
+    int16_t blockMass = 2;
+    int16_t flameSeconds = 1;
+    int16_t heatAdded = 50;
+    std::array<float, 3> tempRise{};
+    std::array<float, 3> blockTemp{20, 20, 20};
+    int16_t elapsedSeconds = 0;
+
+    QLabel* wood;
+    QLabel* copper;
+    QLabel* glass;
+    Label* woodlabel;
+    Label* copperlabel;
+    Label* glasslabel;
+    PictureBox* bunsen1;
+    PictureBox* bunsen3;
+    PictureBox* bunsen2;
+    Label* flame1;
+    Label* flame2;
+    Label* flame3;
+    Label* tlab1;
+    Label* tlab2;
+    Label* tlab3;
+    Label* ftlab;
+    Label* joulelab;
+    CommandButton* heat;
+    CommandButton* reset;
+    ScrollBar* flamet;
+    Label* flamelab;
+    QGroupBox* Frame1;
+    Label* Label2;
+    OptionButton* Option3;
+    OptionButton* Option4;
+    PictureBox* plot;
+    Label* Label3;
+    Label* Label1;
+    QLabel* Image1;
+    Label* plotcap;
+    QTimer* Timer1;
+    shell::ToolsMenu tools;
+
+private:
+    void setMass(int m);
+    void showTemps();
+    // The flame time and the mass stay as they are while the blocks heat.
+    void lockInputs(bool heating);
+};
+
+} // namespace zv::thermo

@@ -1,0 +1,373 @@
+// The thermochemistry windows driven headless: opened from their menu, their controls
+// moved, their texts and drawings checked, and the ways back to the menu.
+#include "Gibbs.h"
+#include "bondenrg.h"
+#include "calform.h"
+#include "datapaths.h"
+#include "form.h"
+#include "heattrans.h"
+#include "hess.h"
+#include "instructions.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "picturemenu.h"
+#include "sheat1.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::thermo;
+using zv::kit::leftTwipsOf;
+using zv::kit::topTwipsOf;
+
+namespace zv::thermo { void registerWindows(); }
+
+namespace {
+
+struct ThermoWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // Opens the thermo menu and clicks area `index`; returns the menu.
+    static shell::PictureMenu* openFromMenu(int index) {
+        auto* menu = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("thermo")));
+        menu->menuselect_Click(index);
+        return menu;
+    }
+    // Whether the colour stands within a few pixels of a user point of a picture box.
+    static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c) {
+        const QPoint p = box->toPixel(x, y).toPoint();
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
+            }
+        return false;
+    }
+    static QAction* action(Form* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+};
+
+TEST_F(ThermoWindowTest, MenuOpensEveryWindowAndExitsComeBack) {
+    const char* names[] = {"sheat1", "calform", "bondenrg", "Gibbs", "hess", "heattrans"};
+    const char* exits[] = {"cmdExit", "cmdExit", "cmdExit", "cmdExit", "mnuExit", "mnuExit"};
+    for (int i = 0; i < 6; ++i) {
+        shell::PictureMenu* menu = openFromMenu(i);
+        Form* w = Forms::existing(QLatin1String(names[i]));
+        ASSERT_NE(w, nullptr) << names[i];
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(menu->isEnabled());
+        EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
+        QAction* exit = action(w, exits[i]);
+        ASSERT_NE(exit, nullptr) << names[i];
+        exit->trigger();
+        flush();
+        EXPECT_EQ(Forms::existing(QLatin1String(names[i])), nullptr);
+        EXPECT_TRUE(menu->isEnabled());
+        // And by the window manager's close.
+        menu->menuselect_Click(i);
+        w = Forms::existing(QLatin1String(names[i]));
+        ASSERT_NE(w, nullptr);
+        w->close();
+        flush();
+        EXPECT_EQ(Forms::existing(QLatin1String(names[i])), nullptr);
+        EXPECT_TRUE(menu->isEnabled());
+    }
+    auto* menu = static_cast<shell::PictureMenu*>(Forms::existing(QStringLiteral("thermo")));
+    auto* corner = menu->findChild<PictureBox*>(QStringLiteral("Image1"));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(leftTwipsOf(corner), 0);
+    EXPECT_EQ(corner->width(), 2);
+}
+
+TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
+    hess* w = hess::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->reactionText->caption(), QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O"));
+    EXPECT_EQ(w->dHout->caption(), QStringLiteral("0.00"));
+    EXPECT_TRUE(w->hlabel->caption().isEmpty());
+    ASSERT_EQ(w->reactions->count(), static_cast<int>(w->data.reactionTable.size()));
+    EXPECT_EQ(w->reverse->count(), w->reactions->count());
+    // Row of a compound's formation record.
+    auto row = [&](const char* compound) {
+        for (int r = 0; r < static_cast<int>(w->data.reactionTable.size()); ++r)
+            if (w->data.labelTable[w->data.reactionTable[r].species2.at(0)] == QLatin1String(compound)) return r;
+        return -1;
+    };
+    auto add = [&](QListWidget* list, int r, int times) {
+        for (int n = 0; n < times; ++n) {
+            list->setCurrentRow(r);
+            (list == w->reactions ? w->addfor : w->addrev)->click();
+        }
+    };
+    add(w->reactions, row("C3H8"), 1);
+    add(w->reverse, row("CO2"), 3);
+    EXPECT_TRUE(w->hlabel->caption().isEmpty());
+    add(w->reverse, row("H2O"), 4);
+    EXPECT_EQ(w->hlabel->caption(), QStringLiteral("You got it!"));
+    EXPECT_EQ(w->summary->count(), 8);
+    // Delete with a selected line, then again with none: the second does nothing.
+    w->summary->setCurrentRow(0);
+    w->del->click();
+    EXPECT_EQ(w->summary->count(), 7);
+    EXPECT_TRUE(w->hlabel->caption().isEmpty());
+    const QString sum = w->dHout->caption();
+    w->del->click();
+    EXPECT_EQ(w->summary->count(), 7);
+    EXPECT_EQ(w->dHout->caption(), sum);
+    // Add with nothing selected does nothing.
+    w->reactions->setCurrentRow(-1);
+    w->reactions->clearSelection();
+    w->addfor->click();
+    EXPECT_EQ(w->summary->count(), 7);
+
+    // The three acids: not solved at once, solvable from the records.
+    struct Acid { const char* item; const char* equation; std::vector<std::pair<const char*, int>> forward, reverse; };
+    const Acid acids[] = {
+        {"asynth_sulfuric", "SO3 + H2O -> H2SO4", {{"SO3", 1}, {"H2O", 1}}, {{"H2SO4", 1}}},
+        {"asynth_nitric", "NO2 + NO3 + H2O -> 2HNO3", {{"NO2", 1}, {"NO3", 1}, {"H2O", 1}}, {{"HNO3", 2}}},
+        {"asynth_boric", "B2O3 + 3H2O -> 2H3BO3", {{"B2O3", 1}, {"H2O", 3}}, {{"H3BO3", 2}}},
+    };
+    for (const Acid& a : acids) {
+        QAction* item = action(w, a.item);
+        ASSERT_NE(item, nullptr) << a.item;
+        item->trigger();
+        EXPECT_EQ(w->reactionText->caption(), QLatin1String(a.equation));
+        EXPECT_EQ(w->summary->count(), 0);
+        EXPECT_TRUE(w->hlabel->caption().isEmpty()) << a.item;
+        for (const auto& [c, n] : a.forward) add(w->reactions, row(c), n);
+        for (const auto& [c, n] : a.reverse) add(w->reverse, row(c), n);
+        EXPECT_EQ(w->hlabel->caption(), QStringLiteral("You got it!")) << a.item;
+    }
+    // Periodic table and molecular weight are there and do nothing.
+    action(w, "perioidictable")->trigger();
+    action(w, "molecularweight")->trigger();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(Forms::existing(QStringLiteral("periodic")), nullptr);
+    EXPECT_EQ(action(w, "instruct")->text(), QStringLiteral("&Instruction"));
+}
+
+TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
+    hess* w = hess::show();
+    ASSERT_NE(w, nullptr);
+    for (int n = 0; n < 102; ++n) {
+        w->reactions->setCurrentRow(n % w->reactions->count());
+        w->addfor->click();
+    }
+    EXPECT_EQ(w->summary->count(), 101);
+    w->summary->setCurrentRow(100);
+    w->del->click();
+    EXPECT_EQ(w->summary->count(), 100);
+    w->unload();
+    flush();
+
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    const QString root = tmp.path();
+    QDir(root).mkpath(QStringLiteral("dtxt"));
+    QFile::copy(saved + QStringLiteral("/dtxt/labels.txt"), root + QStringLiteral("/dtxt/labels.txt"));
+    setDataRoot(root);
+    struct Case { const char* reactions; const char* expect; };
+    const Case cases[] = {
+        {nullptr, "reaction.txt"},                        // missing
+        {"-393.5, 2, 1, 0, 1", "reaction.txt"},           // cut inside a record
+        {"-393.5, 1, 1, 200, 0", "reaction.txt"},         // species out of range
+    };
+    for (const Case& c : cases) {
+        QFile::remove(root + QStringLiteral("/dtxt/reaction.txt"));
+        if (c.reactions) {
+            QFile f(root + QStringLiteral("/dtxt/reaction.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.reactions);
+        }
+        msgs.clear();
+        EXPECT_EQ(hess::show(), nullptr);
+        flush();
+        ASSERT_FALSE(msgs.empty());
+        EXPECT_TRUE(msgs.back().text.contains(QLatin1String(c.expect))) << msgs.back().text.toStdString();
+    }
+    setDataRoot(saved);
+}
+
+TEST_F(ThermoWindowTest, SpecificHeatRun) {
+    sheat1* w = sheat1::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->flamelab->caption(), QStringLiteral(" 3 second flame"));
+    EXPECT_EQ(w->joulelab->caption(), QStringLiteral("The Blocks are Ready to be Heated"));
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 deg. C"));
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_FALSE(w->ftlab->isVisible());
+    EXPECT_NEAR(pxToTwips(w->wood->width()), 1003, 15);
+    w->heat->click();
+    EXPECT_EQ(w->joulelab->caption(), QStringLiteral("150 Joules are being added to each block"));
+    EXPECT_FALSE(w->heat->isEnabled());
+    EXPECT_FALSE(w->flamet->isEnabled());
+    EXPECT_FALSE(w->flame1->isVisible());
+    for (int t = 0; t < 3; ++t) w->Timer1_Timer();
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->flamet->isEnabled());
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 ----> 62.6 oC"));
+    EXPECT_EQ(w->tlab2->caption(), QStringLiteral("20.0 ----> 214. oC"));
+    EXPECT_EQ(w->tlab3->caption(), QStringLiteral("20.0 ----> 109. oC"));
+    EXPECT_EQ(w->joulelab->caption(), QStringLiteral("Experiment Complete, 150 Joules have been added to each block."));
+    EXPECT_TRUE(w->ftlab->isVisible());
+    EXPECT_TRUE(drawnNear(w->plot, 3, 62.61, QColor(0, 255, 0)));
+    EXPECT_TRUE(drawnNear(w->plot, 3, 214.81, QColor(255, 0, 0)));
+    EXPECT_TRUE(drawnNear(w->plot, 3, 109.29, QColor(0, 0, 255)));
+    w->reset_Click();
+    EXPECT_TRUE(w->heat->isEnabled());
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 deg C"));
+    // 5 g clears the plot.
+    w->Option3->setValue(true);
+    EXPECT_FALSE(drawnNear(w->plot, 3, 62.61, QColor(0, 255, 0)));
+}
+
+TEST_F(ThermoWindowTest, CalorimeterIgnition) {
+    calform* w = calform::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->gclab->caption(), QStringLiteral(" 500. mg"));
+    EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 1000. g"));
+    EXPECT_EQ(w->comname->caption(), QStringLiteral("Benzoic Acid"));
+    w->ignite->click();
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));
+    EXPECT_FALSE(w->Picture3->isVisible());
+    action(w, "naph")->trigger();
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));  // until the next ignition
+    w->VScroll2->setValue(600);
+    EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 600. g"));
+    w->ignite->click();
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  26.86 C"));
+    w->VScroll1->setValue(1);
+    EXPECT_EQ(w->gclab->caption(), QStringLiteral(" 1 mg"));
+    action(w, "about")->trigger();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back().title, QStringLiteral("Calorimeter"));
+}
+
+TEST_F(ThermoWindowTest, GibbsSweep) {
+    Gibbs* w = Gibbs::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
+    EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 561 J/K"));
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 300"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("298K"));
+    w->Vstemp->setValue(834);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .12"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 834K"));
+    w->Vstemp->setValue(835);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.43"));
+    EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
+    // The red point at 835 K.
+    EXPECT_TRUE(drawnNear(w->plot, 842, -0.435, QColor(128, 0, 0)));   // radius 7 K
+    EXPECT_TRUE(drawnNear(w->plot, 827, 0.126, QColor(0, 0, 0)));
+    w->Option3D[1]->setValue(true);
+    EXPECT_EQ(w->Vstemp->value(), 298);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-126"));
+    w->Option3D[4]->setValue(true);
+    w->Vstemp->setValue(0);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-29"));
+}
+
+TEST_F(ThermoWindowTest, BondEnergyBars) {
+    bondenrg* w = bondenrg::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 0 kJ"));
+    EXPECT_FALSE(w->thermic->isVisible());
+    w->aastr->setValue(251);
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 101 kJ"));
+    EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
+    EXPECT_EQ(w->aabonde->caption(), QStringLiteral(" 251 kJ/mol"));
+    w->aastr->setValue(10);
+    w->bbstr->setValue(10);
+    w->totbenrg->setValue(500);
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= -980. kJ"));
+    EXPECT_EQ(w->thermic->caption(), QStringLiteral("Exothermic"));
+    EXPECT_NEAR(leftTwipsOf(w->b3), 4975, 15);
+    EXPECT_NEAR(pxToTwips(w->abbond1->height()), 130, 15);
+    w->aastr->setValue(500);
+    w->bbstr->setValue(500);
+    w->totbenrg->setValue(500);
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 0. kJ"));
+    EXPECT_FALSE(w->thermic->isVisible());
+}
+
+TEST_F(ThermoWindowTest, HeatTransferMoves) {
+    heattrans* w = heattrans::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    w->deltaT_SpinUp();                                   // empty controller: nothing
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    w->object_Click(0);
+    EXPECT_TRUE(w->object[0]->picture().isNull());
+    EXPECT_FALSE(w->objchanged->picture().isNull());
+    w->send->click();
+    EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("20"));
+    EXPECT_FALSE(w->final[0]->picture().isNull());
+    w->object_Click(3);
+    for (int i = 0; i < 80; ++i) w->deltaT_SpinUp();
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral(" 100"));
+    w->send->click();
+    EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("27.78"));
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    msgs.clear();
+    w->object_Click(3);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Object already used, please select a different object."));
+    w->remove->click();
+    EXPECT_EQ(msgs.back().text, QStringLiteral("Temperature Controller already empty."));
+    w->object_Click(1);
+    w->object_Click(2);
+    EXPECT_EQ(msgs.back().text, QStringLiteral("There is already an object in the chamber."));
+    w->empty->click();
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_FALSE(w->object[k]->picture().isNull());
+        EXPECT_TRUE(w->final[k]->picture().isNull());
+    }
+    EXPECT_TRUE(w->finaltemp->caption().isEmpty());
+}
+
+TEST_F(ThermoWindowTest, MissingPictureKeepsTheWindowClosed) {
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    setDataRoot(tmp.path());
+    const char* names[] = {"sheat1", "calform", "bondenrg", "Gibbs", "heattrans"};
+    for (const char* n : names) {
+        msgs.clear();
+        EXPECT_EQ(Forms::show(QLatin1String(n)), nullptr) << n;
+        flush();
+        EXPECT_EQ(msgs.size(), 1u) << n;
+        if (!msgs.empty()) EXPECT_TRUE(msgs[0].text.contains(QLatin1String("ZVpicts"))) << msgs[0].text.toStdString();
+    }
+    setDataRoot(saved);
+}
+
+} // namespace

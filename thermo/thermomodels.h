@@ -1,0 +1,123 @@
+#pragma once
+// The computations of the specific-heat, calorimeter, Gibbs-energy, bond-energy and
+// heat-transfer windows: plain functions and one small state class, no widgets.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zv::thermo {
+
+// ---- Specific heat: blocks of wood, copper and glass (index 0, 1, 2) over burners.
+namespace spheat {
+constexpr std::array<double, 3> specificHeat = {1.76, 0.385, 0.84};  // J/(g °C)
+constexpr std::array<float, 3> density = {0.68f, 8.96f, 2.6f};       // g/cm³
+constexpr std::array<double, 3> centreX = {1192, 2850, 4590};        // twips
+constexpr float startTemp = 20;                                      // °C
+// Temperature rise of each block, heat J / (mass g × c), each rounded to single precision.
+std::array<float, 3> computeRise(int heatAdded, int blockMass);
+// Temperature after `seconds` of a `flameSeconds` run: 20 + (rise / flameSeconds) × seconds.
+float blockTemp(float rise, int flameSeconds, int seconds);
+// Running label: the first 5 characters of the sign-place text, cut, then " deg C".
+QString tempText(float t);
+// Final label: "20.0 ---->" then the same cut text and " oC".
+QString finalText(float t);
+// " 3 second flame".
+QString flameText(int seconds);
+struct Rect { double left, top, width, height; };  // twips
+// A block of mass m g centred at its fixed point: side 700 × volume^0.333 twips (copper 1.1× tall).
+Rect block(int i, int blockMass);
+} // namespace spheat
+
+// ---- Bomb calorimeter.
+namespace calorim {
+struct Fuel { const char* item; const char* caption; double kcalPerMol; double molarMass; };
+extern const std::array<Fuel, 9> fuels;
+constexpr int vesselCapacity = 100;  // cal/°C
+// " 500. mg" when the value is a whole multiple of 10 (the point marks the zero as significant), else " 123 mg".
+QString massText(int value, const QString& unit);
+// While dragging: " 123 mg" with no point.
+QString dragText(int value, const QString& unit);
+// Temperature rise °C of the water and vessel: 1000 × kcal/mol × (g / molar mass) cal
+// over (water g + vessel) cal/°C, in single precision.
+float deltaT(const Fuel& f, double sampleGrams, int waterGrams);
+// "20.00 C -----> " then the first 6 characters of the sign-place text of 20 + ΔT, then " C".
+QString changeText(float dT);
+struct Point { double x, y; };
+// The 200 curve points: (0.025 t, ΔT − ΔT e^(−0.02 t)), t = 1..200.
+std::vector<Point> curve(float dT);
+// The 98 flash circle radii: i + j for i = 0..6 and j = 1, 1.3, …, 4.9.
+std::vector<double> flashRadii();
+} // namespace calorim
+
+// ---- Gibbs energy: ΔG = ΔH − TΔS.
+namespace gibbs {
+struct Reaction { double dH; double dS; };  // kJ, J/K before they are stored as whole numbers
+extern const std::array<Reaction, 5> reactions;
+// The whole-number values the window stores (half to even).
+int16_t storedDeltaH(int r);
+int16_t storedDeltaS(int r);
+// ΔG kJ in double, kept as single.
+float deltaG(int deltaH, int deltaS, int temperature);
+// ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text, read back and shown with sign place.
+QString deltaGText(float g);
+// True when the point is drawn red (ΔG zero or negative).
+inline bool spontaneous(float g) { return g <= 0; }
+} // namespace gibbs
+
+// ---- Bond energy of A2 + B2 -> 2AB.
+namespace bonde {
+// ΔH = E(A-A) + E(B-B) − 2 E(A-B), 16-bit.
+int16_t deltaH(int aa, int bb, int ab);
+// "= 100. kJ" for whole multiples of 10, "= 105 kJ" otherwise.
+QString dhText(int dh);
+// "Exothermic", "Endothermic", or empty (the word is hidden) at 0.
+QString thermicText(int dh);
+// " 250 kJ/mol".
+QString energyText(int e);
+struct Bar { double top, height, width; };
+Bar aaBond(int e);   // left stays 690
+double a2Left(int e);
+double plusLeft(int e);  // Image2, between the molecules
+Bar bbBond(int e);   // left stays 2445
+double b2Left(int e);
+Bar abBond(int e, int which);  // which 1 or 2; left stays 4785
+double abBallLeft(int e);      // b3 and b4
+} // namespace bonde
+
+// ---- Heat transfer: six objects of equal mass mixed in an insulated chamber.
+namespace mixing {
+constexpr int kObjects = 6;
+constexpr std::array<float, kObjects> specificHeat = {4.184f, 1.76f, 0.84f, 0.451f, 0.385f, 0.902f};
+constexpr std::array<const char*, kObjects> names = {"water", "wood", "glass", "iron", "copper", "aluminum"};
+constexpr std::array<double, kObjects> shelfLeft = {240, 1560, 2880, 4200, 5520, 6840};
+extern const QString msgOccupied, msgUsed, msgNothingToSend, msgAlreadyEmpty;
+
+class Chamber {
+public:
+    int16_t controllerObject = -1;   // -1: sent on
+    int16_t chamberSlot = 0;
+    int16_t lastPicked = -1;
+    std::array<int16_t, kObjects> inChamber{};
+    std::array<int16_t, kObjects> objTemp{};
+    std::array<bool, kObjects> onShelf{true, true, true, true, true, true};
+    bool controllerFull = false;     // the controller shows a picture
+    QString temperature = QStringLiteral("20");
+    QString finaltemp;
+
+    // Each returns the message to show, or an empty text when the move was made.
+    QString pick(int k);
+    QString send();
+    QString remove();
+    void empty();
+    // One step of the spin (+1 or −1). Does nothing while the controller is empty or at
+    // the ends of the 16-bit range; returns whether it changed the temperature.
+    bool spin(int step);
+    // The specific-heat-weighted mean of the objects in the chamber, single precision.
+    float mix() const;
+    // The first five characters of its sign-place text without the blank ("27.78", ".5").
+    static QString finalText(float q);
+};
+} // namespace mixing
+
+} // namespace zv::thermo

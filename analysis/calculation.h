@@ -1,0 +1,70 @@
+#pragma once
+// The worked calculations: a column of step headings, each followed by its arithmetic,
+// fractions drawn as a numerator over a line over a denominator.
+#include "calcmodel.h"
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include <QEvent>
+#include <map>
+
+namespace zv::analysis {
+
+// What the four calculation windows share: labels by name, filled from the record, and
+// the hub enabled again on closing when the hub opened it.
+class CalculationWindow {
+public:
+    std::map<QString, Label*> labels;
+    bool enablesHub = false;
+protected:
+    Label* step(QWidget* c, const char* name, const char* design, double left, double top);
+    Label* text(QWidget* c, const char* name, double left, double top);
+    void fill(const CalcTexts& texts);
+    void closed();
+};
+
+class CandHcalculation : public FormT<CandHcalculation>, public CalculationWindow {
+    Q_OBJECT
+public:
+    CandHcalculation();
+    void Form_Load() override { Form_Activate(); }
+    void Form_Activate();
+    void Form_Unload(bool&) override { closed(); }
+    kit::LineShape* Line1;
+    kit::LineShape* Line2;
+protected:
+    void changeEvent(QEvent* e) override;
+};
+
+class Ncalculation : public FormT<Ncalculation>, public CalculationWindow {
+    Q_OBJECT
+public:
+    Ncalculation();
+    void Form_Load() override;
+    void Form_Unload(bool&) override { closed(); }
+    kit::LineShape* Line1;
+    kit::LineShape* Line2;
+};
+
+class Scalculation : public FormT<Scalculation>, public CalculationWindow {
+    Q_OBJECT
+public:
+    Scalculation();
+    void Form_Load() override;
+    void Form_Unload(bool&) override { closed(); }
+    kit::LineShape* Line1;
+};
+
+class ClandIcalculation : public FormT<ClandIcalculation>, public CalculationWindow {
+    Q_OBJECT
+public:
+    ClandIcalculation();
+    void Form_Load() override { Form_Activate(); }
+    void Form_Activate();
+    void Form_Unload(bool&) override { closed(); }
+    kit::LineShape* Line1;
+protected:
+    void changeEvent(QEvent* e) override;
+};
+
+} // namespace zv::analysis

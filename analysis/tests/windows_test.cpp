@@ -1,0 +1,402 @@
+// The laboratory's windows driven headless: the hub and its menus, the determinations,
+// the calculation windows, the titrations, and the ways back that never leave the hub
+// or the tasks menu disabled.
+#include "analysis.h"
+#include "calculation.h"
+#include "clock.h"
+#include "combustion.h"
+#include "datapaths.h"
+#include "form.h"
+#include "instructions.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include "titration.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::analysis;
+
+namespace zv::analysis { void registerWindows(); }
+
+namespace {
+
+struct LabWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        shell::registerShellWindows();
+        registerWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        record() = AnalysisRecord{};
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // The hub as the tasks menu opens it, with a sample of `index` drawn.
+    Analysis* hubWith(int index) {
+        Forms::show(QStringLiteral("tasks"));
+        Forms::existing(QStringLiteral("tasks"))->setEnabled(false);
+        Analysis* hub = Analysis::show();
+        EXPECT_NE(hub, nullptr);
+        hub->RandomSample_Click();
+        record().sampleIndex = static_cast<int16_t>(index);
+        drawPortions(record(), [] { return 0.5; });
+        return hub;
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->setText(text);
+    }
+};
+
+TEST_F(LabWindowTest, HubStartsWithOnlyItsMenus) {
+    Analysis* hub = Analysis::show();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("Elemental Analysis"));
+    for (QWidget* w : {static_cast<QWidget*>(hub->CandHcommand), static_cast<QWidget*>(hub->Ncommand),
+                       static_cast<QWidget*>(hub->Scommand), static_cast<QWidget*>(hub->ClandIcommand),
+                       static_cast<QWidget*>(hub->Text1), static_cast<QWidget*>(hub->submit)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(hub->Label4->isVisible());
+    EXPECT_EQ(hub->elementSymbols[53], QStringLiteral("I"));
+    EXPECT_EQ(record().sampleTable[13].molecularFormula, QStringLiteral("C6H6SO3"));
+    ASSERT_NE(hub->findChild<QAction*>(QStringLiteral("HydrocarbonSample")), nullptr);
+
+    for (int i = 0; i < 30; ++i) {
+        hub->findChild<QAction*>(QStringLiteral("HydrocarbonSample"))->trigger();
+        EXPECT_GE(record().sampleIndex, 1);
+        EXPECT_LE(record().sampleIndex, 2);
+        EXPECT_TRUE(hub->CandHcommand->isEnabled());
+        EXPECT_TRUE(hub->submit->isEnabled());
+        EXPECT_TRUE(hub->Label1->caption().startsWith(QStringLiteral("You received ")));
+        EXPECT_TRUE(hub->Label1->caption().endsWith(QStringLiteral(" g of a hydrocarbon sample")));
+        EXPECT_GE(record().sampleMass, 3.0);
+        EXPECT_LE(record().sampleMass, 6.495);
+    }
+}
+
+TEST_F(LabWindowTest, FormulaCheckStates) {
+    Analysis* hub = hubWith(1);
+    const QString received = hub->Label1->caption();
+    type(hub->Text1, QStringLiteral("C6H5"));
+    hub->submit_Click();
+    EXPECT_EQ(hub->Label4->caption(), QStringLiteral("incorrect"));
+    EXPECT_EQ(hub->newSample->text(), QStringLiteral("try again"));
+    EXPECT_EQ(kit::topTwipsOf(hub->newSample), 2760);
+    EXPECT_EQ(kit::topTwipsOf(hub->calculation), 3480);
+    EXPECT_FALSE(hub->submit->isVisible());
+    hub->newSample_Click();  // try again keeps the sample
+    EXPECT_EQ(hub->Label1->caption(), received);
+    EXPECT_TRUE(hub->Text1->text().isEmpty());
+    EXPECT_TRUE(hub->submit->isVisible());
+
+    type(hub->Text1, QStringLiteral("C6H6Na"));
+    hub->submit_Click();
+    EXPECT_EQ(hub->Label4->caption(), QStringLiteral("The samples can only contain C, H, N, S, O, Cl and I"));
+    EXPECT_EQ(hub->Label2->caption(), QStringLiteral("Try again !"));
+    EXPECT_TRUE(hub->submit->isVisible());
+
+    type(hub->Text1, QStringLiteral("CQ4"));
+    hub->submit_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs.back().text, QStringLiteral("invalid element"));
+    EXPECT_FALSE(hub->Label4->isVisible());
+    EXPECT_TRUE(hub->submit->isVisible());
+
+    type(hub->Text1, QStringLiteral("CH"));
+    hub->submit_Click();
+    EXPECT_TRUE(hub->Label4->caption().endsWith(QStringLiteral("C6H6")));
+    EXPECT_FALSE(hub->Label2->isVisible());
+    EXPECT_EQ(hub->newSample->text(), QStringLiteral("new sample"));
+
+    type(hub->Text1, QStringLiteral("((CH3)2)2O"));
+    hub->newSample_Click();  // after a verdict that shows "new sample": back to the category prompt
+    EXPECT_EQ(hub->Label1->caption(), QStringLiteral("Choose one of the sample categories to receive an unknown sample"));
+    type(hub->Text1, QStringLiteral("((CH3)2)2O"));
+    hub->submit_Click();
+    EXPECT_EQ(hub->Text1->text(), QStringLiteral("[(CH3)2]2O "));
+
+    type(hub->Text1, QStringLiteral("C6H6"));
+    hub->submit_Click();
+    EXPECT_EQ(hub->Label4->caption(), QStringLiteral("correct !"));
+    hub->SulfurSample_Click();  // a new category first clears the check
+    EXPECT_FALSE(hub->Label4->isVisible());
+    EXPECT_TRUE(hub->Label1->caption().endsWith(QStringLiteral("g of a sample containing sulfur")));
+}
+
+TEST_F(LabWindowTest, DeterminationDisablesHubUntilItCloses) {
+    Analysis* hub = hubWith(3);
+    hub->CandHcommand_Click();
+    auto* w = CandHcombustion::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(hub->isEnabled());
+    w->simulate_Click();
+    EXPECT_TRUE(w->Cafternum->isVisible());
+    EXPECT_FALSE(w->simulate->isVisible());
+    EXPECT_EQ(w->sampleamount->caption(), QStringLiteral("0.750 g of the sample were used for the combustion"));
+    // Letters are not judged: a message, the text stays, the accepted percent too.
+    w->Ccol.percent->setText(QStringLiteral("abc"));
+    w->Csubmit_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(w->Ccol.percent->isVisible());
+    EXPECT_EQ(w->Ccol.percent->text(), QStringLiteral("abc"));
+    EXPECT_EQ(record().percentC, 75.921);
+    // A wrong answer, then try again, then a correct one by Enter.
+    w->Ccol.percent->setText(QStringLiteral("70"));
+    w->Csubmit_Click();
+    EXPECT_TRUE(w->Ccol.tryagain->isVisible());
+    EXPECT_TRUE(w->Ccol.calc->isVisible());
+    EXPECT_FALSE(w->Ccol.addComment->isVisible());
+    w->Ctryagain_Click();
+    EXPECT_TRUE(w->Ccol.percent->text().isEmpty());
+    EXPECT_FALSE(w->Ccol.calc->isVisible());
+    w->Ccol.percent->setText(QStringLiteral("75.95"));
+    QTest::keyClick(w->Ccol.percent, Qt::Key_Return);
+    EXPECT_EQ(w->Ccol.comment->caption(), QStringLiteral("correct,"));
+    EXPECT_EQ(w->Ccol.addComment->caption(), QStringLiteral("the sample contains 75.95 mass percent C"));
+    EXPECT_DOUBLE_EQ(record().percentC, 75.95);
+
+    // The calculation window follows the button pressed while it stays open.
+    w->Ccalc_Click();
+    auto* calc = CandHcalculation::existing();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculations to determine C content"));
+    EXPECT_EQ(calc->labels[QStringLiteral("Label14")]->caption(), QStringLiteral("* 100   =   75.95 %"));
+    w->Hcol.percent->setText(QStringLiteral("6.372"));
+    w->Hsubmit_Click();
+    w->Hcalc_Click();
+    EXPECT_EQ(CandHcalculation::existing(), calc);
+    EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculations to determine H content"));
+    EXPECT_EQ(calc->labels[QStringLiteral("Label1")]->caption(), QStringLiteral("Step 1:  Determine the weight of the H2O produced"));
+
+    w->close();  // the window manager's close
+    flush();
+    EXPECT_EQ(CandHcombustion::existing(), nullptr);
+    EXPECT_EQ(CandHcalculation::existing(), nullptr);
+    EXPECT_TRUE(hub->isEnabled());
+
+    // The hub's "show calculation" opens the last one offered, the hub disabled meanwhile.
+    hub->calculation_Click();
+    auto* again = CandHcalculation::existing();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->windowTitle(), QStringLiteral("Calculations to determine H content"));
+    EXPECT_FALSE(hub->isEnabled());
+    again->close();
+    flush();
+    EXPECT_TRUE(hub->isEnabled());
+
+    hub->mnuExit_Click();
+    flush();
+    EXPECT_TRUE(Forms::existing(QStringLiteral("tasks"))->isEnabled());
+}
+
+TEST_F(LabWindowTest, HubCalculationBeforeAnyJudgement) {
+    Analysis* hub = hubWith(1);
+    hub->calculation_Click();
+    EXPECT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(hub->isEnabled());
+    hub->close();
+    flush();
+    EXPECT_EQ(Analysis::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("tasks"))->isEnabled());
+}
+
+TEST_F(LabWindowTest, NitrogenAndAbsentElement) {
+    Analysis* hub = hubWith(17);  // CCl4: no N, no H
+    hub->Ncommand_Click();
+    auto* w = Ncombustion::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->gasvolume->caption(), QStringLiteral("volume of gas collected:   0 ml"));
+    w->simulate_Click();
+    w->Nsubmit_Click();  // an empty box reads 0: right for an absent element
+    EXPECT_EQ(w->Ncol.comment->caption(), QStringLiteral("correct;"));
+    EXPECT_FALSE(w->Ncol.calc->isVisible());
+    EXPECT_FALSE(w->Ncol.tryagain->isVisible());
+    w->unload();
+    flush();
+    EXPECT_TRUE(hub->isEnabled());
+}
+
+TEST_F(LabWindowTest, SulfurCalculationOnlyAfterTheTitration) {
+    Analysis* hub = hubWith(13);
+    hub->Scommand_Click();
+    auto* w = Scombustion::existing();
+    ASSERT_NE(w, nullptr);
+    w->simulate_Click();
+    EXPECT_NEAR(record().molesAcid, record().massS / 158.181, 1e-15);
+    w->Scol.percent->setText(QStringLiteral("1"));
+    w->Ssubmit_Click();
+    EXPECT_TRUE(w->Scol.tryagain->isVisible());
+    EXPECT_FALSE(w->Scol.calc->isVisible());
+    w->titration_Click();
+    auto* t = Stitration::existing();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(w->Scol.calc->isVisible());  // the earlier judgement keeps it hidden
+    w->Stryagain_Click();
+    w->Scol.percent->setText(QStringLiteral("20.274"));
+    w->Ssubmit_Click();
+    EXPECT_TRUE(w->Scol.calc->isVisible());
+    w->Scalc_Click();
+    ASSERT_NE(Scalculation::existing(), nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(Stitration::existing(), nullptr);
+    EXPECT_EQ(Scalculation::existing(), nullptr);
+    EXPECT_TRUE(hub->isEnabled());
+}
+
+TEST_F(LabWindowTest, SulfurTitrationReadouts) {
+    record().sampleTable = fillSampleTable();
+    record().sampleIndex = 13;
+    record().molesAcid = 0.750 / 158.181;
+    auto* t = Stitration::show();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 ml"));
+    EXPECT_EQ(t->pHlab->caption(), QStringLiteral("current pH:  0.7"));
+    EXPECT_FALSE(t->stand.repeat->isVisible());
+    for (int i = 0; i < 13; ++i) t->add1_Click();
+    for (int i = 0; i < 6; ++i) t->add01_Click();
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  13.6 ml"));
+    EXPECT_GT(t->pH, 10);
+    EXPECT_TRUE(t->stand.repeat->isVisible());
+    for (int i = 0; i < 40; ++i) t->add1_Click();  // past 50 ml: refused, the readout stays
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  49.6 ml"));
+    t->repeat_Click();
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 ml"));
+    EXPECT_TRUE(t->stand.repeat->isVisible());
+}
+
+TEST_F(LabWindowTest, HalideTitrationAndCalculationLayout) {
+    Analysis* hub = hubWith(20);
+    hub->ClandIcommand_Click();
+    auto* w = ClandIcombustion::existing();
+    ASSERT_NE(w, nullptr);
+    w->simulate_Click();
+    w->titration_Click();
+    auto* t = ClandItitration::existing();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Label1->caption(), QStringLiteral("c(AgNO3) = 0.4 M"));
+    EXPECT_GT(record().volumeEq2, record().volumeEq1);
+    EXPECT_FALSE(t->precipitatecolor->isVisible());
+    w->Clcol.percent->setText(QString::number(record().percentCl));
+    QTest::keyClick(w->Clcol.percent, Qt::Key_Return);  // Enter judges here too
+    EXPECT_EQ(w->Clcol.comment->caption(), QStringLiteral("correct,"));
+    w->Clcalc_Click();
+    auto* calc = ClandIcalculation::existing();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->labels[QStringLiteral("Label3")]->isVisible());
+    EXPECT_EQ(kit::topTwipsOf(calc->labels[QStringLiteral("Label13")]), 4800);
+    w->Icol.percent->setText(QStringLiteral("51.478"));
+    w->Isubmit_Click();
+    w->Icalc_Click();
+    EXPECT_FALSE(calc->labels[QStringLiteral("Label3")]->isVisible());
+    EXPECT_EQ(kit::topTwipsOf(calc->labels[QStringLiteral("Label13")]), 4440);
+    EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculations to determine I content"));
+    t->close();  // the titration may close alone; the determination stays
+    flush();
+    EXPECT_NE(ClandIcombustion::existing(), nullptr);
+    EXPECT_FALSE(hub->isEnabled());
+    w->close();
+    flush();
+    EXPECT_EQ(ClandIcalculation::existing(), nullptr);
+    EXPECT_TRUE(hub->isEnabled());
+}
+
+TEST_F(LabWindowTest, PrecipitateLineAtTheEquivalencePoint) {
+    record().sampleTable = fillSampleTable();
+    record().sampleIndex = 22;
+    record().massClI = 1.000;
+    auto* t = ClandItitration::show();
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 12; ++i) t->add1_Click();
+    for (int i = 0; i < 2; ++i) t->add01_Click();
+    EXPECT_FALSE(t->precipitatecolor->isVisible());
+    t->add01_Click();  // 12.3 ml, past 12.25
+    EXPECT_TRUE(t->precipitatecolor->isVisible());
+    EXPECT_EQ(t->precipitatecolor->caption(), QStringLiteral("the precipitate formed is yellow"));
+    t->repeat_Click();
+    EXPECT_TRUE(t->precipitatecolor->isVisible());
+}
+
+TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
+    const QImage pic = burettePicture();
+    ASSERT_EQ(pic.size(), QSize(26, 221));
+    ASSERT_EQ(stopcockPicture().size(), QSize(62, 63));
+    // Eleven graduations: dark rows at the tube's left inner edge.
+    std::vector<int> marks;
+    for (int y = 0; y < pic.height(); ++y)
+        if (qGray(pic.pixel(6, y)) < 64) marks.push_back(y);
+    ASSERT_EQ(marks.size(), 11u);
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(marks[k], graduationRow(5 * k));
+
+    record().sampleIndex = 0;
+    auto* t = Stitration::show();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->stand.burette->innerHeight(), 221);
+    ASSERT_EQ(t->stand.burette->innerWidth(), 26);
+    for (int V : {0, 25, 50}) {
+        t->stand.burette->cls();
+        t->stand.drawLevel(buretteLevel(V));
+        const QImage img = t->stand.burette->image();
+        int lowest = -1, left = 99, right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(0, 0, 255)) { lowest = std::max(lowest, y); left = std::min(left, x); right = std::max(right, x); }
+        ASSERT_GE(lowest, 0) << V;
+        EXPECT_LE(std::abs(lowest - graduationRow(V)), 1) << V;
+        EXPECT_GE(left, 6) << V;    // inside the tube
+        EXPECT_LE(right, 20) << V;
+    }
+}
+
+TEST_F(LabWindowTest, EveryWindowOpensBeforeAnySample) {
+    for (const char* name : {"Analysis", "CandHcombustion", "Ncombustion", "Scombustion", "ClandIcombustion",
+                             "CandHcalculation", "Ncalculation", "Scalculation", "ClandIcalculation", "Stitration",
+                             "ClandItitration"}) {
+        record().sampleIndex = 0;
+        Form* f = Forms::show(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            const QString t = l->text().toLower();
+            EXPECT_FALSE(t.contains(QStringLiteral("nan")) || t.contains(QStringLiteral("inf"))) << name;
+        }
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled()) b->click();
+        Forms::unload(QString::fromLatin1(name));
+        flush();
+    }
+}
+
+TEST_F(LabWindowTest, MissingSymbolTableKeepsTheHubClosed) {
+    QTemporaryDir dir;
+    Forms::show(QStringLiteral("tasks"));
+    shell::PictureMenu* menu = static_cast<shell::PictureMenu*>(Forms::existing(QStringLiteral("tasks")));
+    ASSERT_NE(menu, nullptr);
+    setDataRoot(dir.path());
+    menu->menuselect_Click(2);
+    setDataRoot(QString());
+    EXPECT_EQ(Analysis::existing(), nullptr);
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_TRUE(msgs.back().text.contains(QStringLiteral("atsym.dt"), Qt::CaseInsensitive));
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+#include "titration.h"
+#include "numtext.h"
+#include <QPainter>
+#include <cmath>
+
+namespace zv::analysis {
+
+using namespace kit;
+
+// ---- the burette picture and its scale ----
+//
+// The picture is 26 x 221 pixels; the tube's inside spans columns 6 to 20. A millilitre
+// takes 3.6 pixels, so the graduations of 0, 5, ... 50 ml stand 18 pixels apart from row
+// 20 down to row 200. The meniscus mark is the lower arc of a circle of radius 5 (x units)
+// around (2.9, level): its lowest point lies one radius below the level, and the scale
+// puts that point of the level of V ml on the graduation of V ml.
+namespace {
+constexpr int kBuretteW = 26, kBuretteH = 221;
+constexpr double kPxPerMl = 3.6;
+constexpr int kZeroRow = 20;
+constexpr double kPxPerX = 3.5;             // pixels per x unit: the radius 5 is 17.5 px
+constexpr double kArcRadius = 5, kArcX = 2.9;
+constexpr double kArcStart = 4.4, kArcEnd = 5.15;
+} // namespace
+
+int graduationRow(int ml) { return kZeroRow + static_cast<int>(std::lround(kPxPerMl * ml)); }
+
+UserScale buretteScale() {
+    const double pxPerY = kPxPerMl / kLevelPerMl;
+    // Row of the arc's centre for 0 ml: one radius (in pixels) above the zero graduation.
+    const double centreRow = kZeroRow - kArcRadius * kPxPerX;
+    const double top = kLevelTop + centreRow / pxPerY;
+    // The arc's chord is centred on the tube (column 13.5).
+    const double chordMid = kArcX + kArcRadius * (std::cos(kArcStart) + std::cos(kArcEnd)) / 2;
+    const double left = chordMid - 13.5 / kPxPerX;
+    return {left, top, left + kBuretteW / kPxPerX, top - kBuretteH / pxPerY};
+}
+
+QImage burettePicture() {
+    QImage img(kBuretteW, kBuretteH, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.fillRect(6, 0, 15, kBuretteH, Qt::white);          // the glass
+    p.fillRect(5, 0, 1, kBuretteH, Qt::black);           // the walls
+    p.fillRect(21, 0, 1, kBuretteH, Qt::black);
+    for (int ml = 0; ml <= 50; ml += 5) {
+        const int row = graduationRow(ml);
+        const int len = ml % 10 == 0 ? 9 : 6;            // long marks every 10 ml
+        p.fillRect(6, row, len, 1, Qt::black);
+    }
+    return img;
+}
+
+QImage stopcockPicture() {
+    QImage img(62, 63, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    // The tube coming down from the burette, narrowing to the tip.
+    p.fillRect(17, 0, 13, 18, Qt::white);
+    p.drawLine(16, 0, 16, 18);
+    p.drawLine(30, 0, 30, 18);
+    p.fillRect(21, 36, 5, 22, Qt::white);
+    p.drawLine(20, 36, 20, 58);
+    p.drawLine(26, 36, 26, 58);
+    p.drawLine(20, 58, 26, 58);
+    // The valve body and its handle, turned across the tube: closed.
+    p.setBrush(QColor(128, 128, 128));
+    p.drawEllipse(QRect(13, 17, 20, 20));
+    p.setBrush(QColor(0, 0, 128));
+    p.drawRect(QRect(2, 24, 58, 6));
+    return img;
+}
+
+// ---- the stand ----
+
+void TitrationStand::build(QWidget* c, const QString& frameCaption, double volumeTop) {
+    burette = pictureBox(c, QStringLiteral("burette"), 510, 240, 390, 3315, false);
+    burette->setPicture(burettePicture());
+    const UserScale s = buretteScale();
+    burette->setScale(s.left, s.top, s.right, s.bottom);
+    stc = pictureBox(c, QStringLiteral("stc"), 360, 3480, 930, 945, false);
+    stc->setPicture(stopcockPicture());
+    Frame1 = frame(c, QStringLiteral("Frame1"), frameCaption, 1680, 4320, 1575, 1455);
+    add1 = button(Frame1, QStringLiteral("add1"), QStringLiteral("1 ml"), 120, 240, 1335, 495);
+    add01 = button(Frame1, QStringLiteral("add01"), QStringLiteral("0.1 ml"), 120, 840, 1335, 495);
+    volumelab = label(c, QStringLiteral("volumelab"), QStringLiteral("volume added:"), 4920, volumeTop, 1785, 300,
+                      face(QStringLiteral("MS Sans Serif"), 12, true));
+    volumelab->setAutoSize(true);
+    repeat = button(c, QStringLiteral("repeat"), QStringLiteral("repeat titration"), 1560, 6000, 1815, 495);
+    repeat->hide();
+    burette->cls();
+}
+
+void TitrationStand::drawLevel(double level) {
+    burette->arc(kArcX, level, kArcRadius, QColor(0, 0, 255), kArcStart, kArcEnd);
+}
+
+QString TitrationStand::volumeText() const {
+    return QStringLiteral("volume added:  ") + format(state.volumeAdded, QStringLiteral("0.0")) + QStringLiteral(" ml");
+}
+
+namespace {
+Label* boldLabel(QWidget* c, const char* name, const char* text, double l, double t, double w, double h, double pt) {
+    return label(c, QString::fromLatin1(name), QString::fromLatin1(text), l, t, w, h,
+                 face(QStringLiteral("MS Sans Serif"), pt, true));
+}
+void volumeLabels(QWidget* c) {
+    const struct { const char* name; const char* text; double left; } xs[] = {
+        {"Label7", "10", 3840}, {"Label8", "20", 5040}, {"Label9", "30", 6120}, {"Label10", "40", 7200}};
+    for (const auto& x : xs) boldLabel(c, x.name, x.text, x.left, 3960, 360, 240, 9.75);
+}
+} // namespace
+
+// ---- sulfuric acid with NaOH ----
+
+Stitration::Stitration() : FormT(QStringLiteral("Stitration")) {
+    setWindowTitle(QStringLiteral("Acid base titration"));
+    setClientSizeTwips(8595, 6585);
+    QWidget* c = client();
+    stand.build(c, QStringLiteral("add NaOH"), 5760);
+    plot = pictureBox(c, QStringLiteral("plot"), 2880, 240, 5535, 3615);
+    plot->setBackColor(palette().color(QPalette::Window));
+    boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18);
+    boldLabel(c, "Label4", "14", 2520, 360, 300, 240, 9.75);
+    boldLabel(c, "Label3", "7", 2640, 2040, 240, 240, 9.75);
+    boldLabel(c, "Label2", "1", 2640, 3480, 240, 240, 9.75);
+    volumeLabels(c);
+    boldLabel(c, "Label6", "volume (ml)", 5640, 4200, 2070, 435, 18)->setAutoSize(true);  // our font is wider
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(NaOH) = 0.70 M"), 1080, 2880, 1305, 195);
+    Label1->setAutoSize(true);
+    pHlab = boldLabel(c, "pHlab", "current pH:", 5040, 5160, 1395, 300, 12);
+    pHlab->setAutoSize(true);
+    plot->raise();
+    connect(stand.add1, &QPushButton::clicked, this, &Stitration::add1_Click);
+    connect(stand.add01, &QPushButton::clicked, this, &Stitration::add01_Click);
+    connect(stand.repeat, &QPushButton::clicked, this, &Stitration::repeat_Click);
+}
+
+void Stitration::Form_Load() {
+    plot->setScale(0, 15, 50, 0);
+    drawTitrationAxes();
+    stand.state.restart();
+    stand.drawLevel(kLevelTop);
+    titrationStep();
+}
+
+void Stitration::drawTitrationAxes() {
+    for (int i = 1; i <= 14; ++i) plot->line(0, i, 0.5, i, plot->foreColor);
+    for (int i = 1; i <= 49; ++i) {
+        const double h = i % 10 == 0 ? 0.4 : i % 5 == 0 ? 0.25 : 0.15;
+        plot->line(i, 0, i, h, plot->foreColor);
+    }
+}
+
+void Stitration::titrationStep() {
+    stand.state.step();
+    const AnalysisRecord& r = record();
+    pH = sulfurPH(r.sampleIndex, r.molesAcid, stand.state.volumeAdded);
+    pHlab->setCaption(QStringLiteral("current pH:  ") + format(pH, QStringLiteral("0.0")));
+    stand.volumelab->setCaption(stand.volumeText());
+    plot->circle(stand.state.volumeAdded, pH, 0.2, QColor(255, 0, 0));
+}
+
+void Stitration::drawBurette(double ml) {
+    stand.burette->cls();
+    if (!stand.state.take(ml)) return;
+    titrationStep();
+    stand.drawLevel(buretteLevel(stand.state.volumeAdded));
+}
+
+void Stitration::add1_Click() { stand.repeat->show(); drawBurette(1); }
+void Stitration::add01_Click() { stand.repeat->show(); drawBurette(0.1); }
+
+void Stitration::repeat_Click() {
+    plot->cls();
+    stand.burette->cls();
+    drawTitrationAxes();
+    stand.state.restart();
+    stand.drawLevel(kLevelTop);
+    titrationStep();
+}
+
+// ---- halides with AgNO3 ----
+
+ClandItitration::ClandItitration() : FormT(QStringLiteral("ClandItitration")) {
+    setWindowTitle(QStringLiteral("Precipitation titration"));
+    setClientSizeTwips(8595, 6585);
+    QWidget* c = client();
+    stand.build(c, QStringLiteral("add AgNO3"), 5280);
+    plot = pictureBox(c, QStringLiteral("plot"), 2880, 240, 5535, 3615);
+    plot->setBackColor(palette().color(QPalette::Window));
+    Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
+    v->setWordWrap(true);
+    boldLabel(c, "Label4", "600", 2400, 960, 420, 240, 9.75);
+    boldLabel(c, "Label11", "400", 2400, 1740, 420, 240, 9.75);
+    boldLabel(c, "Label3", "200", 2400, 2520, 420, 240, 9.75);
+    boldLabel(c, "Label2", "0", 2640, 3360, 240, 240, 9.75);
+    volumeLabels(c);
+    boldLabel(c, "Label6", "volume (ml)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
+    Label1->setAutoSize(true);
+    precipitatecolor = boldLabel(c, "precipitatecolor", "", 5040, 5880, 1650, 240, 9.75);
+    precipitatecolor->setAutoSize(true);
+    precipitatecolor->hide();
+    plot->raise();
+    connect(stand.add1, &QPushButton::clicked, this, &ClandItitration::add1_Click);
+    connect(stand.add01, &QPushButton::clicked, this, &ClandItitration::add01_Click);
+    connect(stand.repeat, &QPushButton::clicked, this, &ClandItitration::repeat_Click);
+}
+
+void ClandItitration::Form_Load() {
+    plot->setScale(0, 900, 50, 0);
+    drawTitrationAxes();
+    stand.state.restart();
+    stand.drawLevel(kLevelTop);
+    AnalysisRecord& r = record();
+    const QString colour = precipitateText(r.sampleIndex);
+    if (!colour.isEmpty()) precipitatecolor->setCaption(colour);
+    const HalideResult h = halideCurve(r.sampleIndex, currentSample(r), r.massClI);
+    potentialCurve = h.curve;
+    storeHalides(r, h);
+    titrationStep();
+}
+
+void ClandItitration::drawTitrationAxes() {
+    for (int h = 100; h <= 800; h += 100) plot->line(0, h, 0.5, h, plot->foreColor);
+    for (int i = 1; i <= 49; ++i) {
+        const double h = i % 10 == 0 ? 30 : i % 5 == 0 ? 20 : 10;
+        plot->line(i, 0, i, h, plot->foreColor);
+    }
+}
+
+void ClandItitration::titrationStep() {
+    stand.state.step();
+    stand.volumelab->setCaption(stand.volumeText());
+    const double v = stand.state.volumeAdded;
+    plot->circle(v, potentialCurve[curveEntry(v)], 0.2, QColor(255, 0, 0));
+    const AnalysisRecord& r = record();
+    if (precipitateShows(r.sampleIndex, v, r.volumeEq1, r.volumeEq2)) precipitatecolor->show();
+}
+
+void ClandItitration::drawBurette(double ml) {
+    stand.burette->cls();
+    if (!stand.state.take(ml)) return;
+    titrationStep();
+    stand.drawLevel(buretteLevel(stand.state.volumeAdded));
+}
+
+void ClandItitration::add1_Click() { stand.repeat->show(); drawBurette(1); }
+void ClandItitration::add01_Click() { stand.repeat->show(); drawBurette(0.1); }
+
+void ClandItitration::repeat_Click() {
+    plot->cls();
+    stand.burette->cls();
+    drawTitrationAxes();
+    stand.state.restart();
+    stand.drawLevel(kLevelTop);
+    titrationStep();
+}
+
+} // namespace zv::analysis

@@ -1,0 +1,34 @@
+#pragma once
+// Conformational analysis: turn one bond of ethane, butane or cyclohexane in steps of
+// 60 degrees and see each conformation, its name and the molecule's energy curve.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "organicmodel.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::organic {
+
+class conanal : public FormT<conanal> {
+    Q_OBJECT
+public:
+    conanal();
+    void Form_Unload(bool& cancel) override;
+    void molecule_Click(int i);
+    void Command1_Click();
+    void mnuExit_Click();
+
+    double torsionAngle = 0;  // degrees
+
+    QGroupBox* Frame1;
+    std::array<OptionButton*, 3> molecule{};
+    CommandButton* Command1;
+    Label *Label1, *con, *Label3, *angle, *Label2;
+    PictureBox* conpict;
+    QLabel* poten;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::organic

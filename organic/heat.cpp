@@ -1,0 +1,76 @@
+#include "heat.h"
+#include "numtext.h"
+#include "organicexit.h"
+#include "organicpictures.h"
+
+namespace zv::organic {
+
+using namespace kit;
+
+heat::heat() : FormT(QStringLiteral("heat")) {
+    setWindowTitle(QStringLiteral("Heats of Hydrogenation"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setClientSizeTwips(8490, 6420);
+    setLeftTwips(1755);
+    setTopTwips(2940);
+    setFocusRules(true);  // ethylene's option takes the focus when shown, and so is picked
+    QWidget* c = client();
+    const QFont own = face(QStringLiteral("MS Sans Serif"), 13.5, true);  // the window's font
+    const QFont small = face();
+    const QFont smallBold = face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Molecules"), 240, 120, 2175, 5895, small);
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
+        const hydrogenation::Alkene& a = hydrogenation::alkene(i);
+        molecule[i] = option(Frame1, QStringLiteral("molecule%1").arg(i), QString::fromLatin1(a.caption), 120, a.top,
+                             1935, 195, small);
+        setForeColor(molecule[i], a.colour);
+    }
+    // Tab order by index, as the option array has it (not by the column's order).
+    for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Structure:"), 2760, 120, 1455, 375, own);
+    Structure = image(c, QStringLiteral("Structure"), 2760, 600);
+    Shape1 = box(c, QStringLiteral("Shape1"), 2760, 2520, 5415, 3015);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Heat of Hydrogenation vs Molecular Weight"), 2880, 2640,
+                   5295, 375, face(QStringLiteral("MS Sans Serif"), 12, true));
+    plot = pictureBox(c, QStringLiteral("plot"), 4320, 3240, 3735, 1575);
+    plot->setBackColor(Qt::white);
+    Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("33"), 3960, 3240, 255, 255, small);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("26"), 3960, 4560, 255, 255, small);
+    Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("Heats of Hydrogenation (kcal/mol)"), 2880, 3720, 1335,
+                    615, smallBold);
+    Label10->setWordWrap(true);
+    Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("25"), 4320, 4920, 255, 255, small);
+    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("90"), 7680, 4920, 375, 255, small);
+    Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Molecular Weight (g/mol)"), 5040, 5160, 2295, 255,
+                   smallBold);
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Heat of Hydrogenation:"), 2760, 5760, 3255, 375, own);
+    hheat = label(c, QStringLiteral("hheat"), QString(), 6120, 5760, 735, 375, own);
+    Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("kcal/mol"), 6960, 5760, 1215, 375, own);
+
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i)
+        connect(molecule[i], &OptionButton::click, this, [this, i] { molecule_Click(i); });
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\heat.txt"), QStringLiteral("Heats of Hydration"),
+                                [this] { mnuExit_Click(); });
+}
+
+void heat::molecule_Click(int i) {
+    const hydrogenation::Alkene& a = hydrogenation::alkene(i);
+    heatText = QString::fromLatin1(a.heat);
+    alkeneMass = a.mass;
+    setForeColor(hheat, a.colour);
+    plot->foreColor = plot->fillColor = a.colour;
+    hheat->setCaption(heatText);
+    showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)));
+    plot->setScale(25, 33, 90, 26);
+    plot->fillSolid = true;
+    plot->circle(alkeneMass, val(heatText), 0.75, a.colour);
+}
+
+void heat::mnuExit_Click() {
+    backToMenu(true);
+    unload();
+}
+
+void heat::Form_Unload(bool&) { backToMenu(true); }
+
+} // namespace zv::organic

@@ -1,0 +1,34 @@
+#pragma once
+// Heats of hydrogenation of twelve alkenes: each pick shows the value and structure
+// and adds a disc at (molecular weight, heat of hydrogenation) to the plot.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "organicmodel.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::organic {
+
+class heat : public FormT<heat> {
+    Q_OBJECT
+public:
+    heat();
+    void Form_Unload(bool& cancel) override;
+    void molecule_Click(int i);
+    void mnuExit_Click();
+
+    QString heatText;
+    double alkeneMass = 0;
+
+    QGroupBox* Frame1;
+    std::array<OptionButton*, hydrogenation::kAlkenes> molecule{};
+    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *hheat;
+    QLabel* Structure;
+    QFrame* Shape1;
+    PictureBox* plot;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::organic

@@ -1,0 +1,153 @@
+#include "huckel.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "organicexit.h"
+#include "palette.h"
+#include "rsp.h"
+#include <algorithm>
+
+namespace zv::organic {
+
+using namespace kit;
+namespace hk = hmo;
+
+huckel::huckel() : FormT(QStringLiteral("huckel")) {
+    setWindowTitle(QStringLiteral("Huckel's Rule"));
+    setClientSizeTwips(8670, 5475);
+    QWidget* c = client();
+    const QFont greek = face(QStringLiteral("Symbol"), 18);
+    const QFont twelve = face(QStringLiteral("MS Sans Serif"), 12);
+    const QFont units = face(QStringLiteral("MS Sans Serif"), 13.5);
+    const QFont big = face(QStringLiteral("MS Sans Serif"), 24);
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("\u03b1"), 240, 240, 360, 495, greek);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("\u03b2"), 240, 840, 360, 495, greek);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("\u03b3"), 240, 1440, 360, 495, greek);
+    alpha = textBox(c, QStringLiteral("alpha"), QStringLiteral("-169"), 600, 240, 1095, 495, twelve);
+    beta = textBox(c, QStringLiteral("beta"), QStringLiteral("-89"), 600, 840, 1095, 495, twelve);
+    gamma = textBox(c, QStringLiteral("gamma"), QStringLiteral("0"), 600, 1440, 1095, 495, twelve);
+    Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("kJ/mol"), 1800, 360, 1095, 375, units);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("kJ/mol"), 1800, 960, 1095, 375, units);
+    recalc = button(c, QStringLiteral("recalc"), QStringLiteral("Calcuate"), 3120, 600, 1095, 615);
+    Frame1 = frame(c, QStringLiteral("Frame1"), QString(), 4440, 360, 2295, 975);
+    Linear = option(Frame1, QStringLiteral("Linear"), QStringLiteral("Linear Hydrocarbon"), 240, 240, 1935, 255);
+    cyclic = option(Frame1, QStringLiteral("cyclic"), QStringLiteral("Cyclic Hydrocarbon"), 240, 600, 1935, 255);
+    CycleMO = button(c, QStringLiteral("CycleMO"), QStringLiteral("MO"), 7200, 600, 1095, 615);
+    Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("C"), 240, 2040, 375, 615, big);
+    Cnum = label(c, QStringLiteral("Cnum"), QStringLiteral("4"), 600, 2280, 375, 615, big);
+    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("H"), 960, 2040, 375, 615, big);
+    Hnum = label(c, QStringLiteral("Hnum"), QStringLiteral("6"), 1320, 2280, 735, 615, big);
+    setForeColor(Cnum, qbColor(12));
+    setForeColor(Hnum, qbColor(12));
+    Cincrease = button(c, QStringLiteral("Cincrease"), QStringLiteral("More Carbons"), 360, 3240, 1095, 495);
+    Cdecrease = button(c, QStringLiteral("Cdecrease"), QStringLiteral("Fewer Carbons"), 360, 4080, 1095, 495);
+    topE = label(c, QStringLiteral("topE"), QString(), 1800, 1680, 975, 255);
+    botE = label(c, QStringLiteral("botE"), QString(), 1800, 4440, 975, 255);
+    orbout = pictureBox(c, QStringLiteral("orbout"), 2760, 1680, 2055, 3015);
+    orbout->drawWidth = 3;
+    MOpic = pictureBox(c, QStringLiteral("MOpic"), 4920, 1680, 3375, 3015);
+    MOpic->fillSolid = true;
+    Linear->setValue(true);
+
+    connect(Cincrease, &QPushButton::clicked, this, [this] { Cincrease_Click(); });
+    connect(Cdecrease, &QPushButton::clicked, this, [this] { Cdecrease_Click(); });
+    connect(Linear, &OptionButton::click, this, [this] { Linear_Click(); });
+    connect(cyclic, &OptionButton::click, this, [this] { cyclic_Click(); });
+    connect(recalc, &QPushButton::clicked, this, [this] { recalc_Click(); });
+    connect(CycleMO, &CommandButton::mouseClick, this, [this](int b) { CycleMO_MouseDown(b); });
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\huckel.txt"), QStringLiteral("Huckel Rule"),
+                                [this] { mnuExit_Click(); });
+}
+
+void huckel::Form_Load() {
+    for (int i = 1; i <= hk::kMaxCarbons; ++i) triangular[i] = triangular[i - 1] + i;
+    currentMO = -1;
+}
+
+int huckel::carbons() const {
+    // Only this window writes Cnum; the clamp keeps the arrays safe all the same.
+    return std::clamp(int(roundHalfEvenInt(val(Cnum->caption()))), hk::kMinCarbons, hk::kMaxCarbons);
+}
+
+void huckel::showFormula(int step) {
+    int n = carbons();
+    if (step > 0) n = hk::moreCarbons(n);
+    if (step < 0) n = hk::fewerCarbons(n);
+    Cnum->setCaption(plainText(n));
+    Hnum->setCaption(plainText(hk::hydrogens(n, Linear->value())));
+}
+
+void huckel::Cincrease_Click() { showFormula(+1); }
+void huckel::Cdecrease_Click() { showFormula(-1); }
+
+void huckel::recalc_Click() {
+    BusyCursor busy;
+    const int n = carbons();
+    double p[3];
+    const QLineEdit* boxes[3] = {alpha, beta, gamma};
+    for (int i = 0; i < 3; ++i) {
+        const auto v = hk::parameter(boxes[i]->text());
+        if (!v) {
+            msgBox(QStringLiteral("%1 must be a number between -1000000 and 1000000 kJ/mol.")
+                       .arg(boxes[i]->objectName()));
+            return;
+        }
+        p[i] = *v;
+    }
+    hk::buildMatrix(n, !Linear->value(), p[0], p[1], p[2], packedMatrix.data());
+    const int info = rsp(n, n, triangular[n], packedMatrix.data(), eigenvalues.data(), 1, eigenvectors.data(), 1e-14);
+    if (info != 0) {
+        msgBox(QStringLiteral("The orbitals could not be computed (error %1); the last results stay.").arg(info));
+        return;
+    }
+    currentMO = 0;
+    CycleMO_MouseDown(0);
+}
+
+void huckel::CycleMO_MouseDown(int button) {
+    const int n = carbons();
+    const bool ring = !Linear->value();
+    currentMO = hk::stepOrbital(currentMO, button, n);
+    CycleMO->setText(hk::moCaption(currentMO));
+
+    MOpic->setScale(-4.2, 4.2, 4.2, -4.2);
+    MOpic->cls();
+    const QColor ink = MOpic->foreColor;
+    hk::Point prev{0, 0};
+    for (int k = 0; k < n; ++k) {
+        const hk::Point p = hk::carbon(k, n, ring);
+        MOpic->drawWidth = 3;
+        if (k > 0) MOpic->line(prev.x, prev.y, p.x, p.y, ink);
+        if (ring && k == n - 1) MOpic->line(2, 0, p.x, p.y, ink);
+        MOpic->drawWidth = 1;
+        const hk::Lobes l = hk::lobes(p, eigenvectors[currentMO * n + k]);
+        MOpic->fillColor = qbColor(9);
+        MOpic->circle(l.blue.x, l.blue.y, l.r, qbColor(0));
+        MOpic->fillColor = qbColor(12);
+        MOpic->circle(l.red.x, l.red.y, l.r, qbColor(0));
+        prev = p;
+    }
+    drawLevels(currentMO);
+}
+
+void huckel::drawLevels(const int& highlighted) {
+    const int n = carbons();
+    const hk::Range r = hk::levelRange(eigenvalues.data(), n);
+    orbout->cls();
+    orbout->setScale(-2, r.hi, 2, r.lo);
+    topE->setCaption(hk::energyText(r.hi));
+    botE->setCaption(hk::energyText(r.lo));
+    hk::markDegenerate(eigenvalues.data(), n, degenerate.data());
+    for (int m = 0; m < n; ++m) {
+        const double x0 = hk::levelLeft(degenerate.data(), m);
+        orbout->line(x0, eigenvalues[m], x0 + 1, eigenvalues[m], qbColor(m == highlighted ? 9 : 0));
+    }
+}
+
+void huckel::mnuExit_Click() {
+    backToMenu(true);
+    unload();
+}
+
+void huckel::Form_Unload(bool&) { backToMenu(true); }
+
+} // namespace zv::organic

@@ -1,0 +1,37 @@
+#pragma once
+// Markovnikov's rule: an alkene or alkyne and a hydrogen halide or halogen, and the
+// product of their addition.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::organic {
+
+class markov : public FormT<markov> {
+    Q_OBJECT
+public:
+    markov();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void baseg_Click(int i);
+    void addg_Click(int i);
+    void react_Click();
+    void mnuExit_Click();
+
+    int baseIndex = 0;
+    double addIndex = 0;
+
+    QGroupBox *Frame1, *Frame2;
+    std::array<OptionButton*, 5> baseg{};
+    std::array<OptionButton*, 5> addg{};
+    CommandButton* react;
+    QFrame* Shape1;
+    PictureBox *base, *add, *total;
+    Label *Label1, *Label2;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::organic

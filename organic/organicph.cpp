@@ -1,0 +1,186 @@
+#include "organicph.h"
+#include "molstruct.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "organicexit.h"
+#include "organicpictures.h"
+#include "palette.h"
+
+namespace zv::organic {
+
+using namespace kit;
+
+Organicph::Organicph() : FormT(QStringLiteral("Organicph")) {
+    setWindowTitle(QStringLiteral("pH of Organic Molecules"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setClientSizeTwips(8760, 6555);
+    setLeftTwips(1875);
+    setTopTwips(2130);
+    QWidget* c = client();
+    setBackColor(c, QColor(192, 192, 192));
+    const QColor grey(192, 192, 192);
+    const QFont bold12 = face(QStringLiteral("MS Sans Serif"), 12, true);
+    const QFont bold135 = face(QStringLiteral("MS Sans Serif"), 13.5, true);
+    const QFont bold975 = face(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Base Group"), 120, 240, 2415, 1095);
+    setBackColor(Frame1, grey);
+    for (int i = 0; i < acidity::kGroups; ++i)
+        b[i] = option(Frame1, QStringLiteral("b%1").arg(i), acidity::groupCaption(i), 120, 240 + 240 * i, 2175, 255);
+    Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Substituent"), 120, 1680, 2415, 2295);
+    for (int i = 0; i < acidity::kSubstituents; ++i) {
+        s[i] = option(Frame2, QStringLiteral("s%1").arg(i), acidity::substituentCaption(i), i < 8 ? 120 : 1080,
+                      240 + 240 * (i % 8), i < 8 ? 935 : 1215, 255);
+        // A disabled substituent stays readable, dark grey on the light grey window.
+        QPalette p = s[i]->palette();
+        p.setColor(QPalette::Disabled, QPalette::WindowText, qbColor(8));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, qbColor(8));
+        s[i]->setPalette(p);
+    }
+    submit = button(c, QStringLiteral("submit"), QStringLiteral("Submit"), 720, 4320, 1095, 375, bold12);
+    plot = button(c, QStringLiteral("plot"), QStringLiteral("Show Graph"), 120, 5160, 975, 1095, bold975);
+    view = button(c, QStringLiteral("view"), QStringLiteral("View Molecular Structure"), 1200, 5160, 1335, 1095,
+                  bold12);
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Structure"), 5400, 240, 1275, 360, bold135);
+    dot = image(c, QStringLiteral("dot"), 3600, 840);
+    place(dot, c, 3600, 840, 4935, 4095);
+    dot->setFrameStyle(QFrame::Box | QFrame::Plain);
+    dot->setScaledContents(true);
+    plot2 = pictureBox(c, QStringLiteral("plot2"), 4320, 1680, 3135, 2175);
+    plot2->setBackColor(Qt::white);
+    ymax = label(c, QStringLiteral("ymax"), QStringLiteral("14"), 3960, 1680, 255, 255);
+    ymin = label(c, QStringLiteral("ymin"), QStringLiteral("0"), 3960, 3600, 255, 255);
+    xmin = label(c, QStringLiteral("xmin"), QStringLiteral("0"), 4440, 3960, 135, 255);
+    xmax = label(c, QStringLiteral("xmax"), QStringLiteral("170"), 7080, 3960, 375, 255);
+    labpH = label(c, QStringLiteral("labpH"), QStringLiteral("pH"), 3600, 2280, 375, 255);
+    labmw = label(c, QStringLiteral("labmw"), QStringLiteral("Molecular Weight"), 5040, 4320, 1335, 255);
+    hgraph = button(c, QStringLiteral("hgraph"), QStringLiteral("Hide Graph"), 7800, 2160, 975, 495, bold975);
+    cgraph = button(c, QStringLiteral("cgraph"), QStringLiteral("Clear Graph"), 7800, 3000, 975, 495, bold975);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("pH of 1M Solution"), 3360, 5160, 2655, 375, bold135);
+    answer = label(c, QStringLiteral("answer"), QString(), 7560, 5160, 735, 375,
+                   face(QStringLiteral("MS Sans Serif"), 13.5));
+    setBackColor(answer, grey);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Name"), 3360, 5760, 855, 375, bold135);
+    nam = label(c, QStringLiteral("nam"), QStringLiteral("Ethylamine"), 4440, 5800, 3855, 615, bold12);
+    nam->setWordWrap(true);
+    setBackColor(nam, grey);
+
+    for (int i = 0; i < acidity::kGroups; ++i) connect(b[i], &OptionButton::click, this, [this, i] { b_Click(i); });
+    for (int i = 0; i < acidity::kSubstituents; ++i)
+        connect(s[i], &OptionButton::click, this, [this, i] { s_Click(i); });
+    connect(submit, &QPushButton::clicked, this, [this] { submit_Click(); });
+    connect(plot, &QPushButton::clicked, this, [this] { plot_Click(); });
+    connect(hgraph, &QPushButton::clicked, this, [this] { hgraph_Click(); });
+    connect(cgraph, &QPushButton::clicked, this, [this] { cgraph_Click(); });
+    connect(view, &QPushButton::clicked, this, [this] { view_Click(); });
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\organicph.txt"), QStringLiteral("pH of Organic Molecules"),
+                                [this] { mnuExit_Click(); });
+    tools.instruct->setText(QStringLiteral("&Intructions"));
+    submit->setFocus();
+}
+
+void Organicph::Form_Load() {
+    view->setEnabled(false);
+    plot->setEnabled(false);
+    setGraphVisible(false);
+    dot->setVisible(true);
+    Label1->setVisible(true);
+    // The graph's scale from the start, so points submitted before Show Graph land right.
+    plot2->setScale(0, 14, 170, 0);
+}
+
+void Organicph::setGraphVisible(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(plot2), static_cast<QWidget*>(labpH), static_cast<QWidget*>(labmw),
+                       static_cast<QWidget*>(xmin), static_cast<QWidget*>(ymin), static_cast<QWidget*>(ymax),
+                       static_cast<QWidget*>(xmax), static_cast<QWidget*>(hgraph), static_cast<QWidget*>(cgraph)})
+        w->setVisible(on);
+}
+
+void Organicph::b_Click(int group) {
+    baseGroup = group;
+    baseMass = acidity::baseMass(group);
+    for (int i = 0; i < acidity::kSubstituents; ++i) {
+        const bool fits = acidity::fits(group, i);
+        s[i]->setEnabled(fits);
+        // A chosen substituent that does not fit is cleared, so no missing compound is asked for.
+        if (!fits && s[i]->isChecked()) {
+            s[i]->setAutoExclusive(false);
+            s[i]->setChecked(false);
+            s[i]->setAutoExclusive(true);
+            substituentIndex = -1;
+            substituentMass = 0;
+        }
+    }
+}
+
+void Organicph::s_Click(int substituent) {
+    substituentIndex = substituent;
+    substituentMass = acidity::substituentMass(substituent);
+}
+
+const acidity::Compound* Organicph::chosen() {
+    const acidity::Compound* c = acidity::compound(baseGroup, substituentIndex);
+    if (!c) msgBox(QStringLiteral("Choose a substituent that fits the base group."));
+    return c;
+}
+
+void Organicph::showCompound(const acidity::Compound& c) {
+    answer->setCaption(plainText(c.pH));
+    nam->setCaption(QString::fromLatin1(c.name));
+}
+
+void Organicph::plotPoint(const acidity::Compound& c) {
+    const bool solid = plot2->fillSolid;
+    plot2->fillSolid = false;
+    plot2->circle(totalMass, c.pH, 1.5, acidity::groupColour(c.group));
+    plot2->fillSolid = solid;
+}
+
+void Organicph::submit_Click() {
+    const acidity::Compound* c = chosen();
+    if (!c) return;
+    showCompound(*c);
+    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)));
+    view->setEnabled(true);
+    plot->setEnabled(true);
+    totalMass = baseMass + substituentMass;
+    plotPoint(*c);
+}
+
+void Organicph::plot_Click() {
+    const acidity::Compound* c = chosen();
+    if (!c) return;
+    totalMass = baseMass + substituentMass;
+    setGraphVisible(true);
+    dot->setVisible(false);
+    Label1->setVisible(false);
+    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], acidity::groupColour(i));
+    plot2->setScale(0, 14, 170, 0);
+    showCompound(*c);
+    plotPoint(*c);
+}
+
+void Organicph::hgraph_Click() {
+    setGraphVisible(false);
+    dot->setVisible(true);
+    Label1->setVisible(true);
+    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], qbColor(0));
+}
+
+void Organicph::view_Click() {
+    const acidity::Compound* c = chosen();
+    if (!c) return;
+    showCompound(*c);
+    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)));
+    molstruct* m = molstruct::show();
+    if (m) m->showPicture(zvpict(acidity::windowPicture(c->group, c->substituent)));
+}
+
+void Organicph::mnuExit_Click() {
+    backToMenu(true);
+    unload();
+}
+
+void Organicph::Form_Unload(bool&) { backToMenu(false); }
+
+} // namespace zv::organic

@@ -1,0 +1,54 @@
+#pragma once
+// Acidity of amines and carboxylic acids: build a compound from a base group and a
+// substituent, see the pH of its 1 M solution, its structure, and a pH against
+// molecular-weight graph.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "organicmodel.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::organic {
+
+class Organicph : public FormT<Organicph> {
+    Q_OBJECT
+public:
+    Organicph();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void b_Click(int group);
+    void s_Click(int substituent);
+    void submit_Click();
+    void plot_Click();
+    void hgraph_Click();
+    void cgraph_Click() { plot2->cls(); }
+    void view_Click();
+    void mnuExit_Click();
+
+    int baseGroup = 0;
+    int substituentIndex = 0;
+    int baseMass = 0;
+    int substituentMass = 0;
+    int totalMass = 0;
+
+    QGroupBox *Frame1, *Frame2;
+    std::array<OptionButton*, acidity::kGroups> b{};
+    std::array<OptionButton*, acidity::kSubstituents> s{};
+    CommandButton *submit, *plot, *view, *hgraph, *cgraph;
+    Label *Label1, *Label2, *Label4, *answer, *nam, *ymax, *ymin, *xmin, *xmax, *labpH, *labmw;
+    QLabel* dot;
+    PictureBox* plot2;
+    shell::ToolsMenu tools;
+
+private:
+    // The chosen compound, or nullptr (and a message) when the pair is not one of the 21.
+    const acidity::Compound* chosen();
+    void showCompound(const acidity::Compound& c);
+    void plotPoint(const acidity::Compound& c);
+    void setGraphVisible(bool on);
+};
+
+} // namespace zv::organic

@@ -1,0 +1,45 @@
+#pragma once
+// Boiling points of simple organic families: each pick of an alkyl group or a
+// functional group shows the compound's boiling point and structure and adds a disc
+// at (molecular weight, boiling point) to the graph.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "organicmodel.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <array>
+
+namespace zv::organic {
+
+class orgbp : public FormT<orgbp> {
+    Q_OBJECT
+public:
+    orgbp();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void a_Click(int alkyl);
+    void f_Click(int group);
+    void reset_Click() { Graph->cls(); }
+    void mnuExit_Click();
+
+    int alkylIndex = 0;
+    int groupIndex = 0;
+
+    QGroupBox *AlkylFrame, *FunctionFrame;
+    std::array<OptionButton*, boiling::kAlkyls> alkyl{};
+    std::array<OptionButton*, boiling::kGroups> group{};
+    QLabel* Structure;
+    OptionButton* Show_Labels;
+    PictureBox* Graph;
+    Label *Label1, *Mol_weight, *bpointlabel, *bpointout;
+    CommandButton* reset;
+    QFrame* Shape1;
+    shell::ToolsMenu tools;
+
+private:
+    void showBoilingPoint();
+};
+
+} // namespace zv::organic

@@ -1,0 +1,373 @@
+// The organic windows driven headless: what each shows at opening, its handlers against
+// the tables, and the ways back to the Organic menu.
+#include "conanal.h"
+#include "datapaths.h"
+#include "form.h"
+#include "heat.h"
+#include "huckel.h"
+#include "images.h"
+#include "instructions.h"
+#include "markov.h"
+#include "molstruct.h"
+#include "msgbox.h"
+#include "organicmodel.h"
+#include "organicph.h"
+#include "orgbp.h"
+#include "organicpictures.h"
+#include "picturemenu.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <set>
+
+using namespace zv;
+using namespace zv::organic;
+
+namespace zv::organic { void registerWindows(); }
+
+namespace {
+
+struct OrganicWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // The Organic menu disabled, as while one of its windows is open.
+    static void menuDisabled() {
+        Form* m = Forms::show(QStringLiteral("Organic"));
+        ASSERT_NE(m, nullptr);
+        m->setEnabled(false);
+    }
+    template <class T> static T* open() {
+        T* w = T::show();
+        EXPECT_NE(w, nullptr);
+        flush();
+        return w;
+    }
+    static QColor centre(PictureBox* p, double x, double y) { return p->point(x, y); }
+};
+
+TEST_F(OrganicWindowTest, EveryPictureAnyWindowAsksForExists) {
+    std::set<QString> names;
+    for (int b = 0; b < acidity::kGroups; ++b)
+        for (int s = 0; s < acidity::kSubstituents; ++s)
+            if (acidity::fits(b, s)) {
+                names.insert(acidity::structurePicture(b, s));
+                names.insert(acidity::windowPicture(b, s));
+            }
+    for (int a = 0; a < boiling::kAlkyls; ++a)
+        for (int g = 0; g < boiling::kGroups; ++g) names.insert(boiling::picture(a, g));
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) names.insert(QString::fromLatin1(hydrogenation::alkene(i).picture));
+    for (auto m : {conformation::Molecule::Ethane, conformation::Molecule::Butane, conformation::Molecule::Cyclohexane})
+        for (int a = 0; a <= 420; a += 60) {
+            names.insert(conformation::step(m, a).picture);
+            names.insert(conformation::step(m, a).potential);
+        }
+    for (int b = 0; b < 5; ++b) {
+        names.insert(markovnikov::basePicture(b));
+        names.insert(markovnikov::reagentPicture(b));
+        for (int r = 0; r < 5; ++r) names.insert(markovnikov::productPicture(b, r));
+    }
+    EXPECT_EQ(names.size(), 42u + 70 + 12 + 35 + 20);
+    for (const QString& n : names) {
+        const QImage img = loadPicture(QStringLiteral("ZVpicts\\") + n + QStringLiteral(".bmp"));
+        EXPECT_FALSE(img.isNull()) << n.toStdString();
+    }
+}
+
+TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
+    menuDisabled();
+    huckel* w = open<huckel>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("4"));
+    EXPECT_EQ(w->currentMO, -1);
+    w->cyclic->setValue(true);
+    EXPECT_EQ(w->Hnum->caption(), QStringLiteral("4"));
+    w->Cincrease_Click();
+    w->Cincrease_Click();
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("6"));
+    EXPECT_EQ(w->Hnum->caption(), QStringLiteral("6"));
+    QTest::mouseClick(w->recalc, Qt::LeftButton);
+    EXPECT_EQ(w->currentMO, 0);
+    EXPECT_EQ(w->CycleMO->text(), QStringLiteral("MO #0"));
+    EXPECT_EQ(w->topE->caption(), QStringLiteral("80.20"));
+    EXPECT_EQ(w->botE->caption(), QStringLiteral("-418.20"));
+    const double expected[] = {-347, -258, -258, -80, -80, 9};
+    for (int m = 0; m < 6; ++m) EXPECT_NEAR(w->eigenvalues[m], expected[m], 1e-9);
+    EXPECT_EQ(w->degenerate[1], 1);
+    EXPECT_EQ(w->degenerate[3], 1);
+    // The lowest level is drawn highlighted in the centre; the degenerate pair side by side.
+    EXPECT_EQ(w->orbout->point(0, -347), QColor(0, 0, 255));
+    EXPECT_EQ(w->orbout->point(-1, -258), QColor(0, 0, 0));
+    EXPECT_EQ(w->orbout->point(1, -258), QColor(0, 0, 0));
+    // Right button from orbital 0 wraps to 5; six left presses come back.
+    QTest::mouseClick(w->CycleMO, Qt::RightButton);
+    EXPECT_EQ(w->currentMO, 5);
+    EXPECT_EQ(w->CycleMO->text(), QStringLiteral("MO #5"));
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(w->CycleMO, Qt::LeftButton);
+    EXPECT_EQ(w->currentMO, 5);
+    QTest::mouseClick(w->CycleMO, Qt::MiddleButton);
+    EXPECT_EQ(w->currentMO, 5);
+    // Orbital 0 of benzene: all upper lobes blue (every coefficient one sign, up to the
+    // solver's sign) at radius 1/sqrt(6) over each carbon.
+    w->CycleMO_MouseDown(1);
+    ASSERT_EQ(w->currentMO, 0);
+    const double r = 1 / std::sqrt(6.0);
+    const QColor upper = w->MOpic->point(2, 0 + r * 1.2);
+    for (int k = 0; k < 6; ++k) {
+        const hmo::Point p = hmo::carbon(k, 6, true);
+        EXPECT_EQ(w->MOpic->point(p.x, p.y + r), upper) << k;
+    }
+}
+
+TEST_F(OrganicWindowTest, HuckelBeforeAnyCalculationAndBadParameters) {
+    menuDisabled();
+    huckel* w = open<huckel>();
+    ASSERT_TRUE(w);
+    // Stepping before a calculation: all levels 0, a fixed range, no nan.
+    QTest::mouseClick(w->CycleMO, Qt::LeftButton);
+    EXPECT_EQ(w->currentMO, 0);
+    EXPECT_EQ(w->topE->caption(), QStringLiteral("10.00"));
+    EXPECT_EQ(w->botE->caption(), QStringLiteral("-10.00"));
+    QTest::mouseClick(w->recalc, Qt::LeftButton);
+    const double butadiene[] = {-313.005, -224.005, -113.995, -24.995};
+    for (int m = 0; m < 4; ++m) EXPECT_NEAR(w->eigenvalues[m], butadiene[m], 0.001);
+    EXPECT_EQ(w->topE->caption(), QStringLiteral("32.61"));
+    // A huge beta is refused by name and the results stay.
+    w->beta->setText(QStringLiteral("1e308"));
+    msgs.clear();
+    w->recalc_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("beta")));
+    EXPECT_NEAR(w->eigenvalues[0], -313.005, 0.001);
+    // Junk counts as 0: beta = gamma = 0 gives four levels at alpha.
+    w->beta->setText(QStringLiteral("junk"));
+    w->recalc_Click();
+    for (int m = 0; m < 4; ++m) EXPECT_DOUBLE_EQ(w->eigenvalues[m], -169);
+    EXPECT_EQ(w->topE->caption(), QStringLiteral("-159.00"));
+    // n raised to 120 without a calculation: drawing stays inside the arrays.
+    for (int i = 0; i < 130; ++i) w->Cincrease_Click();
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("120"));
+    EXPECT_EQ(w->Hnum->caption(), QStringLiteral("122"));
+    w->CycleMO_MouseDown(2);
+    EXPECT_EQ(w->currentMO, 119);
+    for (int i = 0; i < 130; ++i) w->Cdecrease_Click();
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("3"));
+}
+
+TEST_F(OrganicWindowTest, HuckelExitsBothWays) {
+    for (bool viaMenu : {true, false}) {
+        menuDisabled();
+        huckel* w = open<huckel>();
+        ASSERT_TRUE(w);
+        molstruct::show();
+        if (viaMenu) w->tools.mnuExit->trigger();
+        else w->close();
+        flush();
+        EXPECT_EQ(huckel::existing(), nullptr);
+        EXPECT_EQ(molstruct::existing(), nullptr);
+        ASSERT_NE(Forms::existing(QStringLiteral("Organic")), nullptr);
+        EXPECT_TRUE(Forms::existing(QStringLiteral("Organic"))->isEnabled());
+    }
+}
+
+TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
+    menuDisabled();
+    Organicph* w = open<Organicph>();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->view->isEnabled());
+    EXPECT_FALSE(w->plot2->isVisible());
+    EXPECT_EQ(w->nam->caption(), QStringLiteral("Ethylamine"));
+    for (auto* s : w->s) EXPECT_FALSE(s->isChecked());
+    // Submit before any choice: ammonia at molecular weight 0.
+    w->submit_Click();
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("11.6"));
+    EXPECT_EQ(w->nam->caption(), QStringLiteral("Ammonia"));
+    EXPECT_TRUE(w->view->isEnabled());
+    EXPECT_EQ(w->plot2->point(1.5, 11.6), QColor(0, 0, 128));  // the outline, radius 1.5 in x units
+
+    struct Case { int b, s; const char* pH; const char* name; int mass; };
+    const Case cases[] = {{0, 8, "12.3", "Methylamine", 31}, {1, 1, "2.9", "o-Chloro-benzene carboxylic acid", 157},
+                          {2, 3, "2.9", "Chloroacetic acid", 95}, {2, 13, "4.9", "Propanoic acid", 74}};
+    for (const Case& c : cases) {
+        w->b[c.b]->setValue(true);
+        w->s[c.s]->setValue(true);
+        w->submit_Click();
+        EXPECT_EQ(w->answer->caption(), QString::fromLatin1(c.pH));
+        EXPECT_EQ(w->nam->caption(), QString::fromLatin1(c.name));
+        EXPECT_EQ(w->totalMass, c.mass);
+    }
+    // Benzoic acid enables exactly its six substituents.
+    w->b[1]->setValue(true);
+    for (int i = 0; i < acidity::kSubstituents; ++i)
+        EXPECT_EQ(w->s[i]->isEnabled(), (i == 0 || i == 1 || i == 2 || i == 5 || i == 6 || i == 8)) << i;
+    // Propanoic's CH3CH2 (13) was chosen: it does not fit benzoic acid, so it is cleared.
+    EXPECT_FALSE(w->s[13]->isChecked());
+    msgs.clear();
+    w->submit_Click();
+    EXPECT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(w->nam->caption(), QStringLiteral("Propanoic acid"));
+    // Show Graph, the legend colours; Hide Graph brings the structure back.
+    w->s[6]->setValue(true);
+    w->plot_Click();
+    EXPECT_TRUE(w->plot2->isVisible());
+    EXPECT_FALSE(w->dot->isVisible());
+    EXPECT_EQ(w->b[1]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("2.2"));
+    w->hgraph_Click();
+    EXPECT_FALSE(w->plot2->isVisible());
+    EXPECT_TRUE(w->dot->isVisible());
+    // View opens the structure window with the second picture; twice shows one window.
+    w->view_Click();
+    w->view_Click();
+    ASSERT_NE(molstruct::existing(), nullptr);
+    EXPECT_FALSE(molstruct::existing()->molecular->pixmap().isNull());
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(molstruct::existing(), nullptr);
+    EXPECT_EQ(Organicph::existing(), nullptr);
+}
+
+TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
+    menuDisabled();
+    orgbp* w = open<orgbp>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral("-161"));
+    EXPECT_TRUE(w->alkyl[0]->isChecked());
+    EXPECT_TRUE(w->group[0]->isChecked());
+    // The focus picked Methyl once more: a magenta disc over the red one.
+    EXPECT_EQ(w->Graph->foreColor, QColor(255, 0, 255));
+    EXPECT_EQ(w->Graph->point(16, -161), QColor(255, 0, 255));
+    w->alkyl[9]->setValue(true);
+    w->group[4]->setValue(true);
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181"));
+    EXPECT_EQ(w->Graph->point(212, 181), QColor(128, 128, 0));
+    w->alkyl[0]->setValue(true);
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
+    EXPECT_EQ(w->Graph->point(142, 43), QColor(255, 0, 255));
+    EXPECT_EQ(boiling::name(3, 0), QStringLiteral("isopropane"));
+    EXPECT_EQ(boiling::name(2, 2), QStringLiteral("propyl choride"));
+    EXPECT_EQ(boiling::name(9, 6), QStringLiteral("hexyl amine"));
+    w->reset_Click();
+    EXPECT_EQ(w->Graph->point(142, 43), w->Graph->backColor());
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
+    w->close();
+    flush();
+    EXPECT_EQ(orgbp::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("Organic"))->isEnabled());
+}
+
+TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
+    menuDisabled();
+    heat* w = open<heat>();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->hheat->caption(), QStringLiteral("32.6"));
+    EXPECT_EQ(w->hheat->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w->plot->point(28, 32.6), QColor(255, 0, 0));
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) w->molecule[i]->setValue(true);
+    EXPECT_EQ(w->hheat->caption(), QStringLiteral("26.4"));
+    EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
+    EXPECT_EQ(w->plot->point(70, 28.1), QColor(255, 0, 255));
+    EXPECT_EQ(w->plot->point(56, 28.1), QColor(128, 128, 0));
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(heat::existing(), nullptr);
+}
+
+TEST_F(OrganicWindowTest, ConformationsCycle) {
+    menuDisabled();
+    conanal* w = open<conanal>();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->molecule[0]->isChecked());
+    EXPECT_EQ(w->con->caption(), QStringLiteral("eclipsed"));
+    EXPECT_EQ(w->angle->caption(), QStringLiteral("0"));
+    const char* const ethane[] = {"staggared, gauche", "eclipsed", "staggared, anti", "eclipsed",
+                                  "staggared, gauche", "eclipsed", "eclipsed"};
+    const char* const angles[] = {"60", "120", "180", "240", "300", "360", "0"};
+    for (int i = 0; i < 7; ++i) {
+        w->Command1_Click();
+        EXPECT_EQ(w->con->caption(), QString::fromLatin1(ethane[i])) << i;
+        EXPECT_EQ(w->angle->caption(), QString::fromLatin1(angles[i])) << i;
+    }
+    w->molecule[1]->setValue(true);
+    for (int i = 0; i < 3; ++i) w->Command1_Click();
+    EXPECT_EQ(w->con->caption(), QStringLiteral("staggared, anti"));
+    w->molecule[2]->setValue(true);
+    EXPECT_EQ(w->con->caption(), QStringLiteral("Chair"));
+    EXPECT_FALSE(w->angle->isVisible());
+    for (int i = 0; i < 7; ++i) w->Command1_Click();
+    EXPECT_EQ(w->con->caption(), QStringLiteral("Half-chair"));
+    EXPECT_EQ(conformation::step(conformation::Molecule::Cyclohexane, 420).picture, QStringLiteral("halfchair"));
+    w->Command1_Click();
+    EXPECT_EQ(w->con->caption(), QStringLiteral("Chair"));
+    EXPECT_EQ(w->torsionAngle, 0);
+    w->molecule[0]->setValue(true);
+    EXPECT_TRUE(w->angle->isVisible());
+    EXPECT_EQ(w->angle->caption(), QStringLiteral("0"));
+}
+
+TEST_F(OrganicWindowTest, MarkovnikovPairsAndTheTwo) {
+    menuDisabled();
+    markov* w = open<markov>();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Label2->isVisible());
+    struct Case { int base, reagent; bool two; };
+    const Case cases[] = {{4, 4, true}, {4, 1, false}, {3, 3, true}, {0, 4, false}, {3, 0, false}};
+    for (const Case& c : cases) {
+        w->baseg[c.base]->setValue(true);
+        w->addg[c.reagent]->setValue(true);
+        w->react_Click();
+        EXPECT_EQ(w->Label2->isVisible(), c.two) << c.base << c.reagent;
+        EXPECT_EQ(markovnikov::productPicture(c.base, c.reagent),
+                  QStringLiteral("b%1a%2").arg(c.base).arg(c.reagent));
+    }
+    // A new reagent leaves the last product and "2" until React.
+    w->baseg[4]->setValue(true);
+    w->addg[4]->setValue(true);
+    w->react_Click();
+    w->addg[1]->setValue(true);
+    EXPECT_TRUE(w->Label2->isVisible());
+    w->close();
+    flush();
+    EXPECT_EQ(markov::existing(), nullptr);
+}
+
+TEST_F(OrganicWindowTest, MissingPictureIsNamedAndTheHolderKeepsItsPicture) {
+    menuDisabled();
+    markov* w = open<markov>();
+    ASSERT_TRUE(w);
+    w->react_Click();
+    const QColor before = w->total->point(10, 10);
+    msgs.clear();
+    EXPECT_FALSE(pictureInto(w->total, QStringLiteral("ZVpicts\\nosuch.bmp")));
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("nosuch")));
+    EXPECT_EQ(w->total->point(10, 10), before);
+}
+
+} // namespace

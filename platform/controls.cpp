@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <cmath>
 
@@ -44,6 +46,34 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     connect(this, &QPushButton::clicked, this, [this] { emit mouseClick(1); });
+}
+
+namespace {
+QRect captionRect(const QPushButton* b) { return b->rect().adjusted(4, 2, -4, -2); }
+} // namespace
+
+bool CommandButton::wrapsCaption() const {
+    if (text().isEmpty() || !icon().isNull()) return false;
+    const QRect r = captionRect(this);
+    return fontMetrics().boundingRect(QRect(0, 0, 100000, r.height()), Qt::TextShowMnemonic, text()).width() > r.width();
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (!wrapsCaption()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // The bevel as the style draws it, then the caption wrapped within it.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    QRect r = captionRect(this);
+    if (isDown()) r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    style()->drawItemText(&p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          text(), QPalette::ButtonText);
 }
 void CommandButton::mousePressEvent(QMouseEvent* e) {
     const int code = mouseButtonCode(e->button());

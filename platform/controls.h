@@ -40,16 +40,20 @@ int mouseButtonCode(Qt::MouseButton b);
 
 // A command button that also reports which mouse button clicked it (left 1, right 2,
 // middle 4); the keyboard's click counts as the left button. clicked() stays the
-// left-button click Qt gives.
+// left-button click Qt gives. A caption wider than the button wraps onto more lines,
+// as the designed platform's buttons did.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(const QString& text = QString(), QWidget* parent = nullptr);
+    // True when the caption does not fit on one line and is drawn wrapped.
+    bool wrapsCaption() const;
 signals:
     void mouseClick(int button);
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 private:
     int m_otherButton = 0;  // right or middle button held down on this button
 };

@@ -69,3 +69,19 @@ TEST(Kit, LostFocusRunsWhenAnotherControlTakesTheFocus) {
     b->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(lost, 1);
 }
+
+TEST(Kit, ButtonCaptionsWiderThanTheButtonWrap) {
+    QWidget parent;
+    CommandButton* shortOne = kit::button(&parent, "Command1", "Go", 0, 0, 1500, 450);
+    CommandButton* longOne = kit::button(&parent, "Command2", "View Molecular Structure", 0, 600, 1100, 600);
+    parent.show();
+    EXPECT_FALSE(shortOne->wrapsCaption());
+    EXPECT_TRUE(longOne->wrapsCaption());
+    // Wrapped, the caption is drawn: some pixels in the middle rows differ from the bevel.
+    QImage img = longOne->grab().toImage();
+    const QColor corner = img.pixelColor(img.width() / 2, 3);
+    int ink = 0;
+    for (int x = 5; x < img.width() - 5; ++x)
+        for (int y = 6; y < img.height() - 6; ++y) ink += img.pixelColor(x, y) != corner;
+    EXPECT_GT(ink, 20);
+}

@@ -4,8 +4,49 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zv {
+
+class PictureBox::Canvas {
+public:
+    explicit Canvas(const PictureBox& box) {
+        if (box.m_batchDepth == 0) {
+            m_p = &m_own.emplace(&box.m_image);
+            return;
+        }
+        m_p = box.m_batchPainter.get();
+        if (!m_p->isActive()) m_p->begin(&box.m_image);
+        // What an earlier call of the batch may have left that a new painter would not have.
+        m_p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_p->setBrush(Qt::NoBrush);
+    }
+    QPainter& operator*() const { return *m_p; }
+
+private:
+    std::optional<QPainter> m_own;
+    QPainter* m_p;
+};
+
+PictureBox::Batch::Batch(PictureBox& box) : m_box(box) {
+    if (m_box.m_batchDepth++ == 0 && !m_box.m_batchPainter) m_box.m_batchPainter = std::make_unique<QPainter>();
+}
+
+PictureBox::Batch::~Batch() {
+    if (--m_box.m_batchDepth > 0) return;
+    m_box.pauseBatch();
+    if (m_box.m_batchChanged) m_box.update();
+    m_box.m_batchChanged = false;
+}
+
+void PictureBox::pauseBatch() const {
+    if (m_batchPainter && m_batchPainter->isActive()) m_batchPainter->end();
+}
+
+void PictureBox::changed() {
+    if (m_batchDepth > 0) m_batchChanged = true;
+    else update();
+}
 
 PictureBox::PictureBox(QWidget* parent, bool border) : QFrame(parent) {
     if (border) setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -16,9 +57,12 @@ PictureBox::PictureBox(QWidget* parent, bool border) : QFrame(parent) {
     resetScale();
 }
 
+PictureBox::~PictureBox() = default;
+
 void PictureBox::syncSize() const {
     QSize s = contentsRect().size().expandedTo(QSize(1, 1));
     if (s == m_image.size()) return;
+    pauseBatch();
     QImage img(s, QImage::Format_RGB32);
     img.fill(m_back);
     QPainter p(&img);
@@ -62,6 +106,7 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
 
 void PictureBox::cls() {
     syncSize();
+    pauseBatch();
     m_image.fill(m_back);
     if (!m_picture.isNull()) {
         QPainter p(&m_image);
@@ -69,7 +114,7 @@ void PictureBox::cls() {
     }
     currentX = m_left;
     currentY = m_top;
-    update();
+    changed();
 }
 
 void PictureBox::setBackColor(const QColor& c) { m_back = c; cls(); }
@@ -97,7 +142,8 @@ void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1,
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& c) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     beginPen(p, c);
     QPointF a = toPixel(x1, y1), b = toPixel(x2, y2);
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
@@ -105,14 +151,15 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
     else p.drawLine(a, b);
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::lineTo(double x, double y, const QColor& c) { line(currentX, currentY, x, y, c); }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     beginPen(p, c);
     QRectF r(toPixel(x1, y1), toPixel(x2, y2));
     r = r.normalized();
@@ -120,14 +167,15 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
     else p.drawRect(r);
     currentX = x2;
     currentY = y2;
-    update();
+    changed();
 }
 
 void PictureBox::circle(double x, double y, double r, const QColor& c) { ellipse(x, y, r, c, 1.0); }
 
 void PictureBox::ellipse(double x, double y, double r, const QColor& c, double aspect) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     beginPen(p, c);
     if (fillSolid) p.setBrush(fillColor);
     QPointF ctr = toPixel(x, y);
@@ -137,12 +185,13 @@ void PictureBox::ellipse(double x, double y, double r, const QColor& c, double a
     if (std::isfinite(rx) && std::isfinite(ry)) p.drawEllipse(ctr, rx, ry);
     currentX = x;
     currentY = y;
-    update();
+    changed();
 }
 
 void PictureBox::arc(double x, double y, double r, const QColor& c, double start, double end, double aspect) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     beginPen(p, c);
     QPointF ctr = toPixel(x, y);
     double rx = std::fabs(r * sx()), ry = rx * aspect;
@@ -155,19 +204,20 @@ void PictureBox::arc(double x, double y, double r, const QColor& c, double start
     p.drawArc(rect, int(std::lround(start * 180 / M_PI * 16)), int(std::lround(span * 180 / M_PI * 16)));
     if (pieStart) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(start), ctr.y() - ry * std::sin(start)));
     if (pieEnd) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(end), ctr.y() - ry * std::sin(end)));
-    update();
+    changed();
 }
 
 void PictureBox::pset(double x, double y, const QColor& c) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     beginPen(p, c);
     QPointF a = toPixel(x, y);
     if (drawWidth <= 1) p.drawPoint(QPoint(int(std::floor(a.x())), int(std::floor(a.y()))));
     else p.drawPoint(a);
     currentX = x;
     currentY = y;
-    update();
+    changed();
 }
 
 namespace {
@@ -205,6 +255,7 @@ void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& d
     const QRectF visible = dest.intersected(QRectF(m_image.rect()));
     if (visible.isEmpty()) return;
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    pauseBatch();
     const int x0 = int(visible.left()), x1 = int(visible.right()), y0 = int(visible.top()), y1 = int(visible.bottom());
     const double fx = part.width() / dest.width(), fy = part.height() / dest.height();
     for (int py = y0; py < y1; ++py) {
@@ -235,7 +286,8 @@ void PictureBox::printAt(double x, double y, const QString& text) {
 
 void PictureBox::print(const QString& text) {
     syncSize();
-    QPainter p(&m_image);
+    Canvas canvas(*this);
+    QPainter& p = *canvas;
     p.setFont(m_font);
     p.setPen(drawMode == DrawMode::Copy ? foreColor : QColor(Qt::white));
     if (drawMode != DrawMode::Copy) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -244,7 +296,7 @@ void PictureBox::print(const QString& text) {
     p.drawText(QPointF(a.x(), a.y() + fm.ascent()), text);
     // next line, left at the same x: the old platform's Print moves to the next line
     currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
-    update();
+    changed();
 }
 
 double PictureBox::textWidth(const QString& text) const {

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <memory>
+
+class QPainter;
 
 namespace zv {
 
@@ -17,6 +20,20 @@ public:
     enum class DrawMode { Copy, Invert, Xor };
 
     explicit PictureBox(QWidget* parent = nullptr, bool border = true);
+    ~PictureBox() override;
+
+    // While a Batch is open, the drawing calls share one painter (opening a painter costs
+    // more than drawing a small circle) and the box repaints once, when the batch closes.
+    // The pixels are the same as without it. Batches nest; the box outlives its batches.
+    class Batch {
+    public:
+        explicit Batch(PictureBox& box);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        PictureBox& m_box;
+    };
 
     // User scale: x at the inner left and right edges, y at the inner top and bottom.
     void setScale(double left, double top, double right, double bottom);
@@ -95,7 +112,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
-    void beginPen(class QPainter& p, const QColor& c) const;
+    // The painter of one drawing call on the retained image: the open batch's, set back to
+    // the state of a new painter, or one of its own.
+    class Canvas;
+    void beginPen(QPainter& p, const QColor& c) const;
+    // Ends the batch's painter before the image is replaced or changed other than through
+    // it (a copy of the image taken meanwhile is a deep one); the next drawing call opens
+    // it again.
+    void pauseBatch() const;
+    void changed();  // repaint now, or when the batch closes
     void blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op);
     // Hidden widgets get their resize event late: every operation first fits the
     // retained image to the current inner size.
@@ -109,6 +134,9 @@ private:
     mutable double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
     bool m_userScale = false;
     bool m_pressed = false;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
+    mutable std::unique_ptr<QPainter> m_batchPainter;  // after m_image: ends before it goes
 };
 
 } // namespace zv

@@ -199,6 +199,7 @@ void plotme::plotit_Click() {
     const int remembered = currentMolecule;
     Rinput->setText(QString());
     ResetPlot();
+    PictureBox::Batch batch(*plot);  // thousands of circles and lines: one painter for all
     for (int m = 0; m < bl::moleculeCount; ++m) {
         if (!Overlay->isChecked() && m != remembered) continue;
         currentMolecule = m;

@@ -3,6 +3,7 @@
 #include "scrollbar.h"
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 using namespace zv;
@@ -211,4 +212,68 @@ TEST(PictureBox, PictureBlocksArePlacedStretchedAndCut) {
     EXPECT_EQ(pb.image(), kept);
     pb.paintPicture(two, -1e12, 1e12, 2e12, -2e12, QRect(), Op::Copy);  // visits only the box's own pixels
     EXPECT_NE(pb.image(), kept);
+}
+
+// One sequence of drawing calls, with the drawing copied at a few points on the way: the
+// copies and the end result must not depend on whether a batch shares one painter.
+TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
+    const auto draw = [](PictureBox& pb, bool batched) {
+        std::vector<QImage> copies;
+        pb.resize(60, 40);
+        pb.setScale(0, 40, 60, 0);
+        pb.setBackColor(Qt::white);
+        std::optional<PictureBox::Batch> batch;
+        if (batched) batch.emplace(pb);
+        pb.line(0, 0, 60, 40, Qt::red);
+        pb.fillSolid = true;
+        pb.fillColor = Qt::yellow;
+        pb.circle(20, 20, 8, Qt::blue);  // filled: the brush must not reach the next calls
+        pb.fillSolid = false;
+        pb.circle(40, 20, 8, Qt::darkGreen);
+        pb.arc(30, 20, 12, Qt::magenta, -0.5, -2.5);
+        pb.box(2, 2, 12, 12, Qt::cyan, true);
+        pb.box(14, 2, 24, 12, Qt::black);
+        copies.push_back(pb.image());  // must stay as it is while the batch goes on
+        pb.drawMode = PictureBox::DrawMode::Xor;  // the mode must not outlive these calls
+        pb.line(0, 20, 60, 20, Qt::green);
+        pb.drawMode = PictureBox::DrawMode::Invert;
+        pb.box(30, 30, 50, 38, Qt::black, true);
+        pb.drawMode = PictureBox::DrawMode::Copy;
+        pb.drawWidth = 3;
+        pb.pset(5, 35, Qt::red);
+        pb.lineTo(55, 35, Qt::blue);
+        pb.drawWidth = 1;
+        pb.pset(6, 30, Qt::black);
+        pb.printAt(2, 28, QStringLiteral("Xy"));
+        {
+            PictureBox::Batch inner(pb);  // nested: the outer batch goes on after it
+            pb.ellipse(30, 10, 6, Qt::darkRed, 0.5);
+        }
+        QImage two(2, 2, QImage::Format_RGB32);
+        two.fill(Qt::black);
+        pb.paintPicture(two, 10, 10, PictureBox::RasterOp::Xor);
+        pb.line(0, 40, 60, 0, Qt::darkBlue);
+        copies.push_back(pb.image());
+        pb.resize(70, 50);  // the image grows while the batch is open
+        pb.line(0, 0, 70, 40, Qt::gray);
+        copies.push_back(pb.image());
+        pb.setPicture(two);  // cleared to the picture, drawn with a painter of its own
+        pb.cls();
+        pb.circle(35, 25, 5, Qt::red);
+        batch.reset();
+        copies.push_back(pb.image());
+        return copies;
+    };
+    PictureBox single(nullptr, false), batched(nullptr, false);
+    const std::vector<QImage> a = draw(single, false);
+    const std::vector<QImage> b = draw(batched, true);
+    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(b.size(), 4u);
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i] == b[i]) << "copy " << i;
+    EXPECT_NE(a[0], a[1]);
+    EXPECT_EQ(b[2].size(), QSize(70, 50));
+    EXPECT_EQ(b[3].pixelColor(0, 0), QColor(Qt::black));  // the picture under the drawing
+    // Every call kept working once the batch closed.
+    batched.line(0, 20, 60, 20, Qt::red);
+    EXPECT_EQ(batched.point(30, 20), QColor(Qt::red));
 }

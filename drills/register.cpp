@@ -1,4 +1,22 @@
+#include "balancing.h"
+#include "diman.h"
+#include "ionizer.h"
+#include "oxprog.h"
+#include "sigfigs.h"
+#include "solutions.h"
+
 namespace zv::drills {
 // Registers this subsystem's windows by name (its topic menu shows them by name).
-void registerWindows() {}
+void registerWindows() {
+    eqbal1::registerForm(QStringLiteral("eqbal1"));
+    eqbal2::registerForm(QStringLiteral("eqbal2"));
+    eqbal3::registerForm(QStringLiteral("eqbal3"));
+    ionizer::registerForm(QStringLiteral("ionizer"));
+    oxprog::registerForm(QStringLiteral("oxprog"));
+    sigfigs::registerForm(QStringLiteral("sigfigs"));
+    Solutions::registerForm(QStringLiteral("Solutions"));
+    molarity::registerForm(QStringLiteral("molarity"));
+    diman::registerForm(QStringLiteral("diman"));
+    quiz::registerForm(QStringLiteral("quiz"));
+}
 } // namespace zv::drills

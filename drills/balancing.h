@@ -1,0 +1,86 @@
+#pragma once
+// The three equation-balancing windows: one reaction each, a coefficient in front of
+// every species that a left click raises and any other click lowers, the atom counts of
+// both sides, and a clip of the reaction while it is balanced.
+#include "balancemodel.h"
+#include "controls.h"
+#include "form.h"
+#include "movie.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <QLabel>
+#include <array>
+
+namespace zv::drills {
+
+// The controls and handlers the three windows share; each window owns one.
+class BalanceDrill {
+public:
+    BalanceDrill(Form* window, int which);
+    void Form_Load();
+    bool Form_Unload();  // true when the drill is left (not replaced)
+    void countAtoms();
+    // The MouseUp handler of coefficient label `i` (0 to 3, left to right).
+    void coefficient_MouseUp(int i, int Button);
+    void Command1_Click();
+    void Picture1_Click();
+    void switchTo(const QString& other);
+    void mnuExit_Click();
+
+    Form* window;
+    int which;
+    bool switchFlag = false;
+    std::array<Label*, 4> coefficients{};
+    std::array<QLabel*, 4> species{};
+    std::array<Label*, 3> reactantCounts{}, productCounts{};
+    Label* balancelab;
+    CommandButton* Command1;
+    PictureBox* Picture1;
+    MovieControl* MMControl1;
+    shell::ToolsMenu tools;
+};
+
+class eqbal1 : public FormT<eqbal1> {
+    Q_OBJECT
+public:
+    eqbal1();
+    void Form_Load() override { drill.Form_Load(); }
+    void nh4no3_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
+    void n2_MouseUp(int Button) { drill.coefficient_MouseUp(1, Button); }
+    void h2o_MouseUp(int Button) { drill.coefficient_MouseUp(2, Button); }
+    void o2_MouseUp(int Button) { drill.coefficient_MouseUp(3, Button); }
+    void Command1_Click() { drill.Command1_Click(); }
+    void mnuExit_Click() { drill.mnuExit_Click(); }
+    void Form_Unload(bool&) override { drill.Form_Unload(); }
+    BalanceDrill drill;
+};
+class eqbal2 : public FormT<eqbal2> {
+    Q_OBJECT
+public:
+    eqbal2();
+    void Form_Load() override { drill.Form_Load(); }
+    void fe2o3_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
+    void c_MouseUp(int Button) { drill.coefficient_MouseUp(1, Button); }
+    void fe_MouseUp(int Button) { drill.coefficient_MouseUp(2, Button); }
+    void co2_MouseUp(int Button) { drill.coefficient_MouseUp(3, Button); }
+    void Command1_Click() { drill.Command1_Click(); }
+    void mnuExit_Click() { drill.mnuExit_Click(); }
+    void Form_Unload(bool&) override { drill.Form_Unload(); }
+    BalanceDrill drill;
+};
+class eqbal3 : public FormT<eqbal3> {
+    Q_OBJECT
+public:
+    eqbal3();
+    void Form_Load() override { drill.Form_Load(); }
+    void hexane_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
+    void o2_MouseUp(int Button) { drill.coefficient_MouseUp(1, Button); }
+    void co2_MouseUp(int Button) { drill.coefficient_MouseUp(2, Button); }
+    void h2o_MouseUp(int Button) { drill.coefficient_MouseUp(3, Button); }
+    void Command1_Click() { drill.Command1_Click(); }
+    void mnuExit_Click() { drill.mnuExit_Click(); }
+    void Form_Unload(bool&) override { drill.Form_Unload(); }
+    BalanceDrill drill;
+};
+
+} // namespace zv::drills

@@ -1,0 +1,71 @@
+#pragma once
+// Dimensional analysis: a chain of conversion factors picked from a palette, multiplied
+// out with the units that remain; the Quizzes menu puts a starting quantity in slot 1.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "picturebox.h"
+#include "shared.h"
+#include <QImage>
+#include <array>
+#include <map>
+
+namespace zv::drills {
+
+class quiz : public FormT<quiz> {
+    Q_OBJECT
+public:
+    quiz();
+    void Form_Load() override { GradeAns->setCaption(QString()); }
+    Label *Question, *Label3, *GradeAns;
+};
+
+class diman : public FormT<diman> {
+    Q_OBJECT
+public:
+    diman();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void calc();
+    void Report();
+    void ClearIt();
+    void quizmech();
+    void Conversion_Click(int Index);
+    void Operation_Click(int Index);
+    void OperationDup1_Click();
+    void OptLengthMass_Click();
+    void OptMolarityMW_Click();
+    void OptDensityVolume_Click();
+    void Quizes_Click();
+    // A quiz item: its question and starting quantity (a factor 60 to 69).
+    void quizItem_Click(const QString& question, int start);
+    void ComQuizWin_Click();
+    void About_Click();
+    void mnuExit_Click();
+
+    int factorCount = 0;
+    std::array<int, 16> chosenFactors{};
+    float quizStart = 0;
+
+    std::map<int, PictureBox*> Conversion;  // by factor k
+    std::array<PictureBox*, 10> Operation{};  // slot 0 is the hidden empty picture
+    PictureBox* OperationDup1;
+    std::array<Label*, 10> Multsign{};        // 2 to 9
+    Label *Label3, *Directions, *Warning, *answer, *toplabel, *botlabel, *normlabel;
+    kit::LineShape* Line1;
+    QGroupBox* Frame2;
+    OptionButton *OptLengthMass, *OptMolarityMW, *OptDensityVolume;
+    CommandButton* ComQuizWin;
+    QMenu* Quizes;
+    shell::ToolsMenu tools;
+
+private:
+    void removeSlot(int j);
+    void showGroup(int first, int last);
+};
+
+// The picture of a conversion factor: its numerator over a line over its denominator,
+// with chemical names' subscripts and cm³, or one line for a starting quantity.
+QImage factorPicture(int k, int width, int height);
+
+} // namespace zv::drills

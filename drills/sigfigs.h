@@ -1,0 +1,35 @@
+#pragma once
+// Significant figures: two measured numbers, one operation, the answer rounded as the
+// rules of significant figures allow.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "shared.h"
+#include <QLineEdit>
+
+namespace zv::drills {
+
+class sigfigs : public FormT<sigfigs> {
+    Q_OBJECT
+public:
+    sigfigs();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Addition_Click() { signlabel->setCaption(QStringLiteral("+")); }
+    void Subtraction_Click() { signlabel->setCaption(QStringLiteral("-")); }
+    void Multiplication_Click() { signlabel->setCaption(QStringLiteral("x")); }
+    void Division_Click() { signlabel->setCaption(QStringLiteral("/")); }
+    void Calculate_Click();
+    void Command1_Click();
+    void exit_Click();
+
+    float firstValue = 0, secondValue = 0;
+
+    OptionButton *Addition, *Subtraction, *Multiplication, *Division;
+    QLineEdit *entry1, *entry2;
+    Label *signlabel, *answerbox;
+    CommandButton *Command1, *Calculate;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::drills

@@ -1,0 +1,28 @@
+#pragma once
+// Significant figures: one arithmetic operation on two measured numbers, rounded as the
+// rules allow. A sum or difference keeps the coarser last decimal place of the two
+// entries; a product or quotient keeps the smaller count of significant figures.
+#include <QString>
+
+namespace zv::drills {
+
+// Significant figures and decimal places of an entry, counted from its typed text:
+// leading zeros never count; trailing zeros count after a decimal point and not in a
+// whole number without one ("1200" has 2). Decimal places are the typed decimals, or
+// for a whole number without a point minus the place of its last significant digit
+// (-1 for "12", -3 for "100").
+struct EntryCount { int significant = 0; int decimals = 0; };
+EntryCount countEntry(const QString& text);
+
+struct SigFigAnswer {
+    bool ok = false;
+    QString answer;   // the answer's caption when ok
+    QString message;  // the message when refused
+    QString title;    // its title ("Invalid Entry", "Zero Entry")
+};
+
+// op is "+", "-", "x" or "/"; first is the first entry (its surrounding blanks are
+// dropped), second the second entry as typed.
+SigFigAnswer sigFigCalculate(const QString& first, const QString& second, const QString& op);
+
+} // namespace zv::drills

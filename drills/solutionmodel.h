@@ -1,0 +1,38 @@
+#pragma once
+// Solution making and molarity: the texts of the two calculations. Moles = concentration
+// (mol/L) x flask volume (L); grams = moles x formula weight (g/mol); molarity = grams /
+// (litres x formula weight).
+#include <QString>
+#include <array>
+
+namespace zv::drills {
+
+struct Flask { const char* option; const char* caption; float litres; };
+const std::array<Flask, 6>& flasks();
+
+// A number's text cut to `n` characters; a text in exponent form keeps its first five
+// characters and its exponent (" 1.234568E-05" gives " 1.23E-05").
+QString shortNumber(const QString& text, int n);
+// A formula weight's text cut to 7 characters; the digits before the point always stay.
+QString weightText(double formulaWeight);
+
+struct SolutionTexts {
+    bool ok = false;
+    QString message;          // why the concentration was refused
+    float moles = 0, grams = 0;
+    QString weight;           // Label13, empty when the formula had no elements
+    QString molesLine, gramsLine, sentence;
+};
+// formula: the parsed text with its appended blank; hasElements: the parse gave entries.
+SolutionTexts solutionTexts(const QString& concentrationText, float flaskVolume, double formulaWeight,
+                            bool hasElements, const QString& formula);
+
+struct MolarityText {
+    bool ok = false;
+    QString message;
+    QString text;  // the caption of `mol`
+};
+// grams: the scroll bar's value; volumeText as typed.
+MolarityText molarityText(const QString& volumeText, int grams, double formulaWeight);
+
+} // namespace zv::drills

@@ -1,0 +1,57 @@
+#pragma once
+// Solution making (grams to weigh for a flask of a given molarity) and molarity (from
+// grams, litres and the formula): both read the element tables and parse a formula.
+#include "controls.h"
+#include "form.h"
+#include "kit.h"
+#include "scrollbar.h"
+#include "shared.h"
+#include <QLineEdit>
+#include <map>
+#include <vector>
+
+namespace zv::drills {
+
+class Solutions : public FormT<Solutions> {
+    Q_OBJECT
+public:
+    Solutions();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void calculator_Click();
+    void flask_Click(const QString& option);  // each flask option's click, by its name
+    void cmdExit_Click();
+
+    std::vector<QString> elementSymbols;
+    std::vector<float> atomicWeights;
+    float flaskVolume = 0.25f;  // litres
+    float molesNeeded = 0, gramsNeeded = 0;
+
+    QLineEdit *Text1, *conc;
+    CommandButton* calculator;
+    Label *Label13, *Label3, *Label4, *grams;
+    std::map<QString, OptionButton*> flasks;
+    shell::ToolsMenu tools;
+};
+
+class molarity : public FormT<molarity> {
+    Q_OBJECT
+public:
+    molarity();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void grams_Change();
+    void Calculate_Click();
+    void mnuExit_Click();
+
+    std::vector<QString> elementSymbols;
+    std::vector<float> atomicWeights;
+
+    QLineEdit *text1, *vol;
+    Label *nograms, *mol;
+    ScrollBar* grams;
+    CommandButton* Calculate;
+    shell::ToolsMenu tools;
+};
+
+} // namespace zv::drills

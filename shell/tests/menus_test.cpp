@@ -45,7 +45,7 @@ struct MenusTest : ::testing::Test {
 TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
     struct { int picture; QString menu; int lastIndex; double height; } menus[] = {
         {0, "tools", 4, 7290},      {1, "tasks", 8, 7140},   {2, "atomic", 8, 7215},
-        {3, "molecularOld", 7, 7155}, {4, "equilib", 6, 7140}, {5, "matter", 11, 7215},
+        {3, "molecularOld", 7, 7155}, {4, "equilib", 7, 7140}, {5, "matter", 11, 7215},
         {6, "reactmenu", 8, 7170},  {7, "thermo", 6, 7140},  {9, "Organic", 6, 7260}};
     for (auto& c : menus) {
         auto* main = static_cast<PictureMenu*>(Forms::show("Zelvarin"));
@@ -63,7 +63,7 @@ TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
         EXPECT_DOUBLE_EQ(m->heightTwips(), c.height);
         EXPECT_DOUBLE_EQ(m->leftTwips(), 1234);  // opened where the main menu stood
         EXPECT_DOUBLE_EQ(m->topTwips(), top);
-        int back = c.menu == "matter" ? 10 : c.menu == "molecularOld" ? 6 : c.lastIndex;
+        int back = c.menu == "matter" ? 10 : c.menu == "molecularOld" || c.menu == "equilib" ? 6 : c.lastIndex;
         clickArea(m, back);
         flush();
         EXPECT_EQ(Forms::existing(c.menu), nullptr);

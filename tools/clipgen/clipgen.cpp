@@ -92,6 +92,52 @@ void ball(QPainter& p, QPointF c, double r, QColor col) {
     p.drawEllipse(c, r, r);
 }
 
+// ---------------------------------------------------------------- burette
+// A 50 mL burette of sodium hydroxide: a glass tube marked every mL (longer marks and
+// numbers every 5 and 10 mL, 0 at the top), a stopcock and a tip. The liquid's surface
+// falls by the volume delivered.
+void drawBurette(QPainter& p, int f) {
+    const QColor glass(235, 242, 250), liquid(120, 170, 255), ink(30, 30, 30);
+    const double top = kPipZeroY - 14, bottom = kPipZeroY + 50 * kPipPixelsPerMl + 6;
+    const double level = std::min(pipLevelY(f), bottom);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glass);
+    p.drawRect(QRectF(kPipTubeLeft, top, kPipTubeRight - kPipTubeLeft, bottom - top));
+    p.setBrush(liquid);
+    p.drawRect(QRectF(kPipTubeLeft, level, kPipTubeRight - kPipTubeLeft, bottom - level));
+    // Stopcock and tip; the tip stays full while any liquid is left above the 50 mark.
+    const double mid = (kPipTubeLeft + kPipTubeRight) / 2.0;
+    QPainterPath tip;
+    tip.moveTo(kPipTubeLeft, bottom);
+    tip.lineTo(kPipTubeRight, bottom);
+    tip.lineTo(mid + 2, bottom + 16);
+    tip.lineTo(mid + 2, kPipHeight - 4);
+    tip.lineTo(mid - 2, kPipHeight - 4);
+    tip.lineTo(mid - 2, bottom + 16);
+    tip.closeSubpath();
+    p.setBrush(f < kPipFrames - 1 ? liquid : glass);
+    p.setPen(QPen(ink, 1.2));
+    p.drawPath(tip);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawRect(QRectF(mid - 12, bottom + 8, 24, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(kPipTubeLeft, top), QPointF(kPipTubeLeft, bottom));
+    p.drawLine(QPointF(kPipTubeRight, top), QPointF(kPipTubeRight, bottom));
+    // The marks stand on the left part of the tube, clear of the probe column.
+    p.setFont(sans(9));
+    for (int ml = 0; ml <= 50; ++ml) {
+        const double y = kPipZeroY + ml * kPipPixelsPerMl;
+        const double len = ml % 10 == 0 ? 10 : ml % 5 == 0 ? 7 : 4;
+        p.setPen(QPen(ink, ml % 5 == 0 ? 1.1 : 0.7));
+        p.drawLine(QPointF(kPipTubeLeft, y), QPointF(kPipTubeLeft + len, y));
+        if (ml % 10 == 0)
+            p.drawText(QRectF(0, y - 7, kPipTubeLeft - 3, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(ml));
+    }
+    p.setFont(sans(9, true));
+    p.drawText(QRectF(kPipTubeRight + 2, kPipZeroY - 7, kPipWidth - kPipTubeRight - 2, 14), Qt::AlignCenter,
+               QStringLiteral("mL"));
+}
+
 // ---------------------------------------------------------------- piston
 void drawPiston(QPainter& p, int f) {
     const double face = pistonFaceY(f);
@@ -605,5 +651,6 @@ int main(int argc, char** argv) {
         ok &= writeClip(dir, s.file, kSpecWidth, kSpecHeight, kSpecFrames, 15, [&](QPainter& p, int f) {
             Spectrometer::draw(p, f, s.kinds, QString::fromLatin1(s.caption));
         });
+    ok &= writeClip(dir, "pip.avi", kPipWidth, kPipHeight, kPipFrames, 15, drawBurette);
     return ok ? 0 : 1;
 }

@@ -47,4 +47,16 @@ constexpr double kRadius[3] = {44, 70, 105};
 // Where each kind lands on the detector (the arc is a half circle).
 inline double landingX(int kind) { return kBeamX + 2 * kRadius[kind]; }
 
+// ---- movies/pip.avi: a 50 mL burette draining; frame k has delivered k / 0.72 mL, so
+// frame 36 shows it empty at the 50 mark. The scale reads 0 at the top, 50 at the bottom.
+constexpr int kPipWidth = 82, kPipHeight = 286, kPipFrames = 37;
+constexpr double kPipFramesPerMl = 0.72;
+constexpr double kPipZeroY = 22;        // pixel row of the 0 mL mark
+constexpr double kPipPixelsPerMl = 4.6; // so the 50 mL mark stands at row 252
+constexpr int kPipTubeLeft = 30, kPipTubeRight = 50;  // inner walls of the tube
+constexpr int kPipProbeX = 45;          // a column inside the tube, clear of the marks
+inline double pipDeliveredMl(int frame) { return frame / kPipFramesPerMl; }
+// Pixel row of the liquid's surface in a frame.
+inline double pipLevelY(int frame) { return kPipZeroY + pipDeliveredMl(frame) * kPipPixelsPerMl; }
+
 } // namespace clipgeom

@@ -130,6 +130,7 @@ const std::vector<Area> kEquilibAreas = {
     {1200, 4800, 3135, 495, "pH Buffer Solutions"},
     {1200, 5400, 3615, 465, "Le Chatelier's Principle"},
     {480, 6720, 1215, 375, "Main Menu"},
+    {1200, 6000, 3375, 465, "Le Chatelier Stresses"},
 };
 
 const std::vector<Area> kReactAreas = {

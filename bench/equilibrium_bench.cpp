@@ -1,0 +1,152 @@
+// The equilibrium models and the handlers that must keep pace: the solver's 60 passes
+// for each general reaction and the iron-thiocyanate mixture, the approach plot's
+// drawing, one titration addition in the window (the held "1 mL" repeats every 20 ms),
+// a buffer bar move, a dip of the pH strip and a Le Chatelier run.
+#include "buffers.h"
+#include "equi.h"
+#include "equilibriumsolver.h"
+#include "form.h"
+#include "lechat.h"
+#include "menus.h"
+#include "ph.h"
+#include "shared.h"
+#include "titration.h"
+#include "titrationmodel.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <benchmark/benchmark.h>
+
+using namespace zv::equilibrium;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+const Mixture kMixtures[5] = {
+    {1, 0, 1, 0, 0.1, 0, 0, 0},      // A <=> B
+    {1, 0, 2, 0, 0.1, 0, 0, 0},      // A <=> 2B
+    {1, 0, 1, 1, 0.1, 0, 0, 0},      // HA <=> H+ + A-
+    {1, 4, 1, 0, 0.1, 0.1, 0, 0},    // M + 4L <=> ML4
+    {1, 1, 1, 0, 0.001, 0.001, 0, 0} // Fe3+ + SCN- <=> Fe(SCN)2+
+};
+
+void BM_Solver(benchmark::State& state) {
+    const Mixture start = kMixtures[state.range(0)];
+    const float K = state.range(0) == 4 ? 1200.0f : 1.5f;
+    for (auto _ : state) {
+        Mixture m = start;
+        benchmark::DoNotOptimize(solveEquilibrium(m, K));
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_Solver)->DenseRange(0, 4);
+
+void BM_TitrationModelStep(benchmark::State& state) {
+    Titration t;
+    t.chooseAcid(1);
+    t.chooseIndicator(1);
+    t.acidConc = 0.1f;
+    t.baseConc = 0.1f;
+    t.startingPoint();
+    t.stepVolume = 0.05f;
+    for (auto _ : state) {
+        if (t.volumeAdded > 49) t.refill();
+        t.addBase();
+        benchmark::DoNotOptimize(t.flaskColour());
+    }
+}
+BENCHMARK(BM_TitrationModelStep);
+
+void setUpWindows() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    zv::shell::registerShellWindows();
+    registerEquilibriumWindows();
+}
+
+void BM_TitrationAddition(benchmark::State& state) {
+    setUpWindows();
+    titration* w = titration::show();
+    if (!w) { state.SkipWithError("titration window could not be created"); return; }
+    w->model.stepVolume = 1;
+    for (auto _ : state) {
+        if (w->model.volumeAdded >= 50) {
+            state.PauseTiming();
+            w->Command4_Click();
+            state.ResumeTiming();
+        }
+        w->addBase();
+        QCoreApplication::processEvents();
+    }
+    w->unload();
+    flush();
+}
+BENCHMARK(BM_TitrationAddition)->Unit(benchmark::kMicrosecond);
+
+void BM_ApproachWindow(benchmark::State& state) {
+    setUpWindows();
+    equi1* setup = equi1::show();
+    if (!setup) { state.SkipWithError("set-up window could not be created"); return; }
+    setup->rxn_Click(int(state.range(0)));
+    for (auto _ : state) {
+        setup->react_Click();
+        equi2* a = equi2::existing();
+        if (a) a->repaint();
+        state.PauseTiming();
+        if (a) a->exit_Click();
+        flush();
+        state.ResumeTiming();
+    }
+    setup->unload();
+    flush();
+}
+BENCHMARK(BM_ApproachWindow)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_BufferBar(benchmark::State& state) {
+    setUpWindows();
+    buffer* w = buffer::show();
+    if (!w) { state.SkipWithError("buffer window could not be created"); return; }
+    int v = 10;
+    for (auto _ : state) {
+        v = v == 100 ? 10 : v + 1;
+        w->AcidConc->setValue(v);
+        w->repaint();
+    }
+    w->unload();
+    flush();
+}
+BENCHMARK(BM_BufferBar)->Unit(benchmark::kMicrosecond);
+
+void BM_PHDip(benchmark::State& state) {
+    setUpWindows();
+    ph* w = ph::show();
+    if (!w) { state.SkipWithError("pH window could not be created"); return; }
+    w->substance_Click(11);
+    for (auto _ : state) w->dipbut_Click();
+    w->unload();
+    flush();
+}
+BENCHMARK(BM_PHDip)->Unit(benchmark::kMicrosecond);
+
+void BM_LeChatelierRun(benchmark::State& state) {
+    setUpWindows();
+    lechat* w = lechat::show();
+    if (!w) { state.SkipWithError("Le Chatelier window could not be created"); return; }
+    w->reaction_Click(3);
+    w->Stress->setCurrentRow(2);
+    w->increase->setChecked(true);
+    for (auto _ : state) {
+        w->run_Click();
+        w->repaint();
+    }
+    w->unload();
+    flush();
+}
+BENCHMARK(BM_LeChatelierRun)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "buffermodel.h"
+#include "numtext.h"
+#include <cmath>
+
+namespace zv::equilibrium {
+
+const BufferPair kBufferPairs[4] = {
+    {"HNO2/NO2-", 4.5e-4f, "= 3.35"},
+    {"CH3CO2H/CH3CO2-", 1.8e-5f, "= 4.75"},
+    {"H2PO4-/HPO42-", 6.2e-8f, "= 7.21"},
+    {"NH4+/NH3", 5.6e-10f, "= 9.26"},
+};
+
+double bufferPH(float Ka, float acid, float base) {
+    return -std::log(double(Ka)) / 2.3 + std::log(double(base) / double(acid)) / 2.3;
+}
+
+QString meterText(double pH) {
+    const double x = std::floor(pH * 100 + 0.5) / 100 + 0.0001;
+    return QStringLiteral(" pH = ") + zv::cut(numText(x), 4);
+}
+
+QString bufferConcentrationText(int v) {
+    if (float(v) / 100.0f == 1.0f) return QStringLiteral("1.0 M");
+    return QStringLiteral("0.") + QString::number(v) + QStringLiteral(" M");
+}
+
+const GamePair kGamePairs[4] = {
+    {"c6", 1.3e-3},
+    {"ch3", 1.8e-5},
+    {"h2po4", 6.2e-8},
+    {"h2po42", 3.6e-13},
+};
+
+double gamePH(double Ka, double acid, double base) { return -std::log(acid / base * Ka) / 2.33; }
+
+double shownPH(double pH, double Ka) {
+    const QString text = numText(pH).trimmed();
+    return val(text.left(Ka == 3.6e-13 ? 4 : 3));
+}
+
+double arrowLeft(double p) { return 885 + 300 * p; }
+
+bool meetsTarget(double shown, int targetTenths) { return roundHalfEvenInt(shown * 10) == targetTenths; }
+
+int targetFromDraw(float r) { return int(roundHalfEvenInt(double(r * 140.0f))); }
+
+} // namespace zv::equilibrium

@@ -1,0 +1,47 @@
+#pragma once
+// Buffers of a weak acid HA and its conjugate base A-: the Henderson-Hasselbalch
+// relation pH = pKa + log([A-]/[HA]). Each window keeps its own divisor for ln 10
+// (2.3 in the buffer pH window, 2.33 in the buffer-making game), as it always has.
+#include <QString>
+
+namespace zv::equilibrium {
+
+// ---- The buffer pH window -------------------------------------------------
+
+struct BufferPair {
+    const char* name;  // menu caption
+    float Ka;          // single precision
+    const char* pKa;   // text of the pKa label
+};
+extern const BufferPair kBufferPairs[4];  // HNO2, CH3CO2H, H2PO4-, NH4+
+
+// pH = -ln Ka / 2.3 + ln(base / acid) / 2.3, in double.
+double bufferPH(float Ka, float acid, float base);
+// The meter: " pH = " and the first four characters of the number text of the pH to
+// the nearest hundredth plus 0.0001 (" 3.3" for 3.3505; " 10." from 10 on).
+QString meterText(double pH);
+// Concentration label of a bar value 10..100 (hundredths of mol/L): "0.25 M", "1.0 M".
+QString bufferConcentrationText(int barValue);
+
+// ---- The buffer-making game -----------------------------------------------
+
+struct GamePair {
+    const char* option;  // option name
+    double Ka;
+};
+extern const GamePair kGamePairs[4];  // phthalic acid, acetic acid, H2PO4-, HPO4 2-
+
+// pH = -ln(Ka * acid / base) / 2.33.
+double gamePH(double Ka, double acid, double base);
+// The pH cut to one decimal, read back as a number: the first 3 characters of its text
+// (4 for the HPO4 2- / PO4 3- pair, whose pH is always above 10). 4.6889 -> 4.6.
+double shownPH(double pH, double Ka);
+// Left of an arrow box whose arrow points at pH p on the scale, in twips.
+double arrowLeft(double p);
+// Whether the shown pH meets a target given in tenths (the hidden bar's value): both
+// are compared as whole numbers of tenths.
+bool meetsTarget(double shown, int targetTenths);
+// A target from a random draw r in [0, 1): r * 140 in single, halves to even.
+int targetFromDraw(float r);
+
+} // namespace zv::equilibrium

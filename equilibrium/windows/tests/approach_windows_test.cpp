@@ -1,0 +1,213 @@
+// The set-up and approach windows driven headless: the hand solutions on screen, the
+// refusals of K and of incomplete mixtures, and the ways back.
+#include "equi.h"
+#include "fescn.h"
+#include "form.h"
+#include "kit.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::equilibrium;
+using zv::kit::leftTwipsOf;
+using zv::kit::topTwipsOf;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+struct ApproachWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerEquilibriumWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
+    auto* menu = Forms::show(QStringLiteral("equilib"));
+    ASSERT_NE(menu, nullptr);
+    menu->setEnabled(false);
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    auto* a = equi2::existing();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(msgs.empty());
+    // A <=> B, K = 1.5 from 0.1 of A: x / (0.1 - x) = 1.5 gives 0.04 and 0.06.
+    EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[A]= .1\r\n[B]= 0");
+    EXPECT_EQ(a->final->caption(), "Near Equilibrium\r\n[A]=4.00E-02\r\n[B]=6.00E-02");
+    EXPECT_NEAR(a->equilibrium[0], 0.04, 1e-10);
+    EXPECT_NEAR(a->equilibrium[2], 0.06, 1e-10);
+    EXPECT_TRUE(a->Picture[0]->isVisible());
+    EXPECT_FALSE(a->Picture[2]->isVisible());
+    EXPECT_FALSE(a->eiimage->isVisible());
+    // The hidden B column holds 0.1 too, so lai shares its top and moves 150 left.
+    EXPECT_NEAR(topTwipsOf(a->startLabels[0]), 720, 15);
+    EXPECT_NEAR(topTwipsOf(a->startLabels[2]), 3660, 15);
+    EXPECT_NEAR(leftTwipsOf(a->startLabels[0]), 2070 - 150, 15);
+    EXPECT_TRUE(a->startLabels[0]->isVisible() && a->startLabels[2]->isVisible());
+    EXPECT_FALSE(a->startLabels[1]->isVisible() || a->startLabels[3]->isVisible());
+    // Blue and red dots, and no black or teal curve.
+    const QImage img = a->plot->image();
+    auto has = [&img](QColor c) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == c) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(QColor(0, 0, 255)) && has(QColor(255, 0, 0)));
+    EXPECT_FALSE(has(QColor(0, 128, 128)));
+
+    // A change in the set-up window while the approach is open is undone by "return".
+    w->bars[0]->setValue(35);
+    EXPECT_EQ(w->values[0]->caption(), "0.35");
+    QTest::mouseClick(a->exit, Qt::LeftButton);
+    flush();
+    EXPECT_EQ(equi2::existing(), nullptr);
+    EXPECT_EQ(w->values[0]->caption(), ".1");
+    EXPECT_EQ(w->values[2]->caption(), "0");
+    EXPECT_EQ(w->values[3]->caption(), "0");
+
+    // Exit to the menu: the menu is enabled again.
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(equi1::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("equilib"))->isEnabled());
+}
+
+TEST_F(ApproachWindowTest, WeakAcidAndLigandReactions) {
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    w->rxn[2]->trigger();  // HA <=> H+ + A-
+    EXPECT_EQ(w->names[0]->caption(), "[HA]");
+    EXPECT_TRUE(w->values[3]->isVisibleTo(w) && !w->values[1]->isVisibleTo(w));
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    auto* a = equi2::existing();
+    ASSERT_NE(a, nullptr);
+    // x^2 / (0.1 - x) = 1.5: x = (-1.5 + sqrt(2.85)) / 2 = 0.0940972.
+    EXPECT_EQ(a->final->caption(), "Near Equilibrium\r\n[HA]=5.90E-03\r\n[H+]=9.41E-02\r\n[A-]=9.41E-02");
+    EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[HA]= .1\r\n[H+]= 0\r\n[A-]= 0");
+    // C and D coincide: lci moves left of ldi, lcf right of ldf.
+    EXPECT_NEAR(leftTwipsOf(a->startLabels[2]), 2070 - 150, 15);
+    EXPECT_NEAR(leftTwipsOf(a->endLabels[2]), 7170 + 150, 15);
+    a->close();  // the window manager's close returns as "return" does
+    flush();
+    EXPECT_EQ(equi2::existing(), nullptr);
+
+    // M + 4L with no L and no complex: nothing can react.
+    w->rxn[3]->trigger();
+    w->bars[1]->setValue(0);
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "No reaction can occur with set concetrations.");
+    EXPECT_EQ(equi2::existing(), nullptr);
+}
+
+TEST_F(ApproachWindowTest, TypedK) {
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    const QString zero = QStringLiteral("K must be greater than zero.");
+    const QString range = QStringLiteral("K is too large or too small for these concentrations.");
+    struct Case { const char* text; QString message; float K; };
+    const Case cases[] = {
+        {"0", zero, 0},         {"-2", zero, 0},         {"abc", zero, 0},       {"1e-50", zero, 0},
+        {"inf", zero, 0},       {"nan", zero, 0},        {"1e39", range, 0},     {"1e400", range, 0},
+        {"1e6", range, 0},      {"-1e400", zero, 0},
+        {"2e3", QString(), 2000}, {"1.5abc", QString(), 1.5f}, {"+ 2", QString(), 2},
+        {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", range, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        msgs.clear();
+        w->eqconst->setText(QString::fromLatin1(c.text));
+        QTest::mouseClick(w->react, Qt::LeftButton);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(msgs.empty());
+            ASSERT_NE(equi2::existing(), nullptr);
+            EXPECT_EQ(equi2::existing()->K, c.K);
+            for (double v : equi2::existing()->equilibrium) EXPECT_GE(v, 0);
+            QTest::mouseClick(equi2::existing()->exit, Qt::LeftButton);
+            flush();
+        } else {
+            ASSERT_EQ(msgs.size(), 1u);
+            EXPECT_EQ(msgs[0].text, c.message);
+            EXPECT_EQ(equi2::existing(), nullptr);
+        }
+    }
+    // A reverse run from product only with a tiny K: 1/K past the reverse limit.
+    w->bars[0]->setValue(0);
+    w->bars[2]->setValue(10);
+    w->eqconst->setText(QStringLiteral("1e-7"));
+    msgs.clear();
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, range);
+}
+
+TEST_F(ApproachWindowTest, IronThiocyanate) {
+    auto* w = fescn1::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cal->caption(), "0");
+    QTest::mouseClick(w->react, Qt::LeftButton);  // nothing at zero
+    EXPECT_EQ(fescn2::existing(), nullptr);
+    w->cas->setValue(100);
+    EXPECT_EQ(w->cal->caption(), " .001 M");
+    w->cbs->setValue(1);
+    EXPECT_EQ(w->cbl->caption(), " 1E-05 M");  // below 1E-4: exponent form
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    auto* a = fescn2::existing();
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    // x / ((0.001 - x)(0.00001 - x)) = 1200: x^2 * 1200 - x (1200 * 0.00101 + 1) + 1.2e-5 = 0.
+    const double p = 1200 * 0.00101 + 1, x = (p - std::sqrt(p * p - 4 * 1200 * 1.2e-8 * 1000)) / (2 * 1200);
+    EXPECT_NEAR(a->equilibrium[2], x, 1e-12);
+    EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[Fe3+]= .001\r\n[SCN-]= 1E-05\r\n[Fe(SCN)2+] = 0");
+    EXPECT_TRUE(a->final->caption().startsWith("Near Equilibrium\r\n[Fe3+]=9.9"));
+    EXPECT_TRUE(a->final->caption().contains("\r\n[Fe(SCN)2+] ="));
+    // SCN- starts at 3810.6 twips, within 60 of the product's 3840: it moves up 150.
+    EXPECT_NEAR(topTwipsOf(a->startLabels[1]), 3660.6, 15);
+    EXPECT_NEAR(topTwipsOf(a->startLabels[2]), 3690, 15);
+    EXPECT_FALSE(a->startLabels[3]->isVisible() || a->endLabels[3]->isVisible());
+    QTest::mouseClick(a->exit, Qt::LeftButton);
+    flush();
+    EXPECT_EQ(fescn2::existing(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->cal->caption(), "0.001");
+    EXPECT_EQ(w->cbl->caption(), "1E-05");
+    // The bare numbers read back unchanged; the window manager's close returns too.
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    ASSERT_NE(fescn2::existing(), nullptr);
+    EXPECT_NEAR(fescn2::existing()->equilibrium[2], x, 1e-12);
+    fescn2::existing()->close();
+    flush();
+    EXPECT_EQ(fescn2::existing(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+} // namespace

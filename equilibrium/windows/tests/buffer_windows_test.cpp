@@ -1,0 +1,123 @@
+// The two buffer windows driven headless: the meter, the pairs, the game's arrows and
+// its verdict, and the ways back to the menu.
+#include "buffers.h"
+#include "clock.h"
+#include "form.h"
+#include "kit.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::equilibrium;
+using zv::kit::leftTwipsOf;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+struct BufferWindowTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerEquilibriumWindows();
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(BufferWindowTest, MeterFollowsPairsAndBars) {
+    auto* menu = Forms::show(QStringLiteral("equilib"));
+    ASSERT_NE(menu, nullptr);
+    menu->setEnabled(false);
+    auto* w = buffer::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->phmeter->caption(), " pH =  3.3");
+    EXPECT_EQ(w->Label6->caption(), "= 3.35");
+    EXPECT_EQ(w->Label3->caption(), "0.1");  // design text until a bar moves
+    EXPECT_TRUE(w->Picture[0]->isVisible() && !w->Picture[1]->isVisible());
+    EXPECT_TRUE(w->Image3[0]->isVisible() && !w->Image3[3]->isVisible());
+
+    // HNO2 with 1.0 M acid and 0.1 M base: 3.3505 - ln 10 / 2.3 = 2.3494.
+    w->AcidConc->setValue(100);
+    EXPECT_EQ(w->Label3->caption(), "1.0 M");
+    EXPECT_EQ(w->phmeter->caption(), " pH =  2.3");
+
+    // Choosing a pair resets both bars to 0.1 M.
+    w->pairItems[3]->trigger();
+    EXPECT_EQ(w->AcidConc->value(), 10);
+    EXPECT_EQ(w->Label3->caption(), "0.10 M");
+    EXPECT_EQ(w->Label6->caption(), "= 9.26");
+    EXPECT_EQ(w->phmeter->caption(), " pH =  9.2");
+    w->BaseConc->setValue(100);
+    EXPECT_EQ(w->phmeter->caption(), " pH =  10.");
+    EXPECT_TRUE(w->Image1[3]->isVisible() && !w->Image1[0]->isVisible());
+    w->pairItems[3]->trigger();
+    EXPECT_EQ(w->BaseConc->value(), 10);
+
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(buffer::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("equilib"))->isEnabled());
+}
+
+TEST_F(BufferWindowTest, GameArrowsAndVerdict) {
+    auto* w = bufsol::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->fph->caption(), "7");
+    EXPECT_NEAR(leftTwipsOf(w->findph), 885 + 300 * 7, 15);
+    EXPECT_EQ(w->acid->caption(), "0.5");
+    EXPECT_TRUE(w->pairs[0]->isChecked());
+    EXPECT_FALSE(w->Shape1->isVisible() || w->answph->isVisible());
+
+    struct Case { int pair; int acid, base; int target; const char* shown; bool correct; };
+    const Case cases[] = {
+        {1, 5, 5, 46, "4.6", true},     // -ln(1.8e-5) / 2.33 = 4.6889
+        {1, 5, 5, 47, "4.6", false},
+        {3, 5, 5, 122, "12.2", true},   // 12.2973
+        {0, 10, 1, 18, "1.8", true},    // 1.8639
+        {2, 1, 10, 81, "8.1", true},    // 8.1110
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        QTest::mouseClick(w->pairs[c.pair], Qt::LeftButton);
+        w->acidg->setValue(c.acid);
+        w->baseg->setValue(c.base);
+        w->find->setValue(c.target);
+        QTest::mouseClick(w->calcph, Qt::LeftButton);
+        EXPECT_EQ(w->Label5->caption(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(w->correct->caption(), c.correct ? "correct pH" : "");
+        EXPECT_EQ(w->Shape1->isVisible(), c.correct);
+        EXPECT_NEAR(leftTwipsOf(w->answph), 885 + 300 * QString::fromLatin1(c.shown).toDouble(), 15);
+    }
+    // A new target moves only the red arrow; the draws repeat from the unseeded start.
+    resetRandom(0x50000u);
+    QTest::mouseClick(w->getph, Qt::LeftButton);
+    const int first = w->find->value();
+    resetRandom(0x50000u);
+    w->find->setValue(0);
+    QTest::mouseClick(w->getph, Qt::LeftButton);
+    EXPECT_EQ(w->find->value(), first);
+    EXPECT_NEAR(leftTwipsOf(w->findph), 885 + 300 * first / 10.0, 15);
+    EXPECT_TRUE(w->answph->isVisible());
+
+    w->tools.mnuExit->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bufsol::existing(), nullptr);
+}
+
+} // namespace

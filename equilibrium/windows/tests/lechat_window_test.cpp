@@ -1,0 +1,96 @@
+// The Le Chatelier window driven headless: reactions under their real enthalpy sign,
+// Run with and without a stress or a direction, and the way back to the menu.
+#include "form.h"
+#include "lechat.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::equilibrium;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+struct LeChatWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerEquilibriumWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+};
+
+TEST_F(LeChatWindowTest, StressesAndAnswers) {
+    auto* menu = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("equilib")));
+    ASSERT_NE(menu, nullptr);
+    menu->menuselect_Click(7);  // "Le Chatelier Stresses"
+    auto* w = lechat::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(w->reaction->image().isNull() || w->reaction->image().pixelColor(10, 10) == w->reaction->backColor());
+
+    // Run before anything is chosen: reaction 0's result picture, then the message.
+    QTest::mouseClick(w->run, Qt::LeftButton);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "No stress selected!");
+    EXPECT_EQ(w->change->caption(), "");
+
+    // No direction set: only the result picture changes, for every row.
+    w->Stress->setCurrentRow(0);
+    QTest::mouseClick(w->run, Qt::LeftButton);
+    EXPECT_EQ(w->change->caption(), "");
+
+    // The reactions stand under their real signs.
+    auto* endo = w->findChild<QMenu*>(QStringLiteral("endothermic"));
+    ASSERT_NE(endo, nullptr);
+    QStringList endoItems;
+    for (QAction* a : endo->actions()) endoItems << a->objectName();
+    EXPECT_EQ(endoItems, QStringList({"endo1", "endo2", "exo2"}));
+
+    struct Case { int reaction, stress; bool up; const char* change; };
+    const Case cases[] = {
+        {0, 3, true, "toward products"}, {2, 3, true, "toward reactants"}, {4, 3, true, "toward products"},
+        {5, 3, false, "toward products"}, {1, 2, true, "none"}, {3, 2, true, "towards less moles"},
+        {0, 0, false, "toward reactants"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaction * 10 + c.stress);
+        w->items[c.reaction]->trigger();
+        EXPECT_EQ(w->reactionIndex, c.reaction);
+        w->Stress->setCurrentRow(c.stress);
+        (c.up ? w->increase : w->decrease)->setChecked(true);
+        QTest::mouseClick(w->run, Qt::LeftButton);
+        EXPECT_EQ(w->change->caption(), QString::fromLatin1(c.change));
+    }
+    EXPECT_EQ(msgs.size(), 1u);  // every picture was found
+
+    w->tools.mnuExit->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lechat::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("equilib"))->isEnabled());
+}
+
+} // namespace

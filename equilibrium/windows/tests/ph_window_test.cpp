@@ -1,0 +1,96 @@
+// The pH window driven headless: a dip per substance, the typed concentrations it
+// refuses, and the formula pictures.
+#include "form.h"
+#include "kit.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "ph.h"
+#include "shared.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::equilibrium;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+struct PHWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerEquilibriumWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+};
+
+TEST_F(PHWindowTest, DipsAndRefusals) {
+    auto* w = ph::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->speciesKey, "hydcl");
+    EXPECT_EQ(w->sollab->caption(), "Acid solution");
+    EXPECT_TRUE(w->Image1[0]->isVisible());
+    const double top = kit::topTwipsOf(w->toplab);
+
+    struct Case { const char* item; const char* text; const char* panel; QColor strip; };
+    const Case cases[] = {
+        {"hydcl", "0.1", " pH =  1", QColor(125, 3, 46)},
+        {"hydcl", "18", " pH = -1.26", QColor(125, 3, 46)},
+        {"lye", "18", " pH =  15.25", QColor(46, 44, 255)},
+        {"aniline", "0.1", " pH =  8.81", QColor(0, 195, 67)},
+        {"lye", "1e-9", " pH =  7", QColor(255, 153, 26)},
+        {"hydcl", "1", " pH =  0", QColor(125, 3, 46)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        for (QAction* a : w->items)
+            if (a->objectName() == QLatin1String(c.item)) a->trigger();
+        w->Text1->setText(QString::fromLatin1(c.text));
+        QTest::mouseClick(w->dipbut, Qt::LeftButton);
+        EXPECT_EQ(w->pHlab->caption(), QString::fromLatin1(c.panel));
+        EXPECT_EQ(w->Label3->palette().color(QPalette::Window), c.strip);
+        EXPECT_NEAR(kit::topTwipsOf(w->toplab), top, 1);  // the strip is back up
+    }
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->sollab->caption(), "Acid solution");
+
+    // Silly concentrations: the message, and the pH and strip stay.
+    const char* bad[] = {"18.01", "0", "-1", "abc", "inf", "nan", "1e400", "-1e400",
+                         "99999999999999999999999999999999999999999999999999999999999999999999999999999999"};
+    for (const char* b : bad) {
+        SCOPED_TRACE(b);
+        msgs.clear();
+        w->Text1->setText(QString::fromLatin1(b));
+        QTest::mouseClick(w->dipbut, Qt::LeftButton);
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, "Enter Valid Concentration");
+        EXPECT_EQ(w->pHlab->caption(), " pH =  0");
+    }
+    w->items[12]->trigger();
+    EXPECT_TRUE(w->Image1[12]->isVisible() && !w->Image1[0]->isVisible());
+    EXPECT_EQ(w->sollab->caption(), "Base solution");
+    w->tools.mnuExit->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ph::existing(), nullptr);
+}
+
+} // namespace

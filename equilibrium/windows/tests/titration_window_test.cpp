@@ -1,0 +1,154 @@
+// The titration window driven headless: held and tapped add buttons with any mouse
+// button, the burette clip, the flask and the plot, New Experiment, and the clip's own
+// frames read back against the geometry it was drawn with.
+#include "clipgeometry.h"
+#include "datapaths.h"
+#include "form.h"
+#include "menus.h"
+#include "movie.h"
+#include "msgbox.h"
+#include "shared.h"
+#include "titration.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFont>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::equilibrium;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+struct TitrationWindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+    static void SetUpTestSuite() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        shell::registerShellWindows();
+        registerEquilibriumWindows();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+};
+
+TEST_F(TitrationWindowTest, OpensOnHalfMolarHydrochloricAcid) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->Label18->caption(), " .3");
+    EXPECT_EQ(w->Label16->caption(), " .5M");
+    EXPECT_EQ(w->Label15->caption(), " .5M");
+    EXPECT_EQ(w->Label14->caption(), "HCl");
+    EXPECT_EQ(w->Label19->caption(), "Methyl Orange");
+    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(w->Gauge1->value(), 25);
+    EXPECT_TRUE(w->MMControl1->isOpen());
+    EXPECT_EQ(w->MMControl1->position(), 1);
+    EXPECT_TRUE(w->NewExperiment->isVisible());
+    EXPECT_FALSE(w->Label21->isVisible());
+}
+
+TEST_F(TitrationWindowTest, TapAndHoldAnyButton) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    // A right-button tap adds one step and stops on release.
+    QTest::mousePress(w->add1, Qt::RightButton);
+    QTest::mouseRelease(w->add1, Qt::RightButton);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->Label20->caption(), " 1mL");
+    EXPECT_FALSE(w->NewExperiment->isVisible());
+    EXPECT_TRUE(w->Label21->isVisible());
+    EXPECT_EQ(w->Gauge1->value(), 26);
+    // 0.5 M HCl with 1 mL of 0.5 M NaOH: [H+] = 0.012 / 0.026, pH 0.336.
+    EXPECT_EQ(w->Label18->caption(), " .3");
+
+    // Held: the 20 ms repeat keeps adding until released.
+    QTest::mousePress(w->add01, Qt::LeftButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    for (int i = 0; i < 9; ++i) w->Timer1_Timer();
+    QTest::mouseRelease(w->add01, Qt::LeftButton, {}, QPoint(-50, -50));  // released off the button
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FLOAT_EQ(w->model.volumeAdded, 2.0f);
+    EXPECT_EQ(w->Gauge1->value(), 26);  // tenths leave the flask level
+
+    // Disabling the window (a lent tool) stops the repeat.
+    QTest::mousePress(w->add1, Qt::MiddleButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    w->setEnabled(false);
+    EXPECT_FALSE(w->Timer1->isActive());
+    w->setEnabled(true);
+    QTest::mouseRelease(w->add1, Qt::MiddleButton);
+
+    // Up to 25 mL: the equivalence point, pH 7, clip frame 18.
+    w->model.stepVolume = 1;
+    while (w->model.volumeAdded < 25) w->addBase();
+    EXPECT_EQ(w->Label18->caption(), " 7");
+    EXPECT_EQ(w->MMControl1->position(), 18);
+    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 255, 0));  // methyl orange's base colour
+    // On to 50 mL and beyond: frame 36, flask 75 less the tenths that never raised it.
+    for (int i = 0; i < 40; ++i) w->addBase();
+    EXPECT_FLOAT_EQ(w->model.volumeAdded, 50.0f);
+    EXPECT_EQ(w->MMControl1->position(), 36);
+    EXPECT_EQ(w->Label20->caption(), " 50mL");
+
+    // New Experiment: grid and starting point only, volume 0, flask 25, frame 0.
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->model.volumeAdded, 0);
+    EXPECT_EQ(w->Gauge1->value(), 25);
+    EXPECT_EQ(w->MMControl1->position(), 0);
+    EXPECT_TRUE(w->NewExperiment->isVisible());
+    EXPECT_FALSE(w->Label21->isVisible());
+    EXPECT_EQ(w->Label18->caption(), " .3");
+}
+
+TEST_F(TitrationWindowTest, AcidAndIndicatorChoices) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->optAcid[1], Qt::LeftButton);
+    EXPECT_EQ(w->Label9->caption(), "[HOAc]");
+    EXPECT_EQ(w->Label18->caption(), " 2.5");  // -log sqrt(0.5 x 1.8e-5) = 2.523
+    w->AcidConc->setValue(1);
+    EXPECT_EQ(w->Label18->caption(), " 2.8");  // 0.1 M: 2.872
+    QTest::mouseClick(w->Thymol, Qt::LeftButton);
+    EXPECT_EQ(w->Label19->caption(), "Thymolphthalein");
+    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 255, 255));
+    w->tools.mnuExit->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titration::existing(), nullptr);
+}
+
+TEST(BuretteClip, LevelFollowsTheVolume) {
+    MovieControl mc;
+    QString why;
+    ASSERT_TRUE(mc.openPath(dataPath(QStringLiteral("movies\\pip.avi")), &why)) << why.toStdString();
+    ASSERT_GE(mc.length(), 37);
+    for (int k = 0; k < clipgeom::kPipFrames; ++k) {
+        SCOPED_TRACE(k);
+        const QImage f = mc.frame(k).copy();
+        ASSERT_EQ(f.size(), QSize(clipgeom::kPipWidth, clipgeom::kPipHeight));
+        const double y = clipgeom::pipLevelY(k);
+        const QColor below = f.pixelColor(clipgeom::kPipProbeX, int(y) + 4);
+        const QColor above = f.pixelColor(clipgeom::kPipProbeX, int(y) - 4);
+        if (k < clipgeom::kPipFrames - 1) EXPECT_GT(below.blue() - below.red(), 60);  // liquid
+        EXPECT_LT(above.blue() - above.red(), 30);                                      // glass
+    }
+    // Frame k has delivered k / 0.72 mL: frame 36 is the 50 mL mark.
+    EXPECT_NEAR(clipgeom::pipDeliveredMl(36), 50, 1e-9);
+}
+
+} // namespace

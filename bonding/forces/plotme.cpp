@@ -307,10 +307,11 @@ void plotme::plot_MouseMove(int button, int shift, double X, double Y) {
 
 bool plotme::eventFilter(QObject* o, QEvent* e) {
     if (o == Halogen) {
-        auto* me = static_cast<QMouseEvent*>(e);
+        // Only mouse events are QMouseEvents: cast inside their cases.
+        auto me = [e] { return static_cast<QMouseEvent*>(e); };
         switch (e->type()) {
-        case QEvent::MouseButtonPress: Halogen_MouseDown(me->position().x() * twipsPerPixelX()); return true;
-        case QEvent::MouseMove: Halogen_MouseMove(me->position().x() * twipsPerPixelX()); return true;
+        case QEvent::MouseButtonPress: Halogen_MouseDown(me()->position().x() * twipsPerPixelX()); return true;
+        case QEvent::MouseMove: Halogen_MouseMove(me()->position().x() * twipsPerPixelX()); return true;
         case QEvent::MouseButtonRelease: Halogen_MouseUp(); return true;
         default: break;
         }

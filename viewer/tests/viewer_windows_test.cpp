@@ -7,7 +7,6 @@
 #include "msgbox.h"
 #include "instructions.h"
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QTemporaryDir>
@@ -77,13 +76,9 @@ const QColor kBackground(192, 192, 192);
 } // namespace
 
 TEST_F(ViewerTest, OpensWholeWithItsStartValues) {
-    QElapsedTimer t;
-    t.start();
     auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
     ASSERT_NE(w, nullptr);
     w->repaint();
-    const qint64 ms = t.elapsed();
-    EXPECT_LT(ms, 200) << "created and painted in " << ms << " ms";  // the benchmark holds the 10 ms
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Molecular Structure and Analysis"));
     EXPECT_EQ(w->leftTwips(), 0);
     EXPECT_EQ(w->topTwips(), 0);
@@ -303,12 +298,9 @@ TEST_F(ViewerTest, MenuOpensTheViewer) {
     ASSERT_NE(old, nullptr);
     old->setLeftTwips(1500);
     old->setTopTwips(1200);
-    QElapsedTimer t;
-    t.start();
     auto* m = static_cast<molecular*>(Forms::show(QStringLiteral("molecular")));
     ASSERT_NE(m, nullptr);
     m->repaint();
-    EXPECT_LT(t.elapsed(), 200);
     EXPECT_DOUBLE_EQ(m->leftTwips(), 1500 + 40 * 15);
     EXPECT_DOUBLE_EQ(m->topTwips(), 1200 + 40 * 15);
     EXPECT_EQ(m->lastIndex(), 7);

@@ -6,7 +6,6 @@
 #include "instructions.h"
 #include "windowfixture.h"
 #include <QAction>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,12 +30,9 @@ void click(QLabel* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); 
 
 TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
     menuDisabled();
-    QElapsedTimer t;
-    t.start();
     auto* w = static_cast<coulomb*>(Forms::show(QStringLiteral("coulomb")));
     ASSERT_NE(w, nullptr);
     w->repaint();
-    EXPECT_LT(t.elapsed(), 200);  // generous for a loaded test machine; the bench holds the 10 ms
     EXPECT_EQ(w->windowTitle(), "Coulomb's Law");
     EXPECT_EQ(w->charge1->caption(), "+1");
     EXPECT_EQ(w->charge2->caption(), "-1");
@@ -115,10 +111,7 @@ TEST_F(ForceWindowTest, CoulombDropOnThePictureMovesTheIonAndItsLabels) {
     EXPECT_FALSE(w->lblmobile->isVisible());
     w->dragMoveTo(w->clientPixelOf(190, 90));
     EXPECT_EQ(w->arrowsShown, 0);
-    QElapsedTimer t;
-    t.start();
     w->dragReleaseAt(w->clientPixelOf(200, 100));
-    EXPECT_LT(t.elapsed(), 100);
     EXPECT_FALSE(w->dragging());
     EXPECT_TRUE(w->mobile->isVisible());
     EXPECT_TRUE(w->lblmobile->isVisible());

@@ -1,0 +1,18 @@
+# Sourced by the scripts that need Debian packages beyond those of scripts/setup.sh:
+# `need_packages name...` installs only the ones that are missing.
+need_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+  fi
+}
+
+# clang with its libFuzzer and sanitizer run-times, and llvm-symbolizer for the reports.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm cmake make qt6-base-dev)

@@ -1,0 +1,44 @@
+# Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
+# Every source parses the same Qt, GoogleTest and standard headers; here they are
+# precompiled once for the libraries and once for each larger test program, which halves
+# the compile time of a source. The project's own CMake files and the Release build stay
+# as they are.
+set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject> <QtCore/QTimer>
+    <QtCore/QFile> <QtCore/QDir> <QtGui/QImage> <QtGui/QPainter> <QtGui/QFont> <QtWidgets/QWidget>
+    <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
+    <vector> <string> <map> <memory> <functional> <algorithm> <cmath>)
+
+# The libraries share the platform library's header (their compile flags are the same);
+# each test program with a few sources has its own, as its flags name its own folders.
+function(zv_precompile_dir dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(NOT libs)
+      set(libs "")
+    endif()
+    if(t STREQUAL "zvplatform")
+      target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS})
+    elseif(type STREQUAL "STATIC_LIBRARY" AND NOT "GTest::gtest" IN_LIST libs AND count GREATER 1)
+      target_precompile_headers(${t} REUSE_FROM zvplatform)
+    elseif(type STREQUAL "EXECUTABLE" AND "GTest::gtest" IN_LIST libs AND count GREATER 3)
+      target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS} <gtest/gtest.h> <QtTest/QTest>)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subdirs)
+    zv_precompile_dir(${s})
+  endforeach()
+endfunction()
+
+function(zv_precompile_all)
+  zv_precompile_dir(${CMAKE_SOURCE_DIR})
+endfunction()
+
+if(CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zv_precompile_all)
+endif()

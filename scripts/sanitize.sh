@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O1, no
+# recovery from any report) in a build folder of its own, and runs them all headless
+# through CTest. Only the test programs are built: no tools, benchmarks or programs.
+#   scripts/sanitize.sh [build folder, default build-sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+need_packages "${SANITIZER_PACKAGES[@]}"
+
+dir=${1:-build-sanitize}
+jobs=${JOBS:-$(nproc)}
+# Line tables only: enough for file:line in every report, far less to compile and link.
+flags="-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_SANITIZE="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+  -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+  -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/sanitize.cmake" >/dev/null
+mapfile -t tests < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+if [ ${#tests[@]} -eq 0 ]; then echo "no tests found in $dir" >&2; exit 1; fi
+cmake --build "$dir" -j"$jobs" --target "${tests[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+# Set for tests that check speed: limits that hold in Release do not hold here.
+export ZV_SANITIZER_BUILD=1
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+ctest --test-dir "$dir" --output-on-failure -j"$jobs"

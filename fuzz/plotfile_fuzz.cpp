@@ -18,7 +18,7 @@ const QString kName = QStringLiteral("/home/student/fuzz.dat");
 // The tick labels cut a small negative tick to "-0.0" or "-0.00" (lo -2.5, hi 0, tick 0.152
 // with the automatic precision; lo -0.002, hi 0.022, tick 0.002 with 2 digits chosen).
 // Until the label rule is mended they are checked for infinities and NaN only.
-constexpr bool kTickLabelsWithoutNegativeZero = false;
+constexpr bool kTickLabelsWithoutNegativeZero = true;
 
 bool same(const PlotFileContents& a, const PlotFileContents& b) {
     return a.xTexts == b.xTexts && a.yTexts == b.yTexts && a.info == b.info && a.labels == b.labels;

@@ -164,6 +164,8 @@ QString TickLabeler::label(double t) const {
     if (L.startsWith('.')) L.prepend('0');
     else if (L.startsWith(QLatin1String("-."))) L = QStringLiteral("-0") + L.mid(1);
     if (std::fabs(zv::val(L)) > zv::val(m_ref)) L.chop(1);
+    // A small negative tick cut to its written places reads as zero: never "-0.0".
+    if (L.startsWith('-') && zv::val(L) == 0) L.remove(0, 1);
     return L;
 }
 

@@ -251,3 +251,15 @@ TEST(FitLine, ClippedToThePlotArea) {
         EXPECT_DOUBLE_EQ(s->y2, c.y2);
     }
 }
+
+TEST(TickLabels, SmallNegativeTicksNeverReadMinusZero) {
+    // Found by fuzzing: a tick just below zero, cut to the label's places.
+    struct Case { double lo, hi, tick; int precision; bool automatic; };
+    const Case cases[] = {{-2.5, 0, 0.152, -1, true}, {-0.002, 0.022, 0.002, 2, false}};
+    for (const Case& c : cases) {
+        for (const QString& s : labels(c.lo, c.hi, c.tick, c.precision, c.automatic)) {
+            SCOPED_TRACE(s.toStdString());
+            EXPECT_FALSE(s.startsWith('-') && s.toDouble() == 0);
+        }
+    }
+}

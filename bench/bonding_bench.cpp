@@ -10,6 +10,7 @@
 #include "plotme.h"
 #include "polarity.h"
 #include "spectra.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -18,33 +19,11 @@
 
 using namespace zv::bonding;
 
+using zv::bench::flush;
+using zv::bench::fonts;
+using zv::bench::openAndPaint;
+
 namespace {
-
-void fonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-template <class W>
-void openAndPaint(benchmark::State& state) {
-    fonts();
-    for (auto _ : state) {
-        W* w = W::show();
-        if (!w) { state.SkipWithError("window could not be created"); break; }
-        w->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        w->unload();
-        flush();
-        state.ResumeTiming();
-    }
-}
 
 // One drag of the mobile ion: picked up, moved over the picture and dropped there, which
 // recomputes the forces, redraws the arrows and repaints. Alternates between two drops.

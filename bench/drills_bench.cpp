@@ -5,18 +5,16 @@
 #include "dimanmodel.h"
 #include "sigfigs.h"
 #include "sigfigsmodel.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>
 
 using namespace zv::drills;
 
-namespace {
+using zv::bench::flush;
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+namespace {
 
 void BM_SigFigAnswer(benchmark::State& state) {
     const QString a = QStringLiteral("0.0020"), b = QStringLiteral("3.1"), op = QStringLiteral("x");

@@ -12,6 +12,7 @@
 #include "shared.h"
 #include "titration.h"
 #include "titrationmodel.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <benchmark/benchmark.h>
@@ -20,12 +21,9 @@ using namespace zv::equilibrium;
 
 namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
-namespace {
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using zv::bench::flush;
 
+namespace {
 const Mixture kMixtures[5] = {
     {1, 0, 1, 0, 0.1, 0, 0, 0},      // A <=> B
     {1, 0, 2, 0, 0.1, 0, 0, 0},      // A <=> 2B

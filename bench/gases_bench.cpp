@@ -4,39 +4,18 @@
 #include "gases.h"
 #include "gaslaw.h"
 #include "henrys.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>
 
 using namespace zv::matter;
 
+using zv::bench::flush;
+using zv::bench::fonts;
+using zv::bench::openAndPaintThen;
+
 namespace {
-
-void fonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-template <class W>
-void openAndPaint(benchmark::State& state) {
-    fonts();
-    for (auto _ : state) {
-        W* w = W::show();
-        if (!w) { state.SkipWithError("window could not be created"); break; }
-        w->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        w->unload();
-        gasLaw2::unloadIfLoaded();
-        flush();
-        state.ResumeTiming();
-    }
-}
 
 // Moves a bar back and forth between two values, so that every step is a change.
 template <class W, class Setup, class Bar>
@@ -57,10 +36,10 @@ void barChange(benchmark::State& state, Setup setup, Bar bar, int a, int b) {
     flush();
 }
 
-void BM_GasLawOpen(benchmark::State& s) { openAndPaint<gaslaw>(s); }
-void BM_DensityOpen(benchmark::State& s) { openAndPaint<Density>(s); }
-void BM_HenrysOpen(benchmark::State& s) { openAndPaint<henrys>(s); }
-void BM_GasesOpen(benchmark::State& s) { openAndPaint<gases>(s); }
+void BM_GasLawOpen(benchmark::State& s) { openAndPaintThen<gaslaw>(s, gasLaw2::unloadIfLoaded); }
+void BM_DensityOpen(benchmark::State& s) { openAndPaintThen<Density>(s, gasLaw2::unloadIfLoaded); }
+void BM_HenrysOpen(benchmark::State& s) { openAndPaintThen<henrys>(s, gasLaw2::unloadIfLoaded); }
+void BM_GasesOpen(benchmark::State& s) { openAndPaintThen<gases>(s, gasLaw2::unloadIfLoaded); }
 
 void BM_GasLawTemperatureBar(benchmark::State& s) {
     barChange<gaslaw>(s, [](gaslaw* w) { w->var[2]->setValue(true); }, [](gaslaw* w) { return w->VScroll3; }, 30, 35);

@@ -5,26 +5,14 @@
 #include "orbenergy.h"
 #include "orbview.h"
 #include "qnumbers.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <benchmark/benchmark.h>
 
+using zv::bench::loadShowAndPaint;
+
 namespace {
-template <class T>
-void openAndPaint(benchmark::State& state) {
-    for (auto _ : state) {
-        T* w = T::load();
-        if (!w) { state.SkipWithError("window could not be created"); break; }
-        w->show();
-        w->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        w->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
 
 // A click in the small table: the hit test, the element search, the boxes that change
 // and the notation, drawn at once. Alternates between two elements far apart so that
@@ -48,9 +36,9 @@ void aufbauClick(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(openAndPaint<zv::atomic::aufbau>)->Name("open/aufbau")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndPaint<zv::atomic::orbenergy>)->Name("open/orbenergy")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndPaint<zv::atomic::qnumbers>)->Name("open/qnumbers")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndPaint<zv::atomic::haaform>)->Name("open/haaform")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndPaint<zv::atomic::orbview>)->Name("open/orbview")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::atomic::aufbau>)->Name("open/aufbau")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::atomic::orbenergy>)->Name("open/orbenergy")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::atomic::qnumbers>)->Name("open/qnumbers")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::atomic::haaform>)->Name("open/haaform")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::atomic::orbview>)->Name("open/orbview")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(aufbauClick)->Name("aufbau/click")->Unit(benchmark::kMillisecond);

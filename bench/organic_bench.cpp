@@ -9,6 +9,7 @@
 #include "organicph.h"
 #include "orgbp.h"
 #include "rsp.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>
@@ -16,14 +17,10 @@
 
 using namespace zv::organic;
 
+using zv::bench::flush;
+using zv::bench::fonts;
+
 namespace {
-
-void fonts() { QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")); }
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 void RspAt120(benchmark::State& state) {
     const int n = 120;

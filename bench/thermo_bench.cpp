@@ -8,6 +8,7 @@
 #include "heattrans.h"
 #include "hess.h"
 #include "sheat1.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,33 +19,11 @@
 using namespace zv;
 using namespace zv::thermo;
 
+using zv::bench::flush;
+using zv::bench::fonts;
+using zv::bench::openAndPaint;
+
 namespace {
-
-void fonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-}
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-template <class W>
-void openAndPaint(benchmark::State& state) {
-    fonts();
-    for (auto _ : state) {
-        W* w = W::show();
-        if (!w) { state.SkipWithError("window could not be created"); break; }
-        w->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        w->unload();
-        flush();
-        state.ResumeTiming();
-    }
-}
 
 // Runs one handler per iteration on an open window, then lets it paint what changed.
 template <class W, class Step>

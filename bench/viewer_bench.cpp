@@ -4,6 +4,7 @@
 #include "molecular.h"
 #include "moleculeviewer.h"
 #include "menus.h"
+#include "benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -13,27 +14,10 @@
 
 using namespace zv::viewer;
 
+using zv::bench::flush;
+using zv::bench::loadShowAndPaint;
+
 namespace {
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-template <class T>
-void openAndPaint(benchmark::State& state) {
-    for (auto _ : state) {
-        T* w = T::load();
-        if (!w) { state.SkipWithError("window could not be created"); break; }
-        w->show();
-        w->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        w->unload();
-        flush();
-        state.ResumeTiming();
-    }
-}
-
 // A tangle of n atoms on a helix, each bonded to the next and, for the bonds past n - 1,
 // to the atom three further on: as many bonds as the file allows.
 Structure bigMolecule(int n, int bonds) {
@@ -112,10 +96,10 @@ void loadHundredAtoms(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(openAndPaint<molecular>)->Name("open/molecular")->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndPaint<MDIForm1>)->Name("open/viewer")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<molecular>)->Name("open/molecular")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<MDIForm1>)->Name("open/viewer")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(dragStep)->Name("viewer/drag step 105 atoms 200 bonds")->Unit(benchmark::kMillisecond);
 BENCHMARK(release)->Name("viewer/release 105 atoms 200 bonds")->Unit(benchmark::kMillisecond);
 BENCHMARK(loadHundredAtoms)->Name("viewer/load and draw 100 atoms")->Unit(benchmark::kMillisecond);
 // The bonding menu, built on the same picture menu, for comparison with open/molecular.
-BENCHMARK(openAndPaint<zv::shell::molecularOld>)->Name("open/molecularOld")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(loadShowAndPaint<zv::shell::molecularOld>)->Name("open/molecularOld")->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -12,6 +12,7 @@
 #include "msgbox.h"
 #include "shared.h"
 #include "titration.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -26,30 +27,11 @@ namespace zv::analysis { void registerWindows(); }
 
 namespace {
 
-struct LabWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        shell::registerShellWindows();
-        registerWindows();
-    }
+struct LabWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
     void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        WindowTest::SetUp();
         record() = AnalysisRecord{};
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
     // The hub as the tasks menu opens it, with a sample of `index` drawn.
     Analysis* hubWith(int index) {

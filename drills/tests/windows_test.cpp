@@ -13,6 +13,7 @@
 #include "shared.h"
 #include "sigfigs.h"
 #include "solutions.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,32 +31,8 @@ namespace zv::drills { void registerWindows(); }
 
 namespace {
 
-struct DrillWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        shell::registerShellWindows();
-        registerWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct DrillWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
     // Opens a drill from the tasks menu as the student does: the menu ends disabled.
     static Form* openFromTasks(int index, const QString& name) {
         auto* t = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("tasks")));

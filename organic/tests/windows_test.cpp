@@ -16,6 +16,7 @@
 #include "organicpictures.h"
 #include "picturemenu.h"
 #include "shared.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -32,31 +33,8 @@ namespace zv::organic { void registerWindows(); }
 
 namespace {
 
-struct OrganicWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct OrganicWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
     // The Organic menu disabled, as while one of its windows is open.
     static void menuDisabled() {
         Form* m = Forms::show(QStringLiteral("Organic"));

@@ -12,6 +12,7 @@
 #include "msgbox.h"
 #include "picturemenu.h"
 #include "sheat1.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,32 +33,8 @@ namespace zv::thermo { void registerWindows(); }
 
 namespace {
 
-struct ThermoWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct ThermoWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
     // Opens the thermo menu and clicks area `index`; returns the menu.
     static shell::PictureMenu* openFromMenu(int index) {
         auto* menu = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("thermo")));

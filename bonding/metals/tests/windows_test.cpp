@@ -11,6 +11,7 @@
 #include "picturemenu.h"
 #include "shared.h"
 #include "spectra.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,32 +30,8 @@ namespace zv::bonding { void registerMetalWindows(); }
 
 namespace {
 
-struct MetalWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        shell::registerShellWindows();
-        registerMetalWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct MetalWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerMetalWindows); }
     // The bonding menu as it stands while one of its windows is open.
     static shell::PictureMenu* menuDisabled() {
         auto* m = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("molecularOld")));

@@ -7,6 +7,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "shared.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -22,31 +23,8 @@ namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
 namespace {
 
-struct ApproachWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerEquilibriumWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct ApproachWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
 };
 
 TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {

@@ -7,6 +7,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "shared.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -21,23 +22,8 @@ namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
 namespace {
 
-struct BufferWindowTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerEquilibriumWindows();
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+struct BufferWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
 };
 
 TEST_F(BufferWindowTest, MeterFollowsPairsAndBars) {

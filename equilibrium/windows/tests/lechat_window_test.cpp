@@ -5,6 +5,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "shared.h"
+#include "windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -19,28 +20,8 @@ namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
 namespace {
 
-struct LeChatWindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerEquilibriumWindows();
-    }
-    void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    }
-    void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
+struct LeChatWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
 };
 
 TEST_F(LeChatWindowTest, StressesAndAnswers) {

@@ -1,0 +1,65 @@
+#pragma once
+// What the window benchmarks share: the program's font mapping, the clean-up a closed
+// window leaves, and the time from opening a window to its first paint.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+#include <benchmark/benchmark.h>
+
+namespace zv::bench {
+
+// Maps the program's faces as it does at start, so that windows are laid out as shown.
+inline void fonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+// Runs the deletes and events a closed window leaves behind.
+inline void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Times W::show() to its first paint; `afterUnload` closes what the window left open,
+// outside the timing.
+template <class W, class After>
+void openAndPaintThen(benchmark::State& state, After afterUnload) {
+    fonts();
+    for (auto _ : state) {
+        W* w = W::show();
+        if (!w) { state.SkipWithError("window could not be created"); break; }
+        w->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->unload();
+        afterUnload();
+        flush();
+        state.ResumeTiming();
+    }
+}
+
+template <class W>
+void openAndPaint(benchmark::State& state) {
+    openAndPaintThen<W>(state, [] {});
+}
+
+// Times T::load() and show() to the first paint, for windows built hidden and shown apart.
+template <class T>
+void loadShowAndPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        T* w = T::load();
+        if (!w) { state.SkipWithError("window could not be created"); break; }
+        w->show();
+        w->repaint();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->unload();
+        flush();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace zv::bench

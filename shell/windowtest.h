@@ -1,0 +1,53 @@
+#pragma once
+// The fixture the window tests share: the menus and a group's windows registered once,
+// message boxes recorded instead of shown, and after each test every window enabled and
+// unloaded so the next test starts from the program as it opens.
+#include "form.h"
+#include "msgbox.h"
+#include "picturemenu.h"
+#include <QCoreApplication>
+#include <QFont>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace zv {
+
+struct WindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+
+    // Maps the program's faces as it does at start, so that windows are laid out in the
+    // type they show, and registers the menus and `registerGroup`'s windows, each once.
+    static void registerOnce(void (*registerGroup)()) {
+        static bool started = false;
+        if (!started) {
+            started = true;
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+            QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
+            QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+            QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+            shell::registerShellWindows();
+        }
+        static std::set<void (*)()> registered;
+        if (registerGroup && registered.insert(registerGroup).second) registerGroup();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    // Runs the deletes and events a closed window leaves behind.
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace zv

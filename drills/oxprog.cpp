@@ -8,15 +8,6 @@ namespace zv::drills {
 
 using namespace kit;
 
-namespace {
-SpinButton* spin(QWidget* parent, const QString& name, double left, double top, double width, double height) {
-    auto* s = new SpinButton(Qt::Vertical, parent);
-    s->setObjectName(name);
-    place(s, parent, left, top, width, height);
-    return s;
-}
-} // namespace
-
 oxprog::oxprog() : FormT(QStringLiteral("oxprog")) {
     setWindowTitle(QStringLiteral("Oxidation Numbers"));
     setClientSizeTwips(6720, 4215);
@@ -38,13 +29,13 @@ oxprog::oxprog() : FormT(QStringLiteral("oxprog")) {
     num = label(c, QStringLiteral("num"), QString(), 3840, 950, 300, 285, small);
     onum = label(c, QStringLiteral("onum"), QString(), 4920, 950, 300, 285, small);
     chargenumber = label(c, QStringLiteral("chargenumber"), QString(), 4990, 660, 400, 285, small);
-    SpinButton1 = spin(c, QStringLiteral("SpinButton1"), 2640, 1320, 375, 735);
-    SpinButton2 = spin(c, QStringLiteral("SpinButton2"), 3600, 1320, 375, 735);
-    SpinButton3 = spin(c, QStringLiteral("SpinButton3"), 4560, 1320, 375, 735);
+    SpinButton1 = spinButton(c, QStringLiteral("SpinButton1"), 2640, 1320, 375, 735);
+    SpinButton2 = spinButton(c, QStringLiteral("SpinButton2"), 3600, 1320, 375, 735);
+    SpinButton3 = spinButton(c, QStringLiteral("SpinButton3"), 4560, 1320, 375, 735);
     hlowlabel = label(c, QStringLiteral("hlowlabel"), QStringLiteral("H"), 2670, 2160, 360, 285, small);
     Elowlabel = label(c, QStringLiteral("Elowlabel"), QString(), 3690, 2160, 360, 285, small);
     Olowlabel = label(c, QStringLiteral("Olowlabel"), QStringLiteral("O"), 4695, 2160, 360, 285, small);
-    chargeButton = spin(c, QStringLiteral("chargeButton"), 5400, 240, 255, 495);
+    chargeButton = spinButton(c, QStringLiteral("chargeButton"), 5400, 240, 255, 495);
     charge = label(c, QStringLiteral("charge"), QStringLiteral("charge"), 5685, 345, 735, 285);
     disc = label(c, QStringLiteral("disc"),
                  QStringLiteral("For educational purposes only.  This is not a stable compound."), 5385, 1200, 1215, 1935);

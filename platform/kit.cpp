@@ -123,6 +123,19 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double
     return p;
 }
 
+QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                     const QFont& f) {
+    return named(new QListWidget(parent), name, f, parent, left, top, width, height);
+}
+
+SpinButton* spinButton(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                       Qt::Orientation o) {
+    auto* s = new SpinButton(o, parent);
+    s->setObjectName(name);
+    place(s, parent, left, top, width, height);
+    return s;
+}
+
 Gauge* gauge(QWidget* parent, const QString& name, int min, int max, double left, double top, double width,
              double height, Gauge::Style style) {
     auto* g = new Gauge(parent);

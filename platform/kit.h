@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <functional>
 
@@ -52,6 +53,10 @@ QFrame* box(QWidget* parent, const QString& name, double left, double top, doubl
             bool border = true);
 PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                        bool border = true);
+QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                     const QFont& f = face());
+SpinButton* spinButton(QWidget* parent, const QString& name, double left, double top, double width, double height,
+                       Qt::Orientation o = Qt::Vertical);
 Gauge* gauge(QWidget* parent, const QString& name, int min, int max, double left, double top, double width,
              double height, Gauge::Style style = Gauge::Style::HorizontalBar);
 

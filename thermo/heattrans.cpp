@@ -61,9 +61,7 @@ heattrans::heattrans() : FormT(QStringLiteral("heattrans")) {
     temperature = label(c, QStringLiteral("temperature"), QString(), 1320, 5010, 615, 255, bold12, Qt::AlignRight | Qt::AlignVCenter);
     degreeSign(c, QStringLiteral("Shape1"), 1925, 5010);
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 2040, 5010, 195, 255, bold12);
-    deltaT = new SpinButton(Qt::Vertical, c);
-    deltaT->setObjectName(QStringLiteral("deltaT"));
-    place(deltaT, c, 2280, 4920, 255, 375);
+    deltaT = spinButton(c, QStringLiteral("deltaT"), 2280, 4920, 255, 375);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Final Temperature ="), 4680, 5040, 1815, 255, bold825);
     finaltemp = label(c, QStringLiteral("finaltemp"), QString(), 6480, 5010, 735, 255, bold12);
     degreeSign(c, QStringLiteral("Shape2"), 7320, 5010);

@@ -9,13 +9,10 @@ namespace zv::thermo {
 using namespace kit;
 
 namespace {
-QListWidget* listBox(QWidget* parent, const QString& name, double l, double t, double w, double h) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(face(QStringLiteral("MS Sans Serif"), 8.25));
+QListWidget* reactionList(QWidget* parent, const QString& name, double l, double t, double w, double h) {
+    QListWidget* list = listBox(parent, name, l, t, w, h);
     list->setTextElideMode(Qt::ElideNone);
     list->setUniformItemSizes(true);  // one font, one line each: no per-line measuring
-    place(list, parent, l, t, w, h);
     return list;
 }
 } // namespace
@@ -31,7 +28,7 @@ hess::hess() : FormT(QStringLiteral("hess")) {
     reactionText = label(c, QStringLiteral("reactionText"), QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O"), 600, 360, 8055, 375, face(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignCenter);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Reactions to add together:"), 120, 840, 3975, 375, face(QStringLiteral("MS Sans Serif"), 12));
     del = button(c, QStringLiteral("del"), QStringLiteral("Delete"), 4440, 840, 1575, 375, own);
-    summary = listBox(c, QStringLiteral("summary"), 120, 1320, 5895, 1425);
+    summary = reactionList(c, QStringLiteral("summary"), 120, 1320, 5895, 1425);
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Calculated dH:"), 6360, 1440, 1935, 255, face(QStringLiteral("MS Sans Serif"), 9.75));
     dHout = label(c, QStringLiteral("dHout"), QStringLiteral("0"), 6360, 1800, 2175, 615, face(QStringLiteral("MS Sans Serif"), 24), Qt::AlignRight | Qt::AlignVCenter);
     hlabel = label(c, QStringLiteral("hlabel"), QString(), 6360, 2520, 2055, 735, own);
@@ -41,8 +38,8 @@ hess::hess() : FormT(QStringLiteral("hess")) {
     addfor = button(c, QStringLiteral("addfor"), QStringLiteral("Add"), 3360, 3720, 1215, 390, own);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Reverse Reactions:"), 4800, 3720, 2415, 375, face(QStringLiteral("MS Sans Serif"), 12));
     addrev = button(c, QStringLiteral("addrev"), QStringLiteral("Add"), 8160, 3720, 1095, 375, own);
-    reactions = listBox(c, QStringLiteral("reactions"), 120, 4200, 4455, 2010);
-    reverse = listBox(c, QStringLiteral("reverse"), 4800, 4200, 4455, 2010);
+    reactions = reactionList(c, QStringLiteral("reactions"), 120, 4200, 4455, 2010);
+    reverse = reactionList(c, QStringLiteral("reverse"), 4800, 4200, 4455, 2010);
     for (Label* l : {Label4, Label1, Label5, Label3, Label2}) setForeColor(l, blue);
     for (Label* l : {Label6, reactionText, Label4, Label1, dHout, hlabel, Label5, Label3, Label2}) l->setTextFormat(Qt::PlainText);
     result->setBackColor(palette().color(QPalette::Window));

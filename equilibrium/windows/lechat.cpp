@@ -19,12 +19,9 @@ lechat::lechat() : FormT(QStringLiteral("lechat")) {
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("Reaction Stressed:"), 240, 240, 2415, 255, big);
     reaction = pictureBox(w, QStringLiteral("reaction"), 2880, 120, 5055, 495);
     Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("stress"), 360, 1080, 495, 255);
-    Stress = new QListWidget(w);
-    Stress->setObjectName(QStringLiteral("Stress"));
-    Stress->setFont(face("Arial", 8.25));
+    Stress = listBox(w, QStringLiteral("Stress"), 240, 1320, 2295, 1035, face("Arial", 8.25));
     Stress->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* s : kStressTexts) Stress->addItem(QString::fromLatin1(s));
-    place(Stress, w, 240, 1320, 2295, 1035);
     Frame1 = frame(w, QStringLiteral("Frame1"), QStringLiteral("Application"), 3840, 1200, 1335, 1215);
     increase = option(Frame1, QStringLiteral("increase"), QStringLiteral("Increase"), 120, 360, 975, 195);
     decrease = option(Frame1, QStringLiteral("decrease"), QStringLiteral("Decrease"), 120, 720, 1095, 195);

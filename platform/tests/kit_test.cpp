@@ -23,6 +23,11 @@ TEST(Kit, ControlsStandAtTheirTwipsRectanglesWithTheirNames) {
     EXPECT_EQ(s->min(), 100);
     EXPECT_EQ(s->value(), 40);
     EXPECT_EQ(kit::leftTwipsOf(o), 150);
+    QListWidget* list = kit::listBox(&parent, "List1", 300, 300, 1500, 750);
+    SpinButton* spin = kit::spinButton(&parent, "Spin1", 1800, 300, 255, 375);
+    EXPECT_EQ(list->objectName(), "List1");
+    EXPECT_EQ(list->geometry(), QRect(20, 20, 100, 50));
+    EXPECT_EQ(spin->geometry(), QRect(120, 20, 17, 25));
 }
 
 TEST(Kit, ImageControlTakesItsPicturesSize) {

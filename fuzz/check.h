@@ -2,6 +2,7 @@
 // What every harness checks besides crashes: a failed property prints what was seen
 // and aborts, so that libFuzzer saves the input as a reproducer.
 #include <QByteArray>
+#include <algorithm>
 #include <QString>
 #include <cmath>
 #include <cstdio>
@@ -60,7 +61,10 @@ inline void requireShown(const QString& t, const char* where) {
 inline bool sameToDigits(double a, double b, int digits) {
     if (a == b) return true;
     if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    const double tol = 0.5000001 * std::pow(10.0, 1 - digits) * std::fabs(a);
+    // Half a unit of the last digit, plus the few ulps that parsing the rounded text
+    // back may land away from its exact decimal value.
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    const double tol = 0.5000001 * std::pow(10.0, 1 - digits) * scale + 4 * 2.220446049250313e-16 * scale;
     return std::fabs(a - b) <= tol + 4 * 4.9406564584124654e-324;
 }
 

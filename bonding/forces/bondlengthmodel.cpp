@@ -40,6 +40,9 @@ Table readTable(FieldFile& f) {
         const double r = f.readDouble();
         if (f.atEnd()) fail(QStringLiteral("pair %1 has a bond length but no energy").arg(pair));
         const double e = f.readDouble();
+        // No bond's energy lies beyond a million hartree: a larger item is damaged, and its
+        // kJ/mol text would overflow.
+        if (std::fabs(e) > 1E+6) fail(QStringLiteral("pair %1: the energy %2 is out of range").arg(pair).arg(e));
         if (toGrid(r) != r) fail(QStringLiteral("pair %1: the bond length %2 is not a multiple of 0.01 bohr").arg(pair).arg(r));
         if (!t.length.empty() && r <= t.length.back())
             fail(QStringLiteral("pair %1: the bond length %2 does not follow %3 in ascending order").arg(pair).arg(r).arg(t.length.back()));

@@ -46,6 +46,54 @@ QString plainText(long long v) { return QString::number(v); }
 
 QString cut(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
 
+namespace {
+// %E with the type's digits, trailing zeros of the mantissa dropped, two exponent digits
+// at least: the exponent form that numText gives for values outside its plain range.
+QString sciOf(double v, int digits) {
+    if (!std::isfinite(v) || v == 0) return signPlace(gText(v, digits));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
+    std::string s(buf);
+    const size_t e = s.find('E');
+    std::string mant = s.substr(0, e), ex = s.substr(e);
+    if (mant.find('.') != std::string::npos) {
+        while (mant.back() == '0') mant.pop_back();
+        if (mant.back() == '.') mant.pop_back();
+    }
+    return signPlace(mant + ex);
+}
+} // namespace
+
+QString sciText(float v) { return sciOf(static_cast<double>(v), 7); }
+QString sciText(double v) { return sciOf(v, 15); }
+
+bool showsDigit(const QString& text) {
+    for (QChar c : text)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) return true;
+    return false;
+}
+
+QString cutKeepingExponent(const QString& text, int head) {
+    if (head < 0) head = 0;
+    if (text.size() <= head) return text;
+    if (!text.contains(QLatin1Char('E'))) return text.left(head);
+    if (text.size() <= head + 4) return text;
+    return text.left(head) + text.right(4);
+}
+
+namespace {
+template <typename T>
+QString cutNumberOf(T v, int head) {
+    QString t = cutKeepingExponent(numText(v), head);
+    if (v != 0 && std::isfinite(static_cast<double>(v)) && !showsDigit(t))
+        t = cutKeepingExponent(sciText(v), head);
+    return t;
+}
+} // namespace
+
+QString cutNumber(float v, int head) { return cutNumberOf(v, head); }
+QString cutNumber(double v, int head) { return cutNumberOf(v, head); }
+
 double roundHalfEven(double v) {
     if (!std::isfinite(v)) return v;
     double r = std::nearbyint(v);  // default rounding mode: to nearest, ties to even

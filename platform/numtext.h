@@ -23,6 +23,27 @@ QString plainText(long long v);
 // First n characters of a text, cut and not rounded.
 QString cut(const QString& s, int n);
 
+// The exponent form with sign place whatever the magnitude (the form numText takes
+// for very large or small values): " 8.45E-02", "-1.234567E+03", " 0".
+QString sciText(float v);
+QString sciText(double v);
+
+// Whether a number text shows a digit other than 0 ("-.000", " 0" and " .0" do not).
+bool showsDigit(const QString& text);
+
+// A number text cut to its first `head` characters so that it never hides what the
+// value is: an exponent text keeps its exponent (its first `head` characters, then its
+// last four: "-5.123E-04" with head 5 gives "-5.12E-04"); a text no longer than
+// head + 4 comes back whole.
+QString cutKeepingExponent(const QString& text, int head);
+
+// The sign-place number text of v cut to `head` characters as above; when the cut of a
+// non-zero value would show zeros only (" .000" for 0.0000512), the value's exponent
+// form is cut instead (" 5.12E-05"). So no cut text loses an exponent or reads 0
+// for a value that is not 0.
+QString cutNumber(float v, int head);
+QString cutNumber(double v, int head);
+
 // Format patterns: "0.0", "####0.0000", "##.000", "0.00", "SCIENTIFIC", "fixed" (any case).
 QString format(double v, const QString& pattern);
 

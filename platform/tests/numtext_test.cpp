@@ -50,6 +50,35 @@ TEST(NumText, CutTextsOfSinglePrecisionResults) {
     EXPECT_EQ(cut(QStringLiteral("abc"), 10).toStdString(), "abc");
 }
 
+TEST(NumText, CutNumbersKeepTheirSize) {
+    struct Case { double v; bool single; int head; const char* want; };
+    const Case cases[] = {
+        {19.38, true, 5, " 19.3"},            // plain cut, digits dropped not rounded
+        {143.46, false, 5, " 143."},
+        {-5.123e-4, true, 5, "-5.12E-04"},   // plain text "-.0005123" would read "-.000"
+        {5.12e-5, true, 5, " 5.12E-05"},     // already exponent form: exponent kept
+        {0.0845, false, 5, " 8.45E-02"},     // " .0845" keeps a digit: stays plain below
+        {1e-5, true, 5, " 1E-05"},           // short exponent text comes back whole
+        {2.5e20, false, 4, " 2.5E+20"},
+        {0, true, 5, " 0"},
+        {-1.234567e-3, true, 4, "-1.2E-03"},
+    };
+    for (const auto& c : cases) {
+        const QString got = c.single ? cutNumber(static_cast<float>(c.v), c.head) : cutNumber(c.v, c.head);
+        if (c.v == 0.0845) {
+            EXPECT_EQ(got.toStdString(), " .084") << "a visible digit keeps the plain cut";
+            EXPECT_EQ(cutKeepingExponent(sciText(c.v), c.head).toStdString(), c.want);
+        } else {
+            EXPECT_EQ(got.toStdString(), c.want) << c.v;
+        }
+    }
+    EXPECT_EQ(sciText(0.0845f).toStdString(), " 8.45E-02");
+    EXPECT_EQ(sciText(-1234.567).toStdString(), "-1.234567E+03");
+    EXPECT_EQ(sciText(20.0).toStdString(), " 2E+01");
+    EXPECT_FALSE(showsDigit(QStringLiteral("-.000")));
+    EXPECT_TRUE(showsDigit(QStringLiteral(" .0007")));
+}
+
 TEST(NumText, FormatPatterns) {
     struct { double v; const char* pat; const char* want; } cases[] = {
         {1.14, "SCIENTIFIC", "1.14E+00"}, {0.00491, "SCIENTIFIC", "4.91E-03"}, {0.04, "scientific", "4.00E-02"},

@@ -1,0 +1,4 @@
+namespace zv::reactions {
+// Registers this folder's windows by name (the reactions topic menu shows them by name).
+void registerNetionic() {}
+} // namespace zv::reactions

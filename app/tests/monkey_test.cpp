@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -34,8 +35,12 @@ void flush() {
 
 void checkLabels(Form* w, const QString& name, const QString& step) {
     for (QLabel* l : w->findChildren<QLabel*>()) {
-        const QString t = l->text().toLower();
-        EXPECT_FALSE(t.contains("inf") && !t.contains("info") && !t.contains("infinite") || t.contains("nan"))
+        // "inf" or "nan" as a word of its own, as a number text writes it (" Inf%", "NaN g"),
+        // not inside a word or formula ("Info", "NaNO3").
+        static const QRegularExpression bad(QStringLiteral("(^|[^a-z])(inf|nan)([^a-z]|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        const QString t = l->text();
+        EXPECT_FALSE(bad.match(t).hasMatch())
             << name.toStdString() << " after " << step.toStdString() << ": " << l->objectName().toStdString()
             << " shows \"" << l->text().toStdString() << "\"";
     }

@@ -1,4 +1,6 @@
+#include "rates.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRates() {}
+void registerRates() { rates::registerForm(QStringLiteral("rates")); }
 } // namespace zv::reactions

@@ -1,0 +1,252 @@
+#include "rates.h"
+#include "fieldfile.h"
+#include "images.h"
+#include "instructions.h"
+#include "msgbox.h"
+#include "numtext.h"
+#include "palette.h"
+#include <cmath>
+
+namespace zv::reactions {
+
+using namespace kit;
+namespace rm = ratesmodel;
+
+namespace {
+// A missing picture is named in a message; its holder stays blank and the window goes on.
+QImage pictureOrBlank(const QString& name) {
+    try {
+        return loadPicture(name);
+    } catch (const DataError& e) {
+        msgBox(e.text);
+    } catch (const std::exception& e) {
+        msgBox(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+} // namespace
+
+rates::rates() : FormT(QStringLiteral("rates")) {
+    setWindowTitle(QStringLiteral("Rates of Reaction"));
+    setClientSizeTwips(9480, 5505);
+    QWidget* c = client();
+    setBackColor(c, QColor(192, 192, 192));
+    const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont small = face(QStringLiteral("MS Sans Serif"), 6, true);
+    const QFont big = face(QStringLiteral("MS Sans Serif"), 18, true);
+
+    // Each bar's Min stands at its top: up raises the energy, the temperature and [A]0.
+    VScroll2 = vbar(c, QStringLiteral("VScroll2"), 150, 105, 5, 1, 105, 195, 360, 255, 1575);
+    VScroll1 = vbar(c, QStringLiteral("VScroll1"), 0, 150, 1, 1, 100, 840, 360, 255, 1575);
+    VScroll4 = vbar(c, QStringLiteral("VScroll4"), 50, 0, 2, 1, 0, 1440, 360, 255, 1575);
+    VScroll3 = vbar(c, QStringLiteral("VScroll3"), 10, 1, 2, 1, 5, 2055, 360, 255, 1575);
+    label(c, QStringLiteral("Label18"), QStringLiteral("Ea"), 255, 45, 375, 255, f);
+    label(c, QStringLiteral("Label4"), QStringLiteral("DE"), 840, 30, 375, 255, face(QStringLiteral("Arial Narrow"), 8.25, true));
+    label(c, QStringLiteral("Label21"), QStringLiteral("o"), 1395, 0, 120, 195, small);
+    label(c, QStringLiteral("Label5"), QStringLiteral("C"), 1485, 45, 255, 255, f);
+    label(c, QStringLiteral("Label19"), QStringLiteral("[A]"), 2010, 45, 300, 255, f);
+    label(c, QStringLiteral("Label23"), QStringLiteral("o"), 2280, 150, 120, 195, small);
+    Label8 = label(c, QStringLiteral("Label8"), QString(), 240, 1980, 600, 255, f);
+    Label17 = label(c, QStringLiteral("Label17"), QString(), 855, 1980, 600, 255, f);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("25"), 1290, 1980, 270, 255, f);
+    Label16 = label(c, QStringLiteral("Label16"), QString(), 2115, 1980, 600, 255, f);
+    Image2 = image(c, QStringLiteral("Image2"), 1560, 1935);
+    label(c, QStringLiteral("Label3"), QStringLiteral("A"), 3240, 240, 360, 435, big);
+    label(c, QStringLiteral("Label24"), QStringLiteral("----->"), 3600, 240, 960, 435, big);
+    label(c, QStringLiteral("Label25"), QStringLiteral("B"), 4560, 240, 360, 435, big);
+    plot = button(c, QStringLiteral("plot"), QStringLiteral("React"), 3240, 1200, 1215, 525, f);
+    Picture3 = pictureBox(c, QStringLiteral("Picture3"), 3840, 2400, 1605, 1695, false);
+    Picture2 = pictureBox(c, QStringLiteral("Picture2"), 4020, 2865, 1275, 1125, false);
+    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 480, 2295, 2895, 2415);
+    label(c, QStringLiteral("Label12"), QStringLiteral("1 -"), 255, 2220, 255, 195, f);
+    label(c, QStringLiteral("Label11"), QStringLiteral("0 -"), 270, 4590, 255, 195, f);
+    label(c, QStringLiteral("Label13"), QStringLiteral("[A]"), 150, 3360, 330, 195, f);
+    label(c, QStringLiteral("Label14"), QStringLiteral("0"), 495, 4815, 195, 195, f);
+    label(c, QStringLiteral("Label15"), QStringLiteral("100"), 3015, 4815, 375, 195, f);
+    label(c, QStringLiteral("Label10"), QStringLiteral("Time (sec)"), 1455, 4920, 1000, 195, f);
+    label(c, QStringLiteral("Label7"), QStringLiteral("Concentration"), 1800, 6600, 1300, 195, f);  // below the client area
+    Label1 = label(c, QStringLiteral("Label1"), QString(), 3600, 4320, 1800, 255, f);
+    Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Clear Plot"), 4110, 4890, 1455, 255, f);
+    lblcounter = label(c, QStringLiteral("lblcounter"), QStringLiteral("0"), 120, 5160, 255, 255, f);
+    label(c, QStringLiteral("Label22"), QStringLiteral("reactions performed"), 360, 5160, 2000, 255, f);
+
+    Picture4 = pictureBox(c, QStringLiteral("Picture4"), 5505, 585, 3855, 3735);
+    Line1 = line(Picture4, QStringLiteral("Line1"), 480, 2440, 840, 2440);
+    Line2 = line(Picture4, QStringLiteral("Line2"), 1800, 480, 2160, 480);
+    Line3 = line(Picture4, QStringLiteral("Line3"), 3120, 2445, 3435, 2445);
+    Line4 = line(Picture4, QStringLiteral("Line4"), 1320, 3360, 2280, 3720);
+    Line5 = line(Picture4, QStringLiteral("Line5"), 2640, 3225, 3720, 3705);
+    Label9 = label(Picture4, QStringLiteral("Label9"), QStringLiteral("Reactants"), 240, 2520, 900, 195, f);
+    Label6 = label(Picture4, QStringLiteral("Label6"), QStringLiteral("transition state"), 2040, 120, 1000, 405, f);  // wide enough for "transition" in our face
+    Label20 = label(Picture4, QStringLiteral("Label20"), QStringLiteral("Products"), 2880, 2520, 900, 195, f);
+    Image1 = image(c, QStringLiteral("Image1"), 5040, 1440);
+
+    Label6->setWordWrap(true);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setAutoSize(true);
+    Label1->hide();
+    Picture3->setBackColor(QColor(192, 192, 192));
+    Picture2->setBackColor(Qt::white);
+    Picture1->setBackColor(palette().color(QPalette::Base));
+    Picture1->foreColor = palette().color(QPalette::Text);
+    Picture4->setBackColor(Qt::white);
+    Picture4->foreColor = Qt::black;
+    for (Label* l : {Label9, Label6, Label20}) setBackColor(l, Qt::white);
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\raterxn.txt"), QStringLiteral("Rates of Reaction"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    connect(plot, &QPushButton::clicked, this, &rates::plot_Click);
+    connect(Command1, &QPushButton::clicked, this, &rates::Command1_Click);
+    connect(VScroll1, &ScrollBar::change, this, &rates::VScroll1_Change);
+    connect(VScroll2, &ScrollBar::change, this, &rates::VScroll2_Change);
+    connect(VScroll3, &ScrollBar::change, this, &rates::VScroll3_Change);
+    connect(VScroll4, &ScrollBar::change, this, &rates::VScroll4_Change);
+}
+
+rm::Segment rates::ends(const LineShape* l) {
+    const auto tx = [](double px) { return static_cast<int>(std::lround(px * twipsPerPixelX())); };
+    const auto ty = [](double px) { return static_cast<int>(std::lround(px * twipsPerPixelY())); };
+    return {tx(l->from().x()), ty(l->from().y()), tx(l->to().x()), ty(l->to().y())};
+}
+
+void rates::fitPictures() {
+    // The boxes keep their pixel size on any screen; their positions stay. The image
+    // controls already take their pictures' own pixel size.
+    const double fx = twipsPerPixelX() / 15, fy = twipsPerPixelY() / 15;
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Picture2, Picture3, Picture4})
+        placeInTwips(w, leftTwipsOf(w), topTwipsOf(w), pxToTwips(w->width()) * fx, pxToTwips(w->height()) * fy);
+}
+
+void rates::scaleform() {
+    const double fx = twipsPerPixelX() / 15, fy = twipsPerPixelY() / 15;
+    setHeightTwips(heightTwips() * fy);
+    setWidthTwips(widthTwips() * fx);
+    placeInTwips(Picture3, leftTwipsOf(Picture3) * fx, topTwipsOf(Picture3) * fy, pxToTwips(Picture3->width()) * fx,
+                 pxToTwips(Picture3->height()) * fy);
+}
+
+void rates::Form_Load() {
+    Picture3->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\rates\\beaker.bmp")));
+    showImage(Image2, pictureOrBlank(QStringLiteral("ZVpicts\\rates\\degc.bmp")));
+    showImage(Image1, pictureOrBlank(QStringLiteral("ZVpicts\\rates\\eaxis.bmp")));
+    fitPictures();
+    if (twipsPerPixelX() != 15 || twipsPerPixelY() != 15) scaleform();
+    runCount = 0;
+    lastChanged = 1;
+    Picture2->raise();
+    Picture1->setScale(0, 1, 100, 0);
+    preFactor = rm::preFactorAtLoad;
+    activationEnergy = 40;
+    temperatureK = 273;
+    initialConc = 1;
+    const int16_t yMin = rm::transitionAtLoad;
+    Line2->setEnds(rm::transitionDesign.x1, yMin, rm::transitionDesign.x2, yMin);
+    // Each value set below runs its bar's change handler at once, as the window's steps expect.
+    VScroll2->setValue(110);
+    Label8->setCaption(rm::activationText(VScroll2->value(), true));
+    Label16->setCaption(rm::concentrationText(VScroll3->value()));
+    Label2->setCaption(rm::temperatureText(VScroll4->value()));
+    Label17->setCaption(numText(VScroll1->value()) + QStringLiteral("kJ"));
+    VScroll1_Change();
+    VScroll3->setValue(10);
+    drawprofile();
+    calcrateconst();
+}
+
+void rates::calcrateconst() { rateConstant = rm::rateConstant(preFactor, activationEnergy, temperatureK); }
+
+void rates::showSolution(float x) {
+    const rm::Rgb c = rm::solutionColour(x);
+    Picture2->setBackColor(QColor(c.r, c.g, c.b));
+}
+
+void rates::plot_Click() {
+    BusyCursor busy;
+    Label1->show();
+    const rm::Run run = rm::react(initialConc, rateConstant);
+    {
+        PictureBox::Batch batch(*Picture1);
+        for (int t = 0; t <= rm::runSeconds; ++t) {
+            const auto i = static_cast<size_t>(t);
+            timePoints[i] = run.timePoints[i];
+            concPoints[i] = run.concPoints[i];
+            Picture1->circle(t, concPoints[i], 0.3, qbColor(0));
+            showSolution(concPoints[i]);
+        }
+    }
+    initialRate = run.initialRate;
+    Label1->setCaption(rm::initialRateText(initialRate));
+    runCount = rm::countRun(runCount, lastChanged);
+    lblcounter->setCaption(plainText(static_cast<int>(runCount)));
+}
+
+void rates::Command1_Click() { Picture1->cls(); }
+
+void rates::placeTransitionState() {
+    const int16_t yMin = rm::transitionLevelY(VScroll2->value());
+    Line2->setEnds(ends(Line2).x1, yMin, ends(Line2).x2, yMin);
+    moveToTwips(Label6, leftTwipsOf(Label6), rm::transitionLabelTop(yMin));
+}
+
+void rates::placeProducts() {
+    const int16_t yMin = rm::productsLevelY(VScroll1->value());
+    Line3->setEnds(ends(Line3).x1, yMin, ends(Line3).x2, yMin);
+    moveToTwips(Label20, leftTwipsOf(Label20), rm::productsLabelTop(yMin));
+}
+
+void rates::VScroll1_Change() {
+    showSolution(initialConc);
+    Label17->setCaption(rm::energyChangeText(VScroll1->value()));
+    placeProducts();
+    lastChanged = 1;
+    calcrateconst();
+    drawprofile();
+}
+
+void rates::VScroll2_Change() {
+    showSolution(initialConc);
+    activationEnergy = rm::activationEnergyOf(VScroll2->value());
+    Label8->setCaption(rm::activationText(VScroll2->value(), false));
+    placeTransitionState();
+    lastChanged = 2;
+    drawprofile();
+    calcrateconst();
+}
+
+void rates::VScroll3_Change() {
+    initialConc = rm::initialConcOf(VScroll3->value());
+    Label16->setCaption(rm::concentrationText(VScroll3->value()));
+    showSolution(initialConc);
+    Picture2->raise();
+    lastChanged = 3;
+    drawprofile();
+    calcrateconst();
+}
+
+void rates::VScroll4_Change() {
+    showSolution(initialConc);
+    temperatureK = rm::temperatureOf(VScroll4->value());
+    Label2->setCaption(rm::temperatureText(VScroll4->value()));
+    lastChanged = 4;
+    drawprofile();
+    calcrateconst();
+}
+
+void rates::drawprofile() {
+    const rm::Profile p = rm::profile(ends(Line1), ends(Line2), ends(Line3));
+    PictureBox::Batch batch(*Picture4);
+    Picture4->cls();
+    Line4->setEnds(p.rising.x1, p.rising.y1, p.rising.x2, p.rising.y2);
+    Line5->setEnds(p.falling.x1, p.falling.y1, p.falling.x2, p.falling.y2);
+    for (const rm::Arc& a : p.corners) Picture4->arc(a.x, a.y, a.radius, QColor(0, 0, 0), a.start, a.end);
+}
+
+void rates::Form_Unload(bool&) {
+    shell::Instructions::unloadIfLoaded();
+    Forms::enable(QStringLiteral("reactmenu"), true);
+}
+
+} // namespace zv::reactions

@@ -1,0 +1,238 @@
+// The rates-of-reaction window driven headless: its opening state, reactions and the
+// counter, the bars against the diagram and the beaker, and a missing picture.
+#include "datapaths.h"
+#include "form.h"
+#include "instructions.h"
+#include "kit.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "picturemenu.h"
+#include "rates.h"
+#include "shared.h"
+#include "windowtest.h"
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::reactions;
+using zv::kit::topTwipsOf;
+namespace rm = zv::reactions::ratesmodel;
+
+namespace zv::reactions { void registerRates(); }
+
+namespace {
+
+struct RatesWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(&zv::reactions::registerRates); }
+    static rates* openFromMenu() {
+        auto* menu = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("reactmenu")));
+        menu->menuselect_Click(2);
+        return rates::existing();
+    }
+    // Whether the colour stands within a few pixels of a user point of a picture box.
+    static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c) {
+        const QPoint p = box->toPixel(x, y).toPoint();
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
+            }
+        return false;
+    }
+    static bool blank(const PictureBox* box) {
+        const QImage& img = box->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != box->backColor().rgb()) return false;
+        return true;
+    }
+    static QColor solution(const rates* w) { return w->Picture2->backColor(); }
+};
+
+TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
+    rates* w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rates of Reaction"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 110 kJ"));
+    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-50KJ"));
+    EXPECT_EQ(w->Label16->caption(), QStringLiteral(" 1 M"));
+    EXPECT_EQ(w->Label2->caption(), QStringLiteral(" 0"));
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("0"));
+    EXPECT_FALSE(w->Label1->isVisible());
+    EXPECT_EQ(w->lastChanged, 3);
+    EXPECT_NEAR(w->rateConstant, 7.62e-3, 0.005e-3);
+    EXPECT_EQ(solution(w), QColor(0, 0, 255));
+    EXPECT_TRUE(blank(w->Picture1));
+    // The diagram: transition state at 1340, products at 2940, and their joins.
+    EXPECT_EQ(rates::ends(w->Line2), (rm::Segment{1800, 1340, 2160, 1340}));
+    EXPECT_EQ(rates::ends(w->Line3), (rm::Segment{3120, 2940, 3435, 2940}));
+    EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1440}));
+    EXPECT_EQ(rates::ends(w->Line5), (rm::Segment{2310, 1440, 2970, 2840}));
+    EXPECT_NEAR(topTwipsOf(w->Label6), 840, 15);
+    EXPECT_NEAR(topTwipsOf(w->Label20), 3015, 15);
+    // The first corner, halfway round from the reactants level towards the rising line.
+    const double mid = (3 + 3.8) * 3.14159 / 4;
+    EXPECT_TRUE(drawnNear(w->Picture4, 840 + 150 * std::cos(mid), 2290 - 150 * std::sin(mid), Qt::black));
+    ASSERT_FALSE(w->Image1->pixmap().isNull());
+    EXPECT_EQ(w->Image1->pixmap().size(), QSize(27, 93));
+    EXPECT_EQ(w->Image2->pixmap().size(), QSize(18, 17));
+    EXPECT_EQ(w->Picture3->picture().size(), QSize(108, 116));
+
+    // Instructions, then the exit item and the window manager's close.
+    w->findChild<QAction*>(QStringLiteral("instruct"))->trigger();
+    EXPECT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(msgs.empty());
+    auto* menu = Forms::existing(QStringLiteral("reactmenu"));
+    EXPECT_FALSE(menu->isEnabled());
+    w->findChild<QAction*>(QStringLiteral("cmdExit"))->trigger();
+    flush();
+    EXPECT_EQ(rates::existing(), nullptr);
+    EXPECT_EQ(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(rates::existing(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
+    rates* w = rates::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->plot, Qt::LeftButton);
+    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-.007591069M/s"));
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("1"));
+    // [A] = e^(-0.00762 t): the curve passes (0, 1), (50, 0.683) and (100, 0.467).
+    for (int t : {0, 50, 100}) EXPECT_TRUE(drawnNear(w->Picture1, t, std::exp(-0.00762 * t), Qt::black)) << t;
+    EXPECT_FALSE(drawnNear(w->Picture1, 50, 0.2, Qt::black));
+    EXPECT_NEAR(w->concPoints[100], 0.4667, 1e-4);
+    EXPECT_EQ(w->timePoints[100], 100.0f);
+    // The beaker keeps the colour of [A] at 100 s: c = 255 - 255 x 0.46673 = 135.98.
+    EXPECT_EQ(solution(w), QColor(136, 136, 255));
+    const QImage once = w->Picture1->image();
+    QTest::mouseClick(w->plot, Qt::LeftButton);
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
+    EXPECT_EQ(w->Picture1->image(), once);  // the same curve again
+
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_TRUE(blank(w->Picture1));
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-.007591069M/s"));
+    EXPECT_EQ(solution(w), QColor(136, 136, 255));
+
+    // The counter stops at the top of its range.
+    w->runCount = 32766;
+    w->plot_Click();
+    w->plot_Click();
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("32767"));
+}
+
+TEST_F(RatesWindowTest, EnergyChangeBarMovesOnlyTheDiagram) {
+    rates* w = rates::show();
+    ASSERT_NE(w, nullptr);
+    w->plot_Click();
+    const float k = w->rateConstant;
+    const QImage curve = w->Picture1->image();
+    const QString rate = w->Label1->caption();
+    struct Case { int value; const char* label; int level; int fallingEnd; };
+    const Case cases[] = {
+        {0, " 50KJ", 1940, 1840},     // endothermic: the products above the reactants
+        {150, "-100KJ", 3440, 3340},
+        {50, " 0KJ", 2440, 2340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        w->VScroll1->setValue(c.value);
+        EXPECT_EQ(w->Label17->caption(), QLatin1String(c.label));
+        EXPECT_EQ(rates::ends(w->Line3).y1, c.level);
+        EXPECT_NEAR(topTwipsOf(w->Label20), c.level + 75, 15);
+        EXPECT_EQ(rates::ends(w->Line5), (rm::Segment{2310, 1440, 2970, c.fallingEnd}));
+        EXPECT_TRUE(drawnNear(w->Picture4, 3120 - 150, c.level - 150, Qt::black));  // the last corner followed
+        EXPECT_EQ(w->rateConstant, k);
+        EXPECT_EQ(w->Picture1->image(), curve);
+        EXPECT_EQ(w->Label1->caption(), rate);
+        EXPECT_EQ(w->lastChanged, 1);
+    }
+}
+
+TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
+    rates* w = rates::show();
+    ASSERT_NE(w, nullptr);
+    const QImage diagram = w->Picture4->grab().toImage();
+
+    // Temperature and [A]0 redraw the same diagram.
+    w->VScroll3->setValue(1);
+    EXPECT_EQ(w->Label16->caption(), QStringLiteral(" .1 M"));
+    EXPECT_EQ(solution(w), QColor(229, 229, 255));
+    w->VScroll3->setValue(5);
+    EXPECT_EQ(solution(w), QColor(128, 128, 255));
+    w->VScroll4->setValue(50);
+    EXPECT_EQ(w->Label2->caption(), QStringLiteral(" 50"));
+    EXPECT_EQ(w->lastChanged, 4);
+    EXPECT_EQ(w->Picture4->grab().toImage(), diagram);
+
+    // The lowest barrier at 50 degrees: k = 0.323, the solution ends white.
+    w->VScroll2->setValue(105);
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 105 KJ"));
+    EXPECT_EQ(rates::ends(w->Line2).y1, 1390);
+    EXPECT_NEAR(topTwipsOf(w->Label6), 890, 15);
+    EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1490}));
+    EXPECT_NEAR(w->rateConstant, 0.323, 0.0005);
+    w->VScroll3->setValue(10);
+    w->plot_Click();
+    EXPECT_LT(w->concPoints[100], 1e-14f);
+    EXPECT_EQ(solution(w), QColor(255, 255, 255));
+
+    // The highest barrier when cold: a flat curve.
+    w->VScroll4->setValue(0);
+    w->VScroll2->setValue(150);
+    EXPECT_EQ(rates::ends(w->Line2).y1, 940);
+    w->plot_Click();
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-6.616116E-06M/s"));
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
+}
+
+TEST_F(RatesWindowTest, MissingPicturesAreNamedAndLeftBlank) {
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    setDataRoot(tmp.path());
+    rates* w = rates::show();
+    setDataRoot(saved);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(msgs.size(), 3u);
+    EXPECT_TRUE(msgs[0].text.contains(QLatin1String("beaker.bmp"))) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[1].text.contains(QLatin1String("degc.bmp")));
+    EXPECT_TRUE(msgs[2].text.contains(QLatin1String("eaxis.bmp")));
+    EXPECT_TRUE(w->Picture3->picture().isNull());
+    w->plot_Click();
+    EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("1"));
+}
+
+TEST_F(RatesWindowTest, ScreenOfTwelveTwipsAPixel) {
+    setTwipsPerPixel(12, 12);
+    rates* w = rates::show();
+    ASSERT_NE(w, nullptr);
+    // The plot and diagram keep their pixel size; the beaker box is fitted twice over.
+    EXPECT_EQ(w->Picture1->width(), 193);
+    EXPECT_EQ(w->Picture4->width(), 257);
+    EXPECT_NEAR(w->Picture3->width(), 1605 * 0.8 * 0.8 / 12, 1);
+    EXPECT_NEAR(kit::leftTwipsOf(w->Picture3), 3840 * 0.8, 12);
+    EXPECT_EQ(w->Image1->pixmap().size(), QSize(27, 93));
+    // The diagram keeps its twips: the transition state at 1340 twips, 111.7 pixels.
+    EXPECT_EQ(rates::ends(w->Line2).y1, 1340);
+    EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1440}));
+    w->plot_Click();
+    EXPECT_TRUE(drawnNear(w->Picture1, 0, 1, Qt::black));
+    w->unload();
+    flush();
+    setTwipsPerPixel(15, 15);
+}
+
+} // namespace

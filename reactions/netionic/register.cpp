@@ -1,4 +1,10 @@
+#include "netion.h"
+#include "solutable.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerNetionic() {}
+void registerNetionic() {
+    netion::registerForm(QStringLiteral("netion"));
+    solutable::registerForm(QStringLiteral("solutable"));
+}
 } // namespace zv::reactions

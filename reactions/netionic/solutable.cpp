@@ -1,0 +1,30 @@
+#include "solutable.h"
+#include "fieldfile.h"
+#include "images.h"
+#include "kit.h"
+#include "msgbox.h"
+
+namespace zv::reactions {
+
+using namespace kit;
+
+solutable::solutable() : FormT(QStringLiteral("solutable")) {
+    setWindowTitle(QStringLiteral("Solubility Table"));
+    setClientSizeTwips(8895, 3435);
+    QWidget* c = client();
+    setBackColor(c, Qt::white);
+    table = image(c, QStringLiteral("table"), 0, 0);
+    returnButton = button(c, QStringLiteral("return"), QStringLiteral("Return"), 3720, 3000, 1575, 375);
+    connect(returnButton, &QPushButton::clicked, this, &solutable::return_Click);
+}
+
+void solutable::Form_Load() {
+    // A missing picture leaves the window blank but still closable.
+    try {
+        loadInto(table, QStringLiteral("ZVpicts\\netionic\\soltable.bmp"));
+    } catch (const DataError& e) {
+        msgBox(e.text);
+    }
+}
+
+} // namespace zv::reactions

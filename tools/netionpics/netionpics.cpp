@@ -1,0 +1,442 @@
+// zv_netionpics: draws the pictures of the net ionic equation drill and its solubility table.
+//
+//   QT_QPA_PLATFORM=offscreen zv_netionpics /work/main/data
+//
+// writes PNG data under the .bmp names the drill loads:
+//   ZVpicts/ion1..ion3.bmp        the three molecular equations (409 x 33)
+//   ZVpicts/comp11..comp34.bmp    each equation's four compounds, as asked (72 x 25)
+//   ZVpicts/netion1..netion3.bmp  the balanced net ionic equations (233 x 25)
+//   ZVpicts/1_1a ... 3_2a.bmp     the dissolved ions with their coefficients (57 x 25)
+//   ZVpicts/prod1..prod3.bmp      the three precipitates (59 x 33)
+//   ZVpicts/netionic/arrow.bmp    the reaction arrow of the ion row (21 x 13)
+//   ZVpicts/netionic/soltable.bmp the solubility rules, greyscale (593 x 202)
+//
+// The three reactions are precipitations of a sparingly soluble salt from two dissolved
+// salts (solubility products at 25 C from the CRC Handbook of Chemistry and Physics,
+// "Solubility Product Constants"):
+//   1  2AgNO3(aq) + CaCl2(aq)   -> 2AgCl(s) + Ca(NO3)2(aq)   Ksp(AgCl)  = 1.77e-10
+//   2  BaCl2(aq) + Na2SO4(aq)   -> BaSO4(s) + 2NaCl(aq)      Ksp(BaSO4) = 1.08e-10
+//   3  Pb(NO3)2(aq) + 2NaCl(aq) -> PbCl2(s) + 2NaNO3(aq)     Ksp(PbCl2) = 1.70e-5
+// The solubility rules are those of the general chemistry texts (e.g. Petrucci, General
+// Chemistry, and Zumdahl, Chemistry, tables of solubility rules for ionic compounds).
+//
+// The drill's own key and picture names (NetIonDrill) decide which file each ion box
+// shows; every picture is drawn from one table of ions below, and the generator refuses
+// to write anything unless, for every equation: the molecular equation balances atom for
+// atom; each compound's two ion pictures hold as many ions as the key says and exactly
+// its atoms with no net charge; the precipitate gives none; and the net ionic equation
+// drawn balances in atoms and charge and is ion 0 + ion 3 -> ion 4 in lowest terms.
+// Each picture is read back and checked for its size and for ink inside it.
+
+#include "netionmodel.h"
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <vector>
+
+using zv::reactions::NetIonDrill;
+
+namespace {
+
+const QColor kGround(192, 192, 192);  // the drill's window colour
+const QChar kMinus(0x2212);
+
+bool g_failed = false;
+void fail(const QString& why) {
+    std::fprintf(stderr, "zv_netionpics: %s\n", qPrintable(why));
+    g_failed = true;
+}
+
+// ---- chemistry ----
+
+using Atoms = std::map<QString, int>;
+
+// Atoms of a formula such as "Ca(NO3)2", times `times`.
+void addAtoms(const QString& f, int& i, int times, Atoms& out) {
+    while (i < f.size()) {
+        if (f[i] == QLatin1Char(')')) return;
+        Atoms part;
+        if (f[i] == QLatin1Char('(')) {
+            ++i;
+            addAtoms(f, i, 1, part);
+            ++i;  // ')'
+        } else {
+            QString sym(f[i++]);
+            while (i < f.size() && f[i].isLower()) sym += f[i++];
+            part[sym] = 1;
+        }
+        int n = 0;
+        while (i < f.size() && f[i].isDigit()) n = n * 10 + f[i++].digitValue();
+        for (const auto& [s, c] : part) out[s] += c * (n ? n : 1) * times;
+    }
+}
+Atoms atomsOf(const QString& formula, int times) {
+    Atoms a;
+    int i = 0;
+    addAtoms(formula, i, times, a);
+    return a;
+}
+void add(Atoms& into, const Atoms& a) {
+    for (const auto& [s, c] : a) into[s] += c;
+}
+
+// A species as drawn: coefficient, formula, charge, phase.
+struct Species {
+    int count;
+    const char* formula;
+    int charge;
+    const char* phase;  // "aq" or "s"
+};
+
+// Drawing markup: digits in a formula become subscripts, the charge a superscript.
+QString markup(const Species& s, bool withCount = true) {
+    QString m;
+    if (withCount && s.count > 1) m += QString::number(s.count);
+    const QString f = QString::fromLatin1(s.formula);
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i].isDigit() && i > 0) m += QStringLiteral("_") + f[i];
+        else m += f[i];
+    }
+    if (s.charge != 0) {
+        QString c = std::abs(s.charge) > 1 ? QString::number(std::abs(s.charge)) : QString();
+        c += s.charge > 0 ? QStringLiteral("+") : QString(kMinus);
+        m += QStringLiteral("^{") + c + QStringLiteral("}");
+    }
+    return m + QStringLiteral("(") + QLatin1String(s.phase) + QStringLiteral(")");
+}
+
+// The dissolved ions, one picture each. A name used by several equations is one ion.
+const std::map<QString, Species> kIons = {
+    {"1_1a", {2, "Ag", +1, "aq"}}, {"1_1b", {2, "NO3", -1, "aq"}}, {"1_2a", {1, "Ca", +2, "aq"}},
+    {"1_2b", {2, "Cl", -1, "aq"}}, {"2_1a", {1, "Ba", +2, "aq"}},  {"2_2a", {2, "Na", +1, "aq"}},
+    {"2_2b", {1, "SO4", -2, "aq"}}, {"3_1a", {1, "Pb", +2, "aq"}}, {"3_2a", {2, "Na", +1, "aq"}},
+};
+
+struct Reaction {
+    Species compounds[4];  // two reactants, the precipitate, the other product
+};
+const Reaction kReactions[3] = {
+    {{{2, "AgNO3", 0, "aq"}, {1, "CaCl2", 0, "aq"}, {2, "AgCl", 0, "s"}, {1, "Ca(NO3)2", 0, "aq"}}},
+    {{{1, "BaCl2", 0, "aq"}, {1, "Na2SO4", 0, "aq"}, {1, "BaSO4", 0, "s"}, {2, "NaCl", 0, "aq"}}},
+    {{{1, "Pb(NO3)2", 0, "aq"}, {2, "NaCl", 0, "aq"}, {1, "PbCl2", 0, "s"}, {2, "NaNO3", 0, "aq"}}},
+};
+
+QString baseName(const QString& picture) {  // "ZVpicts\\1_1b.bmp" -> "1_1b"
+    QString s = picture.mid(picture.lastIndexOf(QLatin1Char('\\')) + 1);
+    return s.left(s.size() - 4);
+}
+
+// The net ionic equation of reaction n: ion 0 + ion 3 -> ion 4, in lowest terms.
+std::vector<Species> netEquation(int n) {
+    const Species a = kIons.at(baseName(NetIonDrill::ionPicture(n, 0)));
+    const Species b = kIons.at(baseName(NetIonDrill::ionPicture(n, 3)));
+    const Species p = kReactions[n - 1].compounds[2];
+    const int g = std::gcd(std::gcd(a.count, b.count), p.count);
+    return {{a.count / g, a.formula, a.charge, a.phase}, {b.count / g, b.formula, b.charge, b.phase},
+            {p.count / g, p.formula, p.charge, p.phase}};
+}
+
+QString atomsText(const Atoms& a) {
+    QString s;
+    for (const auto& [sym, c] : a)
+        if (c) s += sym + QString::number(c) + QLatin1Char(' ');
+    return s;
+}
+
+// Everything the drill's key and sharing of pictures demand of the chemistry.
+void checkChemistry() {
+    for (int n = 1; n <= 3; ++n) {
+        const Reaction& r = kReactions[n - 1];
+        Atoms left, right;
+        for (int k = 0; k < 4; ++k) add(k < 2 ? left : right, atomsOf(QLatin1String(r.compounds[k].formula), r.compounds[k].count));
+        if (left != right) fail(QStringLiteral("equation %1 does not balance: %2 -> %3").arg(n).arg(atomsText(left), atomsText(right)));
+        // Compound k's ion boxes: 0 1, 2 3, (4 whole), 6 7.
+        const int boxes[4][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
+        for (int k = 0; k < 4; ++k) {
+            const int key = NetIonDrill::ionsProduced(n, k + 1);
+            if (k == 2) {
+                if (key != 0 || QLatin1String(r.compounds[2].phase) != QLatin1String("s"))
+                    fail(QStringLiteral("equation %1: compound 3 must be the precipitate, giving no ions").arg(n));
+                if (baseName(NetIonDrill::ionPicture(n, 4)) != QStringLiteral("prod%1").arg(n))
+                    fail(QStringLiteral("equation %1: box 4 is not the precipitate's picture").arg(n));
+                continue;
+            }
+            int ions = 0, charge = 0;
+            Atoms a;
+            for (int b : boxes[k]) {
+                const QString name = baseName(NetIonDrill::ionPicture(n, b));
+                if (!kIons.count(name)) {
+                    fail(QStringLiteral("no ion drawn for %1").arg(name));
+                    return;
+                }
+                const Species& s = kIons.at(name);
+                ions += s.count;
+                charge += s.count * s.charge;
+                add(a, atomsOf(QLatin1String(s.formula), s.count));
+            }
+            if (ions != key) fail(QStringLiteral("equation %1 compound %2: %3 ions drawn, the key says %4").arg(n).arg(k + 1).arg(ions).arg(key));
+            if (charge != 0) fail(QStringLiteral("equation %1 compound %2: ions carry charge %3").arg(n).arg(k + 1).arg(charge));
+            if (a != atomsOf(QLatin1String(r.compounds[k].formula), r.compounds[k].count))
+                fail(QStringLiteral("equation %1 compound %2: ions %3are not the compound").arg(n).arg(k + 1).arg(atomsText(a)));
+        }
+        const std::vector<Species> net = netEquation(n);
+        Atoms nl = atomsOf(QLatin1String(net[0].formula), net[0].count), nr = atomsOf(QLatin1String(net[2].formula), net[2].count);
+        add(nl, atomsOf(QLatin1String(net[1].formula), net[1].count));
+        if (nl != nr || net[0].count * net[0].charge + net[1].count * net[1].charge != 0)
+            fail(QStringLiteral("net ionic equation %1 does not balance").arg(n));
+    }
+}
+
+// ---- drawing ----
+
+struct Piece {
+    QString text;
+    int shift;  // 0 plain, -1 subscript, +1 superscript, 2 reaction arrow
+};
+
+// "_3" lowers one character, "^{2+}" raises a group, "->" is the reaction arrow.
+std::vector<Piece> parse(const QString& m) {
+    std::vector<Piece> out;
+    QString plain;
+    auto flush = [&] {
+        if (!plain.isEmpty()) out.push_back({plain, 0});
+        plain.clear();
+    };
+    for (int i = 0; i < m.size(); ++i) {
+        if (m.mid(i, 2) == QLatin1String("->")) {
+            flush();
+            out.push_back({QString(), 2});
+            ++i;
+        } else if (m[i] == QLatin1Char('_') && i + 1 < m.size()) {
+            flush();
+            out.push_back({QString(m[++i]), -1});
+        } else if (m[i] == QLatin1Char('^') && i + 1 < m.size() && m[i + 1] == QLatin1Char('{')) {
+            flush();
+            const int close = m.indexOf(QLatin1Char('}'), i + 2);
+            out.push_back({m.mid(i + 2, close - i - 2), 1});
+            i = close;
+        } else {
+            plain += m[i];
+        }
+    }
+    flush();
+    return out;
+}
+
+// Draws (or, with p null, only measures) a markup line with its baseline at y. A
+// superscript right after a subscript stands above it (SO4 2-), as chemistry prints it.
+double drawLine(QPainter* p, const QString& m, double x, double y, const QFont& big) {
+    QFont small = big;
+    small.setPixelSize(std::max(6, big.pixelSize() * 7 / 10));
+    const QFontMetricsF fb(big), fs(small);
+    const double arrowLen = big.pixelSize() * 1.6;
+    const double x0 = x;
+    double subStart = -1, subWidth = 0;
+    for (const Piece& pc : parse(m)) {
+        if (pc.shift == 2) {
+            const double a = x + 5, b = x + 5 + arrowLen, ay = std::round(y - fb.xHeight() / 2) + 0.5;
+            if (p) {
+                p->drawLine(QPointF(a, ay), QPointF(b, ay));
+                p->drawLine(QPointF(b, ay), QPointF(b - 4, ay - 3));
+                p->drawLine(QPointF(b, ay), QPointF(b - 4, ay + 3));
+            }
+            x = b + 5;
+            subStart = -1;
+        } else if (pc.shift == 0) {
+            if (p) {
+                p->setFont(big);
+                p->drawText(QPointF(x, y), pc.text);
+            }
+            x += fb.horizontalAdvance(pc.text);
+            subStart = -1;
+        } else if (pc.shift < 0) {
+            if (p) {
+                p->setFont(small);
+                p->drawText(QPointF(x, y + fs.ascent() * 0.35), pc.text);
+            }
+            subStart = x;
+            subWidth = fs.horizontalAdvance(pc.text);
+            x += subWidth;
+        } else {
+            const double at = subStart >= 0 ? subStart : x;
+            const double w = fs.horizontalAdvance(pc.text);
+            if (p) {
+                p->setFont(small);
+                p->drawText(QPointF(at, y - fb.ascent() * 0.45), pc.text);
+            }
+            x = subStart >= 0 ? std::max(x, at + w) : x + w;
+            subStart = -1;
+        }
+    }
+    return x - x0;
+}
+
+// One line of markup centred in a w by h picture on the drill's grey, at the largest
+// type (up to `maxPx`) that fits; type below 9 pixels would be unreadable and fails.
+QImage formula(const QString& m, int w, int h, int maxPx = 15) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    int px = maxPx;
+    for (;; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF fm(f);
+        // Room for the superscript above and the subscript below, and for a mark's border.
+        if (drawLine(nullptr, m, 0, 0, f) <= w - 4 && fm.ascent() * 1.25 + fm.descent() <= h - 2) break;
+        if (px <= 9) {
+            fail(QStringLiteral("\"%1\" does not fit %2 x %3").arg(m).arg(w).arg(h));
+            break;
+        }
+    }
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kGround);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(f);
+    const double width = drawLine(nullptr, m, 0, 0, f);
+    const double base = std::round((h + fm.ascent() * 0.75 - fm.descent() * 0.5) / 2 + fm.ascent() * 0.1);
+    drawLine(&p, m, std::round((w - width) / 2), base, f);
+    return img;
+}
+
+// The ion row's arrow: black on the grey the window draws around it, no smoothing.
+QImage arrowPicture() {
+    QImage img(21, 13, QImage::Format_RGB32);
+    img.fill(QColor(191, 191, 191));
+    for (int x = 2; x <= 13; ++x)
+        for (int y = 5; y <= 7; ++y) img.setPixel(x, y, qRgb(0, 0, 0));
+    for (int x = 12; x <= 18; ++x) {
+        const int half = 18 - x;  // the head narrows to its point at x = 18
+        for (int y = 6 - half; y <= 6 + half; ++y)
+            if (y >= 0 && y < 13) img.setPixel(x, y, qRgb(0, 0, 0));
+    }
+    return img;
+}
+
+// The solubility rules: two ruled tables in a serif face, heading rows bold.
+QImage solubilityTable() {
+    QImage img(593, 202, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    QFont body(QStringLiteral("Liberation Serif"));
+    body.setPixelSize(13);
+    QFont head = body;
+    head.setBold(true);
+    const double left = 4, mid = 318, right = 588;
+    auto cellText = [&](const QString& m, double x0, double x1, double top, double height, const QFont& f) {
+        const double w = drawLine(nullptr, m, 0, 0, f);
+        if (w > x1 - x0 - 8) fail(QStringLiteral("solubility table: \"%1\" is wider than its cell").arg(m));
+        const QFontMetricsF fm(f);
+        drawLine(&p, m, x0 + 5, std::round(top + (height + fm.ascent() - fm.descent()) / 2), f);
+    };
+    auto rule = [&](double x0, double y0, double x1, double y1) { p.drawLine(QPointF(x0, y0), QPointF(x1, y1)); };
+    // Each row: left cell lines, right cell.
+    struct Row {
+        QStringList left;
+        QString right;
+    };
+    auto table = [&](double top, const QString& h1, const QString& h2, const std::vector<Row>& rows, double rowH) {
+        double y = top;
+        rule(left, y, right, y);
+        cellText(h1, left, mid, y, 19, head);
+        cellText(h2, mid, right, y, 19, head);
+        y += 19;
+        rule(left, y, right, y);
+        for (const Row& r : rows) {
+            const double hRow = rowH * r.left.size();
+            for (int i = 0; i < r.left.size(); ++i) cellText(r.left[i], left, mid, y + i * rowH, rowH, body);
+            cellText(r.right, mid, right, y, hRow, body);
+            y += hRow;
+            rule(left, y, right, y);
+        }
+        rule(left, top, left, y);
+        rule(mid, top, mid, y);
+        rule(right, top, right, y);
+        return y;
+    };
+    const QString m = QString(kMinus);
+    const double end1 = table(3, QStringLiteral("Soluble Compounds"), QStringLiteral("Exceptions"),
+                              {{{QStringLiteral("Almost all salts of Na^{+}, K^{+}, and NH_4^{+}")}, QString()},
+                               {{QStringLiteral("All salts of Cl^{%1}, Br^{%1}, and I^{%1}").arg(m)},
+                                QStringLiteral("Halides of Ag^{+}, Hg_2^{2+}, and Pb^{2+}")},
+                               {{QStringLiteral("Compounds containing F^{%1}").arg(m)},
+                                QStringLiteral("Fluorides of Mg^{2+}, Ca^{2+}, Ba^{2+}, Pb^{2+}")},
+                               {{QStringLiteral("Salts of NO_3^{%1}, ClO_3^{%1}, ClO_4^{%1}, CH_3CO_2^{%1}").arg(m)}, QString()},
+                               {{QStringLiteral("Salts of SO_4^{2%1}").arg(m)}, QStringLiteral("Sulfates of Sr^{2+}, Ba^{2+}, Pb^{2+}")}},
+                              17);
+    table(end1 + 14, QStringLiteral("Insoluble Compounds"), QStringLiteral("Exceptions"),
+          {{{QStringLiteral("All salts of CO_3^{2%1}, PO_4^{3%1}, C_2O_4^{2%1}, CrO_4^{2%1}, S^{2%1}").arg(m),
+             QStringLiteral("Most metal hydroxides and oxides")},
+            QStringLiteral("Salts of NH_4^{+}, and the alkali metal cations")}},
+          18);
+    p.end();
+    return img.convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool hasInk(const QImage& img, const QColor& ground) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).rgb() != ground.rgb()) return true;
+    return false;
+}
+
+void save(const QString& folder, const QString& name, const QImage& img, const QColor& ground, const QSize& size) {
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QImage back;
+    if (img.size() != size) fail(QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(img.width()).arg(img.height()).arg(size.width()).arg(size.height()));
+    if (!img.save(path, "PNG") || !back.load(path, "PNG") || back.size() != size || !hasInk(back, ground))
+        fail(QStringLiteral("%1 did not read back as drawn").arg(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zv_netionpics <data folder>\n");
+        return 2;
+    }
+    checkChemistry();
+    if (g_failed) return 1;
+    const QString pics = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts");
+    const QSize ionSize(57, 25), prodSize(59, 33);
+    for (const auto& [name, ion] : kIons) save(pics, name + QStringLiteral(".bmp"), formula(markup(ion), 57, 25), kGround, ionSize);
+    for (int n = 1; n <= 3; ++n) {
+        const Reaction& r = kReactions[n - 1];
+        QString eq;
+        for (int k = 0; k < 4; ++k) {
+            eq += markup(r.compounds[k]);
+            if (k == 0 || k == 2) eq += QStringLiteral(" + ");
+            if (k == 1) eq += QStringLiteral(" -> ");
+            save(pics, QStringLiteral("comp%1%2.bmp").arg(n).arg(k + 1), formula(markup(r.compounds[k]), 72, 25), kGround, QSize(72, 25));
+        }
+        save(pics, QStringLiteral("ion%1.bmp").arg(n), formula(eq, 409, 33, 16), kGround, QSize(409, 33));
+        save(pics, QStringLiteral("prod%1.bmp").arg(n), formula(markup(r.compounds[2]), 59, 33), kGround, prodSize);
+        const std::vector<Species> net = netEquation(n);
+        save(pics, QStringLiteral("netion%1.bmp").arg(n),
+             formula(markup(net[0]) + QStringLiteral(" + ") + markup(net[1]) + QStringLiteral(" -> ") + markup(net[2]), 233, 25),
+             kGround, QSize(233, 25));
+    }
+    save(pics + QStringLiteral("/netionic"), QStringLiteral("arrow.bmp"), arrowPicture(), QColor(191, 191, 191), QSize(21, 13));
+    const QImage table = solubilityTable();
+    for (int y = 0; y < table.height(); ++y)
+        for (int x = 0; x < table.width(); ++x) {
+            const QRgb c = table.pixel(x, y);
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
+                fail(QStringLiteral("the solubility table is not greyscale"));
+                y = table.height();
+                break;
+            }
+        }
+    save(pics + QStringLiteral("/netionic"), QStringLiteral("soltable.bmp"), table, Qt::white, QSize(593, 202));
+    return g_failed ? 1 : 0;
+}

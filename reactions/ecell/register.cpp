@@ -1,4 +1,6 @@
+#include "ecell.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerEcell() {}
+void registerEcell() { ecell::registerForm(QStringLiteral("ecell")); }
 } // namespace zv::reactions

@@ -1,4 +1,5 @@
 #include "numtext.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,9 @@ QString cutKeepingExponent(const QString& text, int head) {
     if (text.size() <= head) return text;
     if (!text.contains(QLatin1Char('E'))) return text.left(head);
     if (text.size() <= head + 4) return text;
-    return text.left(head) + text.right(4);
+    // From the "E" on, so that a three-digit exponent ("E-120") keeps its letter.
+    const int e = int(text.lastIndexOf(QLatin1Char('E')));
+    return text.left(std::min(head, e)) + text.mid(e);
 }
 
 namespace {

@@ -33,8 +33,8 @@ bool showsDigit(const QString& text);
 
 // A number text cut to its first `head` characters so that it never hides what the
 // value is: an exponent text keeps its exponent (its first `head` characters, then its
-// last four: "-5.123E-04" with head 5 gives "-5.12E-04"); a text no longer than
-// head + 4 comes back whole.
+// exponent from the "E": "-5.123E-04" with head 5 gives "-5.12E-04"); a text no longer
+// than head + 4 comes back whole.
 QString cutKeepingExponent(const QString& text, int head);
 
 // The sign-place number text of v cut to `head` characters as above; when the cut of a

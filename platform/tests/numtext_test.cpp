@@ -62,6 +62,7 @@ TEST(NumText, CutNumbersKeepTheirSize) {
         {2.5e20, false, 4, " 2.5E+20"},
         {0, true, 5, " 0"},
         {-1.234567e-3, true, 4, "-1.2E-03"},
+        {1.234567e-120, false, 5, " 1.23E-120"}, // a three-digit exponent keeps its "E"
     };
     for (const auto& c : cases) {
         const QString got = c.single ? cutNumber(static_cast<float>(c.v), c.head) : cutNumber(c.v, c.head);

@@ -1,4 +1,6 @@
+#include "stn.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerLimiting() {}
+void registerLimiting() { stn::registerForm(QStringLiteral("stn")); }
 } // namespace zv::reactions

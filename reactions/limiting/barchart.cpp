@@ -1,0 +1,81 @@
+#include "barchart.h"
+#include "numtext.h"
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::reactions {
+
+BarChart::BarChart(const QStringList& labels, const QString& axisTitle, QWidget* parent)
+    : QWidget(parent), m_labels(labels), m_title(axisTitle), m_values(static_cast<size_t>(labels.size()), 0.0) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BarChart::clearData() {
+    std::fill(m_values.begin(), m_values.end(), 0.0);
+    update();
+}
+
+void BarChart::setPoint(int index, double value) {
+    if (index < 1 || index > points()) return;
+    m_values[static_cast<size_t>(index - 1)] = std::isfinite(value) ? value : 0.0;
+    update();
+}
+
+double BarChart::axisMax() const {
+    double top = 0;
+    for (double v : m_values) top = std::max(top, v);
+    if (top <= 10) return 10;
+    // 1, 2 or 5 times a power of ten, the first at or above the largest bar.
+    const double p = std::pow(10.0, std::floor(std::log10(top)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * p >= top) return m * p;
+    return 10 * p;
+}
+
+void BarChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    const QFontMetrics fm(font());
+    const int titleW = fm.height() + 4;  // the axis title stands turned along the axis
+    const QString topText = plainText(axisMax());
+    const int tickW = fm.horizontalAdvance(topText) + 6;
+    const QRect plotArea(titleW + tickW, fm.height() / 2 + 4, width() - titleW - tickW - 8,
+                         height() - fm.height() / 2 - 4 - 2 * fm.height() - 8);
+    if (plotArea.width() < 8 || plotArea.height() < 8) return;
+
+    p.save();
+    p.translate(fm.ascent() + 1, plotArea.center().y() + fm.horizontalAdvance(m_title) / 2);
+    p.rotate(-90);
+    p.drawText(0, 0, m_title);
+    p.restore();
+
+    const double top = axisMax();
+    for (int k = 0; k <= 5; ++k) {
+        const int y = plotArea.bottom() - static_cast<int>(std::lround(plotArea.height() * k / 5.0));
+        p.setPen(k == 0 ? Qt::black : QColor(200, 200, 200));
+        p.drawLine(plotArea.left(), y, plotArea.right(), y);
+        p.setPen(Qt::black);
+        const QString t = plainText(top * k / 5);
+        p.drawText(QRect(titleW, y - fm.height() / 2, tickW - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter, t);
+    }
+    p.drawLine(plotArea.bottomLeft(), plotArea.topLeft());
+
+    static const QColor kBars[4] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0)};
+    const int n = points();
+    const double slot = plotArea.width() / double(std::max(n, 1));
+    for (int i = 0; i < n; ++i) {
+        const double v = std::clamp(m_values[static_cast<size_t>(i)], 0.0, top);
+        const int h = static_cast<int>(std::lround(plotArea.height() * v / top));
+        const QRect bar(static_cast<int>(plotArea.left() + slot * i + slot * 0.2), plotArea.bottom() - h,
+                        std::max(1, static_cast<int>(slot * 0.6)), h);
+        if (h > 0) p.fillRect(bar, kBars[i % 4]);
+        // A label wider than its bar's slot wraps onto a second line.
+        p.drawText(QRect(static_cast<int>(plotArea.left() + slot * i), plotArea.bottom() + 4, static_cast<int>(slot),
+                         2 * fm.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels.value(i));
+    }
+}
+
+} // namespace zv::reactions

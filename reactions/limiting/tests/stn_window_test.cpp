@@ -1,0 +1,339 @@
+// The limiting-reagent window driven headless: opened from its menu, reactant added with
+// either mouse button, the fixed amount, reaction and set changed, plot and chart compared.
+#include "datapaths.h"
+#include "instructions.h"
+#include "palette.h"
+#include "picturemenu.h"
+#include "stn.h"
+#include "windowtest.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::reactions;
+
+namespace zv::reactions { void registerLimiting(); }
+
+namespace {
+
+struct StnTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(&registerLimiting); }
+    static stn* open() {
+        auto* menu = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("reactmenu")));
+        if (!menu) return nullptr;
+        menu->menuselect_Click(0);
+        return stn::existing();
+    }
+    static void left(stn* w, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(w->r1add, Qt::LeftButton);
+    }
+    static void right(stn* w, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::mouseClick(w->r1add, Qt::RightButton);
+    }
+    // Whether a dot of this colour stands within a few pixels of a plot point.
+    static bool dotNear(const PictureBox* box, double x, double y, const QColor& c) {
+        const QPoint p = box->toPixel(x, y).toPoint();
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
+            }
+        return false;
+    }
+    static bool blank(const PictureBox* box) {
+        const QImage& img = box->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).rgb() != QColor(Qt::white).rgb()) return false;
+        return true;
+    }
+    static std::array<double, 4> chart(const stn* w) {
+        return {w->Graph1->point(1), w->Graph1->point(2), w->Graph1->point(3), w->Graph1->point(4)};
+    }
+};
+
+using Chart = std::array<double, 4>;
+
+TEST_F(StnTest, OpensOnThePrecipitationsWithAnEmptyPlot) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+    EXPECT_EQ(w->Label13->caption(), QStringLiteral("Precipitation Reactions"));
+    EXPECT_TRUE(w->Option[1]->isChecked());
+    EXPECT_TRUE(w->Option6->isChecked());
+    EXPECT_TRUE(w->dot->isChecked());
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("AgNO3"));
+    EXPECT_EQ(w->Label5->caption(), QStringLiteral("NaCl"));
+    EXPECT_EQ(w->Label12->caption(), QStringLiteral("g AgNO3"));
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 0"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 0g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 0g"));
+    EXPECT_TRUE(w->plot->isVisible());
+    EXPECT_FALSE(w->Graph1->isVisible());
+    EXPECT_TRUE(blank(w->plot));
+    EXPECT_FALSE(w->Picture1->picture().isNull());
+    EXPECT_EQ(w->Picture1->picture().size(), QSize(177, 145));
+    EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
+    // The option captions lie under the equation picture.
+    EXPECT_TRUE(w->Picture1->geometry().contains(w->Option[1]->geometry().center()));
+}
+
+TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    left(w, 5);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 50.0"));
+    // 50 g AgNO3 on 20 g NaCl: AgNO3 limits, 50 / 169.87 x 143.32 g AgCl.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1g"));
+    EXPECT_TRUE(dotNear(w->plot, 50, 42.1, qbColor(1)));
+    left(w, 15);
+    EXPECT_EQ(w->addedGrams, 200);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
+    // Past the bend the 20 g of NaCl limit: 20 / 58.44 x 143.32 g.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 49.0g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 29.0g"));
+    EXPECT_EQ(chart(w), (Chart{20, 200, 49.0, 29.0}));
+    left(w);
+    right(w);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
+
+    w->Command1_Click();
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(blank(w->plot));
+    left(w, 19);
+    EXPECT_EQ(w->addedGrams, 190);
+    right(w, 5);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 195.0"));
+    left(w);  // above 190 a left click adds nothing
+    EXPECT_EQ(w->addedGrams, 195);
+    right(w, 5);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
+    right(w);
+    EXPECT_EQ(w->addedGrams, 200);
+    QTest::mouseClick(w->r1add, Qt::MiddleButton);
+    EXPECT_EQ(w->addedGrams, 200);
+}
+
+TEST_F(StnTest, KeyboardClickAddsNothing) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    w->r1add->setFocus();
+    QTest::keyClick(w->r1add, Qt::Key_Space);
+    w->r1add->click();
+    EXPECT_EQ(w->addedGrams, 0);
+    left(w);
+    EXPECT_EQ(w->addedGrams, 10);
+    QTest::keyClick(w->r1add, Qt::Key_Space);
+    EXPECT_EQ(w->addedGrams, 10);
+}
+
+TEST_F(StnTest, FortyGramsStartsAgainInRed) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    left(w, 3);
+    EXPECT_TRUE(dotNear(w->plot, 30, 25.3, qbColor(1)));
+    QTest::mouseClick(w->Option7, Qt::LeftButton);
+    EXPECT_EQ(w->fixedGrams, 40);
+    EXPECT_EQ(w->addedGrams, 0);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(blank(w->plot));
+    EXPECT_EQ(chart(w), (Chart{40, 0, 0, 0}));
+    left(w, 12);
+    // 120 g AgNO3 on 40 g NaCl: NaCl limits, 40 / 58.44 x 143.32 = 98.09 g.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 98.0g"));
+    EXPECT_TRUE(dotNear(w->plot, 120, 98.0, qbColor(4)));
+    EXPECT_FALSE(dotNear(w->plot, 120, 98.0, qbColor(1)));
+    // Choosing 40 g again changes nothing.
+    QTest::mouseClick(w->Option7, Qt::LeftButton);
+    EXPECT_EQ(w->addedGrams, 120);
+    EXPECT_TRUE(dotNear(w->plot, 120, 98.0, qbColor(4)));
+    QTest::mouseClick(w->Option8, Qt::LeftButton);
+    left(w);
+    EXPECT_TRUE(dotNear(w->plot, 10, 8.43, qbColor(0)));
+}
+
+TEST_F(StnTest, DotAndBarShowTheSameMix) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    left(w, 7);
+    QTest::mouseClick(w->bar, Qt::LeftButton);
+    EXPECT_TRUE(w->Graph1->isVisible());
+    EXPECT_FALSE(w->plot->isVisible());
+    EXPECT_FALSE(w->Label12->isVisible());
+    // 70 g AgNO3: NaCl limits (the bend is at 58.13 g).
+    EXPECT_EQ(chart(w), (Chart{20, 70, 49.0, 29.0}));
+    // Each of the four amounts stands as a bar of its own colour.
+    const QImage drawn = w->Graph1->grab().toImage();
+    for (const QColor& c : {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0)}) {
+        int pixels = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) pixels += drawn.pixelColor(x, y).rgb() == c.rgb();
+        EXPECT_GT(pixels, 50) << c.name().toStdString();
+    }
+    right(w);
+    EXPECT_EQ(chart(w), (Chart{20, 71, 49.0, 29.0}));
+    QTest::mouseClick(w->dot, Qt::LeftButton);
+    EXPECT_TRUE(w->plot->isVisible());
+    EXPECT_FALSE(w->Graph1->isVisible());
+    EXPECT_TRUE(dotNear(w->plot, 71, 49.0, qbColor(1)));
+    EXPECT_TRUE(dotNear(w->plot, 40, 33.7, qbColor(1)));
+    EXPECT_EQ(w->Graph1->labels(), (QStringList{"reactant 1", "reactant2", "product 1", "product 2"}));
+    EXPECT_EQ(w->Graph1->axisTitle(), QStringLiteral("Grams"));
+}
+
+TEST_F(StnTest, ChoosingAReactionStartsTheSeriesAgain) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Option8, Qt::LeftButton);
+    left(w, 4);
+    // A reaction with another added reactant: back to 20 g, 0 g added, empty plot but its 0 g dot.
+    QTest::mouseClick(w->Option[4], Qt::LeftButton);
+    EXPECT_EQ(w->currentReaction, 4);
+    EXPECT_EQ(w->addedGrams, 0);
+    EXPECT_EQ(w->fixedGrams, 20);
+    EXPECT_TRUE(w->Option6->isChecked());
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("FeCl3"));
+    EXPECT_EQ(w->Label5->caption(), QStringLiteral("NaOH"));
+    EXPECT_EQ(w->Label12->caption(), QStringLiteral("g FeCl3"));
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
+    EXPECT_FALSE(dotNear(w->plot, 40, 33.7, qbColor(0)));
+    EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
+    // The button of the reaction already shown starts again too: grams match products.
+    left(w, 3);
+    QTest::mouseClick(w->Option[4], Qt::LeftButton);
+    EXPECT_EQ(w->addedGrams, 0);
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 0g"));
+    left(w);
+    // 10 g FeCl3 (0.061652 mol) on 20 g NaOH (0.5 mol / 3): FeCl3 limits,
+    // 10 / 162.20 x 106.87 = 6.588 g Fe(OH)3 and x 3 x 58.44 = 10.80 g NaCl.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 6.58g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaCl\n 10.8g"));
+}
+
+TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    left(w, 6);
+    w->findChild<QAction*>(QStringLiteral("ab"))->trigger();
+    EXPECT_EQ(w->currentSet, 4);
+    EXPECT_EQ(w->Label13->caption(), QStringLiteral("Acid-Base Reactions"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("HCl"));
+    EXPECT_EQ(w->Label12->caption(), QStringLiteral("g HCl"));
+    EXPECT_EQ(w->addedGrams, 0);
+    EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NaCl\n 0g"));
+    EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
+    // Reactions 1 and 5 both add HCl: moving between them still starts again.
+    left(w, 2);
+    QTest::mouseClick(w->Option[5], Qt::LeftButton);
+    EXPECT_EQ(w->addedGrams, 0);
+    // One product (NH4Cl): no "+" and no second label.
+    EXPECT_FALSE(w->Label9->isVisible());
+    EXPECT_FALSE(w->Label11->isVisible());
+    right(w, 5);
+    // 5 g HCl (0.13713 mol) on 20 g NH3: HCl limits, x 53.49 = 7.335 g.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NH4Cl\n 7.33g"));
+    EXPECT_EQ(w->Graph1->point(4), 0.0);
+    w->findChild<QAction*>(QStringLiteral("combust"))->trigger();
+    EXPECT_EQ(w->Label13->caption(), QStringLiteral("Combustion Reactions"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("H2"));
+    EXPECT_FALSE(w->Label9->isVisible());
+    w->findChild<QAction*>(QStringLiteral("redox"))->trigger();
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("Na"));
+    w->findChild<QAction*>(QStringLiteral("precip"))->trigger();
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("FeCl2"));
+    EXPECT_TRUE(w->Label9->isVisible());
+    EXPECT_TRUE(w->Label11->isVisible());
+}
+
+TEST_F(StnTest, FormulasShowAsPlainText) {
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    QDir(tmp.path()).mkpath(QStringLiteral("dtxt"));
+    QDir(tmp.path()).mkpath(QStringLiteral("ZVpicts"));
+    for (const char* f : {"stoic2.dt", "stoic3.dt", "stoic4.dt"})
+        QFile::copy(saved + QStringLiteral("/dtxt/") + QLatin1String(f), tmp.path() + QStringLiteral("/dtxt/") + QLatin1String(f));
+    QFile f(tmp.path() + QStringLiteral("/dtxt/stoic1.dt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int r = 0; r < 5; ++r) f.write("1,\"<b>X</b>\",10,1,\"Y<sub>2</sub>\",10,1,\"<i>P</i>\",20,1,\"Q\",5\n");
+    f.close();
+    ASSERT_NE(Forms::show(QStringLiteral("reactmenu")), nullptr);  // its own picture from the real data
+    setDataRoot(tmp.path());
+    stn* w = open();
+    setDataRoot(saved);
+    ASSERT_NE(w, nullptr);
+    // The missing picture is named; its box stays blank and the window works.
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_TRUE(msgs.front().text.contains(QLatin1String("precip.bmp"))) << msgs.front().text.toStdString();
+    EXPECT_TRUE(w->Picture1->picture().isNull());
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("<b>X</b>"));
+    EXPECT_EQ(w->Label3->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->Label8->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w->Label12->textFormat(), Qt::PlainText);
+    left(w);
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("<i>P</i>\n 20g"));
+}
+
+TEST_F(StnTest, BadTablesKeepTheWindowClosed) {
+    QTemporaryDir tmp;
+    const QString saved = dataRoot();
+    const QString root = tmp.path();
+    QDir(root).mkpath(QStringLiteral("dtxt"));
+    for (const char* f : {"stoic1.dt", "stoic2.dt", "stoic4.dt"})
+        QFile::copy(saved + QStringLiteral("/dtxt/") + QLatin1String(f), root + QStringLiteral("/dtxt/") + QLatin1String(f));
+    setDataRoot(root);
+    struct Case { const char* text; const char* expect; };
+    const Case cases[] = {
+        {nullptr, "stoic3.dt"},
+        {"1,Zn,65.38,1,CuSO4,159.60,1,Cu,63.55,1,ZnSO4", "item 56"},
+        {"1,Zn,65.38,1,CuSO4,0,1,Cu,63.55,1,ZnSO4,161.44", "field 6"},
+        {"1,Zn,x,1,CuSO4,159.6,1,Cu,63.55,1,ZnSO4,161.44", "field 3"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(root + QStringLiteral("/dtxt/stoic3.dt"));
+        if (c.text) {
+            QFile f(root + QStringLiteral("/dtxt/stoic3.dt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            for (int r = 0; r < 5; ++r) f.write(QByteArray(c.text) + "\n");
+        }
+        msgs.clear();
+        EXPECT_EQ(stn::show(), nullptr);
+        flush();
+        ASSERT_FALSE(msgs.empty());
+        EXPECT_TRUE(msgs.back().text.contains(QLatin1String("stoic3.dt"))) << msgs.back().text.toStdString();
+        EXPECT_TRUE(msgs.back().text.contains(QLatin1String(c.expect))) << msgs.back().text.toStdString();
+        EXPECT_EQ(stn::existing(), nullptr);
+    }
+    setDataRoot(saved);
+}
+
+TEST_F(StnTest, ExitLeavesTheInstructionsOpen) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>(QStringLiteral("instruct"))->trigger();
+    ASSERT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
+    QAction* exit = w->findChild<QAction*>(QStringLiteral("cmdExit"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QStringLiteral("Exit to Menu"));
+    exit->trigger();
+    flush();
+    EXPECT_EQ(stn::existing(), nullptr);
+    EXPECT_NE(shell::Instructions::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+    // The window manager's close does the same.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(stn::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+}
+
+} // namespace

@@ -18,7 +18,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
   -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
-  -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/sanitize.cmake" >/dev/null
+  -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/pch.cmake" >/dev/null
 mapfile -t tests < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: *//p')
 if [ ${#tests[@]} -eq 0 ]; then echo "no tests found in $dir" >&2; exit 1; fi
 cmake --build "$dir" -j"$jobs" --target "${tests[@]}"

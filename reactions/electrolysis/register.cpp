@@ -1,4 +1,6 @@
+#include "electrolysis.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerElectrolysis() {}
+void registerElectrolysis() { electrolysis::registerForm(QStringLiteral("electrolysis")); }
 } // namespace zv::reactions

@@ -1,9 +1,10 @@
-# Loaded into the builds of ./run.sh, ./test.sh and the sanitizer build through
-# CMAKE_PROJECT_INCLUDE (scripts/setup.sh, scripts/sanitize.sh). Every source parses the
-# same Qt, GoogleTest and standard headers; here they are precompiled once for the
-# libraries and once for each larger test program, which halves the compile time of a
-# source. The project's own CMake files stay as they are, so a build configured by hand
-# works the same without it.
+# Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
+# Every source parses the same Qt, GoogleTest and standard headers; here they are
+# precompiled once for the libraries and once for each larger test program, which halves
+# the compile time of a source under clang at -O1. (Under g++ at -O3 the Release build
+# gained nothing from it: the optimiser dominates there and reading the large precompiled
+# header cost as much system time as it saved.) The project's own CMake files and the
+# Release build stay as they are.
 set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject> <QtCore/QTimer>
     <QtCore/QFile> <QtCore/QDir> <QtGui/QImage> <QtGui/QPainter> <QtGui/QFont> <QtWidgets/QWidget>
     <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>

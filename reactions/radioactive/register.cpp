@@ -1,4 +1,6 @@
+#include "radioact.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRadioactive() {}
+void registerRadioactive() { radioact::registerForm(QStringLiteral("radioact")); }
 } // namespace zv::reactions

@@ -7,7 +7,8 @@
 //
 // The windows choose frames by number: the gas-law window turns the piston and the
 // gauge to frames that follow volume and pressure, the vapor-pressure window shows a
-// flask frame that grows with the vapor pressure. The numbers that tie a frame to its
+// flask frame that grows with the vapor pressure, the decay window shows the frame of
+// the fraction decayed. The numbers that tie a frame to its
 // quantity live in clipgeometry.h, shared with the movie control's tests.
 
 #include "aviwriter.h"
@@ -613,6 +614,92 @@ struct Spectrometer {
     }
 };
 
+// ---------------------------------------------------------------- radioactive decay
+// The two clips of the decay window, seeked to the same frame: the parent nuclei of a
+// sample in one, the inert products they become in the other. Frame k stands for k / 50
+// of the sample decayed, so the clips follow the fraction decayed, not the time, and
+// serve every isotope. The nuclei that decay in frame k burst as they leave (their
+// alpha or beta particle flying off) and arrive with a trail among the products.
+const QColor kParent(205, 55, 40), kProduct(80, 100, 150);
+
+// The order in which the parent nuclei decay: a fixed shuffle, made with the raw
+// Mersenne Twister (fully specified) so every build draws the same clip.
+const std::vector<int>& decayOrder() {
+    static const std::vector<int> order = [] {
+        std::vector<int> o(kRadioNuclei);
+        for (int i = 0; i < kRadioNuclei; ++i) o[size_t(i)] = i;
+        std::mt19937 rng(238);
+        for (int i = kRadioNuclei - 1; i > 0; --i) std::swap(o[size_t(i)], o[size_t(rng() % unsigned(i + 1))]);
+        return o;
+    }();
+    return order;
+}
+
+void drawRadioParents(QPainter& p, int f) {
+    p.fillRect(QRect(0, 0, kRadioShWidth, kRadioShHeight), QColor(250, 248, 244));
+    p.setPen(QPen(QColor(150, 140, 125), 1.5));
+    p.setBrush(QColor(238, 233, 222));
+    p.drawRoundedRect(QRectF(5, 38, kRadioShWidth - 10, 126), 8, 8);
+    const int gone = radioDecayed(f), goneBefore = f > 0 ? radioDecayed(f - 1) : 0;
+    const std::vector<int>& order = decayOrder();
+    for (int n = 0; n < kRadioNuclei; ++n) {
+        const int slot = order[size_t(n)];
+        const QPointF c(radioParentX(slot), radioParentY(slot));
+        if (n >= gone) {
+            ball(p, c, kRadioBall, kParent);
+        } else if (n >= goneBefore) {
+            // Decaying now: a burst where it stood and its particle flying off.
+            p.setPen(QPen(QColor(240, 190, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
+            for (int r = 0; r < 8; ++r) {
+                const double a = r * M_PI / 4 + 0.3;
+                p.drawLine(c + QPointF(5 * std::cos(a), 5 * std::sin(a)), c + QPointF(10 * std::cos(a), 10 * std::sin(a)));
+            }
+        } else {
+            // Gone: an empty place in the sample.
+            p.setPen(QPen(QColor(205, 198, 186), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, 3, 3);
+        }
+    }
+    p.setPen(QColor(40, 30, 30));
+    p.setFont(sans(13, true));
+    p.drawText(QRectF(8, 6, kRadioShWidth - 16, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Parent nuclei: %1").arg(kRadioNuclei - gone));
+    p.setFont(sans(10));
+    p.drawText(QRectF(8, 164, kRadioShWidth - 16, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("%1% decayed").arg(2 * f));
+}
+
+void drawRadioProducts(QPainter& p, int f) {
+    p.fillRect(QRect(0, 0, kRadioExWidth, kRadioExHeight), QColor(246, 248, 250));
+    const int made = radioDecayed(f), madeBefore = f > 0 ? radioDecayed(f - 1) : 0;
+    // A tray the products settle in.
+    p.setPen(QPen(QColor(110, 120, 135), 2.5));
+    p.drawLine(QPointF(3, 60), QPointF(3, 170));
+    p.drawLine(QPointF(3, 170), QPointF(kRadioExWidth - 3, 170));
+    p.drawLine(QPointF(kRadioExWidth - 3, 170), QPointF(kRadioExWidth - 3, 60));
+    for (int i = 0; i < made; ++i) {
+        const QPointF c(radioProductX(i), radioProductY(i));
+        if (i >= madeBefore) {
+            // Just arrived: a faint trail from above.
+            QLinearGradient g(c.x(), c.y() - 34, c.x(), c.y());
+            QColor t = kProduct;
+            t.setAlpha(0);
+            g.setColorAt(0, t);
+            t.setAlpha(70);
+            g.setColorAt(1, t);
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRect(QRectF(c.x() - 3, c.y() - 34, 6, 34 - kRadioBall));
+        }
+        ball(p, c, kRadioBall, kProduct);
+    }
+    p.setPen(QColor(30, 35, 50));
+    p.setFont(sans(13, true));
+    p.drawText(QRectF(8, 6, kRadioExWidth - 16, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Product nuclei: %1").arg(made));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -652,5 +739,7 @@ int main(int argc, char** argv) {
             Spectrometer::draw(p, f, s.kinds, QString::fromLatin1(s.caption));
         });
     ok &= writeClip(dir, "pip.avi", kPipWidth, kPipHeight, kPipFrames, 15, drawBurette);
+    ok &= writeClip(dir, "radiosh.avi", kRadioShWidth, kRadioShHeight, kRadioFrames, 15, drawRadioParents);
+    ok &= writeClip(dir, "radioex.avi", kRadioExWidth, kRadioExHeight, kRadioFrames, 15, drawRadioProducts);
     return ok ? 0 : 1;
 }

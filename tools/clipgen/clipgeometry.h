@@ -59,4 +59,23 @@ inline double pipDeliveredMl(int frame) { return frame / kPipFramesPerMl; }
 // Pixel row of the liquid's surface in a frame.
 inline double pipLevelY(int frame) { return kPipZeroY + pipDeliveredMl(frame) * kPipPixelsPerMl; }
 
+// ---- movies/radiosh.avi and movies/radioex.avi: a sample decaying. Frame k stands for
+// k / 50 of the sample decayed: nuclei leave the isotope clip and gather in the
+// products clip, so frame k shows kRadioNuclei - radioDecayed(k) parent nuclei and
+// radioDecayed(k) product nuclei, each on its own place of a fixed grid.
+constexpr int kRadioShWidth = 238, kRadioShHeight = 181;  // the isotope (parent) nuclei
+constexpr int kRadioExWidth = 227, kRadioExHeight = 180;  // the inert products
+constexpr int kRadioFrames = 51;
+constexpr int kRadioNuclei = 60;
+constexpr int kRadioColumns = 10;   // nuclei a row; six rows
+constexpr double kRadioSpacing = 20, kRadioRowStep = 18, kRadioBall = 7;  // pixels
+inline int radioDecayed(int frame) { return int(std::lround(kRadioNuclei * frame / 50.0)); }
+// Centre of parent nucleus i: rows from the top of the sample, every other row set in
+// by half a place, as atoms pack in a solid.
+inline double radioParentX(int i) { return 19 + (i / kRadioColumns % 2) * kRadioSpacing / 2 + (i % kRadioColumns) * kRadioSpacing; }
+inline double radioParentY(int i) { return 54 + (i / kRadioColumns) * kRadioRowStep; }
+// Centre of product nucleus i: they settle from the bottom row up, left to right.
+inline double radioProductX(int i) { return 14 + (i / kRadioColumns % 2) * kRadioSpacing / 2 + (i % kRadioColumns) * kRadioSpacing; }
+inline double radioProductY(int i) { return 160 - (i / kRadioColumns) * kRadioRowStep; }
+
 } // namespace clipgeom

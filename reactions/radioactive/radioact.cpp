@@ -1,0 +1,145 @@
+#include "radioact.h"
+#include "datapaths.h"
+#include "fieldfile.h"
+#include "kit.h"
+#include "msgbox.h"
+
+namespace zv::reactions {
+
+using namespace kit;
+
+namespace {
+QFont bold(double points = 9.75) { return face("MS Sans Serif", points, true); }
+} // namespace
+
+radioact::radioact() : FormT(QStringLiteral("radioact")) {
+    setWindowTitle(QStringLiteral("Radioactive Decay"));
+    setClientSizeTwips(9525, 5970);
+    QWidget* w = client();
+    setBackColor(w, Qt::white);
+
+    Label9 = label(w, QStringLiteral("Label9"), QStringLiteral("Isotopes:"), 60, 45, 1215, 255, bold());
+    uranium = option(w, QStringLiteral("uranium"), QString(), 120, 240, 255, 255);
+    radon = option(w, QStringLiteral("radon"), QString(), 1920, 240, 255, 255);
+    hydrogen = option(w, QStringLiteral("hydrogen"), QString(), 120, 735, 255, 255);
+    Carbon = option(w, QStringLiteral("Carbon"), QString(), 1920, 735, 255, 255);
+    Image4 = image(w, QStringLiteral("Image4"), 360, 360);
+    Image1 = image(w, QStringLiteral("Image1"), 2160, 360);
+    Image3 = image(w, QStringLiteral("Image3"), 360, 855);
+    Image2 = image(w, QStringLiteral("Image2"), 2160, 870);
+    Label5 = label(w, QStringLiteral("Label5"), QStringLiteral("Advance Time by:"), 120, 1410, 2055, 255, bold());
+    bigjump = button(w, QStringLiteral("bigjump"), QStringLiteral("Advance      1 B Years"), 285, 1680, 1320, 450);
+    Command1 = button(w, QStringLiteral("Command1"), QStringLiteral("Advance   200 M Years"), 285, 2280, 1320, 450);
+    Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("Elapsed time:"), 2910, 1890, 1215, 255, face());
+    timegone = label(w, QStringLiteral("timegone"), QString(), 4125, 1890, 2175, 255, bold());
+    Label8 = label(w, QStringLiteral("Label8"), QStringLiteral("Amount remaining:"), 2505, 2190, 1605, 255, face());
+    answer = label(w, QStringLiteral("answer"), QString(), 4110, 2190, 1695, 255, bold());
+    Picture1 = pictureBox(w, QStringLiteral("Picture1"), 6345, 45, 2895, 2415);
+    Label12 = label(w, QStringLiteral("Label12"), QStringLiteral("20"), 6105, 30, 240, 255, bold(8.25));
+    Label13 = label(w, QStringLiteral("Label13"), QStringLiteral("kg"), 5910, 1230, 375, 255, bold(8.25));
+    Label11 = label(w, QStringLiteral("Label11"), QStringLiteral("0"), 6165, 2340, 135, 255, bold(8.25));
+    Label14 = label(w, QStringLiteral("Label14"), QStringLiteral("0"), 6330, 2520, 135, 255, bold(8.25));
+    Label15 = label(w, QStringLiteral("Label15"), QStringLiteral("20"), 9030, 2520, 255, 255, bold(8.25));
+    Label10 = label(w, QStringLiteral("Label10"), QStringLiteral("Billions Years"), 7425, 2685, 1455, 255, bold(8.25));
+    Picture3 = pictureBox(w, QStringLiteral("Picture3"), 150, 2925, 3570, 2715);
+    Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("Radioactive Isotope"), 900, 5685, 2700, 255, bold());
+    Picture2 = pictureBox(w, QStringLiteral("Picture2"), 3960, 2910, 3405, 2700);
+    Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("Inert Products"), 4890, 5700, 1695, 255, bold());
+    MMControl1 = new MovieControl(this);
+    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl2 = new MovieControl(this);
+    MMControl2->setObjectName(QStringLiteral("MMControl2"));
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\radio.txt"), QStringLiteral("Radioactive Decay"),
+                                [this] { cmdExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
+
+    // x from 0 to 100 steps, y the fraction decayed, 0 at the top and 1 at the bottom.
+    Picture1->setScale(0, 0, 100, 1);
+
+    connect(uranium, &OptionButton::click, this, &radioact::uranium_Click);
+    connect(radon, &OptionButton::click, this, &radioact::radon_Click);
+    connect(hydrogen, &OptionButton::click, this, &radioact::hydrogen_Click);
+    connect(Carbon, &OptionButton::click, this, &radioact::Carbon_Click);
+    connect(Command1, &QPushButton::clicked, this, &radioact::Command1_Click);
+    connect(bigjump, &QPushButton::clicked, this, &radioact::bigjump_Click);
+}
+
+void radioact::Form_Load() {
+    setLeftTwips((screenWidthTwips() - 9600) / 2);
+    setTopTwips((screenHeightTwips() - 7600) / 2);
+    // A missing symbol is named and its place stays blank; the window works without it.
+    const std::array<QLabel*, 4> symbols{Image4, Image1, Image3, Image2};
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        try {
+            loadInto(symbols[i], QString::fromLatin1(kIsotopes[i].picture));
+        } catch (const DataError& e) {
+            msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
+        }
+    }
+    // The movie control names a clip it cannot open and leaves its box blank.
+    openClip(MMControl1, Picture2, QStringLiteral("movies\\radioex.avi"));
+    openClip(MMControl2, Picture3, QStringLiteral("movies\\radiosh.avi"));
+    QWidget::show();
+    uranium->setValue(true);  // runs uranium_Click: U-238 with no time gone
+}
+
+void radioact::openClip(MovieControl* mc, PictureBox* display, const QString& clip) {
+    mc->command(QStringLiteral("Close"));
+    mc->setDeviceType(QString());
+    mc->setDisplay(display);
+    mc->setFileName(clip);
+    mc->command(QStringLiteral("Open"));
+    mc->setFrom(1);
+    mc->setTo(1);
+    mc->command(QStringLiteral("Play"));
+    mc->setTimeFormat(3);
+}
+
+void radioact::showdecay() {
+    timegone->setCaption(model.elapsedText());
+    if (const auto text = model.amountText()) answer->setCaption(*text);
+    Picture1->circle(model.dotX(), model.dotY(), 1.6, Qt::black);
+    const int frame = model.frame();
+    for (MovieControl* mc : {MMControl1, MMControl2}) {
+        if (model.steps != 0) {
+            mc->setTo(frame);
+            mc->command(QStringLiteral("Seek"));
+        } else {
+            mc->setFrom(0);
+            mc->setTo(0);
+            mc->command(QStringLiteral("Play"));
+        }
+    }
+}
+
+void radioact::choose(int isotope) {
+    model.choose(isotope);
+    Picture1->cls();
+    showdecay();
+}
+
+void radioact::uranium_Click() {
+    Label15->setCaption(QStringLiteral("20"));
+    Label10->setCaption(QStringLiteral("Billions Years"));
+    choose(0);
+}
+void radioact::radon_Click() { choose(1); }
+void radioact::hydrogen_Click() { choose(2); }
+void radioact::Carbon_Click() { choose(3); }
+
+void radioact::Command1_Click() {
+    model.advance(1);
+    showdecay();
+}
+
+void radioact::bigjump_Click() {
+    model.advance(5);
+    showdecay();
+}
+
+void radioact::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
+void radioact::cmdExit_Click() { unload(); }
+
+} // namespace zv::reactions

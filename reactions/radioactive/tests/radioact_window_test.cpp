@@ -1,0 +1,206 @@
+// The decay window driven headless: its opening state, the two advance buttons, an
+// isotope change, both clips kept on one frame, the count's stop at 32767, a missing
+// clip, and the clips' own frames counted against the geometry they were drawn with.
+#include "clipgeometry.h"
+#include "datapaths.h"
+#include "form.h"
+#include "movie.h"
+#include "radioact.h"
+#include "windowtest.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::reactions;
+
+namespace zv::reactions { void registerRadioactive(); }
+
+namespace {
+
+struct RadioactWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerRadioactive); }
+    // Both clips on `frame`, and the pictures they show are that frame's.
+    static void expectFrame(radioact* w, int frame) {
+        EXPECT_EQ(w->MMControl1->position(), frame);
+        EXPECT_EQ(w->MMControl2->position(), frame);
+        EXPECT_FALSE(w->Picture2->picture().isNull());
+        EXPECT_FALSE(w->Picture3->picture().isNull());
+    }
+    // Whether the plot shows ink around the dot of `step` steps at fraction decayed y.
+    static bool dotAt(radioact* w, double step, double y) {
+        const QColor c = w->Picture1->point(step + 1.6, y);  // on the circle's right edge
+        return c.red() < 100;
+    }
+};
+
+TEST_F(RadioactWindowTest, OpensWithTwentyKilogramsOfUranium238) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_TRUE(w->uranium->value());
+    EXPECT_EQ(w->model.halfLife, 4.47e9);
+    EXPECT_EQ(w->timegone->caption(), " 0 billion years");
+    EXPECT_EQ(w->answer->caption(), " 20 kg");
+    EXPECT_TRUE(w->MMControl1->isOpen());
+    EXPECT_TRUE(w->MMControl2->isOpen());
+    expectFrame(w, 0);
+    EXPECT_TRUE(dotAt(w, 0, 0));
+    for (QLabel* img : {w->Image4, w->Image1, w->Image3, w->Image2}) EXPECT_FALSE(img->pixmap().isNull());
+    EXPECT_EQ(w->Label15->caption(), "20");
+    EXPECT_EQ(w->Label10->caption(), "Billions Years");
+}
+
+TEST_F(RadioactWindowTest, AdvancesMoveTimeAmountPlotAndBothClips) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->bigjump, Qt::LeftButton);  // 10^9 years of U-238
+    EXPECT_EQ(w->timegone->caption(), " 1 billion years");
+    EXPECT_EQ(w->answer->caption(), " 17.1 kg");  // 17.127
+    expectFrame(w, 7);
+    EXPECT_TRUE(dotAt(w, 5, 1 - 17.127 / 20));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->timegone->caption(), " 1.2 billion years");
+    EXPECT_EQ(w->model.steps, 6);
+    expectFrame(w, 8);  // 20 exp(-ln 2 x 1.2 / 4.47) = 16.62 kg: 50 x 0.169 = 8.45
+    EXPECT_TRUE(dotAt(w, 5, 1 - 17.127 / 20)) << "dots add up";
+
+    // K-40 for 4 billion years: 3.125 half-lives, 2.29 kg.
+    QTest::mouseClick(w->Carbon, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
+    EXPECT_EQ(w->answer->caption(), " 2.29 kg");
+    expectFrame(w, 44);
+
+    // U-235: 27 steps leave 0.103 kg, the 28th takes it below 0.1 kg into exponent form.
+    QTest::mouseClick(w->radon, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->answer->caption(), " .102 kg");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->timegone->caption(), " 5.6 billion years");
+    EXPECT_EQ(w->answer->caption(), " 8.44E-02 kg");
+    expectFrame(w, 49);
+}
+
+TEST_F(RadioactWindowTest, IsotopeChangeStartsANewSampleAndKeepsTheAxis) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
+    ASSERT_TRUE(dotAt(w, 15, w->model.dotY()));
+    w->Label15->setCaption(QStringLiteral("4"));  // whatever the axis says, a change keeps it
+    QTest::mouseClick(w->hydrogen, Qt::LeftButton);
+    EXPECT_EQ(w->model.halfLife, 1.41e10);
+    EXPECT_EQ(w->model.steps, 0);
+    EXPECT_EQ(w->timegone->caption(), " 0 billion years");
+    EXPECT_EQ(w->answer->caption(), " 20 kg");
+    expectFrame(w, 0);
+    EXPECT_FALSE(dotAt(w, 15, 1 - std::exp(-std::log(2.0) * 3 / 4.47))) << "the old sample's dots are cleared";
+    EXPECT_TRUE(dotAt(w, 0, 0));
+    EXPECT_EQ(w->Label15->caption(), "4");
+    EXPECT_EQ(w->Label10->caption(), "Billions Years");
+    // Uranium-238 puts the axis end back.
+    QTest::mouseClick(w->uranium, Qt::LeftButton);
+    EXPECT_EQ(w->Label15->caption(), "20");
+}
+
+TEST_F(RadioactWindowTest, StepCountStopsAt32767) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    w->model.advance(32765);
+    w->bigjump_Click();
+    EXPECT_EQ(w->model.steps, 32767);
+    w->Command1_Click();
+    EXPECT_EQ(w->model.steps, 32767);
+    EXPECT_EQ(w->timegone->caption(), " 6553.4 billion years");
+    EXPECT_EQ(w->answer->caption(), " 0 kg");
+    expectFrame(w, 50);
+    // Far beyond the plot the dots fall outside it: only the start dot is inside.
+    int ink = 0;
+    for (double x = 3; x < 100; x += 0.5)
+        for (double y = 0.02; y < 1; y += 0.02) ink += w->Picture1->point(x, y).red() < 100;
+    EXPECT_EQ(ink, 0);
+}
+
+TEST_F(RadioactWindowTest, ExitReturnsToTheMenu) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(radioact::existing(), nullptr);
+}
+
+TEST_F(RadioactWindowTest, AMissingClipIsNamedAndTheWindowWorksOn) {
+    // A data folder without the isotope clip: the window names it, leaves its box blank
+    // and goes on with the products clip.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString movies = dir.filePath(QStringLiteral("movies"));
+    ASSERT_TRUE(QDir().mkpath(movies));
+    ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("movies\\radioex.avi")), movies + "/radioex.avi"));
+    const QString picts = dir.filePath(QStringLiteral("ZVpicts/radio"));
+    ASSERT_TRUE(QDir().mkpath(picts));
+    for (const auto& iso : kIsotopes) {
+        const QString name = QString::fromLatin1(iso.picture);
+        ASSERT_TRUE(QFile::copy(dataPath(name), dir.filePath(QString(name).replace('\\', '/'))));
+    }
+    const QString oldRoot = dataRoot();
+    setDataRoot(dir.path());
+    auto* w = radioact::show();
+    setDataRoot(oldRoot);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("radiosh.avi"))) << msgs[0].text.toStdString();
+    EXPECT_FALSE(w->MMControl2->isOpen());
+    EXPECT_TRUE(w->Picture3->picture().isNull());
+    QTest::mouseClick(w->bigjump, Qt::LeftButton);
+    EXPECT_EQ(w->answer->caption(), " 17.1 kg");
+    EXPECT_EQ(w->MMControl1->position(), 7);
+    EXPECT_EQ(msgs.size(), 1u);
+}
+
+// Counts the nuclei on a clip's grid places: a place holds one when the 3 x 3 pixels
+// around its centre have the nucleus's colour.
+template <class IsNucleus>
+int countNuclei(const QImage& f, double (*x)(int), double (*y)(int), IsNucleus isNucleus) {
+    int n = 0;
+    for (int i = 0; i < clipgeom::kRadioNuclei; ++i) {
+        int r = 0, g = 0, b = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = f.pixelColor(int(std::lround(x(i))) + dx, int(std::lround(y(i))) + dy);
+                r += c.red(), g += c.green(), b += c.blue();
+            }
+        n += isNucleus(r / 9, g / 9, b / 9);
+    }
+    return n;
+}
+
+TEST(DecayClips, NucleiLeaveTheIsotopeAndGatherAsProducts) {
+    MovieControl parents, products;
+    QString why;
+    ASSERT_TRUE(parents.openPath(dataPath(QStringLiteral("movies\\radiosh.avi")), &why)) << why.toStdString();
+    ASSERT_TRUE(products.openPath(dataPath(QStringLiteral("movies\\radioex.avi")), &why)) << why.toStdString();
+    ASSERT_EQ(parents.length(), clipgeom::kRadioFrames);
+    ASSERT_EQ(products.length(), clipgeom::kRadioFrames);
+    const auto red = [](int r, int g, int b) { return r - b > 100 && g < 140; };
+    const auto slate = [](int r, int, int b) { return b - r > 40 && r < 150; };
+    for (int k = 0; k < clipgeom::kRadioFrames; ++k) {
+        SCOPED_TRACE(k);
+        const QImage p = parents.frame(k).copy();
+        const QImage q = products.frame(k).copy();
+        ASSERT_EQ(p.size(), QSize(clipgeom::kRadioShWidth, clipgeom::kRadioShHeight));
+        ASSERT_EQ(q.size(), QSize(clipgeom::kRadioExWidth, clipgeom::kRadioExHeight));
+        // Frame k stands for k / 50 of the sample decayed.
+        const int decayed = int(std::lround(clipgeom::kRadioNuclei * k / 50.0));
+        EXPECT_EQ(countNuclei(p, clipgeom::radioParentX, clipgeom::radioParentY, red),
+                  clipgeom::kRadioNuclei - decayed);
+        EXPECT_EQ(countNuclei(q, clipgeom::radioProductX, clipgeom::radioProductY, slate), decayed);
+    }
+}
+
+} // namespace

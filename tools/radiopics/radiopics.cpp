@@ -1,0 +1,92 @@
+// zv_radiopics: draws the isotope symbols beside the option buttons of the decay window.
+//
+//   QT_QPA_PLATFORM=offscreen zv_radiopics /work/main/data
+//
+// writes (PNG data under the names the window loads, 64 x 32 pixels on white)
+//   ZVpicts/radio/u238.bmp   238 U      ZVpicts/radio/u235.bmp   235 U
+//   ZVpicts/radio/th232.bmp  232 Th     ZVpicts/radio/k40.bmp    40 K
+// each the mass number raised before the element's symbol, both in red, as nuclide
+// symbols are written (IUPAC: the mass number as a left superscript).
+//
+// Each picture is checked as a person would look at it: the right size, red ink on a
+// white ground, and the whole symbol inside the picture.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+constexpr int kWidth = 64, kHeight = 32;
+const QColor kInk(255, 0, 0);  // palette colour 12, the window's red
+
+int g_faults = 0;
+void fault(const QString& what) {
+    std::fprintf(stderr, "radiopics: %s\n", qPrintable(what));
+    ++g_faults;
+}
+
+QFont font(int px) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(px);
+    f.setBold(true);
+    return f;
+}
+
+void symbol(const QString& root, const QString& file, const QString& mass, const QString& element) {
+    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(kInk);
+    const QFont big = font(22), small = font(12);
+    const QFontMetricsF fb(big), fs(small);
+    const double width = fs.horizontalAdvance(mass) + 1 + fb.horizontalAdvance(element);
+    const double x = (kWidth - width) / 2, base = 27;
+    if (x < 1) fault(file + ": the symbol is wider than its picture");
+    p.setFont(small);
+    p.drawText(QPointF(x, base - fb.capHeight() + fs.capHeight()), mass);  // raised to the symbol's cap line
+    p.setFont(big);
+    p.drawText(QPointF(x + fs.horizontalAdvance(mass) + 1, base), element);
+    p.end();
+
+    // Red ink, and none of it touching the edges (the symbol is whole).
+    int red = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int xx = 0; xx < kWidth; ++xx) {
+            const QColor c = img.pixelColor(xx, y);
+            const bool ink = c.red() - c.green() > 60;
+            red += ink;
+            if (ink && (xx == 0 || y == 0 || xx == kWidth - 1 || y == kHeight - 1)) {
+                fault(file + ": the symbol touches the picture's edge");
+                xx = kWidth, y = kHeight;
+            }
+        }
+    if (red < 40) fault(file + ": too little red ink");
+    const QString path = root + QStringLiteral("/ZVpicts/radio/") + file;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
+    else std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zv_radiopics data-folder\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    symbol(root, QStringLiteral("u238.bmp"), QStringLiteral("238"), QStringLiteral("U"));
+    symbol(root, QStringLiteral("u235.bmp"), QStringLiteral("235"), QStringLiteral("U"));
+    symbol(root, QStringLiteral("th232.bmp"), QStringLiteral("232"), QStringLiteral("Th"));
+    symbol(root, QStringLiteral("k40.bmp"), QStringLiteral("40"), QStringLiteral("K"));
+    return g_faults ? 1 : 0;
+}

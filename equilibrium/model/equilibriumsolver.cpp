@@ -10,7 +10,9 @@ double power(double x, double n) { return n == 0 ? 1.0 : std::pow(x, n); }
 double numerator(const Mixture& m) { return power(m.C, m.c) * power(m.D, m.d); }
 double denominator(const Mixture& m) { return power(m.A, m.a) * power(m.B, m.b); }
 
-Direction direction(const Mixture& m, float K) {
+Direction direction(const Mixture& m, float K) { return direction(m, double(K)); }
+
+Direction direction(const Mixture& m, double K) {
     const double R = denominator(m);
     const double Q = R > 0 ? numerator(m) / R : 0.0;  // no value counts as 0
     const double k = K;
@@ -49,14 +51,16 @@ Mixture advanced(const Mixture& m, Direction dir, double x) {
     return t;
 }
 
-SolveResult solveEquilibrium(Mixture& m, float K) {
+SolveResult solveEquilibrium(Mixture& m, float K) { return solveEquilibrium(m, double(K)); }
+
+SolveResult solveEquilibrium(Mixture& m, double K) {
     SolveResult r;
     r.direction = direction(m, K);
     if (r.direction == Direction::None) return r;
     r.maxExtent = extentLimit(m, r.direction);
     double step = r.maxExtent / 2;
     const bool forward = r.direction == Direction::Forward;
-    const double kPrime = 1.0 / double(K);  // reverse constant, from the single value
+    const double kPrime = 1.0 / K;  // reverse constant, from the given value
     for (int pass = 0; pass < 60; ++pass) {
         const Mixture t = advanced(m, r.direction, step);
         const double q = forward ? numerator(t) / denominator(t) : denominator(t) / numerator(t);

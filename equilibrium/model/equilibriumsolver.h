@@ -40,6 +40,10 @@ Mixture advanced(const Mixture& m, Direction dir, double extent);
 // K is single precision, widened for the comparisons; the reverse run compares with
 // 1 / K computed from the single value.
 SolveResult solveEquilibrium(Mixture& m, float K);
+// The same run with K kept in double precision (a K made of double constants, such as
+// Ka Kb / Kw of a salt, is not rounded to single first); the float forms call these.
+Direction direction(const Mixture& m, double K);
+SolveResult solveEquilibrium(Mixture& m, double K);
 
 // Whether the 60 passes stay inside the extent limit: the quotient at the limit has
 // passed K (for a reverse run the reverse quotient has passed 1 / K). A K beyond that

@@ -1,4 +1,6 @@
+#include "saltph.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerSaltph() {}
+void registerSaltph() { saltph::registerForm(QStringLiteral("saltph")); }
 } // namespace zv::reactions

@@ -1,0 +1,45 @@
+#pragma once
+// pH of salts: the student picks a cation and an anion and reads the pH of a 1 M
+// solution of the salt they form, with a note for the insoluble hydroxides.
+#include "controls.h"
+#include "form.h"
+#include "saltphmodel.h"
+#include "shared.h"
+#include <QFrame>
+#include <QGroupBox>
+#include <array>
+
+namespace zv::reactions {
+
+class saltph : public FormT<saltph> {
+    Q_OBJECT
+public:
+    saltph();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void findph();
+    void cation_Click(int index);
+    void anion_Click(int index);
+    void ph_Change();
+    void mnuExit_Click();
+
+    QGroupBox* Frame1;
+    std::array<OptionButton*, salts::kCations> cation{};
+    QGroupBox* Frame2;
+    std::array<OptionButton*, salts::kAnions> anion{};
+    QFrame* Shape1;
+    Label* Label1;
+    Label* ph;
+    Label* Label2;
+    Label* labppt;
+    Label* range;
+    shell::ToolsMenu tools;
+
+    salts::SaltState state;
+
+private:
+    static int selected(const OptionButton* const* group, int n);
+};
+
+} // namespace zv::reactions

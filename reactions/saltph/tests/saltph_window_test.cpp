@@ -1,0 +1,117 @@
+// The salt pH window driven headless: what it shows at opening, the note for the
+// insoluble hydroxides as the choices change, the focus at opening, and the way back.
+#include "form.h"
+#include "instructions.h"
+#include "saltph.h"
+#include "shared.h"
+#include "windowtest.h"
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::reactions;
+
+namespace zv::reactions { void registerSaltph(); }
+
+namespace {
+
+struct SaltphWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerSaltph); }
+    static saltph* open() {
+        Form* m = Forms::show(QStringLiteral("reactmenu"));
+        if (m) m->setEnabled(false);  // as while one of its windows is open
+        saltph* w = saltph::show();
+        flush();
+        return w;
+    }
+    static void click(OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+};
+
+TEST_F(SaltphWindowTest, OpensNeutralWithTheNoteHidden) {
+    saltph* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ph->caption(), QStringLiteral("7"));
+    EXPECT_TRUE(w->cation[2]->isChecked());
+    EXPECT_TRUE(w->anion[0]->isChecked());
+    EXPECT_FALSE(w->labppt->isVisible());
+    EXPECT_FALSE(w->range->isVisible());
+    EXPECT_EQ(w->range->caption(), QStringLiteral("= 7"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("pH of Salts"));
+}
+
+TEST_F(SaltphWindowTest, NoteFollowsTheInsolubleHydroxides) {
+    saltph* w = open();
+    ASSERT_NE(w, nullptr);
+    // cation, anion to click, then the pH and whether the note shows.
+    struct Step { OptionButton* option; const char* ph; bool note; };
+    const Step steps[] = {
+        {w->anion[2], "14", false},      // NaOH dissolves
+        {w->cation[3], "12.4", true},    // Ca(OH)2
+        {w->cation[1], "9.4", true},     // Fe(OH)2 after Ca(OH)2: still shown
+        {w->cation[0], "11.62", false},  // NH4OH: hidden
+        {w->cation[4], "8.91", true},    // Ni(OH)2
+        {w->anion[3], "10", false},      // Ni(CN)2: another anion hides it
+        {w->cation[3], "11.85", false},  // Ca(CN)2: two cyanides
+        {w->cation[2], "11.7", false},   // NaCN: one
+        {w->anion[4], "7", false},
+        {w->cation[0], "4.63", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.option->objectName().toStdString());
+        click(s.option);
+        EXPECT_TRUE(s.option->isChecked());
+        EXPECT_EQ(w->ph->caption(), QString::fromLatin1(s.ph));
+        EXPECT_EQ(w->labppt->isVisible(), s.note);
+    }
+    EXPECT_EQ(w->range->caption(), QStringLiteral("<7"));
+    EXPECT_FALSE(w->range->isVisible());
+}
+
+TEST_F(SaltphWindowTest, FocusEntersEachGroupAtItsSelectedOption) {
+    saltph* w = open();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(w->focusRules());
+    // Shown: the cation group takes the focus at Na(+), which is selected, so nothing
+    // changes; had the focus landed on NH4(+) the pH would read 4.63.
+    EXPECT_EQ(w->focusWidget(), w->cation[2]);
+    EXPECT_EQ(w->ph->caption(), QStringLiteral("7"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), w->anion[0]);
+    EXPECT_TRUE(w->anion[0]->isChecked());
+    EXPECT_EQ(w->ph->caption(), QStringLiteral("7"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->cation[2]);
+    // An option given the focus while not selected becomes the choice and runs its click.
+    w->anion[1]->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(w->anion[1]->isChecked());
+    EXPECT_EQ(w->ph->caption(), QStringLiteral("8.57"));
+}
+
+TEST_F(SaltphWindowTest, ToolsAndExitReturnToTheMenu) {
+    saltph* w = open();
+    ASSERT_NE(w, nullptr);
+    w->tools.instruct->trigger();
+    flush();
+    EXPECT_EQ(shell::instructionFile, QStringLiteral("ZVinst\\saltph.txt"));
+    EXPECT_EQ(shell::instructionTitle, QStringLiteral("pH of Salts"));
+    ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
+    EXPECT_TRUE(msgs.empty());  // the text exists
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(saltph::existing(), nullptr);
+    EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+
+    // The window manager's close goes the same way.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(saltph::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+}
+
+} // namespace

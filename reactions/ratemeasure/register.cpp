@@ -1,4 +1,6 @@
+#include "rates1.h"
+
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRatemeasure() {}
+void registerRatemeasure() { rates1::registerForm(QStringLiteral("rates1")); }
 } // namespace zv::reactions

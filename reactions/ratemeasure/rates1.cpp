@@ -1,0 +1,154 @@
+#include "rates1.h"
+#include "fieldfile.h"
+#include "kit.h"
+#include "msgbox.h"
+
+namespace zv::reactions {
+
+using namespace kit;
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kGrey(192, 192, 192);
+} // namespace
+
+rates1::rates1() : FormT(QStringLiteral("rates1")) {
+    setWindowTitle(QStringLiteral("Rate Measurement"));
+    setClientSizeTwips(8250, 4965);
+    QWidget* c = client();
+    setBackColor(c, Qt::white);
+
+    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 1320, 840, 4575, 3015);
+    Image1 = image(c, QStringLiteral("Image1"), 480, 1920);
+    const char* const yNames[] = {"Label3", "Label8", "Label4", "Label5", "Label6", "Label7"};
+    const char* const yTexts[] = {"1.00", "0.80", "0.60", "0.40", "0.20", "0.00"};
+    const double yTops[] = {795, 1320, 1920, 2520, 3120, 3720};
+    for (int i = 0; i < 6; ++i)
+        yValues[i] = label(c, QString::fromLatin1(yNames[i]), QString::fromLatin1(yTexts[i]), 850, yTops[i], 435, 255);
+    Label1 = label(c, QStringLiteral("Label1"),
+                   QStringLiteral(" 0                500             1000            1500           2000"), 1200, 3960, 4935,
+                   255);
+    // The times are spaced with runs of blanks for the designed face; our face's blanks
+    // are narrower, so each run gets 5 pixels more to keep the numbers under their ticks.
+    QFont spaced = Label1->font();
+    spaced.setWordSpacing(5);
+    Label1->setFont(spaced);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Elapsed Time (minutes)"), 2640, 4320, 2295, 255);
+    Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("Choose a method of rate measurement:"), 6120, 360, 1815, 375);
+    Label9->setWordWrap(true);
+    setForeColor(Label9, QColor(0, 0, 255));
+    initialrate = option(c, QStringLiteral("initialrate"), QStringLiteral("Initial Rate"), 6120, 840, 1935, 255);
+    Instantrate = option(c, QStringLiteral("Instantrate"), QStringLiteral("Instantaneous Rate"), 6120, 1200, 1935, 255);
+    rateovertime = option(c, QStringLiteral("rateovertime"), QStringLiteral("Rate Over Time"), 6120, 1560, 1935, 255);
+    initiallab = label(c, QStringLiteral("initiallab"), QStringLiteral("The initial rate is shown by the red tangent line."),
+                       6120, 2160, 1695, 1215);
+    instantlab = label(c, QStringLiteral("instantlab"),
+                       QStringLiteral("Click on the curve to show the instantaneous rate at that point in the reaction."),
+                       6120, 2160, 1695, 1215);
+    overtimelab = label(c, QStringLiteral("overtimelab"),
+                        QStringLiteral("Click on two times to show the rate over that time interval."), 6120, 2160, 1695, 1215);
+    for (Label* l : {initiallab, instantlab, overtimelab}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackColor(l, kGrey);
+    }
+    ratelab = label(c, QStringLiteral("ratelab"), QString(), 6360, 3720, 1815, 735);
+    ratelab->setWordWrap(true);
+    ratelab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Picture1->setBackColor(Qt::white);  // the window-background colour
+    Picture1->setScale(0, 1, 500, 0);
+    initialrate->setChecked(true);  // the design's selection; Form_Load runs its click
+
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\ratemsmt.txt"), QStringLiteral("Rate Measurement"),
+                                [this] { mnuExit_Click(); });
+    tools.molecularweight->setObjectName(QStringLiteral("molecule"));
+    connect(initialrate, &OptionButton::click, this, &rates1::initialrate_Click);
+    connect(Instantrate, &OptionButton::click, this, &rates1::Instantrate_Click);
+    connect(rateovertime, &OptionButton::click, this, &rates1::rateovertime_Click);
+    connect(Picture1, &PictureBox::mouseUp, this, &rates1::Picture1_MouseUp);
+}
+
+void rates1::Form_Load() {
+    // The axis title is decoration: without its picture the window still measures rates.
+    try {
+        loadInto(Image1, QStringLiteral("ZVpicts\\rates1\\h2o2.bmp"));
+    } catch (const DataError& e) {
+        msgBox(e.text);
+    }
+    initialrate_Click();
+}
+
+void rates1::drawcurve() {
+    Picture1->cls();
+    {
+        BusyCursor busy;
+        curve.compute();
+    }
+    PictureBox::Batch batch(*Picture1);
+    const QColor ink = Picture1->foreColor;
+    for (int i = 0; i < ratecurve::kLastPoint; ++i)
+        Picture1->line(curve.x[i], curve.concentration[i], curve.x[i + 1], curve.concentration[i + 1], ink);
+    for (double x : {125.0, 250.0, 375.0}) Picture1->line(x, 0, x, 0.03, ink);
+    for (int k = 0; k <= 5; ++k) Picture1->line(0, 0.2 * k, 20, 0.2 * k, ink);
+}
+
+void rates1::showExplanation(Label* shown) {
+    for (Label* l : {initiallab, instantlab, overtimelab}) l->setVisible(l == shown);
+}
+
+void rates1::initialrate_Click() {
+    drawcurve();
+    Picture1->line(0, 1, 125, ratecurve::initialTangentEnd(curve), kRed);
+    showExplanation(initiallab);
+    ratelab->setCaption(ratecurve::initialRateText());
+}
+
+void rates1::Instantrate_Click() {
+    drawcurve();
+    ratelab->setCaption(QString());
+    showExplanation(instantlab);
+}
+
+void rates1::rateovertime_Click() {
+    drawcurve();
+    ratelab->setCaption(QString());
+    showExplanation(overtimelab);
+}
+
+void rates1::Picture1_MouseUp(int, int, double X, double) {
+    X = ratecurve::clickX(X);
+    if (Instantrate->isChecked()) {
+        const float c = curve.at(X);
+        rate = ratecurve::instantRate(c);
+        const ratecurve::Segment s = ratecurve::tangent(X, c, rate);
+        Picture1->drawWidth = 2;
+        Picture1->line(s.x1, s.y1, s.x2, s.y2, kRed);
+        Picture1->drawWidth = 1;
+        ratelab->setCaption(ratecurve::instantRateText(ratecurve::clickTime(X), rate));
+    } else if (rateovertime->isChecked()) {
+        if (secondClickPending != QLatin1String("True")) {
+            secondClickPending = QStringLiteral("True");
+            firstTime = ratecurve::clickTime(X);
+            firstConcentration = curve.at(X);
+            ratelab->setCaption(QStringLiteral("Pick a second time."));
+            return;
+        }
+        const int16_t t2 = ratecurve::clickTime(X);
+        if (t2 == firstTime) return;  // no interval yet: wait for another time
+        secondTime = t2;
+        secondConcentration = curve.at(X);
+        secondClickPending = QStringLiteral("False");
+        Picture1->drawWidth = 2;
+        Picture1->line(firstTime / 4.0, firstConcentration, secondTime / 4.0, secondConcentration, kRed);
+        Picture1->drawWidth = 1;
+        const float average = ratecurve::averageRate(firstTime, firstConcentration, secondTime, secondConcentration);
+        ratelab->setCaption(ratecurve::averageRateText(firstTime, secondTime, average));
+    }
+}
+
+void rates1::mnuExit_Click() { unload(); }
+
+void rates1::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
+
+} // namespace zv::reactions

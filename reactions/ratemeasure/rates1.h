@@ -1,0 +1,54 @@
+#pragma once
+// Rate measurement: one concentration-time curve of a first-order decomposition, on
+// which the student measures the initial rate (a tangent at time 0), the rate at a
+// clicked time (a tangent there) and the average rate between two clicked times.
+#include "controls.h"
+#include "form.h"
+#include "picturebox.h"
+#include "ratemeasuremodel.h"
+#include "shared.h"
+#include <QLabel>
+#include <array>
+
+namespace zv::reactions {
+
+class rates1 : public FormT<rates1> {
+    Q_OBJECT
+public:
+    rates1();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    void initialrate_Click();
+    void Instantrate_Click();
+    void rateovertime_Click();
+    void Picture1_MouseUp(int button, int shift, double X, double Y);
+    void mnuExit_Click();
+
+    PictureBox* Picture1;
+    QLabel* Image1;
+    std::array<Label*, 6> yValues{};  // Label3, Label8, Label4, Label5, Label6, Label7
+    Label* Label1;
+    Label* Label2;
+    Label* Label9;
+    OptionButton* initialrate;
+    OptionButton* Instantrate;
+    OptionButton* rateovertime;
+    Label* initiallab;
+    Label* instantlab;
+    Label* overtimelab;
+    Label* ratelab;
+    shell::ToolsMenu tools;
+
+    ratecurve::Curve curve;
+    float rate = 0;
+    int16_t firstTime = 0, secondTime = 0;
+    float firstConcentration = 0, secondConcentration = 0;
+    QString secondClickPending;  // "True" between the two clicks of an average rate
+
+private:
+    void drawcurve();
+    void showExplanation(Label* shown);
+};
+
+} // namespace zv::reactions

@@ -1,0 +1,176 @@
+// The rate-measurement window driven headless: what it shows at opening, mouse releases
+// on (and beyond) the plot in each method, and the way back to the menu.
+#include "form.h"
+#include "rates1.h"
+#include "shared.h"
+#include "windowtest.h"
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::reactions;
+
+namespace zv::reactions { void registerRatemeasure(); }
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+struct Rates1WindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerRatemeasure); }
+    static rates1* open() {
+        Form* m = Forms::show(QStringLiteral("reactmenu"));
+        if (m) m->setEnabled(false);  // as while one of its windows is open
+        rates1* w = rates1::show();
+        flush();
+        return w;
+    }
+    // A mouse button released over the picture box at the user point (X, Y), which may
+    // lie outside it (a drag that ends beside the plot).
+    static void release(rates1* w, double X, double Y = 0.5) {
+        PictureBox* p = w->Picture1;
+        const QPointF local = p->toPixel(X, Y) + QPointF(p->contentsRect().topLeft());
+        QMouseEvent e(QEvent::MouseButtonRelease, local, p->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(p, &e);
+    }
+    // Whether the red of a tangent or secant lies on the user point (within a pixel).
+    static bool redAt(PictureBox* p, double x, double y) {
+        const QPointF px = p->toPixel(x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint q(int(px.x()) + dx, int(px.y()) + dy);
+                if (p->image().rect().contains(q) && QColor(p->image().pixel(q)) == kRed) return true;
+            }
+        return false;
+    }
+    static bool inkAt(PictureBox* p, double x, double y) {
+        const QPointF px = p->toPixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint q(int(px.x()), int(px.y()) + dy);
+            if (p->image().rect().contains(q) && QColor(p->image().pixel(q)) == QColor(Qt::black)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Rates1WindowTest, OpensWithTheCurveAndTheInitialTangent) {
+    rates1* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rate Measurement"));
+    EXPECT_TRUE(w->initialrate->isChecked());
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Initial rate is -0.00106 M/min."));
+    EXPECT_TRUE(w->initiallab->isVisible());
+    EXPECT_FALSE(w->instantlab->isVisible());
+    EXPECT_FALSE(w->overtimelab->isVisible());
+    EXPECT_EQ(w->Image1->pixmap().size(), QSize(19, 43));
+    PictureBox* p = w->Picture1;
+    // The curve from 1 at t = 0 to 0.12 at 2000 minutes, and ticks on both axes.
+    EXPECT_TRUE(inkAt(p, 250, w->curve.concentration[250]));
+    EXPECT_TRUE(inkAt(p, 499, w->curve.concentration[499]));
+    EXPECT_TRUE(inkAt(p, 10, 0.4));
+    // The red tangent from (0, 1) to (125, 0.4745), halfway at 0.737, off the curve (0.767).
+    EXPECT_TRUE(redAt(p, 62.5, (1 + 0.4745) / 2));
+    EXPECT_FALSE(redAt(p, 62.5, 0.767));
+    // A click in this method does nothing.
+    release(w, 75);
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Initial rate is -0.00106 M/min."));
+    EXPECT_FALSE(redAt(p, 75, w->curve.concentration[75]));
+}
+
+TEST_F(Rates1WindowTest, InstantaneousTangentsWhereverTheButtonIsReleased) {
+    rates1* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Instantrate->setValue(true);
+    EXPECT_EQ(w->ratelab->caption(), QString());
+    EXPECT_TRUE(w->instantlab->isVisible());
+    EXPECT_FALSE(w->initiallab->isVisible());
+    EXPECT_FALSE(redAt(w->Picture1, 62.5, (1 + 0.4745) / 2));  // the method's choice cleared it
+
+    struct Case { double X; const char* text; };
+    const Case cases[] = {
+        {75, "Rate at t= 300 minutes = -.0007 M/min."},
+        {0, "Rate at t= 0 minutes = -.0010 M/min."},
+        {-30, "Rate at t= 0 minutes = -.0010 M/min."},      // left of the plot
+        {500, "Rate at t= 2000 minutes = -.0001 M/min."},   // the right edge: the last point
+        {620, "Rate at t= 2480 minutes = 0 M/min."},        // right of the plot
+        {1e7, "Rate at t= 32767 minutes = 0 M/min."},       // far beyond: still within the table
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.X);
+        release(w, c.X);
+        EXPECT_EQ(w->ratelab->caption(), QString::fromLatin1(c.text));
+    }
+    // The tangents add up: the one at 300 minutes is still there, centred on the curve.
+    EXPECT_TRUE(redAt(w->Picture1, 75, w->curve.concentration[75]));
+    EXPECT_TRUE(redAt(w->Picture1, 100, w->curve.concentration[75] - 100 * w->curve.concentration[75] * 0.00106f));
+}
+
+TEST_F(Rates1WindowTest, AverageRateBetweenTwoTimesInEitherOrder) {
+    rates1* w = open();
+    ASSERT_NE(w, nullptr);
+    w->rateovertime->setValue(true);
+    EXPECT_TRUE(w->overtimelab->isVisible());
+    EXPECT_EQ(w->secondClickPending, QString());
+    const QString between = QStringLiteral("Rate between 0 min. and 2000 min.  is -4.39E-04 M/min.");
+
+    release(w, 0);
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Pick a second time."));
+    EXPECT_EQ(w->secondClickPending, QStringLiteral("True"));
+    release(w, 0.1);  // the same time once rounded: still waiting, nothing drawn
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Pick a second time."));
+    EXPECT_EQ(w->secondClickPending, QStringLiteral("True"));
+    release(w, 500);
+    EXPECT_EQ(w->ratelab->caption(), between);
+    EXPECT_EQ(w->secondClickPending, QStringLiteral("False"));
+    const double middle = (1 + w->curve.concentration[500]) / 2;
+    EXPECT_TRUE(redAt(w->Picture1, 250, middle));
+
+    // The later time first: the same rate, with the times in the order clicked.
+    release(w, 500);
+    release(w, 0);
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Rate between 2000 min. and 0 min.  is -4.39E-04 M/min."));
+
+    // Both beyond the curve's end, the second far right of the plot: rate 0.
+    release(w, 600);
+    release(w, 40000);
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Rate between 2400 min. and 32767 min.  is 0 M/min."));
+
+    // A measurement begun before a change of method is finished by the next click in it.
+    release(w, 0);
+    w->Instantrate->setValue(true);
+    w->rateovertime->setValue(true);
+    EXPECT_FALSE(redAt(w->Picture1, 250, middle));  // the method's choice cleared the secant
+    EXPECT_EQ(w->secondClickPending, QStringLiteral("True"));
+    release(w, 500);
+    EXPECT_EQ(w->ratelab->caption(), between);
+}
+
+TEST_F(Rates1WindowTest, ToolsAndExitReturnToTheMenu) {
+    rates1* w = open();
+    ASSERT_NE(w, nullptr);
+    w->tools.instruct->trigger();
+    flush();
+    EXPECT_EQ(shell::instructionFile, QStringLiteral("ZVinst\\ratemsmt.txt"));
+    EXPECT_EQ(shell::instructionTitle, QStringLiteral("Rate Measurement"));
+    ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
+    EXPECT_TRUE(msgs.empty());
+    w->tools.mnuExit->trigger();
+    flush();
+    EXPECT_EQ(rates1::existing(), nullptr);
+    EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    flush();
+    EXPECT_EQ(rates1::existing(), nullptr);
+    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// zv_ratemeasurepics: draws the picture of the rate-measurement window.
+//
+//   QT_QPA_PLATFORM=offscreen zv_ratemeasurepics /work/main/data
+//
+// writes (PNG data under the name the window loads)
+//   ZVpicts/rates1/h2o2.bmp   the concentration axis title [H2O2], written upward (19 x 43)
+//
+// The picture is checked as a person would look at it: the right size, ink in it, and
+// the whole title inside the picture with a margin.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+int g_faults = 0;
+
+void fault(const QString& what) {
+    std::fprintf(stderr, "ratemeasurepics: %s\n", qPrintable(what));
+    ++g_faults;
+}
+
+QFont sans(int px, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// The text "[H2O2]" with its 2s as subscripts, from a baseline at x; returns the end.
+double formula(QPainter* p, double x, double base, bool draw) {
+    const QFont big = sans(11, true), small = sans(8, true);
+    const QFontMetricsF fb(big), fs(small);
+    for (QChar ch : QStringLiteral("[H2O2]")) {
+        const bool sub = ch.isDigit();
+        if (draw) {
+            p->setFont(sub ? small : big);
+            p->drawText(QPointF(x, sub ? base + 3 : base), QString(ch));
+        }
+        x += sub ? fs.horizontalAdvance(ch) : fb.horizontalAdvance(ch);
+    }
+    return x;
+}
+
+// 19 x 43 px: the title rotated a quarter turn, read from the bottom up, centred.
+void concentrationTitle(const QString& root) {
+    const int w = 19, h = 43;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+    const double length = formula(&p, 0, 0, false);
+    if (length > h - 2) fault(QStringLiteral("h2o2.bmp: the title is longer than the picture"));
+    // After the turn, x runs up the picture and y to the right; the baseline stands so
+    // that capitals and the lowered 2s both fit across the 19 pixels.
+    p.translate(w / 2.0 + 5, (h + length) / 2.0);
+    p.rotate(-90);
+    formula(&p, 0, 0, true);
+    p.end();
+
+    // Ink inside, and none on the outer pixel ring (nothing cut off).
+    int ink = 0, edge = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++ink;
+                if (x == 0 || y == 0 || x == w - 1 || y == h - 1) ++edge;
+            }
+    if (ink < 40) fault(QStringLiteral("h2o2.bmp: hardly any ink"));
+    if (edge) fault(QStringLiteral("h2o2.bmp: the title touches the edge"));
+    const QString path = root + QStringLiteral("/ZVpicts/rates1/h2o2.bmp");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zv_ratemeasurepics DATA_FOLDER\n");
+        return 2;
+    }
+    concentrationTitle(QString::fromLocal8Bit(argv[1]));
+    if (g_faults) return 1;
+    std::printf("ratemeasurepics: picture written under %s/ZVpicts/rates1\n", argv[1]);
+    return 0;
+}

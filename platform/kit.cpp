@@ -16,6 +16,11 @@ QFont face(const QString& family, double points, bool bold, bool italic) {
     return f;
 }
 
+QFont narrow(QFont f) {
+    f.setStretch(QFont::SemiCondensed);
+    return f;
+}
+
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
     if (w->parentWidget() != parent) w->setParent(parent);
     placeInTwips(w, left, top, width, height);

@@ -23,6 +23,10 @@ namespace zv::kit {
 QFont face(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25, bool bold = false,
            bool italic = false);
 
+// The same face in its narrower cut: our stand-ins for the designed faces run wider, and
+// a caption that must stay within its designed box takes this one.
+QFont narrow(QFont f);
+
 // Places w on `parent` at a twips rectangle (reparenting it when needed).
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 

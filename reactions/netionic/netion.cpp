@@ -16,13 +16,9 @@ namespace {
 const QColor kGrey(192, 192, 192);
 // Our stand-in for the design's bold face runs wider than it did; the narrower cut of the
 // same family keeps the captions within the boxes the design gave them.
-QFont narrow(double points, bool isBold) {
-    QFont f = face(QStringLiteral("MS Sans Serif"), points, isBold);
-    f.setStretch(QFont::SemiCondensed);
-    return f;
-}
-QFont bold(double points) { return narrow(points, true); }
-QFont buttonFace() { return narrow(8.25, false); }
+QFont narrowFace(double points, bool isBold) { return narrow(face(QStringLiteral("MS Sans Serif"), points, isBold)); }
+QFont bold(double points) { return narrowFace(points, true); }
+QFont buttonFace() { return narrowFace(8.25, false); }
 // A mark is a single-line border; an unmarked box or sign has none.
 void setMarked(QFrame* f, bool on) {
     f->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);

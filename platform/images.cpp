@@ -1,6 +1,7 @@
 #include "images.h"
 #include "datapaths.h"
 #include "fieldfile.h"
+#include "msgbox.h"
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -86,5 +87,16 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
 }
 
 QImage loadPicture(const QString& name) { return loadPictureSized(name, QSize()); }
+
+QImage pictureOrBlank(const QString& name) {
+    try {
+        return loadPicture(name);
+    } catch (const DataError& e) {
+        msgBox(e.text);
+    } catch (const std::exception& e) {
+        msgBox(QString::fromUtf8(e.what()));
+    }
+    return QImage();
+}
 
 } // namespace zv

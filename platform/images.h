@@ -10,4 +10,8 @@ namespace zv {
 QImage loadPicture(const QString& name);
 // Renders an SVG (or any picture) at a given pixel size.
 QImage loadPictureSized(const QString& name, const QSize& size);
+// The same as loadPicture for a picture a window can do without: a missing or unreadable
+// one is named in a message and comes back empty, so its holder stays blank and the
+// window goes on.
+QImage pictureOrBlank(const QString& name);
 } // namespace zv

@@ -166,6 +166,12 @@ void showImage(QLabel* l, const QImage& img) {
 
 void loadInto(QLabel* l, const QString& pictureName) { showImage(l, loadPicture(pictureName)); }
 
+void loadOrBlank(QLabel* l, const QString& pictureName) {
+    const QImage img = pictureOrBlank(pictureName);
+    if (img.isNull()) l->clear();
+    else showImage(l, img);
+}
+
 LineShape::LineShape(QWidget* parent, double x1, double y1, double x2, double y2, int width, const QColor& color)
     : QWidget(parent), m_width(width), m_color(color) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

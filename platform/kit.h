@@ -70,6 +70,9 @@ QLabel* image(QWidget* parent, const QString& name, double left, double top);
 // Shows a data picture at its own pixel size in an image control. Throws DataError
 // naming the picture when it is missing (call it from Form_Load, never a constructor).
 void loadInto(QLabel* image, const QString& pictureName);
+// loadInto for a picture the window can do without: a missing one is named in a message
+// and the image control keeps its place and size, blank.
+void loadOrBlank(QLabel* image, const QString& pictureName);
 void showImage(QLabel* image, const QImage& img);
 
 // A straight line between two points given in twips of its parent (the old Line control).

@@ -16,28 +16,11 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// A picture by its program name. A missing or unreadable one is named in a message and
-// comes back empty, so its holder stays blank and the window goes on.
-QImage picture(const QString& name) {
-    try {
-        return loadPicture(name);
-    } catch (const DataError& e) {
-        msgBox(e.text);
-    } catch (const std::exception& e) {
-        msgBox(QString::fromUtf8(e.what()));
-    }
-    return QImage();
-}
-
 // Image holders take the size of their picture; a blank one keeps its place and size.
-void showIn(QLabel* holder, const QString& name) {
-    const QImage img = picture(name);
-    if (img.isNull()) holder->clear();
-    else showImage(holder, img);
-}
+void showIn(QLabel* holder, const QString& name) { loadOrBlank(holder, name); }
 
 // Picture boxes show their picture from the top left corner, unscaled.
-void showIn(PictureBox* holder, const QString& name) { holder->setPicture(picture(name)); }
+void showIn(PictureBox* holder, const QString& name) { holder->setPicture(pictureOrBlank(name)); }
 
 QString fileName(const char* name) { return QString::fromLatin1(name); }
 
@@ -137,7 +120,7 @@ void ecell::fitHolders() {
 void ecell::Form_Load() {
     fitHolders();
     // The window's own pictures: the cell, the legends and the two arrow templates.
-    Picture1->setPicture(picture(QStringLiteral("ZVpicts\\ecell\\cell.bmp")));
+    Picture1->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\ecell\\cell.bmp")));
     showIn(Image2, QStringLiteral("ZVpicts\\ecell\\leftlegend.bmp"));
     showIn(Image3, QStringLiteral("ZVpicts\\ecell\\rightlegend.bmp"));
     showIn(leftarrow, QStringLiteral("ZVpicts\\ecell\\leftarrow.bmp"));

@@ -13,16 +13,6 @@ using namespace kit;
 namespace {
 const QColor kGrey(192, 192, 192);
 QFont bold() { return face(QStringLiteral("MS Sans Serif"), 8.25, true); }
-
-// A picture of the window; a missing one is named in a message and its holder stays blank.
-QImage picture(const QString& name) {
-    try {
-        return loadPicture(name);
-    } catch (const DataError& e) {
-        msgBox(e.text);
-    }
-    return QImage();
-}
 } // namespace
 
 electrolysis::electrolysis() : FormT(QStringLiteral("electrolysis")) {
@@ -110,10 +100,10 @@ electrolysis::electrolysis() : FormT(QStringLiteral("electrolysis")) {
 }
 
 void electrolysis::Form_Load() {
-    Picture2->setPicture(picture(QStringLiteral("ZVpicts\\electrol\\switchopen.bmp")));
-    Picture1->setPicture(picture(QStringLiteral("ZVpicts\\electrol\\switchclosed.bmp")));
-    Gamps->setPicture(picture(QStringLiteral("ZVpicts\\electrol\\ampdial.bmp")));
-    electrode->setPicture(picture(QStringLiteral("ZVpicts\\electrol\\cell.bmp")));
+    Picture2->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\electrol\\switchopen.bmp")));
+    Picture1->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\electrol\\switchclosed.bmp")));
+    Gamps->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\electrol\\ampdial.bmp")));
+    electrode->setPicture(pictureOrBlank(QStringLiteral("ZVpicts\\electrol\\cell.bmp")));
     // The needle turns about the dial's pivot and reaches its scale.
     const int reach = kDialRadius + 2;  // the gauge shortens the needle by 2 pixels
     Gamps->setInnerMargins(kDialPivotX - reach, 0, Gamps->width() - 1 - (kDialPivotX + reach),

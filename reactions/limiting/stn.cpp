@@ -134,12 +134,7 @@ void stn::Form_Load() {
 void stn::Form_Unload(bool&) { Forms::enable(QStringLiteral("reactmenu"), true); }
 
 void stn::showSetPicture(const QString& name) {
-    try {
-        Picture1->setPicture(loadPicture(name));
-    } catch (const DataError& e) {
-        Picture1->setPicture(QImage());
-        msgBox(e.text);
-    }
+    Picture1->setPicture(pictureOrBlank(name));
 }
 
 void stn::Option_Click(int k) {

@@ -95,15 +95,7 @@ void netion::Form_Load() {
 }
 
 void netion::pictureInto(PictureBox* box, const QString& name) {
-    try {
-        box->setPicture(loadPicture(name));
-    } catch (const DataError& e) {
-        box->setPicture(QImage());
-        msgBox(e.text);
-    } catch (const std::exception& e) {
-        box->setPicture(QImage());
-        msgBox(QString::fromUtf8(e.what()));
-    }
+    box->setPicture(pictureOrBlank(name));
 }
 
 void netion::showDrill() {

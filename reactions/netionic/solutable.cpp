@@ -20,11 +20,7 @@ solutable::solutable() : FormT(QStringLiteral("solutable")) {
 
 void solutable::Form_Load() {
     // A missing picture leaves the window blank but still closable.
-    try {
-        loadInto(table, QStringLiteral("ZVpicts\\netionic\\soltable.bmp"));
-    } catch (const DataError& e) {
-        msgBox(e.text);
-    }
+    loadOrBlank(table, QStringLiteral("ZVpicts\\netionic\\soltable.bmp"));
 }
 
 } // namespace zv::reactions

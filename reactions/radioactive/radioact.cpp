@@ -71,13 +71,7 @@ void radioact::Form_Load() {
     setTopTwips((screenHeightTwips() - 7600) / 2);
     // A missing symbol is named and its place stays blank; the window works without it.
     const std::array<QLabel*, 4> symbols{Image4, Image1, Image3, Image2};
-    for (size_t i = 0; i < symbols.size(); ++i) {
-        try {
-            loadInto(symbols[i], QString::fromLatin1(kIsotopes[i].picture));
-        } catch (const DataError& e) {
-            msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
-        }
-    }
+    for (size_t i = 0; i < symbols.size(); ++i) loadOrBlank(symbols[i], QString::fromLatin1(kIsotopes[i].picture));
     // The movie control names a clip it cannot open and leaves its box blank.
     openClip(MMControl1, Picture2, QStringLiteral("movies\\radioex.avi"));
     openClip(MMControl2, Picture3, QStringLiteral("movies\\radiosh.avi"));

@@ -71,11 +71,7 @@ rates1::rates1() : FormT(QStringLiteral("rates1")) {
 
 void rates1::Form_Load() {
     // The axis title is decoration: without its picture the window still measures rates.
-    try {
-        loadInto(Image1, QStringLiteral("ZVpicts\\rates1\\h2o2.bmp"));
-    } catch (const DataError& e) {
-        msgBox(e.text);
-    }
+    loadOrBlank(Image1, QStringLiteral("ZVpicts\\rates1\\h2o2.bmp"));
     initialrate_Click();
 }
 

@@ -12,20 +12,6 @@ namespace zv::reactions {
 using namespace kit;
 namespace rm = ratesmodel;
 
-namespace {
-// A missing picture is named in a message; its holder stays blank and the window goes on.
-QImage pictureOrBlank(const QString& name) {
-    try {
-        return loadPicture(name);
-    } catch (const DataError& e) {
-        msgBox(e.text);
-    } catch (const std::exception& e) {
-        msgBox(QString::fromUtf8(e.what()));
-    }
-    return {};
-}
-} // namespace
-
 rates::rates() : FormT(QStringLiteral("rates")) {
     setWindowTitle(QStringLiteral("Rates of Reaction"));
     setClientSizeTwips(9480, 5505);

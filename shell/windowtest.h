@@ -4,6 +4,7 @@
 // unloaded so the next test starts from the program as it opens.
 #include "form.h"
 #include "msgbox.h"
+#include "picturebox.h"
 #include "picturemenu.h"
 #include <QCoreApplication>
 #include <QFont>
@@ -42,6 +43,24 @@ struct WindowTest : ::testing::Test {
         }
         flush();
         setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    // Whether colour c stands within `reach` pixels of a user point of a picture box.
+    static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c, int reach = 3) {
+        const QPoint p = box->toPixel(x, y).toPoint();
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
+            }
+        return false;
+    }
+    // Whether a picture box shows nothing but its back colour.
+    static bool blank(const PictureBox* box) {
+        const QImage& img = box->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != box->backColor().rgb()) return false;
+        return true;
     }
     // Runs the deletes and events a closed window leaves behind.
     static void flush() {

@@ -41,15 +41,8 @@ struct ThermoWindowTest : WindowTest {
         menu->menuselect_Click(index);
         return menu;
     }
-    // Whether the colour stands within a few pixels of a user point of a picture box.
     static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c) {
-        const QPoint p = box->toPixel(x, y).toPoint();
-        for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -4; dx <= 4; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
-            }
-        return false;
+        return WindowTest::drawnNear(box, x, y, c, 4);
     }
     static QAction* action(Form* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
 };

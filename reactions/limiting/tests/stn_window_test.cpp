@@ -34,23 +34,6 @@ struct StnTest : WindowTest {
     static void right(stn* w, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::mouseClick(w->r1add, Qt::RightButton);
     }
-    // Whether a dot of this colour stands within a few pixels of a plot point.
-    static bool dotNear(const PictureBox* box, double x, double y, const QColor& c) {
-        const QPoint p = box->toPixel(x, y).toPoint();
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
-            }
-        return false;
-    }
-    static bool blank(const PictureBox* box) {
-        const QImage& img = box->image();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y).rgb() != QColor(Qt::white).rgb()) return false;
-        return true;
-    }
     static std::array<double, 4> chart(const stn* w) {
         return {w->Graph1->point(1), w->Graph1->point(2), w->Graph1->point(3), w->Graph1->point(4)};
     }
@@ -91,7 +74,7 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 50.0"));
     // 50 g AgNO3 on 20 g NaCl: AgNO3 limits, 50 / 169.87 x 143.32 g AgCl.
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1g"));
-    EXPECT_TRUE(dotNear(w->plot, 50, 42.1, qbColor(1)));
+    EXPECT_TRUE(drawnNear(w->plot, 50, 42.1, qbColor(1)));
     left(w, 15);
     EXPECT_EQ(w->addedGrams, 200);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
@@ -137,7 +120,7 @@ TEST_F(StnTest, FortyGramsStartsAgainInRed) {
     stn* w = open();
     ASSERT_NE(w, nullptr);
     left(w, 3);
-    EXPECT_TRUE(dotNear(w->plot, 30, 25.3, qbColor(1)));
+    EXPECT_TRUE(drawnNear(w->plot, 30, 25.3, qbColor(1)));
     QTest::mouseClick(w->Option7, Qt::LeftButton);
     EXPECT_EQ(w->fixedGrams, 40);
     EXPECT_EQ(w->addedGrams, 0);
@@ -147,15 +130,15 @@ TEST_F(StnTest, FortyGramsStartsAgainInRed) {
     left(w, 12);
     // 120 g AgNO3 on 40 g NaCl: NaCl limits, 40 / 58.44 x 143.32 = 98.09 g.
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 98.0g"));
-    EXPECT_TRUE(dotNear(w->plot, 120, 98.0, qbColor(4)));
-    EXPECT_FALSE(dotNear(w->plot, 120, 98.0, qbColor(1)));
+    EXPECT_TRUE(drawnNear(w->plot, 120, 98.0, qbColor(4)));
+    EXPECT_FALSE(drawnNear(w->plot, 120, 98.0, qbColor(1)));
     // Choosing 40 g again changes nothing.
     QTest::mouseClick(w->Option7, Qt::LeftButton);
     EXPECT_EQ(w->addedGrams, 120);
-    EXPECT_TRUE(dotNear(w->plot, 120, 98.0, qbColor(4)));
+    EXPECT_TRUE(drawnNear(w->plot, 120, 98.0, qbColor(4)));
     QTest::mouseClick(w->Option8, Qt::LeftButton);
     left(w);
-    EXPECT_TRUE(dotNear(w->plot, 10, 8.43, qbColor(0)));
+    EXPECT_TRUE(drawnNear(w->plot, 10, 8.43, qbColor(0)));
 }
 
 TEST_F(StnTest, DotAndBarShowTheSameMix) {
@@ -181,8 +164,8 @@ TEST_F(StnTest, DotAndBarShowTheSameMix) {
     QTest::mouseClick(w->dot, Qt::LeftButton);
     EXPECT_TRUE(w->plot->isVisible());
     EXPECT_FALSE(w->Graph1->isVisible());
-    EXPECT_TRUE(dotNear(w->plot, 71, 49.0, qbColor(1)));
-    EXPECT_TRUE(dotNear(w->plot, 40, 33.7, qbColor(1)));
+    EXPECT_TRUE(drawnNear(w->plot, 71, 49.0, qbColor(1)));
+    EXPECT_TRUE(drawnNear(w->plot, 40, 33.7, qbColor(1)));
     EXPECT_EQ(w->Graph1->labels(), (QStringList{"reactant 1", "reactant2", "product 1", "product 2"}));
     EXPECT_EQ(w->Graph1->axisTitle(), QStringLiteral("Grams"));
 }
@@ -202,7 +185,7 @@ TEST_F(StnTest, ChoosingAReactionStartsTheSeriesAgain) {
     EXPECT_EQ(w->Label5->caption(), QStringLiteral("NaOH"));
     EXPECT_EQ(w->Label12->caption(), QStringLiteral("g FeCl3"));
     EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
-    EXPECT_FALSE(dotNear(w->plot, 40, 33.7, qbColor(0)));
+    EXPECT_FALSE(drawnNear(w->plot, 40, 33.7, qbColor(0)));
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
     // The button of the reaction already shown starts again too: grams match products.
     left(w, 3);

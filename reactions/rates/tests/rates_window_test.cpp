@@ -31,23 +31,6 @@ struct RatesWindowTest : WindowTest {
         menu->menuselect_Click(2);
         return rates::existing();
     }
-    // Whether the colour stands within a few pixels of a user point of a picture box.
-    static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c) {
-        const QPoint p = box->toPixel(x, y).toPoint();
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
-            }
-        return false;
-    }
-    static bool blank(const PictureBox* box) {
-        const QImage& img = box->image();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != box->backColor().rgb()) return false;
-        return true;
-    }
     static QColor solution(const rates* w) { return w->Picture2->backColor(); }
 };
 

@@ -46,6 +46,25 @@ void openAndPaint(benchmark::State& state) {
     openAndPaintThen<W>(state, [] {});
 }
 
+// Times one handler an iteration on a window opened once, outside the timing: step(w, n)
+// with n counting from 0, then the window repainted and its events run, as a click would
+// leave it on screen.
+template <class W, class Step>
+void eachHandler(benchmark::State& state, Step step) {
+    fonts();
+    W* w = W::show();
+    if (!w) { state.SkipWithError("window could not be created"); return; }
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        step(w, n++);
+        w->repaint();
+        QCoreApplication::processEvents();
+    }
+    w->unload();
+    flush();
+}
+
 // Times T::load() and show() to the first paint, for windows built hidden and shown apart.
 template <class T>
 void loadShowAndPaint(benchmark::State& state) {

@@ -21,25 +21,10 @@ using namespace zv::thermo;
 
 using zv::bench::flush;
 using zv::bench::fonts;
+using zv::bench::eachHandler;
 using zv::bench::openAndPaint;
 
 namespace {
-
-// Runs one handler per iteration on an open window, then lets it paint what changed.
-template <class W, class Step>
-void handler(benchmark::State& state, Step step) {
-    fonts();
-    W* w = W::show();
-    if (!w) { state.SkipWithError("window could not be created"); return; }
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (auto _ : state) {
-        step(w, n++);
-        QCoreApplication::processEvents();
-    }
-    w->unload();
-    flush();
-}
 
 void BM_SpecificHeatOpen(benchmark::State& s) { openAndPaint<sheat1>(s); }
 void BM_CalorimeterOpen(benchmark::State& s) { openAndPaint<calform>(s); }
@@ -49,41 +34,41 @@ void BM_HessOpen(benchmark::State& s) { openAndPaint<hess>(s); }
 void BM_HeatTransferOpen(benchmark::State& s) { openAndPaint<heattrans>(s); }
 
 void BM_SpecificHeatFlameBar(benchmark::State& s) {
-    handler<sheat1>(s, [](sheat1* w, int n) { w->flamet->setValue(n % 2 ? 2 : 4); });
+    eachHandler<sheat1>(s, [](sheat1* w, int n) { w->flamet->setValue(n % 2 ? 2 : 4); });
 }
 void BM_SpecificHeatMassOption(benchmark::State& s) {
-    handler<sheat1>(s, [](sheat1* w, int n) { (n % 2 ? w->Option3 : w->Option4)->setValue(true); });
+    eachHandler<sheat1>(s, [](sheat1* w, int n) { (n % 2 ? w->Option3 : w->Option4)->setValue(true); });
 }
 void BM_SpecificHeatTick(benchmark::State& s) {
-    handler<sheat1>(s, [](sheat1* w, int) {
+    eachHandler<sheat1>(s, [](sheat1* w, int) {
         if (!w->heat->isEnabled()) w->reset_Click();
         if (w->heat->isEnabled()) w->heat_Click();
         w->Timer1_Timer();
     });
 }
 void BM_CalorimeterIgnite(benchmark::State& s) {
-    handler<calform>(s, [](calform* w, int) { w->ignite_Click(); });
+    eachHandler<calform>(s, [](calform* w, int) { w->ignite_Click(); });
 }
 void BM_CalorimeterMassBar(benchmark::State& s) {
-    handler<calform>(s, [](calform* w, int n) { w->VScroll1->setValue(n % 2 ? 250 : 255); });
+    eachHandler<calform>(s, [](calform* w, int n) { w->VScroll1->setValue(n % 2 ? 250 : 255); });
 }
 void BM_GibbsTemperatureBar(benchmark::State& s) {
-    handler<Gibbs>(s, [](Gibbs* w, int n) { w->Vstemp->setValue(300 + n % 1000); });
+    eachHandler<Gibbs>(s, [](Gibbs* w, int n) { w->Vstemp->setValue(300 + n % 1000); });
 }
 void BM_GibbsReactionOption(benchmark::State& s) {
-    handler<Gibbs>(s, [](Gibbs* w, int n) { w->Option3D[static_cast<size_t>(n % 5)]->setValue(true); });
+    eachHandler<Gibbs>(s, [](Gibbs* w, int n) { w->Option3D[static_cast<size_t>(n % 5)]->setValue(true); });
 }
 void BM_BondEnergyBar(benchmark::State& s) {
-    handler<bondenrg>(s, [](bondenrg* w, int n) { w->totbenrg->setValue(n % 2 ? 10 : 500); });
+    eachHandler<bondenrg>(s, [](bondenrg* w, int n) { w->totbenrg->setValue(n % 2 ? 10 : 500); });
 }
 void BM_HeatTransferSpin(benchmark::State& s) {
-    handler<heattrans>(s, [](heattrans* w, int n) {
+    eachHandler<heattrans>(s, [](heattrans* w, int n) {
         if (!w->state.controllerFull) w->object_Click(0);
         if (n % 2) w->deltaT_SpinUp(); else w->deltaT_SpinDown();
     });
 }
 void BM_HeatTransferSendAndEmpty(benchmark::State& s) {
-    handler<heattrans>(s, [](heattrans* w, int n) {
+    eachHandler<heattrans>(s, [](heattrans* w, int n) {
         const int k = n % 7;
         if (k == 6) { w->empty_Click(); return; }
         w->object_Click(k);
@@ -93,7 +78,7 @@ void BM_HeatTransferSendAndEmpty(benchmark::State& s) {
 
 // Add or delete with 101 lines in the summary.
 void BM_HessAddDeleteFull(benchmark::State& s) {
-    handler<hess>(s, [](hess* w, int n) {
+    eachHandler<hess>(s, [](hess* w, int n) {
         while (w->summary->count() < 100) { w->reactions->setCurrentRow(0); w->addfor_Click(); }
         if (n % 2 == 0) {
             w->reverse->setCurrentRow(n % w->reverse->count());

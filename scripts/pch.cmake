@@ -1,7 +1,7 @@
 # Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
 # Every source parses the same Qt, GoogleTest and standard headers; here they are
 # precompiled once for the libraries and once for each larger test program, which halves
-# the compile time of a source under clang at -O1. (Under g++ at -O3 the Release build
+# the compile time of a source under clang. (Under g++ at -O3 the Release build
 # gained nothing from it: the optimiser dominates there and reading the large precompiled
 # header cost as much system time as it saved.) The project's own CMake files and the
 # Release build stay as they are.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O1, no
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O0, no
 # recovery from any report) in a build folder of its own, and runs them all headless
 # through CTest. Only the test programs are built: no tools, benchmarks or programs.
+# Unoptimised, because compiling is what takes the time here: on two cores the build
+# takes a quarter of what -O1 needed, while the tests still run in well under a minute.
 #   scripts/sanitize.sh [build folder, default build-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +13,7 @@ need_packages "${SANITIZER_PACKAGES[@]}"
 dir=${1:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 # Line tables only: enough for file:line in every report, far less to compile and link.
-flags="-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+flags="-O0 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_SANITIZE="$flags" \

@@ -21,7 +21,6 @@
 namespace quindo {
 
 namespace {
-const QString kTitle = QStringLiteral("QUINDO");
 
 // The key code of the old platform for a Qt key (Enter 13, arrows 37 to 40).
 int vbKeyCode(int key) {
@@ -616,7 +615,7 @@ void xyin::mnudelpnt_Click() {
     editCol = currentCol();
     gridToArrays();
     const bool onlyPoint = editRow == 0 && data.pointCount <= 1 && data.othersEmpty(0);
-    if (zv::msgBox(QStringLiteral("Delete point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kTitle) ==
+    if (zv::msgBox(QStringLiteral("Delete point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kQuindoTitle) ==
         zv::MsgResult::Cancel)
         return;
     if (onlyPoint) {
@@ -640,10 +639,10 @@ void xyin::mnuinspnt_Click() {
     gridToArrays();
     if (data.pointCount >= kMaxPoints) {
         zv::msgBox(QStringLiteral("The grid is full: Quindo holds at most 200 points. Delete a point first."),
-                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, kTitle);
+                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, kQuindoTitle);
         return;
     }
-    if (zv::msgBox(QStringLiteral("Insert point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kTitle) ==
+    if (zv::msgBox(QStringLiteral("Insert point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kQuindoTitle) ==
         zv::MsgResult::Cancel)
         return;
     data.insertRow(editRow);
@@ -655,7 +654,7 @@ void xyin::mnuinspnt_Click() {
 }
 
 void xyin::reminder() {
-    zv::msgBox(QStringLiteral("Check axis labels"), zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+    zv::msgBox(QStringLiteral("Check axis labels"), zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
 }
 
 void xyin::instruct_Click() {

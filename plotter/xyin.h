@@ -23,6 +23,9 @@ namespace zv { class ScrollBar; class PictureBox; }
 
 namespace quindo {
 
+// The caption of the program's message boxes.
+inline const QString kQuindoTitle = QStringLiteral("QUINDO");
+
 // The grid's view of the point cells: column 0 the row numbers, columns 1 and 2 the
 // x and y texts held by PlotData.
 class GridModel : public QAbstractTableModel {

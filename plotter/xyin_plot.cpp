@@ -13,10 +13,6 @@
 
 namespace quindo {
 
-namespace {
-const QString kTitle = QStringLiteral("QUINDO");
-} // namespace
-
 void xyin::autoAxes() {
     const AutoAxes a = quindo::autoAxes(data.xData, data.yData, data.pointCount);
     lblxminval->setCaption(a.extreme[0]);
@@ -45,7 +41,7 @@ void xyin::drawMarker(double X, double Y, const QString& shape) {
 }
 
 bool xyin::limitFailure(const QString& message, int focusBox) {
-    zv::msgBox(message, zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+    zv::msgBox(message, zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
     chkplot->setValue(0);
     txtplotinfo[focusBox]->setFocus();
     return false;
@@ -194,7 +190,7 @@ void xyin::plot() {
             // enough but all at one x get told what they lack.
             const QString need = n < 2 ? QStringLiteral("Need at least 2 points for least square option !")
                                        : QStringLiteral("Need at least 2 points with different x for least square option !");
-            zv::msgBox(need, zv::MsgButtons::Ok, zv::MsgIcon::None, kTitle);
+            zv::msgBox(need, zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
             return;
         }
         fitSlope = fit->slope;

@@ -5,10 +5,6 @@
 
 namespace quindo {
 
-namespace {
-const QString kTitle = QStringLiteral("QUINDO");
-}
-
 bool xyin::askNumber(const QString& prompt, const QString& title, const QString& def, double& value) {
     QString answer;
     zv::inputBox(prompt, title, def, answer);

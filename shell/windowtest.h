@@ -2,6 +2,7 @@
 // The fixture the window tests share: the menus and a group's windows registered once,
 // message boxes recorded instead of shown, and after each test every window enabled and
 // unloaded so the next test starts from the program as it opens.
+#include "flushevents.h"
 #include "form.h"
 #include "msgbox.h"
 #include "picturebox.h"
@@ -63,10 +64,7 @@ struct WindowTest : ::testing::Test {
         return true;
     }
     // Runs the deletes and events a closed window leaves behind.
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void flush() { flushEvents(); }
 };
 
 } // namespace zv

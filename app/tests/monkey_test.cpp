@@ -11,6 +11,7 @@
 #include "registerall.h"
 #include "scrollbar.h"
 #include "shared.h"
+#include "flushevents.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -28,11 +29,6 @@
 using namespace zv;
 
 namespace {
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void checkLabels(Form* w, const QString& name, const QString& step) {
     for (QLabel* l : w->findChildren<QLabel*>()) {
         // "inf" or "nan" as a word of its own, as a number text writes it (" Inf%", "NaN g"),
@@ -119,7 +115,7 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
                         int(w->findChildren<ScrollBar*>().size()), int(w->findChildren<QLineEdit*>().size()),
                         int(w->findChildren<QAbstractButton*>().size()));
         for (const QString& n : Forms::names()) Forms::unload(n);
-        flush();
+        zv::flushEvents();
     }
     setClock(nullptr);
     setInputHook(nullptr);

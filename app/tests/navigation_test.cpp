@@ -2,6 +2,7 @@
 #include "menus.h"
 #include "shared.h"
 #include "registerall.h"
+#include "flushevents.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,13 +41,9 @@ TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
 }
 
 namespace {
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 void unloadAll() {
     for (const QString& n : Forms::names()) Forms::unload(n);
-    flush();
+    zv::flushEvents();
 }
 } // namespace
 
@@ -66,11 +63,11 @@ TEST(Navigation, RealToolsLentInAChainLeaveNothingDisabled) {
     ASSERT_NE(pt, nullptr);
     EXPECT_FALSE(mw->isEnabled());
     pt->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Forms::existing("periodic"), nullptr);
     EXPECT_TRUE(mw->isEnabled());
     mw->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Forms::existing("molweight"), nullptr);
     ASSERT_NE(Forms::existing("tools"), nullptr);
     EXPECT_TRUE(Forms::existing("tools")->isEnabled());
@@ -85,10 +82,10 @@ TEST(Navigation, RealToolsLentInAChainLeaveNothingDisabled) {
     shell::lendTool(Forms::existing("molweight"), "periodic");
     Forms::existing("periodic")->close();
     Forms::existing("molweight")->close();
-    flush();
+    zv::flushEvents();
     EXPECT_TRUE(gas->isEnabled());
     gas->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Forms::existing("gaslaw"), nullptr);
     EXPECT_TRUE(Forms::existing("matter")->isEnabled());
     unloadAll();

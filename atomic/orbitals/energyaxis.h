@@ -12,4 +12,7 @@ struct EnergyAxis {
 };
 EnergyAxis makeEnergyAxis(QWidget* client, double bottom);
 
+// A subshell's name beside its boxes: the label's object name, its text and its place in twips.
+struct NameLabel { const char* name; const char* text; int left, top; };
+
 } // namespace zv::atomic

@@ -5,8 +5,6 @@
 
 namespace zv::atomic {
 
-using namespace orbnrg;
-
 namespace {
 const char* const kSymbols[19] = {"",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O", "F",
                                   "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl", "Ar"};
@@ -49,15 +47,15 @@ orbenergy::orbenergy() : FormT(QStringLiteral("orbenergy")) {
                         sans(9.75, true));
     zv::Label** nums[] = {&num1s, &num2s, &num2p, &num3s, &num3p};
     for (int s = 0; s < 5; ++s)
-        *nums[s] = kit::label(client(), QStringLiteral("num%1").arg(subshellName(s + 1)), QString(), 4200,
+        *nums[s] = kit::label(client(), QStringLiteral("num%1").arg(orbnrg::subshellName(s + 1)), QString(), 4200,
                               4200 + 240 * s, 2100, 240, font());
     SSPanel1 = kit::box(client(), QStringLiteral("SSPanel1"), 720, 2040, 3015, 4185);
     zv::Label** labs[] = {&lab1s, &lab2s, &lab2p, &lab3s, &lab3p};
     for (int s = 0; s < 5; ++s)
-        *labs[s] = kit::label(SSPanel1, QStringLiteral("lab%1").arg(subshellName(s + 1)), subshellName(s + 1),
+        *labs[s] = kit::label(SSPanel1, QStringLiteral("lab%1").arg(orbnrg::subshellName(s + 1)), orbnrg::subshellName(s + 1),
                               (s == 2 || s == 4) ? 1440 : 120, 0, 375, 285, sans(12));
-    for (int k = 1; k <= kBoxes; ++k) {
-        orbital[k] = kit::pictureBox(client(), QStringLiteral("orbital%1").arg(k), boxLeft(k), 2000, 375, 495);
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) {
+        orbital[k] = kit::pictureBox(client(), QStringLiteral("orbital%1").arg(k), orbnrg::boxLeft(k), 2000, 375, 495);
         orbital[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     // The energy axis: the shaft and a two-sided head, with the letter E.
@@ -75,7 +73,7 @@ orbenergy::orbenergy() : FormT(QStringLiteral("orbenergy")) {
     for (zv::Label* l : {Label3, e, lab1s, lab2s, lab2p, lab3s, lab3p}) l->setAutoSize(true);
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(2);
-    for (int k = 1; k <= kBoxes; ++k) orbital[k]->hide();
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->hide();
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\orbnrg.txt"), QStringLiteral("Orbital Energies"),
                                     [this] { cmd_exit_Click(); });
@@ -93,31 +91,31 @@ zv::Label* orbenergy::nameLabel(int s) const {
 }
 
 void orbenergy::Form_Load() {
-    table = Table::load();
+    table = orbnrg::Table::load();
     Label1_Click(1);
 }
 
 void orbenergy::Label1_Click(int16_t Index) {
-    if (Index < 1 || Index > kElements) return;
+    if (Index < 1 || Index > orbnrg::kElements) return;
     shownElement = Index;
-    const Layout L = layoutFor(table, Index);
+    const orbnrg::Layout L = orbnrg::layoutFor(table, Index);
     elemlab->setCaption(table.symbol[Index]);
-    for (int k = 1; k <= kBoxes; ++k) {
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) {
         // Far-off tops only hide the box; keep the widget within reach of the window.
         const double top = std::clamp(double(L.boxTop[k]), -10000.0, 20000.0);
-        kit::place(orbital[k], client(), boxLeft(k), top, 375, 495);
+        kit::place(orbital[k], client(), orbnrg::boxLeft(k), top, 375, 495);
     }
-    for (int s = 1; s <= kSubshells; ++s) {
+    for (int s = 1; s <= orbnrg::kSubshells; ++s) {
         zv::Label* lab = nameLabel(s);
         const double top = std::clamp(double(L.labelTop[s]), -10000.0, 20000.0);
         moveToTwips(lab, s == 3 || s == 5 ? 1440 : 120, top);
         lab->setVisible(L.labelVisible[s]);
         energyLabel(s)->setCaption(L.energyText[s]);
     }
-    for (int k = 1; k <= kBoxes; ++k) orbital[k]->setVisible(L.boxVisible[k]);
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->setVisible(L.boxVisible[k]);
     int16_t z = Index;
     fillboxes(z);
-    for (int k = 1; k <= kBoxes; ++k) {
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) {
         orbital[k]->setVisible(L.boxVisible[k]);
         orbital[k]->raise();
     }
@@ -125,9 +123,9 @@ void orbenergy::Label1_Click(int16_t Index) {
 
 void orbenergy::fillboxes(int16_t& Z) {
     const QColor c = palette().color(QPalette::WindowText);
-    for (int k = 1; k <= kBoxes; ++k) orbital[k]->cls();
-    if (Z < 1 || Z > kElements) return;
-    for (int k = 1; k <= kBoxes; ++k) {
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->cls();
+    if (Z < 1 || Z > orbnrg::kElements) return;
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) {
         zv::PictureBox* b = orbital[k];
         const int n = table.boxes[Z][k];
         if (n == 1 || n == 2) {

@@ -12,8 +12,7 @@
 namespace zv::atomic {
 
 namespace {
-struct NameLabel { const char* name; const char* text; int left, top; };
-constexpr NameLabel kNames[] = {
+constexpr NameLabel kShapeNames[] = {
     {"Label2", "1s", 1560, 3270}, {"Label3", "2s", 1560, 2445}, {"Label4", "2p", 2400, 2445},
     {"Label5", "3s", 1575, 1725}, {"Label6", "3p", 2400, 1725}, {"Label8", "3d", 4080, 1725},
     {"Label7", "4s", 1545, 1005}, {"Label9", "4p", 2400, 1005}, {"Label10", "4d", 4110, 990},
@@ -34,7 +33,7 @@ orbview::orbview() : FormT(QStringLiteral("orbview")) {
         orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), orbshape::boxLeft(k),
                                    orbshape::boxTop(k), 255, 255);
     std::vector<zv::Label*> names;
-    for (const NameLabel& n : kNames)
+    for (const NameLabel& n : kShapeNames)
         names.push_back(kit::label(client(), QString::fromLatin1(n.name), QString::fromLatin1(n.text), n.left, n.top,
                                    255, 255, font()));
     makeEnergyAxis(client(), 3600);

@@ -7,8 +7,6 @@
 
 namespace zv::atomic {
 
-using namespace qnum;
-
 namespace {
 // The letter m with a script l as its subscript, 14 by 16 pixels.
 QImage mSubL() {
@@ -31,8 +29,7 @@ QImage mSubL() {
     return img;
 }
 
-struct NameLabel { const char* name; const char* text; int left, top; };
-constexpr NameLabel kNames[] = {
+constexpr NameLabel kQnumberNames[] = {
     {"Label2", "1s", 1560, 3750}, {"Label3", "2s", 1560, 2685}, {"Label4", "2p", 2400, 2685},
     {"Label5", "3s", 1575, 1605}, {"Label6", "3p", 2430, 1605}, {"Label8", "3d", 4125, 1605},
     {"Label7", "4s", 1545, 525},  {"Label9", "4p", 2415, 525},  {"Label10", "4d", 4110, 510},
@@ -50,10 +47,10 @@ qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
 
-    for (int k = 1; k <= kBoxes; ++k)
-        orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), boxLeft(k), boxTop(k), 255, 255);
+    for (int k = 1; k <= qnum::kBoxes; ++k)
+        orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), qnum::boxLeft(k), qnum::boxTop(k), 255, 255);
     std::vector<zv::Label*> names;
-    for (const NameLabel& n : kNames)
+    for (const NameLabel& n : kQnumberNames)
         names.push_back(kit::label(client(), QString::fromLatin1(n.name), QString::fromLatin1(n.text), n.left, n.top,
                                    255, 255, font()));
     makeEnergyAxis(client(), 3600);
@@ -64,7 +61,7 @@ qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
     Image1 = kit::image(nlabel, QStringLiteral("Image1"), 30, 585);
     nlabel4 = kit::label(nlabel, QStringLiteral("nlabel4"), QString(), 270, 540, 450, 255, plain);
 
-    for (int k = 1; k <= kBoxes; ++k) {
+    for (int k = 1; k <= qnum::kBoxes; ++k) {
         orbit[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         orbit[k]->setCursor(Qt::PointingHandCursor);
         connect(orbit[k], &zv::PictureBox::clicked, this, [this, k] { orbit_Click(int16_t(k)); });
@@ -82,15 +79,15 @@ qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 }
 
-void qnumbers::Form_Load() { table = Table::load(); }
+void qnumbers::Form_Load() { table = qnum::Table::load(); }
 
 void qnumbers::orbit_Click(int16_t Index) {
-    if (Index < 1 || Index > kBoxes) return;
+    if (Index < 1 || Index > qnum::kBoxes) return;
     nlabel->hide();
-    nlabel2->setCaption(nText(table.n[Index]));
-    nlabel3->setCaption(lText(table.l[Index]));
-    nlabel4->setCaption(mText(table.m[Index]));
-    moveToTwips(nlabel, boxLeft(Index) + 45, boxTop(Index) + 320);
+    nlabel2->setCaption(qnum::nText(table.n[Index]));
+    nlabel3->setCaption(qnum::lText(table.l[Index]));
+    nlabel4->setCaption(qnum::mText(table.m[Index]));
+    moveToTwips(nlabel, qnum::boxLeft(Index) + 45, qnum::boxTop(Index) + 320);
     nlabel->raise();
     nlabel->show();
 }

@@ -1,18 +1,15 @@
 #include "msdisc.h"
 #include "kit.h"
+#include "palette.h"
 
 namespace zv::atomic {
-
-namespace {
-const QColor kGrey(192, 192, 192);
-}
 
 msdisc::msdisc() : FormT(QStringLiteral("msdisc")) {
     setWindowTitle(QStringLiteral("Mass Spectrometry"));
     setClientSizeTwips(6825, 6240);
     // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kGrey);
+    pal.setColor(QPalette::Window, kLightGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
@@ -28,7 +25,7 @@ msdisc::msdisc() : FormT(QStringLiteral("msdisc")) {
     Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Play"), 5280, 1080, 1155, 360, bold);
     Command2 = kit::button(client(), QStringLiteral("Command2"), QStringLiteral("Stop"), 5280, 1560, 1155, 360, bold);
 
-    Picture1->setBackColor(kGrey);
+    Picture1->setBackColor(kLightGrey);
     MMControl1 = new MovieControl(this);
     MMControl1->setObjectName(QStringLiteral("MMControl1"));
 

@@ -1,6 +1,7 @@
 #include "msform.h"
 #include "kit.h"
 #include "numtext.h"
+#include "palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -10,7 +11,6 @@
 namespace zv::atomic {
 
 namespace {
-const QColor kGrey(192, 192, 192);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 } // namespace
@@ -20,7 +20,7 @@ msform::msform() : FormT(QStringLiteral("msform")) {
     setClientSizeTwips(7770, 5565);
     // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kGrey);
+    pal.setColor(QPalette::Window, kLightGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
@@ -72,7 +72,7 @@ msform::msform() : FormT(QStringLiteral("msform")) {
         }
     }
     spec->drawWidth = 2;
-    speclab->setBackColor(kGrey);
+    speclab->setBackColor(kLightGrey);
     speclab->foreColor = kRed;
     kit::setForeColor(Label2, kBlue);
     for (QLabel* a : axisLetters) kit::setForeColor(a, kBlue);

@@ -3,6 +3,7 @@
 #include "kit.h"
 #include "photoelectric.h"
 #include "spectrometrypics.h"
+#include "palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -12,7 +13,6 @@
 namespace zv::atomic {
 
 namespace {
-const QColor kGrey(192, 192, 192);
 const QColor kTitleBlue(0, 0, 192);
 const QColor kYellow(255, 255, 0);
 
@@ -66,7 +66,7 @@ photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
     setClientSizeTwips(7860, 5325);
     // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kGrey);
+    pal.setColor(QPalette::Window, kLightGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
@@ -111,7 +111,7 @@ photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
 
     Picture2->fillSolid = true;
     Picture2->fillColor = kYellow;
-    wavepic->setBackColor(kGrey);
+    wavepic->setBackColor(kLightGrey);
     wavepic->foreColor = palette().color(QPalette::WindowText);
     optNa->setChecked(true);
     signal->setForeColor(QColor(192, 0, 0));

@@ -2,20 +2,17 @@
 #include "kit.h"
 #include "numtext.h"
 #include "spectrometrypics.h"
+#include "palette.h"
 #include <QAction>
 
 namespace zv::atomic {
-
-namespace {
-const QColor kGrey(192, 192, 192);
-} // namespace
 
 spectrumform::spectrumform() : FormT(QStringLiteral("spectrumform")) {
     setWindowTitle(QStringLiteral("Electromagnetic Spectrum"));
     setClientSizeTwips(7950, 3180);
     // Only the window's own background: its controls keep their standard colours.
     QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kGrey);
+    pal.setColor(QPalette::Window, kLightGrey);
     client()->setPalette(pal);
     client()->setAutoFillBackground(true);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);

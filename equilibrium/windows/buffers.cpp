@@ -4,6 +4,7 @@
 #include "images.h"
 #include "kit.h"
 #include "numtext.h"
+#include "palette.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QPainter>
@@ -13,7 +14,6 @@ namespace zv::equilibrium {
 using namespace kit;
 
 namespace {
-const QColor kGrey(192, 192, 192);
 const QColor kBlue(0, 0, 255);
 QString pic(const char* folder, const char* name, int k = -1) {
     QString s = QStringLiteral("ZVpicts\\%1\\%2").arg(QLatin1String(folder), QLatin1String(name));
@@ -39,7 +39,7 @@ buffer::buffer() : FormT(QStringLiteral("buffer")) {
     setWindowTitle(QStringLiteral("Buffer pH"));
     setClientSizeTwips(6465, 3870);
     QWidget* w = client();
-    setBackColor(w, kGrey);
+    setBackColor(w, kLightGrey);
     AcidConc = vbar(w, QStringLiteral("AcidConc"), 100, 10, 1, 1, 10, 600, 600, 255, 1935);
     BaseConc = vbar(w, QStringLiteral("BaseConc"), 100, 10, 1, 1, 10, 1680, 600, 255, 1935);
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("0.1"), 480, 2640, 735, 255);
@@ -63,7 +63,7 @@ buffer::buffer() : FormT(QStringLiteral("buffer")) {
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("Buffer System:"), 2640, 2520, 1335, 255);
     for (int k = 0; k < 4; ++k) {
         Picture[k] = pictureBox(w, QStringLiteral("Picture%1").arg(k + 1), 3960, 2520, 2400, 300, false);
-        setBackColor(Picture[k], kGrey);
+        setBackColor(Picture[k], kLightGrey);
         Picture[k]->hide();
     }
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\bufferph.txt"), QStringLiteral("Buffer pH"),

@@ -4,6 +4,7 @@
 #include "equilibriumsolver.h"
 #include "kit.h"
 #include "numtext.h"
+#include "palette.h"
 #include <QShortcut>
 #include <stdexcept>
 
@@ -12,7 +13,6 @@ namespace zv::equilibrium {
 using namespace kit;
 
 namespace {
-const QColor kGrey(192, 192, 192);
 const QString kProduct = QStringLiteral("[Fe(SCN)2+]");
 // Starting concentrations run from 0 to 0.001 M in steps of 0.00001 M.
 QString concentrationText(int barValue) { return numText(barValue / 100000.0) + QStringLiteral(" M"); }
@@ -23,7 +23,7 @@ fescn1::fescn1() : FormT(QStringLiteral("fescn1")) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(5565, 3285);
     QWidget* w = client();
-    setBackColor(w, kGrey);
+    setBackColor(w, kLightGrey);
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("Fe3+(aq) + SCN-(aq) ==== Fe(SCN)2+(aq)"), 240, 240,
                    4290, 240);
     setForeColor(Label3, QColor(0, 0, 255));
@@ -100,7 +100,7 @@ fescn2::fescn2() : FormT(QStringLiteral("fescn2")) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setClientSizeTwips(9465, 5040);
     QWidget* w = client();
-    setBackColor(w, kGrey);
+    setBackColor(w, kLightGrey);
     plot = pictureBox(w, QStringLiteral("plot"), 2280, 1080, 4815, 3000);
     eiimage = image(plot, QStringLiteral("eiimage"), 720, 0);
     eiimage->hide();

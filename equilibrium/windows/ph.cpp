@@ -3,6 +3,7 @@
 #include "msgbox.h"
 #include "numtext.h"
 #include "phmodel.h"
+#include "palette.h"
 #include <QAction>
 #include <QMenuBar>
 
@@ -11,7 +12,6 @@ namespace zv::equilibrium {
 using namespace kit;
 
 namespace {
-const QColor kGrey(192, 192, 192);
 const QColor kNeutral(255, 153, 26);
 const QColor kWater(0, 0, 255);
 } // namespace
@@ -20,7 +20,7 @@ ph::ph() : FormT(QStringLiteral("ph")) {
     setWindowTitle(QStringLiteral("Acids and Bases"));
     setClientSizeTwips(6435, 3735);
     QWidget* w = client();
-    setBackColor(w, kGrey);
+    setBackColor(w, kLightGrey);
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("pH paper"), 360, 240, 885, 195);
     Label5 = label(w, QStringLiteral("Label5"), QString(), 210, 1215, 1125, 1095);
     Shape1 = box(w, QStringLiteral("Shape1"), 225, 1860, 1095, 1455);

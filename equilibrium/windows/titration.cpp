@@ -2,6 +2,7 @@
 #include "images.h"
 #include "kit.h"
 #include "numtext.h"
+#include "palette.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,7 +12,6 @@ namespace zv::equilibrium {
 using namespace kit;
 
 namespace {
-const QColor kGrey(192, 192, 192);
 QFont bold(double points = 8.25) { return face("MS Sans Serif", points, true); }
 QFont serif(double points) { return face("Times New Roman", points, true); }
 } // namespace
@@ -20,10 +20,10 @@ titration::titration() : FormT(QStringLiteral("titration")) {
     setWindowTitle(QStringLiteral("pH Titration"));
     setClientSizeTwips(8985, 6210);
     QWidget* w = client();
-    setBackColor(w, kGrey);
+    setBackColor(w, kLightGrey);
 
     burette = pictureBox(w, QStringLiteral("burette"), 0, 45, 1230, 4290, false);
-    setBackColor(burette, kGrey);
+    setBackColor(burette, kLightGrey);
     Gauge1 = gauge(w, QStringLiteral("Gauge1"), 0, 100, 15, 4320, 1455, 1455, Gauge::Style::VerticalBar);
     Gauge1->setValue(25);
     SSFrame1 = frame(w, QStringLiteral("SSFrame1"), QStringLiteral("Add Base"), 1320, 120, 1335, 1815, bold());
@@ -61,7 +61,7 @@ titration::titration() : FormT(QStringLiteral("titration")) {
     // The set-up frame lies over the current conditions.
     NewExperiment = frame(w, QStringLiteral("NewExperiment"), QStringLiteral("New Experiment"), 1920, 3720, 5775, 2415,
                           bold());
-    setBackColor(NewExperiment, kGrey);
+    setBackColor(NewExperiment, kLightGrey);
     Frame3D3 = frame(NewExperiment, QStringLiteral("Frame3D3"), QStringLiteral("Acid"), 120, 360, 1335, 1815, bold());
     for (int i = 0; i < 3; ++i) {
         optAcid[i] = option(Frame3D3, QStringLiteral("optAcid"), QString::fromLatin1(kAcids[i].option), 120,

@@ -4,6 +4,7 @@
 #include "msgbox.h"
 #include "model/plotfile.h"
 #include "xyin.h"
+#include "filebytes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -17,17 +18,11 @@
 #include <unistd.h>
 
 using namespace quindo;
+using quindo::test::readAll;
+using quindo::test::writeAll;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-bool writeAll(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
-}
 
 PlotFileContents contents(std::vector<QString> xs, std::vector<QString> ys, std::array<QString, 6> info,
                           std::array<QString, 3> labels) {

@@ -5,6 +5,7 @@
 #include "plotform.h"
 #include "scrollbar.h"
 #include "xyin.h"
+#include "filebytes.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -25,17 +26,11 @@
 #include <unistd.h>
 
 using namespace quindo;
+using quindo::test::readAll;
+using quindo::test::writeAll;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-bool writeAll(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
-}
 // Something is drawn at a graph point: a dark pixel there or right beside it.
 bool dark(zv::PictureBox* p, double x, double y) {
     const QPointF a = p->toPixel(x, y);

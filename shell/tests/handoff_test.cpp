@@ -3,6 +3,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "shared.h"
+#include "flushevents.h"
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
@@ -22,11 +23,6 @@ using namespace zv;
 using namespace zv::shell;
 
 namespace {
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // Stand-ins for the two lent tools: they close through the shared protocol.
 template <class T>
 class toolBase : public FormT<T> {
@@ -64,7 +60,7 @@ struct HandoffTest : ::testing::Test {
     }
     void TearDown() override {
         for (const QString& n : Forms::names()) Forms::unload(n);
-        flush();
+        zv::flushEvents();
         setDataRoot(QString());
         setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
         returnForm = "Zelvarin";
@@ -193,6 +189,6 @@ TEST_F(HandoffTest, ToolsMenuLendsAndStartsThePlotterByAbsolutePath) {
     lendTool(fakeMolweight::existing(), "periodic");
     fakePeriodic::existing()->close();
     fakeMolweight::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_TRUE(tools::existing() && tools::existing()->isEnabled());
 }

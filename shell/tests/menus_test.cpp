@@ -2,6 +2,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "shared.h"
+#include "flushevents.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,11 +19,6 @@ public:
     void Form_Unload(bool&) override { exitToMenu(this, menu); }
 };
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 QWidget* canvas(PictureMenu* m) { return m->findChild<QWidget*>("menuselect"); }
 
 void clickArea(PictureMenu* m, int i) {
@@ -36,7 +32,7 @@ struct MenusTest : ::testing::Test {
     }
     void TearDown() override {
         for (const QString& n : Forms::names()) Forms::unload(n);
-        flush();
+        zv::flushEvents();
         setTwipsPerPixel(15, 15);
     }
 };
@@ -53,7 +49,7 @@ TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
         main->setLeftTwips(1234);
         double top = main->topTwips();
         clickArea(main, c.picture);
-        flush();
+        zv::flushEvents();
         EXPECT_EQ(Forms::existing("Zelvarin"), nullptr) << c.menu.toStdString();
         auto* m = static_cast<PictureMenu*>(Forms::existing(c.menu));
         ASSERT_NE(m, nullptr) << c.menu.toStdString();
@@ -65,7 +61,7 @@ TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
         EXPECT_DOUBLE_EQ(m->topTwips(), top);
         int back = c.menu == "matter" ? 10 : c.menu == "molecularOld" || c.menu == "equilib" ? 6 : c.lastIndex;
         clickArea(m, back);
-        flush();
+        zv::flushEvents();
         EXPECT_EQ(Forms::existing(c.menu), nullptr);
         ASSERT_NE(Forms::existing("Zelvarin"), nullptr);
         EXPECT_EQ(returnForm, "Zelvarin");
@@ -89,7 +85,7 @@ TEST_F(MenusTest, ScaleformKeepsAreasOverTheSamePixels) {
     std::vector<QPoint> centres;
     for (int i = 0; i <= 9; ++i) centres.push_back(at15->areaCenter(i));
     at15->unload();
-    flush();
+    zv::flushEvents();
     setTwipsPerPixel(12, 12);
     auto* at12 = static_cast<PictureMenu*>(Forms::load("Zelvarin"));
     EXPECT_FLOAT_EQ(at12->heightTwips(), 5720);
@@ -124,7 +120,7 @@ TEST_F(MenusTest, TopicChoiceDisablesMenuUntilTheWindowExits) {
 TEST_F(MenusTest, WindowManagerCloseOfATopicMenuReturnsToMainMenu) {
     Form* m = Forms::show("atomic");
     m->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Forms::existing("atomic"), nullptr);
     ASSERT_NE(Forms::existing("Zelvarin"), nullptr);
     EXPECT_TRUE(Forms::existing("Zelvarin")->isVisible());

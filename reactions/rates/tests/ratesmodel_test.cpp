@@ -122,7 +122,7 @@ QPointF arcPoint(const Arc& a, double angle) {
 }
 
 TEST(RatesModel, ProfileJoinsTheLevels) {
-    struct Case { int vscroll2, vscroll1; Segment rising, falling; };
+    struct Case { int vscroll2, vscroll1; ratesmodel::Segment rising, falling; };
     const Case cases[] = {
         {110, 100, {990, 2340, 1650, 1440}, {2310, 1440, 2970, 2840}},  // as the window opens
         {110, 0, {990, 2340, 1650, 1440}, {2310, 1440, 2970, 1840}},    // products above the reactants
@@ -131,8 +131,8 @@ TEST(RatesModel, ProfileJoinsTheLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vscroll1);
         const int16_t ts = transitionLevelY(c.vscroll2), pr = productsLevelY(c.vscroll1);
-        const Segment transition{transitionDesign.x1, ts, transitionDesign.x2, ts};
-        const Segment products{productsDesign.x1, pr, productsDesign.x2, pr};
+        const ratesmodel::Segment transition{transitionDesign.x1, ts, transitionDesign.x2, ts};
+        const ratesmodel::Segment products{productsDesign.x1, pr, productsDesign.x2, pr};
         const Profile p = profile(reactantsLevel, transition, products);
         EXPECT_EQ(p.rising, c.rising);
         EXPECT_EQ(p.falling, c.falling);

@@ -1,20 +1,14 @@
 #include "elements.h"
 #include "formula.h"
+#include "tables_fixture.h"
 #include <gtest/gtest.h>
 #include <utility>
 
 using namespace zv::periodic;
+using formula_tests::Tables;
+using formula_tests::tables;
 
 namespace {
-
-struct Tables {
-    std::vector<QString> symbols = zv::shell::readTextTable(QStringLiteral("atsym.dt"), 106, 106);
-    std::vector<float> weights = zv::shell::readSingleTable(QStringLiteral("atweight.dt"), 104, 106);
-};
-const Tables& tables() {
-    static const Tables t;
-    return t;
-}
 
 using Counts = std::vector<std::pair<const char*, double>>;
 

@@ -3,6 +3,7 @@
 // weight the columns cannot show is refused instead of shown as " Inf%".
 #include "elements.h"
 #include "formula.h"
+#include "tables_fixture.h"
 #include "molweight.h"
 #include "molweightmodel.h"
 #include "window_fixture.h"
@@ -13,14 +14,6 @@ using namespace formula_tests;
 
 namespace {
 
-struct Tables {
-    std::vector<QString> symbols = zv::shell::readTextTable(QStringLiteral("atsym.dt"), 106, 106);
-    std::vector<float> weights = zv::shell::readSingleTable(QStringLiteral("atweight.dt"), 104, 106);
-};
-const Tables& tables() {
-    static const Tables t;
-    return t;
-}
 FormulaResult parse(const QString& s) { return parseFormula(s, tables().symbols, tables().weights); }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "msgbox.h"
 #include "periodic.h"
 #include "tablemodel.h"
+#include "flushevents.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,11 +22,6 @@ using namespace zv;
 using namespace zv::periodic;
 
 namespace {
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // A copy of the real tables in a folder of its own.
 bool copyTables(const QString& to) {
@@ -107,7 +103,7 @@ TEST(GroupNumbers, TheWindowSaysSoOnceAndStaysShut) {
     Form* w = Forms::show("periodic");
     setDataRoot(QString());
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(w, nullptr);
     EXPECT_EQ(zv::periodic::periodic::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
@@ -136,7 +132,7 @@ TEST(DataFolder, ThatCannotBeWrittenChangesNothing) {
         w->text1_KeyPress(13);
     }
     w->unload();
-    flush();
+    zv::flushEvents();
     setDataRoot(QString());
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
     EXPECT_TRUE(msgs.empty());

@@ -5,6 +5,7 @@
 #include "msgbox.h"
 #include "periodic.h"
 #include "shared.h"
+#include "flushevents.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -24,11 +25,6 @@ using Table = zv::periodic::periodic;
 namespace {
 const QColor kCellColour(0, 255, 255);
 const QColor kInvertedCell(255, 0, 0);
-
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // An asking window that lends the table, as every topic window does.
 class asker : public FormT<asker> {
@@ -53,7 +49,7 @@ struct PeriodicWindow : ::testing::Test {
     void TearDown() override {
         for (const QString& n : Forms::names()) Forms::unload(n);
         shell::Instructions::unloadIfLoaded();
-        flush();
+        zv::flushEvents();
         setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
         shell::returnForm = "Zelvarin";
     }
@@ -510,7 +506,7 @@ TEST_F(PeriodicWindow, AKeyOnThePictureGoesToTheTextBoxUntyped) {
 
 TEST_F(PeriodicWindow, ClosingAndExitGiveControlBack) {
     w->unload();
-    flush();
+    zv::flushEvents();
     asker* a = asker::show();
     shell::lendTool(a, "periodic");
     EXPECT_FALSE(a->isEnabled());
@@ -524,7 +520,7 @@ TEST_F(PeriodicWindow, ClosingAndExitGiveControlBack) {
     EXPECT_GT(shell::Instructions::existing()->shownText.size(), 500);
     // Exit item: the asker comes back enabled, the viewer goes, returnForm is reset.
     w->toolsMenu.mnuExit->trigger();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Table::existing(), nullptr);
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
@@ -535,7 +531,7 @@ TEST_F(PeriodicWindow, ClosingAndExitGiveControlBack) {
     w = Table::existing();
     ASSERT_NE(w, nullptr);
     w->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(Table::existing(), nullptr);
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(shell::returnForm, "Zelvarin");
@@ -564,7 +560,7 @@ TEST(PeriodicWindowData, AShortTableStopsTheWindowWithAMessage) {
     Form* w = Forms::show("periodic");
     setDataRoot(QString());
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(w, nullptr);
     EXPECT_EQ(Table::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
@@ -585,5 +581,5 @@ TEST(PeriodicWindowScreen, PictureAndPlotKeepTheirPixelSize) {
     EXPECT_EQ(w->plot->size(), QSize(297, 161));
     EXPECT_EQ(w->Label3->text(), "H");
     w->unload();
-    flush();
+    zv::flushEvents();
 }

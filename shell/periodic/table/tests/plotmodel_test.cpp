@@ -1,15 +1,13 @@
 // The property plots' model: value series, scales, axis texts, ticks and the rule that
 // decides when a period or group plot clears the area.
 #include "plotmodel.h"
+#include "realdata.h"
 #include <gtest/gtest.h>
 
 using namespace zv::periodic;
+using table_tests::realData;
 
 namespace {
-const ElementData& realData() {
-    static const ElementData d = ElementData::load();
-    return d;
-}
 std::vector<float> constant(float v) {
     std::vector<float> x(ElementData::kArraySize + 1, 0.0f);
     for (int k = 1; k <= ElementData::kLast; ++k) x[k] = v;

@@ -1,17 +1,12 @@
 // The table model: picture geometry, typed lookups and the information panel's texts,
 // checked against hand-worked positions and the element tables' own values.
 #include "tablemodel.h"
+#include "realdata.h"
 #include <gtest/gtest.h>
 #include <limits>
 
 using namespace zv::periodic;
-
-namespace {
-const ElementData& realData() {
-    static const ElementData d = ElementData::load();
-    return d;
-}
-} // namespace
+using table_tests::realData;
 
 TEST(TableLayout, RowBandsIncludeBothEndsAndLeaveTheGaps) {
     const std::pair<int, int> cases[] = {

@@ -21,9 +21,10 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
   -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
   -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/pch.cmake" >/dev/null
-mapfile -t tests < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: *//p')
-if [ ${#tests[@]} -eq 0 ]; then echo "no tests found in $dir" >&2; exit 1; fi
-cmake --build "$dir" -j"$jobs" --target "${tests[@]}"
+# One target that depends on every test program: given the programs one by one, the build
+# tool would build them one after another and leave cores idle at each link.
+cmake --build "$dir" -j"$jobs" --target zvtests
+if ! ctest --test-dir "$dir" -N | grep -q 'Total Tests: [1-9]'; then echo "no tests found in $dir" >&2; exit 1; fi
 
 export QT_QPA_PLATFORM=offscreen
 # Set for tests that check speed: limits that hold in Release do not hold here.

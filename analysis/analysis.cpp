@@ -172,3 +172,5 @@ void Analysis::Form_Unload(bool&) {
 }
 
 } // namespace zv::analysis
+
+#include "moc_analysis.cpp"

@@ -150,3 +150,5 @@ void ClandIcalculation::changeEvent(QEvent* e) {
 }
 
 } // namespace zv::analysis
+
+#include "moc_calculation.cpp"

@@ -338,3 +338,5 @@ void ClandIcombustion::Form_Unload(bool&) {
 }
 
 } // namespace zv::analysis
+
+#include "moc_combustion.cpp"

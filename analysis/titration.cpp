@@ -260,3 +260,5 @@ void ClandItitration::repeat_Click() {
 }
 
 } // namespace zv::analysis
+
+#include "moc_titration.cpp"

@@ -140,3 +140,5 @@ eqbal2::eqbal2() : FormT(QStringLiteral("eqbal2")), drill(this, 1) {}
 eqbal3::eqbal3() : FormT(QStringLiteral("eqbal3")), drill(this, 2) {}
 
 } // namespace zv::drills
+
+#include "moc_balancing.cpp"

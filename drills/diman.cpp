@@ -355,3 +355,5 @@ void diman::Form_Unload(bool&) {
 }
 
 } // namespace zv::drills
+
+#include "moc_diman.cpp"

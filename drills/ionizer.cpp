@@ -110,3 +110,5 @@ void ionizer::Form_Unload(bool&) {
 }
 
 } // namespace zv::drills
+
+#include "moc_ionizer.cpp"

@@ -117,3 +117,5 @@ void oxprog::Form_Unload(bool&) {
 }
 
 } // namespace zv::drills
+
+#include "moc_oxprog.cpp"

@@ -66,3 +66,5 @@ void sigfigs::Form_Unload(bool&) {
 }
 
 } // namespace zv::drills
+
+#include "moc_sigfigs.cpp"

@@ -156,3 +156,5 @@ void molarity::Form_Unload(bool&) {
 }
 
 } // namespace zv::drills
+
+#include "moc_solutions.cpp"

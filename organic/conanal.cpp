@@ -65,3 +65,5 @@ void conanal::mnuExit_Click() {
 void conanal::Form_Unload(bool&) { backToMenu(false); }
 
 } // namespace zv::organic
+
+#include "moc_conanal.cpp"

@@ -74,3 +74,5 @@ void heat::mnuExit_Click() {
 void heat::Form_Unload(bool&) { backToMenu(true); }
 
 } // namespace zv::organic
+
+#include "moc_heat.cpp"

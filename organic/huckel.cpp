@@ -151,3 +151,5 @@ void huckel::mnuExit_Click() {
 void huckel::Form_Unload(bool&) { backToMenu(true); }
 
 } // namespace zv::organic
+
+#include "moc_huckel.cpp"

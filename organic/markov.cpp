@@ -75,3 +75,5 @@ void markov::mnuExit_Click() {
 void markov::Form_Unload(bool&) { backToMenu(false); }
 
 } // namespace zv::organic
+
+#include "moc_markov.cpp"

@@ -20,3 +20,5 @@ molstruct::molstruct() : FormT(QStringLiteral("molstruct")) {
 bool molstruct::showPicture(const QString& pictureName) { return showPictureIn(molecular, pictureName); }
 
 } // namespace zv::organic
+
+#include "moc_molstruct.cpp"

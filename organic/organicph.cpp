@@ -184,3 +184,5 @@ void Organicph::mnuExit_Click() {
 void Organicph::Form_Unload(bool&) { backToMenu(false); }
 
 } // namespace zv::organic
+
+#include "moc_organicph.cpp"

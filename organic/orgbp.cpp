@@ -87,3 +87,5 @@ void orgbp::mnuExit_Click() {
 void orgbp::Form_Unload(bool&) { Forms::enable(QStringLiteral("Organic"), true); }
 
 } // namespace zv::organic
+
+#include "moc_orgbp.cpp"

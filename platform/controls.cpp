@@ -207,3 +207,5 @@ SpinButton::SpinButton(Qt::Orientation o, QWidget* parent) : QWidget(parent) {
 }
 
 } // namespace zv
+
+#include "moc_controls.cpp"

@@ -225,3 +225,5 @@ BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 } // namespace zv
+
+#include "moc_form.cpp"

@@ -222,3 +222,5 @@ bool MovieControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace zv
+
+#include "moc_movie.cpp"

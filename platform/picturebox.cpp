@@ -346,3 +346,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
 void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { emit dblClick(); }
 
 } // namespace zv
+
+#include "moc_picturebox.cpp"

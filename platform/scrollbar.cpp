@@ -71,3 +71,5 @@ void ScrollBar::setSmallChange(int v) { m_small = v; syncBar(); }
 void ScrollBar::setLargeChange(int v) { m_large = v; syncBar(); }
 
 } // namespace zv
+
+#include "moc_scrollbar.cpp"

@@ -83,3 +83,5 @@ aboutplot::aboutplot() : FormT(QStringLiteral("aboutplot")) {
 }
 
 } // namespace quindo
+
+#include "moc_instructions.cpp"

@@ -75,3 +75,5 @@ void plotform::Form_DblClick() {
 }
 
 } // namespace quindo
+
+#include "moc_plotform.cpp"

@@ -763,3 +763,5 @@ xyin* Main() {
 }
 
 } // namespace quindo
+
+#include "moc_xyin.cpp"

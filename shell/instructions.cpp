@@ -45,3 +45,5 @@ void Instructions::Form_Load() {
 }
 
 } // namespace zv::shell
+
+#include "moc_instructions.cpp"

@@ -275,3 +275,5 @@ void registerShellWindows() {
 }
 
 } // namespace zv::shell
+
+#include "moc_menus.cpp"

@@ -96,3 +96,5 @@ void PictureMenu::backToMainMenu() {
 void PictureMenu::closeRequested() { backToMainMenu(); }
 
 } // namespace zv::shell
+
+#include "moc_picturemenu.cpp"

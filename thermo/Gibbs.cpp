@@ -130,3 +130,5 @@ void Gibbs::Form_Unload(bool&) {
 }
 
 } // namespace zv::thermo
+
+#include "moc_Gibbs.cpp"

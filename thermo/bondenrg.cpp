@@ -142,3 +142,5 @@ void bondenrg::Form_Unload(bool&) {
 }
 
 } // namespace zv::thermo
+
+#include "moc_bondenrg.cpp"

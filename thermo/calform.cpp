@@ -139,3 +139,5 @@ void calform::Form_Unload(bool&) {
 }
 
 } // namespace zv::thermo
+
+#include "moc_calform.cpp"

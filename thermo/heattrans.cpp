@@ -153,3 +153,5 @@ void heattrans::mnuExit_Click() {
 void heattrans::Form_Unload(bool&) { Forms::enable(QStringLiteral("thermo"), true); }
 
 } // namespace zv::thermo
+
+#include "moc_heattrans.cpp"

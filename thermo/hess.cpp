@@ -157,3 +157,5 @@ void hess::Form_Unload(bool&) {
 }
 
 } // namespace zv::thermo
+
+#include "moc_hess.cpp"

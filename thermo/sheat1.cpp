@@ -168,3 +168,5 @@ void sheat1::Form_Unload(bool&) {
 }
 
 } // namespace zv::thermo
+
+#include "moc_sheat1.cpp"

@@ -38,3 +38,5 @@ void molecular::Form_Load() {
 void molecular::rottest_Click() { Forms::show(QStringLiteral("MDIForm1")); }
 
 } // namespace zv::viewer
+
+#include "moc_molecular.cpp"

@@ -339,3 +339,5 @@ void MDIForm1::mnuExit_Click() {
 void MDIForm1::Form_Unload(bool&) { Forms::enable(QStringLiteral("molecularOld"), true); }
 
 } // namespace zv::viewer
+
+#include "moc_moleculeviewer.cpp"

@@ -306,3 +306,5 @@ void aufbau::Form_Unload(bool&) {
 }
 
 } // namespace zv::atomic
+
+#include "moc_aufbau.cpp"

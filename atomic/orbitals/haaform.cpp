@@ -365,3 +365,5 @@ void haaform::Form_Unload(bool& cancel) {
 }
 
 } // namespace zv::atomic
+
+#include "moc_haaform.cpp"

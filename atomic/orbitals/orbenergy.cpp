@@ -144,3 +144,5 @@ void orbenergy::cmd_exit_Click() { unload(); }
 void orbenergy::Form_Unload(bool&) { zv::shell::exitToMenu(this, QStringLiteral("atomic")); }
 
 } // namespace zv::atomic
+
+#include "moc_orbenergy.cpp"

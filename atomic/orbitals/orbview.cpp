@@ -117,3 +117,5 @@ void orbview::Form_Unload(bool&) {
 }
 
 } // namespace zv::atomic
+
+#include "moc_orbview.cpp"

@@ -97,3 +97,5 @@ void qnumbers::cmdExit_Click() { unload(); }
 void qnumbers::Form_Unload(bool&) { zv::shell::exitToMenu(this, QStringLiteral("atomic")); }
 
 } // namespace zv::atomic
+
+#include "moc_qnumbers.cpp"

@@ -82,3 +82,5 @@ void msdisc::Command2_Click() {
 }
 
 } // namespace zv::atomic
+
+#include "moc_msdisc.cpp"

@@ -279,3 +279,5 @@ void msform::gettopes_Click() {
 }
 
 } // namespace zv::atomic
+
+#include "moc_msform.cpp"

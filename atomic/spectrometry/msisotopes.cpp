@@ -89,3 +89,5 @@ void msisotopes::Command1_Click() {
 }
 
 } // namespace zv::atomic
+
+#include "moc_msisotopes.cpp"

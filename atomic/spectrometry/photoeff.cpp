@@ -228,3 +228,5 @@ void photoeff::drawGlow() {
 }
 
 } // namespace zv::atomic
+
+#include "moc_photoeff.cpp"

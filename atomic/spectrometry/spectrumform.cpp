@@ -90,3 +90,5 @@ void spectrumform::spectrum_MouseDown(int, int, double X, double) {
 }
 
 } // namespace zv::atomic
+
+#include "moc_spectrumform.cpp"

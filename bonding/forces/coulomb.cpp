@@ -331,3 +331,5 @@ void coulomb::changeEvent(QEvent* e) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_coulomb.cpp"

@@ -320,3 +320,5 @@ bool plotme::eventFilter(QObject* o, QEvent* e) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_plotme.cpp"

@@ -244,3 +244,5 @@ void polar4::switch_Click() {
 }
 
 } // namespace zv::bonding
+
+#include "moc_polarity.cpp"

@@ -53,3 +53,5 @@ void TextGrid::endBatch() {
 void TextGrid::setColumnWidthTwips(int col, double twips) { setColumnWidth(col, twipsToPx(twips)); }
 
 } // namespace zv::bonding
+
+#include "moc_textgrid.cpp"

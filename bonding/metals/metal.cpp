@@ -130,3 +130,5 @@ void Metal::Form_Unload(bool&) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_metal.cpp"

@@ -183,3 +183,5 @@ void ml6mos::Form_Unload(bool&) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_ml6mos.cpp"

@@ -86,3 +86,5 @@ void orbital::Form_Unload(bool&) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_orbital.cpp"

@@ -126,3 +126,5 @@ void spectra::Form_Unload(bool&) {
 }
 
 } // namespace zv::bonding
+
+#include "moc_spectra.cpp"

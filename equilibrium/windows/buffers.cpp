@@ -229,3 +229,5 @@ void bufsol::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equili
 void bufsol::mnuExit_Click() { unload(); }
 
 } // namespace zv::equilibrium
+
+#include "moc_buffers.cpp"

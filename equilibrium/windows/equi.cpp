@@ -283,3 +283,5 @@ void equi2::exit_Click() {
 }
 
 } // namespace zv::equilibrium
+
+#include "moc_equi.cpp"

@@ -171,3 +171,5 @@ void fescn2::exit_Click() {
 }
 
 } // namespace zv::equilibrium
+
+#include "moc_fescn.cpp"

@@ -87,3 +87,5 @@ void lechat::Form_Unload(bool&) {
 void lechat::mnuExit_Click() { unload(); }
 
 } // namespace zv::equilibrium
+
+#include "moc_lechat.cpp"

@@ -129,3 +129,5 @@ void ph::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equilib"))
 void ph::cmdExit_Click() { unload(); }
 
 } // namespace zv::equilibrium
+
+#include "moc_ph.cpp"

@@ -281,3 +281,5 @@ void titration::Form_Unload(bool&) {
 void titration::cmdExit_Click() { unload(); }
 
 } // namespace zv::equilibrium
+
+#include "moc_titration.cpp"

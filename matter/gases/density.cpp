@@ -112,3 +112,5 @@ void Density::temp_Change() {
 }
 
 } // namespace zv::matter
+
+#include "moc_density.cpp"

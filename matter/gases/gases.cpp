@@ -280,3 +280,5 @@ void gases::change_Click() {
 void gases::cleargraph_Click() { graphout->cls(); }
 
 } // namespace zv::matter
+
+#include "moc_gases.cpp"

@@ -336,3 +336,5 @@ void gasLaw2::Command1_Click() {
 }
 
 } // namespace zv::matter
+
+#include "moc_gaslaw.cpp"

@@ -148,3 +148,5 @@ void henrys::h2_Click() { chooseGas("h2"); }
 void henrys::clear_Click() { plot1->cls(); }
 
 } // namespace zv::matter
+
+#include "moc_henrys.cpp"

@@ -101,3 +101,5 @@ void boltzform::clearplot_Click() {
 }
 
 } // namespace zv::matter
+
+#include "moc_boltzform.cpp"

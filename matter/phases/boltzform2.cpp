@@ -136,3 +136,5 @@ void boltzform2::clearplot_Click() {
 }
 
 } // namespace zv::matter
+
+#include "moc_boltzform2.cpp"

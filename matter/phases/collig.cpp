@@ -134,3 +134,5 @@ void collig::drawTemperatureTicks() {
 }
 
 } // namespace zv::matter
+
+#include "moc_collig.cpp"

@@ -86,3 +86,5 @@ void debroglies::velocity_Change() {
 }
 
 } // namespace zv::matter
+
+#include "moc_debroglies.cpp"

@@ -117,3 +117,5 @@ void Dissol::showTemperatureChange() {
 }
 
 } // namespace zv::matter
+
+#include "moc_dissol.cpp"

@@ -90,3 +90,5 @@ void pertab::HScroll1_Change() {
 void pertab::HScroll1_Scroll() { Label1->setCaption(kelvinDragText(HScroll1->value())); }
 
 } // namespace zv::matter
+
+#include "moc_pertab.cpp"

@@ -235,3 +235,5 @@ void points::play_Click() {
 void points::MMControl3_Done() { play->setText(QStringLiteral("Play")); }
 
 } // namespace zv::matter
+
+#include "moc_points.cpp"

@@ -210,3 +210,5 @@ void ecell::HScroll2_Change() {
 void ecell::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 
 } // namespace zv::reactions
+
+#include "moc_ecell.cpp"

@@ -183,3 +183,5 @@ void electrolysis::Form_Unload(bool&) {
 }
 
 } // namespace zv::reactions
+
+#include "moc_electrolysis.cpp"

@@ -79,3 +79,5 @@ void BarChart::paintEvent(QPaintEvent*) {
 }
 
 } // namespace zv::reactions
+
+#include "moc_barchart.cpp"

@@ -243,3 +243,5 @@ void stn::calcamounts() {
 }
 
 } // namespace zv::reactions
+
+#include "moc_stn.cpp"

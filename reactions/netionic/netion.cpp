@@ -171,3 +171,5 @@ void netion::Form_Unload(bool&) {
 }
 
 } // namespace zv::reactions
+
+#include "moc_netion.cpp"

@@ -24,3 +24,5 @@ void solutable::Form_Load() {
 }
 
 } // namespace zv::reactions
+
+#include "moc_solutable.cpp"

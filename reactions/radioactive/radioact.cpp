@@ -137,3 +137,5 @@ void radioact::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reac
 void radioact::cmdExit_Click() { unload(); }
 
 } // namespace zv::reactions
+
+#include "moc_radioact.cpp"

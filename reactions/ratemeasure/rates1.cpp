@@ -148,3 +148,5 @@ void rates1::mnuExit_Click() { unload(); }
 void rates1::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 
 } // namespace zv::reactions
+
+#include "moc_rates1.cpp"

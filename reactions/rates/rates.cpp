@@ -236,3 +236,5 @@ void rates::Form_Unload(bool&) {
 }
 
 } // namespace zv::reactions
+
+#include "moc_rates.cpp"

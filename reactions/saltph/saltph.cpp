@@ -85,3 +85,5 @@ void saltph::mnuExit_Click() { unload(); }
 void saltph::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 
 } // namespace zv::reactions
+
+#include "moc_saltph.cpp"

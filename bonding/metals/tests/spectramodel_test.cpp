@@ -118,7 +118,7 @@ TEST(SpectrumFiles, DamagedFilesNameTheFileAndItem) {
     m = message();
     EXPECT_TRUE(m.contains("co.dt", Qt::CaseInsensitive) && m.contains("201")) << m.toStdString();
 
-    for (const QByteArray bad : {QByteArray("abc"), QByteArray("inf"), QByteArray("nan"), QByteArray("1e999")}) {
+    for (const QByteArray& bad : {QByteArray("abc"), QByteArray("inf"), QByteArray("nan"), QByteArray("1e999")}) {
         QByteArray text;
         for (int k = 0; k < 201; ++k) text += (k == 57 ? bad : QByteArray("0.25")) + "\n";
         write(text);

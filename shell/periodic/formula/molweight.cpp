@@ -141,3 +141,5 @@ void molweight::mnuExit_Click() {
 }
 
 } // namespace zv::periodic
+
+#include "moc_molweight.cpp"

@@ -98,3 +98,5 @@ void units::Form_Unload(bool&) {
 }
 
 } // namespace zv::periodic
+
+#include "moc_units.cpp"

@@ -584,3 +584,5 @@ void periodic::optperiodOverlay_Click() { optperiodOverlay->toggle(); }
 void periodic::optGroupOverlay_Click() { optGroupOverlay->toggle(); }
 
 } // namespace zv::periodic
+
+#include "moc_periodic.cpp"

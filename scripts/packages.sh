@@ -14,5 +14,6 @@ need_packages() {
   fi
 }
 
-# clang with its libFuzzer and sanitizer run-times, and llvm-symbolizer for the reports.
-SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm cmake make qt6-base-dev)
+# clang with its libFuzzer and sanitizer run-times, its linker, and llvm-symbolizer for the
+# reports.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev lld llvm cmake make qt6-base-dev)

@@ -14,12 +14,14 @@ dir=${1:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 # Line tables only: enough for file:line in every report, far less to compile and link.
 flags="-O0 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+# LLVM's linker: a few times faster than the default one on these programs.
+link="-fsanitize=address,undefined -fuse-ld=lld"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_SANITIZE="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
-  -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$link" \
+  -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$link" \
+  -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="$link" \
   -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/pch.cmake" >/dev/null
 # One target that depends on every test program: given the programs one by one, the build
 # tool would build them one after another and leave cores idle at each link.

@@ -1,17 +1,16 @@
 # Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
-# Every source parses the same Qt, GoogleTest and standard headers; here they are
-# precompiled once for the libraries and once for each larger test program, which halves
-# the compile time of a source under clang. (Under g++ at -O3 the Release build
-# gained nothing from it: the optimiser dominates there and reading the large precompiled
-# header cost as much system time as it saved.) The project's own CMake files and the
-# Release build stay as they are.
+# Every source parses the same Qt and standard headers; here they are precompiled once and
+# shared by all the libraries, which saves about a third of their compile time under clang.
+# A test program is one or two unity batches: a header of its own would cost it more to
+# build than it saves. (Under g++ at -O3 the Release build gained nothing from it: reading
+# the large precompiled header cost as much system time as it saved.) The project's own
+# CMake files and the Release build stay as they are.
 set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject> <QtCore/QTimer>
     <QtCore/QFile> <QtCore/QDir> <QtGui/QImage> <QtGui/QPainter> <QtGui/QFont> <QtWidgets/QWidget>
     <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
     <vector> <string> <map> <memory> <functional> <algorithm> <cmath>)
 
-# The libraries share the platform library's header (their compile flags are the same);
-# each test program with a few sources has its own, as its flags name its own folders.
+# The libraries share the platform library's header (their compile flags are the same).
 function(zv_precompile_dir dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
@@ -27,8 +26,6 @@ function(zv_precompile_dir dir)
       target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS})
     elseif(type STREQUAL "STATIC_LIBRARY" AND NOT "GTest::gtest" IN_LIST libs AND count GREATER 1)
       target_precompile_headers(${t} REUSE_FROM zvplatform)
-    elseif(type STREQUAL "EXECUTABLE" AND "GTest::gtest" IN_LIST libs AND count GREATER 3)
-      target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS} <gtest/gtest.h> <QtTest/QTest>)
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

@@ -27,6 +27,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, its
 // text inside the picture, and no two pictures alike.
 
+#include "../common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -42,6 +43,8 @@
 #include <vector>
 
 namespace {
+
+using zvtools::sans;
 
 QString g_root;
 int g_faults = 0;
@@ -64,24 +67,12 @@ void save(const QImage& img, const QString& name, QSize size) {
     if (img.size() != size)
         fault(QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(img.width()).arg(img.height())
                   .arg(size.width()).arg(size.height()));
-    bool varied = false;
-    const QRgb first = img.pixel(0, 0);
-    for (int y = 0; y < img.height() && !varied; ++y)
-        for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != first;
-    if (!varied) fault(name + QStringLiteral(" is blank"));
+    if (zvtools::plain(img)) fault(name + QStringLiteral(" is blank"));
     for (const auto& [other, picture] : g_written)
         if (picture == img) fault(name + QStringLiteral(" looks the same as ") + other);
     g_written[name] = img;
     const QString path = g_root + QStringLiteral("/ZVpicts/") + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
-}
-
-QFont sans(int px, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
 // Chemistry text with real superscripts and subscripts: "Zn^{2+}", "H_{2}", "e^{-}".

@@ -12,6 +12,7 @@
 // the picture, the switch inside the part of its picture that the window shows, and the
 // rod's immersed part exactly where the window draws the plated dots.
 
+#include "../common/picturefile.h"
 #include "electrolysismodel.h"
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,8 @@
 using namespace zv::reactions;
 
 namespace {
+
+using zvtools::sans;
 
 QString g_root;
 int g_faults = 0;
@@ -49,21 +52,9 @@ QImage canvas(int w, int h, const QColor& back) {
 
 void save(const QImage& img, const QString& name, int w, int h) {
     if (img.width() != w || img.height() != h) fault(name + QStringLiteral(" has the wrong size"));
-    bool varied = false;
-    const QRgb first = img.pixel(0, 0);
-    for (int y = 0; y < img.height() && !varied; ++y)
-        for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != first;
-    if (!varied) fault(name + QStringLiteral(" is blank"));
+    if (zvtools::plain(img)) fault(name + QStringLiteral(" is blank"));
     const QString path = g_root + QStringLiteral("/ZVpicts/electrol/") + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
-}
-
-QFont sans(int px, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
 // Everything outside the rectangle `shown` must be the background: the window's box

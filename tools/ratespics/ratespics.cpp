@@ -11,6 +11,7 @@
 // inside its picture, and the beaker's inside left clear where the window lays the
 // solution over it.
 
+#include "../common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -22,6 +23,8 @@
 #include <cstdio>
 
 namespace {
+
+using zvtools::sans;
 
 QString g_root;
 int g_faults = 0;
@@ -40,21 +43,9 @@ QImage canvas(int w, int h) {
 
 void save(const QImage& img, const QString& name, QSize size) {
     if (img.size() != size) fault(name + " has the wrong size");
-    bool varied = false;
-    const QRgb first = img.pixel(0, 0);
-    for (int y = 0; y < img.height() && !varied; ++y)
-        for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != first;
-    if (!varied) fault(name + " is blank");
+    if (zvtools::plain(img)) fault(name + " is blank");
     const QString path = g_root + QStringLiteral("/ZVpicts/rates/") + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
-}
-
-QFont sans(int px, bool bold = true) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
 // Text placed at a point; a fault when it leaves the picture.
@@ -112,7 +103,7 @@ void degreeCelsius() {
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    text(p, img, QStringLiteral("degc.bmp"), QPointF(0, 13), QStringLiteral("\u00b0C"), sans(12));
+    text(p, img, QStringLiteral("degc.bmp"), QPointF(0, 13), QStringLiteral("\u00b0C"), sans(12, true));
     p.end();
     save(img, QStringLiteral("degc.bmp"), QSize(18, 17));
 }
@@ -128,7 +119,7 @@ void energyAxis() {
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({QPointF(19, 1), QPointF(25, 14), QPointF(13, 14)}));
     p.setPen(Qt::black);
-    text(p, img, QStringLiteral("eaxis.bmp"), QPointF(1, 52), QStringLiteral("E"), sans(14));
+    text(p, img, QStringLiteral("eaxis.bmp"), QPointF(1, 52), QStringLiteral("E"), sans(14, true));
     p.end();
     save(img, QStringLiteral("eaxis.bmp"), QSize(27, 93));
 }

@@ -13,6 +13,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, and
 // text that fits inside its picture.
 
+#include "../common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -26,6 +27,8 @@
 #include <cstdio>
 
 namespace {
+
+using zvtools::sans;
 
 QString g_root;
 int g_faults = 0;
@@ -43,21 +46,9 @@ QImage canvas(int w, int h, const QColor& back = Qt::white) {
 
 // Writes the picture and checks that it is not one plain colour.
 void save(const QImage& img, const QString& name) {
-    bool varied = false;
-    const QRgb first = img.pixel(0, 0);
-    for (int y = 0; y < img.height() && !varied; ++y)
-        for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != first;
-    if (!varied) fault(name + " is blank");
+    if (zvtools::plain(img)) fault(name + " is blank");
     const QString path = g_root + QStringLiteral("/ZVpicts/") + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);
-}
-
-QFont sans(int px, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
 // Text with digits as subscripts (formulas), drawn from a baseline; returns its width.

@@ -79,7 +79,7 @@ TEST(Rsp, ClosedFormsAndEigenvectorsAt120) {
         auto A = [&](int i, int j) { return i >= j ? packed[triangular(i) + j] : packed[triangular(j) + i]; };
         for (int m = 0; m < n; ++m) {
             EXPECT_NEAR(s.w[m], e[m], 1e-9);
-            if (m > 0) EXPECT_LE(s.w[m - 1], s.w[m]);
+            if (m > 0) { EXPECT_LE(s.w[m - 1], s.w[m]); }
             const double* v = &s.z[std::size_t(m) * n];
             double len = 0;
             for (int k = 0; k < n; ++k) len += v[k] * v[k];
@@ -118,7 +118,7 @@ TEST(HuckelParameters, JunkCountsAsZeroHugeIsRefused) {
     for (const Case& c : cases) {
         const auto v = parameter(QString::fromLatin1(c.text));
         EXPECT_EQ(v.has_value(), c.ok) << c.text;
-        if (c.ok && v) EXPECT_EQ(*v, c.value) << c.text;
+        if (c.ok && v) { EXPECT_EQ(*v, c.value) << c.text; }
     }
 }
 

@@ -118,7 +118,7 @@ TEST(PlotFileFaults, SeedFilesAreWhatSaveFileWrites) {
     for (const Seed& s : seeds) {
         const QByteArray bytes = plotFileBytes(s.c);
         const QString path = QDir(folder).filePath(s.name);
-        if (write) ASSERT_TRUE(writeAll(path, bytes)) << path.toStdString();
+        if (write) { ASSERT_TRUE(writeAll(path, bytes)) << path.toStdString(); }
         EXPECT_EQ(readAll(path), bytes) << s.name;
         EXPECT_TRUE(same(readPlotFile(bytes, s.name), s.c)) << s.name;
     }

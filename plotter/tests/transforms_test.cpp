@@ -170,6 +170,6 @@ TEST(Transforms, AnswersThatAreNoNumber) {
     for (const Case& c : cases) {
         double v = 12345;
         EXPECT_EQ(answerNumber(QString::fromLatin1(c.answer), v), c.number) << c.answer;
-        if (c.number) EXPECT_DOUBLE_EQ(v, c.value) << c.answer;
+        if (c.number) { EXPECT_DOUBLE_EQ(v, c.value) << c.answer; }
     }
 }

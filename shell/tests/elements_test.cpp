@@ -122,7 +122,7 @@ TEST(ElementTables, WholeTablesKeepTheirRules) {
     const auto bp = readSingleTable("bp.dt", 106, 106);
     for (int z = 1; z <= 106; ++z) {
         EXPECT_EQ(bp[z], boil[z]) << z;
-        if (melt[z] != kNotAvailable && boil[z] != kNotAvailable) EXPECT_GE(boil[z], melt[z]) << z;
+        if (melt[z] != kNotAvailable && boil[z] != kNotAvailable) { EXPECT_GE(boil[z], melt[z]) << z; }
     }
 }
 

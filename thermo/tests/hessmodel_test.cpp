@@ -153,7 +153,7 @@ TEST(HessSumTest, TextsAndMatch) {
         s.dHsum = c.sum;
         s.dHtarget = c.target;
         EXPECT_EQ(s.matched(), c.match) << c.sum;
-        if (c.sum != -2043.925) EXPECT_EQ(s.dHoutText(), QLatin1String(c.text)) << c.sum;
+        if (c.sum != -2043.925) { EXPECT_EQ(s.dHoutText(), QLatin1String(c.text)) << c.sum; }
     }
 }
 

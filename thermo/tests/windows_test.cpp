@@ -335,7 +335,7 @@ TEST_F(ThermoWindowTest, MissingPictureKeepsTheWindowClosed) {
         EXPECT_EQ(Forms::show(QLatin1String(n)), nullptr) << n;
         flush();
         EXPECT_EQ(msgs.size(), 1u) << n;
-        if (!msgs.empty()) EXPECT_TRUE(msgs[0].text.contains(QLatin1String("ZVpicts"))) << msgs[0].text.toStdString();
+        if (!msgs.empty()) { EXPECT_TRUE(msgs[0].text.contains(QLatin1String("ZVpicts"))) << msgs[0].text.toStdString(); }
     }
     setDataRoot(saved);
 }

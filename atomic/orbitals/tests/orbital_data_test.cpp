@@ -155,7 +155,7 @@ TEST(OrbitalEnergyTable, SymbolsOccupancyAndEnergiesAgree) {
                 deeper = e.energy[z][s];
             }
         }
-        if (z > 1) EXPECT_LT(e.energy[z][1], e.energy[z - 1][1]);  // the 1s level sinks with Z
+        if (z > 1) { EXPECT_LT(e.energy[z][1], e.energy[z - 1][1]); }  // the 1s level sinks with Z
     }
     // Argon's published 3p level, about 1551 kJ/mol.
     EXPECT_NEAR(e.energy[18][5], -0.591, 0.001);

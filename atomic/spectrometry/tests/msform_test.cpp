@@ -171,7 +171,7 @@ TEST_F(MsformTest, EightChlorinesDrawEighteenBarsAndLabels) {
         EXPECT_TRUE(barAt(m, w->model.peakHeight[j]) || w->model.peakHeight[j] < 0.02 * w->spec->scaleTop()) << m;
         // The first number starts left of the graph's edge (1.6 units left of its bar,
         // one unit of margin): only its last digits show.
-        if (j > 0) EXPECT_TRUE(massLabelAt(m)) << m;
+        if (j > 0) { EXPECT_TRUE(massLabelAt(m)) << m; }
     }
     EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), M - 1);
     EXPECT_DOUBLE_EQ(w->spec->scaleLeft() + w->spec->scaleWidth(), M + 17 + 2);

@@ -56,7 +56,7 @@ TEST(MoLevels, FormulasOverTheScrollRanges) {
         SCOPED_TRACE(testing::Message() << int(c.g) << " " << int(c.t) << " S=" << c.S << " P=" << c.P);
         EXPECT_DOUBLE_EQ(v.ySigma, c.ys);
         EXPECT_DOUBLE_EQ(v.e1, c.e1);
-        if (c.g != Geometry::ML6) EXPECT_NEAR(v.e2, c.e2, 1e-12);
+        if (c.g != Geometry::ML6) { EXPECT_NEAR(v.e2, c.e2, 1e-12); }
         if (c.t != LigandType::SigmaOnly) {
             EXPECT_DOUBLE_EQ(v.L, c.L);
             EXPECT_DOUBLE_EQ(v.yPi, c.ypi);

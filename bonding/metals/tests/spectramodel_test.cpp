@@ -73,7 +73,7 @@ TEST(SpectrumFiles, BandsWherePublished) {
             if (a[k] > a[peak]) peak = k;
         }
         for (int k = spectrum::kPoints; k < spectrum::kSlots; ++k) EXPECT_EQ(a[k], 0);
-        if (c.peakNm > 0) EXPECT_NEAR(spectrum::wavelength(peak), c.peakNm, 6);
+        if (c.peakNm > 0) { EXPECT_NEAR(spectrum::wavelength(peak), c.peakNm, 6); }
         EXPECT_GT(a[peak], c.lo);
         EXPECT_LT(a[peak], c.hi);
     }

@@ -82,7 +82,7 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
         }
         PictureBox* b = bands[c.period - 4];
         EXPECT_EQ(at(b, 250, c.filledY), c.colour);
-        if (c.emptyY >= 0) EXPECT_EQ(at(b, 250, c.emptyY), b->backColor());
+        if (c.emptyY >= 0) { EXPECT_EQ(at(b, 250, c.emptyY), b->backColor()); }
     }
     // The same button twice: the band is cleared first, so the picture is the same.
     QTest::mouseClick(w->buttons.at("cs"), Qt::LeftButton);
@@ -100,7 +100,7 @@ TEST_F(MetalWindowTest, MetalExitsBothWays) {
     flush();
     EXPECT_EQ(Metal::existing(), nullptr);
     EXPECT_TRUE(menuShownAndEnabled());
-    if (Forms::has("molecular")) EXPECT_TRUE(Forms::existing("molecular")->isEnabled());
+    if (Forms::has("molecular")) { EXPECT_TRUE(Forms::existing("molecular")->isEnabled()); }
 
     // The close box, with the instructions open: the menu is enabled and the viewer gone.
     Forms::unload("molecularOld");

@@ -87,8 +87,8 @@ TEST(Titration, WeakAcidRegions) {
         EXPECT_FLOAT_EQ(t.volumeAdded, float(v));
         EXPECT_NEAR(t.currentPH, c.pH, c.tol);
         const double nA = c.ca * 0.025, nB = c.cb * v / 1000, V = 0.025 + v / 1000;
-        if (c.ones == 25 || c.ones == 24) EXPECT_NEAR(t.currentPH, equivalencePH(kAcids[c.acid].Ka, nA, V), 1e-4);
-        if (c.tenths == 5) EXPECT_NEAR(t.currentPH, -std::log(kAcids[c.acid].Ka) / kLn10 + std::log(nB / (nA - nB)) / kLn10, 1e-4);
+        if (c.ones == 25 || c.ones == 24) { EXPECT_NEAR(t.currentPH, equivalencePH(kAcids[c.acid].Ka, nA, V), 1e-4); }
+        if (c.tenths == 5) { EXPECT_NEAR(t.currentPH, -std::log(kAcids[c.acid].Ka) / kLn10 + std::log(nB / (nA - nB)) / kLn10, 1e-4); }
     }
 }
 

@@ -125,7 +125,7 @@ TEST(BuretteClip, LevelFollowsTheVolume) {
         const double y = clipgeom::pipLevelY(k);
         const QColor below = f.pixelColor(clipgeom::kPipProbeX, int(y) + 4);
         const QColor above = f.pixelColor(clipgeom::kPipProbeX, int(y) - 4);
-        if (k < clipgeom::kPipFrames - 1) EXPECT_GT(below.blue() - below.red(), 60);  // liquid
+        if (k < clipgeom::kPipFrames - 1) { EXPECT_GT(below.blue() - below.red(), 60); }  // liquid
         EXPECT_LT(above.blue() - above.red(), 30);                                      // glass
     }
     // Frame k has delivered k / 0.72 mL: frame 36 is the 50 mL mark.

@@ -58,7 +58,7 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
     EXPECT_EQ(w->Label1->text(), " 6000. Kelvin");
     for (int z = 1; z <= 103; ++z) {
         const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
-        if (mp != -10.0f && bp != -10.0f && bp < 6000) EXPECT_EQ(cellBack(w, z), qbColor(12)) << z;
+        if (mp != -10.0f && bp != -10.0f && bp < 6000) { EXPECT_EQ(cellBack(w, z), qbColor(12)) << z; }
     }
     // Strict comparisons with the tables' own values: at an element's melting point it is
     // still solid, at its boiling point still liquid, one kelvin above it has changed.

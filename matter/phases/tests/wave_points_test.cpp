@@ -42,7 +42,7 @@ TEST_F(PhaseWindowTest, WaveWindowCaptionsAndTheirPlaces) {
     const std::vector<QLabel*> column = {w->Label1, w->Label2, w->Label3};
     for (QLabel* a : row) {
         for (QLabel* b : row)
-            if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString();
+            if (a != b) { EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString(); }
         for (QLabel* b : column)
             EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                 << a->objectName().toStdString() << " " << b->objectName().toStdString();

@@ -228,7 +228,7 @@ TEST(PanelTexts, HeaviestElementsShowTheMissingMark) {
                              &db.Label34, &db.Label32, &db.Label35})
         EXPECT_EQ(*s, " Not Available");
     for (int n = 87; n <= 105; ++n)
-        if (n != 90 && n != 92) EXPECT_EQ(panelTexts(d, n).Label19, " Not Available") << n;
+        if (n != 90 && n != 92) { EXPECT_EQ(panelTexts(d, n).Label19, " Not Available") << n; }
     EXPECT_EQ(panelTexts(d, 90).Label19, " 58.6 kJ/mol");   // thorium's measured value
     for (int n = 103; n <= 105; ++n) EXPECT_EQ(panelTexts(d, n).Label32, " Not Available") << n;
 }

@@ -5,9 +5,12 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -21,6 +24,74 @@ void Label::setCaption(const QString& s) {
     emit changed();
 }
 void Label::setAutoSize(bool on) { m_autoSize = on; if (on) adjustSize(); }
+
+namespace {
+
+// The narrowest cut, in per cent of the face's width, that a caption is drawn in: narrower
+// letters would be harder to read than a cut caption.
+constexpr int kNarrowestStretch = 70;
+
+// The widest line of a caption in a face.
+qreal widestLine(const QFont& f, const QString& text) {
+    const QFontMetricsF fm(f);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// A plain caption the control's own painting would draw as text (no picture, rich text or
+// access key).
+bool plainCaption(const QString& t, Qt::TextFormat format) {
+    if (t.isEmpty() || t.contains(QLatin1Char('&'))) return false;
+    return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(t));
+}
+
+} // namespace
+
+// The face a caption is drawn in so that it fits `width`: the face itself when it fits,
+// else its cut narrowed until it fits or reaches the narrowest. Glyph widths do not shrink
+// exactly in proportion, so each cut is measured.
+QFont fittingFont(const QFont& f, const QString& text, qreal width) {
+    const qreal need = widestLine(f, text);
+    if (need <= width || width <= 0) return f;
+    QFont cut = f;
+    for (int stretch = std::max(kNarrowestStretch, int(std::floor(100.0 * width / need)));; --stretch) {
+        cut.setStretch(stretch);
+        if (widestLine(cut, text) <= width || stretch <= kNarrowestStretch) return cut;
+    }
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    const QString t = text();
+    if (!plainCaption(t, textFormat()) || !pixmap().isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    int indentPx = indent();
+    if (indentPx < 0) indentPx = frameWidth() > 0 ? qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) / 2) : 0;
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignLeft) r.setLeft(r.left() + indentPx);
+    if (align & Qt::AlignRight) r.setRight(r.right() - indentPx);
+    // A wrapped caption breaks between words: there only its longest word must fit a line.
+    QString widest = t;
+    if (wordWrap()) {
+        widest.clear();
+        const QFontMetricsF fm(font());
+        for (const QString& w : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w;
+    }
+    const QFont f = fittingFont(font(), widest, r.width());
+    if (f == font()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(f);
+    style()->drawItemText(&p, r, int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0), palette(), isEnabled(), t,
+                          foregroundRole());
+}
 int mouseButtonCode(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton: return 1;
@@ -101,6 +172,37 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e) { emit doubleClicked(); QLabel
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
     connect(this, &QRadioButton::clicked, this, [this] { emit click(); });
 }
+namespace {
+// Draws a radio or check control with its caption in the cut that fits beside the mark;
+// false when the caption fits as it is and the control's own painting should draw it.
+template <class Button>
+bool paintFitted(Button* b, QStyle::ControlElement element, QStyle::SubElement contents) {
+    if (!plainCaption(b->text(), Qt::PlainText)) return false;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    opt.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (b->isDown()) opt.state |= QStyle::State_Sunken;
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
+    const QFont f = fittingFont(b->font(), opt.text, room.width());
+    if (f == b->font()) return false;
+    QStylePainter p(b);
+    p.setFont(f);
+    opt.fontMetrics = QFontMetrics(f);
+    p.drawControl(element, opt);
+    return true;
+}
+} // namespace
+
+void OptionButton::paintEvent(QPaintEvent* e) {
+    if (!paintFitted(this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents)) QRadioButton::paintEvent(e);
+}
+void CheckBox::paintEvent(QPaintEvent* e) {
+    if (!paintFitted(this, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
+}
+
 void OptionButton::setValue(bool on) {
     if (on == isChecked()) return;
     setChecked(on);

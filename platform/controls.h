@@ -11,6 +11,10 @@
 
 namespace zv {
 
+// The face a caption is drawn in so that its widest line fits `width` pixels: the face
+// itself when it fits, else a narrower cut of it, down to 70 % of its width.
+QFont fittingFont(const QFont& f, const QString& text, qreal width);
+
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +33,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // A plain caption wider than its box (our faces are wider than the ones the windows
+    // were laid out in) is drawn in a narrower cut of its face, so no letter is cut off.
+    void paintEvent(QPaintEvent* e) override;
 private:
     bool m_autoSize = false;
     bool m_pressed = false;
@@ -70,6 +77,8 @@ signals:
 protected:
     // Under a window's focus rules (Form::setFocusRules) the focus selects the option.
     void focusInEvent(QFocusEvent* e) override;
+    // A caption wider than its room is drawn narrower, as a label's is.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -80,6 +89,9 @@ public:
     void setValue(int v);   // runs click(v) when the value changes
 signals:
     void click(int value);
+protected:
+    // A caption wider than its room is drawn narrower, as a label's is.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A bar (or needle) gauge whose whole-number value the program sets. It may stand on a

@@ -1,7 +1,12 @@
 #include "controls.h"
 #include "picturebox.h"
 #include "scrollbar.h"
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -67,6 +72,77 @@ TEST(Controls, LabelAndOptionEvents) {
     EXPECT_EQ(g.value(), 2);
     g.setValue(99);
     EXPECT_EQ(g.value(), 10);
+}
+
+// A caption wider than its control is drawn in a narrower cut of its face, down to 70 %;
+// one that fits, or one that carries an access key or markup, is drawn as Qt draws it.
+TEST(Controls, CaptionsTooWideAreDrawnNarrower) {
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(16);
+    face.setBold(true);
+    const QString caption = QStringLiteral("Heat of Hydrogenation:");
+    const qreal need = QFontMetricsF(face).horizontalAdvance(caption);
+    EXPECT_EQ(fittingFont(face, caption, need + 1), face);
+    for (const double share : {0.95, 0.85, 0.75}) {
+        const QFont cut = fittingFont(face, caption, need * share);
+        EXPECT_LT(cut.stretch(), 100) << share;
+        EXPECT_LE(QFontMetricsF(cut).horizontalAdvance(caption), need * share) << share;
+    }
+    EXPECT_EQ(fittingFont(face, caption, need / 2).stretch(), 70);   // no narrower than that
+    EXPECT_EQ(fittingFont(face, "short\n" + caption, need * 0.85), fittingFont(face, caption, need * 0.85));
+
+    // The label paints exactly what a plain label in the fitting cut paints.
+    const QSize size(int(need * 0.85), 24);
+    Label wide(caption);
+    wide.setFont(face);
+    wide.resize(size);
+    QLabel reference(caption);
+    reference.setFont(fittingFont(face, caption, size.width()));
+    reference.resize(size);
+    EXPECT_EQ(wide.grab().toImage(), reference.grab().toImage());
+    QLabel asQt(caption);
+    asQt.setFont(face);
+    asQt.resize(size);
+    EXPECT_NE(wide.grab().toImage(), asQt.grab().toImage());
+    Label fits(QStringLiteral("Heat"));
+    fits.setFont(face);
+    fits.resize(size);
+    QLabel fitsQt(QStringLiteral("Heat"));
+    fitsQt.setFont(face);
+    fitsQt.resize(size);
+    EXPECT_EQ(fits.grab().toImage(), fitsQt.grab().toImage());
+    Label marked(QStringLiteral("<b>") + caption + QStringLiteral("</b>"));
+    marked.setFont(face);
+    marked.resize(size);
+    QLabel markedQt(marked.text());
+    markedQt.setFont(face);
+    markedQt.resize(size);
+    EXPECT_EQ(marked.grab().toImage(), markedQt.grab().toImage());
+
+    // A wrapped caption needs only its longest word to fit a line.
+    Label wrapped(QStringLiteral("Heats of Hydrogenation"));
+    wrapped.setWordWrap(true);
+    wrapped.setFont(face);
+    const qreal word = QFontMetricsF(face).horizontalAdvance(QStringLiteral("Hydrogenation"));
+    wrapped.resize(int(word * 0.9), 60);
+    QLabel wrappedRef(wrapped.text());
+    wrappedRef.setWordWrap(true);
+    wrappedRef.setFont(fittingFont(face, QStringLiteral("Hydrogenation"), wrapped.width()));
+    wrappedRef.resize(wrapped.size());
+    EXPECT_EQ(wrapped.grab().toImage(), wrappedRef.grab().toImage());
+
+    // An option's caption beside its mark, the same way.
+    OptionButton option(caption);
+    option.setFont(face);
+    option.resize(size);
+    QStyleOptionButton opt;
+    opt.initFrom(&option);
+    opt.text = caption;
+    const int room = option.style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, &option).width();
+    QRadioButton optionRef(caption);
+    optionRef.setFont(fittingFont(face, caption, room));
+    optionRef.resize(size);
+    EXPECT_EQ(option.grab().toImage(), optionRef.grab().toImage());
 }
 
 TEST(PictureBox, UserScaleInvertAndRetention) {

@@ -34,6 +34,7 @@ constexpr int kNarrowestStretch = 70;
 // The widest line of a caption in a face.
 qreal widestLine(const QFont& f, const QString& text) {
     const QFontMetricsF fm(f);
+    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text);
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
     return widest;
@@ -67,19 +68,30 @@ void Label::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
-    int indentPx = indent();
-    if (indentPx < 0) indentPx = frameWidth() > 0 ? qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) / 2) : 0;
     QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (align & Qt::AlignLeft) r.setLeft(r.left() + indentPx);
-    if (align & Qt::AlignRight) r.setRight(r.right() - indentPx);
+    if (align & (Qt::AlignLeft | Qt::AlignRight)) {
+        int indentPx = indent();
+        if (indentPx < 0) indentPx = frameWidth() > 0 ? qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) / 2) : 0;
+        if (align & Qt::AlignLeft) r.setLeft(r.left() + indentPx);
+        if (align & Qt::AlignRight) r.setRight(r.right() - indentPx);
+    }
+    // Most captions fit: one measurement and Qt's own painting.
+    if (widestLine(font(), t) <= r.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
     // A wrapped caption breaks between words: there only its longest word must fit a line.
     QString widest = t;
     if (wordWrap()) {
-        widest.clear();
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
         const QFontMetricsF fm(font());
-        for (const QString& w : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w;
+        widest.clear();
+        qreal longest = 0;
+        for (const QString& w : t.split(blanks, Qt::SkipEmptyParts)) {
+            const qreal a = fm.horizontalAdvance(w);
+            if (a > longest) longest = a, widest = w;
+        }
     }
     const QFont f = fittingFont(font(), widest, r.width());
     if (f == font()) {

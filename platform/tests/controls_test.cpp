@@ -91,45 +91,30 @@ TEST(Controls, CaptionsTooWideAreDrawnNarrower) {
     EXPECT_EQ(fittingFont(face, caption, need / 2).stretch(), 70);   // no narrower than that
     EXPECT_EQ(fittingFont(face, "short\n" + caption, need * 0.85), fittingFont(face, caption, need * 0.85));
 
-    // The label paints exactly what a plain label in the fitting cut paints.
+    // The label paints exactly what a plain label in the fitting cut paints; one that fits
+    // or carries markup paints what Qt's label paints.
     const QSize size(int(need * 0.85), 24);
-    Label wide(caption);
-    wide.setFont(face);
-    wide.resize(size);
-    QLabel reference(caption);
-    reference.setFont(fittingFont(face, caption, size.width()));
-    reference.resize(size);
-    EXPECT_EQ(wide.grab().toImage(), reference.grab().toImage());
-    QLabel asQt(caption);
-    asQt.setFont(face);
-    asQt.resize(size);
-    EXPECT_NE(wide.grab().toImage(), asQt.grab().toImage());
-    Label fits(QStringLiteral("Heat"));
-    fits.setFont(face);
-    fits.resize(size);
-    QLabel fitsQt(QStringLiteral("Heat"));
-    fitsQt.setFont(face);
-    fitsQt.resize(size);
-    EXPECT_EQ(fits.grab().toImage(), fitsQt.grab().toImage());
-    Label marked(QStringLiteral("<b>") + caption + QStringLiteral("</b>"));
-    marked.setFont(face);
-    marked.resize(size);
-    QLabel markedQt(marked.text());
-    markedQt.setFont(face);
-    markedQt.resize(size);
-    EXPECT_EQ(marked.grab().toImage(), markedQt.grab().toImage());
+    const auto drawn = [&](QWidget&& w, const QFont& f, QSize at = QSize()) {
+        w.setFont(f);
+        w.resize(at.isValid() ? at : size);
+        return w.grab().toImage();
+    };
+    const QImage wide = drawn(Label(caption), face);
+    EXPECT_EQ(wide, drawn(QLabel(caption), fittingFont(face, caption, size.width())));
+    EXPECT_NE(wide, drawn(QLabel(caption), face));
+    EXPECT_EQ(drawn(Label(QStringLiteral("Heat")), face), drawn(QLabel(QStringLiteral("Heat")), face));
+    const QString marked = QStringLiteral("<b>") + caption + QStringLiteral("</b>");
+    EXPECT_EQ(drawn(Label(marked), face), drawn(QLabel(marked), face));
 
     // A wrapped caption needs only its longest word to fit a line.
-    Label wrapped(QStringLiteral("Heats of Hydrogenation"));
+    const QString heats = QStringLiteral("Heats of Hydrogenation");
+    const QSize narrow(int(QFontMetricsF(face).horizontalAdvance(QStringLiteral("Hydrogenation")) * 0.9), 60);
+    Label wrapped(heats);
     wrapped.setWordWrap(true);
-    wrapped.setFont(face);
-    const qreal word = QFontMetricsF(face).horizontalAdvance(QStringLiteral("Hydrogenation"));
-    wrapped.resize(int(word * 0.9), 60);
-    QLabel wrappedRef(wrapped.text());
+    QLabel wrappedRef(heats);
     wrappedRef.setWordWrap(true);
-    wrappedRef.setFont(fittingFont(face, QStringLiteral("Hydrogenation"), wrapped.width()));
-    wrappedRef.resize(wrapped.size());
-    EXPECT_EQ(wrapped.grab().toImage(), wrappedRef.grab().toImage());
+    EXPECT_EQ(drawn(std::move(wrapped), face, narrow),
+              drawn(std::move(wrappedRef), fittingFont(face, QStringLiteral("Hydrogenation"), narrow.width()), narrow));
 
     // An option's caption beside its mark, the same way.
     OptionButton option(caption);

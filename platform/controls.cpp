@@ -40,6 +40,19 @@ qreal widestLine(const QFont& f, const QString& text) {
     return widest;
 }
 
+// The widest word of a caption in a face: what must fit a line when the caption wraps.
+QString longestWord(const QFont& f, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetricsF fm(f);
+    QString widest;
+    qreal longest = 0;
+    for (const QString& w : text.split(blanks, Qt::SkipEmptyParts)) {
+        const qreal a = fm.horizontalAdvance(w);
+        if (a > longest) longest = a, widest = w;
+    }
+    return widest;
+}
+
 // A plain caption the control's own painting would draw as text (no picture, rich text or
 // access key).
 bool plainCaption(const QString& t, Qt::TextFormat format) {
@@ -82,18 +95,7 @@ void Label::paintEvent(QPaintEvent* e) {
         return;
     }
     // A wrapped caption breaks between words: there only its longest word must fit a line.
-    QString widest = t;
-    if (wordWrap()) {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const QFontMetricsF fm(font());
-        widest.clear();
-        qreal longest = 0;
-        for (const QString& w : t.split(blanks, Qt::SkipEmptyParts)) {
-            const qreal a = fm.horizontalAdvance(w);
-            if (a > longest) longest = a, widest = w;
-        }
-    }
-    const QFont f = fittingFont(font(), widest, r.width());
+    const QFont f = fittingFont(font(), wordWrap() ? longestWord(font(), t) : t, r.width());
     if (f == font()) {
         QLabel::paintEvent(e);
         return;
@@ -155,6 +157,11 @@ void CommandButton::paintEvent(QPaintEvent* e) {
     QRect r = captionRect(this);
     if (isDown()) r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    // A word wider than the button is drawn in a narrower cut, as a label's caption is.
+    QString shown = text();
+    static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
+    shown.remove(accessKey);
+    p.setFont(fittingFont(font(), longestWord(font(), shown), r.width()));
     style()->drawItemText(&p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
                           text(), QPalette::ButtonText);
 }

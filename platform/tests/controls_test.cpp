@@ -116,6 +116,13 @@ TEST(Controls, CaptionsTooWideAreDrawnNarrower) {
     EXPECT_EQ(drawn(std::move(wrapped), face, narrow),
               drawn(std::move(wrappedRef), fittingFont(face, QStringLiteral("Hydrogenation"), narrow.width()), narrow));
 
+    // A button's caption wraps between words; a word wider than the button is drawn narrower.
+    const QString view = QStringLiteral("View Molecular Structure");
+    const QSize button(int(QFontMetricsF(face).horizontalAdvance(QStringLiteral("Structure")) * 0.9) + 8, 60);
+    const QFont buttonCut = fittingFont(face, QStringLiteral("Structure"), button.width() - 8);
+    EXPECT_LT(buttonCut.stretch(), 100);
+    EXPECT_EQ(drawn(CommandButton(view), face, button), drawn(CommandButton(view), buttonCut, button));
+
     // An option's caption beside its mark, the same way.
     OptionButton option(caption);
     option.setFont(face);

@@ -188,29 +188,25 @@ void electrolysis_ModelTick(benchmark::State& state) {
 
 // ---- saltph ----
 
-// One iteration: every cation with every anion, as the window's choices set them.
+// Every cation with every anion, as the window's choices set them: `use` takes each result.
+template <class Use>
+void eachSalt(Use use) {
+    for (int c = 0; c < salts::kCations; ++c)
+        for (int a = 0; a < salts::kAnions; ++a) {
+            salts::SaltState s;
+            salts::chooseCation(s, c);
+            salts::chooseAnion(s, a);
+            use(salts::findph(s, c, a));
+        }
+}
+// One iteration: all 25 salts.
 void saltph_FindphAll25(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int c = 0; c < salts::kCations; ++c)
-            for (int a = 0; a < salts::kAnions; ++a) {
-                salts::SaltState s;
-                salts::chooseCation(s, c);
-                salts::chooseAnion(s, a);
-                benchmark::DoNotOptimize(salts::findph(s, c, a));
-            }
-    }
+    for (auto _ : state) eachSalt([](const auto& r) { benchmark::DoNotOptimize(r); });
 }
 // The same with the texts the label shows (number text, then its two-decimal rounding).
 void saltph_FindphAll25WithTexts(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int c = 0; c < salts::kCations; ++c)
-            for (int a = 0; a < salts::kAnions; ++a) {
-                salts::SaltState s;
-                salts::chooseCation(s, c);
-                salts::chooseAnion(s, a);
-                benchmark::DoNotOptimize(salts::roundedPHText(salts::phText(salts::findph(s, c, a).ph)));
-            }
-    }
+    for (auto _ : state)
+        eachSalt([](const auto& r) { benchmark::DoNotOptimize(salts::roundedPHText(salts::phText(r.ph))); });
 }
 void saltph_Open(benchmark::State& s) { openAndPaint<saltph>(s); }
 void saltph_CationOption(benchmark::State& s) {

@@ -192,18 +192,11 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
     connect(this, &QRadioButton::clicked, this, [this] { emit click(); });
 }
 namespace {
-// Draws a radio or check control with its caption in the cut that fits beside the mark;
-// false when the caption fits as it is and the control's own painting should draw it.
-template <class Button>
-bool paintFitted(Button* b, QStyle::ControlElement element, QStyle::SubElement contents) {
-    if (!plainCaption(b->text(), Qt::PlainText)) return false;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    opt.icon = b->icon();
-    opt.iconSize = b->iconSize();
-    opt.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
-    if (b->isDown()) opt.state |= QStyle::State_Sunken;
+// Draws a radio or check control, its style option as the control fills it, with its
+// caption in the cut that fits beside the mark; false when the caption fits as it is and
+// the control's own painting should draw it.
+bool paintFitted(QWidget* b, QStyleOptionButton& opt, QStyle::ControlElement element, QStyle::SubElement contents) {
+    if (!plainCaption(opt.text, Qt::PlainText)) return false;
     const QRect room = b->style()->subElementRect(contents, &opt, b);
     const QFont f = fittingFont(b->font(), opt.text, room.width());
     if (f == b->font()) return false;
@@ -216,10 +209,14 @@ bool paintFitted(Button* b, QStyle::ControlElement element, QStyle::SubElement c
 } // namespace
 
 void OptionButton::paintEvent(QPaintEvent* e) {
-    if (!paintFitted(this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents)) QRadioButton::paintEvent(e);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paintFitted(this, opt, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents)) QRadioButton::paintEvent(e);
 }
 void CheckBox::paintEvent(QPaintEvent* e) {
-    if (!paintFitted(this, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paintFitted(this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
 }
 
 void OptionButton::setValue(bool on) {

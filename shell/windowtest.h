@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "picturebox.h"
 #include "picturemenu.h"
+#include "shared.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <gtest/gtest.h>
@@ -65,6 +66,34 @@ struct WindowTest : ::testing::Test {
     }
     // Runs the deletes and events a closed window leaves behind.
     static void flush() { flushEvents(); }
+
+    // A topic window's Tools menu: its instruction item shows `file` under `title` without
+    // a message; its exit item, and the window manager's close of a window opened afresh,
+    // each unload the window (the instructions with it) and give `menu` back. `open`
+    // shows the window as its menu does.
+    template <class W>
+    void checkToolsAndExits(W* (*open)(), const QString& file, const QString& title, const QString& menu) {
+        W* w = open();
+        ASSERT_NE(w, nullptr);
+        w->tools.instruct->trigger();
+        flush();
+        EXPECT_EQ(shell::instructionFile, file);
+        EXPECT_EQ(shell::instructionTitle, title);
+        ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
+        EXPECT_TRUE(msgs.empty());  // the text exists
+        w->tools.mnuExit->trigger();
+        flush();
+        EXPECT_EQ(W::existing(), nullptr);
+        EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
+        EXPECT_TRUE(Forms::existing(menu)->isEnabled());
+
+        w = open();
+        ASSERT_NE(w, nullptr);
+        w->close();
+        flush();
+        EXPECT_EQ(W::existing(), nullptr);
+        EXPECT_TRUE(Forms::existing(menu)->isEnabled());
+    }
 };
 
 } // namespace zv

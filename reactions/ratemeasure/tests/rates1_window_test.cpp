@@ -151,26 +151,8 @@ TEST_F(Rates1WindowTest, AverageRateBetweenTwoTimesInEitherOrder) {
 }
 
 TEST_F(Rates1WindowTest, ToolsAndExitReturnToTheMenu) {
-    rates1* w = open();
-    ASSERT_NE(w, nullptr);
-    w->tools.instruct->trigger();
-    flush();
-    EXPECT_EQ(shell::instructionFile, QStringLiteral("ZVinst\\ratemsmt.txt"));
-    EXPECT_EQ(shell::instructionTitle, QStringLiteral("Rate Measurement"));
-    ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
-    EXPECT_TRUE(msgs.empty());
-    w->tools.mnuExit->trigger();
-    flush();
-    EXPECT_EQ(rates1::existing(), nullptr);
-    EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
-    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
-
-    w = open();
-    ASSERT_NE(w, nullptr);
-    w->close();
-    flush();
-    EXPECT_EQ(rates1::existing(), nullptr);
-    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+    checkToolsAndExits(&open, QStringLiteral("ZVinst\\ratemsmt.txt"), QStringLiteral("Rate Measurement"),
+                       QStringLiteral("reactmenu"));
 }
 
 } // namespace

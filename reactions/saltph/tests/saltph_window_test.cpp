@@ -91,27 +91,8 @@ TEST_F(SaltphWindowTest, FocusEntersEachGroupAtItsSelectedOption) {
 }
 
 TEST_F(SaltphWindowTest, ToolsAndExitReturnToTheMenu) {
-    saltph* w = open();
-    ASSERT_NE(w, nullptr);
-    w->tools.instruct->trigger();
-    flush();
-    EXPECT_EQ(shell::instructionFile, QStringLiteral("ZVinst\\saltph.txt"));
-    EXPECT_EQ(shell::instructionTitle, QStringLiteral("pH of Salts"));
-    ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
-    EXPECT_TRUE(msgs.empty());  // the text exists
-    w->tools.mnuExit->trigger();
-    flush();
-    EXPECT_EQ(saltph::existing(), nullptr);
-    EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
-    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
-
-    // The window manager's close goes the same way.
-    w = open();
-    ASSERT_NE(w, nullptr);
-    w->close();
-    flush();
-    EXPECT_EQ(saltph::existing(), nullptr);
-    EXPECT_TRUE(Forms::existing(QStringLiteral("reactmenu"))->isEnabled());
+    checkToolsAndExits(&open, QStringLiteral("ZVinst\\saltph.txt"), QStringLiteral("pH of Salts"),
+                       QStringLiteral("reactmenu"));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::drills;
@@ -199,6 +200,18 @@ TEST_F(DrillWindowTest, SignificantFigures) {
     EXPECT_EQ(msgs[0].text, QStringLiteral("Only numbers, please."));
     EXPECT_EQ(msgs[0].title, QStringLiteral("Invalid Entry"));
     EXPECT_EQ(w->answerbox->caption(), QStringLiteral("30.1"));  // the previous answer stays
+    // A number finite as a double but too large for the single-precision values is never
+    // held as infinity; the entry is refused as no plain number.
+    for (const char* big : {"1e39", "3.5e38", "-1e39"}) {
+        msgs.clear();
+        w->entry1->setText(QString::fromLatin1(big));
+        w->entry2->setText(QStringLiteral("2"));
+        QTest::mouseClick(w->Calculate, Qt::LeftButton);
+        EXPECT_TRUE(std::isfinite(w->firstValue)) << big;
+        EXPECT_EQ(w->secondValue, 2.0f);
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, QStringLiteral("Only numbers, please."));
+    }
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_EQ(w->answerbox->caption(), QString());
     EXPECT_EQ(w->entry1->text(), QString());

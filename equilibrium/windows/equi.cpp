@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "numtext.h"
 #include "palette.h"
+#include "singleprecision.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QShortcut>
@@ -131,8 +132,14 @@ void equi1::columnChanged(int col) {
 }
 
 void equi1::react_Click() {
-    // K is held in single precision: a value too small for it reads as 0, one too large as infinity.
-    const float K = float(val(eqconst->text()));
+    // K is held in single precision: a value too small for it reads as 0; one too large
+    // for it cannot be held, and the solver could not take it either.
+    const double typedK = val(eqconst->text());
+    if (typedK > 0 && !finiteAsSingle(typedK)) {
+        msgBox(QStringLiteral("K is too large or too small for these concentrations."));
+        return;
+    }
+    const float K = finiteAsSingle(typedK) ? float(typedK) : 0.0f;
     if (!(K > 0)) {
         msgBox(QStringLiteral("K must be greater than zero."));
         return;
@@ -231,7 +238,9 @@ void equi2::Form_Load() {
     QStringList speciesNames;
     for (Label* l : setup->names) speciesNames << l->caption();
     initial->setCaption(initialList(initial->caption(), speciesNames, start, b, c, d));
-    K = float(val(setup->eqconst->text()));
+    const double typedK = val(setup->eqconst->text());
+    if (!finiteAsSingle(typedK)) throw std::runtime_error("K is too large or too small for these concentrations.");
+    K = float(typedK);
     Mixture m{a, b, c, double(d), start[0], start[1], start[2], start[3]};
     // The set-up window checks these before it opens this window; opened any other way,
     // a mixture the solver cannot take is refused here the same way.

@@ -116,7 +116,7 @@ TEST_F(ApproachWindowTest, TypedK) {
     const Case cases[] = {
         {"0", zero, 0},         {"-2", zero, 0},         {"abc", zero, 0},       {"1e-50", zero, 0},
         {"inf", zero, 0},       {"nan", zero, 0},        {"1e39", range, 0},     {"1e400", range, 0},
-        {"1e6", range, 0},      {"-1e400", zero, 0},
+        {"1e6", range, 0},      {"-1e400", zero, 0},     {"-1e39", zero, 0},     {"3.5e38", range, 0},
         {"2e3", QString(), 2000}, {"1.5abc", QString(), 1.5f}, {"+ 2", QString(), 2},
         {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", range, 0},
     };

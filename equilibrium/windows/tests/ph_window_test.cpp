@@ -55,7 +55,7 @@ TEST_F(PHWindowTest, DipsAndRefusals) {
     EXPECT_EQ(w->sollab->caption(), "Acid solution");
 
     // Silly concentrations: the message, and the pH and strip stay.
-    const char* bad[] = {"18.01", "0", "-1", "abc", "inf", "nan", "1e400", "-1e400",
+    const char* bad[] = {"18.01", "0", "-1", "abc", "inf", "nan", "1e400", "-1e400", "1e39", "3.5e38", "-1e39",
                          "99999999999999999999999999999999999999999999999999999999999999999999999999999999"};
     for (const char* b : bad) {
         SCOPED_TRACE(b);

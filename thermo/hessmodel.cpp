@@ -51,7 +51,7 @@ QString joined(const QStringList& parts) { return parts.join(QStringLiteral(" + 
 } // namespace
 
 void readLabels(FieldFile& f, HessData& d) {
-    if (f.atEnd()) bad(f, QStringLiteral("is missing: the file holds no species name"));
+    if (f.atEnd()) throw DataError(QStringLiteral("The data file \"%1\" is empty: it holds no species name.").arg(f.name()));
     while (!f.atEnd()) {
         const double v = f.readDouble();
         const double k = roundHalfEven(v);
@@ -62,7 +62,7 @@ void readLabels(FieldFile& f, HessData& d) {
 
 void readReactions(FieldFile& f, HessData& d) {
     d.reactionTable.clear();
-    if (f.atEnd()) bad(f, QStringLiteral("is missing: the file holds no reaction"));
+    if (f.atEnd()) throw DataError(QStringLiteral("The data file \"%1\" is empty: it holds no reaction.").arg(f.name()));
     while (!f.atEnd()) {
         if (d.reactionTable.size() >= static_cast<size_t>(kHessSlots))
             bad(f, QStringLiteral("starts a record beyond the 101 the table holds"));
@@ -88,8 +88,8 @@ void checkTargets(const HessData& d) {
                     if (d.labelTable[static_cast<size_t>(s)].trimmed() != species) continue;
                     named = true;
                     for (const HessReaction& r : d.reactionTable)
-                        for (const auto* side : {&r.species1, &r.species2})
-                            used = used || std::find(side->begin(), side->end(), s) != side->end();
+                        for (const auto* held : {&r.species1, &r.species2})
+                            used = used || std::find(held->begin(), held->end(), s) != held->end();
                 }
                 if (!named)
                     throw DataError(QStringLiteral("The data file \"dtxt\\labels.txt\" is incomplete: no species is named "

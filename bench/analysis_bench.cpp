@@ -1,12 +1,12 @@
 // The elemental analysis laboratory: the halide titration's potential curve of each
 // halogen sample at its largest portion, and each handler of the lab's windows with the
 // repaint it causes.
-#include "analysis.h"
-#include "combustion.h"
-#include "labmodel.h"
-#include "shared.h"
-#include "titration.h"
-#include "titrationmodel.h"
+#include "analysis/analysis.h"
+#include "analysis/combustion.h"
+#include "analysis/labmodel.h"
+#include "shell/shared.h"
+#include "analysis/labtitration.h"
+#include "analysis/labtitrationmodel.h"
 #include <benchmark/benchmark.h>
 
 namespace zv::analysis { void registerWindows(); }

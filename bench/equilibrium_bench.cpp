@@ -2,17 +2,17 @@
 // for each general reaction and the iron-thiocyanate mixture, the approach plot's
 // drawing, one titration addition in the window (the held "1 mL" repeats every 20 ms),
 // a buffer bar move, a dip of the pH strip and a Le Chatelier run.
-#include "buffers.h"
-#include "equi.h"
-#include "equilibriumsolver.h"
-#include "form.h"
-#include "lechat.h"
-#include "menus.h"
-#include "ph.h"
-#include "shared.h"
-#include "titration.h"
-#include "titrationmodel.h"
-#include "benchutil.h"
+#include "equilibrium/windows/buffers.h"
+#include "equilibrium/windows/equi.h"
+#include "equilibrium/model/equilibriumsolver.h"
+#include "platform/form.h"
+#include "equilibrium/windows/lechat.h"
+#include "shell/menus.h"
+#include "equilibrium/windows/ph.h"
+#include "shell/shared.h"
+#include "equilibrium/windows/titration.h"
+#include "equilibrium/model/titrationmodel.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
-#include "analysis.h"
-#include "clock.h"
-#include "combustion.h"
-#include "elements.h"
-#include "formulacheck.h"
-#include "instructions.h"
-#include "msgbox.h"
+#include "analysis/analysis.h"
+#include "platform/clock.h"
+#include "analysis/combustion.h"
+#include "shell/elements.h"
+#include "analysis/formulacheck.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

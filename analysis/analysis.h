@@ -1,11 +1,11 @@
 #pragma once
 // The laboratory's hub: hands out unknown samples by category, opens the four
 // determination windows and checks the molecular formula the student proposes.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "labmodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "analysis/labmodel.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "calcmodel.h"
-#include "numtext.h"
+#include "analysis/calcmodel.h"
+#include "platform/numtext.h"
 
 namespace zv::analysis {
 

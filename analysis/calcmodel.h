@@ -1,7 +1,7 @@
 #pragma once
 // The worked calculations of the four calculation windows as label texts: every number
 // comes from the analysis record, F3 / F2 / F1 meaning three, two or one decimals.
-#include "labmodel.h"
+#include "analysis/labmodel.h"
 #include <QString>
 #include <map>
 

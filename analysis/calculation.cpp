@@ -1,5 +1,5 @@
-#include "calculation.h"
-#include "analysis.h"
+#include "analysis/calculation.h"
+#include "analysis/analysis.h"
 
 namespace zv::analysis {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The worked calculations: a column of step headings, each followed by its arithmetic,
 // fractions drawn as a numerator over a line over a denominator.
-#include "calcmodel.h"
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
+#include "analysis/calcmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
 #include <QEvent>
 #include <map>
 

@@ -1,9 +1,9 @@
-#include "combustion.h"
-#include "analysis.h"
-#include "calculation.h"
-#include "clock.h"
-#include "msgbox.h"
-#include "titration.h"
+#include "analysis/combustion.h"
+#include "analysis/analysis.h"
+#include "analysis/calculation.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "analysis/labtitration.h"
 
 namespace zv::analysis {
 

@@ -2,10 +2,10 @@
 // The four determination windows: the student burns a portion of the unknown, reads
 // what was measured (absorber weights, N2 volume, or a titration) and types the mass
 // percent of each element, which is judged correct, close or wrong.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "labmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "analysis/labmodel.h"
 #include <QLineEdit>
 
 namespace zv::analysis {

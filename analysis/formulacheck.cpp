@@ -1,5 +1,5 @@
-#include "formulacheck.h"
-#include "formula.h"
+#include "analysis/formulacheck.h"
+#include "shell/periodic/formula/formula.h"
 #include <cmath>
 
 namespace zv::analysis {

@@ -2,7 +2,7 @@
 // The last step of an analysis: the molecular formula the student proposes, parsed,
 // mapped onto the seven analysis elements and compared with the sample's formula,
 // exactly or in the ratio of its atoms.
-#include "labmodel.h"
+#include "analysis/labmodel.h"
 #include <QString>
 #include <array>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "labmodel.h"
-#include "numtext.h"
+#include "analysis/labmodel.h"
+#include "platform/numtext.h"
 #include <QRegularExpression>
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "titration.h"
-#include "numtext.h"
+#include "analysis/labtitration.h"
+#include "platform/numtext.h"
 #include <QPainter>
 #include <cmath>
 
@@ -261,4 +261,4 @@ void ClandItitration::repeat_Click() {
 
 } // namespace zv::analysis
 
-#include "moc_titration.cpp"
+#include "moc_labtitration.cpp"

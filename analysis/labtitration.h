@@ -2,11 +2,11 @@
 // The two titration windows: a 50 ml burette whose level mark sinks with every portion,
 // and a plot of the measured quantity (pH, or the silver electrode's potential) against
 // the volume added.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "titrationmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "analysis/labtitrationmodel.h"
 #include <QGroupBox>
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "titrationmodel.h"
-#include "calcmodel.h"
-#include "numtext.h"
+#include "analysis/labtitrationmodel.h"
+#include "analysis/calcmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // stand (50 ml, portions of 1 or 0.1 ml, the volume held to 0.01 ml), the pH of the
 // sulfuric acid titrated with NaOH, and the silver electrode's potential curve for the
 // halides titrated with AgNO3.
-#include "labmodel.h"
+#include "analysis/labmodel.h"
 #include <array>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "analysis.h"
-#include "calculation.h"
-#include "combustion.h"
-#include "titration.h"
+#include "analysis/analysis.h"
+#include "analysis/calculation.h"
+#include "analysis/combustion.h"
+#include "analysis/labtitration.h"
 
 namespace zv::analysis {
 // Registers this subsystem's windows by name: the tasks menu opens the hub by name, and

@@ -1,5 +1,5 @@
-#include "form.h"
-#include "registerall.h"
+#include "platform/form.h"
+#include "app/registerall.h"
 #include <QApplication>
 #include <QTimer>
 

@@ -1,5 +1,5 @@
-#include "registerall.h"
-#include "picturemenu.h"
+#include "app/registerall.h"
+#include "shell/picturemenu.h"
 #include <QFont>
 
 namespace zv::periodic { void registerWindows(); }

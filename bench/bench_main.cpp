@@ -1,7 +1,7 @@
 // Entry point of the model benchmarks: an offscreen QApplication (some measure a
 // window's redraw), message boxes answered automatically, then Google Benchmark.
-#include "form.h"
-#include "msgbox.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 

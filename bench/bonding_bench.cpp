@@ -2,15 +2,15 @@
 // tables), and the handlers a student drives: a drag step of the mobile ion, a redraw of
 // the MO diagram after a bar change, "Get Spectrum", and "Plot Data" with every length of
 // all three molecules overlaid.
-#include "bondlengthmodel.h"
-#include "coulomb.h"
-#include "metal.h"
-#include "ml6mos.h"
-#include "orbital.h"
-#include "plotme.h"
-#include "polarity.h"
-#include "spectra.h"
-#include "benchutil.h"
+#include "bonding/forces/bondlengthmodel.h"
+#include "bonding/forces/coulomb.h"
+#include "bonding/metals/metal.h"
+#include "bonding/metals/ml6mos.h"
+#include "bonding/metals/orbital.h"
+#include "bonding/forces/plotme.h"
+#include "bonding/forces/polarity.h"
+#include "bonding/metals/spectra.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>

@@ -1,11 +1,11 @@
 // The drills: one significant-figure answer and one nine-factor chain with its unit
 // texts (each well under 5 microseconds), and the handlers that a click runs.
-#include "balancing.h"
-#include "diman.h"
-#include "dimanmodel.h"
-#include "sigfigs.h"
-#include "sigfigsmodel.h"
-#include "benchutil.h"
+#include "drills/balancing.h"
+#include "drills/diman.h"
+#include "drills/dimanmodel.h"
+#include "drills/sigfigs.h"
+#include "drills/sigfigsmodel.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // The gas windows: opening each window to its first paint, and one move of a bar on
 // each (recompute, texts, movie frames, plot point, repaint).
-#include "density.h"
-#include "gases.h"
-#include "gaslaw.h"
-#include "henrys.h"
-#include "benchutil.h"
+#include "matter/gases/density.h"
+#include "matter/gases/gases.h"
+#include "matter/gases/gaslaw.h"
+#include "matter/gases/henrys.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // benchmark's later iterations only see warm opens. So the first open is timed on
 // its own, as the first benchmark of a process, and again in a series of fresh
 // processes (this program run once per iteration, timing only that one open).
-#include "movie.h"
-#include "picturebox.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>

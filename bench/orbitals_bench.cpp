@@ -1,11 +1,11 @@
 // The orbital windows: time from creation to the first paint, and the update of the
 // electron-configuration window after a click on an element.
-#include "aufbau.h"
-#include "haaform.h"
-#include "orbenergy.h"
-#include "orbview.h"
-#include "qnumbers.h"
-#include "benchutil.h"
+#include "atomic/orbitals/aufbau.h"
+#include "atomic/orbitals/haaform.h"
+#include "atomic/orbitals/orbenergy.h"
+#include "atomic/orbitals/orbview.h"
+#include "atomic/orbitals/qnumbers.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <benchmark/benchmark.h>

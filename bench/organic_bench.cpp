@@ -1,15 +1,15 @@
 // The organic windows: the eigen-routine alone at 120 carbons, "Calcuate" at 120 carbons
 // (matrix, eigen-routine, orbital picture, level diagram, repaint), and each window's
 // handlers (an option, Submit, rotate, an orbital step).
-#include "conanal.h"
-#include "heat.h"
-#include "huckel.h"
-#include "huckelmodel.h"
-#include "markov.h"
-#include "organicph.h"
-#include "orgbp.h"
-#include "rsp.h"
-#include "benchutil.h"
+#include "organic/conanal.h"
+#include "organic/heat.h"
+#include "organic/huckel.h"
+#include "organic/huckelmodel.h"
+#include "organic/markov.h"
+#include "organic/organicph.h"
+#include "organic/orgbp.h"
+#include "organic/rsp.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // Phases and solutions windows: opening to the first paint, and one scroll-bar change
 // (recompute, texts, movie frames, plot) including the repaint it causes.
-#include "boltzform.h"
-#include "boltzform2.h"
-#include "collig.h"
-#include "debroglies.h"
-#include "dissol.h"
-#include "pertab.h"
-#include "points.h"
+#include "matter/phases/boltzform.h"
+#include "matter/phases/boltzform2.h"
+#include "matter/phases/collig.h"
+#include "matter/phases/debroglies.h"
+#include "matter/phases/dissol.h"
+#include "matter/phases/pertab.h"
+#include "matter/phases/points.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Quindo: drawing a full graph, opening a full file, and the program's start.
-#include "datapaths.h"
-#include "plotform.h"
-#include "xyin.h"
+#include "platform/datapaths.h"
+#include "plotter/plotform.h"
+#include "plotter/xyin.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>

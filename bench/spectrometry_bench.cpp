@@ -1,8 +1,8 @@
 // Mass spectra (the isotope pattern alone, and computed and drawn by the window's
 // Calculate) and the spectrometry windows' time from creation to first paint.
-#include "form.h"
-#include "isotopepattern.h"
-#include "msform.h"
+#include "platform/form.h"
+#include "atomic/spectrometry/isotopepattern.h"
+#include "atomic/spectrometry/msform.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>

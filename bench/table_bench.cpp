@@ -1,6 +1,6 @@
 // Redraw of the periodic table's property plots: the plot against atomic number, against
 // period for a group and against group for a period, each through to a repaint.
-#include "periodic.h"
+#include "shell/periodic/table/periodic.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 

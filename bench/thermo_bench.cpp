@@ -1,14 +1,14 @@
 // The thermochemistry windows: each window opened to its first paint, and each handler
 // (bar, option, tick, spin, ignition, add and delete on a full summary) recomputed and
 // repainted; the Hess's-law load of two 101-entry tables with both lists filled.
-#include "Gibbs.h"
-#include "bondenrg.h"
-#include "calform.h"
-#include "datapaths.h"
-#include "heattrans.h"
-#include "hess.h"
-#include "sheat1.h"
-#include "benchutil.h"
+#include "thermo/Gibbs.h"
+#include "thermo/bondenrg.h"
+#include "thermo/calform.h"
+#include "platform/datapaths.h"
+#include "thermo/heattrans.h"
+#include "thermo/hess.h"
+#include "thermo/sheat1.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

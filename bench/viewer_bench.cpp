@@ -1,10 +1,10 @@
 // The molecule viewer: the menu and the whole viewer from creation to the first paint;
 // for the largest molecule it holds (105 atoms, 200 bonds) a drag step, a release with
 // the depth-sorted sprites, and the load and first drawing of a 100-atom file.
-#include "molecular.h"
-#include "moleculeviewer.h"
-#include "menus.h"
-#include "benchutil.h"
+#include "viewer/molecular.h"
+#include "viewer/moleculeviewer.h"
+#include "shell/menus.h"
+#include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

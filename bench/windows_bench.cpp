@@ -1,11 +1,11 @@
 // Opens every window the program registers, one after another, offscreen, and reports
 // each window's time from creation to its first paint. Windows of later subsystems join
 // through the registry without new code here.
-#include "form.h"
-#include "msgbox.h"
-#include "registerall.h"
-#include "datapaths.h"
-#include "shared.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "app/registerall.h"
+#include "platform/datapaths.h"
+#include "shell/shared.h"
 #include <QDir>
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "balancemodel.h"
-#include "numtext.h"
+#include "drills/balancemodel.h"
+#include "platform/numtext.h"
 
 namespace zv::drills {
 

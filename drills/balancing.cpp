@@ -1,7 +1,7 @@
-#include "balancing.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "kit.h"
+#include "drills/balancing.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "platform/kit.h"
 #include <QMenu>
 #include <QMenuBar>
 

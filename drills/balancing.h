@@ -2,12 +2,12 @@
 // The three equation-balancing windows: one reaction each, a coefficient in front of
 // every species that a left click raises and any other click lowers, the atom counts of
 // both sides, and a clip of the reaction while it is balanced.
-#include "balancemodel.h"
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "drills/balancemodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <array>
 

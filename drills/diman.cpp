@@ -1,7 +1,7 @@
-#include "diman.h"
-#include "dimanmodel.h"
-#include "instructions.h"
-#include "msgbox.h"
+#include "drills/diman.h"
+#include "drills/dimanmodel.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,11 +1,11 @@
 #pragma once
 // Dimensional analysis: a chain of conversion factors picked from a palette, multiplied
 // out with the units that remain; the Quizzes menu puts a starting quantity in slot 1.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QImage>
 #include <array>
 #include <map>

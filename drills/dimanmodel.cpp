@@ -1,5 +1,5 @@
-#include "dimanmodel.h"
-#include "numtext.h"
+#include "drills/dimanmodel.h"
+#include "platform/numtext.h"
 #include <cfloat>
 #include <cmath>
 

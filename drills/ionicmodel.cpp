@@ -1,4 +1,4 @@
-#include "ionicmodel.h"
+#include "drills/ionicmodel.h"
 #include <numeric>
 
 namespace zv::drills {

@@ -1,7 +1,7 @@
-#include "ionizer.h"
-#include "instructions.h"
-#include "ionicmodel.h"
-#include "msgbox.h"
+#include "drills/ionizer.h"
+#include "shell/instructions.h"
+#include "drills/ionicmodel.h"
+#include "platform/msgbox.h"
 
 namespace zv::drills {
 

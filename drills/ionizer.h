@@ -1,10 +1,10 @@
 #pragma once
 // Ionic compounds: one of ten cations with one of ten anions; the compound's name, its
 // formula as two pictures and its solubility in water.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <map>
 

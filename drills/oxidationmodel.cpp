@@ -1,5 +1,5 @@
-#include "oxidationmodel.h"
-#include "numtext.h"
+#include "drills/oxidationmodel.h"
+#include "platform/numtext.h"
 #include <vector>
 
 namespace zv::drills {

@@ -1,7 +1,7 @@
-#include "oxprog.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "oxidationmodel.h"
+#include "drills/oxprog.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "drills/oxidationmodel.h"
 #include <QMenu>
 
 namespace zv::drills {

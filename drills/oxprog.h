@@ -2,10 +2,10 @@
 // Oxidation numbers: build a species of hydrogen, one element and oxygen with a charge,
 // and read the element's oxidation number; a disclaimer stands under species that are
 // not real.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/shared.h"
 #include <map>
 
 namespace zv::drills {

@@ -1,9 +1,9 @@
-#include "balancing.h"
-#include "diman.h"
-#include "ionizer.h"
-#include "oxprog.h"
-#include "sigfigs.h"
-#include "solutions.h"
+#include "drills/balancing.h"
+#include "drills/diman.h"
+#include "drills/ionizer.h"
+#include "drills/oxprog.h"
+#include "drills/sigfigs.h"
+#include "drills/solutions.h"
 
 namespace zv::drills {
 // Registers this subsystem's windows by name (its topic menu shows them by name).

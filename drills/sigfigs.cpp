@@ -1,9 +1,9 @@
-#include "sigfigs.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "singleprecision.h"
-#include "sigfigsmodel.h"
+#include "drills/sigfigs.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
+#include "drills/sigfigsmodel.h"
 
 namespace zv::drills {
 

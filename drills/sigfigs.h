@@ -1,10 +1,10 @@
 #pragma once
 // Significant figures: two measured numbers, one operation, the answer rounded as the
 // rules of significant figures allow.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 
 namespace zv::drills {

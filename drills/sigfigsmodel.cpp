@@ -1,6 +1,6 @@
-#include "sigfigsmodel.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "drills/sigfigsmodel.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <cmath>
 
 namespace zv::drills {

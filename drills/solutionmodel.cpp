@@ -1,5 +1,5 @@
-#include "solutionmodel.h"
-#include "numtext.h"
+#include "drills/solutionmodel.h"
+#include "platform/numtext.h"
 #include <cfloat>
 #include <cmath>
 

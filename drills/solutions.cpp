@@ -1,10 +1,10 @@
-#include "solutions.h"
-#include "elements.h"
-#include "formula.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "solutionmodel.h"
+#include "drills/solutions.h"
+#include "shell/elements.h"
+#include "shell/periodic/formula/formula.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "drills/solutionmodel.h"
 
 namespace zv::drills {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Solution making (grams to weigh for a flask of a given molarity) and molarity (from
 // grams, litres and the formula): both read the element tables and parse a formula.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 #include <map>
 #include <vector>

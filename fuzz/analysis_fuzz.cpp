@@ -1,11 +1,11 @@
 // The elemental analysis lab's readers of typed text: the formula check of the hub
 // (against every sample of the table) and the answer boxes of the determinations. The
 // first byte picks the sample, the rest is the typed text.
-#include "check.h"
-#include "datapaths.h"
-#include "elements.h"
-#include "../analysis/formulacheck.h"
-#include "../analysis/labmodel.h"
+#include "fuzz/check.h"
+#include "platform/datapaths.h"
+#include "shell/elements.h"
+#include "analysis/formulacheck.h"
+#include "analysis/labmodel.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

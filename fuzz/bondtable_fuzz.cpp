@@ -1,9 +1,9 @@
 // The bond-length window's table reader and its typed length box. A table either throws
 // the data error naming the file or holds ascending lengths on the 0.01 bohr grid with
 // finite energies; a typed length is either refused or added as a tabulated point.
-#include "check.h"
-#include "../bonding/forces/bondlengthmodel.h"
-#include "fieldfile.h"
+#include "fuzz/check.h"
+#include "bonding/forces/bondlengthmodel.h"
+#include "platform/fieldfile.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

@@ -2,11 +2,11 @@
 // a concentration and a volume with a formula weight, and a chain of conversion factors.
 // Input lines: first entry, second entry, concentration or volume text; the remaining
 // bytes choose an operator, a flask and the factors of a chain.
-#include "check.h"
-#include "dimanmodel.h"
-#include "numtext.h"
-#include "sigfigsmodel.h"
-#include "solutionmodel.h"
+#include "fuzz/check.h"
+#include "drills/dimanmodel.h"
+#include "platform/numtext.h"
+#include "drills/sigfigsmodel.h"
+#include "drills/solutionmodel.h"
 #include <QStringList>
 #include <cstdint>
 #include <vector>

@@ -2,11 +2,11 @@
 // shortening of number texts. The input is a text as a student types it in the K box
 // and the concentration box; the K is tried on every general reaction from a few
 // starting mixtures, and `cut` shortens the text and the number texts of what it reads.
-#include "check.h"
-#include "cuttext.h"
-#include "equilibriumsolver.h"
-#include "numtext.h"
-#include "phmodel.h"
+#include "fuzz/check.h"
+#include "equilibrium/model/cuttext.h"
+#include "equilibrium/model/equilibriumsolver.h"
+#include "platform/numtext.h"
+#include "equilibrium/model/phmodel.h"
 
 using namespace fuzzcheck;
 using namespace zv::equilibrium;

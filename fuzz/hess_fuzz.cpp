@@ -3,8 +3,8 @@
 // or leave at most 101 records whose species all lie in 0..100; then every list line can
 // be built, and adding every record both ways and taking the lines out again brings the
 // sum back to nothing.
-#include "check.h"
-#include "../thermo/hessmodel.h"
+#include "fuzz/check.h"
+#include "thermo/hessmodel.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

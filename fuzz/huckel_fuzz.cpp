@@ -2,9 +2,9 @@
 // the number of carbons and the chain/ring choice from the first byte. A text the window
 // accepts must give a finite matrix, finite orbital energies and energy texts without
 // inf or nan; a refused one is beyond 10^6 kJ/mol or not finite.
-#include "check.h"
-#include "../organic/huckelmodel.h"
-#include "../organic/rsp.h"
+#include "fuzz/check.h"
+#include "organic/huckelmodel.h"
+#include "organic/rsp.h"
 #include <QList>
 #include <cstdint>
 #include <vector>

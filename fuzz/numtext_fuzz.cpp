@@ -1,8 +1,8 @@
 // Number texts, format patterns, half-even rounding, the numeric value of a text and the
 // strict parse. The input is a double's 8 bytes, a float's 4, then a text that serves as
 // a format pattern and as a text to read.
-#include "check.h"
-#include "numtext.h"
+#include "fuzz/check.h"
+#include "platform/numtext.h"
 #include <cstdint>
 #include <cstring>
 #include <limits>

@@ -1,9 +1,9 @@
 // The periodic table's typed lookup: a name, a number or a symbol typed into its box,
 // on the element tables the window reads.
-#include "check.h"
-#include "datapaths.h"
-#include "numtext.h"
-#include "tablemodel.h"
+#include "fuzz/check.h"
+#include "platform/datapaths.h"
+#include "platform/numtext.h"
+#include "shell/periodic/table/tablemodel.h"
 #include <cstdint>
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // Quindo's Open File, then Save File and Open File again, and what Open File hands to
 // plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line.
 // The input is the file.
-#include "axes.h"
-#include "check.h"
-#include "fit.h"
-#include "numtext.h"
-#include "plotfile.h"
+#include "plotter/model/axes.h"
+#include "fuzz/check.h"
+#include "plotter/model/fit.h"
+#include "platform/numtext.h"
+#include "plotter/model/plotfile.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

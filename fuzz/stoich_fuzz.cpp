@@ -2,8 +2,8 @@
 // reader either throws a DataError that names the file, or leaves five records whose
 // product texts, for every amount the window can mix (0 to 200 g added to 20, 40 or
 // 60 g), show a number: no inf, no nan, no negative zero, and a plot value that is finite.
-#include "check.h"
-#include "../reactions/limiting/limitingmodel.h"
+#include "fuzz/check.h"
+#include "reactions/limiting/limitingmodel.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

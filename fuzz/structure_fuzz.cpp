@@ -3,9 +3,9 @@
 // within the limits: counts in range, bonds between existing atoms, finite coordinates
 // within 1000 angstrom. What it returns, written in the file's columns and read again,
 // is the same molecule.
-#include "check.h"
-#include "../viewer/moleculemodel.h"
-#include "fieldfile.h"
+#include "fuzz/check.h"
+#include "viewer/moleculemodel.h"
+#include "platform/fieldfile.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

@@ -1,7 +1,7 @@
-#include "conanal.h"
-#include "numtext.h"
-#include "organicexit.h"
-#include "organicpictures.h"
+#include "organic/conanal.h"
+#include "platform/numtext.h"
+#include "organic/organicexit.h"
+#include "organic/organicpictures.h"
 
 namespace zv::organic {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Conformational analysis: turn one bond of ethane, butane or cyclohexane in steps of
 // 60 degrees and see each conformation, its name and the molecule's energy curve.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "organicmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "organic/organicmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::organic {

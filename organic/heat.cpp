@@ -1,7 +1,7 @@
-#include "heat.h"
-#include "numtext.h"
-#include "organicexit.h"
-#include "organicpictures.h"
+#include "organic/heat.h"
+#include "platform/numtext.h"
+#include "organic/organicexit.h"
+#include "organic/organicpictures.h"
 
 namespace zv::organic {
 

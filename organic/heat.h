@@ -1,12 +1,12 @@
 #pragma once
 // Heats of hydrogenation of twelve alkenes: each pick shows the value and structure
 // and adds a disc at (molecular weight, heat of hydrogenation) to the plot.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "organicmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "organic/organicmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::organic {

@@ -1,9 +1,9 @@
-#include "huckel.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "organicexit.h"
-#include "palette.h"
-#include "rsp.h"
+#include "organic/huckel.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "organic/organicexit.h"
+#include "platform/palette.h"
+#include "organic/rsp.h"
 #include <algorithm>
 
 namespace zv::organic {

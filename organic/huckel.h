@@ -1,12 +1,12 @@
 #pragma once
 // Hückel molecular orbitals of a conjugated chain or ring: the student sets n and the
 // three parameters, computes, and steps through the orbitals beside a level diagram.
-#include "controls.h"
-#include "form.h"
-#include "huckelmodel.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "organic/huckelmodel.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "huckelmodel.h"
-#include "numtext.h"
+#include "organic/huckelmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

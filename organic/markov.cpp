@@ -1,8 +1,8 @@
-#include "markov.h"
-#include "images.h"
-#include "organicexit.h"
-#include "organicmodel.h"
-#include "organicpictures.h"
+#include "organic/markov.h"
+#include "platform/images.h"
+#include "organic/organicexit.h"
+#include "organic/organicmodel.h"
+#include "organic/organicpictures.h"
 
 namespace zv::organic {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Markovnikov's rule: an alkene or alkyne and a hydrogen halide or halogen, and the
 // product of their addition.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::organic {

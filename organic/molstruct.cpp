@@ -1,5 +1,5 @@
-#include "molstruct.h"
-#include "organicpictures.h"
+#include "organic/molstruct.h"
+#include "organic/organicpictures.h"
 
 namespace zv::organic {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The structure picture window: one bitmap of a molecule under a heading. Only the
 // acidity window puts a picture in it; the organic windows' exits close it.
-#include "form.h"
-#include "kit.h"
+#include "platform/form.h"
+#include "platform/kit.h"
 
 namespace zv::organic {
 

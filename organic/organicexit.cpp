@@ -1,5 +1,5 @@
-#include "organicexit.h"
-#include "instructions.h"
+#include "organic/organicexit.h"
+#include "shell/instructions.h"
 
 namespace zv::organic {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ways out of the organic windows, back to their topic menu.
-#include "form.h"
+#include "platform/form.h"
 
 namespace zv::organic {
 

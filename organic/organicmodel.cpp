@@ -1,5 +1,5 @@
-#include "organicmodel.h"
-#include "palette.h"
+#include "organic/organicmodel.h"
+#include "platform/palette.h"
 
 namespace zv::organic {
 

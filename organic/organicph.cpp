@@ -1,10 +1,10 @@
-#include "organicph.h"
-#include "molstruct.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "organicexit.h"
-#include "organicpictures.h"
-#include "palette.h"
+#include "organic/organicph.h"
+#include "organic/molstruct.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "organic/organicexit.h"
+#include "organic/organicpictures.h"
+#include "platform/palette.h"
 
 namespace zv::organic {
 

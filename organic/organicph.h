@@ -2,12 +2,12 @@
 // Acidity of amines and carboxylic acids: build a compound from a base group and a
 // substituent, see the pH of its 1 M solution, its structure, and a pH against
 // molecular-weight graph.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "organicmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "organic/organicmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::organic {

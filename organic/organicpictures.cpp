@@ -1,9 +1,9 @@
-#include "organicpictures.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "organic/organicpictures.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QLabel>
 #include <QPixmap>
 

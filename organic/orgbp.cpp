@@ -1,8 +1,8 @@
-#include "orgbp.h"
-#include "numtext.h"
-#include "organicexit.h"
-#include "organicpictures.h"
-#include "palette.h"
+#include "organic/orgbp.h"
+#include "platform/numtext.h"
+#include "organic/organicexit.h"
+#include "organic/organicpictures.h"
+#include "platform/palette.h"
 
 namespace zv::organic {
 

@@ -2,12 +2,12 @@
 // Boiling points of simple organic families: each pick of an alkyl group or a
 // functional group shows the compound's boiling point and structure and adds a disc
 // at (molecular weight, boiling point) to the graph.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "organicmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "organic/organicmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::organic {

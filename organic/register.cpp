@@ -1,10 +1,10 @@
-#include "conanal.h"
-#include "heat.h"
-#include "huckel.h"
-#include "markov.h"
-#include "molstruct.h"
-#include "organicph.h"
-#include "orgbp.h"
+#include "organic/conanal.h"
+#include "organic/heat.h"
+#include "organic/huckel.h"
+#include "organic/markov.h"
+#include "organic/molstruct.h"
+#include "organic/organicph.h"
+#include "organic/orgbp.h"
 
 namespace zv::organic {
 // Registers this subsystem's windows by name (its topic menu shows them by name).

@@ -1,4 +1,4 @@
-#include "rsp.h"
+#include "organic/rsp.h"
 #include <lapacke.h>
 #include <vector>
 

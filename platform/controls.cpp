@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "form.h"
-#include "numtext.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/numtext.h"
 #include <QBoxLayout>
 #include <QFocusEvent>
 #include <QMouseEvent>

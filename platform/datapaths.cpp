@@ -1,4 +1,4 @@
-#include "datapaths.h"
+#include "platform/datapaths.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "fieldfile.h"
-#include "datapaths.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "platform/fieldfile.h"
+#include "platform/datapaths.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <QFile>
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "form.h"
-#include "controls.h"
-#include "msgbox.h"
+#include "platform/form.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "images.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "msgbox.h"
+#include "platform/images.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/msgbox.h"
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>

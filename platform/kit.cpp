@@ -1,5 +1,5 @@
-#include "kit.h"
-#include "images.h"
+#include "platform/kit.h"
+#include "platform/images.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>

@@ -3,10 +3,10 @@
 // a control. Fonts by the design's face names (mapped to our fonts at start), twips
 // rectangles on a parent (the client area or a frame), the object name each control
 // is found by, and the few notices the old controls gave that Qt does not.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
 #include <QColor>
 #include <QFont>
 #include <QFrame>

@@ -1,10 +1,10 @@
-#include "movie.h"
+#include "platform/movie.h"
 // The movie control: the commands, the play timer and the display. The frames come
 // from the decoder module (see movieclip.h), loaded the first time a clip is opened.
-#include "datapaths.h"
-#include "movieclip.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "platform/datapaths.h"
+#include "platform/movieclip.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

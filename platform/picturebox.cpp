@@ -1,5 +1,5 @@
-#include "picturebox.h"
-#include "form.h"
+#include "platform/picturebox.h"
+#include "platform/form.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Quindo, the x-y data plotter: a program of its own, started beside the teaching program.
-#include "form.h"
-#include "xyin.h"
+#include "platform/form.h"
+#include "plotter/xyin.h"
 #include <QApplication>
 #include <QTimer>
 

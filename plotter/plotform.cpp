@@ -1,8 +1,8 @@
-#include "plotform.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "xyin.h"
+#include "plotter/plotform.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "plotter/xyin.h"
 #include <QFontMetricsF>
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Quindo's graph window: the data window draws on it; moving the mouse shows the
 // data coordinates under it, a double-click writes a label of the user's own.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
 
 namespace quindo {
 

@@ -1,7 +1,7 @@
-#include "instructions.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "kit.h"
+#include "plotter/plotinstructions.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/kit.h"
 #include <QFile>
 #include <QLabel>
 #include <QStringDecoder>
@@ -84,4 +84,4 @@ aboutplot::aboutplot() : FormT(QStringLiteral("aboutplot")) {
 
 } // namespace quindo
 
-#include "moc_instructions.cpp"
+#include "moc_plotinstructions.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 // Quindo's instruction window (its own text, plotter.txt, a paragraph a line, wrapped to
 // the box) and its credits window.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 

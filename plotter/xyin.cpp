@@ -1,10 +1,10 @@
-#include "xyin.h"
-#include "instructions.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "plotform.h"
-#include "scrollbar.h"
+#include "plotter/xyin.h"
+#include "plotter/plotinstructions.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "plotter/plotform.h"
+#include "platform/scrollbar.h"
 #include <QAction>
 #include <QApplication>
 #include <QFont>

@@ -2,12 +2,12 @@
 // Quindo's data window: the 200-row point grid with its cell editor, the graph
 // settings, the column transforms and the file commands. It owns the points and
 // draws them on the graph window through plot().
-#include "controls.h"
-#include "form.h"
-#include "model/keyfilter.h"
-#include "model/plotdata.h"
-#include "model/plotfile.h"
-#include "model/transforms.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "plotter/model/keyfilter.h"
+#include "plotter/model/plotdata.h"
+#include "plotter/model/plotfile.h"
+#include "plotter/model/transforms.h"
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QPushButton>

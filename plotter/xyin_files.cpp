@@ -1,9 +1,9 @@
 // Open File, Save File, Save Tab Delimited, Print File and Print Graph.
-#include "msgbox.h"
-#include "numtext.h"
-#include "scrollbar.h"
-#include "plotform.h"
-#include "xyin.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/scrollbar.h"
+#include "plotter/plotform.h"
+#include "plotter/xyin.h"
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The graph: plot() and the controls that steer it.
-#include "model/axes.h"
-#include "model/fit.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "plotform.h"
-#include "xyin.h"
+#include "plotter/model/axes.h"
+#include "plotter/model/fit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "plotter/plotform.h"
+#include "plotter/xyin.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QScopedValueRollback>

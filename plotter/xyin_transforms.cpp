@@ -1,7 +1,7 @@
 // The x-transform and y-transform menus.
-#include "msgbox.h"
-#include "numtext.h"
-#include "xyin.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "plotter/xyin.h"
 
 namespace quindo {
 

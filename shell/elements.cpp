@@ -1,5 +1,5 @@
-#include "elements.h"
-#include "fieldfile.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
 
 namespace zv::shell {
 namespace {

@@ -1,7 +1,7 @@
-#include "instructions.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "shared.h"
+#include "shell/instructions.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "shell/shared.h"
 #include <QFile>
 
 namespace zv::shell {

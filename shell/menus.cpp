@@ -1,10 +1,10 @@
-#include "menus.h"
-#include "datapaths.h"
-#include "images.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "instructions.h"
+#include "shell/menus.h"
+#include "platform/datapaths.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "shell/instructions.h"
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>

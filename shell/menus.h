@@ -1,5 +1,5 @@
 #pragma once
-#include "picturemenu.h"
+#include "shell/picturemenu.h"
 
 namespace zv::shell {
 

@@ -1,5 +1,5 @@
-#include "picturemenu.h"
-#include "images.h"
+#include "shell/picturemenu.h"
+#include "platform/images.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>

@@ -2,8 +2,8 @@
 // The picture menu every menu window shares: one picture with the words of each choice,
 // transparent click areas laid over them, and scaleform() fitting the designed twips
 // geometry to the screen so that the areas stay over the same pixels of the picture.
-#include "controls.h"
-#include "form.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 #include <QImage>
 #include <QString>
 #include <vector>

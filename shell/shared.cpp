@@ -1,5 +1,5 @@
-#include "shared.h"
-#include "instructions.h"
+#include "shell/shared.h"
+#include "shell/instructions.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

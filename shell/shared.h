@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide shared variables and the hand-offs between windows: the instruction
 // viewer, the lent tools (periodic table, molecular weight) and the way back to menus.
-#include "form.h"
+#include "platform/form.h"
 #include <QString>
 #include <functional>
 

@@ -2,12 +2,12 @@
 // The fixture the window tests share: the menus and a group's windows registered once,
 // message boxes recorded instead of shown, and after each test every window enabled and
 // unloaded so the next test starts from the program as it opens.
-#include "flushevents.h"
-#include "form.h"
-#include "msgbox.h"
-#include "picturebox.h"
-#include "picturemenu.h"
-#include "shared.h"
+#include "platform/flushevents.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Gibbs.h"
-#include "images.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "palette.h"
+#include "thermo/Gibbs.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 
 namespace zv::thermo {
 

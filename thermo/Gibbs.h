@@ -1,13 +1,13 @@
 #pragma once
 // Gibbs energy: ΔG = ΔH − TΔS of five reactions, printed and plotted against T, black
 // while positive and red once the reaction runs by itself.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "thermomodels.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "thermo/thermomodels.h"
 
 namespace zv::thermo {
 

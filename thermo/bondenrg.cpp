@@ -1,6 +1,6 @@
-#include "bondenrg.h"
-#include "images.h"
-#include "instructions.h"
+#include "thermo/bondenrg.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
 
 namespace zv::thermo {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Bond energy: A2 + B2 -> 2AB drawn as balls and bars; the heat of reaction follows from
 // the three bond energies the student sets.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "thermomodels.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "thermo/thermomodels.h"
 #include <QFrame>
 
 namespace zv::thermo {

@@ -1,8 +1,8 @@
-#include "calform.h"
-#include "images.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "palette.h"
+#include "thermo/calform.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

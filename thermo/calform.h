@@ -1,13 +1,13 @@
 #pragma once
 // Bomb calorimeter: burn a weighed sample of one of nine fuels and watch the water
 // temperature rise towards its final value.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "thermomodels.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "thermo/thermomodels.h"
 
 namespace zv::thermo {
 

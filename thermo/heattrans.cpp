@@ -1,7 +1,7 @@
-#include "heattrans.h"
-#include "images.h"
-#include "instructions.h"
-#include "msgbox.h"
+#include "thermo/heattrans.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
 #include <QFontMetrics>
 
 namespace zv::thermo {

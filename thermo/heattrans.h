@@ -1,12 +1,12 @@
 #pragma once
 // Heat transfer: six objects of equal mass are warmed or cooled one at a time and mixed
 // in an insulated chamber, where they settle at the specific-heat-weighted mean.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
-#include "thermomodels.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
+#include "thermo/thermomodels.h"
 
 namespace zv::thermo {
 

@@ -1,5 +1,5 @@
-#include "hess.h"
-#include "instructions.h"
+#include "thermo/hess.h"
+#include "shell/instructions.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

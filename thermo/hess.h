@@ -1,12 +1,12 @@
 #pragma once
 // Hess's law puzzle: the student sums stored reactions, forward or reversed, until the
 // running enthalpy meets the chosen target reaction's.
-#include "controls.h"
-#include "form.h"
-#include "hessmodel.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "thermo/hessmodel.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QListWidget>
 
 namespace zv::thermo {

@@ -1,5 +1,5 @@
-#include "hessmodel.h"
-#include "numtext.h"
+#include "thermo/hessmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Hess's law: species names and formation-type reactions read from two data tables,
 // and the running sum of reactions the student adds forward or reversed.
-#include "fieldfile.h"
+#include "platform/fieldfile.h"
 #include <QString>
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Gibbs.h"
-#include "bondenrg.h"
-#include "calform.h"
-#include "heattrans.h"
-#include "hess.h"
-#include "sheat1.h"
+#include "thermo/Gibbs.h"
+#include "thermo/bondenrg.h"
+#include "thermo/calform.h"
+#include "thermo/heattrans.h"
+#include "thermo/hess.h"
+#include "thermo/sheat1.h"
 
 namespace zv::thermo {
 // Registers this subsystem's windows by name (its topic menu shows them by name).

@@ -1,7 +1,7 @@
-#include "sheat1.h"
-#include "images.h"
-#include "instructions.h"
-#include "numtext.h"
+#include "thermo/sheat1.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
 
 namespace zv::thermo {
 

@@ -2,13 +2,13 @@
 // Specific heat: three equal blocks of wood, copper and glass over burners; each
 // receives 50 J a second of flame, and the final temperatures are plotted against
 // the flame time.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "thermomodels.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "thermo/thermomodels.h"
 #include <QTimer>
 
 namespace zv::thermo {

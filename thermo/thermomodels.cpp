@@ -1,5 +1,5 @@
-#include "thermomodels.h"
-#include "numtext.h"
+#include "thermo/thermomodels.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <limits>
 

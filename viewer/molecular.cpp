@@ -1,5 +1,5 @@
-#include "molecular.h"
-#include "kit.h"
+#include "viewer/molecular.h"
+#include "platform/kit.h"
 
 namespace zv::viewer {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The second bonding menu: the molecule viewer (its label and area 0, and the button
 // "Command1") and the same six bonding windows as the bonding menu.
-#include "menus.h"
+#include "shell/menus.h"
 
 namespace zv::viewer {
 

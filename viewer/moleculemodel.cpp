@@ -1,6 +1,6 @@
-#include "moleculemodel.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "viewer/moleculemodel.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>

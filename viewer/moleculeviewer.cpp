@@ -1,10 +1,10 @@
-#include "moleculeviewer.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "instructions.h"
+#include "viewer/moleculeviewer.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "shell/instructions.h"
 #include <QDir>
 #include <QFileDialog>
 #include <algorithm>

@@ -2,12 +2,12 @@
 // The molecule viewer: a frame with four borderless child windows (the control panel,
 // the drawing window, the hint strip and the title card) and its Tools menu. The frame
 // creates its children, so opening it opens the whole viewer; closing it closes them.
-#include "controls.h"
-#include "form.h"
-#include "moleculemodel.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "viewer/moleculemodel.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <QImage>
 #include <array>

@@ -1,5 +1,5 @@
-#include "molecular.h"
-#include "moleculeviewer.h"
+#include "viewer/molecular.h"
+#include "viewer/moleculeviewer.h"
 
 namespace zv::viewer {
 // Registers this subsystem's windows by name: the menu shows the viewer by name, and the

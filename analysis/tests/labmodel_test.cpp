@@ -1,6 +1,6 @@
 // The laboratory's models checked against hand calculations: the sample table, the
 // draws fed with fixed random numbers, the measurements, the judging and the answers.
-#include "labmodel.h"
+#include "analysis/labmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <deque>

@@ -1,10 +1,10 @@
 // The worked calculations, the formula check and the two titrations, against hand
 // calculations from their formulas.
-#include "calcmodel.h"
-#include "elements.h"
-#include "formulacheck.h"
-#include "labmodel.h"
-#include "titrationmodel.h"
+#include "analysis/calcmodel.h"
+#include "shell/elements.h"
+#include "analysis/formulacheck.h"
+#include "analysis/labmodel.h"
+#include "analysis/labtitrationmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,18 +1,18 @@
 // The laboratory's windows driven headless: the hub and its menus, the determinations,
 // the calculation windows, the titrations, and the ways back that never leave the hub
 // or the tasks menu disabled.
-#include "analysis.h"
-#include "calculation.h"
-#include "clock.h"
-#include "combustion.h"
-#include "datapaths.h"
-#include "form.h"
-#include "instructions.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "titration.h"
-#include "windowtest.h"
+#include "analysis/analysis.h"
+#include "analysis/calculation.h"
+#include "platform/clock.h"
+#include "analysis/combustion.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "analysis/labtitration.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>

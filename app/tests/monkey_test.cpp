@@ -1,17 +1,17 @@
 // Every registered window driven the way a curious student would: every scroll bar
 // through its range, odd texts typed into every box, every button, option and menu item
 // used. Nothing may crash, and no label may ever show "inf" or "nan".
-#include "clock.h"
-#include "controls.h"
-#include "form.h"
-#include "menus.h"
-#include "moleculeviewer.h"
-#include "msgbox.h"
-#include "picturebox.h"
-#include "registerall.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "flushevents.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/menus.h"
+#include "viewer/moleculeviewer.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "app/registerall.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "platform/flushevents.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "form.h"
-#include "menus.h"
-#include "shared.h"
-#include "registerall.h"
-#include "flushevents.h"
+#include "platform/form.h"
+#include "shell/menus.h"
+#include "shell/shared.h"
+#include "app/registerall.h"
+#include "platform/flushevents.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>

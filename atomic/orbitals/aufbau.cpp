@@ -1,7 +1,7 @@
-#include "aufbau.h"
-#include "instructions.h"
-#include "energyaxis.h"
-#include "kit.h"
+#include "atomic/orbitals/aufbau.h"
+#include "shell/instructions.h"
+#include "atomic/orbitals/energyaxis.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #pragma once
 // Electron configurations: a small periodic table; a click on an element shows its
 // name, its orbital boxes with arrows and its spectroscopic notation.
-#include "aufbaumodel.h"
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "atomic/orbitals/aufbaumodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QRectF>
 #include <array>
 #include <vector>

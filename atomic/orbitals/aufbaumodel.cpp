@@ -1,7 +1,7 @@
-#include "aufbaumodel.h"
-#include "elements.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "atomic/orbitals/aufbaumodel.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

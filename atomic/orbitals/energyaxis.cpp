@@ -1,4 +1,4 @@
-#include "energyaxis.h"
+#include "atomic/orbitals/energyaxis.h"
 
 namespace zv::atomic {
 

@@ -2,11 +2,11 @@
 // Atomic absorption and emission: a hydrogen atom takes up one photon and gives the
 // energy back as a cascade of emitted photons, each fall shown on an energy diagram with
 // the new orbital's picture and the emitted wavelength.
-#include "controls.h"
-#include "form.h"
-#include "haamodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "atomic/orbitals/haamodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 #include <vector>
 

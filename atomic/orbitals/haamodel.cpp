@@ -1,4 +1,4 @@
-#include "haamodel.h"
+#include "atomic/orbitals/haamodel.h"
 #include <cmath>
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "hydrogenorbital.h"
+#include "atomic/orbitals/hydrogenorbital.h"
 #include <QColor>
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "orbenergy.h"
-#include "kit.h"
+#include "atomic/orbitals/orbenergy.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <cmath>
 

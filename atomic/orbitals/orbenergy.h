@@ -1,11 +1,11 @@
 #pragma once
 // Orbital energies of hydrogen to argon: nine orbital boxes at heights proportional
 // to the energies of the chosen element, with arrows and the energies in kJ/mol.
-#include "controls.h"
-#include "form.h"
-#include "orbenergymodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "atomic/orbitals/orbenergymodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "orbenergymodel.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "atomic/orbitals/orbenergymodel.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::atomic::orbnrg {

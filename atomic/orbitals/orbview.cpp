@@ -1,10 +1,10 @@
-#include "orbview.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "energyaxis.h"
-#include "kit.h"
+#include "atomic/orbitals/orbview.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "atomic/orbitals/energyaxis.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <QPainter>
 #include <vector>

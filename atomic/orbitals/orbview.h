@@ -1,11 +1,11 @@
 #pragma once
 // Orbital shapes: an energy diagram of the orbitals 1s to 4d; a click on a box shows
 // that orbital's picture with its two axes and their letters.
-#include "controls.h"
-#include "form.h"
-#include "orbviewmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "atomic/orbitals/orbviewmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::atomic {

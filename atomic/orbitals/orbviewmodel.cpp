@@ -1,4 +1,4 @@
-#include "orbviewmodel.h"
+#include "atomic/orbitals/orbviewmodel.h"
 
 namespace zv::atomic::orbshape {
 

@@ -1,6 +1,6 @@
-#include "qnumbers.h"
-#include "energyaxis.h"
-#include "kit.h"
+#include "atomic/orbitals/qnumbers.h"
+#include "atomic/orbitals/energyaxis.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <QPainter>
 #include <vector>

@@ -1,11 +1,11 @@
 #pragma once
 // Quantum numbers: the thirty orbital boxes of the shells 1 to 4; a click on a box shows
 // a small panel with its n, l and m.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "qnumbersmodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "atomic/orbitals/qnumbersmodel.h"
+#include "shell/shared.h"
 #include <array>
 
 namespace zv::atomic {

@@ -1,6 +1,6 @@
-#include "qnumbersmodel.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "atomic/orbitals/qnumbersmodel.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::atomic::qnum {

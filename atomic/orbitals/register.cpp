@@ -1,8 +1,8 @@
-#include "aufbau.h"
-#include "haaform.h"
-#include "orbenergy.h"
-#include "orbview.h"
-#include "qnumbers.h"
+#include "atomic/orbitals/aufbau.h"
+#include "atomic/orbitals/haaform.h"
+#include "atomic/orbitals/orbenergy.h"
+#include "atomic/orbitals/orbview.h"
+#include "atomic/orbitals/qnumbers.h"
 
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.

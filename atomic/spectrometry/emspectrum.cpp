@@ -1,5 +1,5 @@
-#include "emspectrum.h"
-#include "numtext.h"
+#include "atomic/spectrometry/emspectrum.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "isotopepattern.h"
+#include "atomic/spectrometry/isotopepattern.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "lightwave.h"
-#include "numtext.h"
+#include "atomic/spectrometry/lightwave.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

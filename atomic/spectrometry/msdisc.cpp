@@ -1,6 +1,6 @@
-#include "msdisc.h"
-#include "kit.h"
-#include "palette.h"
+#include "atomic/spectrometry/msdisc.h"
+#include "platform/kit.h"
+#include "platform/palette.h"
 
 namespace zv::atomic {
 

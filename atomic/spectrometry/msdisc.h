@@ -1,10 +1,10 @@
 #pragma once
 // Movies of the mass spectrometer: light, medium, heavy ions or a mixture of them
 // flying through the magnetic field.
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
 #include <QGroupBox>
 
 namespace zv::atomic {

@@ -1,7 +1,7 @@
-#include "msform.h"
-#include "kit.h"
-#include "numtext.h"
-#include "palette.h"
+#include "atomic/spectrometry/msform.h"
+#include "platform/kit.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #pragma once
 // Mass spectrometry: the student composes a small molecule from up to four element
 // counts and sees the isotope pattern of its molecular ion as bars over mass numbers.
-#include "controls.h"
-#include "form.h"
-#include "isotopepattern.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "atomic/spectrometry/isotopepattern.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <array>
 
 class QAction;

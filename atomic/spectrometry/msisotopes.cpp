@@ -1,5 +1,5 @@
-#include "msisotopes.h"
-#include "kit.h"
+#include "atomic/spectrometry/msisotopes.h"
+#include "platform/kit.h"
 #include <QFontMetrics>
 
 namespace zv::atomic {

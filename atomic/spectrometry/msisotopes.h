@@ -1,7 +1,7 @@
 #pragma once
 // A fixed table of the natural isotopes of the elements the mass-spectrometry window uses.
-#include "controls.h"
-#include "form.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 #include <vector>
 
 namespace zv::atomic {

@@ -1,9 +1,9 @@
-#include "photoeff.h"
-#include "numtext.h"
-#include "kit.h"
-#include "photoelectric.h"
-#include "spectrometrypics.h"
-#include "palette.h"
+#include "atomic/spectrometry/photoeff.h"
+#include "platform/numtext.h"
+#include "platform/kit.h"
+#include "atomic/spectrometry/photoelectric.h"
+#include "atomic/spectrometry/spectrometrypics.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>

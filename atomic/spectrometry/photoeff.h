@@ -1,12 +1,12 @@
 #pragma once
 // The photoelectric effect: a lamp of chosen wavelength and intensity lights a phototube
 // whose cathode is sodium, potassium or cesium; a gauge shows the photocurrent.
-#include "controls.h"
-#include "form.h"
-#include "lightwave.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "atomic/spectrometry/lightwave.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "photoelectric.h"
+#include "atomic/spectrometry/photoelectric.h"
 #include <cmath>
 
 namespace zv::atomic {

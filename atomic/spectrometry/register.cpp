@@ -1,8 +1,8 @@
-#include "msdisc.h"
-#include "msform.h"
-#include "msisotopes.h"
-#include "photoeff.h"
-#include "spectrumform.h"
+#include "atomic/spectrometry/msdisc.h"
+#include "atomic/spectrometry/msform.h"
+#include "atomic/spectrometry/msisotopes.h"
+#include "atomic/spectrometry/photoeff.h"
+#include "atomic/spectrometry/spectrumform.h"
 
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.

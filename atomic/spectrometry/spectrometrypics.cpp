@@ -1,4 +1,4 @@
-#include "spectrometrypics.h"
+#include "atomic/spectrometry/spectrometrypics.h"
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "spectrumform.h"
-#include "kit.h"
-#include "numtext.h"
-#include "spectrometrypics.h"
-#include "palette.h"
+#include "atomic/spectrometry/spectrumform.h"
+#include "platform/kit.h"
+#include "platform/numtext.h"
+#include "atomic/spectrometry/spectrometrypics.h"
+#include "platform/palette.h"
 #include <QAction>
 
 namespace zv::atomic {

@@ -1,12 +1,12 @@
 #pragma once
 // The visible part of the electromagnetic spectrum: a click on a colour shows that
 // light's wavelength, frequency and photon energy and draws its wave over 800 nm.
-#include "controls.h"
-#include "emspectrum.h"
-#include "form.h"
-#include "lightwave.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "atomic/spectrometry/emspectrum.h"
+#include "platform/form.h"
+#include "atomic/spectrometry/lightwave.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 
 namespace zv::atomic {
 

@@ -1,6 +1,6 @@
-#include "bondlengthmodel.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "bonding/forces/bondlengthmodel.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "coulomb.h"
-#include "images.h"
-#include "instructions.h"
-#include "numtext.h"
+#include "bonding/forces/coulomb.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>

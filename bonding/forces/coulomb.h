@@ -1,12 +1,12 @@
 #pragma once
 // Coulomb's law: a stationary ion and a mobile ion that the student drags; the force
 // arrows, the distance and the force follow every move and every charge change.
-#include "controls.h"
-#include "coulombmodel.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "bonding/forces/coulombmodel.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QImage>
 #include <QLabel>
 #include <map>

@@ -1,5 +1,5 @@
-#include "coulombmodel.h"
-#include "numtext.h"
+#include "bonding/forces/coulombmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

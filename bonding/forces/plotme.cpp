@@ -1,8 +1,8 @@
-#include "plotme.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "palette.h"
+#include "bonding/forces/plotme.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,13 +1,13 @@
 #pragma once
 // Bond length and energy: the student builds the potential-energy curve of HF, HCl or
 // HBr point by point, plots and zooms it, and fits a parabola at its minimum.
-#include "bondlengthmodel.h"
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "shared.h"
-#include "textgrid.h"
+#include "bonding/forces/bondlengthmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
+#include "bonding/forces/textgrid.h"
 #include <QLineEdit>
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "polarity.h"
-#include "instructions.h"
+#include "bonding/forces/polarity.h"
+#include "shell/instructions.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QPainter>

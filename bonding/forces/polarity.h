@@ -2,12 +2,12 @@
 // The two polarity windows: a trigonal planar AX3 (polar3) and a linear AX2 (polar4)
 // molecule whose atoms the student picks and replaces; the bond dipoles and their sum
 // are drawn on a picture box under the molecule's controls.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "polaritymodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "bonding/forces/polaritymodel.h"
+#include "shell/shared.h"
 #include <QMenu>
 #include <array>
 

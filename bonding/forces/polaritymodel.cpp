@@ -1,4 +1,4 @@
-#include "polaritymodel.h"
+#include "bonding/forces/polaritymodel.h"
 #include <cmath>
 
 namespace zv::bonding::polarity {

@@ -1,6 +1,6 @@
-#include "coulomb.h"
-#include "plotme.h"
-#include "polarity.h"
+#include "bonding/forces/coulomb.h"
+#include "bonding/forces/plotme.h"
+#include "bonding/forces/polarity.h"
 
 namespace zv::bonding {
 // Registers the windows on forces between charges and bonds by name; the topic menu

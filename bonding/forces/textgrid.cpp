@@ -1,5 +1,5 @@
-#include "textgrid.h"
-#include "form.h"
+#include "bonding/forces/textgrid.h"
+#include "platform/form.h"
 #include <QHeaderView>
 
 namespace zv::bonding {

@@ -1,7 +1,7 @@
-#include "metal.h"
-#include "instructions.h"
-#include "metalmodel.h"
-#include "palette.h"
+#include "bonding/metals/metal.h"
+#include "shell/instructions.h"
+#include "bonding/metals/metalmodel.h"
+#include "platform/palette.h"
 #include <QPainter>
 
 namespace zv::bonding {

@@ -1,11 +1,11 @@
 #pragma once
 // Metallic bonding: melting points of the metals of periods 4 to 6 beside how far
 // their valence electrons fill the band of their period.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "shared.h"
-#include "kit.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
+#include "platform/kit.h"
 #include <QLabel>
 #include <array>
 #include <map>

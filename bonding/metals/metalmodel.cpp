@@ -1,5 +1,5 @@
-#include "metalmodel.h"
-#include "numtext.h"
+#include "bonding/metals/metalmodel.h"
+#include "platform/numtext.h"
 
 namespace zv::bonding::metal {
 

@@ -1,6 +1,6 @@
-#include "ml6mos.h"
-#include "images.h"
-#include "instructions.h"
+#include "bonding/metals/ml6mos.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
 #include <QMenu>
 #include <QMenuBar>
 

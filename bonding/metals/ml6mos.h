@@ -1,13 +1,13 @@
 #pragma once
 // Transition-metal bonding: the molecular-orbital diagram of an ML6, ML5 or ML4
 // complex with sigma-only, pi-donor or pi-acceptor ligands, redrawn at every change.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "modiagrammodel.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "bonding/metals/modiagrammodel.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "modiagrammodel.h"
+#include "bonding/metals/modiagrammodel.h"
 
 namespace zv::bonding {
 

@@ -1,6 +1,6 @@
-#include "orbital.h"
-#include "instructions.h"
-#include "orbitalmodel.h"
+#include "bonding/metals/orbital.h"
+#include "shell/instructions.h"
+#include "bonding/metals/orbitalmodel.h"
 
 namespace zv::bonding {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Orbital energies in an octahedral complex: the bonding set falls and the antibonding
 // pair rises as the metal-ligand interaction grows from weak to strong.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QLabel>
 
 namespace zv::bonding {

@@ -1,7 +1,7 @@
-#include "metal.h"
-#include "ml6mos.h"
-#include "orbital.h"
-#include "spectra.h"
+#include "bonding/metals/metal.h"
+#include "bonding/metals/ml6mos.h"
+#include "bonding/metals/orbital.h"
+#include "bonding/metals/spectra.h"
 
 namespace zv::bonding {
 // Registers the windows on transition metals and metals by name; the topic menu shows them by name.

@@ -1,7 +1,7 @@
-#include "spectra.h"
-#include "fieldfile.h"
-#include "instructions.h"
-#include "msgbox.h"
+#include "bonding/metals/spectra.h"
+#include "platform/fieldfile.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
 #include <QAction>
 #include <QMenu>
 

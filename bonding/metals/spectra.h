@@ -1,13 +1,13 @@
 #pragma once
 // UV-visible spectra of five aqua ions: the student picks an ion and a concentration
 // and adds its absorbance curve to the plot; curves stay until the plot is cleared.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "spectramodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "bonding/metals/spectramodel.h"
 #include <QGroupBox>
 #include <QLabel>
 

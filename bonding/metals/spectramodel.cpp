@@ -1,6 +1,6 @@
-#include "spectramodel.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "bonding/metals/spectramodel.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::bonding::spectrum {

@@ -1,14 +1,14 @@
 // The drills' models against hand calculations: atom counts, ion pictures and
 // solubility, oxidation numbers, significant figures, solution and molarity texts and
 // the factor chain with its units.
-#include "balancemodel.h"
-#include "dimanmodel.h"
-#include "ionicmodel.h"
-#include "numtext.h"
-#include "oxidationmodel.h"
-#include "reactionscene.h"
-#include "sigfigsmodel.h"
-#include "solutionmodel.h"
+#include "drills/balancemodel.h"
+#include "drills/dimanmodel.h"
+#include "drills/ionicmodel.h"
+#include "platform/numtext.h"
+#include "drills/oxidationmodel.h"
+#include "tools/drillart/reactionscene.h"
+#include "drills/sigfigsmodel.h"
+#include "drills/solutionmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

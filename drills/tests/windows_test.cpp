@@ -1,19 +1,19 @@
 // The drill windows driven headless: opened from the tasks menu, their controls, their
 // answers, and every way out enabling the menu again.
-#include "balancing.h"
-#include "datapaths.h"
-#include "diman.h"
-#include "form.h"
-#include "instructions.h"
-#include "ionizer.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "oxprog.h"
-#include "picturemenu.h"
-#include "shared.h"
-#include "sigfigs.h"
-#include "solutions.h"
-#include "windowtest.h"
+#include "drills/balancing.h"
+#include "platform/datapaths.h"
+#include "drills/diman.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "drills/ionizer.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "drills/oxprog.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
+#include "drills/sigfigs.h"
+#include "drills/solutions.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "approachmodel.h"
-#include "numtext.h"
+#include "equilibrium/model/approachmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

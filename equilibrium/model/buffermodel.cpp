@@ -1,5 +1,5 @@
-#include "buffermodel.h"
-#include "numtext.h"
+#include "equilibrium/model/buffermodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::equilibrium {

@@ -1,4 +1,4 @@
-#include "cuttext.h"
+#include "equilibrium/model/cuttext.h"
 
 namespace zv::equilibrium {
 

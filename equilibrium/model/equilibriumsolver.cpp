@@ -1,4 +1,4 @@
-#include "equilibriumsolver.h"
+#include "equilibrium/model/equilibriumsolver.h"
 #include <cmath>
 
 namespace zv::equilibrium {

@@ -1,4 +1,4 @@
-#include "lechatmodel.h"
+#include "equilibrium/model/lechatmodel.h"
 
 namespace zv::equilibrium {
 

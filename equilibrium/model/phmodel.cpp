@@ -1,5 +1,5 @@
-#include "phmodel.h"
-#include "numtext.h"
+#include "equilibrium/model/phmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::equilibrium {

@@ -1,6 +1,6 @@
-#include "titrationmodel.h"
-#include "cuttext.h"
-#include "numtext.h"
+#include "equilibrium/model/titrationmodel.h"
+#include "equilibrium/model/cuttext.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

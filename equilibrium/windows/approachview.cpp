@@ -1,8 +1,8 @@
-#include "approachview.h"
-#include "approachmodel.h"
-#include "form.h"
-#include "kit.h"
-#include "palette.h"
+#include "equilibrium/windows/approachview.h"
+#include "equilibrium/model/approachmodel.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/palette.h"
 
 namespace zv::equilibrium {
 

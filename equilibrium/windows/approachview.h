@@ -1,8 +1,8 @@
 #pragma once
 // The drawing both approach windows share: the dotted curves of the species, the value
 // labels at both ends (pushed apart where they would overlap) and the final list.
-#include "controls.h"
-#include "picturebox.h"
+#include "platform/controls.h"
+#include "platform/picturebox.h"
 #include <QLabel>
 #include <QStringList>
 #include <array>

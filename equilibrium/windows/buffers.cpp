@@ -1,10 +1,10 @@
-#include "buffers.h"
-#include "buffermodel.h"
-#include "clock.h"
-#include "images.h"
-#include "kit.h"
-#include "numtext.h"
-#include "palette.h"
+#include "equilibrium/windows/buffers.h"
+#include "equilibrium/model/buffermodel.h"
+#include "platform/clock.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #pragma once
 // The two buffer windows: the pH meter of a buffer of one of four acid/base pairs, and
 // the game of making a buffer of a target pH.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -3,11 +3,11 @@
 // four reactions, sets the starting concentrations and types K, and the approach
 // window that solves the mixture and draws its approach to equilibrium. The two pass
 // data only through the set-up window's labels and K box.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <array>

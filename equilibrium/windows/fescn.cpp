@@ -1,10 +1,10 @@
-#include "fescn.h"
-#include "approachmodel.h"
-#include "approachview.h"
-#include "equilibriumsolver.h"
-#include "kit.h"
-#include "numtext.h"
-#include "palette.h"
+#include "equilibrium/windows/fescn.h"
+#include "equilibrium/model/approachmodel.h"
+#include "equilibrium/windows/approachview.h"
+#include "equilibrium/model/equilibriumsolver.h"
+#include "platform/kit.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QShortcut>
 #include <stdexcept>
 

@@ -2,11 +2,11 @@
 // The iron(III)-thiocyanate equilibrium Fe3+ + SCN- <=> Fe(SCN)2+ with K = 1200: the
 // set-up window with the two starting concentrations, and the approach window that
 // solves and draws the mixture (the general approach run on a fixed reaction).
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <array>
 

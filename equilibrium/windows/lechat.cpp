@@ -1,8 +1,8 @@
-#include "lechat.h"
-#include "images.h"
-#include "kit.h"
-#include "lechatmodel.h"
-#include "msgbox.h"
+#include "equilibrium/windows/lechat.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "equilibrium/model/lechatmodel.h"
+#include "platform/msgbox.h"
 #include <QAction>
 #include <QMenuBar>
 

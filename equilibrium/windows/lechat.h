@@ -1,10 +1,10 @@
 #pragma once
 // Le Chatelier's principle applied to six gas reactions: the student picks a reaction,
 // a stress and its direction, and Run shows which way the equilibrium mixture shifts.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <QListWidget>
 #include <array>

@@ -1,10 +1,10 @@
-#include "ph.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "singleprecision.h"
-#include "phmodel.h"
-#include "palette.h"
+#include "equilibrium/windows/ph.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
+#include "equilibrium/model/phmodel.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QMenuBar>
 

@@ -2,9 +2,9 @@
 // The pH of acids and bases: the student picks one of thirteen substances, types its
 // concentration and dips a strip of pH paper into the beaker; the strip's end takes the
 // colour of the pH range and a panel shows the pH.
-#include "controls.h"
-#include "form.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <array>

@@ -1,9 +1,9 @@
-#include "buffers.h"
-#include "equi.h"
-#include "fescn.h"
-#include "lechat.h"
-#include "ph.h"
-#include "titration.h"
+#include "equilibrium/windows/buffers.h"
+#include "equilibrium/windows/equi.h"
+#include "equilibrium/windows/fescn.h"
+#include "equilibrium/windows/lechat.h"
+#include "equilibrium/windows/ph.h"
+#include "equilibrium/windows/titration.h"
 
 namespace zv::equilibrium {
 // Registers the equilibrium windows by name; the topic menu shows them by name.

@@ -1,8 +1,8 @@
-#include "titration.h"
-#include "images.h"
-#include "kit.h"
-#include "numtext.h"
-#include "palette.h"
+#include "equilibrium/windows/titration.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>

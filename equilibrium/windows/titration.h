@@ -3,13 +3,13 @@
 // sets up acid, concentrations and indicator, then adds base in steps of 1, 0.1 or
 // 0.05 mL; a held button keeps adding every 20 ms. The burette clip drains, the flask
 // fills and takes the indicator's colour, and each addition plots pH against volume.
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
-#include "titrationmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include "equilibrium/model/titrationmodel.h"
 #include <QGroupBox>
 #include <QTimer>
 #include <array>

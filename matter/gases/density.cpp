@@ -1,8 +1,8 @@
-#include "density.h"
-#include "densitymodel.h"
-#include "kit.h"
-#include "instructions.h"
-#include "numtext.h"
+#include "matter/gases/density.h"
+#include "matter/gases/densitymodel.h"
+#include "platform/kit.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
 
 namespace zv::matter {
 

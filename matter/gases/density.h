@@ -1,10 +1,10 @@
 #pragma once
 // Density of gases: d = P M / (R T) for a chosen gas at a pressure and a temperature
 // set with two bars; the window keeps P and T as the texts of their labels.
-#include "controls.h"
-#include "form.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <array>

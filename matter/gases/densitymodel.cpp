@@ -1,5 +1,5 @@
-#include "densitymodel.h"
-#include "numtext.h"
+#include "matter/gases/densitymodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

@@ -1,11 +1,11 @@
-#include "gases.h"
-#include "kit.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "palette.h"
+#include "matter/gases/gases.h"
+#include "platform/kit.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QVBoxLayout>
 
 namespace zv::matter {

@@ -2,12 +2,12 @@
 // Real and ideal gases: the pressure of one of eight gases by the ideal-gas law or
 // one of four equations of state for real gases, with the equation's picture and a
 // graph of pressure against the variable moved last.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "realgasmodel.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "matter/gases/realgasmodel.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "gaslaw.h"
-#include "gaslawmodel.h"
-#include "kit.h"
-#include "palette.h"
+#include "matter/gases/gaslaw.h"
+#include "matter/gases/gaslawmodel.h"
+#include "platform/kit.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>

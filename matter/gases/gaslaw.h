@@ -2,12 +2,12 @@
 // The gas-laws simulation and its initial-values dialog. The student varies one of
 // pressure, mass and temperature with the main window's bar; the dialog holds the
 // other two. Both windows' bars set each other in code, so their handlers nest.
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "gaslawmodel.h"
-#include "numtext.h"
+#include "matter/gases/gaslawmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

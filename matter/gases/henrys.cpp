@@ -1,9 +1,9 @@
-#include "henrys.h"
-#include "kit.h"
-#include "henrysmodel.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "palette.h"
+#include "matter/gases/henrys.h"
+#include "platform/kit.h"
+#include "matter/gases/henrysmodel.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QFontMetrics>
 #include <QPainter>
 

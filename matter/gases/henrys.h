@@ -1,11 +1,11 @@
 #pragma once
 // Henry's law: the solubility of a gas in water at 25 degrees C grows with its
 // pressure; one point per bar move, in the gas's colour, until the graph is cleared.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

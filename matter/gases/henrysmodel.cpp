@@ -1,5 +1,5 @@
-#include "henrysmodel.h"
-#include "numtext.h"
+#include "matter/gases/henrysmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

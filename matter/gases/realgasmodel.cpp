@@ -1,5 +1,5 @@
-#include "realgasmodel.h"
-#include "numtext.h"
+#include "matter/gases/realgasmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "density.h"
-#include "gases.h"
-#include "gaslaw.h"
-#include "henrys.h"
+#include "matter/gases/density.h"
+#include "matter/gases/gases.h"
+#include "matter/gases/gaslaw.h"
+#include "matter/gases/henrys.h"
 
 namespace zv::matter {
 // Registers this group's windows by name; the menus show them by name. The gas-laws

@@ -1,7 +1,7 @@
-#include "boltzform.h"
-#include "instructions.h"
-#include "palette.h"
-#include "kit.h"
+#include "matter/phases/boltzform.h"
+#include "shell/instructions.h"
+#include "platform/palette.h"
+#include "platform/kit.h"
 #include <cmath>
 
 namespace zv::matter {

@@ -1,11 +1,11 @@
 #pragma once
 // Liquid-phase Boltzmann distributions: the share of molecules able to escape a liquid.
-#include "boltzmodel.h"
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "matter/phases/boltzmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QColor>
 #include <QPushButton>
 #include <array>

@@ -1,6 +1,6 @@
-#include "boltzform2.h"
-#include "palette.h"
-#include "kit.h"
+#include "matter/phases/boltzform2.h"
+#include "platform/palette.h"
+#include "platform/kit.h"
 #include <QFontMetricsF>
 
 namespace zv::matter {

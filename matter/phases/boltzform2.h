@@ -1,11 +1,11 @@
 #pragma once
 // Gas-phase Boltzmann distributions: speed distributions of six gases at 200..600 K.
-#include "boltzmodel.h"
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "matter/phases/boltzmodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QColor>
 #include <QFrame>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "boltzmodel.h"
-#include "numtext.h"
+#include "matter/phases/boltzmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

@@ -1,6 +1,6 @@
-#include "collig.h"
-#include "numtext.h"
-#include "kit.h"
+#include "matter/phases/collig.h"
+#include "platform/numtext.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <QMenu>
 

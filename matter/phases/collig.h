@@ -1,10 +1,10 @@
 #pragma once
 // Colligative properties: boiling-point elevation and freezing-point depression.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "shared.h"
-#include "solutemodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
+#include "matter/phases/solutemodel.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "debroglies.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "palette.h"
-#include "kit.h"
-#include "wavemodel.h"
+#include "matter/phases/debroglies.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
+#include "platform/kit.h"
+#include "matter/phases/wavemodel.h"
 
 namespace zv::matter {
 

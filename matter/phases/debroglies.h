@@ -1,10 +1,10 @@
 #pragma once
 // Wave properties: the de Broglie wavelength of an electron, proton or neutron.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "dissol.h"
-#include "instructions.h"
-#include "kit.h"
+#include "matter/phases/dissol.h"
+#include "shell/instructions.h"
+#include "platform/kit.h"
 
 namespace zv::matter {
 

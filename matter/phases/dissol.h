@@ -1,10 +1,10 @@
 #pragma once
 // Enthalpy of dissolution: the temperature of water as a solute dissolves in it.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "shared.h"
-#include "solutemodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
+#include "matter/phases/solutemodel.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "pertab.h"
-#include "elements.h"
-#include "instructions.h"
-#include "palette.h"
-#include "phasemodel.h"
-#include "numtext.h"
-#include "kit.h"
+#include "matter/phases/pertab.h"
+#include "shell/elements.h"
+#include "shell/instructions.h"
+#include "platform/palette.h"
+#include "matter/phases/phasemodel.h"
+#include "platform/numtext.h"
+#include "platform/kit.h"
 #include <QAction>
 #include <QMenu>
 

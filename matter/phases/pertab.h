@@ -1,9 +1,9 @@
 #pragma once
 // Phases of the elements: a periodic table coloured by phase at 1..6000 K.
-#include "controls.h"
-#include "form.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <array>
 #include <vector>
 

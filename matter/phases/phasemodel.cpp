@@ -1,5 +1,5 @@
-#include "phasemodel.h"
-#include "numtext.h"
+#include "matter/phases/phasemodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

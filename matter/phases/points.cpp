@@ -1,7 +1,7 @@
-#include "points.h"
-#include "numtext.h"
-#include "kit.h"
-#include "vapormodel.h"
+#include "matter/phases/points.h"
+#include "platform/numtext.h"
+#include "platform/kit.h"
+#include "matter/phases/vapormodel.h"
 #include <QMenuBar>
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Equilibrium vapor pressure: two flasks of liquid heated from 0 to 100 degrees Celsius.
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>

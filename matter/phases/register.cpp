@@ -1,10 +1,10 @@
-#include "boltzform.h"
-#include "boltzform2.h"
-#include "collig.h"
-#include "debroglies.h"
-#include "dissol.h"
-#include "pertab.h"
-#include "points.h"
+#include "matter/phases/boltzform.h"
+#include "matter/phases/boltzform2.h"
+#include "matter/phases/collig.h"
+#include "matter/phases/debroglies.h"
+#include "matter/phases/dissol.h"
+#include "matter/phases/pertab.h"
+#include "matter/phases/points.h"
 
 namespace zv::matter {
 // Registers this group's windows by name; the menus show them by name.

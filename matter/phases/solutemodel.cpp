@@ -1,5 +1,5 @@
-#include "solutemodel.h"
-#include "numtext.h"
+#include "matter/phases/solutemodel.h"
+#include "platform/numtext.h"
 
 namespace zv::matter {
 

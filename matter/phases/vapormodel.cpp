@@ -1,5 +1,5 @@
-#include "vapormodel.h"
-#include "numtext.h"
+#include "matter/phases/vapormodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::matter {

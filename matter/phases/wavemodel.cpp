@@ -1,5 +1,5 @@
-#include "wavemodel.h"
-#include "numtext.h"
+#include "matter/phases/wavemodel.h"
+#include "platform/numtext.h"
 
 namespace zv::matter {
 

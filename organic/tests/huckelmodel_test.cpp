@@ -1,8 +1,8 @@
 // The Hückel matrix, the packed eigen-solver and the layout of both drawings, checked
 // against closed forms: a chain's levels are alpha + 2 beta cos(k pi/(n+1)), a ring's
 // alpha + 2 beta cos(2 pi k/n).
-#include "huckelmodel.h"
-#include "rsp.h"
+#include "organic/huckelmodel.h"
+#include "organic/rsp.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>

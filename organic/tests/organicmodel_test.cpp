@@ -1,5 +1,5 @@
 // The choice rules and tables of the organic windows.
-#include "organicmodel.h"
+#include "organic/organicmodel.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>

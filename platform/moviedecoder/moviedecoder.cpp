@@ -1,4 +1,4 @@
-#include "movieclip.h"
+#include "platform/movieclip.h"
 // The movie decoder module. Opening a clip reads the compressed pictures of its video stream into memory and
 // decodes only the frame that is shown first; every other frame is decoded when it is
 // shown or asked for, and the last few decoded are kept, so a scroll bar moved back and

@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "picturebox.h"
-#include "scrollbar.h"
+#include "platform/controls.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>

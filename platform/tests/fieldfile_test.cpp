@@ -1,4 +1,4 @@
-#include "fieldfile.h"
+#include "platform/fieldfile.h"
 #include <gtest/gtest.h>
 
 using namespace zv;

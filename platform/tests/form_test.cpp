@@ -1,8 +1,8 @@
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "form.h"
-#include "kit.h"
-#include "msgbox.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Faults found by fuzzing the number texts and the field reader, each kept as a case.
-#include "fieldfile.h"
-#include "numtext.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>

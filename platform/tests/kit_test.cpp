@@ -1,4 +1,4 @@
-#include "kit.h"
+#include "platform/kit.h"
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>

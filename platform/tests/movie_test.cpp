@@ -1,8 +1,8 @@
-#include "../../tools/clipgen/clipgeometry.h"
-#include "datapaths.h"
-#include "movie.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "tools/clipgen/clipgeometry.h"
+#include "platform/datapaths.h"
+#include "platform/movie.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

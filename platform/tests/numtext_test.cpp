@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "platform/numtext.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -2,13 +2,13 @@
 // and letters beyond ASCII, a missing movie decoder module, clip, picture or table. The
 // first two start this very test program again from a folder made for the case (with its
 // data beside it, as an installation has), where a probe reports what it found.
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "form.h"
-#include "images.h"
-#include "movie.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/form.h"
+#include "platform/images.h"
+#include "platform/movie.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

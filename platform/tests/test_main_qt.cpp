@@ -1,7 +1,7 @@
 // Test entry point: one QApplication for the whole run, message boxes answered
 // automatically (a modal box would block a headless run), program end disabled.
-#include "form.h"
-#include "msgbox.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 

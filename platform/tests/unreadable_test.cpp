@@ -1,11 +1,11 @@
 // Pictures and movie clips that are there but cannot be read (no permission to read
 // them) are reported as such, naming the file: not as missing, not as no picture or clip.
-#include "datapaths.h"
-#include "images.h"
-#include "fieldfile.h"
-#include "movie.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "platform/datapaths.h"
+#include "platform/images.h"
+#include "platform/fieldfile.h"
+#include "platform/movie.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

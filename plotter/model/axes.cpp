@@ -1,5 +1,5 @@
-#include "axes.h"
-#include "numtext.h"
+#include "plotter/model/axes.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 #include <set>

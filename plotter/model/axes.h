@@ -1,6 +1,6 @@
 #pragma once
 // Axis ranges chosen from the data, tick values and tick-label texts. No drawing here.
-#include "plotdata.h"
+#include "plotter/model/plotdata.h"
 #include <QString>
 #include <array>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "fit.h"
-#include "numtext.h"
+#include "plotter/model/fit.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

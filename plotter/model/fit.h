@@ -1,6 +1,6 @@
 #pragma once
 // The least-squares line through the points of the graph's x range.
-#include "plotdata.h"
+#include "plotter/model/plotdata.h"
 #include <QString>
 #include <optional>
 

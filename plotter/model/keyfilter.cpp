@@ -1,4 +1,4 @@
-#include "keyfilter.h"
+#include "plotter/model/keyfilter.h"
 
 namespace quindo {
 

@@ -1,6 +1,6 @@
-#include "plotdata.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "plotter/model/plotdata.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <cmath>
 
 namespace quindo {

@@ -1,6 +1,6 @@
-#include "plotfile.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "plotter/model/plotfile.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 // The plotter's files: the plot data file (points as typed, the six axis texts and the
 // three labels, one field a line, CR LF line ends), the tab-delimited export and the
 // lines of the printed point table.
-#include "plotdata.h"
+#include "plotter/model/plotdata.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "transforms.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "plotter/model/transforms.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Column transforms of the plotter. Each works on elements 1..n of one column and
 // either changes them all or changes nothing and says why.
-#include "plotdata.h"
+#include "plotter/model/plotdata.h"
 #include <QString>
 
 namespace quindo {

@@ -1,6 +1,6 @@
 // Automatic axes, tick values, tick labels and the least-squares line.
-#include "model/axes.h"
-#include "model/fit.h"
+#include "plotter/model/axes.h"
+#include "plotter/model/fit.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The point grid model and the number-entry key filter.
-#include "model/keyfilter.h"
-#include "model/plotdata.h"
+#include "plotter/model/keyfilter.h"
+#include "plotter/model/plotdata.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -1,10 +1,10 @@
 // Faults found by fuzzing Open File and Save File, each kept as a case, and saves that
 // fail on a full disk or into a folder that cannot hold the file. The seed files of the
 // Open File harness are checked here to be exactly what Save File writes.
-#include "msgbox.h"
-#include "model/plotfile.h"
-#include "xyin.h"
-#include "filebytes.h"
+#include "platform/msgbox.h"
+#include "plotter/model/plotfile.h"
+#include "plotter/xyin.h"
+#include "plotter/tests/filebytes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 // The plot data file, the tab-delimited export and the printed table.
-#include "model/plotfile.h"
+#include "plotter/model/plotfile.h"
 #include <gtest/gtest.h>
 
 using namespace quindo;

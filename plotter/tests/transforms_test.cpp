@@ -1,6 +1,6 @@
 // Column transforms: results checked by hand, refusals leave the column unchanged.
-#include "model/transforms.h"
-#include "numtext.h"
+#include "plotter/model/transforms.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,11 +1,11 @@
 // The data window, the graph window and the small windows, driven headless.
-#include "datapaths.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "plotform.h"
-#include "scrollbar.h"
-#include "xyin.h"
-#include "filebytes.h"
+#include "platform/datapaths.h"
+#include "plotter/plotinstructions.h"
+#include "platform/msgbox.h"
+#include "plotter/plotform.h"
+#include "platform/scrollbar.h"
+#include "plotter/xyin.h"
+#include "plotter/tests/filebytes.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "ecell.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "instructions.h"
-#include "kit.h"
-#include "msgbox.h"
+#include "reactions/ecell/ecell.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
 #include <QAction>
 #include <QMenu>
 

@@ -2,12 +2,12 @@
 // Electrochemical cells: two half-cells of seven electrodes, each ion's concentration on
 // a scroll bar, the cell voltage from the Nernst equation on the meter, and arrows for
 // the electrons in the wire and the anions in the salt bridge.
-#include "controls.h"
-#include "ecellmodel.h"
-#include "form.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "reactions/ecell/ecellmodel.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <array>

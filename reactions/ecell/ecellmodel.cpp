@@ -1,5 +1,5 @@
-#include "ecellmodel.h"
-#include "numtext.h"
+#include "reactions/ecell/ecellmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "ecell.h"
+#include "reactions/ecell/ecell.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

@@ -1,9 +1,9 @@
-#include "electrolysis.h"
-#include "clock.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "msgbox.h"
-#include "numtext.h"
+#include "reactions/electrolysis/electrolysis.h"
+#include "platform/clock.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
 #include <QPalette>
 
 namespace zv::reactions {

@@ -3,13 +3,13 @@
 // with the chosen metal. Closing the switch starts a clock that ticks every half
 // second; each tick adds the metal of half a second of current and draws it as grey
 // dots on the immersed rod. Opening the switch shows the run's time, moles and grams.
-#include "controls.h"
-#include "electrolysismodel.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "reactions/electrolysis/electrolysismodel.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <QTimer>
 #include <array>

@@ -1,7 +1,7 @@
-#include "electrolysismodel.h"
-#include "clock.h"
-#include "cuttext.h"
-#include "numtext.h"
+#include "reactions/electrolysis/electrolysismodel.h"
+#include "platform/clock.h"
+#include "equilibrium/model/cuttext.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

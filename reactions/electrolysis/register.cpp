@@ -1,4 +1,4 @@
-#include "electrolysis.h"
+#include "reactions/electrolysis/electrolysis.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

@@ -1,5 +1,5 @@
-#include "barchart.h"
-#include "numtext.h"
+#include "reactions/limiting/barchart.h"
+#include "platform/numtext.h"
 #include <QPainter>
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Limiting reagents: two reactants meet, one put in at a fixed amount and one added in
 // steps; whichever runs out first (in moles per its coefficient) sets the grams of each
 // product. No widgets: the window reads these values and shows them.
-#include "fieldfile.h"
+#include "platform/fieldfile.h"
 #include <QString>
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "stn.h"
-#include "images.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "palette.h"
+#include "reactions/limiting/stn.h"
+#include "platform/images.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QEvent>
 #include <QMenu>

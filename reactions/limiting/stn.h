@@ -1,13 +1,13 @@
 #pragma once
 // Limiting reagents: the student adds one reactant in steps to a fixed amount of the
 // other and watches the products grow until the fixed reactant runs out.
-#include "barchart.h"
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "limitingmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "reactions/limiting/barchart.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "reactions/limiting/limitingmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 
 class QMenu;

@@ -1,9 +1,9 @@
-#include "netion.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "solutable.h"
+#include "reactions/netionic/netion.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "reactions/netionic/solutable.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -2,12 +2,12 @@
 // The net ionic equation drill: three precipitations broken up into their ions, the
 // spectators marked and eliminated, the net ionic equation judged. The drill and its key
 // live in NetIonDrill; this window shows its pictures and what the drill says is shown.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "netionmodel.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "reactions/netionic/netionmodel.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QGroupBox>
 #include <array>
 

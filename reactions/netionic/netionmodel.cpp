@@ -1,4 +1,4 @@
-#include "netionmodel.h"
+#include "reactions/netionic/netionmodel.h"
 
 namespace zv::reactions {
 

@@ -1,5 +1,5 @@
-#include "netion.h"
-#include "solutable.h"
+#include "reactions/netionic/netion.h"
+#include "reactions/netionic/solutable.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

@@ -1,8 +1,8 @@
-#include "solutable.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "kit.h"
-#include "msgbox.h"
+#include "reactions/netionic/solutable.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
 
 namespace zv::reactions {
 

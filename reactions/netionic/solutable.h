@@ -1,7 +1,7 @@
 #pragma once
 // The solubility rules as one fixed picture, consulted beside the net ionic drill.
-#include "controls.h"
-#include "form.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 #include <QLabel>
 
 namespace zv::reactions {

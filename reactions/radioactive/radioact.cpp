@@ -1,8 +1,8 @@
-#include "radioact.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "kit.h"
-#include "msgbox.h"
+#include "reactions/radioactive/radioact.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
 
 namespace zv::reactions {
 

@@ -3,12 +3,12 @@
 // 20 kg of it and advances time by 200 million or a billion years. The window shows
 // the time gone, the mass left, a dot plot of mass against time, and two clips (the
 // parent nuclei and the inert products) seeked to the fraction decayed.
-#include "controls.h"
-#include "form.h"
-#include "movie.h"
-#include "picturebox.h"
-#include "radioactmodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "platform/picturebox.h"
+#include "reactions/radioactive/radioactmodel.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <array>
 

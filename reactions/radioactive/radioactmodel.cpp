@@ -1,5 +1,5 @@
-#include "radioactmodel.h"
-#include "numtext.h"
+#include "reactions/radioactive/radioactmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "radioact.h"
+#include "reactions/radioactive/radioact.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

@@ -1,5 +1,5 @@
-#include "ratemeasuremodel.h"
-#include "numtext.h"
+#include "reactions/ratemeasure/ratemeasuremodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <limits>
 

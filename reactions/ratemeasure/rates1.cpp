@@ -1,7 +1,7 @@
-#include "rates1.h"
-#include "fieldfile.h"
-#include "kit.h"
-#include "msgbox.h"
+#include "reactions/ratemeasure/rates1.h"
+#include "platform/fieldfile.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
 
 namespace zv::reactions {
 

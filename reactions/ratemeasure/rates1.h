@@ -2,11 +2,11 @@
 // Rate measurement: one concentration-time curve of a first-order decomposition, on
 // which the student measures the initial rate (a tangent at time 0), the rate at a
 // clicked time (a tangent there) and the average rate between two clicked times.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "ratemeasuremodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "reactions/ratemeasure/ratemeasuremodel.h"
+#include "shell/shared.h"
 #include <QLabel>
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "rates1.h"
+#include "reactions/ratemeasure/rates1.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

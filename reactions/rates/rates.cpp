@@ -1,10 +1,10 @@
-#include "rates.h"
-#include "fieldfile.h"
-#include "images.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "palette.h"
+#include "reactions/rates/rates.h"
+#include "platform/fieldfile.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <cmath>
 
 namespace zv::reactions {

@@ -2,13 +2,13 @@
 // Rates of reaction: four bars set the activation energy, the energy change, [A]0 and the
 // temperature; "React" plots [A] against time, fades the beaker's blue and shows the
 // initial rate; an energy-profile diagram follows the activation-energy and energy bars.
-#include "controls.h"
-#include "form.h"
-#include "kit.h"
-#include "picturebox.h"
-#include "ratesmodel.h"
-#include "scrollbar.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "platform/picturebox.h"
+#include "reactions/rates/ratesmodel.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
 #include <array>
 #include <cstdint>
 

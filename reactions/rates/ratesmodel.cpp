@@ -1,5 +1,5 @@
-#include "ratesmodel.h"
-#include "numtext.h"
+#include "reactions/rates/ratesmodel.h"
+#include "platform/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "rates.h"
+#include "reactions/rates/rates.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

@@ -1,4 +1,4 @@
-#include "saltph.h"
+#include "reactions/saltph/saltph.h"
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).

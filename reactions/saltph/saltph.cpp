@@ -1,5 +1,5 @@
-#include "saltph.h"
-#include "kit.h"
+#include "reactions/saltph/saltph.h"
+#include "platform/kit.h"
 
 namespace zv::reactions {
 

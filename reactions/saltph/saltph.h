@@ -1,10 +1,10 @@
 #pragma once
 // pH of salts: the student picks a cation and an anion and reads the pH of a 1 M
 // solution of the salt they form, with a note for the insoluble hydroxides.
-#include "controls.h"
-#include "form.h"
-#include "saltphmodel.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "reactions/saltph/saltphmodel.h"
+#include "shell/shared.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <array>

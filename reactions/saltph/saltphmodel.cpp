@@ -1,6 +1,6 @@
-#include "saltphmodel.h"
-#include "equilibriumsolver.h"
-#include "numtext.h"
+#include "reactions/saltph/saltphmodel.h"
+#include "equilibrium/model/equilibriumsolver.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::reactions::salts {

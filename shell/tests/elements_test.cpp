@@ -1,6 +1,6 @@
-#include "datapaths.h"
-#include "elements.h"
-#include "fieldfile.h"
+#include "platform/datapaths.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "datapaths.h"
-#include "instructions.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "flushevents.h"
+#include "platform/datapaths.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "platform/flushevents.h"
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>

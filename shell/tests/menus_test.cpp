@@ -1,8 +1,8 @@
-#include "instructions.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "flushevents.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "platform/flushevents.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>

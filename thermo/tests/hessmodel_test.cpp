@@ -1,8 +1,8 @@
 // The Hess's-law tables and the running sum, checked against sums worked by hand.
-#include "hessmodel.h"
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "numtext.h"
+#include "thermo/hessmodel.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>

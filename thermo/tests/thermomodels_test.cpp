@@ -1,6 +1,6 @@
 // The specific-heat, calorimeter, Gibbs, bond-energy and heat-transfer computations,
 // against values worked by hand from their formulas.
-#include "thermomodels.h"
+#include "thermo/thermomodels.h"
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>

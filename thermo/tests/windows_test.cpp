@@ -1,18 +1,18 @@
 // The thermochemistry windows driven headless: opened from their menu, their controls
 // moved, their texts and drawings checked, and the ways back to the menu.
-#include "Gibbs.h"
-#include "bondenrg.h"
-#include "calform.h"
-#include "datapaths.h"
-#include "form.h"
-#include "heattrans.h"
-#include "hess.h"
-#include "instructions.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "picturemenu.h"
-#include "sheat1.h"
-#include "windowtest.h"
+#include "thermo/Gibbs.h"
+#include "thermo/bondenrg.h"
+#include "thermo/calform.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "thermo/heattrans.h"
+#include "thermo/hess.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/picturemenu.h"
+#include "thermo/sheat1.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "aviwriter.h"
+#include "tools/clipgen/aviwriter.h"
 #include <QFile>
 
 extern "C" {

@@ -11,8 +11,8 @@
 // the fraction decayed. The numbers that tie a frame to its
 // quantity live in clipgeometry.h, shared with the movie control's tests.
 
-#include "aviwriter.h"
-#include "clipgeometry.h"
+#include "tools/clipgen/aviwriter.h"
+#include "tools/clipgen/clipgeometry.h"
 
 #include <QDir>
 #include <QFont>

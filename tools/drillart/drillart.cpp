@@ -11,8 +11,8 @@
 // its own output: every picture fits its text, every clip has the same atoms in every
 // frame and the element counts of both sides agree.
 
-#include "aviwriter.h"
-#include "reactionscene.h"
+#include "tools/clipgen/aviwriter.h"
+#include "tools/drillart/reactionscene.h"
 
 #include <QDir>
 #include <QFont>

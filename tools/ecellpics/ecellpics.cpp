@@ -27,7 +27,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, its
 // text inside the picture, and no two pictures alike.
 
-#include "../common/picturefile.h"
+#include "tools/common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

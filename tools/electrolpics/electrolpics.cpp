@@ -12,8 +12,8 @@
 // the picture, the switch inside the part of its picture that the window shows, and the
 // rod's immersed part exactly where the window draws the plated dots.
 
-#include "../common/picturefile.h"
-#include "electrolysismodel.h"
+#include "tools/common/picturefile.h"
+#include "reactions/electrolysis/electrolysismodel.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

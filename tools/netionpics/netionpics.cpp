@@ -28,7 +28,7 @@
 // drawn balances in atoms and charge and is ion 0 + ion 3 -> ion 4 in lowest terms.
 // Each picture is read back and checked for its size and for ink inside it.
 
-#include "netionmodel.h"
+#include "reactions/netionic/netionmodel.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>

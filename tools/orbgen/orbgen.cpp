@@ -4,7 +4,7 @@
 // centre pixel.
 //
 //   QT_QPA_PLATFORM=offscreen zv_orbgen data/orb
-#include "hydrogenorbital.h"
+#include "atomic/orbitals/hydrogenorbital.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>

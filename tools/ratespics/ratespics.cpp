@@ -11,7 +11,7 @@
 // inside its picture, and the beaker's inside left clear where the window lays the
 // solution over it.
 
-#include "../common/picturefile.h"
+#include "tools/common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

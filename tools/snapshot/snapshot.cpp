@@ -1,11 +1,11 @@
 // Usage: zv_snapshot OUTPUT_FOLDER [window-name ...]
 // Without names, every registered window is opened, one after another.
-#include "form.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "registerall.h"
-#include "datapaths.h"
-#include "shared.h"
+#include "platform/form.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "app/registerall.h"
+#include "platform/datapaths.h"
+#include "shell/shared.h"
 #include <QDir>
 #include <QApplication>
 #include <QDir>

@@ -18,10 +18,10 @@
 // standard atomic weights that the program itself reads (dtxt/atweight.dt), parsed with
 // the program's own formula parser. The files are read back through the field reader.
 
-#include "datapaths.h"
-#include "elements.h"
-#include "fieldfile.h"
-#include "formula.h"
+#include "platform/datapaths.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
+#include "shell/periodic/formula/formula.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

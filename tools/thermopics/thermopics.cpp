@@ -13,7 +13,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, and
 // text that fits inside its picture.
 
-#include "../common/picturefile.h"
+#include "tools/common/picturefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The viewer's model against hand calculations: centring, projection, the drag, the
 // reader with its refusals, the depth order, picking and the three measurement texts.
-#include "fieldfile.h"
-#include "moleculemodel.h"
+#include "platform/fieldfile.h"
+#include "viewer/moleculemodel.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

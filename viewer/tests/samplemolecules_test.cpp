@@ -1,9 +1,9 @@
 // Every sample structure file read through the real reader: its bond lengths agree with
 // the optimised structures its generator wrote them from, and the molecules look as
 // chemistry says they should (a cyclohexane chair, the atoms of cholesterol).
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "moleculemodel.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "viewer/moleculemodel.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

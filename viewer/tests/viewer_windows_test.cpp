@@ -1,11 +1,11 @@
 // The viewer's windows headless: the frame and its four children, the start-up picture,
 // drag, Query mode with its texts, file loads (good, bad, cancelled), the exits, and the
 // menu that opens the viewer.
-#include "menus.h"
-#include "molecular.h"
-#include "moleculeviewer.h"
-#include "msgbox.h"
-#include "instructions.h"
+#include "shell/menus.h"
+#include "viewer/molecular.h"
+#include "viewer/moleculeviewer.h"
+#include "platform/msgbox.h"
+#include "shell/instructions.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>

@@ -1,9 +1,9 @@
 // The electron-configuration window: its model (counts, boxes, notation, hit test,
 // element search) and the window driven by pointer moves and clicks.
-#include "aufbau.h"
-#include "windowfixture.h"
-#include "datapaths.h"
-#include "shared.h"
+#include "atomic/orbitals/aufbau.h"
+#include "atomic/orbitals/tests/orbitalfixture.h"
+#include "platform/datapaths.h"
+#include "shell/shared.h"
 #include <QAction>
 #include <QDir>
 #include <QFontMetricsF>

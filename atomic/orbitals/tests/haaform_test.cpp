@@ -1,10 +1,10 @@
 // Hydrogen absorption and emission: the random choices of a run against the stated
 // probabilities, and whole runs driven with a fake clock and a seeded random source.
-#include "haaform.h"
-#include "clock.h"
-#include "datapaths.h"
-#include "shared.h"
-#include "windowfixture.h"
+#include "atomic/orbitals/haaform.h"
+#include "platform/clock.h"
+#include "platform/datapaths.h"
+#include "shell/shared.h"
+#include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>
 #include <QDir>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The hydrogen-like wave functions behind the orbital pictures, against their closed
 // forms, their normalisation and their nodes; and the pictures drawn from them.
-#include "hydrogenorbital.h"
+#include "atomic/orbitals/hydrogenorbital.h"
 #include <QColor>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Orbital energies: box heights, label places, energy texts and arrows from the
 // formulas (top = 2000 + 1200 (-E) twips, v = floor(2625.5 E) kJ/mol).
-#include "orbenergy.h"
-#include "windowfixture.h"
+#include "atomic/orbitals/orbenergy.h"
+#include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The configuration, orbital-energy and quantum-number tables against the element
 // tables and against the rules that every ground state obeys.
-#include "aufbaumodel.h"
-#include "elements.h"
-#include "fieldfile.h"
-#include "orbenergymodel.h"
-#include "qnumbersmodel.h"
+#include "atomic/orbitals/aufbaumodel.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
+#include "atomic/orbitals/orbenergymodel.h"
+#include "atomic/orbitals/qnumbersmodel.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <set>

@@ -1,10 +1,10 @@
 // Orbital shapes: the picture of each box, the axis letters and the notice that shows
 // whenever a letter changes.
-#include "orbview.h"
-#include "datapaths.h"
-#include "images.h"
-#include "shared.h"
-#include "windowfixture.h"
+#include "atomic/orbitals/orbview.h"
+#include "platform/datapaths.h"
+#include "platform/images.h"
+#include "shell/shared.h"
+#include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

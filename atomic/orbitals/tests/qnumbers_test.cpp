@@ -1,6 +1,6 @@
 // Quantum numbers: the panel's texts and its place beside the clicked box.
-#include "qnumbers.h"
-#include "windowfixture.h"
+#include "atomic/orbitals/qnumbers.h"
+#include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Frequencies and photon energies of visible light, worked by hand from f = c / lambda
 // and E = h f with c = 2.99e17 nm/s and h = 6.626e-34 J s.
-#include "emspectrum.h"
-#include "spectrometrypics.h"
+#include "atomic/spectrometry/emspectrum.h"
+#include "atomic/spectrometry/spectrometrypics.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

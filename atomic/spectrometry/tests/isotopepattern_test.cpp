@@ -1,6 +1,6 @@
 // Isotope patterns checked against the binomial formula worked by hand and against the
 // heights quoted for well-known molecules.
-#include "isotopepattern.h"
+#include "atomic/spectrometry/isotopepattern.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>

@@ -1,9 +1,9 @@
 // The mass-spectrometry window with its movie window and isotope table, driven headless.
-#include "msdisc.h"
-#include "msform.h"
-#include "msisotopes.h"
-#include "numtext.h"
-#include "windowfixture.h"
+#include "atomic/spectrometry/msdisc.h"
+#include "atomic/spectrometry/msform.h"
+#include "atomic/spectrometry/msisotopes.h"
+#include "platform/numtext.h"
+#include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
 #include <QMenu>
 #include <QTest>

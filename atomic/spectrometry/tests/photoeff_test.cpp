@@ -1,6 +1,6 @@
 // The photoelectric-effect window driven headless: wavelength, intensity and metal.
-#include "photoeff.h"
-#include "windowfixture.h"
+#include "atomic/spectrometry/photoeff.h"
+#include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
 #include <QScrollBar>
 #include <QTest>

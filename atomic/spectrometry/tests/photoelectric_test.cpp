@@ -1,6 +1,6 @@
 // Photocurrent targets and the gauge's count, worked by hand from the efficiency table.
-#include "lightwave.h"
-#include "photoelectric.h"
+#include "atomic/spectrometry/lightwave.h"
+#include "atomic/spectrometry/photoelectric.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

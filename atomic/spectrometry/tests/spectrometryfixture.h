@@ -1,12 +1,12 @@
 #pragma once
 // Shared set-up of the window tests: the shell's menus and this group's windows
 // registered, message boxes recorded, every window unloaded after each test.
-#include "form.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "picturebox.h"
-#include "picturemenu.h"
-#include "shared.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The electromagnetic-spectrum window driven headless: clicks on the spectrum picture.
-#include "spectrumform.h"
-#include "windowfixture.h"
+#include "atomic/spectrometry/spectrumform.h"
+#include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The bond-length model against hand calculations: the table reader and its refusals,
 // the lookup, adding and sorting points, the parabola fit and the plot's energy range.
-#include "bondlengthmodel.h"
-#include "datapaths.h"
-#include "fieldfile.h"
+#include "bonding/forces/bondlengthmodel.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
 #include <QFile>
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The Coulomb's-law window driven headless: creation, charge buttons, the drag rules
 // and the way back to the menu.
-#include "coulomb.h"
-#include "datapaths.h"
-#include "images.h"
-#include "instructions.h"
-#include "windowfixture.h"
+#include "bonding/forces/coulomb.h"
+#include "platform/datapaths.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "bonding/forces/tests/forcefixture.h"
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The Coulomb model against hand calculations: distance, force, its text and pictured
 // power of ten, the arrows, the charge texts and the drag's placement rules.
-#include "coulombmodel.h"
+#include "bonding/forces/coulombmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

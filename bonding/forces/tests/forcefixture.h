@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the windows on forces and bonds: the shell and these windows
 // registered, message boxes recorded, every window closed after each test.
-#include "form.h"
-#include "windowtest.h"
+#include "platform/form.h"
+#include "shell/windowtest.h"
 #include <gtest/gtest.h>
 
 namespace zv::bonding { void registerForceWindows(); }

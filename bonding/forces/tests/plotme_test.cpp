@@ -1,11 +1,11 @@
 // The bond length and energy window driven headless: computing points, the grid, the
 // zoom, the molecule choice, the fit, the halogen drag and damaged tables.
-#include "datapaths.h"
-#include "instructions.h"
-#include "numtext.h"
-#include "palette.h"
-#include "plotme.h"
-#include "windowfixture.h"
+#include "platform/datapaths.h"
+#include "shell/instructions.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
+#include "bonding/forces/plotme.h"
+#include "bonding/forces/tests/forcefixture.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

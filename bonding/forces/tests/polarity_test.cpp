@@ -1,9 +1,9 @@
 // The polarity windows driven headless: selection and menus, element choices and the
 // drawn result, the switch between the two windows and their exits.
-#include "instructions.h"
-#include "polarity.h"
-#include "shared.h"
-#include "windowfixture.h"
+#include "shell/instructions.h"
+#include "bonding/forces/polarity.h"
+#include "shell/shared.h"
+#include "bonding/forces/tests/forcefixture.h"
 #include <QAction>
 #include <QTest>
 

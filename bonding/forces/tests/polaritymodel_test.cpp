@@ -1,6 +1,6 @@
 // The polarity model against hand calculations: vector ends, the resultant with its
 // zero threshold and floor, and the three kinds of arrowhead.
-#include "polaritymodel.h"
+#include "bonding/forces/polaritymodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

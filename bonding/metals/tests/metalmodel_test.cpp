@@ -1,5 +1,5 @@
-#include "metalmodel.h"
-#include "orbitalmodel.h"
+#include "bonding/metals/metalmodel.h"
+#include "bonding/metals/orbitalmodel.h"
 #include <gtest/gtest.h>
 
 using namespace zv::bonding;

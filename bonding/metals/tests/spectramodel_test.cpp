@@ -1,6 +1,6 @@
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "spectramodel.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "bonding/metals/spectramodel.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

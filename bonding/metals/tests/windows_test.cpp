@@ -1,17 +1,17 @@
 // The metal and transition-metal windows driven headless: their controls, drawings and
 // the ways back to the menus.
-#include "datapaths.h"
-#include "form.h"
-#include "instructions.h"
-#include "menus.h"
-#include "metal.h"
-#include "ml6mos.h"
-#include "msgbox.h"
-#include "orbital.h"
-#include "picturemenu.h"
-#include "shared.h"
-#include "spectra.h"
-#include "windowtest.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "bonding/metals/metal.h"
+#include "bonding/metals/ml6mos.h"
+#include "platform/msgbox.h"
+#include "bonding/metals/orbital.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
+#include "bonding/metals/spectra.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

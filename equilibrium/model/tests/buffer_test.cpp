@@ -1,6 +1,6 @@
 // Both buffer windows' arithmetic against the Henderson-Hasselbalch relation with
 // each window's own divisor for ln 10.
-#include "buffermodel.h"
+#include "equilibrium/model/buffermodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

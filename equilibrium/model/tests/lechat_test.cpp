@@ -1,6 +1,6 @@
 // The Le Chatelier table against the principle itself: moles of gas on each side and
 // the sign of the enthalpy change decide every answer.
-#include "lechatmodel.h"
+#include "equilibrium/model/lechatmodel.h"
 #include <gtest/gtest.h>
 #include <string>
 

@@ -1,6 +1,6 @@
 // The pH of acids and bases against hand solutions with the window's divisor 2.3025851,
 // the panel text and the strip colours.
-#include "phmodel.h"
+#include "equilibrium/model/phmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <QColor>

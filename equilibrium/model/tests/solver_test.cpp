@@ -1,8 +1,8 @@
 // The equilibrium solver against hand solutions of the equilibrium expressions, the
 // approach plot's arithmetic, and the number-shortening cut.
-#include "approachmodel.h"
-#include "cuttext.h"
-#include "equilibriumsolver.h"
+#include "equilibrium/model/approachmodel.h"
+#include "equilibrium/model/cuttext.h"
+#include "equilibrium/model/equilibriumsolver.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The titration model against hand calculations of the pH in each region, the indicator
 // colour, the volume rounding, the burette's limits and the clip frame.
-#include "titrationmodel.h"
+#include "equilibrium/model/titrationmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

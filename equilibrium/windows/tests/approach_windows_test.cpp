@@ -1,13 +1,13 @@
 // The set-up and approach windows driven headless: the hand solutions on screen, the
 // refusals of K and of incomplete mixtures, and the ways back.
-#include "equi.h"
-#include "fescn.h"
-#include "form.h"
-#include "kit.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "equilibrium/windows/equi.h"
+#include "equilibrium/windows/fescn.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -1,13 +1,13 @@
 // The two buffer windows driven headless: the meter, the pairs, the game's arrows and
 // its verdict, and the ways back to the menu.
-#include "buffers.h"
-#include "clock.h"
-#include "form.h"
-#include "kit.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "equilibrium/windows/buffers.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -1,11 +1,11 @@
 // The Le Chatelier window driven headless: reactions under their real enthalpy sign,
 // Run with and without a stress or a direction, and the way back to the menu.
-#include "form.h"
-#include "lechat.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "platform/form.h"
+#include "equilibrium/windows/lechat.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -1,12 +1,12 @@
 // The pH window driven headless: a dip per substance, the typed concentrations it
 // refuses, and the formula pictures.
-#include "form.h"
-#include "kit.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "ph.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "platform/form.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "equilibrium/windows/ph.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -1,15 +1,15 @@
 // The titration window driven headless: held and tapped add buttons with any mouse
 // button, the burette clip, the flask and the plot, New Experiment, and the clip's own
 // frames read back against the geometry it was drawn with.
-#include "clipgeometry.h"
-#include "datapaths.h"
-#include "form.h"
-#include "menus.h"
-#include "movie.h"
-#include "msgbox.h"
-#include "shared.h"
-#include "titration.h"
-#include "windowtest.h"
+#include "tools/clipgen/clipgeometry.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "shell/menus.h"
+#include "platform/movie.h"
+#include "platform/msgbox.h"
+#include "shell/shared.h"
+#include "equilibrium/windows/titration.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

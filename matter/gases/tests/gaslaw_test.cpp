@@ -1,11 +1,11 @@
 // The gas-laws window and its initial-values dialog, driven as a student drives them.
-#include "gastest_util.h"
-#include "gaslaw.h"
-#include "gaslawmodel.h"
-#include "instructions.h"
-#include "menus.h"
-#include "palette.h"
-#include "picturemenu.h"
+#include "matter/gases/tests/gastest_util.h"
+#include "matter/gases/gaslaw.h"
+#include "matter/gases/gaslawmodel.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/palette.h"
+#include "shell/picturemenu.h"
 #include <QAction>
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The gas models against hand calculations from their formulas.
-#include "densitymodel.h"
-#include "gaslawmodel.h"
-#include "henrysmodel.h"
-#include "realgasmodel.h"
+#include "matter/gases/densitymodel.h"
+#include "matter/gases/gaslawmodel.h"
+#include "matter/gases/henrysmodel.h"
+#include "matter/gases/realgasmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

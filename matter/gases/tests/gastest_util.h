@@ -1,8 +1,8 @@
 #pragma once
 // Shared fixture pieces for the gas windows' tests.
-#include "form.h"
-#include "msgbox.h"
-#include "picturebox.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QRectF>
 #include <QTest>

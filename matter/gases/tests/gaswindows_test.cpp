@@ -1,14 +1,14 @@
 // The density, Henry's-law and real-gases windows, driven as a student drives them.
-#include "datapaths.h"
-#include "density.h"
-#include "gases.h"
-#include "gastest_util.h"
-#include "henrys.h"
-#include "instructions.h"
-#include "menus.h"
-#include "numtext.h"
-#include "palette.h"
-#include "picturemenu.h"
+#include "platform/datapaths.h"
+#include "matter/gases/density.h"
+#include "matter/gases/gases.h"
+#include "matter/gases/tests/gastest_util.h"
+#include "matter/gases/henrys.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
+#include "shell/picturemenu.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

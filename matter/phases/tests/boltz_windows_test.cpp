@@ -1,7 +1,7 @@
 // The two Boltzmann windows driven through their controls.
-#include "boltzform.h"
-#include "boltzform2.h"
-#include "phasefixture.h"
+#include "matter/phases/boltzform.h"
+#include "matter/phases/boltzform2.h"
+#include "matter/phases/tests/phasefixture.h"
 #include <QScrollBar>
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Every window opens from its picture of the matter menu, disables the menu while it is
 // open, and gives the menu back by its exit item and by the window manager's close.
-#include "phasefixture.h"
+#include "matter/phases/tests/phasefixture.h"
 #include <QAction>
 #include <algorithm>
 #include <QMenu>

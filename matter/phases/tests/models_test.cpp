@@ -1,9 +1,9 @@
 // Models of the phases-and-solutions windows, checked against hand calculations.
-#include "boltzmodel.h"
-#include "phasemodel.h"
-#include "solutemodel.h"
-#include "vapormodel.h"
-#include "wavemodel.h"
+#include "matter/phases/boltzmodel.h"
+#include "matter/phases/phasemodel.h"
+#include "matter/phases/solutemodel.h"
+#include "matter/phases/vapormodel.h"
+#include "matter/phases/wavemodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The phases-of-the-elements window: tables, colours and temperature texts.
-#include "datapaths.h"
-#include "elements.h"
-#include "pertab.h"
-#include "phasefixture.h"
+#include "platform/datapaths.h"
+#include "shell/elements.h"
+#include "matter/phases/pertab.h"
+#include "matter/phases/tests/phasefixture.h"
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>

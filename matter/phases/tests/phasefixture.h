@@ -1,14 +1,14 @@
 #pragma once
 // Shared set-up of the window tests: the shell's windows and this group's windows are
 // registered, every message is recorded, and each test ends with every window gone.
-#include "datapaths.h"
-#include "form.h"
-#include "instructions.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "palette.h"
-#include "picturebox.h"
-#include "shared.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "platform/palette.h"
+#include "platform/picturebox.h"
+#include "shell/shared.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The dissolution and colligative-properties windows driven through their controls.
-#include "collig.h"
-#include "dissol.h"
-#include "phasefixture.h"
+#include "matter/phases/collig.h"
+#include "matter/phases/dissol.h"
+#include "matter/phases/tests/phasefixture.h"
 #include <QTest>
 
 using namespace zv;

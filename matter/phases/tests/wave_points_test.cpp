@@ -1,9 +1,9 @@
 // The wave-properties and vapor-pressure windows driven through their controls.
-#include "debroglies.h"
-#include "phasefixture.h"
-#include "points.h"
-#include "vapormodel.h"
-#include "wavemodel.h"
+#include "matter/phases/debroglies.h"
+#include "matter/phases/tests/phasefixture.h"
+#include "matter/phases/points.h"
+#include "matter/phases/vapormodel.h"
+#include "matter/phases/wavemodel.h"
 #include <QTest>
 
 using namespace zv;

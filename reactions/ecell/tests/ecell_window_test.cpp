@@ -1,13 +1,13 @@
 // The cell window driven headless: opened from its menu, its option buttons clicked and
 // its scroll bars moved; the voltage text, the arrows and the picture in every holder.
-#include "datapaths.h"
-#include "ecell.h"
-#include "form.h"
-#include "images.h"
-#include "instructions.h"
-#include "kit.h"
-#include "picturemenu.h"
-#include "windowtest.h"
+#include "platform/datapaths.h"
+#include "reactions/ecell/ecell.h"
+#include "platform/form.h"
+#include "platform/images.h"
+#include "shell/instructions.h"
+#include "platform/kit.h"
+#include "shell/picturemenu.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

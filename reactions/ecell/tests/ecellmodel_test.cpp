@@ -1,5 +1,5 @@
 // The cell model against the Nernst equation worked by hand.
-#include "ecellmodel.h"
+#include "reactions/ecell/ecellmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

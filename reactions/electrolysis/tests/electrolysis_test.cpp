@@ -1,11 +1,11 @@
 // The electrolysis window driven headless: the switch, the current bar and the gauge,
 // ticks of the timer run by hand, the plated dots on the cell picture and the exits.
-#include "clock.h"
-#include "datapaths.h"
-#include "electrolysis.h"
-#include "form.h"
-#include "numtext.h"
-#include "windowtest.h"
+#include "platform/clock.h"
+#include "platform/datapaths.h"
+#include "reactions/electrolysis/electrolysis.h"
+#include "platform/form.h"
+#include "platform/numtext.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

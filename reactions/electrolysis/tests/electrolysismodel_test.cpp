@@ -1,7 +1,7 @@
 // The plating model against Faraday's law worked by hand: moles = I t / (n F), grams =
 // moles x M, with the texts the window shows for them.
-#include "clock.h"
-#include "electrolysismodel.h"
+#include "platform/clock.h"
+#include "reactions/electrolysis/electrolysismodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The shipped tables: every record balances atom for atom and its molar masses are the
 // formula weights the program computes from its own atomic weights.
-#include "elements.h"
-#include "formula.h"
-#include "limitingmodel.h"
+#include "shell/elements.h"
+#include "shell/periodic/formula/formula.h"
+#include "reactions/limiting/limitingmodel.h"
 #include <QMap>
 #include <gtest/gtest.h>
 

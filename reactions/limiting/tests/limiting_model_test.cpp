@@ -1,5 +1,5 @@
-#include "limitingmodel.h"
-#include "numtext.h"
+#include "reactions/limiting/limitingmodel.h"
+#include "platform/numtext.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The limiting-reagent window driven headless: opened from its menu, reactant added with
 // either mouse button, the fixed amount, reaction and set changed, plot and chart compared.
-#include "datapaths.h"
-#include "instructions.h"
-#include "palette.h"
-#include "picturemenu.h"
-#include "stn.h"
-#include "windowtest.h"
+#include "platform/datapaths.h"
+#include "shell/instructions.h"
+#include "platform/palette.h"
+#include "shell/picturemenu.h"
+#include "reactions/limiting/stn.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

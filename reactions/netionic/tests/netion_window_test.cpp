@@ -1,13 +1,13 @@
 // The net ionic drill and the solubility table driven headless: opened from the reactions
 // menu, the drill worked right and wrong with real clicks, the table beside it, and a
 // missing picture named while the drill goes on.
-#include "datapaths.h"
-#include "images.h"
-#include "menus.h"
-#include "netion.h"
-#include "picturemenu.h"
-#include "solutable.h"
-#include "windowtest.h"
+#include "platform/datapaths.h"
+#include "platform/images.h"
+#include "shell/menus.h"
+#include "reactions/netionic/netion.h"
+#include "shell/picturemenu.h"
+#include "reactions/netionic/solutable.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The net ionic drill without its window: the key, the marking table, the three steps
 // and their messages, worked right and wrong.
-#include "netionmodel.h"
+#include "reactions/netionic/netionmodel.h"
 #include <gtest/gtest.h>
 #include <vector>
 

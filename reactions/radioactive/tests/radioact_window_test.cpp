@@ -1,12 +1,12 @@
 // The decay window driven headless: its opening state, the two advance buttons, an
 // isotope change, both clips kept on one frame, the count's stop at 32767, a missing
 // clip, and the clips' own frames counted against the geometry they were drawn with.
-#include "clipgeometry.h"
-#include "datapaths.h"
-#include "form.h"
-#include "movie.h"
-#include "radioact.h"
-#include "windowtest.h"
+#include "tools/clipgen/clipgeometry.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "platform/movie.h"
+#include "reactions/radioactive/radioact.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The decay model against hand calculations: m = 20 exp(-ln 2 x t / half-life) with
 // t = steps x 2 x 10^8 years, the frame the whole part of 50 (1 - m / 20).
-#include "radioactmodel.h"
+#include "reactions/radioactive/radioactmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

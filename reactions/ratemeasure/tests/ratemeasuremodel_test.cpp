@@ -1,6 +1,6 @@
 // The rate-measurement curve and its rates against hand calculations from
 // c = exp(-0.00106 t), t = 4 i minutes, and the texts the window shows.
-#include "ratemeasuremodel.h"
+#include "reactions/ratemeasure/ratemeasuremodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 // The rate-measurement window driven headless: what it shows at opening, mouse releases
 // on (and beyond) the plot in each method, and the way back to the menu.
-#include "form.h"
-#include "rates1.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "platform/form.h"
+#include "reactions/ratemeasure/rates1.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>

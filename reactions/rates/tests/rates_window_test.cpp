@@ -1,15 +1,15 @@
 // The rates-of-reaction window driven headless: its opening state, reactions and the
 // counter, the bars against the diagram and the beaker, and a missing picture.
-#include "datapaths.h"
-#include "form.h"
-#include "instructions.h"
-#include "kit.h"
-#include "menus.h"
-#include "msgbox.h"
-#include "picturemenu.h"
-#include "rates.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "platform/datapaths.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "platform/msgbox.h"
+#include "shell/picturemenu.h"
+#include "reactions/rates/rates.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The rates model against hand calculations: the Arrhenius rate constant, the first-order
 // run, the solution's blue, the counter, the value labels and the energy-profile geometry.
-#include "ratesmodel.h"
+#include "reactions/rates/ratesmodel.h"
 #include <QPointF>
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The salt pH window driven headless: what it shows at opening, the note for the
 // insoluble hydroxides as the choices change, the focus at opening, and the way back.
-#include "form.h"
-#include "instructions.h"
-#include "saltph.h"
-#include "shared.h"
-#include "windowtest.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "reactions/saltph/saltph.h"
+#include "shell/shared.h"
+#include "shell/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The salt pH model against the table of shown pH values, closed-form solutions of the
 // same equilibria, and the two-decimal rounding of the shown text.
-#include "saltphmodel.h"
+#include "reactions/saltph/saltphmodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

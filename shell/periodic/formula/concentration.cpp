@@ -1,5 +1,5 @@
-#include "concentration.h"
-#include "numtext.h"
+#include "shell/periodic/formula/concentration.h"
+#include "platform/numtext.h"
 #include <cmath>
 
 namespace zv::periodic {

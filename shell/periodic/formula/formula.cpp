@@ -1,4 +1,4 @@
-#include "formula.h"
+#include "shell/periodic/formula/formula.h"
 #include <array>
 #include <cmath>
 #include <cstdint>

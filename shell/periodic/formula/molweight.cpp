@@ -1,9 +1,9 @@
-#include "molweight.h"
-#include "molweightmodel.h"
-#include "elements.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "numtext.h"
+#include "shell/periodic/formula/molweight.h"
+#include "shell/periodic/formula/molweightmodel.h"
+#include "shell/elements.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
 #include <QAction>
 #include <QMenu>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #pragma once
 // The molecular-weight calculator: the student types a formula and gets each element's
 // atomic weight, count, weight in the formula and share of the formula weight.
-#include "controls.h"
-#include "form.h"
-#include "formula.h"
-#include "kit.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/periodic/formula/formula.h"
+#include "platform/kit.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "molweightmodel.h"
-#include "numtext.h"
+#include "shell/periodic/formula/molweightmodel.h"
+#include "platform/numtext.h"
 #include <cmath>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The molecular-weight window's results as its columns show them: for each element of a
 // parsed formula its symbol, atomic weight, count, weight in the formula and share of the
 // formula weight, and the formula weight in g/mol. No widgets here.
-#include "formula.h"
+#include "shell/periodic/formula/formula.h"
 #include <QString>
 
 namespace zv::periodic {

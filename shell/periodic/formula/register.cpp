@@ -1,5 +1,5 @@
-#include "molweight.h"
-#include "units.h"
+#include "shell/periodic/formula/molweight.h"
+#include "shell/periodic/formula/units.h"
 
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.

@@ -1,9 +1,9 @@
-#include "units.h"
-#include "concentration.h"
-#include "instructions.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "numtext.h"
+#include "shell/periodic/formula/units.h"
+#include "shell/periodic/formula/concentration.h"
+#include "shell/instructions.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
 #include <QAction>
 
 namespace zv::periodic {

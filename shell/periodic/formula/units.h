@@ -1,9 +1,9 @@
 #pragma once
 // Units of concentration: grams and molar mass of a solute, volume and density of its
 // water solution in; molarity, molality, mole fraction and weight percent out.
-#include "controls.h"
-#include "form.h"
-#include "shared.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/shared.h"
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
-#include "periodic.h"
-#include "kit.h"
-#include "msgbox.h"
-#include "numtext.h"
-#include "palette.h"
+#include "shell/periodic/table/periodic.h"
+#include "platform/kit.h"
+#include "platform/msgbox.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>

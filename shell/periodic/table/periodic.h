@@ -2,12 +2,12 @@
 // The periodic table: a picture of the table with the element symbols, the name under
 // the pointer, selection by click or by typed name, number or symbol, an information
 // panel, and property plots drawn over the picture.
-#include "controls.h"
-#include "form.h"
-#include "picturebox.h"
-#include "plotmodel.h"
-#include "shared.h"
-#include "tablemodel.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "shell/periodic/table/plotmodel.h"
+#include "shell/shared.h"
+#include "shell/periodic/table/tablemodel.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>

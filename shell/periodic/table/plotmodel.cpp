@@ -1,7 +1,7 @@
-#include "plotmodel.h"
-#include "elements.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "shell/periodic/table/plotmodel.h"
+#include "shell/elements.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <cmath>
 
 namespace zv::periodic {

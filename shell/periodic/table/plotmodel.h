@@ -2,7 +2,7 @@
 // Property plots of the periodic table window: a property against atomic number for all
 // elements, against period for one group, against group for one period. The model gives
 // each plot's axis texts, scale and the lines and circles to draw; the window draws them.
-#include "tablemodel.h"
+#include "shell/periodic/table/tablemodel.h"
 #include <QString>
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "periodic.h"
+#include "shell/periodic/table/periodic.h"
 
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.

@@ -1,8 +1,8 @@
-#include "tablemodel.h"
-#include "elements.h"
-#include "fieldfile.h"
-#include "numtext.h"
-#include "singleprecision.h"
+#include "shell/periodic/table/tablemodel.h"
+#include "shell/elements.h"
+#include "platform/fieldfile.h"
+#include "platform/numtext.h"
+#include "platform/singleprecision.h"
 #include <cmath>
 
 namespace zv::periodic {

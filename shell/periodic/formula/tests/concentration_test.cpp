@@ -1,4 +1,4 @@
-#include "concentration.h"
+#include "shell/periodic/formula/concentration.h"
 #include <gtest/gtest.h>
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "elements.h"
-#include "formula.h"
-#include "tables_fixture.h"
+#include "shell/elements.h"
+#include "shell/periodic/formula/formula.h"
+#include "shell/periodic/formula/tests/tables_fixture.h"
 #include <gtest/gtest.h>
 #include <utility>
 

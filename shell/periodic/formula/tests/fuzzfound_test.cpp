@@ -1,12 +1,12 @@
 // Faults found by fuzzing the formula parser and the molecular-weight arithmetic, each
 // kept as a case: a rewritten formula must read the same on the next calculation, and a
 // weight the columns cannot show is refused instead of shown as " Inf%".
-#include "elements.h"
-#include "formula.h"
-#include "tables_fixture.h"
-#include "molweight.h"
-#include "molweightmodel.h"
-#include "window_fixture.h"
+#include "shell/elements.h"
+#include "shell/periodic/formula/formula.h"
+#include "shell/periodic/formula/tests/tables_fixture.h"
+#include "shell/periodic/formula/molweight.h"
+#include "shell/periodic/formula/molweightmodel.h"
+#include "shell/periodic/formula/tests/window_fixture.h"
 #include <QTest>
 
 using namespace zv::periodic;

@@ -1,7 +1,7 @@
-#include "datapaths.h"
-#include "menus.h"
-#include "molweight.h"
-#include "window_fixture.h"
+#include "platform/datapaths.h"
+#include "shell/menus.h"
+#include "shell/periodic/formula/molweight.h"
+#include "shell/periodic/formula/tests/window_fixture.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

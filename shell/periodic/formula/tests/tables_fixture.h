@@ -1,6 +1,6 @@
 #pragma once
 // The program's own symbol and weight tables, read once for all the parser's tests.
-#include "elements.h"
+#include "shell/elements.h"
 #include <QString>
 #include <vector>
 

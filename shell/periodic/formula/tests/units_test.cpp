@@ -1,8 +1,8 @@
-#include "concentration.h"
-#include "menus.h"
-#include "molweight.h"
-#include "units.h"
-#include "window_fixture.h"
+#include "shell/periodic/formula/concentration.h"
+#include "shell/menus.h"
+#include "shell/periodic/formula/molweight.h"
+#include "shell/periodic/formula/units.h"
+#include "shell/periodic/formula/tests/window_fixture.h"
 #include <QAction>
 #include <QTest>
 #include <string>

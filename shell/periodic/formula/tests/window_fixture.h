@@ -1,11 +1,11 @@
 #pragma once
 // Shared set-up of the window tests: the shell's menus, this group's windows, a stand-in
 // periodic table and a stand-in topic window, message boxes recorded.
-#include "form.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "picturemenu.h"
-#include "shared.h"
+#include "platform/form.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <vector>

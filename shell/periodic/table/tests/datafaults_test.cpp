@@ -1,13 +1,13 @@
 // Damaged and unwritable data folders: a group number that names no column stops the
 // table with a message naming its file; a data folder that cannot be written changes
 // nothing the table does, since nothing is ever written there.
-#include "datapaths.h"
-#include "fieldfile.h"
-#include "msgbox.h"
-#include "periodic.h"
-#include "plotmodel.h"
-#include "tablemodel.h"
-#include "flushevents.h"
+#include "platform/datapaths.h"
+#include "platform/fieldfile.h"
+#include "platform/msgbox.h"
+#include "shell/periodic/table/periodic.h"
+#include "shell/periodic/table/plotmodel.h"
+#include "shell/periodic/table/tablemodel.h"
+#include "platform/flushevents.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>

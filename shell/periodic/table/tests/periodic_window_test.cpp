@@ -1,11 +1,11 @@
 // The periodic table window driven headless: the picture, hover and selection, typed
 // lookups, the panel, the property plots with their menus and messages, and the hand-offs.
-#include "datapaths.h"
-#include "instructions.h"
-#include "msgbox.h"
-#include "periodic.h"
-#include "shared.h"
-#include "flushevents.h"
+#include "platform/datapaths.h"
+#include "shell/instructions.h"
+#include "platform/msgbox.h"
+#include "shell/periodic/table/periodic.h"
+#include "shell/shared.h"
+#include "platform/flushevents.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The property plots' model: value series, scales, axis texts, ticks and the rule that
 // decides when a period or group plot clears the area.
-#include "plotmodel.h"
-#include "realdata.h"
+#include "shell/periodic/table/plotmodel.h"
+#include "shell/periodic/table/tests/realdata.h"
 #include <gtest/gtest.h>
 
 using namespace zv::periodic;

@@ -1,6 +1,6 @@
 #pragma once
 // The element tables the program ships, loaded once for all the model tests.
-#include "tablemodel.h"
+#include "shell/periodic/table/tablemodel.h"
 
 namespace table_tests {
 inline const zv::periodic::ElementData& realData() {

@@ -1,7 +1,7 @@
 // The table model: picture geometry, typed lookups and the information panel's texts,
 // checked against hand-worked positions and the element tables' own values.
-#include "tablemodel.h"
-#include "realdata.h"
+#include "shell/periodic/table/tablemodel.h"
+#include "shell/periodic/table/tests/realdata.h"
 #include <gtest/gtest.h>
 #include <limits>
 

@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "shell/shared.h"
 #include "analysis/labtitration.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>

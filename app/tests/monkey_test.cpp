@@ -11,7 +11,7 @@
 #include "app/registerall.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "shell/menus.h"
 #include "shell/shared.h"
 #include "app/registerall.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "shell/shared.h"
 #include "drills/sigfigs.h"
 #include "drills/solutions.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "organic/organicpictures.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "thermo/sheat1.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // A fixture for the windows on forces and bonds: the shell and these windows
 // registered, message boxes recorded, every window closed after each test.
 #include "platform/form.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <gtest/gtest.h>
 
 namespace zv::bonding { void registerForceWindows(); }

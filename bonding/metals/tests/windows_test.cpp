@@ -11,7 +11,7 @@
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "bonding/metals/spectra.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -6,7 +6,7 @@
 #include "platform/msgbox.h"
 #include "equilibrium/windows/ph.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -9,7 +9,7 @@
 #include "platform/msgbox.h"
 #include "shell/shared.h"
 #include "equilibrium/windows/titration.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "shell/picturemenu.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

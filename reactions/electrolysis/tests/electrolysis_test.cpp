@@ -5,7 +5,7 @@
 #include "reactions/electrolysis/electrolysis.h"
 #include "platform/form.h"
 #include "platform/numtext.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "platform/palette.h"
 #include "shell/picturemenu.h"
 #include "reactions/limiting/stn.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

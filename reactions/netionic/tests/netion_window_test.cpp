@@ -7,7 +7,7 @@
 #include "reactions/netionic/netion.h"
 #include "shell/picturemenu.h"
 #include "reactions/netionic/solutable.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

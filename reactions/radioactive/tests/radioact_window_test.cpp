@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "reactions/radioactive/radioact.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>

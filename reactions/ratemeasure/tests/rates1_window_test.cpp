@@ -3,7 +3,7 @@
 #include "platform/form.h"
 #include "reactions/ratemeasure/rates1.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>

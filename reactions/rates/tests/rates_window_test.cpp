@@ -9,7 +9,7 @@
 #include "shell/picturemenu.h"
 #include "reactions/rates/rates.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>

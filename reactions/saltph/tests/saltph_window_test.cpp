@@ -4,7 +4,7 @@
 #include "shell/instructions.h"
 #include "reactions/saltph/saltph.h"
 #include "shell/shared.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QTest>

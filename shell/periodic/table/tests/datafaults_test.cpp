@@ -7,7 +7,7 @@
 #include "shell/periodic/table/periodic.h"
 #include "shell/periodic/table/plotmodel.h"
 #include "shell/periodic/table/tablemodel.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/msgbox.h"
 #include "shell/periodic/table/periodic.h"
 #include "shell/shared.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

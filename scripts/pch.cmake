@@ -1,14 +1,15 @@
 # Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
 # Every source parses the same Qt and standard headers; here they are precompiled once and
 # shared by all the libraries, which saves about a third of their compile time under clang.
-# A test program is one or two unity batches: a header of its own would cost it more to
-# build than it saves. (Under g++ at -O3 the Release build gained nothing from it: reading
+# The test programs, whose sources are compiled one by one, share a second header that adds
+# GoogleTest and QtTest. (Under g++ the Release build gained nothing from either: reading
 # the large precompiled header cost as much system time as it saved.) The project's own
 # CMake files and the Release build stay as they are.
 set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject> <QtCore/QTimer>
     <QtCore/QFile> <QtCore/QDir> <QtGui/QImage> <QtGui/QPainter> <QtGui/QFont> <QtWidgets/QWidget>
     <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
     <vector> <string> <map> <memory> <functional> <algorithm> <cmath>)
+set(ZV_TEST_PCH_HEADERS <gtest/gtest.h> <QtTest/QTest> <QtCore/QTemporaryDir> <QtGui/QAction>)
 
 # The libraries share the platform library's header (their compile flags are the same).
 function(zv_precompile_dir dir)
@@ -24,7 +25,11 @@ function(zv_precompile_dir dir)
     endif()
     if(t STREQUAL "zvplatform")
       target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS})
-    elseif(type STREQUAL "STATIC_LIBRARY" AND NOT "GTest::gtest" IN_LIST libs AND count GREATER 1)
+    elseif(t STREQUAL "zvtesting")
+      target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS} ${ZV_TEST_PCH_HEADERS})
+    elseif(type STREQUAL "EXECUTABLE" AND "zvtesting" IN_LIST libs)
+      target_precompile_headers(${t} REUSE_FROM zvtesting)
+    elseif(type STREQUAL "STATIC_LIBRARY" AND count GREATER 1)
       target_precompile_headers(${t} REUSE_FROM zvplatform)
     endif()
   endforeach()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O0, no
 # recovery from any report) in a build folder of its own, and runs them all headless
-# through CTest. Only the test programs are built: no tools, benchmarks or programs.
+# through CTest. Only the test programs are built: no tools, benchmarks or programs. Each
+# test program is one CTest test here: under the sanitizers a process takes most of a
+# second to start, and one per test case would take minutes.
 # Unoptimised, because compiling is what takes the time here: on two cores the build
 # takes a quarter of what -O1 needed, while the tests still run in well under a minute.
 #   scripts/sanitize.sh [build folder, default build-sanitize]
@@ -22,6 +24,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$link" \
   -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="$link" \
   -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="$link" \
+  -DZV_TEST_CASES=OFF \
   -DCMAKE_PROJECT_INCLUDE="$PWD/scripts/pch.cmake" >/dev/null
 # One target that depends on every test program: given the programs one by one, the build
 # tool would build them one after another and leave cores idle at each link.

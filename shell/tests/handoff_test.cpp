@@ -3,7 +3,8 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
@@ -40,15 +41,15 @@ public:
     ToolsMenu tm;
 };
 
-struct HandoffTest : ::testing::Test {
+void registerStandIns() {
+    fakePeriodic::registerForm("periodic");
+    fakeMolweight::registerForm("molweight");
+    topicWin::registerForm("henrys");
+}
+
+struct HandoffTest : WindowTest {
     QTemporaryDir dir;
-    std::vector<MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        registerShellWindows();
-        fakePeriodic::registerForm("periodic");
-        fakeMolweight::registerForm("molweight");
-        topicWin::registerForm("henrys");
-    }
+    static void SetUpTestSuite() { registerOnce(registerStandIns); }
     void SetUp() override {
         QDir(dir.path()).mkpath("ZVinst");
         QDir(dir.path()).mkpath("ZVpicts");
@@ -56,13 +57,11 @@ struct HandoffTest : ::testing::Test {
         writeFile("ZVinst/empty.txt", "");
         QFile::link(dataRoot() + "/ZVpicts/menus", dir.path() + "/ZVpicts/menus");
         setDataRoot(dir.path());
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        WindowTest::SetUp();
     }
     void TearDown() override {
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        zv::flushEvents();
+        WindowTest::TearDown();
         setDataRoot(QString());
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
         returnForm = "Zelvarin";
     }
     void writeFile(const QString& rel, const QByteArray& bytes) {

@@ -2,7 +2,8 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
-#include "platform/flushevents.h"
+#include "testing/flushevents.h"
+#include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,14 +26,12 @@ void clickArea(PictureMenu* m, int i) {
     QTest::mouseClick(canvas(m), Qt::LeftButton, {}, m->areaCenter(i));
 }
 
-struct MenusTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        registerShellWindows();
-        dummyTopic::registerForm("gaslaw");
-    }
+void registerDummyTopic() { dummyTopic::registerForm("gaslaw"); }
+
+struct MenusTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerDummyTopic); }
     void TearDown() override {
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        zv::flushEvents();
+        WindowTest::TearDown();
         setTwipsPerPixel(15, 15);
     }
 };

@@ -6,6 +6,7 @@
 #include "viewer/moleculeviewer.h"
 #include "platform/msgbox.h"
 #include "shell/instructions.h"
+#include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -20,23 +21,15 @@ namespace zv::viewer { void registerWindows(); }
 
 namespace {
 
-struct ViewerTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
+struct ViewerTest : WindowTest {
     QTemporaryDir dir;
     QString chosen;  // what the open dialog answers
     QString dialogFolder, dialogFilter, dialogSelected;
     int dialogs = 0;
 
-    static void SetUpTestSuite() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        shell::registerShellWindows();
-        registerWindows();
-    }
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
     void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        WindowTest::SetUp();
         rotator::openDialog = [this](QWidget*, const QString& folder, const QString& filter, const QString& sel) {
             ++dialogs;
             dialogFolder = folder;
@@ -46,17 +39,8 @@ struct ViewerTest : ::testing::Test {
         };
     }
     void TearDown() override {
-        for (const QString& n : Forms::names()) {
-            if (Form* f = Forms::existing(n)) f->setEnabled(true);
-            Forms::unload(n);
-        }
-        flush();
+        WindowTest::TearDown();
         rotator::openDialog = nullptr;
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
     QString writeFile(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);

@@ -2,7 +2,7 @@
 // A fixture for the orbital windows: the menus and these windows registered, message
 // boxes recorded, every window closed after each test.
 #include "platform/form.h"
-#include "shell/windowtest.h"
+#include "testing/windowtest.h"
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -19,10 +19,5 @@ struct OrbitalWindowTest : zv::WindowTest {
     static bool menuEnabled() {
         zv::Form* m = zv::Forms::existing(QStringLiteral("atomic"));
         return m && m->isEnabled();
-    }
-    // Writes a window's picture when ZV_SNAPSHOT_DIR names a folder (to look at it).
-    static void snapshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("ZV_SNAPSHOT_DIR");
-        if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
     }
 };

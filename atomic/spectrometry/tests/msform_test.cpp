@@ -14,10 +14,10 @@ using namespace zv::atomic;
 namespace {
 const QColor kRed(255, 0, 0);
 
-struct MsformTest : WindowTest {
+struct MsformTest : SpectrometryWindowTest {
     msform* w = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
+        SpectrometryWindowTest::SetUp();
         openFromAtomicMenu(0);
         w = msform::existing();
         ASSERT_NE(w, nullptr);

@@ -13,10 +13,10 @@ using namespace zv::atomic;
 namespace {
 const QColor kYellow(255, 255, 0);
 
-struct PhotoeffTest : WindowTest {
+struct PhotoeffTest : SpectrometryWindowTest {
     photoeff* w = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
+        SpectrometryWindowTest::SetUp();
         openFromAtomicMenu(3);
         w = photoeff::existing();
         ASSERT_NE(w, nullptr);

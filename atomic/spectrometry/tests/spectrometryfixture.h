@@ -1,41 +1,28 @@
 #pragma once
-// Shared set-up of the window tests: the shell's menus and this group's windows
-// registered, message boxes recorded, every window unloaded after each test.
+// The spectrometry windows' tests: the shared window fixture with these windows registered,
+// and the atomic menu they are opened from.
 #include "platform/form.h"
-#include "shell/instructions.h"
-#include "platform/msgbox.h"
 #include "platform/picturebox.h"
+#include "shell/instructions.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
-#include <QCoreApplication>
-#include <QFont>
+#include "testing/flushevents.h"
+#include "testing/windowtest.h"
+#include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace zv::atomic {
 void registerSpectrometryWindows();
 }
 
-inline void flushEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using zv::flushEvents;
 
-struct WindowTest : ::testing::Test {
-    std::vector<zv::MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        zv::shell::registerShellWindows();
-        zv::atomic::registerSpectrometryWindows();
-    }
-    void SetUp() override {
-        zv::setMsgHook([this](const zv::MsgRecord& r) { msgs.push_back(r); return zv::MsgResult::Ok; });
-    }
+struct SpectrometryWindowTest : zv::WindowTest {
+    static void SetUpTestSuite() { registerOnce(zv::atomic::registerSpectrometryWindows); }
     void TearDown() override {
-        for (const QString& n : zv::Forms::names()) zv::Forms::unload(n);
-        flushEvents();
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        zv::WindowTest::TearDown();
         zv::shell::returnForm = QStringLiteral("Zelvarin");
     }
     // The atomic menu, shown, with picture `index` chosen.
@@ -45,11 +32,6 @@ struct WindowTest : ::testing::Test {
         if (!menu) return nullptr;
         menu->menuselect_Click(index);
         return menu;
-    }
-    // Writes a window's picture when ZV_SNAPSHOT_DIR names a folder (to look at it).
-    static void snapshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("ZV_SNAPSHOT_DIR");
-        if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
     }
     static bool atomicEnabled() {
         zv::Form* a = zv::Forms::existing(QStringLiteral("atomic"));

@@ -8,10 +8,10 @@ using namespace zv;
 using namespace zv::atomic;
 
 namespace {
-struct SpectrumTest : WindowTest {
+struct SpectrumTest : SpectrometryWindowTest {
     spectrumform* w = nullptr;
     void SetUp() override {
-        WindowTest::SetUp();
+        SpectrometryWindowTest::SetUp();
         openFromAtomicMenu(2);
         w = spectrumform::existing();
         ASSERT_NE(w, nullptr);

@@ -6,6 +6,7 @@
 #include "shell/menus.h"
 #include "platform/palette.h"
 #include "shell/picturemenu.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -22,16 +23,12 @@ using gastest::marks;
 
 namespace {
 
-struct GasLawTest : ::testing::Test {
-    gastest::MessageLog log;
-    static void SetUpTestSuite() {
-        shell::registerShellWindows();
-        registerGasWindows();
-    }
+struct GasLawTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerGasWindows); }
     void TearDown() override {
         for (const QString& n : Forms::names()) Forms::unload(n);
         gasLaw2::unloadIfLoaded();
-        flush();
+        WindowTest::TearDown();
     }
     // The student clicks a bar's up arrow: the value grows by the arrow step.
     static void arrowUp(ScrollBar* b) { b->bar()->triggerAction(QAbstractSlider::SliderSingleStepSub); }
@@ -368,7 +365,7 @@ TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     EXPECT_EQ(gaslaw::existing(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
     // The only message a student may meet here is the notice of a missing clip.
-    for (const MsgRecord& r : log.records)
+    for (const MsgRecord& r : msgs)
         EXPECT_TRUE(r.text.contains("piston") || r.text.contains("meter")) << r.text.toStdString();
 }
 

@@ -56,13 +56,4 @@ inline int drawnPixels(const zv::PictureBox* box) {
     return n;
 }
 
-// Records every message box; answers OK.
-struct MessageLog {
-    std::vector<zv::MsgRecord> records;
-    MessageLog() {
-        zv::setMsgHook([this](const zv::MsgRecord& r) { records.push_back(r); return zv::MsgResult::Ok; });
-    }
-    ~MessageLog() { zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; }); }
-};
-
 } // namespace gastest

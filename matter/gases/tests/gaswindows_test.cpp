@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/palette.h"
 #include "shell/picturemenu.h"
+#include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -26,15 +27,10 @@ using gastest::marks;
 
 namespace {
 
-struct GasWindowTest : ::testing::Test {
-    gastest::MessageLog log;
-    static void SetUpTestSuite() {
-        shell::registerShellWindows();
-        registerGasWindows();
-    }
+struct GasWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerGasWindows); }
     void TearDown() override {
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        flush();
+        WindowTest::TearDown();
         setDataRoot(QString());
     }
     static bool shown(const QWidget* w) { return !w->isHidden(); }
@@ -437,8 +433,8 @@ TEST_F(GasWindowTest, GasesMissingEquationPictureKeepsTheWindowClosed) {
     EXPECT_EQ(gases::show(), nullptr);
     flush();
     EXPECT_EQ(gases::existing(), nullptr);
-    ASSERT_EQ(log.records.size(), 1u);
-    EXPECT_TRUE(log.records[0].text.contains("dieter")) << log.records[0].text.toStdString();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.contains("dieter")) << msgs[0].text.toStdString();
 }
 
 TEST_F(GasWindowTest, GasesExitAndTheMenuLabel) {

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the window tests: the shell's windows and this group's windows are
-// registered, every message is recorded, and each test ends with every window gone.
+// The phase windows' tests: the shared window fixture with these windows registered, and
+// the data root and the menu to return to set back after each test.
 #include "platform/datapaths.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
@@ -9,8 +9,7 @@
 #include "platform/palette.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
-#include <QCoreApplication>
-#include <QEvent>
+#include "testing/windowtest.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -18,28 +17,12 @@ namespace zv::matter {
 void registerPhaseWindows();
 }
 
-struct PhaseWindowTest : ::testing::Test {
-    std::vector<zv::MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        zv::shell::registerShellWindows();
-        zv::matter::registerPhaseWindows();
-    }
-    void SetUp() override {
-        zv::setMsgHook([this](const zv::MsgRecord& r) {
-            msgs.push_back(r);
-            return zv::MsgResult::Ok;
-        });
-    }
+struct PhaseWindowTest : zv::WindowTest {
+    static void SetUpTestSuite() { registerOnce(zv::matter::registerPhaseWindows); }
     void TearDown() override {
-        for (const QString& n : zv::Forms::names()) zv::Forms::unload(n);
-        flush();
+        zv::WindowTest::TearDown();
         zv::setDataRoot(QString());
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
         zv::shell::returnForm = QStringLiteral("Zelvarin");
-    }
-    static void flush() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
     // True when some pixel within `r` pixels of the user point has colour c.
     static bool colourNear(const zv::PictureBox* box, double x, double y, const QColor& c, int r = 2) {

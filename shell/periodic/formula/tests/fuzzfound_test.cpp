@@ -81,7 +81,7 @@ TEST(FuzzFound, PercentsAreSharesOfTheFormulaWeight) {
 }
 
 namespace {
-struct FuzzFoundWindow : WindowTest {};
+struct FuzzFoundWindow : FormulaWindowTest {};
 } // namespace
 
 TEST_F(FuzzFoundWindow, AWeightTooLargeShowsTheNumberTooLargeMessage) {

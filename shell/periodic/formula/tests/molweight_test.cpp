@@ -15,7 +15,7 @@ using namespace formula_tests;
 
 namespace {
 
-struct MolweightTest : WindowTest {
+struct MolweightTest : FormulaWindowTest {
     molweight* open() {
         molweight* m = molweight::show();
         EXPECT_NE(m, nullptr);

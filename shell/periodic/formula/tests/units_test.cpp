@@ -13,7 +13,7 @@ using namespace formula_tests;
 
 namespace {
 
-struct UnitsTest : WindowTest {
+struct UnitsTest : FormulaWindowTest {
     units* open() {
         units* u = units::show();
         EXPECT_NE(u, nullptr);

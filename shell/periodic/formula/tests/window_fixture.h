@@ -1,11 +1,12 @@
 #pragma once
-// Shared set-up of the window tests: the shell's menus, this group's windows, a stand-in
-// periodic table and a stand-in topic window, message boxes recorded.
+// The formula windows' tests: the shared window fixture with these windows, a stand-in
+// periodic table and a stand-in topic window registered.
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
+#include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <vector>
@@ -37,27 +38,28 @@ public:
     zv::shell::ToolsMenu tm;
 };
 
-struct WindowTest : ::testing::Test {
-    std::vector<zv::MsgRecord> msgs;
-    static void SetUpTestSuite() {
-        zv::shell::registerShellWindows();
-        fakePeriodic::registerForm("periodic");
-        fakeTopic::registerForm("gaslaw");
-        zv::periodic::registerFormulaWindows();
-    }
+// The formula windows with the stand-ins above, each registered once.
+inline void registerFormulaAndStandIns() {
+    fakePeriodic::registerForm("periodic");
+    fakeTopic::registerForm("gaslaw");
+    zv::periodic::registerFormulaWindows();
+}
+
+struct FormulaWindowTest : zv::WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerFormulaAndStandIns); }
     void SetUp() override {
         zv::shell::returnForm = "Zelvarin";
-        zv::setMsgHook([this](const zv::MsgRecord& r) { msgs.push_back(r); return zv::MsgResult::Ok; });
+        zv::WindowTest::SetUp();
     }
     void TearDown() override {
         // Lent tools first: their close shows the window they return to.
         for (int pass = 0; pass < 2; ++pass) {
             for (const char* n : {"periodic", "molweight", "units", "gaslaw"}) zv::Forms::unload(n);
             for (const QString& n : zv::Forms::names()) zv::Forms::unload(n);
-            flush();
+            formula_tests::flush();
         }
         zv::shell::returnForm = "Zelvarin";
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        zv::WindowTest::TearDown();
     }
     std::vector<QString> messageTexts() const {
         std::vector<QString> v;

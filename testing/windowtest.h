@@ -1,0 +1,104 @@
+#pragma once
+// The fixture the window tests share: the menus and a group's windows registered once,
+// message boxes recorded instead of shown, and after each test every window enabled and
+// unloaded so the next test starts from the program as it opens.
+#include "testing/flushevents.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/picturebox.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
+#include <QCoreApplication>
+#include <QFont>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace zv {
+
+struct WindowTest : ::testing::Test {
+    std::vector<MsgRecord> msgs;
+
+    // Maps the program's faces as it does at start, so that windows are laid out in the
+    // type they show, and registers the menus and `registerGroup`'s windows, each once.
+    static void registerOnce(void (*registerGroup)()) {
+        static bool started = false;
+        if (!started) {
+            started = true;
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+            QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
+            QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+            QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+            shell::registerShellWindows();
+        }
+        static std::set<void (*)()> registered;
+        if (registerGroup && registered.insert(registerGroup).second) registerGroup();
+    }
+    void SetUp() override {
+        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    }
+    void TearDown() override {
+        for (const QString& n : Forms::names()) {
+            if (Form* f = Forms::existing(n)) f->setEnabled(true);
+            Forms::unload(n);
+        }
+        flush();
+        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    }
+    // Whether colour c stands within `reach` pixels of a user point of a picture box.
+    static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c, int reach = 3) {
+        const QPoint p = box->toPixel(x, y).toPoint();
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (box->image().rect().contains(q) && box->image().pixelColor(q).rgb() == c.rgb()) return true;
+            }
+        return false;
+    }
+    // Whether a picture box shows nothing but its back colour.
+    static bool blank(const PictureBox* box) {
+        const QImage& img = box->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != box->backColor().rgb()) return false;
+        return true;
+    }
+    // Runs the deletes and events a closed window leaves behind.
+    static void flush() { flushEvents(); }
+    // Writes a window's picture when ZV_SNAPSHOT_DIR names a folder (to look at it).
+    static void snapshot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("ZV_SNAPSHOT_DIR");
+        if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
+    }
+
+    // A topic window's Tools menu: its instruction item shows `file` under `title` without
+    // a message; its exit item, and the window manager's close of a window opened afresh,
+    // each unload the window (the instructions with it) and give `menu` back. `open`
+    // shows the window as its menu does.
+    template <class W>
+    void checkToolsAndExits(W* (*open)(), const QString& file, const QString& title, const QString& menu) {
+        W* w = open();
+        ASSERT_NE(w, nullptr);
+        w->tools.instruct->trigger();
+        flush();
+        EXPECT_EQ(shell::instructionFile, file);
+        EXPECT_EQ(shell::instructionTitle, title);
+        ASSERT_NE(Forms::existing(QStringLiteral("Instructions")), nullptr);
+        EXPECT_TRUE(msgs.empty());  // the text exists
+        w->tools.mnuExit->trigger();
+        flush();
+        EXPECT_EQ(W::existing(), nullptr);
+        EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
+        EXPECT_TRUE(Forms::existing(menu)->isEnabled());
+
+        w = open();
+        ASSERT_NE(w, nullptr);
+        w->close();
+        flush();
+        EXPECT_EQ(W::existing(), nullptr);
+        EXPECT_TRUE(Forms::existing(menu)->isEnabled());
+    }
+};
+
+} // namespace zv

@@ -58,7 +58,7 @@ void ionizer::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\ionic\\Image1.bmp"));
     loadInto(Image2, QStringLiteral("ZVpicts\\ionic\\Image2.bmp"));
     loadInto(Image3, QStringLiteral("ZVpicts\\ionic\\Image3.bmp"));
-    const double X = float(twipsPerPixelX() / 15), Y = float(twipsPerPixelY() / 15);
+    const double X = float(screenFactorX()), Y = float(screenFactorY());
     for (QLabel* im : {Image1, Image2}) {
         im->setScaledContents(true);
         im->resize(int(im->width() * X + 0.5), int(im->height() * Y + 0.5));

@@ -29,11 +29,8 @@ void setTwipsPerPixel(double x, double y) { g_tppX = x; g_tppY = y; }
 int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / g_tppX)); }
 double pxToTwips(int px) { return px * g_tppX; }
 
-void placeInTwips(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)),
-                   std::max(1, static_cast<int>(std::lround(width / g_tppX))),
-                   std::max(1, static_cast<int>(std::lround(height / g_tppY))));
-}
+double screenFactorX() { return g_tppX / 15.0; }
+double screenFactorY() { return g_tppY / 15.0; }
 
 void moveToTwips(QWidget* w, double left, double top) {
     w->move(static_cast<int>(std::lround(left / g_tppX)), static_cast<int>(std::lround(top / g_tppY)));
@@ -89,11 +86,6 @@ void Form::centerOnScreen() {
     m_left = (screenWidthTwips() - m_width) / 2;
     m_top = (screenHeightTwips() - m_height) / 2;
     applyGeometry();
-}
-
-void Form::placeTwips(QWidget* w, double left, double top, double width, double height) {
-    if (w->parentWidget() != m_client) w->setParent(m_client);
-    placeInTwips(w, left, top, width, height);
 }
 
 bool Form::unload() {
@@ -192,6 +184,7 @@ void reportLoadFailure(const QString& formName, const QString& why) {
 }
 
 void Forms::add(const QString& name, FormEntry entry) { registry()[name] = std::move(entry); }
+void Forms::remove(const QString& name) { registry().erase(name); }
 bool Forms::has(const QString& name) { return registry().count(name) > 0; }
 Form* Forms::load(const QString& name) {
     auto it = registry().find(name);

@@ -19,10 +19,13 @@ double twipsPerPixelY();
 void setTwipsPerPixel(double x, double y);
 int twipsToPx(double twips);          // horizontal or vertical, at the current factor
 double pxToTwips(int px);
+// The factor by which a window fits geometry designed at 15 twips a pixel to the screen
+// (scaleform): 1 on every screen we draw for, 0.8 where tests set 12 twips a pixel.
+double screenFactorX();
+double screenFactorY();
 
-// Sets a control's geometry in its own parent from a twips rectangle (at least one pixel
-// each way), and moves a control to a twips position: for controls inside frames too.
-void placeInTwips(QWidget* w, double left, double top, double width, double height);
+// Moves a control to a twips position in its parent, keeping its size (kit::place sets
+// position and size).
 void moveToTwips(QWidget* w, double left, double top);
 
 // Screen size in twips (the primary screen's available geometry).
@@ -62,9 +65,6 @@ public:
     void setWidthTwips(double v);
     void setHeightTwips(double v);
     void centerOnScreen();
-
-    // Places a control on the client area at a twips rectangle.
-    void placeTwips(QWidget* w, double left, double top, double width, double height);
 
     // The designed platform's focus rules, for windows whose creation relies on them; off
     // unless a window turns them on (in its constructor). With them on:
@@ -118,6 +118,8 @@ struct FormEntry {
 class Forms {
 public:
     static void add(const QString& name, FormEntry entry);
+    // Forgets a name (tests take back the stand-ins they registered).
+    static void remove(const QString& name);
     static bool has(const QString& name);
     static Form* load(const QString& name);       // create if needed
     static Form* existing(const QString& name);
@@ -127,11 +129,12 @@ public:
     static std::vector<QString> names();
 };
 
-// The single instance of a window class T (T derives from FormT<T>).
-template <class T>
-class FormT : public Form {
+// The single instance of a window class T (T derives from FormT<T>, or from FormT<T, Base>
+// for a Base window kind derived from Form, such as the picture menus).
+template <class T, class Base = Form>
+class FormT : public Base {
 public:
-    using Form::Form;
+    using Base::Base;
     ~FormT() override { if (s_inst == this) s_inst = nullptr; }
 
     static T* existing() { return s_inst; }

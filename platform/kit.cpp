@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 namespace zv::kit {
 
@@ -23,7 +25,10 @@ QFont narrow(QFont f) {
 
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
     if (w->parentWidget() != parent) w->setParent(parent);
-    placeInTwips(w, left, top, width, height);
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    w->setGeometry(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty)),
+                   std::max(1, static_cast<int>(std::lround(width / tx))),
+                   std::max(1, static_cast<int>(std::lround(height / ty))));
 }
 
 void setForeColor(QWidget* w, const QColor& c) {
@@ -38,6 +43,13 @@ void setBackColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setWindowBackColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

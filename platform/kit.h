@@ -27,12 +27,17 @@ QFont face(const QString& family = QStringLiteral("MS Sans Serif"), double point
 // a caption that must stay within its designed box takes this one.
 QFont narrow(QFont f);
 
-// Places w on `parent` at a twips rectangle (reparenting it when needed).
+// Places w on `parent` (a window's client area or a frame) at a twips rectangle, at least
+// one pixel each way, reparenting it when needed: the one call that sets a control's
+// geometry in twips. To resize a control where it stands, pass w->parentWidget().
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 
-// Colours of a control's text and background (the background is filled).
+// Colours of a control's text and background (the background is filled). setBackColor
+// also gives the colour to the text and list boxes on w; setWindowBackColor, for a
+// window's client area, colours the area and leaves the boxes on it their own white.
 void setForeColor(QWidget* w, const QColor& c);
 void setBackColor(QWidget* w, const QColor& c);
+void setWindowBackColor(QWidget* w, const QColor& c);
 
 Label* label(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
              double height, const QFont& f = face(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

@@ -357,7 +357,7 @@ void xyin::buildControls() {
 }
 
 void xyin::setColumnSizes() {
-    placeTwips(Grid1, 120, 480, 3400, 4845);
+    zv::kit::place(Grid1, client(), 120, 480, 3400, 4845);
     Grid1->setColumnWidth(0, zv::twipsToPx(400));
     Grid1->setColumnWidth(1, zv::twipsToPx(1500));
     Grid1->setColumnWidth(2, zv::twipsToPx(1500));
@@ -367,7 +367,7 @@ void xyin::setColumnSizes() {
 }
 
 void xyin::Form_Load() {
-    placeTwips(Text1, 535, 482, 1500, 285);
+    zv::kit::place(Text1, client(), 535, 482, 1500, 285);
     setCurrentCell(0, 1);
     chkplot->setEnabled(false);
     lsq->setChecked(false);
@@ -434,7 +434,7 @@ void xyin::placeEditor() {
     if (c == 1) m_editorLeft = 535;
     else if (c == 2) m_editorLeft = 2035;
     m_editorTop = static_cast<int16_t>(300 * (r - t) + (481 - t) + r + 1);
-    placeTwips(Text1, m_editorLeft, m_editorTop, 1500, 285);
+    zv::kit::place(Text1, client(), m_editorLeft, m_editorTop, 1500, 285);
     Text1->raise();
 }
 

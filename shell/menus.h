@@ -5,32 +5,9 @@ namespace zv::shell {
 
 // A menu window class with a single instance, created on first use.
 template <class T>
-class MenuT : public PictureMenu {
+class MenuT : public FormT<T, PictureMenu> {
 public:
-    using PictureMenu::PictureMenu;
-    ~MenuT() override { if (s_inst == this) s_inst = nullptr; }
-    static T* existing() { return s_inst; }
-    static T* load() {
-        if (s_inst) return s_inst;
-        T* w = new T();
-        s_inst = w;
-        try {
-            w->Form_Load();
-        } catch (const std::exception& e) {
-            s_inst = nullptr;
-            reportLoadFailure(w->formName(), QString::fromUtf8(e.what()));
-            w->deleteLater();
-            return nullptr;
-        }
-        return s_inst == w ? w : nullptr;
-    }
-    static void registerForm(const QString& name) {
-        Forms::add(name, {[] { return static_cast<Form*>(load()); }, [] { return static_cast<Form*>(existing()); }});
-    }
-protected:
-    void clearInstance() override { if (s_inst == this) s_inst = nullptr; }
-private:
-    inline static T* s_inst = nullptr;
+    using FormT<T, PictureMenu>::FormT;
 };
 
 // The main menu: ten choices and the "About Zelvarin" label.

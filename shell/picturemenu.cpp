@@ -46,8 +46,8 @@ void PictureMenu::Form_Load() {
 
 void PictureMenu::scaleform() {
     // Single precision, as the screen factors always were.
-    const float fx = static_cast<float>(twipsPerPixelX()) / 15.0f;
-    const float fy = static_cast<float>(twipsPerPixelY()) / 15.0f;
+    const float fx = static_cast<float>(screenFactorX());
+    const float fy = static_cast<float>(screenFactorY());
     setHeightTwips(static_cast<float>(heightTwips()) * fy);
     setWidthTwips(static_cast<float>(widthTwips()) * fx);
     for (MenuArea& a : m_areas) {

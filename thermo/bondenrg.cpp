@@ -10,7 +10,7 @@ namespace {
 QLabel* ball(QWidget* parent, const QString& name, double left, double top, double size) {
     QLabel* b = image(parent, name, left, top);
     b->setScaledContents(true);
-    placeInTwips(b, left, top, size, size);
+    kit::place(b, b->parentWidget(), left, top, size, size);
     return b;
 }
 QFrame* bar(QWidget* parent, const QString& name, double left, double top, double width, double height, const QColor& c) {
@@ -18,7 +18,7 @@ QFrame* bar(QWidget* parent, const QString& name, double left, double top, doubl
     setBackColor(f, c);
     return f;
 }
-void setBar(QFrame* f, double left, const bonde::Bar& b) { placeInTwips(f, left, b.top, b.width, b.height); }
+void setBar(QFrame* f, double left, const bonde::Bar& b) { kit::place(f, f->parentWidget(), left, b.top, b.width, b.height); }
 } // namespace
 
 bondenrg::bondenrg() : FormT(QStringLiteral("bondenrg")) {

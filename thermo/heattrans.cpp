@@ -86,9 +86,9 @@ void heattrans::Form_Load() {
         shelf[k] = loadPicture(QStringLiteral("ZVpicts\\thermo\\shelf%1.bmp").arg(k));
     }
     // The boxes keep their size in pixels on any screen.
-    const double fx = twipsPerPixelX() / 15, fy = twipsPerPixelY() / 15;
+    const double fx = screenFactorX(), fy = screenFactorY();
     auto fit = [&](PictureBox* b) {
-        placeInTwips(b, leftTwipsOf(b), topTwipsOf(b), pxToTwips(b->width()) * fx, pxToTwips(b->height()) * fy);
+        kit::place(b, b->parentWidget(), leftTwipsOf(b), topTwipsOf(b), pxToTwips(b->width()) * fx, pxToTwips(b->height()) * fy);
     };
     for (PictureBox* b : {chamber, objchanged, tempcontrol}) fit(b);
     for (size_t k = 0; k < 6; ++k) {

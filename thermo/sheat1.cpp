@@ -100,7 +100,7 @@ void sheat1::setMass(int m) {
     blockMass = static_cast<int16_t>(m);
     for (int i = 0; i < 3; ++i) {
         const spheat::Rect r = spheat::block(i, m);
-        placeInTwips(blocks[i], r.left, r.top, r.width, r.height);
+        kit::place(blocks[i], blocks[i]->parentWidget(), r.left, r.top, r.width, r.height);
     }
     for (QLabel* b : blocks) b->show();
 }

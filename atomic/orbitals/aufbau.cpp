@@ -74,10 +74,7 @@ aufbau::aufbau() : FormT(QStringLiteral("aufbau")) {
     setClientSizeTwips(kClientWidth, 6495);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), Qt::white);
 
     Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 2115, 3600, 6375, 2895, false);
     atomname = kit::label(client(), QStringLiteral("atomname"), QStringLiteral("Hydrogen"), kNameCentre, kNameTop, 1500,
@@ -123,7 +120,7 @@ void aufbau::centreName() {
 
 void aufbau::Form_Load() {
     // Keep the small table's size in pixels on any screen.
-    kit::place(Picture1, client(), 2115, 3600, 6375 * twipsPerPixelX() / 15.0, 2895 * twipsPerPixelY() / 15.0);
+    kit::place(Picture1, client(), 2115, 3600, 6375 * screenFactorX(), 2895 * screenFactorY());
     tables = Tables::load();
     drawSmallTable();
     int16_t z = 1;

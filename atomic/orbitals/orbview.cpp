@@ -24,10 +24,7 @@ orbview::orbview() : FormT(QStringLiteral("orbview")) {
     setClientSizeTwips(7920, 3825);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), QColor(192, 192, 192));
 
     for (int k = 0; k <= orbshape::kBoxes; ++k)
         orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), orbshape::boxLeft(k),
@@ -66,7 +63,7 @@ orbview::orbview() : FormT(QStringLiteral("orbview")) {
 
 void orbview::Form_Load() {
     // Keep the display's size in pixels on any screen.
-    kit::place(orbital, client(), 5745, 135, 1935 * twipsPerPixelX() / 15.0, 1695 * twipsPerPixelY() / 15.0);
+    kit::place(orbital, client(), 5745, 135, 1935 * screenFactorX(), 1695 * screenFactorY());
     orbital->setScale(0, 0, orbshape::kDisplayWidth, orbshape::kDisplayHeight);
     zv::shell::dataFolder = QStringLiteral("orb\\");
     for (int k = 1; k <= orbshape::kBoxes; ++k) boxFile[k] = zv::shell::dataFolder + orbshape::pictureName(k);

@@ -42,10 +42,7 @@ qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
     setClientSizeTwips(8385, 4725);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), QColor(192, 192, 192));
 
     for (int k = 1; k <= qnum::kBoxes; ++k)
         orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), qnum::boxLeft(k), qnum::boxTop(k), 255, 255);

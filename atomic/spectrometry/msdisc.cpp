@@ -8,10 +8,7 @@ msdisc::msdisc() : FormT(QStringLiteral("msdisc")) {
     setWindowTitle(QStringLiteral("Mass Spectrometry"));
     setClientSizeTwips(6825, 6240);
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);

@@ -19,10 +19,7 @@ msform::msform() : FormT(QStringLiteral("msform")) {
     setWindowTitle(QStringLiteral("Mass Spectroscopy"));
     setClientSizeTwips(7770, 5565);
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont symbolFont = kit::face(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont countFont = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);

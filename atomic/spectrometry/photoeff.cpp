@@ -65,10 +65,7 @@ photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
     setWindowTitle(QStringLiteral("The Photoelectric Effect"));
     setClientSizeTwips(7860, 5325);
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);
@@ -144,7 +141,7 @@ photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
 
 void photoeff::Form_Load() {
     // The two pictures keep their size in pixels on any screen.
-    const double fx = twipsPerPixelX() / 15.0, fy = twipsPerPixelY() / 15.0;
+    const double fx = screenFactorX(), fy = screenFactorY();
     kit::place(Picture1, client(), 210, 150, 2895 * fx, 3735 * fy);
     kit::place(Picture2, client(), 4705, 1440, 1035 * fx, 1020 * fy);
     Picture1->setPicture(apparatusPicture(Picture1->contentsRect().size()));

@@ -11,10 +11,7 @@ spectrumform::spectrumform() : FormT(QStringLiteral("spectrumform")) {
     setWindowTitle(QStringLiteral("Electromagnetic Spectrum"));
     setClientSizeTwips(7950, 3180);
     // Only the window's own background: its controls keep their standard colours.
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, kLightGrey);
-    client()->setPalette(pal);
-    client()->setAutoFillBackground(true);
+    kit::setWindowBackColor(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);

@@ -102,8 +102,8 @@ ecell::ecell() : FormT(QStringLiteral("ecell")) {
 }
 
 void ecell::fitHolders() {
-    const double fx = twipsPerPixelX() / 15.0;
-    const double fy = twipsPerPixelY() / 15.0;
+    const double fx = screenFactorX();
+    const double fy = screenFactorY();
     // The designed twips of each holder, so that the products are taken from the design
     // and not from a size already rounded to pixels.
     struct Holder { QWidget* w; double width, height; };
@@ -113,7 +113,7 @@ void ecell::fitHolders() {
                               {ionarrow, 885, 195},  {leftarrow, 885, 195}, {rightarrow, 885, 195},
                               {toprightarrow, 885, 195}, {topleftarrow, 885, 195}};
     for (const Holder& h : holders)
-        placeInTwips(h.w, leftTwipsOf(h.w), topTwipsOf(h.w), static_cast<float>(h.width * fx),
+        kit::place(h.w, h.w->parentWidget(), leftTwipsOf(h.w), topTwipsOf(h.w), static_cast<float>(h.width * fx),
                      static_cast<float>(h.height * fy));
 }
 

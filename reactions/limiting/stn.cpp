@@ -110,7 +110,7 @@ stn::stn() : FormT(QStringLiteral("stn")) {
 void stn::Form_Load() {
     for (QWidget* w : std::initializer_list<QWidget*>{plot, Graph1, Label16, Label14, Label15, Label12, Label6, Label17})
         w->hide();
-    const double fx = twipsPerPixelX() / 15.0, fy = twipsPerPixelY() / 15.0;
+    const double fx = screenFactorX(), fy = screenFactorY();
     place(Picture1, client(), 480, 600, 2655 * fx, 2175 * fy);
     place(plot, client(), 3960, 240, 3975 * fx, 1695 * fy);
 

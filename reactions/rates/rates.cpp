@@ -101,16 +101,16 @@ rm::Segment rates::ends(const LineShape* l) {
 void rates::fitPictures() {
     // The boxes keep their pixel size on any screen; their positions stay. The image
     // controls already take their pictures' own pixel size.
-    const double fx = twipsPerPixelX() / 15, fy = twipsPerPixelY() / 15;
+    const double fx = screenFactorX(), fy = screenFactorY();
     for (QWidget* w : std::initializer_list<QWidget*>{Picture1, Picture2, Picture3, Picture4})
-        placeInTwips(w, leftTwipsOf(w), topTwipsOf(w), pxToTwips(w->width()) * fx, pxToTwips(w->height()) * fy);
+        kit::place(w, w->parentWidget(), leftTwipsOf(w), topTwipsOf(w), pxToTwips(w->width()) * fx, pxToTwips(w->height()) * fy);
 }
 
 void rates::scaleform() {
-    const double fx = twipsPerPixelX() / 15, fy = twipsPerPixelY() / 15;
+    const double fx = screenFactorX(), fy = screenFactorY();
     setHeightTwips(heightTwips() * fy);
     setWidthTwips(widthTwips() * fx);
-    placeInTwips(Picture3, leftTwipsOf(Picture3) * fx, topTwipsOf(Picture3) * fy, pxToTwips(Picture3->width()) * fx,
+    kit::place(Picture3, Picture3->parentWidget(), leftTwipsOf(Picture3) * fx, topTwipsOf(Picture3) * fy, pxToTwips(Picture3->width()) * fx,
                  pxToTwips(Picture3->height()) * fy);
 }
 
@@ -119,7 +119,7 @@ void rates::Form_Load() {
     showImage(Image2, pictureOrBlank(QStringLiteral("ZVpicts\\rates\\degc.bmp")));
     showImage(Image1, pictureOrBlank(QStringLiteral("ZVpicts\\rates\\eaxis.bmp")));
     fitPictures();
-    if (twipsPerPixelX() != 15 || twipsPerPixelY() != 15) scaleform();
+    if (screenFactorX() != 1 || screenFactorY() != 1) scaleform();
     runCount = 0;
     lastChanged = 1;
     Picture2->raise();

@@ -50,6 +50,11 @@ void registerStandIns() {
 struct HandoffTest : WindowTest {
     QTemporaryDir dir;
     static void SetUpTestSuite() { registerOnce(registerStandIns); }
+    // The stand-ins leave with this suite: the menus' tests in this program expect no
+    // Henry's-law window.
+    static void TearDownTestSuite() {
+        for (const char* n : {"periodic", "molweight", "henrys"}) Forms::remove(n);
+    }
     void SetUp() override {
         QDir(dir.path()).mkpath("ZVinst");
         QDir(dir.path()).mkpath("ZVpicts");

@@ -41,7 +41,7 @@ Label* makeLabel(Form* f, const QString& name, const QString& caption, double l,
     lab->setObjectName(name);
     lab->setTextFormat(Qt::PlainText);
     lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    f->placeTwips(lab, l, t, w, h);
+    kit::place(lab, f->client(), l, t, w, h);
     return lab;
 }
 } // namespace
@@ -94,11 +94,11 @@ void molweight::Form_Load() {
 
 void molweight::placeColumns(int lines) {
     const double h = 200.0 * lines;
-    placeTwips(Label7, 360, 2520, 735, h);
-    placeTwips(Label8, 1320, 2520, 1215, h);
-    placeTwips(Label9, 2760, 2520, 1095, h);
-    placeTwips(Label10, 4080, 2520, 1455, h);
-    placeTwips(Label11, 5760, 2520, 1215, h);
+    kit::place(Label7, client(), 360, 2520, 735, h);
+    kit::place(Label8, client(), 1320, 2520, 1215, h);
+    kit::place(Label9, client(), 2760, 2520, 1095, h);
+    kit::place(Label10, client(), 4080, 2520, 1455, h);
+    kit::place(Label11, client(), 5760, 2520, 1215, h);
 }
 
 void molweight::calculator_Click() {

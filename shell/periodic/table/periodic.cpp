@@ -152,8 +152,8 @@ void periodic::buildPlotArea() {
                                     Qt::AlignHCenter | Qt::AlignTop);
     cmdClearPlot = kit::button(c, QStringLiteral("cmdClearPlot"), QStringLiteral("Clear Plot"), 7560, 120, 1095, 435, bold);
     // As wide and high in pixels on every screen as the table picture it covers.
-    plot = kit::pictureBox(c, QStringLiteral("plot"), 3960, 1440, 4455 * twipsPerPixelX() / 15,
-                           2415 * twipsPerPixelY() / 15);
+    plot = kit::pictureBox(c, QStringLiteral("plot"), 3960, 1440, 4455 * screenFactorX(),
+                           2415 * screenFactorY());
 
     fitToWidth(Label36);
     for (QWidget* hidden : {static_cast<QWidget*>(Label36), static_cast<QWidget*>(lblselectagroup),

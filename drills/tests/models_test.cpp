@@ -129,15 +129,48 @@ TEST(Ionic, Solubility) {
 }
 
 TEST(Oxidation, NumbersTextsAndSpecies) {
+    // x = (2o - h + c) / n; its text cut to four characters.
     struct Case { const char* el; int h, n, o, c; const char* eox; bool stable; };
     const Case cases[] = {
-        {"C", 2, 1, 3, 0, "   4  ", true},    {"C", 4, 1, 0, 0, "  -4  ", true},
-        {"C", 0, 3, 2, 0, "   1.3  ", true},  {"C", 2, 1, 2, 0, "   2  ", false},
-        {"S", 0, 2, 7, -2, "   6  ", true},   {"S", 0, 2, 4, -2, "   3  ", true},
-        {"Pb", 0, 1, 2, 0, "   4  ", true},   {"Pb", 0, 1, 1, 0, "   2  ", true},
-        {"V", 0, 1, 0, 2, "   2  ", true},    {"C", 0, 3, 0, -8, "  -2.6  ", false},
-        {"P", 0, 4, 1, 0, "   .5  ", false},  {"P", 4, 1, 4, 1, "   5  ", true},
-        {"N", 0, 2, 0, 0, "   0  ", true},    {"V", 0, 1, 4, -3, "   5  ", true},
+        {"C", 2, 1, 3, 0, "   4  ", true},     // carbonic acid
+        {"C", 4, 1, 0, 0, "  -4  ", true},     // methane
+        {"C", 0, 3, 2, 0, "   1.3  ", true},   // carbon suboxide, 4/3 cut
+        {"C", 4, 3, 0, 0, "  -1.3  ", true},   // propyne, -4/3
+        {"C", 4, 3, 1, 0, "  -.66  ", true},   // acrolein, -2/3 cut, not rounded
+        {"C", 2, 1, 2, 0, "   2  ", true},     // formic acid
+        {"C", 2, 1, 1, 0, "   0  ", true},     // formaldehyde
+        {"C", 4, 1, 1, 0, "  -2  ", true},     // methanol
+        {"C", 4, 2, 2, 0, "   0  ", true},     // acetic acid: CH3 -3 and COOH +3
+        {"N", 0, 1, 3, -1, "   5  ", true},    // nitrate
+        {"N", 0, 1, 2, -1, "   3  ", true},    // nitrite
+        {"N", 0, 2, 0, 0, "   0  ", true},     // nitrogen
+        {"S", 0, 2, 3, -2, "   2  ", true},    // thiosulfate: S -1 and S +5
+        {"S", 0, 1, 0, -2, "  -2  ", true},    // sulfide
+        {"S", 1, 1, 0, -1, "  -2  ", true},    // hydrogen sulfide ion
+        {"S", 1, 1, 3, -1, "   4  ", true},    // hydrogen sulfite
+        {"S", 0, 2, 7, -2, "   6  ", true},    // disulfate: (14 - 2) / 2
+        {"S", 0, 2, 4, -2, "   3  ", true},    // dithionite
+        {"P", 0, 4, 0, 0, "   0  ", true},     // white phosphorus
+        {"P", 4, 1, 4, 1, "   5  ", true},     // tetrahydroxyphosphonium
+        {"V", 0, 1, 0, 2, "   2  ", true},     // vanadium(II)
+        {"V", 0, 1, 1, 2, "   4  ", true},     // vanadyl VO 2+
+        {"V", 0, 1, 3, -1, "   5  ", true},    // metavanadate
+        {"V", 0, 1, 4, -3, "   5  ", true},    // orthovanadate
+        {"Pb", 0, 1, 0, 0, "   0  ", true},    // lead
+        {"Pb", 0, 1, 0, 2, "   2  ", true},    // lead(II)
+        {"Pb", 0, 1, 2, 0, "   4  ", true},    // lead(IV) oxide
+        {"Pb", 0, 1, 1, 0, "   2  ", true},    // lead(II) oxide
+        // Not real: the formula's number would be impossible (peroxo species, whose O-O
+        // oxygen is -1), or the species does not last.
+        {"S", 2, 1, 5, 0, "   8  ", false},    // H2SO5: S is +6, not +8
+        {"S", 2, 2, 8, 0, "   7  ", false},    // H2S2O8: S is +6, not +7
+        {"P", 3, 1, 5, 0, "   7  ", false},    // H3PO5: P is +5, not +7
+        {"N", 0, 1, 3, 0, "   6  ", false},    // NO3 radical
+        {"C", 2, 1, 0, 0, "  -2  ", false},    // CH2 carbene
+        {"V", 1, 1, 3, -1, "   4  ", false},   // HVO3- is no known species
+        {"S", 2, 2, 4, 0, "   3  ", false},    // dithionous acid: only its salts
+        {"C", 0, 3, 0, -8, "  -2.6  ", false}, // beyond the charge's range
+        {"P", 0, 4, 1, 0, "   .5  ", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(oxidationText(oxidationNumber(c.h, c.n, c.o, c.c)), QString::fromLatin1(c.eox)) << c.el << c.h << c.n << c.o;
@@ -147,6 +180,8 @@ TEST(Oxidation, NumbersTextsAndSpecies) {
     EXPECT_EQ(fixedOxidationText(-2), QStringLiteral("  -2  "));
     // Every element's start species is a real one.
     for (const OxElement& e : oxElements()) EXPECT_TRUE(isStableSpecies(e.symbol, e.h, e.n, e.o, 0)) << e.symbol;
+    // Nothing hides the disclaimer for another element's counts.
+    EXPECT_FALSE(isStableSpecies("N", 0, 1, 0, 2));
 }
 
 TEST(SigFigs, Counts) {

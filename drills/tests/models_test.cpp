@@ -111,21 +111,53 @@ TEST(Ionic, PicturesBalanceTheCharges) {
 }
 
 TEST(Ionic, Solubility) {
-    struct Case { const char* cation; const char* anion; bool soluble; };
+    // Against the window's line of 0.1 g in 100 g of water (20 degC), with "slightly
+    // soluble" for 0.05 to 1 g. Grams per 100 g of water from the CRC Handbook.
+    enum K { Sol, Slight, Insol, Reacts };
+    struct Case { const char* cation; const char* anion; K k; };
     const Case cases[] = {
-        {"lithium", " phosphate", true},   {"iron(II)", " phosphate", false}, {"iron(III)", " sulfide", false},
-        {"aluminum", " chloride", true},   {"silver", " chloride", false},    {"silver", " fluoride", false},
-        {"aluminum", " fluoride", true},   {"iron(III)", " fluoride", true},  {"lead", " nitrate", true},
-        {"lead", " perchlorate", true},    {"barium", " hydroxide", false},   {"calcium", " hydroxide", false},
-        {"barium", " sulfate", false},     {"calcium", " sulfate", true},     {"lead", " bromide", false},
-        {"calcium", " carbonate", false},  {"calcium", " fluoride", false},
+        {"silver", " fluoride", Sol},        // about 170 g
+        {"barium", " hydroxide", Sol},       // 3.9 g
+        {"barium", " sulfide", Sol},         // 7.7 g
+        {"lithium", " phosphate", Insol},    // 0.027 g
+        {"lithium", " fluoride", Slight},    // 0.13 g
+        {"lithium", " carbonate", Sol},      // 1.3 g
+        {"lead", " chloride", Slight},       // 0.99 g
+        {"lead", " bromide", Slight},        // 0.97 g
+        {"lead", " fluoride", Slight},       // 0.064 g, just below the line
+        {"calcium", " hydroxide", Slight},   // 0.17 g
+        {"barium", " fluoride", Slight},     // 0.16 g
+        {"calcium", " sulfate", Slight},     // 0.20 g
+        {"silver", " sulfate", Slight},      // 0.80 g
+        {"iron(II)", " fluoride", Slight},   // 0.079 g from Ksp 2.36E-6
+        {"aluminum", " fluoride", Slight},   // 0.5 g
+        {"aluminum", " sulfide", Reacts},
+        {"iron(III)", " sulfide", Reacts},
+        {"aluminum", " carbonate", Reacts},
+        {"iron(III)", " carbonate", Reacts},
+        {"iron(II)", " phosphate", Insol},   {"aluminum", " chloride", Sol},    {"silver", " chloride", Insol},
+        {"iron(III)", " fluoride", Sol},     {"lead", " nitrate", Sol},         {"lead", " perchlorate", Sol},
+        {"barium", " sulfate", Insol},       {"lead", " sulfate", Insol},       {"calcium", " carbonate", Insol},
+        {"calcium", " fluoride", Insol},     {"lead", " hydroxide", Insol},     {"silver", " hydroxide", Insol},
+        {"iron(II)", " sulfide", Insol},     {"ammonium", " phosphate", Sol},   {"sodium", " sulfide", Sol},
     };
+    const QString texts[] = {QStringLiteral("soluble in water"), QStringLiteral("slightly soluble in water"),
+                             QStringLiteral("insoluble in water"), QStringLiteral("reacts with water")};
     for (const Case& c : cases)
-        EXPECT_EQ(solubility(c.cation, c.anion), c.soluble ? QStringLiteral("soluble in water") : QStringLiteral("insoluble in water"))
-            << c.cation << c.anion;
-    for (const char* alkali : {"ammonium", "lithium", "sodium"})
-        for (const Ion& a : anions()) EXPECT_EQ(solubility(alkali, a.name), QStringLiteral("soluble in water"));
+        EXPECT_EQ(solubility(c.cation, c.anion), texts[c.k]) << c.cation << c.anion;
+    // Every pair has a value; its class follows the line.
+    int reacts = 0;
+    for (const Ion& c : cations())
+        for (const Ion& a : anions()) {
+            const double g = solubilityGrams(c.name, a.name);
+            ASSERT_FALSE(std::isnan(g)) << c.name << a.name;
+            reacts += g < 0;
+            if (g >= 0.1) EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            if (g >= 0 && g < 0.05) EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+        }
+    EXPECT_EQ(reacts, 4);
     EXPECT_EQ(solubility("lithium", ""), QString());
+    EXPECT_EQ(solubility("", " fluoride"), QString());
 }
 
 TEST(Oxidation, NumbersTextsAndSpecies) {

@@ -231,6 +231,8 @@ TEST(SigFigs, Counts) {
 TEST(SigFigs, Answers) {
     struct Case { const char* a; const char* op; const char* b; const char* answer; };
     const Case cases[] = {
+        {"2.25", "-", "1.0", "1.3"},     // a dropped 5 rounds towards the larger number,
+        {"-2.26", "+", "1.0", "-1.3"},   // so -1.25 goes to -1.2 but -1.26 to -1.3
         {"12.11", "+", "18.0", "30.1"},  {"12.", "+", "3.", "15."},     {"12.", "+", "3", " 15"},
         {"100", "-", "0.5", " 100"},     {"-2.25", "+", "1.0", "-1.2"}, {"2.5", "x", "3.42", "8.6"},
         {"0.0020", "x", "3.1", ".0062"}, {"100", "/", "3.0", " 30"},    {"120.", "x", "2.00", "240."},
@@ -312,8 +314,14 @@ TEST(Molarity, Texts) {
         {"0", 10, 0, "0"},        {"1", 0, 58.44277, "0"},   {"2", 10, 40, ".125"},
         {"1", 50, 58.44277, ".8555"},  // 50 / 58.442 = 0.85555...: cut, not rounded
         {"0.5", 25, 180.1559, ".2775"},
-        {"1", 1, 3e5, "3.3E-06"},     // 1 / 300000 keeps its exponent
+        {"1", 1, 3e5, "3.333E-06"},   // 1 / 300000: five characters of mantissa and the exponent
         {"1", 1, 1e6, "1E-06"},
+        // H2O from single-precision weights, 2 x 1.008 + 15.999 = 18.0149996..., whose
+        // text " 18.0149996280670" is cut to " 18.014": 1 / (0.001 x 18.014) = 55.5124
+        // shows 55.51, where the whole weight would give 55.5093, 55.50.
+        {"0.001", 1, 2.0 * double(1.008f) + double(15.999f), "55.51"},
+        // 1 g in 100000 L: 1 / (100000 x 18.014) = 5.55124E-07.
+        {"100000", 1, 2.0 * double(1.008f) + double(15.999f), "5.551E-07"},
     };
     for (const Case& c : cases) {
         const MolarityText m = molarityText(c.volume, c.grams, c.weight);
@@ -331,7 +339,7 @@ TEST(Diman, ChainsAndUnits) {
         {{9}, "1000", "g^ 1", "kg^ 1"},
         {{65, 7, 1}, "5E+12", "nm^ 1", ""},
         {{40}, "21.45", "g^ 1", "cm^ 3"},
-        {{20, 24}, "24.61476", "g^ 1", "L^ 1"},
+        {{20, 24}, "27.30108", "g^ 1", "L^ 1"},  // 0.246 x 110.98
         {{62}, "500", "cm^ 3", ""},
         {{65}, "5", "km^ 1", ""},
         {{61, 47, 20}, "0.0492", "mol^ 1", ""},
@@ -344,12 +352,20 @@ TEST(Diman, ChainsAndUnits) {
         EXPECT_EQ(r.top, QString::fromLatin1(c.top)) << c.answer;
         EXPECT_EQ(r.bottom, QString::fromLatin1(c.bottom)) << c.answer;
     }
-    // 500 x 0.385 x 100.06 / 1000 in single precision, about 19.26.
+    // Grams of CaCl2 (110.98 g/mol) for 500 cm^3 of a 0.385 M solution:
+    // 500 x 0.385 x 110.98 / 1000 = 21.36 g, in single precision.
     const ChainResult q = evaluateChain({62, 45, 22, 24});
     EXPECT_EQ(q.top, QStringLiteral("g^ 1"));
     EXPECT_EQ(q.bottom, QString());
-    EXPECT_NEAR(q.value, 500 * 0.385 * 100.06 / 1000, 1e-3);
-    EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 100.06f) / 1000.0f));
+    EXPECT_NEAR(q.value, 21.36365, 1e-3);
+    EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 110.98f) / 1000.0f));
+    // Litres of 0.385 M solution from 34 kg of CaCl2: 34000 / 110.98 / 0.385 = 795.7 L.
+    const ChainResult v = evaluateChain({67, 9, 25, 23});
+    EXPECT_EQ(v.top, QStringLiteral("L^ 1"));
+    EXPECT_EQ(v.bottom, QString());
+    EXPECT_NEAR(v.value, 795.74, 0.01);
+    // Moles in 5 kg of NiCl2 (129.60 g/mol): 5000 / 129.60 = 38.58 mol.
+    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
 }
 
 TEST(Diman, RangeOfSinglePrecision) {

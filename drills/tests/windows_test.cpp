@@ -271,6 +271,13 @@ TEST_F(DrillWindowTest, Molarity) {
     QTest::mouseClick(w->Calculate, Qt::LeftButton);
     EXPECT_EQ(msgs.size(), 1u);
     EXPECT_EQ(w->mol->caption(), QStringLiteral("1.250"));
+    // 1 g of water in 100000 L: 1 / (100000 x 18.014) M, with its exponent, read in full.
+    w->text1->setText(QStringLiteral("H2O"));
+    w->vol->setText(QStringLiteral("100000"));
+    w->grams->setValue(1);
+    QTest::mouseClick(w->Calculate, Qt::LeftButton);
+    EXPECT_EQ(w->mol->caption(), QStringLiteral("5.551E-07"));
+    EXPECT_GE(w->mol->contentsRect().width(), w->mol->fontMetrics().horizontalAdvance(w->mol->caption()));
 }
 
 TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {

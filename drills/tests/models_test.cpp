@@ -152,8 +152,11 @@ TEST(Ionic, Solubility) {
             const double g = solubilityGrams(c.name, a.name);
             ASSERT_FALSE(std::isnan(g)) << c.name << a.name;
             reacts += g < 0;
-            if (g >= 0.1) EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
-            if (g >= 0 && g < 0.05) EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            if (g >= 0.1) {
+                EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            } else if (g >= 0 && g < 0.05) {
+                EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            }
         }
     EXPECT_EQ(reacts, 4);
     EXPECT_EQ(solubility("lithium", ""), QString());

@@ -132,10 +132,10 @@ void rates::Form_Load() {
     Line2->setEnds(rm::transitionDesign.x1, yMin, rm::transitionDesign.x2, yMin);
     // Each value set below runs its bar's change handler at once, as the window's steps expect.
     VScroll2->setValue(110);
-    Label8->setCaption(rm::activationText(VScroll2->value(), true));
+    Label8->setCaption(rm::activationText(VScroll2->value()));
     Label16->setCaption(rm::concentrationText(VScroll3->value()));
     Label2->setCaption(rm::temperatureText(VScroll4->value()));
-    Label17->setCaption(numText(VScroll1->value()) + QStringLiteral("kJ"));
+    Label17->setCaption(rm::energyChangeText(VScroll1->value()));
     VScroll1_Change();
     VScroll3->setValue(10);
     drawprofile();
@@ -195,7 +195,7 @@ void rates::VScroll1_Change() {
 void rates::VScroll2_Change() {
     showSolution(initialConc);
     activationEnergy = rm::activationEnergyOf(VScroll2->value());
-    Label8->setCaption(rm::activationText(VScroll2->value(), false));
+    Label8->setCaption(rm::activationText(VScroll2->value()));
     placeTransitionState();
     lastChanged = 2;
     drawprofile();

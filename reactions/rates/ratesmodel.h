@@ -58,8 +58,8 @@ Rgb solutionColour(float x);
 // Value labels under the bars: the energies the model and the diagram use.
 QString activationText(int vscroll2);    // Ea: " 44 kJ", " 44.4 kJ"
 QString energyChangeText(int vscroll1);  // (50 - value, 16-bit) / 2.5: "-20kJ", " 0kJ"
-QString concentrationText(int vscroll3);            // " 1 M", " .5 M"
-QString temperatureText(int vscroll4);              // " 0"
+QString concentrationText(int vscroll3);  // " 1 M", " .5 M"
+QString temperatureText(int vscroll4);    // " 0"
 
 // --- Energy-profile diagram (twips in the diagram's box, y down) -------------------------
 

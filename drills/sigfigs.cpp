@@ -2,6 +2,7 @@
 #include "instructions.h"
 #include "msgbox.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include "sigfigsmodel.h"
 
 namespace zv::drills {
@@ -42,8 +43,11 @@ sigfigs::sigfigs() : FormT(QStringLiteral("sigfigs")) {
 void sigfigs::Form_Load() { Addition_Click(); }
 
 void sigfigs::Calculate_Click() {
-    firstValue = float(val(entry1->text().trimmed()));
-    secondValue = float(val(entry2->text().trimmed()));
+    // Held in single precision: a number too large for it ("1e39") is kept as 0 here; the
+    // checks below refuse every such entry (ten characters of digits stay far inside).
+    const double first = val(entry1->text().trimmed()), second = val(entry2->text().trimmed());
+    firstValue = finiteAsSingle(first) ? float(first) : 0.0f;
+    secondValue = finiteAsSingle(second) ? float(second) : 0.0f;
     const SigFigAnswer a = sigFigCalculate(entry1->text(), entry2->text(), signlabel->caption());
     if (!a.ok) {
         msgBox(a.message, MsgButtons::Ok, MsgIcon::None, a.title);

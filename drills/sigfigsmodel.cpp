@@ -1,5 +1,6 @@
 #include "sigfigsmodel.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <cmath>
 
 namespace zv::drills {
@@ -80,7 +81,11 @@ SigFigAnswer sigFigCalculate(const QString& firstText, const QString& secondText
     };
     if (t1.size() > 10 || t2.size() > 10) return refuse("Too many digits.", "Invalid Entry");
     if (!acceptable(t1) || !acceptable(secondText)) return refuse("Only numbers, please.", "Invalid Entry");
-    const float v1 = float(val(t1)), v2 = float(val(t2));
+    // The values are held in single precision. Ten characters of digits stay far inside
+    // its range; a value beyond it is refused all the same, never turned into infinity.
+    const double d1 = val(t1), d2 = val(t2);
+    if (!finiteAsSingle(d1) || !finiteAsSingle(d2)) return refuse("Too many digits.", "Invalid Entry");
+    const float v1 = float(d1), v2 = float(d2);
     if (v1 == 0 || v2 == 0) return refuse("Zero is unacceptable.", "Zero Entry");
     const EntryCount c1 = countEntry(t1), c2 = countEntry(t2);
     // Single precision holds seven significant digits; more would change the counts.

@@ -1,16 +1,53 @@
 #include "fieldfile.h"
 #include "datapaths.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <QFile>
 #include <cmath>
-#include <limits>
 
 namespace zv {
 
 namespace {
 // What may follow the last item: blanks, line ends and the end-of-file mark.
 bool isTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1a'; }
+
+// Characters of an item a message shows, the quotation marks not counted.
+constexpr int kQuotedItemMax = 60;
+
+// A character as a message shows it: control characters (C0, DEL and C1) as escapes.
+QString shownChar(QChar c) {
+    const char16_t u = c.unicode();
+    switch (u) {
+    case 0: return QStringLiteral("\\0");
+    case '\t': return QStringLiteral("\\t");
+    case '\r': return QStringLiteral("\\r");
+    case '\n': return QStringLiteral("\\n");
+    default: break;
+    }
+    if (u < 0x20 || (u >= 0x7f && u < 0xa0)) return QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+    return QString(c);
+}
 } // namespace
+
+QString quotedItem(const QString& item) {
+    // The item as shown, from its start, stopping before more than `limit` characters
+    // would be shown; `next` is where it stopped. A surrogate pair stays whole.
+    const auto shown = [&](int limit, int& next) {
+        QString out;
+        for (next = 0; next < item.size();) {
+            const int n = item[next].isHighSurrogate() && next + 1 < item.size() ? 2 : 1;
+            const QString c = n == 2 ? item.mid(next, 2) : shownChar(item[next]);
+            if (out.size() + c.size() > limit) break;
+            out += c;
+            next += n;
+        }
+        return out;
+    };
+    int next = 0;
+    const QString whole = shown(kQuotedItemMax, next);
+    if (next == item.size()) return QLatin1Char('"') + whole + QLatin1Char('"');
+    return QStringLiteral("\"%1...\" (%2 characters)").arg(shown(kQuotedItemMax - 3, next)).arg(item.size());
+}
 
 FieldFile FieldFile::openData(const QString& name) {
     QString path = dataPath(name);
@@ -46,6 +83,13 @@ void FieldFile::fail(const QString& what) const {
 }
 
 bool FieldFile::atEnd() const { return m_pos >= m_itemsEnd; }
+
+bool FieldFile::lastLineEnded() const {
+    const int n = static_cast<int>(m_data.size());
+    for (int i = m_itemsEnd; i < n; ++i)
+        if (m_data[i] == '\r' || m_data[i] == '\n') return true;
+    return false;
+}
 
 FieldFile::Item FieldFile::next() {
     const int n = m_data.size();
@@ -87,7 +131,7 @@ QString FieldFile::readText() { return next().text; }
 
 double FieldFile::number(const char* typeName) {
     Item it = next();
-    if (it.quoted) fail(QStringLiteral("is the text \"%1\" where a %2 was expected").arg(it.text, QLatin1String(typeName)));
+    if (it.quoted) fail(QStringLiteral("is the text %1 where a %2 was expected").arg(quotedItem(it.text), QLatin1String(typeName)));
     // A number stops at the first blank; what follows on the same item must be blank too.
     QString t = it.text.trimmed();
     if (t.isEmpty()) return 0;  // an empty item reads as 0
@@ -96,7 +140,7 @@ double FieldFile::number(const char* typeName) {
     QString num = blank < 0 ? t : t.left(blank);
     double v = 0;
     if (!parseNumber(num, v))
-        fail(QStringLiteral("\"%1\" is not a %2").arg(it.text, QLatin1String(typeName)));
+        fail(QStringLiteral("%1 is not a %2").arg(quotedItem(it.text), QLatin1String(typeName)));
     return v;
 }
 
@@ -110,7 +154,7 @@ int16_t FieldFile::readInteger() {
 
 float FieldFile::readSingle() {
     double v = number("number");
-    if (std::fabs(v) > std::numeric_limits<float>::max())
+    if (!finiteAsSingle(v))
         fail(QStringLiteral("(%1) is too large for a single-precision number").arg(plainText(v)));
     return static_cast<float>(v);
 }

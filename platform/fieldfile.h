@@ -19,6 +19,12 @@ public:
     QString text;
 };
 
+// An item as a message quotes it: in double quotes, control characters written as
+// escapes (\0, \t, \r, \n, \x1b), and an item longer than about 60 characters cut
+// with "..." and its length, so that a damaged item never makes a message that fills
+// the screen or shows rows of boxes.
+QString quotedItem(const QString& item);
+
 class FieldFile {
 public:
     // Opens a data file by its program name ("dtxt\\atsym.dt"), resolved in the data folder.
@@ -35,6 +41,9 @@ public:
     QVariant readValue();    // quoted -> text; an unquoted number -> double; else text
 
     bool atEnd() const;      // no item left
+    // True when a line end follows the last item. A file cut short in its last line (in
+    // the middle of a number, say) has none; every table we write ends its last line.
+    bool lastLineEnded() const;
     int itemsRead() const { return m_item; }
     QString name() const { return m_name; }
     void close() {}

@@ -48,6 +48,11 @@ QString resolve(const QString& name, bool& svg) {
 QImage loadPictureSized(const QString& name, const QSize& size) {
     bool svg = false;
     QString path = resolve(name, svg);
+    // A picture that is there but cannot be opened (no permission to read it) is said to
+    // be so: the decoders would report it as missing or as not a picture.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("The picture \"%1\" cannot be read: %2 (%3).").arg(name, file.errorString(), path));
     if (svg) {
         QSvgRenderer r(path);
         if (!r.isValid()) throw DataError(QStringLiteral("The picture \"%1\" cannot be read.").arg(name));
@@ -62,14 +67,12 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
     // content loads every image plugin there is, which costs more than the decoding.
     QByteArray format;
     {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) {
-            QByteArray head = f.read(8);
-            if (head.startsWith("\x89PNG")) format = "png";
-            else if (head.startsWith("\xFF\xD8")) format = "jpeg";
-            else if (head.startsWith("BM")) format = "bmp";
-            else if (head.startsWith("GIF8")) format = "gif";
-        }
+        const QByteArray head = file.read(8);
+        if (head.startsWith("\x89PNG")) format = "png";
+        else if (head.startsWith("\xFF\xD8")) format = "jpeg";
+        else if (head.startsWith("BM")) format = "bmp";
+        else if (head.startsWith("GIF8")) format = "gif";
+        file.close();
     }
     if (format == "png" && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         QImage img = readPng(path);

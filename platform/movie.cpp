@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPainter>
@@ -89,6 +90,14 @@ bool MovieControl::openPath(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("the file is missing");
         return false;
     }
+    // A clip that is there but cannot be opened (no permission to read it) is said to be
+    // so, before the decoder is loaded: the decoder could only call it no clip at all.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    file.close();
     QString why;
     movieclip::OpenClipFn open = openClipFunction(&why);
     std::unique_ptr<movieclip::Clip> clip(open ? open(fi.absoluteFilePath(), fi.size(), &why) : nullptr);

@@ -1,5 +1,6 @@
 #include "hessmodel.h"
 #include "numtext.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,12 +24,22 @@ int16_t readSpecies(FieldFile& f) {
     return s;
 }
 
-void readSide(FieldFile& f, int16_t n, std::vector<int16_t>& species, std::vector<float>& coef) {
+// A species a reaction names must have a name in the labels file: the lists would
+// otherwise show a coefficient alone (a labels file missing its first record drops
+// carbon from every reaction).
+int16_t readNamedSpecies(FieldFile& f, const HessData& d) {
+    const int16_t s = readSpecies(f);
+    if (d.labelTable[static_cast<size_t>(s)].trimmed().isEmpty())
+        bad(f, QStringLiteral("(%1) is a species that has no name in \"dtxt\\labels.txt\"").arg(s));
+    return s;
+}
+
+void readSide(FieldFile& f, const HessData& d, int16_t n, std::vector<int16_t>& species, std::vector<float>& coef) {
     species.resize(n);
     coef.resize(n);
     for (int k = 0; k < n; ++k) {
         coef[k] = f.readSingle();
-        species[k] = readSpecies(f);
+        species[k] = readNamedSpecies(f, d);
     }
 }
 
@@ -40,6 +51,7 @@ QString joined(const QStringList& parts) { return parts.join(QStringLiteral(" + 
 } // namespace
 
 void readLabels(FieldFile& f, HessData& d) {
+    if (f.atEnd()) throw DataError(QStringLiteral("The data file \"%1\" is empty: it holds no species name.").arg(f.name()));
     while (!f.atEnd()) {
         const double v = f.readDouble();
         const double k = roundHalfEven(v);
@@ -50,16 +62,45 @@ void readLabels(FieldFile& f, HessData& d) {
 
 void readReactions(FieldFile& f, HessData& d) {
     d.reactionTable.clear();
+    if (f.atEnd()) throw DataError(QStringLiteral("The data file \"%1\" is empty: it holds no reaction.").arg(f.name()));
     while (!f.atEnd()) {
         if (d.reactionTable.size() >= static_cast<size_t>(kHessSlots))
             bad(f, QStringLiteral("starts a record beyond the 101 the table holds"));
         HessReaction r;
         r.dH = f.readDouble();
         r.count1 = readCount(f);
-        readSide(f, r.count1, r.species1, r.coef1);
+        readSide(f, d, r.count1, r.species1, r.coef1);
         r.count2 = readCount(f);
-        readSide(f, r.count2, r.species2, r.coef2);
+        readSide(f, d, r.count2, r.species2, r.coef2);
         d.reactionTable.push_back(std::move(r));
+    }
+}
+
+void checkTargets(const HessData& d) {
+    for (const HessTarget& t : hessTargets) {
+        const QString equation = QString::fromLatin1(t.equation);
+        for (const QString& side : equation.split(QStringLiteral(" -> "))) {
+            for (QString species : side.split(QStringLiteral(" + "))) {
+                // "2C4H10", ".5O2": the coefficient goes, the formula stays.
+                while (!species.isEmpty() && (species[0].isDigit() || species[0] == QLatin1Char('.'))) species.remove(0, 1);
+                bool named = false, used = false;
+                for (int s = 0; s < kHessSlots; ++s) {
+                    if (d.labelTable[static_cast<size_t>(s)].trimmed() != species) continue;
+                    named = true;
+                    for (const HessReaction& r : d.reactionTable)
+                        for (const auto* held : {&r.species1, &r.species2})
+                            used = used || std::find(held->begin(), held->end(), s) != held->end();
+                }
+                if (!named)
+                    throw DataError(QStringLiteral("The data file \"dtxt\\labels.txt\" is incomplete: no species is named "
+                                                   "\"%1\", which the target reaction %2 needs.")
+                                        .arg(species, equation));
+                if (!used)
+                    throw DataError(QStringLiteral("The data file \"dtxt\\reaction.txt\" is incomplete: no reaction holds "
+                                                   "%1, which the target reaction %2 needs.")
+                                        .arg(species, equation));
+            }
+        }
     }
 }
 
@@ -70,6 +111,7 @@ HessData loadHessData() {
     HessData d;
     readLabels(labels, d);
     readReactions(reactions, d);
+    checkTargets(d);
     return d;
 }
 

@@ -26,12 +26,15 @@ struct HessData {
     std::vector<HessReaction> reactionTable;  // at most 101
 };
 
-// Readers of "dtxt\labels.txt" and "dtxt\reaction.txt". Throw DataError naming the file
-// and the item for a short file, a non-number, an index, species or count out of range,
-// or a 102nd record.
+// Readers of "dtxt\labels.txt" and "dtxt\reaction.txt", labels first. Throw DataError
+// naming the file and the item for an empty or short file, a non-number, an index,
+// species or count out of range, a species the labels leave unnamed, or a 102nd record.
 void readLabels(FieldFile& f, HessData& d);
 void readReactions(FieldFile& f, HessData& d);
-// Both files, from the data folder.
+// Throws DataError naming the file when a species of a target reaction of the Reaction
+// menu has no name in the labels, or no stored reaction holds it (a cut table).
+void checkTargets(const HessData& d);
+// Both files, from the data folder, checked against the target reactions.
 HessData loadHessData();
 
 // A coefficient as the lists print it: number text with sign place of the float (" 1", " .5").

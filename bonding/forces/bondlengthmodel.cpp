@@ -24,6 +24,8 @@ std::optional<double> Table::at(double bohr) const {
     return energy[size_t(it - length.begin())];
 }
 
+static_assert(longestGridLength == int(maxGap / gapTwipsPerBohr * 100 + 0.5), "the table covers the halogen's drag");
+
 Table readTable(const QString& name) {
     FieldFile f = FieldFile::openData(name);
     return readTable(f);
@@ -50,6 +52,21 @@ Table readTable(FieldFile& f) {
         t.energy.push_back(e);
     }
     if (t.length.empty()) fail(QStringLiteral("no pair of bond length and energy"));
+    // Every table ends its last line: without that line end the file was cut short, and
+    // its last number may have lost digits (-455.21 read as -4).
+    if (!f.lastLineEnded())
+        fail(QStringLiteral("pair %1, the last, is not followed by a line end: the file is cut short").arg(t.length.size()));
+    const auto held = std::count_if(t.length.begin(), t.length.end(), [](double r) {
+        const long hundredths = std::lround(r * 100);
+        return hundredths >= shortestGridLength && hundredths <= longestGridLength;
+    });
+    if (held < longestGridLength - shortestGridLength + 1)
+        fail(QStringLiteral("%1 of the %2 bond lengths from %3 to %4 bohr that the window looks up are missing: "
+                            "the table is incomplete")
+                 .arg(longestGridLength - shortestGridLength + 1 - held)
+                 .arg(longestGridLength - shortestGridLength + 1)
+                 .arg(format(shortestGridLength / 100.0, QStringLiteral("0.00")),
+                      format(longestGridLength / 100.0, QStringLiteral("0.00"))));
     return t;
 }
 
@@ -61,7 +78,9 @@ double energyAt(const Table& t, double offset, double bohr) {
 AddResult addPoint(std::vector<Point>& points, const Table& t, double offset, const QString& typed) {
     AddResult r;
     r.R = val(typed) / bohrRadius;
-    if (!std::isfinite(r.R) || r.R < t.first() || r.R > t.last()) {
+    // No bond has length 0: an empty box, 0 or a length that rounds to 0.00 bohr adds no
+    // point, whatever the table starts at.
+    if (!std::isfinite(r.R) || !(toGrid(r.R) > 0) || r.R < t.first() || r.R > t.last()) {
         r.outcome = Add::OutOfRange;
         return r;
     }

@@ -36,10 +36,16 @@ struct Table {
     // Tabulated energy at R rounded to two decimals, none when the table lacks that length.
     std::optional<double> at(double bohr) const;
 };
+// The lengths the window looks up: a bond is longer than 0.00 bohr, and dragging the
+// halogen reaches 2000 twips of gap, 4.5 bohr. A table holds each of them.
+constexpr int shortestGridLength = 1;    // hundredths of a bohr
+constexpr int longestGridLength = 450;
+
 // Reads "dtxt\hfdata.txt" and its kin: pairs of length and energy. Throws DataError
 // naming the file and the pair for a missing or empty file, an odd item count, more than
-// 1000 pairs, a length off the 0.01 grid or not above the one before, or a value that is
-// not a finite number.
+// 1000 pairs, a length off the 0.01 grid or not above the one before, a value that is
+// not a finite number, a last line without its line end (a file cut short), or a table
+// that lacks a length from 0.01 to 4.50 bohr.
 Table readTable(const QString& name);
 Table readTable(zv::FieldFile& f);
 
@@ -48,7 +54,8 @@ struct Point { double length, energy; };  // bohr (two decimals), hartree (offse
 // Energy lookup of the window: offset plus the tabulated energy, 0 when the length is missing.
 double energyAt(const Table& t, double offset, double bohr);
 
-// "Compute E" for the typed text (angstrom).
+// "Compute E" for the typed text (angstrom). A length outside the table, or one that
+// rounds to 0.00 bohr or less (an empty box reads 0), is out of range.
 enum class Add { OutOfRange, Duplicate, NotInTable, Full, Added };
 struct AddResult { Add outcome; double R = 0; Point point{0, 0}; };
 AddResult addPoint(std::vector<Point>& points, const Table& t, double offset, const QString& typedAngstrom);

@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "numtext.h"
 #include "palette.h"
+#include "singleprecision.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QShortcut>
@@ -131,8 +132,14 @@ void equi1::columnChanged(int col) {
 }
 
 void equi1::react_Click() {
-    // K is held in single precision: a value too small for it reads as 0, one too large as infinity.
-    const float K = float(val(eqconst->text()));
+    // K is held in single precision: a value too small for it reads as 0; one too large
+    // for it cannot be held, and the solver could not take it either.
+    const double typedK = val(eqconst->text());
+    if (typedK > 0 && !finiteAsSingle(typedK)) {
+        msgBox(QStringLiteral("K is too large or too small for these concentrations."));
+        return;
+    }
+    const float K = finiteAsSingle(typedK) ? float(typedK) : 0.0f;
     if (!(K > 0)) {
         msgBox(QStringLiteral("K must be greater than zero."));
         return;
@@ -146,7 +153,7 @@ void equi1::react_Click() {
     default: runs = conc[0] != 0 || conc[2] != 0; break;
     }
     if (!runs) {
-        msgBox(QStringLiteral("No reaction can occur with set concetrations."));
+        msgBox(QStringLiteral("No reaction can occur with set concentrations."));
         return;
     }
     if (!equi2::existing()) {
@@ -231,12 +238,14 @@ void equi2::Form_Load() {
     QStringList speciesNames;
     for (Label* l : setup->names) speciesNames << l->caption();
     initial->setCaption(initialList(initial->caption(), speciesNames, start, b, c, d));
-    K = float(val(setup->eqconst->text()));
+    const double typedK = val(setup->eqconst->text());
+    if (!finiteAsSingle(typedK)) throw std::runtime_error("K is too large or too small for these concentrations.");
+    K = float(typedK);
     Mixture m{a, b, c, double(d), start[0], start[1], start[2], start[3]};
     // The set-up window checks these before it opens this window; opened any other way,
     // a mixture the solver cannot take is refused here the same way.
     if (!(K > 0)) throw std::runtime_error("K must be greater than zero.");
-    if (denominator(m) == 0 && numerator(m) == 0) throw std::runtime_error("No reaction can occur with set concetrations.");
+    if (denominator(m) == 0 && numerator(m) == 0) throw std::runtime_error("No reaction can occur with set concentrations.");
     if (!withinExtentLimit(m, K)) throw std::runtime_error("K is too large or too small for these concentrations.");
     for (int i = 0; i < 4; ++i) {
         moveToTwips(startLabels[i], 2070, topTwipsOf(startLabels[i]));
@@ -266,7 +275,7 @@ void equi2::plotApproach() {
         start[i] = setup ? val(setup->values[i]->caption()) : 0;
         speciesNames << (setup ? setup->names[i]->caption() : QString());
     }
-    ApproachView v{plot, eiimage, startLabels, endLabels, final, 720, false};
+    ApproachView v{plot, eiimage, startLabels, endLabels, final, {initial, final, exit, Label2}};
     drawApproach(v, start, equilibrium, speciesNames, b > 0, d > 0);
 }
 

@@ -2,6 +2,7 @@
 #include "kit.h"
 #include "msgbox.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include "phmodel.h"
 #include "palette.h"
 #include <QAction>
@@ -82,9 +83,10 @@ void ph::substance_Click(int index) {
 }
 
 void ph::dipbut_Click() {
-    // Single precision: "1e400" and 200 digits read as infinity, "nan" and letters as 0.
-    const float c = float(val(Text1->text()));
-    if (!validConcentration(c)) {
+    // Single precision: "1e39", "1e400" and 200 digits cannot be held, "nan" and letters read as 0.
+    const double typed = val(Text1->text());
+    const float c = finiteAsSingle(typed) ? float(typed) : 0.0f;
+    if (!finiteAsSingle(typed) || !validConcentration(c)) {
         msgBox(QStringLiteral("Enter Valid Concentration"));
         Text1->setFocus();
         return;

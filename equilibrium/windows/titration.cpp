@@ -164,6 +164,7 @@ void titration::AcidConc_Change() {
     plot->circle(model.volumeAdded, model.currentPH, 0.5, plot->foreColor);
     drawGrid();
     Label18->setCaption(model.pHText());
+    Gauge1->setForeColor(model.flaskColour());  // the indicator shows the acid's own pH
 }
 
 void titration::BaseConc_Scroll() {
@@ -184,8 +185,8 @@ void titration::optAcid_Click(int Index) {
 void titration::indicator_Click(int k) {
     model.chooseIndicator(k);
     Label19->setCaption(QString::fromLatin1(kIndicators[k].name));
-    const float* c = model.acidColour;
-    Gauge1->setForeColor(QColor(int(roundHalfEvenInt(c[0])), int(roundHalfEvenInt(c[1])), int(roundHalfEvenInt(c[2]))));
+    // The colour the indicator takes at the flask's pH, not its acid form's whatever the pH.
+    Gauge1->setForeColor(model.flaskColour());
 }
 
 void titration::add_MouseDown(float step) {

@@ -314,9 +314,13 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
     raw->protocol_whitelist = av_strdup("file");
     const AVInputFormat* avi = av_find_input_format("avi");
     QByteArray name = QFile::encodeName(path);
-    if (!avi || avformat_open_input(&raw, name.constData(), avi, nullptr) < 0) {
-        // On failure the library has freed the context.
-        why = unreadable;
+    const int opened = avi ? avformat_open_input(&raw, name.constData(), avi, nullptr) : AVERROR_DECODER_NOT_FOUND;
+    if (opened < 0) {
+        // On failure the library has freed the context (or, without the AVI reader, it is ours).
+        if (!avi) avformat_free_context(raw);
+        why = opened == AVERROR(EACCES) || opened == AVERROR(EPERM)
+                  ? QStringLiteral("the file cannot be read: permission denied")
+                  : unreadable;
         return false;
     }
     FormatPtr fmt(raw);

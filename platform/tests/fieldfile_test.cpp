@@ -71,3 +71,50 @@ TEST(FieldFile, MissingDataFileIsReported) {
         EXPECT_TRUE(e.text.contains("no-such-table.dt"));
     }
 }
+
+// A damaged item is quoted short and readable: at most about 60 characters, control
+// characters as escapes, so a 300,000-byte item or a run of NULs gives a one-line message.
+TEST(FieldFile, MessagesQuoteTheBadItemShortAndReadable) {
+    struct Case { QByteArray item; const char* quoted; };
+    const Case cases[] = {
+        {"12x", "\"12x\""},
+        {QByteArray("a\0b\tc\x1b\x7f", 7), "\"a\\0b\\tc\\x1b\\x7f\""},
+        {QByteArray(60, 'x'), nullptr},              // 60 characters: shown whole
+        {QByteArray(300000, '7') + "x", nullptr},    // cut, with its length
+        {QByteArray(5000, '\0'), nullptr},
+    };
+    for (const Case& c : cases) {
+        FieldFile f = FieldFile::fromBytes("1," + c.item + ",3\n", QStringLiteral("test.dt"));
+        f.readDouble();
+        try {
+            f.readDouble();
+            ADD_FAILURE() << "no error for item of " << c.item.size() << " bytes";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.startsWith("The data file \"test.dt\" is damaged: item 2 \"")) << e.text.toStdString();
+            EXPECT_LE(e.text.size(), 160) << e.text.toStdString();
+            for (QChar ch : e.text) EXPECT_TRUE(ch.unicode() >= 0x20) << e.text.toStdString();
+            if (c.quoted) EXPECT_TRUE(e.text.contains(QLatin1String(c.quoted))) << e.text.toStdString();
+        }
+    }
+    EXPECT_EQ(quotedItem(QString(60, 'x')), '"' + QString(60, 'x') + '"');
+    EXPECT_EQ(quotedItem(QString(61, 'x')), "\"" + QString(57, 'x') + "...\" (61 characters)");
+    // An escape is never split: of 40 NULs, 28 show (56 characters), then "...".
+    EXPECT_EQ(quotedItem(QString(40, QChar(0))), "\"" + QString("\\0").repeated(28) + "...\" (40 characters)");
+    // A quoted text where a number belongs is quoted the same way.
+    FieldFile q = FieldFile::fromBytes("\"" + QByteArray(1000, 'q') + "\"", QStringLiteral("test.dt"));
+    try {
+        q.readSingle();
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("(1000 characters)")) << e.text.toStdString();
+        EXPECT_LE(e.text.size(), 180);
+    }
+}
+
+// A file cut inside its last line has no line end after its last item.
+TEST(FieldFile, TellsWhetherTheLastLineWasEnded) {
+    struct Case { const char* bytes; bool ended; };
+    const Case cases[] = {{"1,2\n", true},   {"1,2\r\n  \r\n", true}, {"1,2 \r", true}, {"1,2", false},
+                          {"1,2  ", false}, {"1,2\x1a", false},       {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(ff(c.bytes).lastLineEnded(), c.ended) << c.bytes;
+}

@@ -1,13 +1,13 @@
 #include "plotdata.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <cmath>
-#include <limits>
 
 namespace quindo {
 
 float cellValue(const QString& text) {
     double v = zv::val(text);
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
+    if (!zv::finiteAsSingle(v)) return 0.0f;
     return static_cast<float>(v);
 }
 

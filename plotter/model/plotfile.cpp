@@ -2,6 +2,7 @@
 #include "fieldfile.h"
 #include "numtext.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 
@@ -100,8 +101,8 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         const QString countText = field();
         double count = 0;
         if (!zv::parseNumber(countText, count) || count != std::floor(count))
-            throw OpenError{true, QStringLiteral("The point count \"%1\" of \"%2\" is not a whole number.")
-                                      .arg(countText, name)};
+            throw OpenError{true, QStringLiteral("The point count %1 of \"%2\" is not a whole number.")
+                                      .arg(zv::quotedItem(countText), name)};
         if (count < 0 || count > kMaxPoints)
             throw OpenError{false, QStringLiteral("The file \"%1\" holds %2 points; Quindo holds 0 to %3.")
                                        .arg(name, zv::plainText(count))
@@ -120,11 +121,17 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
 }
 
 PlotFileContents openPlotFile(const QString& path) {
+    // Only a regular file is opened: opening a named pipe waits for a writer that may
+    // never come, and a folder or a device is no data file. (A path to nothing is left
+    // to the opening, which says the file does not exist.)
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: it is not a file that can be read.").arg(path)};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, f.errorString())};
     if (f.size() > kMaxPlotFileBytes) throw tooLarge(path);
-    // A device that tells no size (a pipe) is read no further than the limit either.
+    // A file that grows after its size was asked is read no further than the limit either.
     const QByteArray bytes = f.read(kMaxPlotFileBytes + 1);
     if (bytes.size() > kMaxPlotFileBytes) throw tooLarge(path);
     if (f.error() != QFileDevice::NoError)

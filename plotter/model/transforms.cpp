@@ -1,14 +1,12 @@
 #include "transforms.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace quindo {
 
 namespace {
-constexpr double kFloatMax = std::numeric_limits<float>::max();
-bool fitsSingle(double r) { return std::isfinite(r) && std::fabs(r) <= kFloatMax; }
 const QString kTooBig = QStringLiteral("No can do-- numbers too big");
 } // namespace
 
@@ -33,7 +31,7 @@ QString axisName(int col) { return col == 1 ? QStringLiteral("x") : QStringLiter
 Outcome addConstant(Column& v, int col, int n, double c) {
     n = std::min(n, kMaxPoints);
     for (int k = 1; k <= n; ++k)
-        if (!fitsSingle(double(v[k]) + c))
+        if (!zv::finiteAsSingle(double(v[k]) + c))
             return Outcome::refused(kTooBig, QStringLiteral("Add a constant to %1-values").arg(axisName(col)));
     for (int k = 1; k <= n; ++k) v[k] = static_cast<float>(double(v[k]) + c);
     return Outcome::done();
@@ -42,7 +40,7 @@ Outcome addConstant(Column& v, int col, int n, double c) {
 Outcome multiplyConstant(Column& v, int col, int n, double factor) {
     n = std::min(n, kMaxPoints);
     for (int k = 1; k <= n; ++k)
-        if (!fitsSingle(double(v[k]) * factor))
+        if (!zv::finiteAsSingle(double(v[k]) * factor))
             return Outcome::refused(kTooBig, QStringLiteral("Multiply %1-values by a constant").arg(axisName(col)));
     for (int k = 1; k <= n; ++k) v[k] = static_cast<float>(double(v[k]) * factor);
     return Outcome::done();
@@ -62,7 +60,7 @@ Outcome raisePower(Column& v, int col, int n, double p) {
     Column saved = v;
     for (int k = 1; k <= n; ++k) {
         const double r = std::pow(double(v[k]), p);
-        if (!fitsSingle(r)) {
+        if (!zv::finiteAsSingle(r)) {
             for (int i = 1; i <= k; ++i) v[i] = saved[i];
             return {Outcome::Restored, QStringLiteral("Unable to Complete- Complex Results!"),
                     QStringLiteral("Raise to a Power")};
@@ -129,7 +127,7 @@ Outcome derivative(Column& x, Column& y, int n) {
         const float dx = x[k + 1] - x[k];
         const double slope = double(dy) / double(dx);
         const double mid = (double(x[k]) + double(x[k + 1])) / 2;
-        if (!std::isfinite(dy) || !fitsSingle(slope)) return cannot;
+        if (!std::isfinite(dy) || !zv::finiteAsSingle(slope)) return cannot;
         nx[k] = static_cast<float>(mid);
         ny[k] = static_cast<float>(slope);
     }

@@ -92,6 +92,32 @@ TEST(PlotFileFaults, AFileOverOneMebibyteIsRefusedUnread) {
     EXPECT_EQ(c.labels[2], "t");
 }
 
+// Open File reads regular files only: a named pipe would keep it waiting for a writer
+// for ever, a folder is no data file. A path to nothing says the file does not exist.
+TEST(PlotFileFaults, OpenFileRefusesPipesAndFolders) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.dat");
+    quindo::test::GuardedFifo fifo(pipe);
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+    for (const QString& path : {pipe, dir.filePath("folder.dat")}) {
+        try {
+            openPlotFile(path);
+            ADD_FAILURE() << "opened " << path.toStdString();
+        } catch (const OpenError& e) {
+            EXPECT_FALSE(e.incompatible);
+            EXPECT_TRUE(e.text.contains(path) && e.text.contains("not a file")) << e.text.toStdString();
+        }
+    }
+    EXPECT_FALSE(fifo.released()) << "Open File waited on the pipe";
+    try {
+        openPlotFile(dir.filePath("none.dat"));
+        ADD_FAILURE();
+    } catch (const OpenError& e) {
+        EXPECT_TRUE(e.text.contains("none.dat") && !e.text.contains("not a file")) << e.text.toStdString();
+    }
+}
+
 // The Open File harness starts from files that Save File wrote: each seed is exactly the
 // bytes a save of its own contents gives. ZV_WRITE_SEEDS=1 writes them afresh.
 TEST(PlotFileFaults, SeedFilesAreWhatSaveFileWrites) {

@@ -633,6 +633,21 @@ TEST_F(Quindo, BadFilesLeaveEverythingAsItWas) {
     w->mnuload_Click();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("missing.dat"));
+    // A named pipe and a folder are refused at once: the window never waits on a pipe.
+    quindo::test::GuardedFifo fifo(dir.filePath("pipe.dat"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+    for (const char* name : {"pipe.dat", "folder.dat"}) {
+        openPath = dir.filePath(name);
+        msgs.clear();
+        w->mnuload_Click();
+        ASSERT_EQ(msgs.size(), 1u) << name;
+        EXPECT_TRUE(msgs[0].text.startsWith("Error- Please Try again.\r\n")) << msgs[0].text.toStdString();
+        EXPECT_TRUE(msgs[0].text.contains(openPath)) << msgs[0].text.toStdString();
+        EXPECT_EQ(w->cellText(1, 1), "3") << name;
+        EXPECT_TRUE(w->Text1->isEnabled());
+    }
+    EXPECT_FALSE(fifo.released()) << "Open File waited on the pipe";
     // a cancelled dialog changes nothing
     openPath.clear();
     msgs.clear();

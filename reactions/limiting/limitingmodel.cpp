@@ -41,16 +41,16 @@ StoichSet readStoichSet(FieldFile& f) {
                 const QString& text = rec.field[k];
                 double v = 0;
                 if (!parseNumber(text, v))
-                    bad(f, first + k, QStringLiteral("(\"%1\") is not a number: the %2 of the %3 of reaction %4")
-                                          .arg(text, what, QLatin1String(kSpeciesName[s])).arg(r + 1));
+                    bad(f, first + k, QStringLiteral("(%1) is not a number: the %2 of the %3 of reaction %4")
+                                          .arg(quotedItem(text), what, QLatin1String(kSpeciesName[s])).arg(r + 1));
                 // The reactants' values divide; a negative amount or mass has no meaning.
                 if (reactant && v <= 0)
                     bad(f, first + k, QStringLiteral("(%1) must be above 0: the %2 of the %3 of reaction %4")
-                                          .arg(text, what, QLatin1String(kSpeciesName[s])).arg(r + 1));
+                                          .arg(quotedItem(text), what, QLatin1String(kSpeciesName[s])).arg(r + 1));
                 // Product 2's coefficient may be 0 or less (one product); masses never below 0.
                 if (!reactant && v < 0 && !(species == Product2 && k % 3 == 0))
                     bad(f, first + k, QStringLiteral("(%1) must not be negative: the %2 of the %3 of reaction %4")
-                                          .arg(text, what, QLatin1String(kSpeciesName[s])).arg(r + 1));
+                                          .arg(quotedItem(text), what, QLatin1String(kSpeciesName[s])).arg(r + 1));
             }
         }
         // Every product amount is at most the largest moles either reactant can bring

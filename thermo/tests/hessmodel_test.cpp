@@ -1,7 +1,9 @@
 // The Hess's-law tables and the running sum, checked against sums worked by hand.
 #include "hessmodel.h"
+#include "datapaths.h"
 #include "fieldfile.h"
 #include "numtext.h"
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -10,10 +12,10 @@ using namespace zv::thermo;
 
 namespace {
 
-HessData fromText(const char* labels, const char* reactions) {
+HessData fromText(const QByteArray& labels, const QByteArray& reactions) {
     HessData d;
-    FieldFile l = FieldFile::fromBytes(QByteArray(labels), QStringLiteral("dtxt\\labels.txt"));
-    FieldFile r = FieldFile::fromBytes(QByteArray(reactions), QStringLiteral("dtxt\\reaction.txt"));
+    FieldFile l = FieldFile::fromBytes(labels, QStringLiteral("dtxt\\labels.txt"));
+    FieldFile r = FieldFile::fromBytes(reactions, QStringLiteral("dtxt\\reaction.txt"));
     readLabels(l, d);
     readReactions(r, d);
     return d;
@@ -37,11 +39,11 @@ TEST(HessReaders, GoodFilesLoad) {
     EXPECT_EQ(forwardLine(split, 0), forwardLine(d, 0));
     HessData two = fromText(kLabels, "-393.5, 2, 1, 0, 1, 1, 1, -1, 2, 0.5, 0, 1, -2, 1");
     EXPECT_EQ(two.reactionTable.size(), 2u);
-    // Empty reaction file: no records. The last index wins; index 100 is the largest.
-    EXPECT_TRUE(fromText(kLabels, "").reactionTable.empty());
-    HessData l = fromText("100,\"Xx\"\n5,\"A\"\n5,\"B\"", "");
+    // The last index wins; index 100 is the largest.
+    HessData l = fromText("100,\"Xx\"\n5,\"A\"\n5,\"B\"", "1, 1, 1, 100, 1, -1, 5");
     EXPECT_EQ(l.labelTable[100], QStringLiteral("Xx"));
     EXPECT_EQ(l.labelTable[5], QStringLiteral("B"));
+    EXPECT_EQ(forwardLine(l, 0), QStringLiteral(" 1B ->  1Xx   dH = -1.00"));
 }
 
 TEST(HessReaders, FaultsNameTheFile) {
@@ -58,6 +60,14 @@ TEST(HessReaders, FaultsNameTheFile) {
         {kLabels, "-393.5, 1, 1, 101, 0", "reaction.txt"},     // species outside 0..100
         {kLabels, "-393.5, 1, 1, -3, 0", "reaction.txt"},
         {kLabels, "1e999, 0, 0", "reaction.txt"},
+        // Empty or partial tables: nothing to list, or a species the lists cannot name
+        // (a labels file without its first record loses carbon from every reaction).
+        {kLabels, "", "reaction.txt"},
+        {kLabels, " \r\n\r\n", "reaction.txt"},
+        {"", kCO2, "labels.txt"},
+        {"1,\"O2\"\n2,\"CO2\"\n", kCO2, "labels.txt"},        // species 0 unnamed
+        {"0,\"C\"\n1,\"\"\n2,\"CO2\"\n", kCO2, "labels.txt"},  // species 1 named blank
+        {kLabels, "0.5, 1, 0.5, 7, 0", "labels.txt"},          // species 7 unnamed
     };
     for (const Case& c : cases) {
         try {
@@ -65,6 +75,31 @@ TEST(HessReaders, FaultsNameTheFile) {
             ADD_FAILURE() << c.labels << " / " << c.reactions;
         } catch (const DataError& e) {
             EXPECT_TRUE(e.text.contains(QLatin1String(c.file))) << e.text.toStdString();
+        }
+    }
+}
+
+// The shipped tables hold every species of the Reaction menu's targets; a reaction table
+// cut at a record's end, or labels without one of those names, do not.
+TEST(HessReaders, TablesMustHoldTheTargetsSpecies) {
+    QFile lf(dataPath(QStringLiteral("dtxt\\labels.txt"))), rf(dataPath(QStringLiteral("dtxt\\reaction.txt")));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly) && rf.open(QIODevice::ReadOnly));
+    const QByteArray labels = lf.readAll(), reactions = rf.readAll();
+    EXPECT_NO_THROW(checkTargets(fromText(labels, reactions)));
+    EXPECT_NO_THROW(loadHessData());
+    // The first 30 of 31 records: SrBr2 (the last record's) is in no reaction.
+    const QByteArray cut = reactions.left(reactions.lastIndexOf("-717.52"));
+    struct Case { QByteArray labels, reactions; const char* file; const char* says; };
+    const Case cases[] = {
+        {labels, cut, "reaction.txt", "SrBr2"},
+        {QByteArray(labels).replace("\"CH4\"", "\"Methane\""), reactions, "labels.txt", "CH4"},
+    };
+    for (const Case& c : cases) {
+        try {
+            checkTargets(fromText(c.labels, c.reactions));
+            ADD_FAILURE() << c.says;
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.contains(QLatin1String(c.file)) && e.text.contains(QLatin1String(c.says))) << e.text.toStdString();
         }
     }
 }
@@ -84,11 +119,10 @@ TEST(HessLines, ListTexts) {
     HessData d = fromText(kLabels, kCO2);
     EXPECT_EQ(forwardLine(d, 0), QStringLiteral(" 1CO2 ->  1C +  1O2   dH = 393.50"));
     EXPECT_EQ(reverseLine(d, 0), QStringLiteral(" 1C +  1O2 ->  1CO2   dH = -393.50"));
-    // dH 0.5: no digit before the point in the lists; a side with count 0 prints nothing;
-    // an unnamed species prints its coefficient alone.
-    HessData h = fromText(kLabels, "0.5, 1, 0.5, 7, 0");
-    EXPECT_EQ(reverseLine(h, 0), QStringLiteral(" .5 ->    dH = .50"));
-    EXPECT_EQ(forwardLine(h, 0), QStringLiteral(" ->  .5   dH = -.50"));
+    // dH 0.5: no digit before the point in the lists; a side with count 0 prints nothing.
+    HessData h = fromText(kLabels, "0.5, 1, 0.5, 1, 0");
+    EXPECT_EQ(reverseLine(h, 0), QStringLiteral(" .5O2 ->    dH = .50"));
+    EXPECT_EQ(forwardLine(h, 0), QStringLiteral(" ->  .5O2   dH = -.50"));
     struct Case { float c; const char* text; };
     for (const Case& c : {Case{1, " 1"}, Case{0.5f, " .5"}, Case{2.5f, " 2.5"}, Case{-2, "-2"}})
         EXPECT_EQ(coefText(c.c), QLatin1String(c.text));

@@ -164,16 +164,29 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
     const QString saved = dataRoot();
     const QString root = tmp.path();
     QDir(root).mkpath(QStringLiteral("dtxt"));
-    QFile::copy(saved + QStringLiteral("/dtxt/labels.txt"), root + QStringLiteral("/dtxt/labels.txt"));
+    QFile shippedLabels(saved + QStringLiteral("/dtxt/labels.txt"));
+    ASSERT_TRUE(shippedLabels.open(QIODevice::ReadOnly));
+    const QByteArray labels = shippedLabels.readAll();
+    // The shipped labels without their first record (species 0, carbon).
+    const QByteArray withoutCarbon = labels.mid(labels.indexOf('\n') + 1);
     setDataRoot(root);
-    struct Case { const char* reactions; const char* expect; };
+    struct Case { QByteArray labels; const char* reactions; const char* expect; };
     const Case cases[] = {
-        {nullptr, "reaction.txt"},                        // missing
-        {"-393.5, 2, 1, 0, 1", "reaction.txt"},           // cut inside a record
-        {"-393.5, 1, 1, 200, 0", "reaction.txt"},         // species out of range
+        {labels, nullptr, "reaction.txt"},                        // missing
+        {labels, "-393.5, 2, 1, 0, 1", "reaction.txt"},           // cut inside a record
+        {labels, "-393.5, 1, 1, 200, 0", "reaction.txt"},         // species out of range
+        {labels, "", "reaction.txt"},                             // empty
+        {"", "-393.5, 2, 1, 0, 1, 2, 1, -1, 14", "labels.txt"},   // empty labels
+        {withoutCarbon, "-393.5, 2, 1, 0, 1, 2, 1, -1, 14", "labels.txt"},
+        {labels, "-393.5, 2, 1, 0, 1, 2, 1, -1, 14", "reaction.txt"},  // far fewer records than the menu needs
     };
     for (const Case& c : cases) {
         QFile::remove(root + QStringLiteral("/dtxt/reaction.txt"));
+        QFile::remove(root + QStringLiteral("/dtxt/labels.txt"));
+        QFile l(root + QStringLiteral("/dtxt/labels.txt"));
+        ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+        l.write(c.labels);
+        l.close();
         if (c.reactions) {
             QFile f(root + QStringLiteral("/dtxt/reaction.txt"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -182,6 +195,7 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
         msgs.clear();
         EXPECT_EQ(hess::show(), nullptr);
         flush();
+        EXPECT_EQ(hess::existing(), nullptr);
         ASSERT_FALSE(msgs.empty());
         EXPECT_TRUE(msgs.back().text.contains(QLatin1String(c.expect))) << msgs.back().text.toStdString();
     }

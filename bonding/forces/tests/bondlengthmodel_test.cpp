@@ -3,6 +3,7 @@
 #include "bondlengthmodel.h"
 #include "datapaths.h"
 #include "fieldfile.h"
+#include <QFile>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -11,12 +12,23 @@ using zv::DataError;
 using zv::FieldFile;
 
 namespace {
-Table tableOf(const QByteArray& text) {
-    FieldFile f = FieldFile::fromBytes(text, QStringLiteral("dtxt\\hfdata.txt"));
+Table tableOf(const QByteArray& text, const QString& name = QStringLiteral("dtxt\\hfdata.txt")) {
+    FieldFile f = FieldFile::fromBytes(text, name);
     return readTable(f);
 }
-// 1.72 .. 1.74 bohr.
-const QByteArray small = "1.72, -1.0\r\n1.73, -2.0\r\n1.74, -1.5\r\n";
+// Lengths first/100 .. last/100 bohr, each with energy -1 hartree, one pair a line.
+QByteArray gridText(int first, int last) {
+    QByteArray text;
+    for (int i = first; i <= last; ++i) text += QByteArray::number(i / 100.0, 'f', 2) + ", -1\r\n";
+    return text;
+}
+// The window's range, 0.00 .. 4.50 bohr, with -1.0, -2.0 and -1.5 hartree at 1.72 .. 1.74.
+const QByteArray small = gridText(0, 171) + "1.72, -1.0\r\n1.73, -2.0\r\n1.74, -1.5\r\n" + gridText(175, 450);
+
+QByteArray shipped(const char* file) {
+    QFile f(zv::dataPath(QStringLiteral("dtxt\\") + QLatin1String(file)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 } // namespace
 
 TEST(BondLengthModel, ReaderRefusesDamagedTablesNamingFileAndPair) {
@@ -41,9 +53,40 @@ TEST(BondLengthModel, ReaderRefusesDamagedTablesNamingFileAndPair) {
             EXPECT_TRUE(e.text.contains(QString::fromLatin1(c.says))) << e.text.toStdString();
         }
     }
-    QByteArray full;
-    for (int i = 0; i < 1000; ++i) full += QByteArray::number(i / 100.0, 'f', 2) + ", -1\n";
-    EXPECT_EQ(tableOf(full).length.size(), 1000u);
+    EXPECT_EQ(tableOf(gridText(0, 999)).length.size(), 1000u);
+    EXPECT_EQ(tableOf(gridText(1, 450) + "\r\n \r\n").length.size(), 450u);  // 0.01 .. 4.50, blank lines after
+}
+
+// A table cut short, or one that lacks lengths the window looks up, is refused naming the
+// file: the shipped HCl table cut inside a number would read 227 of its 451 pairs, the
+// last energy -4 instead of -455.21 hartree.
+TEST(BondLengthModel, ReaderRefusesCutAndIncompleteTables) {
+    const QByteArray hcl = shipped("hcldata.txt");
+    ASSERT_EQ(tableOf(hcl, QStringLiteral("dtxt\\hcldata.txt")).length.size(), 451u);
+    const int line227 = hcl.indexOf("2.26, ");
+    ASSERT_GT(line227, 0);
+    const QByteArray cutInNumber = hcl.left(line227 + 8);  // "2.26, -4"
+    ASSERT_TRUE(cutInNumber.endsWith("2.26, -4"));
+    const QByteArray lastCut = hcl.left(hcl.size() - 12);  // "4.50, -455": the last number lost its decimals
+    struct Case { QByteArray text; const char* says; };
+    const Case cases[] = {
+        {cutInNumber, "cut short"},
+        {lastCut, "cut short"},
+        {hcl.left(line227), "incomplete"},                       // cut at a line's end: 0.00 .. 2.25
+        {gridText(0, 449), "incomplete"},                        // stops at 4.49
+        {gridText(2, 450), "incomplete"},                        // starts at 0.02
+        {gridText(0, 199) + gridText(201, 450), "incomplete"},  // 2.00 missing
+        {gridText(0, 450).trimmed(), "cut short"},               // no line end after the last
+    };
+    for (const Case& c : cases) {
+        try {
+            tableOf(c.text, QStringLiteral("dtxt\\hcldata.txt"));
+            ADD_FAILURE() << "accepted: " << c.text.right(30).toStdString();
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.contains("hcldata.txt")) << e.text.toStdString();
+            EXPECT_TRUE(e.text.contains(QString::fromLatin1(c.says))) << e.text.toStdString();
+        }
+    }
 }
 
 TEST(BondLengthModel, ShippedTablesHaveTheirMinimumAtReWithDepthD0) {
@@ -72,8 +115,9 @@ TEST(BondLengthModel, LookupRoundsToTwoDecimalsAndFindsOnlyTabulatedLengths) {
     EXPECT_DOUBLE_EQ(toGrid(1.7349), 1.73);
     EXPECT_DOUBLE_EQ(toGrid(1.735), 1.74);
     EXPECT_DOUBLE_EQ(energyAt(t, 0.5, 1.73287), -1.5);
-    EXPECT_DOUBLE_EQ(energyAt(t, 0.5, 1.71), 0);  // not tabulated
-    EXPECT_FALSE(t.at(2.0).has_value());
+    EXPECT_DOUBLE_EQ(energyAt(t, 0.5, 1.71), -0.5);
+    EXPECT_DOUBLE_EQ(energyAt(t, 0.5, 4.51), 0);  // not tabulated
+    EXPECT_FALSE(t.at(4.51).has_value());
 }
 
 TEST(BondLengthModel, ComputeEAddsEachRoundedLengthOnce) {
@@ -85,30 +129,34 @@ TEST(BondLengthModel, ComputeEAddsEachRoundedLengthOnce) {
     EXPECT_NEAR(r.R, 1.73287, 1e-5);
     EXPECT_DOUBLE_EQ(r.point.length, 1.73);
     EXPECT_DOUBLE_EQ(r.point.energy, -1.5);
+    // The table starts at 0.00 bohr, yet no bond is that short: an empty box, 0 and a
+    // length that rounds to 0.00 bohr (0.002 angstrom = 0.0038 bohr) add no point, while
+    // 0.003 angstrom (0.0057 bohr) rounds to 0.01. 2.4 angstrom is 4.535 bohr, past 4.50.
     struct Case { const char* typed; Add outcome; };
     const Case cases[] = {{"", Add::OutOfRange},      {"abc", Add::OutOfRange},  {"1e308", Add::OutOfRange},
-                          {"-1", Add::OutOfRange},    {"0.9", Add::OutOfRange},  {"0.93", Add::OutOfRange},
+                          {"-1", Add::OutOfRange},    {"0", Add::OutOfRange},    {"0.002", Add::OutOfRange},
+                          {"-0.001", Add::OutOfRange}, {"2.4", Add::OutOfRange},
                           {"0.917", Add::Duplicate},  {"0.9180", Add::Duplicate}, {"0.9206", Add::Added},
-                          {"0.9102", Add::Added},     {" 0.9 2 06", Add::Duplicate}};
+                          {"0.9102", Add::Added},     {" 0.9 2 06", Add::Duplicate}, {"0.003", Add::Added}};
     for (const Case& c : cases) EXPECT_EQ(addPoint(pts, t, 0.5, QString::fromLatin1(c.typed)).outcome, c.outcome) << c.typed;
-    // Entered 1.73, 1.74, 1.72: listed ascending.
-    ASSERT_EQ(pts.size(), 3u);
-    EXPECT_DOUBLE_EQ(pts[0].length, 1.72);
-    EXPECT_DOUBLE_EQ(pts[1].length, 1.73);
-    EXPECT_DOUBLE_EQ(pts[2].length, 1.74);
-    // A length inside the range that the table lacks is refused, not stored with energy 0.
-    const Table gap = tableOf("1.72, -1.0\n1.74, -1.5\n");
+    // Entered 1.73, 1.74, 1.72, 0.01: listed ascending.
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_DOUBLE_EQ(pts[0].length, 0.01);
+    EXPECT_DOUBLE_EQ(pts[1].length, 1.72);
+    EXPECT_DOUBLE_EQ(pts[2].length, 1.73);
+    EXPECT_DOUBLE_EQ(pts[3].length, 1.74);
+    // A length inside the table's range that it lacks (beyond the window's 4.50 bohr) is
+    // refused, not stored with energy 0.
+    const Table gap = tableOf(gridText(0, 450) + "4.60, -1.5\n");
     std::vector<Point> none;
-    EXPECT_EQ(addPoint(none, gap, 0, QString::number(1.73 * 0.52918)).outcome, Add::NotInTable);
+    EXPECT_EQ(addPoint(none, gap, 0, QString::number(4.55 * 0.52918)).outcome, Add::NotInTable);
     EXPECT_TRUE(none.empty());
 }
 
 TEST(BondLengthModel, AtMostFiveHundredPoints) {
-    QByteArray text;
-    for (int i = 0; i < 1000; ++i) text += QByteArray::number(i / 100.0, 'f', 2) + ", -1\n";
-    const Table t = tableOf(text);
+    const Table t = tableOf(gridText(0, 999));
     std::vector<Point> pts;
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(addPoint(pts, t, 0, QString::number(i / 100.0 * 0.52918, 'f', 6)).outcome, Add::Added);
+    for (int i = 1; i <= 500; ++i) ASSERT_EQ(addPoint(pts, t, 0, QString::number(i / 100.0 * 0.52918, 'f', 6)).outcome, Add::Added);
     EXPECT_EQ(addPoint(pts, t, 0, QString::number(9.0 * 0.52918, 'f', 6)).outcome, Add::Full);
     EXPECT_EQ(pts.size(), 500u);
 }

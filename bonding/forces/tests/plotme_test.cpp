@@ -69,14 +69,18 @@ TEST_F(ForceWindowTest, PlotmeComputeEListsEachLengthOnceInOrder) {
         EXPECT_EQ(w->Rinput->text(), "") << bad;
     }
     EXPECT_EQ(w->userPoints[0].size(), 3u);
-    // The tables start at 0.00 bohr: an empty box or a text without a number reads as 0,
-    // which is a length of the table.
-    compute(w, "");
-    EXPECT_EQ(w->Rinput->text(), "0.00");
-    compute(w, "abc");
-    EXPECT_EQ(w->Rinput->text(), "abc");
-    ASSERT_EQ(w->userPoints[0].size(), 4u);
-    EXPECT_EQ(w->DataGrid->text(0, 0), "0.00");
+    // The tables start at 0.00 bohr, but no bond is that short: an empty box, a text
+    // without a number, 0 and a length that rounds to 0.00 bohr add no point and empty
+    // the box, the energy shown stays that of the last point.
+    const QString energyShown = w->Eoutput->caption();
+    for (const char* none : {"", "abc", "0", "0.00", "-0.5", "0.001"}) {
+        compute(w, QString::fromLatin1(none));
+        EXPECT_EQ(w->Rinput->text(), "") << none;
+    }
+    EXPECT_EQ(w->Eoutput->caption(), energyShown);
+    ASSERT_EQ(w->userPoints[0].size(), 3u);
+    EXPECT_EQ(w->DataGrid->text(0, 0), "0.50");
+    EXPECT_EQ(w->DataGrid->text(3, 0), "");
     EXPECT_TRUE(msgs.empty());
     QTest::mouseClick(w->ClearData, Qt::LeftButton);
     EXPECT_TRUE(w->userPoints[0].empty());
@@ -221,4 +225,21 @@ TEST_F(ForceWindowTest, PlotmeDamagedTableIsReportedAndTheWindowNotShown) {
     EXPECT_TRUE(msgs.back().text.contains("hcldata.txt")) << msgs.back().text.toStdString();
     EXPECT_TRUE(msgs.back().text.contains("pair 3")) << msgs.back().text.toStdString();
     EXPECT_EQ(plotme::existing(), nullptr);
+
+    // The shipped table cut in the middle of a number, and cut at a line's end.
+    QFile shipped(root + "/dtxt/hcldata.txt");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray hcl = shipped.readAll();
+    for (const QByteArray& cut : {hcl.left(hcl.indexOf("2.26, ") + 8), hcl.left(hcl.indexOf("2.26, "))}) {
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write(cut);
+        bad.close();
+        msgs.clear();
+        setDataRoot(dir.path());
+        EXPECT_EQ(plotme::show(), nullptr);
+        setDataRoot(root);
+        ASSERT_FALSE(msgs.empty());
+        EXPECT_TRUE(msgs.back().text.contains("hcldata.txt")) << msgs.back().text.toStdString();
+        EXPECT_EQ(plotme::existing(), nullptr);
+    }
 }

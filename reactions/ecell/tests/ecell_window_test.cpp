@@ -112,12 +112,12 @@ TEST_F(EcellWindowTest, ElectrodesChosenByTheOptionButtons) {
         {"aag", "ccu", 100, 100, "-460 mV", Arrows::WireLeftBridgeRight, "Ag", "Cu", "Ag", "Agion", "Cu", "Cuion", "Agflip", "Curxn"},
         {"aal", "ch2", 100, 100, " 1.66 V", Arrows::WireRightBridgeLeft, "Al", "Pt", "Al", "Alion", "H", "Hion", "Alrxn", "Hflip"},
         {"aal", "cag", 100, 100, " 2.46 V", Arrows::WireRightBridgeLeft, "Al", "Ag", "Al", "Alion", "Ag", "Agion", "Alrxn", "Agflip"},
-        {"aag", "cag", 50, 100, " 17.82 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
+        {"aag", "cag", 50, 100, " 17.80 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
         {"azn", "ccu", 50, 100, " 1.10 V", Arrows::WireRightBridgeLeft, "Zn", "Cu", "wee", "Znion", "Cu", "Cuion", "Znrxn", "Cuflip"},
         {"acu", "czn", 50, 100, "-1.091 V", Arrows::WireLeftBridgeRight, "Cu", "Zn", "Cu", "Cuion", "wee", "Znion", "Cuflip", "Znrxn"},
-        {"aag", "cag", 1, 100, " 118.4 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
-        {"aag", "cag", 100, 1, "-118.4 mV", Arrows::WireLeftBridgeRight, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agflip", "Agrxn"},
-        {"ah2", "ch2", 1, 100, " 118.4 mV", Arrows::WireRightBridgeLeft, "Pt", "Pt", "H", "Hion", "H", "Hion", "Hrxn", "Hflip"},
+        {"aag", "cag", 1, 100, " 118.3 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
+        {"aag", "cag", 100, 1, "-118.3 mV", Arrows::WireLeftBridgeRight, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agflip", "Agrxn"},
+        {"ah2", "ch2", 1, 100, " 118.3 mV", Arrows::WireRightBridgeLeft, "Pt", "Pt", "H", "Hion", "H", "Hion", "Hrxn", "Hflip"},
         {"acd", "csn", 100, 100, " 260 mV", Arrows::WireRightBridgeLeft, "Cd", "Sn", "Cd", "Cdion", "Sn", "Snion", "Cdrxn", "Snflip"},
         // The same electrode on both sides at equal concentrations: exactly 0, no arrows.
         {"acu", "ccu", 37, 37, " 0 mV", Arrows::Hidden, "Cu", "Cu", "Cu", "Cuion", "Cu", "Cuion", "Curxn", "Curxn"},
@@ -161,7 +161,7 @@ TEST_F(EcellWindowTest, ScrollBarsSetTheConcentrationsInHundredths) {
     EXPECT_EQ(w->Label3->text(), "1");  // untouched until its own bar moves
     w->HScroll1->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(w->Label2->text(), " .01M");
-    EXPECT_EQ(w->volts->text(), " 118.4 mV");
+    EXPECT_EQ(w->volts->text(), " 118.3 mV");
     EXPECT_EQ(arrowsOf(w), Arrows::WireRightBridgeLeft);
     w->HScroll2->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(w->Label3->text(), " .01M");
@@ -170,7 +170,7 @@ TEST_F(EcellWindowTest, ScrollBarsSetTheConcentrationsInHundredths) {
     EXPECT_FLOAT_EQ(w->rightConcentration, 0.01f);
     w->HScroll1->bar()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(w->Label2->text(), " 1M");
-    EXPECT_EQ(w->volts->text(), "-118.4 mV");
+    EXPECT_EQ(w->volts->text(), "-118.3 mV");
     EXPECT_LT(w->cellVoltage, 0);
     EXPECT_EQ(arrowsOf(w), Arrows::WireLeftBridgeRight);
     EXPECT_TRUE(shows(w->rxn, "ZVpicts\\Agflip.bmp"));
@@ -191,7 +191,7 @@ TEST_F(EcellWindowTest, NoSelectedOptionMeansZinc) {
     EXPECT_TRUE(shows(w->asol2, "ZVpicts\\wee.bmp"));
     EXPECT_TRUE(shows(w->csol2, "ZVpicts\\wee.bmp"));
     EXPECT_TRUE(shows(w->negion, "ZVpicts\\Znion.bmp"));
-    EXPECT_EQ(w->volts->text(), " 8.910 mV");  // 0.025711 / 2 x ln 2
+    EXPECT_EQ(w->volts->text(), " 8.904 mV");  // 0.025693 / 2 x ln 2 = 8.9045 mV, cut
 }
 
 // Every picture the window can ask for is there, of the size its holder shows, and the

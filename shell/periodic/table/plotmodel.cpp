@@ -1,6 +1,7 @@
 #include "plotmodel.h"
 #include "elements.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <cmath>
 
 namespace zv::periodic {
@@ -27,7 +28,7 @@ std::vector<float> densities(const ElementData& d) {
     std::vector<float> v(ElementData::kArraySize + 1, 0.0f);
     for (int k = 1; k <= ElementData::kLast; ++k) {
         const double x = val(d.densityText[k]);
-        v[k] = std::isfinite(x) ? float(x) : 0.0f;
+        v[k] = finiteAsSingle(x) ? float(x) : 0.0f;  // the load refuses a table with such a text
     }
     return v;
 }

@@ -2,6 +2,7 @@
 #include "elements.h"
 #include "fieldfile.h"
 #include "numtext.h"
+#include "singleprecision.h"
 #include <cmath>
 
 namespace zv::periodic {
@@ -32,6 +33,14 @@ ElementData ElementData::load() {
     // before anything of the window is shown.
     d.elementSymbol = readTextTable(QStringLiteral("atsym.dt"), kLast, kArraySize);
     d.densityText = readTextTable(QStringLiteral("atdens.dt"), kLast, kArraySize);
+    // The density plot takes the leading number of each text as a single-precision value:
+    // one beyond that range (1e39) would become infinite there and its segment vanish.
+    for (int k = 1; k <= kLast; ++k)
+        if (!finiteAsSingle(val(d.densityText[k])))
+            throw DataError(QStringLiteral("The data file \"dtxt\\atdens.dt\" is damaged: item %1 %2 is too large "
+                                           "for a single-precision number.")
+                                .arg(k)
+                                .arg(quotedItem(d.densityText[k])));
     d.elementName = readTextTable(QStringLiteral("atnames.dt"), kLast, kArraySize);
     d.atomicWeight = readSingleTable(QStringLiteral("atweight.dt"), kLast, kArraySize);
     d.ionizationEnergy = readSingleTable(QStringLiteral("ie.dt"), kLast, kArraySize);

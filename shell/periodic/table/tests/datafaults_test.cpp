@@ -5,6 +5,7 @@
 #include "fieldfile.h"
 #include "msgbox.h"
 #include "periodic.h"
+#include "plotmodel.h"
 #include "tablemodel.h"
 #include "flushevents.h"
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace zv::periodic { void registerTableWindows(); }
 
@@ -32,15 +34,18 @@ bool copyTables(const QString& to) {
     return true;
 }
 
-// The group number of element `k` replaced by `item` in the copy's gn.dt.
-bool damageGroup(const QString& root, int k, const QByteArray& item) {
-    QFile f(root + "/dtxt/gn.dt");
+// Item `k` (one a line) of the copy's table `file` replaced by `item`.
+bool damageItem(const QString& root, const char* file, int k, const QByteArray& item) {
+    QFile f(root + "/dtxt/" + file);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QList<QByteArray> lines = f.readAll().split('\n');
     f.close();
     lines[k - 1] = item + "\r";
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(lines.join('\n')) > 0;
 }
+
+// The group number of element `k` replaced by `item` in the copy's gn.dt.
+bool damageGroup(const QString& root, int k, const QByteArray& item) { return damageItem(root, "gn.dt", k, item); }
 
 // Every file below a folder with its size, time and contents' hash.
 QStringList tree(const QString& root) {
@@ -108,6 +113,30 @@ TEST(GroupNumbers, TheWindowSaysSoOnceAndStaysShut) {
     EXPECT_EQ(zv::periodic::periodic::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("gn.dt")) << msgs[0].text.toStdString();
+}
+
+// The density plot holds each density in single precision: a text whose number is finite
+// as a double but not as a float (1e39) stops the table, naming the file, as one that
+// overflows a double does. The largest single-precision value still reads.
+TEST(Densities, ATextBeyondSinglePrecisionStopsTheTableNamingTheFile) {
+    struct Case { const char* item; bool refused; };
+    const Case cases[] = {{"\"1e39\"", true},     {"\"-1e39\"", true},   {"\"3.5e38 g\"", true}, {"\"1e400\"", true},
+                          {"\"3.4e38\"", false}, {"\"1e-50\"", false}, {"\"n/a\"", false}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(copyTables(dir.path()));
+        ASSERT_TRUE(damageItem(dir.path(), "atdens.dt", 26, c.item));
+        setDataRoot(dir.path());
+        try {
+            const ElementData d = ElementData::load();
+            EXPECT_FALSE(c.refused) << c.item << " was taken for a density";
+            for (float v : atomicValues(d, AtomicItem::Density)) EXPECT_TRUE(std::isfinite(v)) << c.item;
+        } catch (const DataError& e) {
+            EXPECT_TRUE(c.refused) << e.text.toStdString();
+            EXPECT_TRUE(e.text.contains("dtxt\\atdens.dt") && e.text.contains("item 26 ")) << e.text.toStdString();
+        }
+        setDataRoot(QString());
+    }
 }
 
 // Read-only permissions do not stop root, so the test shows the stronger fact: working

@@ -17,11 +17,18 @@ using namespace zv::reactions;
 
 namespace {
 
+// A product text is cut to 5 characters, sign place included, and keeps its exponent
+// whole: " 143.", " 1.23E-05", and for the amounts of a table of absurd masses " 5.57E-100".
+bool cutShort(const QString& t) {
+    const int e = int(t.indexOf(QLatin1Char('E')));
+    return e < 0 ? t.size() <= 5 : e <= 5 && t.size() - e <= 5;
+}
+
 void checkAmounts(const StoichRecord& r, int added, int fixed) {
     const Amounts a = calcAmounts(r, added, fixed);
     requireShown(a.product1Text, "product 1 text");
     requireShown(a.product2Text, "product 2 text");
-    require(a.product1Text.size() <= 9 && a.product2Text.size() <= 9, "a cut text stays short",
+    require(cutShort(a.product1Text) && cutShort(a.product2Text), "a cut text stays short",
             a.product1Text + QStringLiteral(" / ") + a.product2Text);
     require(std::isfinite(a.dotY) && a.dotY >= 0, "the dot stands on the plot's scale", a.product1Text);
     for (double v : a.chart) require(std::isfinite(v) && v >= 0, "chart points are amounts", a.product2Text);

@@ -39,7 +39,7 @@ constexpr int kNoPlot = 0, kEveryPlot = -1;
 // A table, the windows that read it, and the property plots it feeds: the plot against
 // atomic number (an AtomicItem, or -1) and the period and group plots of a menu Index
 // (kEveryPlot for the tables that place the elements: every such plot). Only those plots
-// can change with the table; the others are the real tables' and are checked once.
+// can change with the table; the others are drawn from the real tables and checked once.
 struct Table {
     const char* name;
     int readers;
@@ -110,7 +110,7 @@ void checkSlicePlots(const ElementData& d, int index) {
 constexpr int kSliceIndexes[] = {1, 2, 3, 4, 5, 6, 7, 8, 11};
 
 // The window's load, its information panel for every element and the plots the table
-// feeds (all of them the first time, with the real tables).
+// feeds (all of them after the first load that succeeds).
 void checkPeriodicTable(const Table& table) {
     static bool first = true;
     const ElementData d = ElementData::load();

@@ -1,4 +1,4 @@
-// The organic windows: the eigen-routine alone at 120 carbons, "Calcuate" at 120 carbons
+// The organic windows: the eigen-routine alone at 120 carbons, "Calculate" at 120 carbons
 // (matrix, eigen-routine, orbital picture, level diagram, repaint), and each window's
 // handlers (an option, Submit, rotate, an orbital step).
 #include "conanal.h"
@@ -73,17 +73,16 @@ void OrbitalStepAt120(benchmark::State& state) {
 }
 BENCHMARK(OrbitalStepAt120)->Unit(benchmark::kMillisecond);
 
+// Submit, its posted events and a repaint of the whole window, one compound after another.
 void AciditySubmit(benchmark::State& state) {
-    Organicph* w = openWindow<Organicph>(state);
-    if (!w) return;
-    const int subs[] = {0, 8, 9, 10, 11, 13, 14, 15};
-    int i = 0;
-    for (auto _ : state) {
-        w->s[subs[i++ % 8]]->setValue(true);
+    struct Pair { int b, s; };
+    static const Pair pairs[] = {{0, 0}, {0, 8}, {0, 15}, {1, 1}, {1, 6}, {2, 3}, {2, 8}, {2, 13}};
+    zv::bench::eachHandler<Organicph>(state, [](Organicph* w, int n) {
+        const Pair& p = pairs[n % 8];
+        w->b[p.b]->setValue(true);
+        w->s[p.s]->setValue(true);
         w->submit_Click();
-        w->repaint();
-    }
-    closeWindow(w);
+    });
 }
 BENCHMARK(AciditySubmit)->Unit(benchmark::kMillisecond);
 
@@ -111,17 +110,22 @@ void HydrogenationPick(benchmark::State& state) {
 }
 BENCHMARK(HydrogenationPick)->Unit(benchmark::kMillisecond);
 
+// "rotate" on ethane (0), butane (1) and cyclohexane (2), with its posted events and a
+// repaint of the whole window.
 void Rotate(benchmark::State& state) {
-    conanal* w = openWindow<conanal>(state);
-    if (!w) return;
-    w->molecule[state.range(0)]->setValue(true);
-    for (auto _ : state) {
+    const int m = static_cast<int>(state.range(0));
+    zv::bench::eachHandler<conanal>(state, [m](conanal* w, int n) {
+        if (n == 0) w->molecule[m]->setValue(true);
         w->Command1_Click();
-        w->repaint();
-    }
-    closeWindow(w);
+    });
 }
-BENCHMARK(Rotate)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rotate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A molecule option (ethane, butane, cyclohexane in turn): restarts at 0 degrees.
+void ChooseMolecule(benchmark::State& state) {
+    zv::bench::eachHandler<conanal>(state, [](conanal* w, int n) { w->molecule[n % 3]->setValue(true); });
+}
+BENCHMARK(ChooseMolecule)->Unit(benchmark::kMillisecond);
 
 void React(benchmark::State& state) {
     markov* w = openWindow<markov>(state);

@@ -1,36 +1,73 @@
 #include "organicmodel.h"
+#include "numtext.h"
 #include "palette.h"
+#include <cmath>
 
 namespace zv::organic {
 
 namespace acidity {
 namespace {
-const int kBaseMass[kGroups] = {16, 121, 45};
-// Cl 35.5 and ClCH2 49.5 are shown as whole masses, halves to even.
-const int kSubstituentMass[kSubstituents] = {1, 36, 19, 50, 33, 31, 46, 39, 15, 30, 45, 43, 44, 29, 58, 87};
+// Molar mass from the atom counts, with the IUPAC standard atomic weights
+// (abridged, 2013): C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45.
+constexpr double weight(int c, int h, int n, int o, int f = 0, int cl = 0) {
+    return c * 12.011 + h * 1.008 + n * 14.007 + o * 15.999 + f * 18.998 + cl * 35.45;
+}
 const char* const kSubstituentCaption[kSubstituents] = {
     "H", "Cl", "F", "ClCH2", "FCH2", "CH3O", "O2N", "NCCH2", "CH3", "(CH3)2", "(CH3)3", "(CH3)2CH", "CH3OCH2",
     "CH3CH2", "(CH3CH2)2", "(CH3CH2)3"};
+// pKa at 25 °C, of the acid or of the amine's conjugate acid: CRC Handbook of Chemistry
+// and Physics, "Dissociation Constants of Organic Acids and Bases" (after Perrin 1965,
+// Serjeant and Dempsey 1979).
 const Compound kCompounds[] = {
-    {0, 0, 11.6, "Ammonia"}, {0, 8, 12.3, "Methylamine"}, {0, 9, 12.4, "Dimethylamine"},
-    {0, 10, 11.9, "Trimethylamine"}, {0, 11, 12.3, "Isopropylamine"}, {0, 13, 12.4, "Ethylamine"},
-    {0, 14, 12.6, "Diethylamine"}, {0, 15, 12.4, "Triethylamine"},
-    {1, 0, 4.2, "Benzene carboxylic acid"}, {1, 1, 2.9, "o-Chloro-benzene carboxylic acid"},
-    {1, 2, 3.3, "o-Fluoro-benzene carboxylic acid"}, {1, 5, 4.1, "o-Anisole carboxylic acid"},
-    {1, 6, 2.2, "o-Nitro-benzene carboxylic acid"}, {1, 8, 3.9, "o-Methyl-benzene carboxylic acid"},
-    {2, 3, 2.9, "Chloroacetic acid"}, {2, 4, 2.6, "Fluoroacetic acid"}, {2, 7, 2.5, "Cyanoacetic acid"},
-    {2, 8, 4.7, "Acetic acid"}, {2, 11, 4.8, "Methylpropanoic acid"}, {2, 12, 3.6, "Methoxyacetic acid"},
-    {2, 13, 4.9, "Propanoic acid"}};
+    {0, 0, 9.25, "Ammonia", weight(0, 3, 1, 0)},
+    {0, 8, 10.66, "Methylamine", weight(1, 5, 1, 0)},
+    {0, 9, 10.73, "Dimethylamine", weight(2, 7, 1, 0)},
+    {0, 10, 9.80, "Trimethylamine", weight(3, 9, 1, 0)},
+    {0, 11, 10.63, "Isopropylamine", weight(3, 9, 1, 0)},
+    {0, 13, 10.65, "Ethylamine", weight(2, 7, 1, 0)},
+    {0, 14, 10.84, "Diethylamine", weight(4, 11, 1, 0)},
+    {0, 15, 10.75, "Triethylamine", weight(6, 15, 1, 0)},
+    {1, 0, 4.204, "Benzene carboxylic acid", weight(7, 6, 0, 2)},
+    {1, 1, 2.90, "o-Chloro-benzene carboxylic acid", weight(7, 5, 0, 2, 0, 1)},
+    {1, 2, 3.27, "o-Fluoro-benzene carboxylic acid", weight(7, 5, 0, 2, 1)},
+    {1, 5, 4.09, "o-Anisole carboxylic acid", weight(8, 8, 0, 3)},
+    {1, 6, 2.17, "o-Nitro-benzene carboxylic acid", weight(7, 5, 1, 4)},
+    {1, 8, 3.91, "o-Methyl-benzene carboxylic acid", weight(8, 8, 0, 2)},
+    {2, 3, 2.87, "Chloroacetic acid", weight(2, 3, 0, 2, 0, 1)},
+    {2, 4, 2.59, "Fluoroacetic acid", weight(2, 3, 0, 2, 1)},
+    {2, 7, 2.47, "Cyanoacetic acid", weight(3, 3, 1, 2)},
+    {2, 8, 4.756, "Acetic acid", weight(2, 4, 0, 2)},
+    {2, 11, 4.84, "Methylpropanoic acid", weight(4, 8, 0, 2)},
+    {2, 12, 3.57, "Methoxyacetic acid", weight(3, 6, 0, 3)},
+    {2, 13, 4.87, "Propanoic acid", weight(3, 6, 0, 2)}};
 } // namespace
 
-int baseMass(int g) { return g >= 0 && g < kGroups ? kBaseMass[g] : 0; }
-int substituentMass(int s) { return s >= 0 && s < kSubstituents ? kSubstituentMass[s] : 0; }
 bool fits(int g, int s) { return compound(g, s) != nullptr; }
 const Compound* compound(int g, int s) {
     for (const Compound& c : kCompounds)
         if (c.group == g && c.substituent == s) return &c;
     return nullptr;
 }
+
+double solutionPH(double pKa, bool base, double molar) {
+    const double ka = std::pow(10.0, -pKa);
+    // Positive charge minus negative charge at [H+] = h: it rises with h, so its one
+    // root is found by halving the interval of log h.
+    auto excess = [&](double h) {
+        const double ionised = base ? molar * h / (h + ka) : -molar * ka / (h + ka);
+        return h + ionised - kWater / h;
+    };
+    double lo = -16, hi = 2;  // log10 [H+]
+    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+        const double mid = (lo + hi) / 2;
+        (excess(std::pow(10.0, mid)) > 0 ? hi : lo) = mid;
+    }
+    return -(lo + hi) / 2;
+}
+
+double pH(const Compound& c) { return solutionPH(c.pKa, isBase(c), 1.0); }
+QString pHText(double pH) { return format(pH, QStringLiteral("0.00")); }
+
 QString structurePicture(int g, int s) { return QStringLiteral("%1_%2").arg(g).arg(s); }
 QString windowPicture(int g, int s) { return QStringLiteral("%1m%2").arg(g).arg(s); }
 QColor groupColour(int g) { return qbColor(g == 0 ? 1 : g == 1 ? 2 : 4); }
@@ -135,11 +172,16 @@ Step step(Molecule m, double angle) {
         const int i = ((k % 8) + 8) % 8;
         return {QString::fromLatin1(name[i]), QString::fromLatin1(pict[i]), QStringLiteral("potcyc3"), false};
     }
-    static const char* const name[6] = {"eclipsed", "staggared, gauche", "eclipsed", "staggared, anti",
-                                        "eclipsed", "staggared, gauche"};
+    // Gauche and anti name where butane's two methyl groups stand; ethane's staggered
+    // forms are all alike.
+    static const char* const butane[6] = {"eclipsed", "staggered, gauche", "eclipsed", "staggered, anti",
+                                          "eclipsed", "staggered, gauche"};
+    static const char* const ethaneName[6] = {"eclipsed", "staggered", "eclipsed", "staggered", "eclipsed",
+                                              "staggered"};
     const int i = ((k % 6) + 6) % 6;
     const bool ethane = m == Molecule::Ethane;
-    return {QString::fromLatin1(name[i]), QStringLiteral("%1%2").arg(ethane ? "e" : "b").arg(i + 1),
+    return {QString::fromLatin1(ethane ? ethaneName[i] : butane[i]),
+            QStringLiteral("%1%2").arg(ethane ? "e" : "b").arg(i + 1),
             ethane ? QStringLiteral("poteth3") : QStringLiteral("potbut3"), true};
 }
 bool cycleEnds(Molecule m, double angle) { return angle >= (m == Molecule::Cyclohexane ? 420 : 360); }

@@ -11,14 +11,23 @@ namespace zv::organic {
 // ---- acidity: pH of a 1 M solution of an amine or carboxylic acid --------------------
 namespace acidity {
 constexpr int kGroups = 3, kSubstituents = 16;
-// Mass (g/mol, whole) of each base group (NH2 16, C6H4COOH 121, COOH 45) and substituent.
-int baseMass(int group);
-int substituentMass(int substituent);
+constexpr double kWater = 1.0e-14;  // Kw at 25 °C
 // Whether substituent s fits base group b (it is enabled while b is chosen).
 bool fits(int group, int substituent);
-// One of the 21 compounds; nullptr for a pair outside them.
-struct Compound { int group, substituent; double pH; const char* name; };
+// One of the 21 compounds; nullptr for a pair outside them. pKa is that of the acid, or
+// for an amine (group 0) that of its conjugate acid BH+; molecularWeight in g/mol.
+struct Compound { int group, substituent; double pKa; const char* name; double molecularWeight; };
 const Compound* compound(int group, int substituent);
+inline bool isBase(const Compound& c) { return c.group == 0; }
+// pH of a solution of `molar` mol/L of a monoprotic acid (base = false) or base (true)
+// whose acid form has pKa, from the exact charge balance with water's own ions:
+// acid [H+] = [A-] + [OH-], base [H+] + [BH+] = [OH-].
+double solutionPH(double pKa, bool base, double molar);
+// The pH of the compound's 1 M solution (for the benzoic acids, which do not dissolve
+// that far, a hypothetical 1 M solution).
+double pH(const Compound& c);
+// The pH as shown: two decimals, rounded ("2.38", "11.62").
+QString pHText(double pH);
 // Pictures: the structure "b_s" and the structure window's "bms".
 QString structurePicture(int group, int substituent);
 QString windowPicture(int group, int substituent);

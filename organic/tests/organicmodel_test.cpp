@@ -22,23 +22,66 @@ TEST(Acidity, SubstituentsThatFitEachBaseGroup) {
     EXPECT_EQ(acidity::compound(0, -1), nullptr);
 }
 
-TEST(Acidity, ValuesMassesAndPictures) {
-    struct Case { int b, s; double pH; const char* name; int mass; const char* pict; const char* window; };
+TEST(Acidity, PHOfOneMolarSolutions) {
+    // pKa (CRC) of the acid or of the amine's BH+. Hand formula, water's ions neglected
+    // (they change [H+] by less than 1E-9 here), worked independently in python:
+    //   acid: [H+] = (-Ka + sqrt(Ka^2 + 4 Ka C)) / 2,            pH = -log10 [H+]
+    //   base: Kb = 1E-14 / Ka, [OH-] = (-Kb + sqrt(Kb^2 + 4 Kb C)) / 2, pH = 14 + log10 [OH-]
+    struct Case { int b, s; double pKa, pH; const char* text; const char* name; };
     const Case cases[] = {
-        {0, 0, 11.6, "Ammonia", 17, "0_0", "0m0"},
-        {0, 8, 12.3, "Methylamine", 31, "0_8", "0m8"},
-        {0, 15, 12.4, "Triethylamine", 103, "0_15", "0m15"},
-        {1, 1, 2.9, "o-Chloro-benzene carboxylic acid", 157, "1_1", "1m1"},   // Cl 35.5 -> 36
-        {1, 6, 2.2, "o-Nitro-benzene carboxylic acid", 167, "1_6", "1m6"},
-        {2, 3, 2.9, "Chloroacetic acid", 95, "2_3", "2m3"},                   // ClCH2 49.5 -> 50
-        {2, 12, 3.6, "Methoxyacetic acid", 89, "2_12", "2m12"},
+        {0, 0, 9.25, 11.624084, "11.62", "Ammonia"},
+        {0, 8, 10.66, 12.325358, "12.33", "Methylamine"},
+        {0, 9, 10.73, 12.359968, "12.36", "Dimethylamine"},
+        {0, 10, 9.80, 11.898275, "11.90", "Trimethylamine"},
+        {0, 14, 10.84, 12.414289, "12.41", "Diethylamine"},
+        {0, 15, 10.75, 12.369851, "12.37", "Triethylamine"},
+        {1, 0, 4.204, 2.103717, "2.10", "Benzene carboxylic acid"},
+        {1, 6, 2.17, 1.102850, "1.10", "o-Nitro-benzene carboxylic acid"},
+        {2, 3, 2.87, 1.442975, "1.44", "Chloroacetic acid"},
+        {2, 7, 2.47, 1.247638, "1.25", "Cyanoacetic acid"},
+        {2, 8, 4.756, 2.378909, "2.38", "Acetic acid"},
+        {2, 13, 4.87, 2.435798, "2.44", "Propanoic acid"},
     };
     for (const Case& c : cases) {
         const acidity::Compound* k = acidity::compound(c.b, c.s);
         ASSERT_NE(k, nullptr);
-        EXPECT_EQ(k->pH, c.pH);
         EXPECT_STREQ(k->name, c.name);
-        EXPECT_EQ(acidity::baseMass(c.b) + acidity::substituentMass(c.s), c.mass) << c.name;
+        EXPECT_DOUBLE_EQ(k->pKa, c.pKa);
+        EXPECT_NEAR(acidity::pH(*k), c.pH, 1e-5) << c.name;
+        EXPECT_EQ(acidity::pHText(acidity::pH(*k)), QLatin1String(c.text)) << c.name;
+    }
+    // Every compound: the acids below 7, the amines above.
+    for (int b = 0; b < acidity::kGroups; ++b)
+        for (int s = 0; s < acidity::kSubstituents; ++s)
+            if (const acidity::Compound* k = acidity::compound(b, s)) {
+                EXPECT_EQ(acidity::pH(*k) > 7, b == 0) << k->name;
+            }
+    // Where water's own ions count, from the cubic of the charge balance
+    // h^3 + Ka h^2 - (Kw + C Ka) h - Kw Ka = 0 (for a base the same in [OH-] and Kb):
+    // pure water 7; 1E-6 M acetic acid 6.018359; 1E-6 M ammonia 7.981929.
+    EXPECT_NEAR(acidity::solutionPH(4.756, false, 0), 7.0, 1e-9);
+    EXPECT_NEAR(acidity::solutionPH(9.25, true, 0), 7.0, 1e-9);
+    EXPECT_NEAR(acidity::solutionPH(4.756, false, 1e-6), 6.018359, 1e-5);
+    EXPECT_NEAR(acidity::solutionPH(9.25, true, 1e-6), 7.981929, 1e-5);
+}
+
+TEST(Acidity, MolecularWeightsAndPictures) {
+    // Sums of standard atomic weights (C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45).
+    struct Case { int b, s; double mw; const char* pict; const char* window; };
+    const Case cases[] = {
+        {0, 0, 17.031, "0_0", "0m0"},      // NH3
+        {0, 9, 45.085, "0_9", "0m9"},      // (CH3)2NH, C2H7N
+        {0, 10, 59.112, "0_10", "0m10"},   // (CH3)3N, C3H9N
+        {0, 14, 73.139, "0_14", "0m14"},   // (C2H5)2NH, C4H11N
+        {0, 15, 101.193, "0_15", "0m15"},  // (C2H5)3N, C6H15N
+        {1, 1, 156.565, "1_1", "1m1"},     // C7H5ClO2
+        {2, 7, 85.062, "2_7", "2m7"},      // NCCH2COOH, C3H3NO2
+        {2, 12, 90.078, "2_12", "2m12"},   // CH3OCH2COOH, C3H6O3
+    };
+    for (const Case& c : cases) {
+        const acidity::Compound* k = acidity::compound(c.b, c.s);
+        ASSERT_NE(k, nullptr);
+        EXPECT_NEAR(k->molecularWeight, c.mw, 1e-6) << k->name;
         EXPECT_EQ(acidity::structurePicture(c.b, c.s), QString::fromLatin1(c.pict));
         EXPECT_EQ(acidity::windowPicture(c.b, c.s), QString::fromLatin1(c.window));
     }
@@ -86,12 +129,13 @@ TEST(Conformation, StepsOfEachMolecule) {
     struct Case { Molecule m; double angle; const char* name; const char* pict; const char* pot; bool showAngle; };
     const Case cases[] = {
         {Molecule::Ethane, 0, "eclipsed", "e1", "poteth3", true},
-        {Molecule::Ethane, 60, "staggared, gauche", "e2", "poteth3", true},
-        {Molecule::Ethane, 180, "staggared, anti", "e4", "poteth3", true},
-        {Molecule::Ethane, 300, "staggared, gauche", "e6", "poteth3", true},
+        {Molecule::Ethane, 60, "staggered", "e2", "poteth3", true},
+        {Molecule::Ethane, 180, "staggered", "e4", "poteth3", true},
+        {Molecule::Ethane, 300, "staggered", "e6", "poteth3", true},
         {Molecule::Ethane, 360, "eclipsed", "e1", "poteth3", true},
         {Molecule::Butane, 120, "eclipsed", "b3", "potbut3", true},
-        {Molecule::Butane, 180, "staggared, anti", "b4", "potbut3", true},
+        {Molecule::Butane, 60, "staggered, gauche", "b2", "potbut3", true},
+        {Molecule::Butane, 180, "staggered, anti", "b4", "potbut3", true},
         {Molecule::Cyclohexane, 0, "Chair", "chair", "potcyc3", false},
         {Molecule::Cyclohexane, 60, "Half-chair", "halfchair", "potcyc3", false},
         {Molecule::Cyclohexane, 120, "Skew boat", "skew", "potcyc3", false},

@@ -182,23 +182,29 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_EQ(w->nam->caption(), QStringLiteral("Ethylamine"));
     for (auto* s : w->s) EXPECT_FALSE(s->isChecked());
-    // Submit before any choice: ammonia at molecular weight 0.
+    // Submit before any choice: ammonia, plotted at its molecular weight 17.03.
     w->submit_Click();
-    EXPECT_EQ(w->answer->caption(), QStringLiteral("11.6"));
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("11.62"));
     EXPECT_EQ(w->nam->caption(), QStringLiteral("Ammonia"));
     EXPECT_TRUE(w->view->isEnabled());
-    EXPECT_EQ(w->plot2->point(1.5, 11.6), QColor(0, 0, 128));  // the outline, radius 1.5 in x units
+    EXPECT_NEAR(w->totalMass, 17.031, 1e-6);
+    // The outline, radius 1.5 in x units, right of the centre (17.03, 11.62).
+    EXPECT_EQ(w->plot2->point(17.031 + 1.5, 11.624), QColor(0, 0, 128));
 
-    struct Case { int b, s; const char* pH; const char* name; int mass; };
-    const Case cases[] = {{0, 8, "12.3", "Methylamine", 31}, {1, 1, "2.9", "o-Chloro-benzene carboxylic acid", 157},
-                          {2, 3, "2.9", "Chloroacetic acid", 95}, {2, 13, "4.9", "Propanoic acid", 74}};
+    // pH from the pKa by the quadratic (see the model test); weight from the formula.
+    struct Case { int b, s; const char* pH; const char* name; double mass; };
+    const Case cases[] = {{0, 8, "12.33", "Methylamine", 31.058},             // CH5N
+                          {0, 9, "12.36", "Dimethylamine", 45.085},           // C2H7N
+                          {1, 1, "1.46", "o-Chloro-benzene carboxylic acid", 156.565},
+                          {2, 3, "1.44", "Chloroacetic acid", 94.494},        // C2H3ClO2
+                          {2, 13, "2.44", "Propanoic acid", 74.079}};         // C3H6O2
     for (const Case& c : cases) {
         w->b[c.b]->setValue(true);
         w->s[c.s]->setValue(true);
         w->submit_Click();
         EXPECT_EQ(w->answer->caption(), QString::fromLatin1(c.pH));
         EXPECT_EQ(w->nam->caption(), QString::fromLatin1(c.name));
-        EXPECT_EQ(w->totalMass, c.mass);
+        EXPECT_NEAR(w->totalMass, c.mass, 1e-6);
     }
     // Benzoic acid enables exactly its six substituents.
     w->b[1]->setValue(true);
@@ -216,7 +222,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_TRUE(w->plot2->isVisible());
     EXPECT_FALSE(w->dot->isVisible());
     EXPECT_EQ(w->b[1]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_EQ(w->answer->caption(), QStringLiteral("2.2"));
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());
@@ -284,8 +290,8 @@ TEST_F(OrganicWindowTest, ConformationsCycle) {
     EXPECT_TRUE(w->molecule[0]->isChecked());
     EXPECT_EQ(w->con->caption(), QStringLiteral("eclipsed"));
     EXPECT_EQ(w->angle->caption(), QStringLiteral("0"));
-    const char* const ethane[] = {"staggared, gauche", "eclipsed", "staggared, anti", "eclipsed",
-                                  "staggared, gauche", "eclipsed", "eclipsed"};
+    const char* const ethane[] = {"staggered", "eclipsed", "staggered", "eclipsed", "staggered", "eclipsed",
+                                  "eclipsed"};
     const char* const angles[] = {"60", "120", "180", "240", "300", "360", "0"};
     for (int i = 0; i < 7; ++i) {
         w->Command1_Click();
@@ -294,7 +300,7 @@ TEST_F(OrganicWindowTest, ConformationsCycle) {
     }
     w->molecule[1]->setValue(true);
     for (int i = 0; i < 3; ++i) w->Command1_Click();
-    EXPECT_EQ(w->con->caption(), QStringLiteral("staggared, anti"));
+    EXPECT_EQ(w->con->caption(), QStringLiteral("staggered, anti"));
     w->molecule[2]->setValue(true);
     EXPECT_EQ(w->con->caption(), QStringLiteral("Chair"));
     EXPECT_FALSE(w->angle->isVisible());

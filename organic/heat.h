@@ -29,6 +29,10 @@ public:
     QFrame* Shape1;
     PictureBox* plot;
     shell::ToolsMenu tools;
+
+    // The colour alkene i's caption, value and disc are drawn in: its own colour, made
+    // dark enough to read on the window and on the white plot.
+    QColor alkeneColour(int i) const;
 };
 
 } // namespace zv::organic

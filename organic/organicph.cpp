@@ -129,8 +129,12 @@ void Organicph::showCompound(const acidity::Compound& c) {
 void Organicph::plotPoint(const acidity::Compound& c) {
     const bool solid = plot2->fillSolid;
     plot2->fillSolid = false;
-    plot2->circle(totalMass, acidity::pH(c), 1.5, acidity::groupColour(c.group));
+    plot2->circle(totalMass, acidity::pH(c), 1.5, legendColour(c.group));
     plot2->fillSolid = solid;
+}
+
+QColor Organicph::legendColour(int group) const {
+    return readableOn(acidity::groupColour(group), Frame1->palette().color(QPalette::Window));
 }
 
 void Organicph::submit_Click() {
@@ -151,7 +155,7 @@ void Organicph::plot_Click() {
     setGraphVisible(true);
     dot->setVisible(false);
     Label1->setVisible(false);
-    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], acidity::groupColour(i));
+    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], legendColour(i));
     plot2->setScale(0, 14, 170, 0);
     showCompound(*c);
     plotPoint(*c);

@@ -42,6 +42,10 @@ public:
     PictureBox* plot2;
     shell::ToolsMenu tools;
 
+    // A base group's colour on the graph and in the legend: its palette colour, darker
+    // where that does not read on the grey of the legend.
+    QColor legendColour(int group) const;
+
 private:
     PictureCache pictures;  // each structure decoded and scaled once
     // The chosen compound, or nullptr (and a message) when the pair is not one of the 21.

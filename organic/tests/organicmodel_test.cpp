@@ -1,5 +1,6 @@
 // The choice rules and tables of the organic windows.
 #include "organicmodel.h"
+#include "palette.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
@@ -91,23 +92,105 @@ TEST(Acidity, MolecularWeightsAndPictures) {
 }
 
 TEST(Boiling, TableNamesAndPictures) {
+    // Boiling points: CRC. Weights by hand from the formula with C 12.011, H 1.008,
+    // N 14.007, O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90.
     struct Case { int a, g; double bp, mw; const char* name; const char* pict; };
     const Case cases[] = {
-        {0, 0, -161, 16, "methane", "a0f0"},          {9, 4, 181, 212, "hexyl iodide", "a9f4"},
-        {0, 4, 43, 142, "methyl iodide", "a0f4"},     {3, 0, -45, 46, "isopropane", "a3f0"},
-        {2, 0, -45, 45, "propane", "a2f0"},           {2, 2, 46, 80, "propyl choride", "a2f2"},
-        {9, 6, 130, 87, "hexyl amine", "a9f6"},       {7, 5, 83, 77, "tertbutanol", "a7f5"},
-        {5, 1, 25, 77, "secbutyl fluoride", "a5f1"},  {6, 3, 91, 139, "isobutyl bromide", "a6f3"},
+        {0, 0, -161, 16.043, "methane", "a0f0"},              // CH4
+        {9, 4, 181, 212.070, "hexyl iodide", "a9f4"},         // C6H13I
+        {0, 4, 43, 141.935, "methyl iodide", "a0f4"},         // CH3I
+        {2, 0, -42, 44.097, "propane", "a2f0"},               // C3H8
+        {3, 0, -42, 44.097, "propane", "a3f0"},               // isopropyl-H is propane again
+        {5, 0, 0, 58.124, "butane", "a5f0"},                  // sec-butyl-H: butane, C4H10
+        {6, 0, -12, 58.124, "isobutane", "a6f0"},
+        {7, 0, -12, 58.124, "isobutane", "a7f0"},             // tert-butyl-H: isobutane too
+        {2, 1, -3, 62.087, "propyl fluoride", "a2f1"},        // C3H7F
+        {2, 2, 46, 78.539, "propyl chloride", "a2f2"},        // C3H7Cl
+        {3, 6, 32, 59.112, "isopropyl amine", "a3f6"},        // C3H9N
+        {9, 6, 130, 101.193, "hexyl amine", "a9f6"},          // C6H15N
+        {7, 5, 83, 74.123, "tertbutanol", "a7f5"},            // C4H10O
+        {5, 1, 25, 76.114, "secbutyl fluoride", "a5f1"},      // C4H9F
+        {6, 3, 91, 137.020, "isobutyl bromide", "a6f3"},      // C4H9Br
     };
     for (const Case& c : cases) {
         EXPECT_EQ(boiling::boilingPoint(c.a, c.g), c.bp) << c.name;
-        EXPECT_EQ(boiling::molecularWeight(c.a, c.g), c.mw) << c.name;
+        EXPECT_NEAR(boiling::molecularWeight(c.a, c.g), c.mw, 1e-6) << c.name;
         EXPECT_EQ(boiling::name(c.a, c.g), QString::fromLatin1(c.name));
         EXPECT_EQ(boiling::picture(c.a, c.g), QString::fromLatin1(c.pict));
     }
+    // Isomers weigh the same: the four butyl groups with any one functional group.
+    for (int g = 0; g < boiling::kGroups; ++g)
+        for (int a : {5, 6, 7}) EXPECT_NEAR(boiling::molecularWeight(a, g), boiling::molecularWeight(4, g), 1e-9);
+    EXPECT_EQ(boiling::boilingPointText(-161), QStringLiteral("-161 \u00b0C"));
+    EXPECT_EQ(boiling::boilingPointText(65), QStringLiteral(" 65 \u00b0C"));
+    EXPECT_EQ(boiling::boilingPointText(0), QStringLiteral(" 0 \u00b0C"));
     EXPECT_EQ(boiling::alkylColour(7), 0);   // tert-butyl: black discs
     EXPECT_EQ(boiling::alkylColour(1), 15);  // ethyl: white ones
     EXPECT_EQ(boiling::groupColour(4), 6);   // iodine: olive
+}
+
+TEST(Legibility, ContrastAndReadableColours) {
+    // Relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the linear channels; ratio
+    // (L1 + 0.05) / (L2 + 0.05). Known values: black on white 21, #767676 4.54, #777777 4.48.
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.005);
+    EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.005);
+    EXPECT_NEAR(contrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.005);  // either order
+    // White on white becomes the lightest grey that reads: #767676.
+    EXPECT_EQ(readableOn(Qt::white, Qt::white), QColor(0x76, 0x76, 0x76));
+    // Red on white: (k, 0, 0) reads while 0.2126 lin(k) + 0.05 <= 1.05 / 4.5, lin(k) <= 0.86233,
+    // k / 255 <= 1.055 × 0.86233^(1/2.4) − 0.055 = 0.93686, k <= 238.9.
+    EXPECT_EQ(readableOn(QColor(255, 0, 0), Qt::white), QColor(238, 0, 0));
+    // A colour that already reads is kept; navy and black on light grey.
+    EXPECT_EQ(readableOn(QColor(0, 0, 128), QColor(192, 192, 192)), QColor(0, 0, 128));
+    EXPECT_EQ(readableOn(Qt::black, QColor(239, 239, 239)), QColor(Qt::black));
+    // Every series colour of the graphs reads on the window's grey and keeps its hue.
+    for (int n = 0; n < 16; ++n) {
+        const QColor c = zv::qbColor(n), r = readableOn(c, QColor(239, 239, 239));
+        EXPECT_GE(contrastRatio(r, QColor(239, 239, 239)), 4.5) << n;
+        EXPECT_GE(contrastRatio(r, Qt::white), 4.5) << n;
+        EXPECT_EQ(r.hue(), c.hue()) << n;  // -1 for the greys, the same hue otherwise
+    }
+}
+
+TEST(Legibility, NamesBesideDiscsNeverCollide) {
+    const QSizeF label(40, 12);
+    {
+        LabelLayout l(QSizeF(200, 200));
+        l.addDisc({50, 50}, 2);
+        // Beside a lone disc: right of it, 2 px clear, level with its centre.
+        const auto p = l.place(QStringLiteral("a"), {50, 50}, 2, label);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->box, QRectF(54, 44, 40, 12));
+        EXPECT_FALSE(p->leader);
+        // The same name at the same disc again: nothing more is written.
+        EXPECT_FALSE(l.place(QStringLiteral("a"), {50, 50}, 2, label));
+        // At the right edge there is no room on the right: the name goes left of its disc.
+        l.addDisc({195, 100}, 2);
+        const auto q = l.place(QStringLiteral("b"), {195, 100}, 2, label);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->box, QRectF(195 - 4 - 40, 94, 40, 12));
+    }
+    // Seventy discs of the boiling-point graph (217 × 201 px) with all their names: every name
+    // placed lies inside, clear of every disc and of every other name; the first ones all fit.
+    LabelLayout l(QSizeF(217, 201));
+    std::vector<QPointF> discs;
+    for (int a = 0; a < boiling::kAlkyls; ++a)
+        for (int g = 0; g < boiling::kGroups; ++g)
+            discs.emplace_back(boiling::molecularWeight(a, g) * 217 / 225,
+                               (200 - boiling::boilingPoint(a, g)) * 201 / 400);
+    for (const QPointF& d : discs) l.addDisc(d, 2);
+    int placed = 0;
+    for (int i = 0; i < static_cast<int>(discs.size()); ++i)
+        if (l.place(QStringLiteral("n%1").arg(i), discs[i], 2, label)) ++placed;
+    const auto& boxes = l.taken();
+    ASSERT_EQ(static_cast<int>(boxes.size()), placed);
+    EXPECT_GE(placed, 7);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(QRectF(0, 0, 217, 201).contains(boxes[i]));
+        for (const QPointF& d : discs) EXPECT_FALSE(boxes[i].intersects(QRectF(d.x() - 2, d.y() - 2, 4, 4)));
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    }
 }
 
 TEST(Hydrogenation, TwelveAlkenes) {

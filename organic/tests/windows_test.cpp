@@ -14,6 +14,7 @@
 #include "organicph.h"
 #include "orgbp.h"
 #include "organicpictures.h"
+#include "palette.h"
 #include "picturemenu.h"
 #include "shared.h"
 #include "windowtest.h"
@@ -221,7 +222,11 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     w->plot_Click();
     EXPECT_TRUE(w->plot2->isVisible());
     EXPECT_FALSE(w->dot->isVisible());
-    EXPECT_EQ(w->b[1]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // The legend: green darkened (its hue kept) until it reads on the frame's grey.
+    const QColor green = w->b[1]->palette().color(QPalette::WindowText);
+    EXPECT_EQ(green.hue(), 120);
+    EXPECT_GE(contrastRatio(green, w->Frame1->palette().color(QPalette::Window)), 4.5);
+    EXPECT_EQ(w->b[0]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
@@ -241,25 +246,45 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     menuDisabled();
     orgbp* w = open<orgbp>();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral("-161"));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral("-161 \u00b0C"));
     EXPECT_TRUE(w->alkyl[0]->isChecked());
     EXPECT_TRUE(w->group[0]->isChecked());
-    // The focus picked Methyl once more: a magenta disc over the red one.
-    EXPECT_EQ(w->Graph->foreColor, QColor(255, 0, 255));
-    EXPECT_EQ(w->Graph->point(16, -161), QColor(255, 0, 255));
+    // The focus picked Methyl once more: a magenta disc over the red one, magenta darkened
+    // (its hue kept) until it reads on the window and on the white graph.
+    const QColor window = w->client()->palette().color(QPalette::Window);
+    const QColor magenta = w->Graph->foreColor;
+    EXPECT_EQ(magenta.hue(), QColor(255, 0, 255).hue());
+    EXPECT_GE(contrastRatio(magenta, window), 4.5);
+    EXPECT_EQ(w->Graph->point(16.043, -161), magenta);
+    // Every caption reads on its background, in its option's hue.
+    for (int a = 0; a < boiling::kAlkyls; ++a) {
+        const QColor c = w->alkyl[a]->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(c, window), 4.5) << a;
+        EXPECT_EQ(c.hue(), qbColor(boiling::alkylColour(a)).hue()) << a;
+    }
+    for (int g = 0; g < boiling::kGroups; ++g)
+        EXPECT_GE(contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
     w->alkyl[9]->setValue(true);
     w->group[4]->setValue(true);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181"));
-    EXPECT_EQ(w->Graph->point(212, 181), QColor(128, 128, 0));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
+    const QColor olive = w->Graph->foreColor;
+    EXPECT_EQ(olive.hue(), QColor(128, 128, 0).hue());
+    EXPECT_EQ(w->Graph->point(212.070, 181), olive);  // hexyl iodide, C6H13I
     w->alkyl[0]->setValue(true);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
-    EXPECT_EQ(w->Graph->point(142, 43), QColor(255, 0, 255));
-    EXPECT_EQ(boiling::name(3, 0), QStringLiteral("isopropane"));
-    EXPECT_EQ(boiling::name(2, 2), QStringLiteral("propyl choride"));
-    EXPECT_EQ(boiling::name(9, 6), QStringLiteral("hexyl amine"));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43 \u00b0C"));
+    EXPECT_EQ(w->Graph->point(141.935, 43), magenta);  // methyl iodide, CH3I
     w->reset_Click();
-    EXPECT_EQ(w->Graph->point(142, 43), w->Graph->backColor());
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
+    EXPECT_EQ(w->Graph->point(141.935, 43), w->Graph->backColor());
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43 \u00b0C"));
+    // Show Labels, then every alkane: each name drawn once, none over another or a disc.
+    w->Show_Labels->setValue(true);
+    w->group[0]->setValue(true);
+    for (int a = 0; a < boiling::kAlkyls; ++a) w->alkyl[a]->setValue(true);
+    // Propane and isopropyl-H, butane and sec-butyl-H, isobutyl-H and tert-butyl-H are the
+    // same compounds at the same place: seven names for ten picks.
+    std::set<QString> names;
+    for (int a = 0; a < boiling::kAlkyls; ++a) names.insert(boiling::name(a, 0));
+    EXPECT_EQ(names.size(), 7u);
     w->close();
     flush();
     EXPECT_EQ(orgbp::existing(), nullptr);
@@ -270,14 +295,25 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     menuDisabled();
     heat* w = open<heat>();
     ASSERT_TRUE(w);
+    const QColor window = w->client()->palette().color(QPalette::Window);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("32.6"));
-    EXPECT_EQ(w->hheat->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(w->plot->point(28, 32.6), QColor(255, 0, 0));
+    // Ethylene's red, darkened until it reads on the window: value, caption and disc alike.
+    const QColor red = w->hheat->palette().color(QPalette::WindowText);
+    EXPECT_EQ(red.hue(), 0);
+    EXPECT_GE(contrastRatio(red, window), 4.5);
+    EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
+    EXPECT_EQ(w->plot->point(28, 32.6), red);
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
+        const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(c, window), 4.5) << i;
+        EXPECT_NEAR(c.hue(), hydrogenation::alkene(i).colour.hue(), 1) << i;  // whole channels: within a degree
+    }
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) w->molecule[i]->setValue(true);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("26.4"));
+    // Dark purple RGB(64, 0, 64) already reads and is kept.
     EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
-    EXPECT_EQ(w->plot->point(70, 28.1), QColor(255, 0, 255));
-    EXPECT_EQ(w->plot->point(56, 28.1), QColor(128, 128, 0));
+    EXPECT_EQ(w->plot->point(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(w->plot->point(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
     w->tools.mnuExit->trigger();
     flush();
     EXPECT_EQ(heat::existing(), nullptr);

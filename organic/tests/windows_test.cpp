@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -150,9 +151,24 @@ TEST_F(OrganicWindowTest, HuckelBeforeAnyCalculationAndBadParameters) {
     for (int m = 0; m < 4; ++m) EXPECT_DOUBLE_EQ(w->eigenvalues[m], -169);
     EXPECT_EQ(w->topE->caption(), QStringLiteral("-159.00"));
     // n raised to 120 without a calculation: drawing stays inside the arrays.
+    // The formula's parts follow one another, each wide enough for its text: C10H12 reads
+    // as such, and C120H122 still stands clear of the level diagram.
+    auto formulaReads = [w](int n) {
+        const Label* parts[] = {w->Label5, w->Cnum, w->Label7, w->Hnum};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(parts[i]->width(), QFontMetrics(parts[i]->font()).horizontalAdvance(parts[i]->caption())) << n;
+            if (i > 0) EXPECT_GE(parts[i]->x(), parts[i - 1]->x() + parts[i - 1]->width()) << n;
+        }
+        EXPECT_LE(w->Hnum->x() + w->Hnum->width(), w->orbout->x()) << n;
+        EXPECT_GT(w->Cnum->y(), w->Label5->y()) << n;  // the counts sit lower, as subscripts
+    };
+    for (int i = 0; i < 6; ++i) w->Cincrease_Click();
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("10"));
+    formulaReads(10);
     for (int i = 0; i < 130; ++i) w->Cincrease_Click();
     EXPECT_EQ(w->Cnum->caption(), QStringLiteral("120"));
     EXPECT_EQ(w->Hnum->caption(), QStringLiteral("122"));
+    formulaReads(120);
     w->CycleMO_MouseDown(2);
     EXPECT_EQ(w->currentMO, 119);
     for (int i = 0; i < 130; ++i) w->Cdecrease_Click();

@@ -86,27 +86,21 @@ void AciditySubmit(benchmark::State& state) {
 }
 BENCHMARK(AciditySubmit)->Unit(benchmark::kMillisecond);
 
+// An alkyl group picked, with "Show Labels" off (0) or on (1): the disc, the names placed
+// afresh round every disc on the graph, and the graph redrawn. Every functional group in
+// turn, so the graph fills up to all seventy compounds.
 void BoilingPointPick(benchmark::State& state) {
-    orgbp* w = openWindow<orgbp>(state);
-    if (!w) return;
-    int i = 0;
-    for (auto _ : state) {
-        w->alkyl[i++ % 10]->setValue(true);
-        w->repaint();
-    }
-    closeWindow(w);
+    const bool labels = state.range(0);
+    zv::bench::eachHandler<orgbp>(state, [labels](orgbp* w, int n) {
+        if (n == 0 && labels) w->Show_Labels->setValue(true);
+        if (n % 10 == 0) w->group[(n / 10) % 7]->setValue(true);
+        w->alkyl[n % 10]->setValue(true);
+    });
 }
-BENCHMARK(BoilingPointPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoilingPointPick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void HydrogenationPick(benchmark::State& state) {
-    heat* w = openWindow<heat>(state);
-    if (!w) return;
-    int i = 1;
-    for (auto _ : state) {
-        w->molecule[i++ % 12]->setValue(true);
-        w->repaint();
-    }
-    closeWindow(w);
+    zv::bench::eachHandler<heat>(state, [](heat* w, int n) { w->molecule[(n + 1) % 12]->setValue(true); });
 }
 BENCHMARK(HydrogenationPick)->Unit(benchmark::kMillisecond);
 

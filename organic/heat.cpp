@@ -61,7 +61,7 @@ void heat::molecule_Click(int i) {
     setForeColor(hheat, colour);
     plot->foreColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
-    showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)));
+    showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
     plot->setScale(25, 33, 90, 26);
     plot->fillSolid = true;
     plot->circle(alkeneMass, val(heatText), 0.75, colour);

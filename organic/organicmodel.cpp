@@ -243,13 +243,6 @@ QColor readableOn(const QColor& c, const QColor& background, double ratio) {
     return scaled(lo);
 }
 
-void LabelLayout::clear() {
-    m_taken.clear();
-    m_leaders.clear();
-    m_discs.clear();
-    m_named.clear();
-}
-
 void LabelLayout::addDisc(const QPointF& centre, double radius) {
     const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (std::find(m_discs.begin(), m_discs.end(), r) == m_discs.end()) m_discs.push_back(r);

@@ -92,8 +92,9 @@ bool twoEquivalents(int base, int reagent);
 // Contrast ratio of two colours by their relative luminance, (L1 + 0.05) / (L2 + 0.05),
 // from 1 (the same) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
-// The colour itself when it reads on `background` with at least `ratio`; otherwise the
-// same hue made darker (red, green and blue scaled down together) just until it does.
+// The colour itself when it reads on the light `background` with at least `ratio`;
+// otherwise the same hue made darker (red, green and blue scaled down together) just
+// until it does (black at the most).
 QColor readableOn(const QColor& c, const QColor& background, double ratio = 4.5);
 
 // Names written beside the discs of a graph, placed so that no name runs into another
@@ -101,7 +102,6 @@ QColor readableOn(const QColor& c, const QColor& background, double ratio = 4.5)
 class LabelLayout {
 public:
     explicit LabelLayout(const QSizeF& area) : m_area(area) {}
-    void clear();
     void addDisc(const QPointF& centre, double radius);
     struct Placement { QRectF box; bool leader; };  // leader: far enough out to need a line
     // Where the name of the disc at `centre` goes: beside it, else a little further out

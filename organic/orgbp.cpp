@@ -86,7 +86,7 @@ void orgbp::showBoilingPoint() {
     const double mw = boiling::molecularWeight(alkylIndex, groupIndex);
     bpointout->setCaption(boiling::boilingPointText(bp));
     Graph->setScale(0, 200, 225, -200);
-    Mark mark{mw, bp, Graph->foreColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value()};
+    Mark mark{mw, bp, Graph->foreColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
     // A disc at the same place as an earlier one hides it whole: the earlier one goes (its
     // name stays if it had one), so the list never holds more than one disc a compound.
     for (auto it = marks.begin(); it != marks.end(); ++it) {

@@ -157,7 +157,9 @@ TEST_F(OrganicWindowTest, HuckelBeforeAnyCalculationAndBadParameters) {
         const Label* parts[] = {w->Label5, w->Cnum, w->Label7, w->Hnum};
         for (int i = 0; i < 4; ++i) {
             EXPECT_GE(parts[i]->width(), QFontMetrics(parts[i]->font()).horizontalAdvance(parts[i]->caption())) << n;
-            if (i > 0) EXPECT_GE(parts[i]->x(), parts[i - 1]->x() + parts[i - 1]->width()) << n;
+            if (i > 0) {
+                EXPECT_GE(parts[i]->x(), parts[i - 1]->x() + parts[i - 1]->width()) << n;
+            }
         }
         EXPECT_LE(w->Hnum->x() + w->Hnum->width(), w->orbout->x()) << n;
         EXPECT_GT(w->Cnum->y(), w->Label5->y()) << n;  // the counts sit lower, as subscripts

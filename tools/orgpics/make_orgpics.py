@@ -272,7 +272,7 @@ def newman(smiles, front_ref, front, back, back_ref, angle, name, methyl_atoms=(
     dr = ImageDraw.Draw(img)
     cx, cy = w / 2, h / 2
     R, L = h * 0.17, h * 0.33          # circle radius, bond length from the centre
-    label_r = h * 0.40                 # where the labels stand
+    label_r = L                        # labels start here and move out until clear
     font = ImageFont.truetype(FONT_BOLD, 13 * SS)
     small = ImageFont.truetype(FONT_BOLD, 10 * SS)
     eclipsed = angle % 120 == 0  # 0, 120, 240: each rear group right behind a front one
@@ -298,10 +298,16 @@ def newman(smiles, front_ref, front, back, back_ref, angle, name, methyl_atoms=(
     def box(i):
         a = labels[i][0]
         tw, th, _ = drawn[i]
-        # The label's centre far enough out that its box clears the label circle.
-        x = cx + label_r * math.cos(a)
-        y = cy - label_r * math.sin(a)
-        return (x - tw / 2, y - th / 2, x + tw / 2, y + th / 2)
+        # The label's centre along its bond, just far enough out that the whole box stays
+        # clear of the bonds' ends (a wide CH3 stands further out than an H).
+        t = label_r
+        while True:
+            x, y = t * math.cos(a), t * math.sin(a)
+            near = math.hypot(max(abs(x) - tw / 2, 0), max(abs(y) - th / 2, 0))
+            if near >= L + 3 * SS:
+                break
+            t += SS
+        return (cx + x - tw / 2, cy - y - th / 2, cx + x + tw / 2, cy - y + th / 2)
 
     for _ in range(200):
         moved = False

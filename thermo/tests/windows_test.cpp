@@ -261,21 +261,23 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     Gibbs* w = Gibbs::show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
-    EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 561 J/K"));
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 300"));
+    EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("298K"));
-    w->Vstemp->setValue(834);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .12"));
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 834K"));
-    w->Vstemp->setValue(835);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.43"));
+    w->Vstemp->setValue(838);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .39"));   // 0.396
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838K"));
+    w->Vstemp->setValue(839);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.16"));   // -0.162
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
-    // The red point at 835 K.
-    EXPECT_TRUE(drawnNear(w->plot, 842, -0.435, QColor(128, 0, 0)));   // radius 7 K
-    EXPECT_TRUE(drawnNear(w->plot, 827, 0.126, QColor(0, 0, 0)));
+    // The red point at 839 K, the black one at 838 K.
+    EXPECT_TRUE(drawnNear(w->plot, 846, -0.162, QColor(128, 0, 0)));   // radius 7 K
+    EXPECT_TRUE(drawnNear(w->plot, 831, 0.396, QColor(0, 0, 0)));
     w->Option3D[1]->setValue(true);
     EXPECT_EQ(w->Vstemp->value(), 298);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-126"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("-687 kJ"));
+    EXPECT_EQ(w->Label10->caption(), QStringLiteral("-225 J/K"));
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-619"));   // -687 + 0.225 × 298 = -619.95
     w->Option3D[4]->setValue(true);
     w->Vstemp->setValue(0);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-29"));
@@ -284,8 +286,11 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
 TEST_F(ThermoWindowTest, BondEnergyBars) {
     bondenrg* w = bondenrg::show();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 0 kJ"));
-    EXPECT_FALSE(w->thermic->isVisible());
+    // It opens with what its bars give: 250 + 250 - 2 × 200 = 100.
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 100. kJ"));
+    EXPECT_TRUE(w->thermic->isVisible());
+    EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
+    EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 200 = 400 kJ"));
     w->aastr->setValue(251);
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 101 kJ"));
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
@@ -295,6 +300,7 @@ TEST_F(ThermoWindowTest, BondEnergyBars) {
     w->totbenrg->setValue(500);
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= -980. kJ"));
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Exothermic"));
+    EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 500 = 1000 kJ"));
     EXPECT_NEAR(leftTwipsOf(w->b3), 4975, 15);
     EXPECT_NEAR(pxToTwips(w->abbond1->height()), 130, 15);
     w->aastr->setValue(500);

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -65,6 +66,13 @@ TEST_F(StnTest, OpensOnThePrecipitationsWithAnEmptyPlot) {
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
     // The option captions lie under the equation picture.
     EXPECT_TRUE(w->Picture1->geometry().contains(w->Option[1]->geometry().center()));
+    // Each set's title stands over its equations, clear of the plot's axis texts.
+    for (const char* set : {"precip", "combust", "redox", "ab"}) {
+        w->findChild<QAction*>(QLatin1String(set))->trigger();
+        for (QWidget* axis : {static_cast<QWidget*>(w->Label16), static_cast<QWidget*>(w->Label6)})
+            EXPECT_FALSE(w->Label13->geometry().intersects(axis->geometry())) << set;
+        EXPECT_LE(std::abs(w->Label13->geometry().center().x() - w->Picture1->geometry().center().x()), 1) << set;
+    }
 }
 
 TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
@@ -75,6 +83,12 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
     // 50 g AgNO3 on 20 g NaCl: AgNO3 limits, 50 / 169.87 x 143.32 g AgCl.
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1g"));
     EXPECT_TRUE(drawnNear(w->plot, 50, 42.1, qbColor(1)));
+    // A dot a student sees: filled, about seven pixels across.
+    const QPointF at = w->plot->toPixel(50, 42.1);
+    int inked = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) inked += w->plot->image().pixelColor(int(at.x()) + dx, int(at.y()) + dy) == qbColor(1);
+    EXPECT_GE(inked, 20);
     left(w, 15);
     EXPECT_EQ(w->addedGrams, 200);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));

@@ -241,6 +241,8 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     EXPECT_EQ(w->gclab->caption(), QStringLiteral(" 500. mg"));
     EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 1000. g"));
     EXPECT_EQ(w->comname->caption(), QStringLiteral("Benzoic Acid"));
+    EXPECT_FALSE(w->ignite->geometry().intersects(w->Picture1->geometry()));  // the whole button shows
+    EXPECT_LE(w->ignite->geometry().right(), w->client()->width());
     w->ignite->click();
     EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));
     EXPECT_FALSE(w->Picture3->isVisible());
@@ -328,6 +330,16 @@ TEST_F(ThermoWindowTest, HeatTransferMoves) {
     w->send->click();
     EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("27.78"));
     EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    // The widest final temperature fits its label and keeps a blank's width from the "=".
+    const QFontMetrics said(w->Label4->font()), value(w->finaltemp->font());
+    const int saidEnd = w->Label4->x() + said.horizontalAdvance(w->Label4->caption());
+    ASSERT_TRUE(w->finaltemp->alignment() & Qt::AlignRight);
+    EXPECT_LE(value.horizontalAdvance(w->finaltemp->caption()), w->finaltemp->width());
+    EXPECT_GE(w->finaltemp->geometry().right() + 1 - value.horizontalAdvance(w->finaltemp->caption()) - saidEnd,
+              said.horizontalAdvance(QLatin1Char(' ')));
+    // Every slot, empty or full, shows its whole border.
+    for (QFrame* f : {static_cast<QFrame*>(w->objchanged), static_cast<QFrame*>(w->final[5]), static_cast<QFrame*>(w->object[3])})
+        EXPECT_EQ(f->frameStyle(), QFrame::Box | QFrame::Plain) << f->objectName().toStdString();
     msgs.clear();
     w->object_Click(3);
     ASSERT_EQ(msgs.size(), 1u);

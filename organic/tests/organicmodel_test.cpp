@@ -109,6 +109,7 @@ TEST(Boiling, TableNamesAndPictures) {
         {3, 6, 32, 59.112, "isopropyl amine", "a3f6"},        // C3H9N
         {9, 6, 130, 101.193, "hexyl amine", "a9f6"},          // C6H15N
         {7, 5, 83, 74.123, "tertbutanol", "a7f5"},            // C4H10O
+        {1, 5, 78, 46.069, "ethanol", "a1f5"},                // C2H6O; CRC 78.29, not 79
         {5, 1, 25, 76.114, "secbutyl fluoride", "a5f1"},      // C4H9F
         {6, 3, 91, 137.020, "isobutyl bromide", "a6f3"},      // C4H9Br
     };

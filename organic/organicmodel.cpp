@@ -87,12 +87,13 @@ namespace {
 // Normal boiling points, °C, whole degrees: CRC Handbook of Chemistry and Physics,
 // "Physical Constants of Organic Compounds". With H the branched groups give alkanes
 // already in the table: isopropyl-H is propane (-42), sec-butyl-H butane (-0.5, shown 0),
-// isobutyl-H and tert-butyl-H isobutane (-12). Ethanol boils at 78.29, so 78.
+// isobutyl-H and tert-butyl-H isobutane (-12). Ethanol boils at 78.29, so 78; methyl iodide
+// 42.4, 1-chlorobutane 78.4, 1-bromobutane 101.6, isobutylamine 67.7, hexylamine 132.8.
 const double kBp[kAlkyls][kGroups] = {
-    {-161, -78, -24, 4, 43, 65, -6},   {-89, -37, 13, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
-    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 77, 100, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
-    {-12, 16, 68, 91, 120, 108, 65},   {-12, 12, 51, 72, 98, 83, 45},     {36, 63, 108, 129, 157, 137, 105},
-    {69, 92, 134, 155, 181, 158, 130}};
+    {-161, -78, -24, 4, 42, 65, -6},   {-89, -37, 13, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
+    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 78, 102, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
+    {-12, 16, 68, 91, 120, 108, 68},   {-12, 12, 51, 72, 98, 83, 45},     {36, 63, 108, 129, 157, 137, 105},
+    {69, 92, 134, 155, 181, 158, 133}};
 const int kCarbons[kAlkyls] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 6};
 const char* const kStem[kAlkyls] = {"methyl", "ethyl", "propyl", "isopropyl", "butyl", "secbutyl", "isobutyl",
                                     "tertbutyl", "pentyl", "hexyl"};

@@ -98,7 +98,7 @@ TEST(Boiling, TableNamesAndPictures) {
     const Case cases[] = {
         {0, 0, -161, 16.043, "methane", "a0f0"},              // CH4
         {9, 4, 181, 212.070, "hexyl iodide", "a9f4"},         // C6H13I
-        {0, 4, 43, 141.935, "methyl iodide", "a0f4"},         // CH3I
+        {0, 4, 42, 141.935, "methyl iodide", "a0f4"},         // CH3I
         {2, 0, -42, 44.097, "propane", "a2f0"},               // C3H8
         {3, 0, -42, 44.097, "propane", "a3f0"},               // isopropyl-H is propane again
         {5, 0, 0, 58.124, "butane", "a5f0"},                  // sec-butyl-H: butane, C4H10
@@ -107,7 +107,7 @@ TEST(Boiling, TableNamesAndPictures) {
         {2, 1, -3, 62.087, "propyl fluoride", "a2f1"},        // C3H7F
         {2, 2, 46, 78.539, "propyl chloride", "a2f2"},        // C3H7Cl
         {3, 6, 32, 59.112, "isopropyl amine", "a3f6"},        // C3H9N
-        {9, 6, 130, 101.193, "hexyl amine", "a9f6"},          // C6H15N
+        {9, 6, 133, 101.193, "hexyl amine", "a9f6"},          // C6H15N
         {7, 5, 83, 74.123, "tertbutanol", "a7f5"},            // C4H10O
         {1, 5, 78, 46.069, "ethanol", "a1f5"},                // C2H6O; CRC 78.29, not 79
         {5, 1, 25, 76.114, "secbutyl fluoride", "a5f1"},      // C4H9F

@@ -117,7 +117,6 @@ struct FullTables {
 };
 
 void BM_HessLoadFullTables(benchmark::State& s) {
-    fonts();
     FullTables tables;
     for (auto _ : s) {
         hess* w = hess::load();

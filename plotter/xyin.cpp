@@ -746,13 +746,6 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- start
 
-void installFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
-
 xyin* Main() {
     xyin* w = xyin::load();
     if (w) {

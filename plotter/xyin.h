@@ -211,8 +211,7 @@ private:
     bool m_deactivatePending = false;
 };
 
-// Start-up: the font substitutions and the data window.
-void installFontSubstitutions();
+// Start-up: the data window.
 xyin* Main();
 
 } // namespace quindo

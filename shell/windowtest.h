@@ -9,7 +9,6 @@
 #include "picturemenu.h"
 #include "shared.h"
 #include <QCoreApplication>
-#include <QFont>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -19,17 +18,12 @@ namespace zv {
 struct WindowTest : ::testing::Test {
     std::vector<MsgRecord> msgs;
 
-    // Maps the program's faces as it does at start, so that windows are laid out in the
-    // type they show, and registers the menus and `registerGroup`'s windows, each once.
+    // Registers the menus and `registerGroup`'s windows, each once (the test program's
+    // start has mapped the faces as the program's does).
     static void registerOnce(void (*registerGroup)()) {
         static bool started = false;
         if (!started) {
             started = true;
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-            QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-            QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-            QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
             shell::registerShellWindows();
         }
         static std::set<void (*)()> registered;

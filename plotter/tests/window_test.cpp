@@ -47,7 +47,6 @@ bool dark(zv::PictureBox* p, double x, double y) {
 class Quindo : public ::testing::Test {
 protected:
     void SetUp() override {
-        installFontSubstitutions();
         zv::setMsgHook([this](const zv::MsgRecord& r) {
             msgs.push_back(r);
             return answer;

@@ -120,7 +120,9 @@ void PictureBox::cls() {
 void PictureBox::setBackColor(const QColor& c) { m_back = c; cls(); }
 
 void PictureBox::setPicture(const QImage& img, bool autoSize) {
-    m_picture = img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
+    // A picture with transparent parts keeps them: the box's back colour shows through.
+    if (img.isNull()) m_picture = QImage();
+    else m_picture = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (autoSize && !m_picture.isNull()) {
         int fw = 2 * frameWidth();
         resize(m_picture.width() + fw, m_picture.height() + fw);
@@ -221,6 +223,14 @@ void PictureBox::pset(double x, double y, const QColor& c) {
 }
 
 namespace {
+// A premultiplied pixel laid over an opaque one.
+QRgb overOpaque(QRgb src, QRgb under) {
+    const int a = qAlpha(src);
+    if (a == 255) return src;
+    const auto mix = [a](int s, int u) { return s + (u * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(src), qRed(under)), mix(qGreen(src), qGreen(under)), mix(qBlue(src), qBlue(under)));
+}
+
 // Whole pixel of a position: the same cell pset() marks, robust to the last bit of a
 // scale that lands on a whole number; kept within a range that any box stays inside.
 double pixelCell(double v) { return std::clamp(std::floor(v + 1e-9), -1e9, 1e9); }
@@ -249,12 +259,15 @@ void PictureBox::paintPicture(const QImage& src, double x, double y, double w, d
 
 // Each pixel of the box inside `dest` takes the picture pixel of `part` that falls on it
 // (nearest pixel), combined by `op`. Only the visible pixels are visited, whatever the
-// size of `dest`.
+// size of `dest`. A transparent picture pixel leaves the drawing as it is: it stands on
+// the drawing for a copy, on white for a mask and on black for a sprite (the values that
+// change nothing), and a partly transparent one in proportion.
 void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op) {
     if (dest.width() < 1 || dest.height() < 1) return;
     const QRectF visible = dest.intersected(QRectF(m_image.rect()));
     if (visible.isEmpty()) return;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage src = picture.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     pauseBatch();
     const int x0 = int(visible.left()), x1 = int(visible.right()), y0 = int(visible.top()), y1 = int(visible.bottom());
     const double fx = part.width() / dest.width(), fy = part.height() / dest.height();
@@ -264,7 +277,13 @@ void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& d
         QRgb* d = reinterpret_cast<QRgb*>(m_image.scanLine(py));
         for (int px = x0; px < x1; ++px) {
             const int sx = std::min(part.right(), part.left() + int((px - dest.left()) * fx));
-            const QRgb sv = s[sx] & 0x00ffffffu, dv = d[px] & 0x00ffffffu;
+            const QRgb dv = d[px] & 0x00ffffffu;
+            QRgb sv = s[sx];
+            if (alpha) {
+                const QRgb under = op == RasterOp::Copy ? dv : op == RasterOp::And ? 0x00ffffffu : 0u;
+                sv = overOpaque(sv, under);
+            }
+            sv &= 0x00ffffffu;
             QRgb r = sv;
             switch (op) {
             case RasterOp::Copy: break;

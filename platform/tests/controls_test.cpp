@@ -345,3 +345,46 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
     batched.line(0, 20, 60, 20, Qt::red);
     EXPECT_EQ(batched.point(30, 20), QColor(Qt::red));
 }
+
+// A picture's transparent parts show what lies under it: the box's back colour under a
+// background picture, the drawing under a copied block, and the drawing unchanged under a
+// mask or sprite. Half transparent pixels mix in proportion.
+TEST(PictureBox, TransparentPicturePartsShowWhatLiesUnder) {
+    using Op = PictureBox::RasterOp;
+    const QColor back(192, 192, 192), blue(0, 0, 255);
+    // Left column clear, middle column opaque red, right column half transparent black.
+    QImage pic(3, 1, QImage::Format_ARGB32);
+    pic.setPixelColor(0, 0, QColor(255, 255, 255, 0));  // white, but fully transparent
+    pic.setPixelColor(1, 0, QColor(255, 0, 0));
+    pic.setPixelColor(2, 0, QColor(0, 0, 0, 128));
+    const QColor halfOnBack(96, 96, 96);  // 192 * (255 - 128) / 255 = 95.6
+
+    PictureBox pb(nullptr, false);
+    pb.resize(10, 10);
+    pb.setScale(0, 0, 10, 10);
+    pb.setBackColor(back);
+    pb.setPicture(pic);
+    EXPECT_EQ(pb.image().pixelColor(0, 0), back);
+    EXPECT_EQ(pb.image().pixelColor(1, 0), QColor(Qt::red));
+    EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
+    pb.cls();  // clearing draws the picture again the same way
+    EXPECT_EQ(pb.image().pixelColor(0, 0), back);
+    EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
+    pb.setPicture(QImage());
+
+    const QColor halfOnBlue(0, 0, 127);  // 255 * (255 - 128) / 255
+    struct { Op op; QColor clear, opaque, half; } ops[] = {
+        {Op::Copy, blue, QColor(Qt::red), halfOnBlue},
+        {Op::And, blue, QColor(0, 0, 0), QColor(0, 0, 127)},  // red & blue; half black on white & blue
+        {Op::Xor, blue, QColor(255, 0, 255), blue},           // half black on black: black, xor keeps
+        {Op::Or, blue, QColor(255, 0, 255), blue},
+    };
+    for (auto& c : ops) {
+        pb.cls();
+        pb.line(0, 5, 9, 5, blue);
+        pb.paintPicture(pic, 3, 5, c.op);
+        EXPECT_EQ(pb.point(3, 5), c.clear) << int(c.op);
+        EXPECT_EQ(pb.point(4, 5), c.opaque) << int(c.op);
+        EXPECT_EQ(pb.point(5, 5), c.half) << int(c.op);
+    }
+}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -112,6 +113,17 @@ bool Form::unload() {
         if (w != this && w->isVisible() && qobject_cast<Form*>(w)) { anyVisible = true; break; }
     if (!anyVisible) quitProgram();
     return true;
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::ChildPolished || e->type() == QEvent::FontChange) {
+        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
+            QFont f = QApplication::font(bar);
+            f.setResolveMask(QFont::AllPropertiesResolved);  // nothing of the window's face comes through
+            if (!bar->testAttribute(Qt::WA_SetFont) || bar->font() != f) bar->setFont(f);
+        }
+    }
+    return QMainWindow::event(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

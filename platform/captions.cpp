@@ -1,0 +1,230 @@
+#include "captions.h"
+#include "controls.h"
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+qreal widestLine(const QFont& f, const QString& text) {
+    const QFontMetricsF fm(f);
+    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QString longestWord(const QFont& f, const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetricsF fm(f);
+    QString widest;
+    qreal longest = 0;
+    for (const QString& w : text.split(blanks, Qt::SkipEmptyParts)) {
+        const qreal a = fm.horizontalAdvance(w);
+        if (a > longest) longest = a, widest = w;
+    }
+    return widest;
+}
+
+bool plainCaption(const QString& t, bool richAllowed) {
+    if (t.isEmpty() || t.contains(QLatin1Char('&'))) return false;
+    return richAllowed || !Qt::mightBeRichText(t);
+}
+
+// Glyph widths do not shrink exactly in proportion, so each cut is measured.
+QFont fittingFont(const QFont& f, const QString& text, qreal width) {
+    const qreal need = widestLine(f, text);
+    if (need <= width || width <= 0) return f;
+    QFont cut = f;
+    for (int stretch = std::max(kNarrowestStretch, int(std::floor(100.0 * width / need)));; --stretch) {
+        cut.setStretch(stretch);
+        if (widestLine(cut, text) <= width || stretch <= kNarrowestStretch) return cut;
+    }
+}
+
+QRect markedCaptionRoom(const QAbstractButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+}
+
+namespace {
+
+// Whether two buttons belong to one list: the same kind of marked button in the same
+// container, drawn in the same face.
+bool sameList(const QAbstractButton* a, const QAbstractButton* b) {
+    if (a->parentWidget() != b->parentWidget() || a->font() != b->font()) return false;
+    const bool aRadio = qobject_cast<const QRadioButton*>(a) != nullptr;
+    const bool bRadio = qobject_cast<const QRadioButton*>(b) != nullptr;
+    return aRadio == bRadio;
+}
+
+// The cut one marked button needs on its own (100 when its caption fits as it is).
+int neededStretch(const QAbstractButton* b) {
+    if (!plainCaption(b->text())) return 100;
+    const QFont f = fittingFont(b->font(), b->text(), markedCaptionRoom(b).width());
+    return f == b->font() ? 100 : f.stretch();
+}
+
+} // namespace
+
+QFont captionFont(const QAbstractButton* b) {
+    int stretch = neededStretch(b);
+    if (const QWidget* parent = b->parentWidget()) {
+        for (const QObject* o : parent->children()) {
+            const auto* other = qobject_cast<const QAbstractButton*>(o);
+            if (!other || other == b || other->isHidden() || !sameList(b, other)) continue;
+            if (!qobject_cast<const OptionButton*>(other) && !qobject_cast<const CheckBox*>(other)) continue;
+            stretch = std::min(stretch, neededStretch(other));
+        }
+    }
+    if (stretch >= 100) return b->font();
+    QFont f = b->font();
+    f.setStretch(stretch);
+    return f;
+}
+
+std::vector<DrawnText> labelTexts(const QLabel* l) {
+    if (!l->pixmap().isNull() || l->text().isEmpty()) return {};
+    DrawnText t;
+    t.control = l;
+    t.text = l->text();
+    t.clip = l->rect();
+    t.rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t.text));
+    // The rectangle Qt's label lays its text out in: inside the frame and margin, less the
+    // indent on the aligned side (half an x when a framed label sets none).
+    const int m = l->margin();
+    QRect r = l->contentsRect().adjusted(m, m, -m, -m);
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0) indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft) r.setLeft(r.left() + indent);
+        if (align & Qt::AlignRight) r.setRight(r.right() - indent);
+        if (align & Qt::AlignTop) r.setTop(r.top() + indent);
+        if (align & Qt::AlignBottom) r.setBottom(r.bottom() - indent);
+    }
+    t.room = r;
+    t.flags = int(align) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    t.font = l->font();
+    // Our labels draw a plain caption too wide for its room in a narrower cut; a wrapped
+    // one breaks between words, so there only its longest word must fit a line.
+    if (qobject_cast<const Label*>(l) && !t.rich && plainCaption(t.text) && widestLine(t.font, t.text) > r.width())
+        t.font = fittingFont(t.font, l->wordWrap() ? longestWord(t.font, t.text) : t.text, r.width());
+    return {t};
+}
+
+namespace {
+
+std::vector<DrawnText> pushButtonText(const QPushButton* b) {
+    if (b->text().isEmpty() || !b->icon().isNull()) return {};
+    DrawnText t;
+    t.control = b;
+    t.text = b->text();
+    t.clip = b->rect();
+    t.font = b->font();
+    const auto* command = qobject_cast<const CommandButton*>(b);
+    if (command && command->wrapsCaption()) {
+        t.room = CommandButton::captionRoom(b);
+        t.flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
+        QString shown = t.text;
+        shown.remove(accessKey);
+        t.font = fittingFont(t.font, longestWord(t.font, shown), t.room.width());
+        return {t};
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    t.room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    t.flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    return {t};
+}
+
+std::vector<DrawnText> markedText(const QAbstractButton* b) {
+    if (b->text().isEmpty()) return {};
+    DrawnText t;
+    t.control = b;
+    t.text = b->text();
+    t.clip = b->rect();
+    t.room = markedCaptionRoom(b);
+    t.flags = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextShowMnemonic;
+    const bool ours = qobject_cast<const OptionButton*>(b) || qobject_cast<const CheckBox*>(b);
+    t.font = ours ? captionFont(b) : b->font();
+    return {t};
+}
+
+std::vector<DrawnText> frameTitle(const QGroupBox* g) {
+    if (g->title().isEmpty()) return {};
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    DrawnText t;
+    t.control = g;
+    t.text = g->title();
+    t.clip = g->rect();
+    t.font = g->font();
+    t.room = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    t.flags = Qt::TextShowMnemonic | Qt::AlignLeft | int(g->alignment());
+    return {t};
+}
+
+std::vector<DrawnText> listItems(const QListWidget* list) {
+    std::vector<DrawnText> out;
+    const QRect view = list->viewport()->geometry();
+    // The item delegate keeps this much space between an item's edge and its text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->isHidden() || item->text().isEmpty()) continue;
+        DrawnText t;
+        t.control = list;
+        t.text = item->text();
+        const QVariant own = item->data(Qt::FontRole);
+        t.font = own.isValid() ? own.value<QFont>() : list->font();
+        const QRect r = list->visualItemRect(item).translated(view.topLeft());
+        // Laid out from the item's left edge: a text wider than the list would leave it.
+        t.room = QRect(r.left() + margin, r.top(), std::max(view.width(), r.width()) * 4, r.height());
+        t.flags = Qt::AlignLeft | Qt::AlignVCenter;
+        t.clip = view;
+        t.scrolls = true;
+        out.push_back(t);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<DrawnText> drawnTexts(const QWidget* w) {
+    if (!w) return {};
+    if (const auto* l = qobject_cast<const Label*>(w)) return l->shownTexts();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return labelTexts(l);
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) return pushButtonText(b);
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
+        return markedText(static_cast<const QAbstractButton*>(w));
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return frameTitle(g);
+    if (const auto* list = qobject_cast<const QListWidget*>(w)) return listItems(list);
+    return {};
+}
+
+} // namespace zv

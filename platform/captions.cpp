@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -72,9 +73,10 @@ bool sameList(const QAbstractButton* a, const QAbstractButton* b) {
     return aRadio == bRadio;
 }
 
-// The cut one marked button needs on its own (100 when its caption fits as it is).
+// The cut one marked button needs on its own (100 when its caption fits as it is, or is
+// drawn wrapped in a cut of its own).
 int neededStretch(const QAbstractButton* b) {
-    if (!plainCaption(b->text())) return 100;
+    if (!plainCaption(b->text()) || wrapsMarkedCaption(b)) return 100;
     const QFont f = fittingFont(b->font(), b->text(), markedCaptionRoom(b).width());
     return f == b->font() ? 100 : f.stretch();
 }
@@ -166,6 +168,11 @@ std::vector<DrawnText> markedText(const QAbstractButton* b) {
     t.flags = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextShowMnemonic;
     const bool ours = qobject_cast<const OptionButton*>(b) || qobject_cast<const CheckBox*>(b);
     t.font = ours ? captionFont(b) : b->font();
+    if (ours && wrapsMarkedCaption(b)) {
+        t.flags |= Qt::TextWordWrap;
+        const QString word = longestWord(b->font(), t.text);
+        if (widestLine(t.font, word) > t.room.width()) t.font = fittingFont(b->font(), word, t.room.width());
+    }
     return {t};
 }
 
@@ -214,6 +221,83 @@ std::vector<DrawnText> listItems(const QListWidget* list) {
 }
 
 } // namespace
+
+namespace {
+
+const char* const kWrapsProperty = "zvWrapsCaption";
+
+// Whether a one-line caption fits its room at the narrowest cut of its face.
+bool fitsNarrowest(const DrawnText& t) {
+    QFont narrowest = t.font;
+    narrowest.setStretch(kNarrowestStretch);
+    return widestLine(narrowest, t.text) <= t.room.width();
+}
+
+// Widens the control by what its caption lacks at the narrowest cut, on the side away from
+// its alignment, if the new strips stay inside its container and meet no other control.
+bool growToCaption(QWidget* w, const DrawnText& t) {
+    QWidget* parent = w->parentWidget();
+    if (!parent) return false;
+    QFont narrowest = t.font;
+    narrowest.setStretch(kNarrowestStretch);
+    const int extra = int(std::ceil(widestLine(narrowest, t.text))) + 1 - t.room.width();
+    if (extra <= 0) return false;
+    QRect g = w->geometry();
+    const Qt::Alignment h = Qt::Alignment(t.flags) & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignRight) g.setLeft(g.left() - extra);
+    else if (h & Qt::AlignHCenter) g.adjust(-(extra + 1) / 2, 0, extra - (extra + 1) / 2, 0);
+    else g.setRight(g.right() + extra);
+    if (!parent->rect().contains(g)) return false;
+    // Another control may not lie in the new strips; one the control stands on as a whole
+    // (a picture drawn behind the window's controls) is its ground, not a neighbour.
+    const QRegion added = QRegion(g) - QRegion(w->geometry());
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == w || other->isWindow() || other->isHidden()) continue;
+        if (other->geometry().contains(w->geometry())) continue;
+        if (added.intersects(other->geometry())) return false;
+    }
+    w->setGeometry(g);
+    return true;
+}
+
+// Whether the caption, wrapped between words in the cut its longest word needs, has the
+// height it needs in its room.
+bool wrappedFits(const DrawnText& t, const QFont& face) {
+    const QFont f = fittingFont(face, longestWord(face, t.text), t.room.width());
+    if (widestLine(f, longestWord(face, t.text)) > t.room.width()) return false;
+    const QRectF need =
+        QFontMetricsF(f).boundingRect(QRectF(t.room), (t.flags & ~Qt::AlignVertical_Mask) | Qt::TextWordWrap, t.text);
+    return need.height() <= t.room.height();
+}
+
+} // namespace
+
+bool wrapsMarkedCaption(const QAbstractButton* b) { return b->property(kWrapsProperty).toBool(); }
+
+bool makeRoomForCaption(QWidget* w) {
+    auto* label = qobject_cast<Label*>(w);
+    auto* marked = qobject_cast<QAbstractButton*>(w);
+    if (marked && !qobject_cast<OptionButton*>(w) && !qobject_cast<CheckBox*>(w)) marked = nullptr;
+    if (!label && !marked) return false;
+    if (label && (label->wordWrap() || !label->pixmap().isNull())) return false;
+    if (marked && wrapsMarkedCaption(marked)) return false;
+    const std::vector<DrawnText> texts = label ? labelTexts(label) : drawnTexts(w);
+    if (texts.size() != 1 || texts.front().rich || !plainCaption(texts.front().text)) return false;
+    const DrawnText& t = texts.front();
+    if (fitsNarrowest(t)) return false;
+    if (growToCaption(w, t)) return true;
+    if (!wrappedFits(t, w->font())) return false;
+    if (label) label->setWordWrap(true);
+    else marked->setProperty(kWrapsProperty, true);
+    w->update();
+    return true;
+}
+
+void makeRoomForCaptions(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isHidden()) makeRoomForCaption(w);
+}
 
 std::vector<DrawnText> drawnTexts(const QWidget* w) {
     if (!w) return {};

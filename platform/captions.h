@@ -37,6 +37,18 @@ QRect markedCaptionRoom(const QAbstractButton* b);
 // the narrowest any of them needs to fit beside its mark, so the list reads evenly.
 QFont captionFont(const QAbstractButton* b);
 
+// A caption that needs more than the narrowest cut gets room: its control grows to its
+// text, keeping the side (or the centre) its text is aligned to, where the growth stays
+// inside its container and covers no other control; else, where the control is high
+// enough for the lines, its caption wraps between words. For labels, options and check
+// boxes; true when the control changed. A window does this for all its controls when it
+// is shown, and a label of ours whenever its caption changes in a shown window.
+bool makeRoomForCaption(QWidget* control);
+void makeRoomForCaptions(QWidget* window);
+
+// Whether an option's or check box's caption is drawn wrapped (makeRoomForCaption).
+bool wrapsMarkedCaption(const QAbstractButton* b);
+
 // One text as a control draws it, in the control's own pixels.
 struct DrawnText {
     const QWidget* control = nullptr;

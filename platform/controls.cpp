@@ -21,6 +21,7 @@ void Label::setCaption(const QString& s) {
     if (s == text()) return;
     setText(s);
     if (m_autoSize) adjustSize();
+    else if (window()->isVisible()) makeRoomForCaption(this);
     emit changed();
 }
 void Label::setAutoSize(bool on) { m_autoSize = on; if (on) adjustSize(); }
@@ -131,6 +132,16 @@ namespace {
 // control's own painting should draw it.
 bool paintFitted(QAbstractButton* b, QStyleOptionButton& opt, QStyle::ControlElement element) {
     if (!plainCaption(opt.text)) return false;
+    if (wrapsMarkedCaption(b)) {
+        // The mark as the style draws it, then the caption wrapped beside it.
+        const DrawnText t = drawnTexts(b).front();
+        QStylePainter p(b);
+        opt.text.clear();
+        p.drawControl(element, opt);
+        p.setFont(t.font);
+        b->style()->drawItemText(&p, t.room, t.flags, opt.palette, b->isEnabled(), t.text, QPalette::WindowText);
+        return true;
+    }
     const QFont f = captionFont(b);
     if (f == b->font()) return false;
     QStylePainter p(b);

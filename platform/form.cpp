@@ -180,6 +180,7 @@ QWidget* Form::nextTabStop(QWidget* from, bool next) const {
 
 void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!e->spontaneous()) makeRoomForCaptions(this);
     if (!m_focusRules || e->spontaneous() || focusWidget()) return;
     QWidget* first = nextTabStop(this, true);
     if (!first) return;

@@ -14,6 +14,7 @@
 #include "windowwalk.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <functional>
 #include <QFile>
 #include <QListWidget>
@@ -31,7 +32,7 @@ namespace {
 // Windows whose faults are still being mended: their faults are listed, not failed.
 // Take a window off as soon as it reads cleanly.
 const QStringList kKnownOffenders = {
-    "hess", "periodic", "plotme", "polar3", "polar4", "qnumbers", "rates", "titration",
+    "hess", "periodic", "qnumbers", "rates", "titration",
 };
 
 struct Found {
@@ -162,6 +163,14 @@ void walkWindow(const QString& name, Findings& found) {
                 const QString step = kind.take(w, i);
                 flushEvents();
                 if (step.isEmpty() || !w) continue;
+                // A dialog of the window's own (not a registered window, which has its
+                // own walk) is read as it opens, then closed.
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<Form*>(top);
+                    if (!dialog || dialog == w || !dialog->isVisible() || Forms::has(dialog->formName())) continue;
+                    check(dialog, dialog->formName(), QStringLiteral("%1 in %2").arg(step, name), found);
+                    dialog->unload();
+                }
                 for (const QString& other : Forms::names())
                     if (other != name) Forms::unload(other);
                 flushEvents();

@@ -52,8 +52,9 @@ TEST(ReadingCheck, TextsThatFitAndStandApartPass) {
 
 TEST(ReadingCheck, CutTextsAreFoundWithTheirControlAndEdge) {
     Page p;
-    // Wider than even the narrowest cut can draw in its box.
+    // Wider than even the narrowest cut can draw in its box, with no room to grow or wrap.
     kit::label(p.c, "Label1", "Choose an element from the Terminal atom menu.", 150, 150, 1200, 255);
+    kit::label(p.c, "Neighbour", "x", 1365, 150, 300, 255);
     // Whole in its box, but the box runs past the window's right edge.
     kit::label(p.c, "Label2", "eclipsed", 5700, 600, 1200, 255);
     // Too long to wrap into two lines of its button.

@@ -20,7 +20,6 @@
 using namespace zv::bonding;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaint;
 
 namespace {

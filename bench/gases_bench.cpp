@@ -12,7 +12,6 @@
 using namespace zv::matter;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaintThen;
 
 namespace {

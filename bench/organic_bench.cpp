@@ -18,7 +18,6 @@
 using namespace zv::organic;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 
 namespace {
 

@@ -41,7 +41,6 @@ using namespace zv::reactions;
 
 using zv::bench::eachHandler;
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaint;
 
 namespace zv::reactions { void registerWindows(); }

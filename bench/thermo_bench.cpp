@@ -20,7 +20,6 @@ using namespace zv;
 using namespace zv::thermo;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::eachHandler;
 using zv::bench::openAndPaint;
 

@@ -2,6 +2,7 @@
 #include "controls.h"
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,11 +75,26 @@ bool sameList(const QAbstractButton* a, const QAbstractButton* b) {
 }
 
 // The cut one marked button needs on its own (100 when its caption fits as it is, or is
-// drawn wrapped in a cut of its own).
+// drawn wrapped in a cut of its own). Each paint of a list's button asks it of every
+// button of the list, so the answer is kept until the caption, face or size changes.
 int neededStretch(const QAbstractButton* b) {
     if (!plainCaption(b->text()) || wrapsMarkedCaption(b)) return 100;
+    struct Known {
+        QString text;
+        QFont font;
+        QSize size;
+        int stretch;
+    };
+    static QHash<const QAbstractButton*, Known> known;
+    auto it = known.find(b);
+    if (it != known.end() && it->text == b->text() && it->size == b->size() && it->font == b->font())
+        return it->stretch;
+    if (it == known.end())
+        QObject::connect(b, &QObject::destroyed, [b] { known.remove(b); });
     const QFont f = fittingFont(b->font(), b->text(), markedCaptionRoom(b).width());
-    return f == b->font() ? 100 : f.stretch();
+    const int stretch = f == b->font() ? 100 : f.stretch();
+    known.insert(b, {b->text(), b->font(), b->size(), stretch});
+    return stretch;
 }
 
 } // namespace
@@ -285,7 +301,7 @@ bool makeRoomForCaption(QWidget* w) {
     const std::vector<DrawnText> texts = label ? labelTexts(label) : drawnTexts(w);
     if (texts.size() != 1 || texts.front().rich || !plainCaption(texts.front().text)) return false;
     const DrawnText& t = texts.front();
-    if (fitsNarrowest(t)) return false;
+    if ((label && t.font == label->font()) || fitsNarrowest(t)) return false;  // fits as it is, or in a cut
     if (growToCaption(w, t)) return true;
     if (!wrappedFits(t, w->font())) return false;
     if (label) label->setWordWrap(true);

@@ -41,6 +41,24 @@ TEST(Kit, ImageControlTakesItsPicturesSize) {
     EXPECT_THROW(kit::loadInto(img, "ZVpicts\\no such picture.bmp"), std::exception);
 }
 
+// An image control shows its picture's clear parts as the window behind it, and its
+// half-clear parts mixed with it.
+TEST(Kit, ImageControlKeepsItsPicturesTransparency) {
+    QWidget parent;
+    parent.resize(60, 60);
+    kit::setBackColor(&parent, QColor(0, 128, 0));
+    QImage pic(10, 10, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    pic.setPixelColor(5, 5, QColor(255, 0, 0));
+    pic.setPixelColor(6, 5, QColor(0, 0, 0, 128));
+    QLabel* img = kit::image(&parent, "Image1", 150, 150);
+    kit::showImage(img, pic);
+    const QImage shot = parent.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(0, 128, 0));
+    EXPECT_EQ(shot.pixelColor(15, 15), QColor(255, 0, 0));
+    EXPECT_NEAR(shot.pixelColor(16, 15).green(), 64, 1);  // 128 x (255 - 128) / 255
+}
+
 TEST(Kit, ButtonsAndLabelsReportTheMouseButton) {
     QWidget parent;
     CommandButton* b = kit::button(&parent, "Command1", "Go", 0, 0, 1500, 450);

@@ -936,9 +936,10 @@ TEST_F(Quindo, OnlyAnotherQuindoWindowTakingOverRedraws) {
     EXPECT_EQ(w->data.pointCount, 3);
 }
 
-// Every text of the data window and of the graph stays whole and apart, for typical graphs:
-// labels, a title and a least-squares result, automatic and chosen axes, long tick labels.
-TEST_F(Quindo, EveryTextOfBothWindowsCanBeRead) {
+// Every text of the data window, the graph, the credits and the instructions stays whole and
+// apart, for typical graphs: labels, a title and a least-squares result, automatic and chosen
+// axes, long tick labels.
+TEST_F(Quindo, EveryTextOfItsWindowsCanBeRead) {
     struct Case {
         const char* name;
         std::vector<std::pair<QString, QString>> points;
@@ -976,6 +977,14 @@ TEST_F(Quindo, EveryTextOfBothWindowsCanBeRead) {
             graph()->grab().save(shots + "/quindo-graph-" + c.name + ".png");
         }
         w->chkplot->setValue(0);
+    }
+    // The credits and the instructions.
+    w->mnuabout_Click();
+    w->instruct_Click();
+    for (zv::Form* f : {static_cast<zv::Form*>(aboutplot::existing()), static_cast<zv::Form*>(Instructions::existing())}) {
+        ASSERT_NE(f, nullptr);
+        for (const zv::ReadingFault& fault : zv::readingFaults(f))
+            ADD_FAILURE() << f->objectName().toStdString() << ": " << zv::describe(fault).toStdString();
     }
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -32,7 +33,7 @@ namespace {
 // Windows whose faults are still being mended: their faults are listed, not failed.
 // Take a window off as soon as it reads cleanly.
 const QStringList kKnownOffenders = {
-    "hess", "periodic", "qnumbers", "rates", "titration",
+    "hess", "qnumbers", "rates", "titration",
 };
 
 struct Found {
@@ -120,6 +121,9 @@ const std::vector<Kind>& kinds() {
          [](Form* w, int i) {
              QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
              if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || walk::isExit(a->text())) return QString();
+             // An item of a disabled menu cannot be reached.
+             for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+                 if (!m->menuAction()->isEnabled()) return QString();
              const QString text = a->text();
              a->trigger();
              return QStringLiteral("menu item \"%1\"").arg(text);

@@ -85,15 +85,15 @@ int neededStretch(const QAbstractButton* b) {
         QSize size;
         int stretch;
     };
-    static QHash<const QAbstractButton*, Known> known;
-    auto it = known.find(b);
-    if (it != known.end() && it->text == b->text() && it->size == b->size() && it->font == b->font())
+    // Never destroyed: a button that outlives the program's statics still forgets itself.
+    static auto* known = new QHash<const QAbstractButton*, Known>;
+    auto it = known->find(b);
+    if (it != known->end() && it->text == b->text() && it->size == b->size() && it->font == b->font())
         return it->stretch;
-    if (it == known.end())
-        QObject::connect(b, &QObject::destroyed, [b] { known.remove(b); });
+    if (it == known->end()) QObject::connect(b, &QObject::destroyed, [b] { known->remove(b); });
     const QFont f = fittingFont(b->font(), b->text(), markedCaptionRoom(b).width());
     const int stretch = f == b->font() ? 100 : f.stretch();
-    known.insert(b, {b->text(), b->font(), b->size(), stretch});
+    known->insert(b, {b->text(), b->font(), b->size(), stretch});
     return stretch;
 }
 

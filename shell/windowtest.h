@@ -8,6 +8,7 @@
 #include "picturebox.h"
 #include "picturemenu.h"
 #include "shared.h"
+#include "windowcheck.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <set>
@@ -60,6 +61,11 @@ struct WindowTest : ::testing::Test {
     }
     // Runs the deletes and events a closed window leaves behind.
     static void flush() { flushEvents(); }
+    // Fails with every text of the window that a student cannot read whole and every
+    // picture shown without its transparency (see windowcheck.h), naming each control.
+    static void expectReadable(const QWidget* window) {
+        for (const ReadingFault& f : readingFaults(window)) ADD_FAILURE() << describe(f).toStdString();
+    }
 
     // A topic window's Tools menu: its instruction item shows `file` under `title` without
     // a message; its exit item, and the window manager's close of a window opened afresh,

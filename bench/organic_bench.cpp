@@ -18,7 +18,6 @@
 using namespace zv::organic;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 
 namespace {
 
@@ -35,7 +34,6 @@ BENCHMARK(RspAt120)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 template <class W>
 W* openWindow(benchmark::State& state) {
-    fonts();
     W* w = W::show();
     if (!w) state.SkipWithError("window could not be created");
     QCoreApplication::processEvents();

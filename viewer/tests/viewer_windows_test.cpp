@@ -8,7 +8,6 @@
 #include "instructions.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,7 +30,6 @@ struct ViewerTest : ::testing::Test {
         static bool done = false;
         if (done) return;
         done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
         shell::registerShellWindows();
         registerWindows();
     }

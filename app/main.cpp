@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "form.h"
 #include "registerall.h"
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "registerall.h"
 #include "picturemenu.h"
-#include <QFont>
 
 namespace zv::periodic { void registerWindows(); }
 namespace zv::matter { void registerWindows(); }
@@ -29,14 +28,6 @@ void registerAllWindows() {
     organic::registerWindows();
     analysis::registerWindows();
     drills::registerWindows();
-}
-
-void installFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 } // namespace zv

@@ -1,5 +1,6 @@
 // Entry point of the model benchmarks: an offscreen QApplication (some measure a
 // window's redraw), message boxes answered automatically, then Google Benchmark.
+#include "fonts.h"
 #include "form.h"
 #include "msgbox.h"
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    zv::installFontSubstitutions();
     zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
     zv::setQuitHandler([] {});
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // Opens every window the program registers, one after another, offscreen, and reports
 // each window's time from creation to its first paint. Windows of later subsystems join
 // through the registry without new code here.
+#include "fonts.h"
 #include "form.h"
 #include "msgbox.h"
 #include "registerall.h"

@@ -73,6 +73,7 @@ const std::vector<Species>& stableSpecies() {
         {"C", 1, 3, 2, -1},  // propynoate (propiolate)
         {"C", 4, 4, 1, 0},   // furan
         {"C", 4, 4, 2, 0},   // diketene, but-2-ynoic (tetrolic) acid
+        {"C", 3, 4, 2, -1},  // but-2-ynoate (tetrolate)
         {"C", 2, 4, 3, 0},   // maleic anhydride
         {"C", 4, 4, 3, 0},   // succinic anhydride
         {"C", 4, 5, 2, 0},   // furfural

@@ -5,6 +5,7 @@
 #include "form.h"
 #include "kit.h"
 #include "organicmodel.h"
+#include "organicpictures.h"
 #include "picturebox.h"
 #include "shared.h"
 #include <array>
@@ -29,6 +30,9 @@ public:
     PictureBox* conpict;
     QLabel* poten;
     shell::ToolsMenu tools;
+
+private:
+    PictureCache pictures;  // each conformation and curve decoded once
 };
 
 } // namespace zv::organic

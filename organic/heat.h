@@ -5,6 +5,7 @@
 #include "form.h"
 #include "kit.h"
 #include "organicmodel.h"
+#include "organicpictures.h"
 #include "picturebox.h"
 #include "shared.h"
 #include <array>
@@ -29,6 +30,13 @@ public:
     QFrame* Shape1;
     PictureBox* plot;
     shell::ToolsMenu tools;
+
+    // The colour alkene i's caption, value and disc are drawn in: its own colour, made
+    // dark enough to read on the window and on the white plot.
+    QColor alkeneColour(int i) const;
+
+private:
+    PictureCache pictures;  // each structure decoded once
 };
 
 } // namespace zv::organic

@@ -1,4 +1,5 @@
 #include "kit.h"
+#include "fonts.h"
 #include "images.h"
 #include <QEvent>
 #include <QFocusEvent>
@@ -10,6 +11,8 @@ namespace zv::kit {
 
 QFont face(const QString& family, double points, bool bold, bool italic) {
     QFont f(family);
+    const QStringList families = familiesFor(family);
+    if (families != QStringList{family}) f.setFamilies(families);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

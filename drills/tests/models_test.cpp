@@ -176,6 +176,7 @@ TEST(Oxidation, NumbersTextsAndSpecies) {
         {"C", 2, 1, 1, 0, "   0  ", true},     // formaldehyde
         {"C", 4, 1, 1, 0, "  -2  ", true},     // methanol
         {"C", 4, 2, 2, 0, "   0  ", true},     // acetic acid: CH3 -3 and COOH +3
+        {"C", 3, 4, 2, -1, "   0  ", true},    // tetrolate CH3-C#C-COO-: -3, 0, 0, +3
         {"N", 0, 1, 3, -1, "   5  ", true},    // nitrate
         {"N", 0, 1, 2, -1, "   3  ", true},    // nitrite
         {"N", 0, 2, 0, 0, "   0  ", true},     // nitrogen

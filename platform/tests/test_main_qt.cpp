@@ -1,5 +1,6 @@
 // Test entry point: one QApplication for the whole run, message boxes answered
 // automatically (a modal box would block a headless run), program end disabled.
+#include "fonts.h"
 #include "form.h"
 #include "msgbox.h"
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    zv::installFontSubstitutions();  // windows are laid out in the type the program shows
     zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
     zv::setQuitHandler([] {});
     ::testing::InitGoogleTest(&argc, argv);

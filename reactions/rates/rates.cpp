@@ -124,6 +124,9 @@ void rates::Form_Load() {
     if (twipsPerPixelX() != 15 || twipsPerPixelY() != 15) scaleform();
     runCount = 0;
     lastChanged = 1;
+    // The beaker stands whole in front of the energy axis's picture, which reaches down
+    // over its upper right corner; the solution in front of both.
+    Picture3->raise();
     Picture2->raise();
     Picture1->setScale(0, 1, 100, 0);
     preFactor = rm::preFactorAtLoad;

@@ -1,5 +1,6 @@
 // Usage: zv_snapshot OUTPUT_FOLDER [window-name ...]
 // Without names, every registered window is opened, one after another.
+#include "fonts.h"
 #include "form.h"
 #include "menus.h"
 #include "msgbox.h"

@@ -8,7 +8,6 @@
 #include "instructions.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,7 +30,6 @@ struct ViewerTest : ::testing::Test {
         static bool done = false;
         if (done) return;
         done = true;
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
         shell::registerShellWindows();
         registerWindows();
     }
@@ -359,25 +357,27 @@ TEST_F(ViewerTest, MenuOpensTheViewer) {
     MDIForm1::existing()->mnuExit_Click();
     flush();
 
-    // Area 0 (and its label) disable the menu; closing the viewer leaves it disabled.
+    // Area 0 (and its label) disable the menu while the viewer is open; closing the viewer,
+    // by its exit or its close box, makes the menu usable again.
     old->setEnabled(false);
     m->menuselect_Click(0);
     EXPECT_NE(MDIForm1::existing(), nullptr);
     EXPECT_FALSE(m->isEnabled());
     MDIForm1::existing()->mnuExit_Click();
     flush();
-    EXPECT_FALSE(m->isEnabled());
+    EXPECT_TRUE(m->isEnabled());
     EXPECT_TRUE(old->isEnabled());
-    m->setEnabled(true);
     QTest::mouseClick(m->Label1, Qt::LeftButton);
     EXPECT_NE(MDIForm1::existing(), nullptr);
     EXPECT_FALSE(m->isEnabled());
-    MDIForm1::existing()->mnuExit_Click();
+    MDIForm1::existing()->close();
     flush();
+    EXPECT_TRUE(m->isEnabled());
 
-    // The last area: the main menu, and this menu is gone.
-    m->setEnabled(true);
-    m->menuselect_Click(7);
+    // Its "Main Menu" then answers a click: the main menu, and this menu is gone.
+    QWidget* canvas = m->findChild<QWidget*>(QStringLiteral("menuselect"));
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, m->areaCenter(7));
     flush();
     EXPECT_EQ(molecular::existing(), nullptr);
     EXPECT_NE(Forms::existing(QStringLiteral("Zelvarin")), nullptr);

@@ -8,7 +8,6 @@
 #include "picturemenu.h"
 #include "shared.h"
 #include <QCoreApplication>
-#include <QFont>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,8 +23,6 @@ inline void flushEvents() {
 struct WindowTest : ::testing::Test {
     std::vector<zv::MsgRecord> msgs;
     static void SetUpTestSuite() {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         zv::shell::registerShellWindows();
         zv::atomic::registerSpectrometryWindows();
     }

@@ -7,6 +7,7 @@
 #include "instructions.h"
 #include "kit.h"
 #include "picturemenu.h"
+#include "voltmeter.h"
 #include "windowtest.h"
 #include <QAction>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -94,6 +96,44 @@ TEST_F(EcellWindowTest, OpensFromTheMenuInItsStartState) {
     EXPECT_EQ(w->leftarrow->picture().size(), QSize(59, 13));
     EXPECT_FALSE(w->leftarrow->isVisible());
     EXPECT_TRUE(w->anode->geometry().intersects(w->Picture1->geometry()));
+}
+
+// The meter's needle: upright at 0 V, one mark (20 degrees) a volt to the right for a
+// positive voltage and to the left for a negative one, against the end mark beyond 3 V.
+TEST(Voltmeter, NeedleAngleFollowsTheVoltage) {
+    struct Case { double volts, degrees; };
+    const Case cases[] = {{0, 90}, {1.1, 68}, {-1.1, 112}, {2.46, 40.8}, {3, 30}, {5, 30}, {-7, 150}, {NAN, 90}};
+    for (const Case& c : cases) EXPECT_NEAR(voltmeter::needleDegrees(c.volts), c.degrees, 1e-9) << c.volts;
+    const voltmeter::Point up = voltmeter::needleTip(0);
+    EXPECT_NEAR(up.x, voltmeter::pivotX, 1e-9);
+    EXPECT_NEAR(up.y, voltmeter::pivotY - voltmeter::needleLength, 1e-9);
+}
+
+TEST_F(EcellWindowTest, VoltMeterNeedleMovesWithTheVoltage) {
+    ecell* w = open();
+    ASSERT_NE(w, nullptr);
+    // Red along the needle two thirds of the way out, for the angle a voltage gives.
+    const auto needleAt = [w](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180, r = voltmeter::needleLength * 2 / 3;
+        const QPointF at(voltmeter::pivotX + r * std::cos(a), voltmeter::pivotY - r * std::sin(a));
+        const QImage& img = w->Picture1->image();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = img.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+                if (c.red() > 120 && c.green() < 90 && c.blue() < 90) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(needleAt(90));  // silver against silver: 0 V
+    QTest::mouseClick(option(w, "aal"), Qt::LeftButton);
+    EXPECT_EQ(w->volts->text().left(3), " 2.");  // aluminium against silver, over 2 V
+    EXPECT_FALSE(needleAt(90));
+    const double volts = w->volts->text().trimmed().chopped(2).toDouble();
+    EXPECT_TRUE(needleAt(voltmeter::needleDegrees(volts)));
+    QTest::mouseClick(option(w, "aag"), Qt::LeftButton);
+    QTest::mouseClick(option(w, "cal"), Qt::LeftButton);  // the other way round: left of upright
+    EXPECT_TRUE(needleAt(voltmeter::needleDegrees(-volts)));
+    EXPECT_FALSE(needleAt(voltmeter::needleDegrees(volts)));
 }
 
 // Option buttons clicked with the mouse; the voltage, arrows and pictures that follow.

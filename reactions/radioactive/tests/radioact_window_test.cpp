@@ -51,6 +51,14 @@ TEST_F(RadioactWindowTest, OpensWithTwentyKilogramsOfUranium238) {
     expectFrame(w, 0);
     EXPECT_TRUE(dotAt(w, 0, 0));
     for (QLabel* img : {w->Image4, w->Image1, w->Image3, w->Image2}) EXPECT_FALSE(img->pixmap().isNull());
+    // Each option stands level with its symbol and just left of it.
+    const std::pair<OptionButton*, QLabel*> pairs[] = {
+        {w->uranium, w->Image4}, {w->radon, w->Image1}, {w->hydrogen, w->Image3}, {w->Carbon, w->Image2}};
+    for (const auto& [option, symbol] : pairs) {
+        EXPECT_LE(std::abs(option->geometry().center().y() - symbol->geometry().center().y()), 1) << option->objectName().toStdString();
+        EXPECT_LE(option->geometry().right(), symbol->geometry().left());
+        EXPECT_LE(symbol->geometry().left() - option->geometry().right(), 8);
+    }
     EXPECT_EQ(w->Label15->caption(), "20");
     EXPECT_EQ(w->Label10->caption(), "Billions Years");
 }

@@ -68,6 +68,17 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_EQ(w->Image1->pixmap().size(), QSize(27, 93));
     EXPECT_EQ(w->Image2->pixmap().size(), QSize(18, 17));
     EXPECT_EQ(w->Picture3->picture().size(), QSize(108, 116));
+    // The energy axis's picture reaches down over the beaker's upper right corner: the
+    // beaker stands in front of it, whole, and the solution in front of the beaker.
+    const QRect beaker = w->Picture3->geometry(), axis = w->Image1->geometry();
+    ASSERT_TRUE(beaker.intersects(axis));
+    const QPoint corner = (beaker & axis).center();
+    EXPECT_EQ(w->client()->childAt(corner), w->Picture3);
+    EXPECT_EQ(w->client()->childAt(w->Picture2->geometry().center()), w->Picture2);
+    // and the arrow itself ends above the beaker.
+    const QImage arrow = w->Image1->pixmap().toImage();
+    for (int y = beaker.top() - axis.top(); y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x) ASSERT_EQ(arrow.pixel(x, y), arrow.pixel(0, arrow.height() - 1)) << x << "," << y;
 
     // Instructions, then the exit item and the window manager's close.
     w->findChild<QAction*>(QStringLiteral("instruct"))->trigger();

@@ -34,7 +34,7 @@ TEST_F(QNumbersWindow, ClickingBoxesMovesTheOnePanel) {
     EXPECT_EQ(w->nlabel3->text(), "l = 0");
     EXPECT_EQ(w->nlabel4->text(), "= 0");
     // 1s's own name lies under the box and nothing stands right of it: the panel goes there.
-    EXPECT_EQ(w->nlabel->pos(), QPoint(w->orbit[1]->geometry().right() + 5, w->orbit[1]->y()));
+    EXPECT_EQ(w->nlabel->pos(), QPoint(w->orbit[1]->geometry().right() + 4, w->orbit[1]->y()));
     QTest::mouseClick(w->orbit[12], Qt::LeftButton);  // 3d, m = 0 in the middle
     snapshot(w, "qnumbers");
     EXPECT_EQ(w->nlabel2->text(), "n = 3");

@@ -32,9 +32,7 @@ namespace {
 
 // Windows whose faults are still being mended: their faults are listed, not failed.
 // Take a window off as soon as it reads cleanly.
-const QStringList kKnownOffenders = {
-    "hess", "qnumbers", "rates", "titration",
-};
+const QStringList kKnownOffenders = {};
 
 struct Found {
     QString step;  // the first step after which it was seen

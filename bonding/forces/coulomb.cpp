@@ -21,7 +21,8 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     setWindowTitle(QStringLiteral("Coulomb's Law"));
     setClientSizeTwips(7230, 4875);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    const QColor grey(192, 192, 192);
+    setBackColor(c, grey);
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mobile Ion"), 105, 600, 1335, 255, f);
@@ -35,6 +36,7 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     charge1 = label(c, QStringLiteral("charge1"), QString(), 6480, 960, 495, 615, f);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("1"), 6300, 3240, 165, 240, f);
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6420, 3240, 195, 240, false);
+    Picture2->setBackColor(grey);  // the scale's letter stands on the window, not on a box
     line(c, QStringLiteral("Line1"), 6195, 3555, 6615, 3555);
     line(c, QStringLiteral("Line2"), 6195, 3495, 6195, 3615);
     line(c, QStringLiteral("Line3"), 6615, 3495, 6615, 3615);

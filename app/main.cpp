@@ -1,10 +1,12 @@
 #include "fonts.h"
 #include "form.h"
+#include "memoryreuse.h"
 #include "registerall.h"
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     // Windows are hidden, not closed, when they unload; the program decides when it ends.

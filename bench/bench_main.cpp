@@ -2,11 +2,13 @@
 // window's redraw), message boxes answered automatically, then Google Benchmark.
 #include "fonts.h"
 #include "form.h"
+#include "memoryreuse.h"
 #include "msgbox.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 // through the registry without new code here.
 #include "fonts.h"
 #include "form.h"
+#include "memoryreuse.h"
 #include "msgbox.h"
 #include "registerall.h"
 #include "datapaths.h"
@@ -38,6 +39,7 @@ void openAndPaint(benchmark::State& state, QString name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));

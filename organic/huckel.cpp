@@ -138,6 +138,8 @@ void huckel::CycleMO_MouseDown(int button) {
     currentMO = hk::stepOrbital(currentMO, button, n);
     CycleMO->setText(hk::moCaption(currentMO));
 
+    // Up to 120 bonds and 240 lobes: drawn with one painter, the box repainted once.
+    PictureBox::Batch batch(*MOpic);
     MOpic->setScale(-4.2, 4.2, 4.2, -4.2);
     MOpic->cls();
     const QColor ink = MOpic->foreColor;
@@ -161,6 +163,7 @@ void huckel::CycleMO_MouseDown(int button) {
 void huckel::drawLevels(const int& highlighted) {
     const int n = carbons();
     const hk::Range r = hk::levelRange(eigenvalues.data(), n);
+    PictureBox::Batch batch(*orbout);
     orbout->cls();
     orbout->setScale(-2, r.hi, 2, r.lo);
     topE->setCaption(hk::energyText(r.hi));

@@ -113,7 +113,7 @@ CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
         t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  Cl-");
         t[QStringLiteral("Label7")] = QStringLiteral("=   (") + F1(twoPoints ? Vd : r.volumeEq2) +
                                       QStringLiteral(" / 1000) l  *  0.4 mol/l   =   ") + F3(r.molesCl) + QStringLiteral(" mol");
-        t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of l in sample");
+        t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of Cl in sample");
         t[QStringLiteral("Label9")] = F3(r.molesCl) + QStringLiteral(" mol  *  35.453 g/mol   =   ") + F3(mCl) + QStringLiteral(" g");
         t[QStringLiteral("Label10")] = QStringLiteral("Step 4:  Calculate the weight percentage of Cl");
         t[QStringLiteral("Label11")] = F3(mCl) + QStringLiteral(" g");

@@ -95,13 +95,16 @@ void wireColumn(QObject* owner, ElementColumn& col, std::function<void()> submit
     QObject::connect(col.calc, &QPushButton::clicked, owner, calc);
 }
 
-// The sentence is wider than the label's designed box: it keeps the box's centre and
-// takes the width its text needs.
+// A centred sentence wider than its label's designed box keeps the box's centre and takes
+// the width its text needs.
+void setCentredCaption(Label* l, const QString& text) {
+    const int centre = l->geometry().center().x();
+    l->setCaption(text);
+    const int w = l->sizeHint().width();
+    l->setGeometry(std::max(0, centre - w / 2), l->y(), w, l->height());
+}
 void showPortion(Label* sampleamount, double grams) {
-    const int centre = sampleamount->geometry().center().x();
-    sampleamount->setCaption(portionText(grams));
-    const int w = sampleamount->sizeHint().width();
-    sampleamount->setGeometry(std::max(0, centre - w / 2), sampleamount->y(), w, sampleamount->height());
+    setCentredCaption(sampleamount, portionText(grams));
     sampleamount->show();
 }
 
@@ -230,7 +233,7 @@ Ncombustion::Ncombustion() : FormT(QStringLiteral("Ncombustion")) {
 void Ncombustion::Form_Load() {
     AnalysisRecord& r = record();
     r.n2Volume = nitrogenVolume(r.sampleIndex, r.massN, currentSample(r).massPercents[N]);
-    gasvolume->setCaption(gasVolumeText(r.n2Volume));
+    setCentredCaption(gasvolume, gasVolumeText(r.n2Volume));
 }
 
 void Ncombustion::simulate_Click() {

@@ -105,6 +105,8 @@ Label* boldLabel(QWidget* c, const char* name, const char* text, double l, doubl
     return label(c, QString::fromLatin1(name), QString::fromLatin1(text), l, t, w, h,
                  face(QStringLiteral("MS Sans Serif"), pt, true));
 }
+// Window twips of the height `mV` on the potential plot (top 240, 3615 twips high).
+double potentialTwips(double mV) { return 240 + (kPotentialTop - mV) / (kPotentialTop - kPotentialBottom) * 3615; }
 void volumeLabels(QWidget* c) {
     const struct { const char* name; const char* text; double left; } xs[] = {
         {"Label7", "10", 3840}, {"Label8", "20", 5040}, {"Label9", "30", 6120}, {"Label10", "40", 7200}};
@@ -192,10 +194,11 @@ ClandItitration::ClandItitration() : FormT(QStringLiteral("ClandItitration")) {
     plot->setBackColor(palette().color(QPalette::Window));
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
     v->setWordWrap(true);
-    boldLabel(c, "Label4", "600", 2400, 960, 420, 240, 9.75);
-    boldLabel(c, "Label11", "400", 2400, 1740, 420, 240, 9.75);
-    boldLabel(c, "Label3", "200", 2400, 2520, 420, 240, 9.75);
-    boldLabel(c, "Label2", "0", 2640, 3360, 240, 240, 9.75);
+    // Each number stands beside the height it names on the plot.
+    const struct { const char* name; const char* text; double left, width, mV; } ys[] = {
+        {"Label4", "600", 2400, 420, 600}, {"Label11", "400", 2400, 420, 400},
+        {"Label3", "200", 2400, 420, 200}, {"Label2", "0", 2640, 240, 0}};
+    for (const auto& y : ys) boldLabel(c, y.name, y.text, y.left, potentialTwips(y.mV) - 120, y.width, 240, 9.75);
     volumeLabels(c);
     boldLabel(c, "Label6", "volume (ml)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
@@ -210,7 +213,7 @@ ClandItitration::ClandItitration() : FormT(QStringLiteral("ClandItitration")) {
 }
 
 void ClandItitration::Form_Load() {
-    plot->setScale(0, 900, 50, 0);
+    plot->setScale(0, kPotentialTop, 50, kPotentialBottom);
     drawTitrationAxes();
     stand.state.restart();
     stand.drawLevel(kLevelTop);
@@ -224,10 +227,10 @@ void ClandItitration::Form_Load() {
 }
 
 void ClandItitration::drawTitrationAxes() {
-    for (int h = 100; h <= 800; h += 100) plot->line(0, h, 0.5, h, plot->foreColor);
+    for (int h = -100; h <= 700; h += 100) plot->line(0, h, 0.5, h, plot->foreColor);
     for (int i = 1; i <= 49; ++i) {
         const double h = i % 10 == 0 ? 30 : i % 5 == 0 ? 20 : 10;
-        plot->line(i, 0, i, h, plot->foreColor);
+        plot->line(i, kPotentialBottom, i, kPotentialBottom + h, plot->foreColor);
     }
 }
 
@@ -235,7 +238,8 @@ void ClandItitration::titrationStep() {
     stand.state.step();
     stand.volumelab->setCaption(stand.volumeText());
     const double v = stand.state.volumeAdded;
-    plot->circle(v, potentialCurve[curveEntry(v)], 0.2, QColor(255, 0, 0));
+    const int16_t mV = potentialCurve[curveEntry(v)];
+    if (mV != kNoReading) plot->circle(v, mV, 0.2, QColor(255, 0, 0));
     const AnalysisRecord& r = record();
     if (precipitateShows(r.sampleIndex, v, r.volumeEq1, r.volumeEq2)) precipitatecolor->show();
 }

@@ -1,9 +1,12 @@
 #include "platform/form.h"
 #include "app/registerall.h"
+#include "platform/fonts.h"
+#include "platform/memoryreuse.h"
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     // Windows are hidden, not closed, when they unload; the program decides when it ends.

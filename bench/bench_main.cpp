@@ -2,13 +2,17 @@
 // window's redraw), message boxes answered automatically, then Google Benchmark.
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/fonts.h"
+#include "platform/memoryreuse.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    zv::installFontSubstitutions();
     zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
     zv::setQuitHandler([] {});
     benchmark::Initialize(&argc, argv);

@@ -1,21 +1,11 @@
 #pragma once
-// What the window benchmarks share: the program's font mapping, the clean-up a closed
-// window leaves, and the time from opening a window to its first paint.
+// What the window benchmarks share: the clean-up a closed window leaves, and the time
+// from opening a window to its first paint (the benchmark's start maps the faces).
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
 #include <benchmark/benchmark.h>
 
 namespace zv::bench {
-
-// Maps the program's faces as it does at start, so that windows are laid out as shown.
-inline void fonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-}
 
 // Runs the deletes and events a closed window leaves behind.
 inline void flush() {
@@ -27,7 +17,6 @@ inline void flush() {
 // outside the timing.
 template <class W, class After>
 void openAndPaintThen(benchmark::State& state, After afterUnload) {
-    fonts();
     for (auto _ : state) {
         W* w = W::show();
         if (!w) { state.SkipWithError("window could not be created"); break; }
@@ -51,7 +40,6 @@ void openAndPaint(benchmark::State& state) {
 // leave it on screen.
 template <class W, class Step>
 void eachHandler(benchmark::State& state, Step step) {
-    fonts();
     W* w = W::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     QCoreApplication::processEvents();

@@ -20,7 +20,6 @@
 using namespace zv::bonding;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaint;
 
 namespace {
@@ -28,7 +27,6 @@ namespace {
 // One drag of the mobile ion: picked up, moved over the picture and dropped there, which
 // recomputes the forces, redraws the arrows and repaints. Alternates between two drops.
 void coulombDragStep(benchmark::State& state) {
-    fonts();
     coulomb* w = coulomb::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     QCoreApplication::processEvents();
@@ -51,7 +49,6 @@ void coulombDragStep(benchmark::State& state) {
 
 // The sigma bar moved between two values: the whole diagram drawn again and repainted.
 void ml6mosRedraw(benchmark::State& state) {
-    fonts();
     ml6mos* w = ml6mos::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     QCoreApplication::processEvents();
@@ -67,7 +64,6 @@ void ml6mosRedraw(benchmark::State& state) {
 
 // "Get Spectrum" on the window as it opens: the curve computed and drawn, then painted.
 void spectraGetSpectrum(benchmark::State& state) {
-    fonts();
     spectra* w = spectra::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     QCoreApplication::processEvents();
@@ -83,7 +79,6 @@ void spectraGetSpectrum(benchmark::State& state) {
 // axes, three sorted grids and some 2,700 circles and lines, then the paint.
 void plotmeOverlayAll(benchmark::State& state) {
     namespace bl = bondlength;
-    fonts();
     plotme* w = plotme::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     size_t lengths = 0;

@@ -7,7 +7,6 @@
 #include "drills/sigfigsmodel.h"
 #include "bench/benchutil.h"
 #include <QCoreApplication>
-#include <QFont>
 #include <benchmark/benchmark.h>
 
 using namespace zv::drills;
@@ -29,7 +28,6 @@ void BM_NineFactorChain(benchmark::State& state) {
 BENCHMARK(BM_NineFactorChain);
 
 void BM_SigFigsCalculateClick(benchmark::State& state) {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     sigfigs* w = sigfigs::show();
     if (!w) { state.SkipWithError("sigfigs could not be created"); return; }
     w->entry1->setText(QStringLiteral("120."));
@@ -45,7 +43,6 @@ void BM_SigFigsCalculateClick(benchmark::State& state) {
 BENCHMARK(BM_SigFigsCalculateClick)->Unit(benchmark::kMicrosecond);
 
 void BM_DimanFactorClicks(benchmark::State& state) {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     diman* w = diman::show();
     if (!w) { state.SkipWithError("diman could not be created"); return; }
     for (int i = 0; i < 8; ++i) w->Conversion_Click(9 + i % 2);
@@ -60,7 +57,6 @@ void BM_DimanFactorClicks(benchmark::State& state) {
 BENCHMARK(BM_DimanFactorClicks)->Unit(benchmark::kMicrosecond);
 
 void BM_BalanceCoefficientClick(benchmark::State& state) {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     eqbal3* w = eqbal3::show();
     if (!w) { state.SkipWithError("eqbal3 could not be created"); return; }
     int button = 1;

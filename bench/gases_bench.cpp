@@ -12,7 +12,6 @@
 using namespace zv::matter;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaintThen;
 
 namespace {
@@ -20,7 +19,6 @@ namespace {
 // Moves a bar back and forth between two values, so that every step is a change.
 template <class W, class Setup, class Bar>
 void barChange(benchmark::State& state, Setup setup, Bar bar, int a, int b) {
-    fonts();
     W* w = W::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     setup(w);

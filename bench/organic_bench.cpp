@@ -1,4 +1,4 @@
-// The organic windows: the eigen-routine alone at 120 carbons, "Calcuate" at 120 carbons
+// The organic windows: the eigen-routine alone at 120 carbons, "Calculate" at 120 carbons
 // (matrix, eigen-routine, orbital picture, level diagram, repaint), and each window's
 // handlers (an option, Submit, rotate, an orbital step).
 #include "organic/conanal.h"
@@ -18,7 +18,6 @@
 using namespace zv::organic;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 
 namespace {
 
@@ -35,7 +34,6 @@ BENCHMARK(RspAt120)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 template <class W>
 W* openWindow(benchmark::State& state) {
-    fonts();
     W* w = W::show();
     if (!w) state.SkipWithError("window could not be created");
     QCoreApplication::processEvents();
@@ -73,55 +71,53 @@ void OrbitalStepAt120(benchmark::State& state) {
 }
 BENCHMARK(OrbitalStepAt120)->Unit(benchmark::kMillisecond);
 
+// Submit, its posted events and a repaint of the whole window, one compound after another.
 void AciditySubmit(benchmark::State& state) {
-    Organicph* w = openWindow<Organicph>(state);
-    if (!w) return;
-    const int subs[] = {0, 8, 9, 10, 11, 13, 14, 15};
-    int i = 0;
-    for (auto _ : state) {
-        w->s[subs[i++ % 8]]->setValue(true);
+    struct Pair { int b, s; };
+    static const Pair pairs[] = {{0, 0}, {0, 8}, {0, 15}, {1, 1}, {1, 6}, {2, 3}, {2, 8}, {2, 13}};
+    zv::bench::eachHandler<Organicph>(state, [](Organicph* w, int n) {
+        const Pair& p = pairs[n % 8];
+        w->b[p.b]->setValue(true);
+        w->s[p.s]->setValue(true);
         w->submit_Click();
-        w->repaint();
-    }
-    closeWindow(w);
+    });
 }
 BENCHMARK(AciditySubmit)->Unit(benchmark::kMillisecond);
 
+// An alkyl group picked, with "Show Labels" off (0) or on (1): the disc, the names placed
+// afresh round every disc on the graph, and the graph redrawn. Every functional group in
+// turn, so the graph fills up to all seventy compounds.
 void BoilingPointPick(benchmark::State& state) {
-    orgbp* w = openWindow<orgbp>(state);
-    if (!w) return;
-    int i = 0;
-    for (auto _ : state) {
-        w->alkyl[i++ % 10]->setValue(true);
-        w->repaint();
-    }
-    closeWindow(w);
+    const bool labels = state.range(0);
+    zv::bench::eachHandler<orgbp>(state, [labels](orgbp* w, int n) {
+        if (n == 0 && labels) w->Show_Labels->setValue(true);
+        if (n % 10 == 0) w->group[(n / 10) % 7]->setValue(true);
+        w->alkyl[n % 10]->setValue(true);
+    });
 }
-BENCHMARK(BoilingPointPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoilingPointPick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void HydrogenationPick(benchmark::State& state) {
-    heat* w = openWindow<heat>(state);
-    if (!w) return;
-    int i = 1;
-    for (auto _ : state) {
-        w->molecule[i++ % 12]->setValue(true);
-        w->repaint();
-    }
-    closeWindow(w);
+    zv::bench::eachHandler<heat>(state, [](heat* w, int n) { w->molecule[(n + 1) % 12]->setValue(true); });
 }
 BENCHMARK(HydrogenationPick)->Unit(benchmark::kMillisecond);
 
+// "rotate" on ethane (0), butane (1) and cyclohexane (2), with its posted events and a
+// repaint of the whole window.
 void Rotate(benchmark::State& state) {
-    conanal* w = openWindow<conanal>(state);
-    if (!w) return;
-    w->molecule[state.range(0)]->setValue(true);
-    for (auto _ : state) {
+    const int m = static_cast<int>(state.range(0));
+    zv::bench::eachHandler<conanal>(state, [m](conanal* w, int n) {
+        if (n == 0) w->molecule[m]->setValue(true);
         w->Command1_Click();
-        w->repaint();
-    }
-    closeWindow(w);
+    });
 }
-BENCHMARK(Rotate)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rotate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A molecule option (ethane, butane, cyclohexane in turn): restarts at 0 degrees.
+void ChooseMolecule(benchmark::State& state) {
+    zv::bench::eachHandler<conanal>(state, [](conanal* w, int n) { w->molecule[n % 3]->setValue(true); });
+}
+BENCHMARK(ChooseMolecule)->Unit(benchmark::kMillisecond);
 
 void React(benchmark::State& state) {
     markov* w = openWindow<markov>(state);

@@ -16,7 +16,6 @@ using namespace quindo;
 namespace {
 
 xyin* fullWindow() {
-    installFontSubstitutions();
     xyin* w = Main();
     for (int r = 0; r < 200; ++r) {
         w->setCellText(r, 1, QString::number(r * 0.05, 'g', 6));
@@ -68,7 +67,6 @@ BENCHMARK(BM_OpenFile200)->Unit(benchmark::kMillisecond);
 
 // The data window created, shown and painted.
 void BM_DataWindowFirstPaint(benchmark::State& state) {
-    installFontSubstitutions();
     for (auto _ : state) {
         xyin* w = Main();
         w->repaint();

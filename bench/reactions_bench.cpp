@@ -41,7 +41,6 @@ using namespace zv::reactions;
 
 using zv::bench::eachHandler;
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::openAndPaint;
 
 namespace zv::reactions { void registerWindows(); }
@@ -147,7 +146,6 @@ void stn_FixedAmount(benchmark::State& s) {
 
 void electrolysis_Open(benchmark::State& s) {
     // The process's first window pays for fonts and styles once: open one outside the timing.
-    fonts();
     if (electrolysis* w = electrolysis::show()) w->unload();
     flush();
     openAndPaint<electrolysis>(s);
@@ -156,7 +154,6 @@ void electrolysis_Open(benchmark::State& s) {
 // Set up apart from the other handlers: the switch is closed at 50 A before the timing,
 // and the dots a tick plates are known only after the ticks.
 void electrolysis_TickAt50A(benchmark::State& state) {
-    fonts();
     electrolysis* w = electrolysis::show();
     if (!w) { state.SkipWithError("window could not be created"); return; }
     w->Timer1->stop();  // ticks are driven here, one an iteration

@@ -5,7 +5,6 @@
 #include "atomic/spectrometry/msform.h"
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFont>
 #include <benchmark/benchmark.h>
 
 namespace zv::atomic {
@@ -15,12 +14,10 @@ void registerSpectrometryWindows();
 namespace {
 using zv::atomic::MoleculeType;
 
-void fonts() {
+void registerOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     zv::atomic::registerSpectrometryWindows();
 }
 
@@ -44,7 +41,7 @@ BENCHMARK(BM_IsotopePattern)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicroseco
 
 // Calculate: compute the pattern and draw bars and mass numbers, then paint the window.
 void BM_CalculateAndDraw(benchmark::State& state) {
-    fonts();
+    registerOnce();
     auto* w = zv::atomic::msform::load();
     if (!w) { state.SkipWithError("msform could not be created"); return; }
     const Molecule& m = kMolecules[state.range(0)];
@@ -64,7 +61,7 @@ void BM_CalculateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_CalculateAndDraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_OpenWindow(benchmark::State& state, const char* name) {
-    fonts();
+    registerOnce();
     for (auto _ : state) {
         zv::Form* w = zv::Forms::load(QString::fromLatin1(name));
         if (!w) { state.SkipWithError("window could not be created"); break; }

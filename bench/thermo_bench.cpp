@@ -20,7 +20,6 @@ using namespace zv;
 using namespace zv::thermo;
 
 using zv::bench::flush;
-using zv::bench::fonts;
 using zv::bench::eachHandler;
 using zv::bench::openAndPaint;
 
@@ -117,7 +116,6 @@ struct FullTables {
 };
 
 void BM_HessLoadFullTables(benchmark::State& s) {
-    fonts();
     FullTables tables;
     for (auto _ : s) {
         hess* w = hess::load();

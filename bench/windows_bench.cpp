@@ -6,6 +6,8 @@
 #include "app/registerall.h"
 #include "platform/datapaths.h"
 #include "shell/shared.h"
+#include "platform/fonts.h"
+#include "platform/memoryreuse.h"
 #include <QDir>
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,6 +39,7 @@ void openAndPaint(benchmark::State& state, QString name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));

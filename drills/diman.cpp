@@ -173,9 +173,9 @@ diman::diman() : FormT(QStringLiteral("diman")) {
         {"Concentration", "Q_Conc", "Example 2", "Quiz_Conc_NickelChloride2",
          "If you have 5 kg of NiCl2, how many moles of the compound do you have?", 63},
         {"Concentration", "Q_Conc", "Example 3", "Quiz_Conc_CalciumCarbonate",
-         "How many grams of Calcium Carbonate would you add to make a 500 cm^3 solution with a concentration of 0.385 M?", 62},
+         "How many grams of Calcium Chloride would you add to make a 500 cm^3 solution with a concentration of 0.385 M?", 62},
         {"Concentration", "Q_Conc", "Example 4", "Quiz_Conc_CalciumCarbonate2",
-         "If you have 34 kg of CaCO3, what solution volume in L would you make to create a 0.385 M solution?", 67},
+         "If you have 34 kg of CaCl2, what solution volume in L would you make to create a 0.385 M solution?", 67},
     };
     std::map<QString, QMenu*> submenus;
     for (const Item& it : items) {

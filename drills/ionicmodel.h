@@ -22,11 +22,17 @@ QString cationPicture(const QString& symbol, int cationCharge, int anionCharge);
 // Picture file of the anion part ("PO4-2.bmp"), chosen by the anion and the cation's charge.
 QString anionPicture(const QString& symbol, int cationCharge);
 
-// Common solubility rules (more than 0.1 g in 100 g of water): nitrates and perchlorates
-// dissolve; chlorides and bromides except of silver and lead; fluorides except of calcium,
-// barium, silver and lead; sulfates except of barium and lead; hydroxides, sulfides,
-// carbonates and phosphates only of the alkali metals and ammonium.
-// Returns "soluble in water", "insoluble in water", or empty when no anion is chosen.
+// Solubility in water, judged against the window's line: a compound dissolving to more
+// than 0.1 g in 100 g of water counts as soluble. Compounds within reach of the line
+// (0.05 to 1 g) are called slightly soluble, and four compounds cannot exist in water at
+// all: the sulfides and carbonates of aluminum and iron(III) react with it.
+enum class Solubility { Soluble, SlightlySoluble, Insoluble, ReactsWithWater };
+// Grams of the compound that dissolve in 100 g of water near 20 degC; below 0 when the
+// compound reacts with water. NaN for a name outside the ion table.
+double solubilityGrams(const QString& cationName, const QString& anionName);
+Solubility solubilityClass(double grams);
+// "soluble in water", "slightly soluble in water", "insoluble in water" or "reacts with
+// water"; empty when no anion (or no cation) is chosen.
 QString solubility(const QString& cationName, const QString& anionName);
 
 } // namespace zv::drills

@@ -97,7 +97,13 @@ void ionizer::showCompound() {
         if (loading) throw;  // the window is not shown
         msgBox(QString::fromUtf8(e.what()), MsgButtons::Ok, MsgIcon::Exclamation);
     }
-    anpic->move(catpic->x() + catpic->width(), anpic->y());
+    // The two parts stand side by side, together centred in the grey box around them
+    // (2880..4200 by 2160..2520 twips), so that no compound runs past its frame.
+    const int boxLeft = twipsToPx(2880), boxWidth = twipsToPx(4200) - boxLeft;
+    const int boxTop = twipsToPx(2160), boxHeight = twipsToPx(2520) - boxTop;
+    const int left = boxLeft + std::max(0, (boxWidth - catpic->width() - anpic->width()) / 2);
+    catpic->move(left, boxTop + std::max(0, (boxHeight - catpic->height()) / 2));
+    anpic->move(catpic->x() + catpic->width(), boxTop + std::max(0, (boxHeight - anpic->height()) / 2));
     const QString s = solubility(cationName, anionName);
     if (!s.isEmpty()) soluble->setCaption(s);
 }

@@ -72,9 +72,9 @@ MolarityText molarityText(const QString& volumeText, int grams, double weight) {
         r.message = QStringLiteral("That volume is too small to work with.");
         return r;
     }
-    const QString t = numText(m).trimmed();
-    r.text = shortNumber(t, 5);
-    if (t.contains('E')) r.text = cut(t.left(t.indexOf('E')), t.startsWith('-') ? 4 : 3) + t.mid(t.indexOf('E'));
+    // The first five characters of the text; an exponent text keeps five characters of
+    // its mantissa and its exponent.
+    r.text = shortNumber(numText(m).trimmed(), 5);
     r.ok = true;
     return r;
 }

@@ -24,13 +24,24 @@ inline bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char(
 
 // A text a person reads holds no "inf" or "nan" (as words of their own, any case) and no
 // negative zero ("-0", "-.0", "-0.00", "-0E+00").
+// Whether t holds `word` (lower case ASCII) at i, in any case. No allocation: the
+// harnesses check thousands of texts per input.
+inline bool wordAt(const QString& t, int i, QLatin1String word) {
+    if (i + word.size() > t.size()) return false;
+    for (int k = 0; k < word.size(); ++k) {
+        const char16_t c = t[i + k].unicode();
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != char16_t(word[k].unicode())) return false;
+    }
+    return true;
+}
+
 inline QString infOrNan(const QString& t) {
     const int n = t.size();
     for (int i = 0; i + 3 <= n; ++i) {
-        const QString w = t.mid(i, 3).toLower();
-        if (w != QLatin1String("inf") && w != QLatin1String("nan")) continue;
+        const bool inf = wordAt(t, i, QLatin1String("inf"));
+        if (!inf && !wordAt(t, i, QLatin1String("nan"))) continue;
         const bool before = i > 0 && isLetter(t[i - 1]);
-        const bool after = i + 3 < n && isLetter(t[i + 3]) && t.mid(i, 8).toLower() != QLatin1String("infinity");
+        const bool after = i + 3 < n && isLetter(t[i + 3]) && !(inf && wordAt(t, i, QLatin1String("infinity")));
         if (!before && !after) return QStringLiteral("inf or nan");
     }
     return QString();

@@ -1,46 +1,97 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses in a build folder of their own and runs each one: first
-# over its committed corpus (fuzz/corpus/<harness>), then for the given seconds more
-# (default 60). New inputs go to <build>/corpus/<harness>, never into the committed corpus;
-# a crash or a failed property is saved as <build>/crashes/<harness>/crash-*, which
-# `<build>/<harness> <that file>` replays.
-#   fuzz/run.sh [seconds]        (ZV_FUZZ_BUILD names the build folder, default build-fuzz)
+# Builds the libFuzzer harnesses in a build folder of their own and runs each one over its
+# committed corpus (fuzz/corpus/<harness>), then fuzzes it further in one of two ways:
+#
+#   fuzz/run.sh [seconds]   explores for the given seconds (default 60), afresh each time:
+#                           what a developer runs after changing a reader. New inputs go to
+#                           <build>/corpus/<harness> (kept between runs), never into the
+#                           committed corpus; whatever it finds goes into fuzz/corpus with
+#                           its mend.
+#   fuzz/run.sh --fixed     what CI runs: a fixed seed and each harness's number of runs
+#                           from fuzz/runs, so that one commit always gives one result.
+#
+# A crash or a failed property is saved as <build>/crashes/<harness>/crash-*, which
+# `<build>/<harness> <that file>` replays. ZV_FUZZ_BUILD names the build folder (default
+# build-fuzz), JOBS the harnesses run side by side (default: the cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-need_packages "${SANITIZER_PACKAGES[@]}"
 
-seconds=${1:-60}
+fixed=false
+seconds=60
+case "${1:-}" in
+  --fixed) fixed=true ;;
+  "") ;;
+  *[!0-9]*) echo "usage: fuzz/run.sh [seconds] | fuzz/run.sh --fixed" >&2; exit 2 ;;
+  *) seconds=$1 ;;
+esac
+
+need_packages "${SANITIZER_PACKAGES[@]}"
 build=${ZV_FUZZ_BUILD:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
 cmake --build "$build" -j"$jobs"
 
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+# Smaller quarantine than AddressSanitizer's 256 MB: a use after free is still caught
+# within an input (no input comes near 64 MB), and the harnesses that allocate much per
+# input (the element tables' one reads fourteen files) run twice as fast.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
-# One harness: its committed corpus, then the given seconds. The report goes to
+names=()
+for src in fuzz/*_fuzz.cpp; do names+=("$(basename "$src" .cpp)"); done
+
+# The fixed number of runs of a harness, from fuzz/runs ("<harness> <runs>" a line).
+runs_of() { awk -v n="$1" '$1 == n { print $2 }' fuzz/runs; }
+same_addresses=()
+if $fixed; then
+  for name in "${names[@]}"; do
+    if [ -z "$(runs_of "$name")" ]; then echo "fuzz/runs gives no number of runs for $name" >&2; exit 2; fi
+  done
+  if setarch -R true 2>/dev/null; then
+    same_addresses=(setarch -R)
+  else
+    echo "note: this system does not let address randomisation be turned off; a run may differ slightly from the last"
+  fi
+fi
+
+# One harness: its committed corpus, then the fuzzing. The report goes to
 # <build>/<harness>.log; the status file says whether it passed.
 fuzz_one() {
   local name=$1 bin="$build/$1" seeds="fuzz/corpus/$1" found="$build/corpus/$1" crashes="$build/crashes/$1"
-  local log="$build/$name.log" dict=()
+  local log="$build/$name.log" dict=() files=()
   mkdir -p "$found" "$crashes"
   rm -f "$build/$name.status"
   if [ -f "fuzz/dict/${name%_fuzz}.dict" ]; then dict=(-dict="fuzz/dict/${name%_fuzz}.dict"); fi
-  if [ -d "$seeds" ] && [ -n "$(ls -A "$seeds")" ]; then
-    "$bin" -artifact_prefix="$crashes/" "$seeds"/* >"$log" 2>&1 || { echo failed >"$build/$name.status"; return; }
+  if [ -d "$seeds" ]; then mapfile -t files < <(find "$seeds" -type f | LC_ALL=C sort); fi
+  if $fixed && printf '%s\n' "${files[@]}" | grep -q ,; then
+    echo "a seed's name holds a comma, which the list of seeds cannot" >"$log"; echo failed >"$build/$name.status"; return
   fi
-  if [ "$seconds" -gt 0 ]; then
+  if [ ${#files[@]} -gt 0 ]; then
+    "$bin" -artifact_prefix="$crashes/" "${files[@]}" >"$log" 2>&1 || { echo failed >"$build/$name.status"; return; }
+  fi
+  local common=("${dict[@]}" -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/")
+  if $fixed; then
+    # The same inputs in the same order, the same seed, the same number of runs, kept in
+    # memory only. Comparison-guided mutation stays off: it feeds compared values into
+    # the inputs, and some of those are addresses. Addresses also steer the coverage a
+    # little (inline library code compares pointers and aligns loops), so the harness runs
+    # with address randomisation off and in a fixed environment where the system allows.
+    local list="$build/$name.seeds"
+    (IFS=,; printf '%s' "${files[*]}") >"$list"
+    "${same_addresses[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LC_ALL=C TMPDIR=/tmp QT_HASH_SEED=0 \
+      ASAN_OPTIONS="$ASAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" \
+      "$bin" "${common[@]}" -seed=1 -runs="$(runs_of "$name")" -use_cmp=0 ${files[0]:+-seed_inputs=@"$list"} \
+      >>"$log" 2>&1 || { echo failed >"$build/$name.status"; return; }
+  elif [ "$seconds" -gt 0 ]; then
     # The first folder receives what the run finds; the committed one is only read.
-    "$bin" "${dict[@]}" -max_total_time="$seconds" -max_len=8192 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$crashes/" "$found" "$seeds" >>"$log" 2>&1 || { echo failed >"$build/$name.status"; return; }
+    "$bin" "${common[@]}" -max_total_time="$seconds" "$found" "$seeds" >>"$log" 2>&1 \
+      || { echo failed >"$build/$name.status"; return; }
   fi
   echo passed >"$build/$name.status"
 }
 
 # The harnesses run side by side, as many at once as there are jobs.
-names=()
-for src in fuzz/*_fuzz.cpp; do names+=("$(basename "$src" .cpp)"); done
 running=0
 for name in "${names[@]}"; do
   if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
@@ -49,10 +100,13 @@ for name in "${names[@]}"; do
 done
 wait || true
 
+# A figure of libFuzzer's final statistics in a harness's report.
+stat_of() { grep -E "^stat::$2" "$build/$1.log" | tail -n 1 | sed 's/.*: *//'; }
 failed=()
 for name in "${names[@]}"; do
   if [ "$(cat "$build/$name.status" 2>/dev/null)" = passed ]; then
-    echo "== $name: $(grep -E '^stat::number_of_executed_units' "$build/$name.log" | tail -n 1 | sed 's/.*: *//') runs, no fault"
+    runs=$(stat_of "$name" number_of_executed_units)
+    echo "== $name: ${runs:+$runs runs ($(stat_of "$name" average_exec_per_sec) a second), }no fault"
   else
     failed+=("$name")
     echo "!! $name failed; its report: $build/$name.log; reproducer(s): $build/crashes/$name"

@@ -7,6 +7,7 @@
 #include "organic/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "organic/organicpictures.h"
 #include <array>
 
 namespace zv::organic {
@@ -29,6 +30,9 @@ public:
     PictureBox* conpict;
     QLabel* poten;
     shell::ToolsMenu tools;
+
+private:
+    PictureCache pictures;  // each conformation and curve decoded once
 };
 
 } // namespace zv::organic

@@ -23,7 +23,7 @@ heat::heat() : FormT(QStringLiteral("heat")) {
         const hydrogenation::Alkene& a = hydrogenation::alkene(i);
         molecule[i] = option(Frame1, QStringLiteral("molecule%1").arg(i), QString::fromLatin1(a.caption), 120, a.top,
                              1935, 195, small);
-        setForeColor(molecule[i], a.colour);
+        setForeColor(molecule[i], alkeneColour(i));
     }
     // Tab order by index, as the option array has it (not by the column's order).
     for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);
@@ -57,13 +57,18 @@ void heat::molecule_Click(int i) {
     const hydrogenation::Alkene& a = hydrogenation::alkene(i);
     heatText = QString::fromLatin1(a.heat);
     alkeneMass = a.mass;
-    setForeColor(hheat, a.colour);
-    plot->foreColor = plot->fillColor = a.colour;
+    const QColor colour = alkeneColour(i);
+    setForeColor(hheat, colour);
+    plot->foreColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
-    showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)));
+    showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
     plot->setScale(25, 33, 90, 26);
     plot->fillSolid = true;
-    plot->circle(alkeneMass, val(heatText), 0.75, a.colour);
+    plot->circle(alkeneMass, val(heatText), 0.75, colour);
+}
+
+QColor heat::alkeneColour(int i) const {
+    return readableOn(hydrogenation::alkene(i).colour, client()->palette().color(QPalette::Window));
 }
 
 void heat::mnuExit_Click() {

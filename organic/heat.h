@@ -7,6 +7,7 @@
 #include "organic/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "organic/organicpictures.h"
 #include <array>
 
 namespace zv::organic {
@@ -29,6 +30,13 @@ public:
     QFrame* Shape1;
     PictureBox* plot;
     shell::ToolsMenu tools;
+
+    // The colour alkene i's caption, value and disc are drawn in: its own colour, made
+    // dark enough to read on the window and on the white plot.
+    QColor alkeneColour(int i) const;
+
+private:
+    PictureCache pictures;  // each structure decoded once
 };
 
 } // namespace zv::organic

@@ -27,7 +27,7 @@ huckel::huckel() : FormT(QStringLiteral("huckel")) {
     gamma = textBox(c, QStringLiteral("gamma"), QStringLiteral("0"), 600, 1440, 1095, 495, twelve);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("kJ/mol"), 1800, 360, 1095, 375, units);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("kJ/mol"), 1800, 960, 1095, 375, units);
-    recalc = button(c, QStringLiteral("recalc"), QStringLiteral("Calcuate"), 3120, 600, 1095, 615);
+    recalc = button(c, QStringLiteral("recalc"), QStringLiteral("Calculate"), 3120, 600, 1095, 615);
     Frame1 = frame(c, QStringLiteral("Frame1"), QString(), 4440, 360, 2295, 975);
     Linear = option(Frame1, QStringLiteral("Linear"), QStringLiteral("Linear Hydrocarbon"), 240, 240, 1935, 255);
     cyclic = option(Frame1, QStringLiteral("cyclic"), QStringLiteral("Cyclic Hydrocarbon"), 240, 600, 1935, 255);
@@ -47,6 +47,7 @@ huckel::huckel() : FormT(QStringLiteral("huckel")) {
     MOpic = pictureBox(c, QStringLiteral("MOpic"), 4920, 1680, 3375, 3015);
     MOpic->fillSolid = true;
     Linear->setValue(true);
+    layOutFormula();
 
     connect(Cincrease, &QPushButton::clicked, this, [this] { Cincrease_Click(); });
     connect(Cdecrease, &QPushButton::clicked, this, [this] { Cdecrease_Click(); });
@@ -74,6 +75,34 @@ void huckel::showFormula(int step) {
     if (step < 0) n = hk::fewerCarbons(n);
     Cnum->setCaption(plainText(n));
     Hnum->setCaption(plainText(hk::hydrogens(n, Linear->value())));
+    layOutFormula();
+}
+
+void huckel::layOutFormula() {
+    // C, its count, H and its count stand one after another, each as wide as its text, so
+    // that no count of two or three digits is cut or covered. The 24-point formula takes a
+    // smaller size when the widest formulas would run into the level diagram.
+    Label* const parts[] = {Label5, Cnum, Label7, Hnum};
+    const int left = Label5->x(), room = orbout->x() - 4 - left;
+    QFont f = Label5->font();
+    for (double points = 24; points >= 12; points -= 1) {
+        f.setPointSizeF(points);
+        const QFontMetrics fm(f);
+        int width = 0;
+        for (Label* l : parts) width += fm.horizontalAdvance(l->caption()) + 1;
+        if (width <= room) break;
+    }
+    const QFontMetrics fm(f);
+    // The counts sit lower than the letters, like subscripts: 16 pixels at 24 points.
+    const int lift = qRound(f.pointSizeF() * 2 / 3);
+    int x = left;
+    for (Label* l : parts) {
+        l->setFont(f);
+        const int w = fm.horizontalAdvance(l->caption()) + 1;
+        const bool count = l == Cnum || l == Hnum;
+        l->setGeometry(x, Label5->y() + (count ? lift : 0), w, fm.height());
+        x += w;
+    }
 }
 
 void huckel::Cincrease_Click() { showFormula(+1); }
@@ -109,6 +138,8 @@ void huckel::CycleMO_MouseDown(int button) {
     currentMO = hk::stepOrbital(currentMO, button, n);
     CycleMO->setText(hk::moCaption(currentMO));
 
+    // Up to 120 bonds and 240 lobes: drawn with one painter, the box repainted once.
+    PictureBox::Batch batch(*MOpic);
     MOpic->setScale(-4.2, 4.2, 4.2, -4.2);
     MOpic->cls();
     const QColor ink = MOpic->foreColor;
@@ -132,6 +163,7 @@ void huckel::CycleMO_MouseDown(int button) {
 void huckel::drawLevels(const int& highlighted) {
     const int n = carbons();
     const hk::Range r = hk::levelRange(eigenvalues.data(), n);
+    PictureBox::Batch batch(*orbout);
     orbout->cls();
     orbout->setScale(-2, r.hi, 2, r.lo);
     topE->setCaption(hk::energyText(r.hi));

@@ -51,6 +51,7 @@ private:
     int carbons() const;
     // The formula labels after a change of n by `step` (+1, -1 or 0).
     void showFormula(int step);
+    void layOutFormula();
     void drawLevels(const int& highlighted);
 };
 

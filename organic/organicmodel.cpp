@@ -1,36 +1,77 @@
 #include "organic/organicmodel.h"
 #include "platform/palette.h"
+#include "platform/numtext.h"
+#include <algorithm>
+#include <cmath>
 
 namespace zv::organic {
 
+namespace {
+// Molar mass from the atom counts, with the IUPAC standard atomic weights (abridged,
+// 2013): C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90.
+constexpr double weight(int c, int h, int n, int o, int f = 0, int cl = 0, int br = 0, int i = 0) {
+    return c * 12.011 + h * 1.008 + n * 14.007 + o * 15.999 + f * 18.998 + cl * 35.45 + br * 79.904 + i * 126.90;
+}
+} // namespace
+
 namespace acidity {
 namespace {
-const int kBaseMass[kGroups] = {16, 121, 45};
-// Cl 35.5 and ClCH2 49.5 are shown as whole masses, halves to even.
-const int kSubstituentMass[kSubstituents] = {1, 36, 19, 50, 33, 31, 46, 39, 15, 30, 45, 43, 44, 29, 58, 87};
 const char* const kSubstituentCaption[kSubstituents] = {
     "H", "Cl", "F", "ClCH2", "FCH2", "CH3O", "O2N", "NCCH2", "CH3", "(CH3)2", "(CH3)3", "(CH3)2CH", "CH3OCH2",
     "CH3CH2", "(CH3CH2)2", "(CH3CH2)3"};
+// pKa at 25 °C, of the acid or of the amine's conjugate acid: CRC Handbook of Chemistry
+// and Physics, "Dissociation Constants of Organic Acids and Bases" (after Perrin 1965,
+// Serjeant and Dempsey 1979).
 const Compound kCompounds[] = {
-    {0, 0, 11.6, "Ammonia"}, {0, 8, 12.3, "Methylamine"}, {0, 9, 12.4, "Dimethylamine"},
-    {0, 10, 11.9, "Trimethylamine"}, {0, 11, 12.3, "Isopropylamine"}, {0, 13, 12.4, "Ethylamine"},
-    {0, 14, 12.6, "Diethylamine"}, {0, 15, 12.4, "Triethylamine"},
-    {1, 0, 4.2, "Benzene carboxylic acid"}, {1, 1, 2.9, "o-Chloro-benzene carboxylic acid"},
-    {1, 2, 3.3, "o-Fluoro-benzene carboxylic acid"}, {1, 5, 4.1, "o-Anisole carboxylic acid"},
-    {1, 6, 2.2, "o-Nitro-benzene carboxylic acid"}, {1, 8, 3.9, "o-Methyl-benzene carboxylic acid"},
-    {2, 3, 2.9, "Chloroacetic acid"}, {2, 4, 2.6, "Fluoroacetic acid"}, {2, 7, 2.5, "Cyanoacetic acid"},
-    {2, 8, 4.7, "Acetic acid"}, {2, 11, 4.8, "Methylpropanoic acid"}, {2, 12, 3.6, "Methoxyacetic acid"},
-    {2, 13, 4.9, "Propanoic acid"}};
+    {0, 0, 9.25, "Ammonia", weight(0, 3, 1, 0)},
+    {0, 8, 10.66, "Methylamine", weight(1, 5, 1, 0)},
+    {0, 9, 10.73, "Dimethylamine", weight(2, 7, 1, 0)},
+    {0, 10, 9.80, "Trimethylamine", weight(3, 9, 1, 0)},
+    {0, 11, 10.63, "Isopropylamine", weight(3, 9, 1, 0)},
+    {0, 13, 10.65, "Ethylamine", weight(2, 7, 1, 0)},
+    {0, 14, 10.84, "Diethylamine", weight(4, 11, 1, 0)},
+    {0, 15, 10.75, "Triethylamine", weight(6, 15, 1, 0)},
+    {1, 0, 4.204, "Benzene carboxylic acid", weight(7, 6, 0, 2)},
+    {1, 1, 2.90, "o-Chloro-benzene carboxylic acid", weight(7, 5, 0, 2, 0, 1)},
+    {1, 2, 3.27, "o-Fluoro-benzene carboxylic acid", weight(7, 5, 0, 2, 1)},
+    {1, 5, 4.09, "o-Anisole carboxylic acid", weight(8, 8, 0, 3)},
+    {1, 6, 2.17, "o-Nitro-benzene carboxylic acid", weight(7, 5, 1, 4)},
+    {1, 8, 3.91, "o-Methyl-benzene carboxylic acid", weight(8, 8, 0, 2)},
+    {2, 3, 2.87, "Chloroacetic acid", weight(2, 3, 0, 2, 0, 1)},
+    {2, 4, 2.59, "Fluoroacetic acid", weight(2, 3, 0, 2, 1)},
+    {2, 7, 2.47, "Cyanoacetic acid", weight(3, 3, 1, 2)},
+    {2, 8, 4.756, "Acetic acid", weight(2, 4, 0, 2)},
+    {2, 11, 4.84, "Methylpropanoic acid", weight(4, 8, 0, 2)},
+    {2, 12, 3.57, "Methoxyacetic acid", weight(3, 6, 0, 3)},
+    {2, 13, 4.87, "Propanoic acid", weight(3, 6, 0, 2)}};
 } // namespace
 
-int baseMass(int g) { return g >= 0 && g < kGroups ? kBaseMass[g] : 0; }
-int substituentMass(int s) { return s >= 0 && s < kSubstituents ? kSubstituentMass[s] : 0; }
 bool fits(int g, int s) { return compound(g, s) != nullptr; }
 const Compound* compound(int g, int s) {
     for (const Compound& c : kCompounds)
         if (c.group == g && c.substituent == s) return &c;
     return nullptr;
 }
+
+double solutionPH(double pKa, bool base, double molar) {
+    const double ka = std::pow(10.0, -pKa);
+    // Positive charge minus negative charge at [H+] = h: it rises with h, so its one
+    // root is found by halving the interval of log h.
+    auto excess = [&](double h) {
+        const double ionised = base ? molar * h / (h + ka) : -molar * ka / (h + ka);
+        return h + ionised - kWater / h;
+    };
+    double lo = -16, hi = 2;  // log10 [H+]
+    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+        const double mid = (lo + hi) / 2;
+        (excess(std::pow(10.0, mid)) > 0 ? hi : lo) = mid;
+    }
+    return -(lo + hi) / 2;
+}
+
+double pH(const Compound& c) { return solutionPH(c.pKa, isBase(c), 1.0); }
+QString pHText(double pH) { return format(pH, QStringLiteral("0.00")); }
+
 QString structurePicture(int g, int s) { return QStringLiteral("%1_%2").arg(g).arg(s); }
 QString windowPicture(int g, int s) { return QStringLiteral("%1m%2").arg(g).arg(s); }
 QColor groupColour(int g) { return qbColor(g == 0 ? 1 : g == 1 ? 2 : 4); }
@@ -43,33 +84,45 @@ QString substituentCaption(int s) { return QString::fromLatin1(kSubstituentCapti
 
 namespace boiling {
 namespace {
+// Normal boiling points, °C, whole degrees: CRC Handbook of Chemistry and Physics,
+// "Physical Constants of Organic Compounds". With H the branched groups give alkanes
+// already in the table: isopropyl-H is propane (-42), sec-butyl-H butane (-0.5, shown 0),
+// isobutyl-H and tert-butyl-H isobutane (-12). Ethanol boils at 78.29, so 78; methyl iodide
+// 42.4, 1-chlorobutane 78.4, 1-bromobutane 101.6, isobutylamine 67.7, hexylamine 132.8.
 const double kBp[kAlkyls][kGroups] = {
-    {-161, -78, -24, 4, 43, 65, -6},   {-89, -37, 13, 38, 72, 79, 17},    {-45, 3, 46, 71, 102, 97, 48},
-    {-45, -11, 35, 60, 89, 82, 49},    {0, 32, 77, 100, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
-    {-1, 16, 68, 91, 120, 108, 65},    {-1, 12, 51, 72, 98, 83, 45},      {36, 63, 108, 129, 157, 137, 105},
-    {69, 92, 134, 155, 181, 158, 130}};
-const double kMw[kAlkyls][kGroups] = {
-    {16, 34, 51, 95, 142, 32, 31},     {30, 48, 65, 109, 156, 46, 45},    {45, 63, 80, 124, 171, 61, 59},
-    {46, 64, 81, 125, 172, 62, 60},    {58, 76, 93, 137, 184, 74, 73},    {59, 77, 94, 138, 185, 75, 74},
-    {60, 78, 95, 139, 186, 76, 72},    {61, 79, 96, 140, 187, 77, 76},    {72, 90, 107, 151, 198, 88, 87},
-    {86, 104, 121, 165, 212, 102, 87}};
+    {-161, -78, -24, 4, 42, 65, -6},   {-89, -37, 13, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
+    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 78, 102, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
+    {-12, 16, 68, 91, 120, 108, 68},   {-12, 12, 51, 72, 98, 83, 45},     {36, 63, 108, 129, 157, 137, 105},
+    {69, 92, 134, 155, 181, 158, 133}};
+const int kCarbons[kAlkyls] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 6};
 const char* const kStem[kAlkyls] = {"methyl", "ethyl", "propyl", "isopropyl", "butyl", "secbutyl", "isobutyl",
                                     "tertbutyl", "pentyl", "hexyl"};
-const char* const kAlkane[kAlkyls] = {"methane", "ethane", "propane", "isopropane", "butane", "secbutane",
-                                      "isobutane", "tertbutane", "pentane", "hexane"};
+const char* const kAlkane[kAlkyls] = {"methane", "ethane", "propane", "propane", "butane", "butane",
+                                      "isobutane", "isobutane", "pentane", "hexane"};
 const char* const kAlcohol[kAlkyls] = {"methanol", "ethanol", "propanol", "isopropanol", "butanol", "secbutanol",
                                        "isobutanol", "tertbutanol", "pentanol", "hexanol"};
 } // namespace
 
 double boilingPoint(int a, int g) { return kBp[a][g]; }
-double molecularWeight(int a, int g) { return kMw[a][g]; }
+double molecularWeight(int a, int g) {
+    const int n = kCarbons[a];
+    switch (g) {
+    case 0: return weight(n, 2 * n + 2, 0, 0);              // alkane
+    case 1: return weight(n, 2 * n + 1, 0, 0, 1);           // fluoride
+    case 2: return weight(n, 2 * n + 1, 0, 0, 0, 1);        // chloride
+    case 3: return weight(n, 2 * n + 1, 0, 0, 0, 0, 1);     // bromide
+    case 4: return weight(n, 2 * n + 1, 0, 0, 0, 0, 0, 1);  // iodide
+    case 5: return weight(n, 2 * n + 2, 0, 1);              // alcohol
+    default: return weight(n, 2 * n + 3, 1, 0);             // amine
+    }
+}
 QString name(int a, int g) {
     static const char* const suffix[kGroups] = {"", " fluoride", " chloride", " bromide", " iodide", "", " amine"};
     if (g == 0) return QString::fromLatin1(kAlkane[a]);
     if (g == 5) return QString::fromLatin1(kAlcohol[a]);
-    if (a == 2 && g == 2) return QStringLiteral("propyl choride");  // as the table has it
     return QString::fromLatin1(kStem[a]) + QString::fromLatin1(suffix[g]);
 }
+QString boilingPointText(double bp) { return numText(bp) + QStringLiteral(" \u00b0C"); }
 QString picture(int a, int g) { return QStringLiteral("a%1f%2").arg(a).arg(g); }
 int alkylColour(int a) {
     static const int c[kAlkyls] = {13, 15, 11, 12, 9, 14, 2, 0, 5, 6};
@@ -135,11 +188,16 @@ Step step(Molecule m, double angle) {
         const int i = ((k % 8) + 8) % 8;
         return {QString::fromLatin1(name[i]), QString::fromLatin1(pict[i]), QStringLiteral("potcyc3"), false};
     }
-    static const char* const name[6] = {"eclipsed", "staggared, gauche", "eclipsed", "staggared, anti",
-                                        "eclipsed", "staggared, gauche"};
+    // Gauche and anti name where butane's two methyl groups stand; ethane's staggered
+    // forms are all alike.
+    static const char* const butane[6] = {"eclipsed", "staggered, gauche", "eclipsed", "staggered, anti",
+                                          "eclipsed", "staggered, gauche"};
+    static const char* const ethaneName[6] = {"eclipsed", "staggered", "eclipsed", "staggered", "eclipsed",
+                                              "staggered"};
     const int i = ((k % 6) + 6) % 6;
     const bool ethane = m == Molecule::Ethane;
-    return {QString::fromLatin1(name[i]), QStringLiteral("%1%2").arg(ethane ? "e" : "b").arg(i + 1),
+    return {QString::fromLatin1(ethane ? ethaneName[i] : butane[i]),
+            QStringLiteral("%1%2").arg(ethane ? "e" : "b").arg(i + 1),
             ethane ? QStringLiteral("poteth3") : QStringLiteral("potbut3"), true};
 }
 bool cycleEnds(Molecule m, double angle) { return angle >= (m == Molecule::Cyclohexane ? 420 : 360); }
@@ -151,5 +209,114 @@ QString reagentPicture(int r) { return QStringLiteral("add%1").arg(r); }
 QString productPicture(int b, int r) { return QStringLiteral("b%1a%2").arg(b).arg(r); }
 bool twoEquivalents(int b, int r) { return (b == 3 || b == 4) && (r == 3 || r == 4); }
 } // namespace markovnikov
+
+namespace {
+// Relative luminance of an sRGB colour: each channel made linear, weighted 0.2126 red,
+// 0.7152 green, 0.0722 blue.
+double luminance(double r, double g, double b) {
+    auto linear = [](double v) {
+        v /= 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double ratioOf(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    return ratioOf(luminance(a.red(), a.green(), a.blue()), luminance(b.red(), b.green(), b.blue()));
+}
+
+QColor readableOn(const QColor& c, const QColor& background, double ratio) {
+    if (contrastRatio(c, background) >= ratio) return c;
+    const double lb = luminance(background.red(), background.green(), background.blue());
+    // The largest whole-channel scale k (0..255 of 255) at which the darker colour still
+    // reads: the ratio only grows as k falls, so halving finds it.
+    auto scaled = [&](int k) {
+        return QColor(c.red() * k / 255, c.green() * k / 255, c.blue() * k / 255);
+    };
+    int lo = 0, hi = 255;  // lo reads, hi does not
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const QColor m = scaled(mid);
+        (ratioOf(luminance(m.red(), m.green(), m.blue()), lb) >= ratio ? lo : hi) = mid;
+    }
+    return scaled(lo);
+}
+
+void LabelLayout::addDisc(const QPointF& centre, double radius) {
+    const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (std::find(m_discs.begin(), m_discs.end(), r) == m_discs.end()) m_discs.push_back(r);
+}
+
+namespace {
+// Whether the segment from a to b meets the rectangle (Liang-Barsky clipping).
+bool crosses(const QPointF& a, const QPointF& b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+} // namespace
+
+QPointF LabelLayout::leaderEnd(const QRectF& box, const QPointF& centre) {
+    return {std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom())};
+}
+
+std::optional<LabelLayout::Placement> LabelLayout::place(const QString& name, const QPointF& centre, double radius,
+                                                         const QSizeF& size) {
+    for (const auto& [n, at] : m_named)
+        if (n == name && std::abs(at.x() - centre.x()) < 0.5 && std::abs(at.y() - centre.y()) < 0.5)
+            return std::nullopt;
+    const QRectF area(QPointF(0, 0), m_area);
+    const double w = size.width(), h = size.height(), gap = 2;
+    const double x = centre.x(), y = centre.y();
+    std::vector<std::pair<QPointF, bool>> tops;  // top-left corner, needs a leader
+    // Touching the disc: right and left of it (level, a little higher, a little lower),
+    // above and below it.
+    const double d0 = radius + gap;
+    for (double dy : {-h / 2, -h + 2, -2.0}) tops.push_back({{x + d0, y + dy}, false});
+    for (double dy : {-h / 2, -h + 2, -2.0}) tops.push_back({{x - d0 - w, y + dy}, false});
+    tops.push_back({{x - w / 2, y - d0 - h}, false});
+    tops.push_back({{x - w / 2, y + d0}, false});
+    // Then one to three label heights further out, joined to the disc by a leader line.
+    for (int ring = 1; ring <= 3; ++ring) {
+        const double d = d0 + ring * h;
+        const QPointF far[] = {{x + d, y - h / 2},     {x - d - w, y - h / 2}, {x - w / 2, y - d - h},
+                               {x - w / 2, y + d},     {x + d, y - d - h},     {x + d, y + d},
+                               {x - d - w, y - d - h}, {x - d - w, y + d}};
+        for (const QPointF& t : far) tops.push_back({t, true});
+    }
+    for (const auto& [t, leader] : tops) {
+        const QRectF box(t, size);
+        if (!area.contains(box)) continue;
+        const QRectF spaced = box.adjusted(-1, -1, 1, 1);
+        bool free = true;
+        for (const QRectF& r : m_taken) free = free && !spaced.intersects(r);
+        for (const QRectF& r : m_discs) free = free && !box.intersects(r);
+        for (const auto& [a, b] : m_leaders) free = free && !crosses(a, b, spaced);
+        if (free && leader) {
+            const QPointF end = leaderEnd(box, centre);
+            for (const QRectF& r : m_taken) free = free && !crosses(centre, end, r);
+        }
+        if (!free) continue;
+        m_taken.push_back(box);
+        if (leader) m_leaders.emplace_back(centre, leaderEnd(box, centre));
+        m_named.emplace_back(name, centre);
+        return Placement{box, leader};
+    }
+    return std::nullopt;
+}
 
 } // namespace zv::organic

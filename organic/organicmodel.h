@@ -3,22 +3,34 @@
 // boiling points of R-X, heats of hydrogenation of alkenes, conformations by torsion
 // angle and Markovnikov products. All values as the windows show them.
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zv::organic {
 
 // ---- acidity: pH of a 1 M solution of an amine or carboxylic acid --------------------
 namespace acidity {
 constexpr int kGroups = 3, kSubstituents = 16;
-// Mass (g/mol, whole) of each base group (NH2 16, C6H4COOH 121, COOH 45) and substituent.
-int baseMass(int group);
-int substituentMass(int substituent);
+constexpr double kWater = 1.0e-14;  // Kw at 25 °C
 // Whether substituent s fits base group b (it is enabled while b is chosen).
 bool fits(int group, int substituent);
-// One of the 21 compounds; nullptr for a pair outside them.
-struct Compound { int group, substituent; double pH; const char* name; };
+// One of the 21 compounds; nullptr for a pair outside them. pKa is that of the acid, or
+// for an amine (group 0) that of its conjugate acid BH+; molecularWeight in g/mol.
+struct Compound { int group, substituent; double pKa; const char* name; double molecularWeight; };
 const Compound* compound(int group, int substituent);
+inline bool isBase(const Compound& c) { return c.group == 0; }
+// pH of a solution of `molar` mol/L of a monoprotic acid (base = false) or base (true)
+// whose acid form has pKa, from the exact charge balance with water's own ions:
+// acid [H+] = [A-] + [OH-], base [H+] + [BH+] = [OH-].
+double solutionPH(double pKa, bool base, double molar);
+// The pH of the compound's 1 M solution (for the benzoic acids, which do not dissolve
+// that far, a hypothetical 1 M solution).
+double pH(const Compound& c);
+// The pH as shown: two decimals, rounded ("2.38", "11.62").
+QString pHText(double pH);
 // Pictures: the structure "b_s" and the structure window's "bms".
 QString structurePicture(int group, int substituent);
 QString windowPicture(int group, int substituent);
@@ -29,12 +41,18 @@ QString substituentCaption(int substituent);
 } // namespace acidity
 
 // ---- boiling points of R-X ------------------------------------------------------------------
+// With Hydrogen the alkyl groups give alkanes, and the branched groups give the same
+// alkanes as others: isopropyl-H is propane, sec-butyl-H butane, isobutyl-H and
+// tert-butyl-H both isobutane.
 namespace boiling {
 constexpr int kAlkyls = 10, kGroups = 7;
-double boilingPoint(int alkyl, int group);  // degrees Celsius
+double boilingPoint(int alkyl, int group);  // degrees Celsius, whole
+// g/mol, from the formula: CnH2n+2 (H), CnH2n+1X (halogens), CnH2n+1OH, CnH2n+1NH2.
 double molecularWeight(int alkyl, int group);
 QString name(int alkyl, int group);
 QString picture(int alkyl, int group);   // "a{a}f{g}"
+// The result as shown: the number text with sign place and the unit (" 65 °C", "-161 °C").
+QString boilingPointText(double bp);
 int alkylColour(int alkyl);               // palette colour of the option and its discs
 int groupColour(int group);
 QString alkylCaption(int alkyl);
@@ -69,5 +87,36 @@ QString productPicture(int base, int reagent);  // "b{i}a{j}"
 // An alkyne (1-hexyne, propyne) with a halogen molecule takes two equivalents: the "2".
 bool twoEquivalents(int base, int reagent);
 } // namespace markovnikov
+
+// ---- legibility ----------------------------------------------------------------------------
+// Contrast ratio of two colours by their relative luminance, (L1 + 0.05) / (L2 + 0.05),
+// from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+// The colour itself when it reads on the light `background` with at least `ratio`;
+// otherwise the same hue made darker (red, green and blue scaled down together) just
+// until it does (black at the most).
+QColor readableOn(const QColor& c, const QColor& background, double ratio = 4.5);
+
+// Names written beside the discs of a graph, placed so that no name runs into another
+// name, covers a disc or leaves the graph. In pixels of the graph's inside.
+class LabelLayout {
+public:
+    explicit LabelLayout(const QSizeF& area) : m_area(area) {}
+    void addDisc(const QPointF& centre, double radius);
+    struct Placement { QRectF box; bool leader; };  // leader: far enough out to need a line
+    // Where the name of the disc at `centre` goes: beside it, else a little further out
+    // (with a leader line). Nothing when it has no room, or when the same name already
+    // stands at the same disc (the compound picked again). The box is then taken.
+    std::optional<Placement> place(const QString& name, const QPointF& centre, double radius, const QSizeF& size);
+    const std::vector<QRectF>& taken() const { return m_taken; }
+    // The end of a name's leader line: the point of its box nearest to the disc's centre.
+    static QPointF leaderEnd(const QRectF& box, const QPointF& centre);
+private:
+    QSizeF m_area;
+    std::vector<QRectF> m_taken;
+    std::vector<std::pair<QPointF, QPointF>> m_leaders;
+    std::vector<QRectF> m_discs;
+    std::vector<std::pair<QString, QPointF>> m_named;
+};
 
 } // namespace zv::organic

@@ -57,7 +57,8 @@ Organicph::Organicph() : FormT(QStringLiteral("Organicph")) {
     hgraph = button(c, QStringLiteral("hgraph"), QStringLiteral("Hide Graph"), 7800, 2160, 975, 495, bold975);
     cgraph = button(c, QStringLiteral("cgraph"), QStringLiteral("Clear Graph"), 7800, 3000, 975, 495, bold975);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("pH of 1M Solution"), 3360, 5160, 2655, 375, bold135);
-    answer = label(c, QStringLiteral("answer"), QString(), 7560, 5160, 735, 375,
+    // Wide enough for a pH with two decimals ("12.41").
+    answer = label(c, QStringLiteral("answer"), QString(), 7560, 5160, 1095, 375,
                    face(QStringLiteral("MS Sans Serif"), 13.5));
     setBackColor(answer, grey);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Name"), 3360, 5760, 855, 375, bold135);
@@ -75,7 +76,6 @@ Organicph::Organicph() : FormT(QStringLiteral("Organicph")) {
     connect(view, &QPushButton::clicked, this, [this] { view_Click(); });
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\organicph.txt"), QStringLiteral("pH of Organic Molecules"),
                                 [this] { mnuExit_Click(); });
-    tools.instruct->setText(QStringLiteral("&Intructions"));
     submit->setFocus();
 }
 
@@ -98,7 +98,6 @@ void Organicph::setGraphVisible(bool on) {
 
 void Organicph::b_Click(int group) {
     baseGroup = group;
-    baseMass = acidity::baseMass(group);
     for (int i = 0; i < acidity::kSubstituents; ++i) {
         const bool fits = acidity::fits(group, i);
         s[i]->setEnabled(fits);
@@ -108,14 +107,12 @@ void Organicph::b_Click(int group) {
             s[i]->setChecked(false);
             s[i]->setAutoExclusive(true);
             substituentIndex = -1;
-            substituentMass = 0;
         }
     }
 }
 
 void Organicph::s_Click(int substituent) {
     substituentIndex = substituent;
-    substituentMass = acidity::substituentMass(substituent);
 }
 
 const acidity::Compound* Organicph::chosen() {
@@ -125,36 +122,40 @@ const acidity::Compound* Organicph::chosen() {
 }
 
 void Organicph::showCompound(const acidity::Compound& c) {
-    answer->setCaption(plainText(c.pH));
+    answer->setCaption(acidity::pHText(acidity::pH(c)));
     nam->setCaption(QString::fromLatin1(c.name));
 }
 
 void Organicph::plotPoint(const acidity::Compound& c) {
     const bool solid = plot2->fillSolid;
     plot2->fillSolid = false;
-    plot2->circle(totalMass, c.pH, 1.5, acidity::groupColour(c.group));
+    plot2->circle(totalMass, acidity::pH(c), 1.5, legendColour(c.group));
     plot2->fillSolid = solid;
+}
+
+QColor Organicph::legendColour(int group) const {
+    return readableOn(acidity::groupColour(group), Frame1->palette().color(QPalette::Window));
 }
 
 void Organicph::submit_Click() {
     const acidity::Compound* c = chosen();
     if (!c) return;
     showCompound(*c);
-    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)));
+    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)), &pictures);
     view->setEnabled(true);
     plot->setEnabled(true);
-    totalMass = baseMass + substituentMass;
+    totalMass = c->molecularWeight;
     plotPoint(*c);
 }
 
 void Organicph::plot_Click() {
     const acidity::Compound* c = chosen();
     if (!c) return;
-    totalMass = baseMass + substituentMass;
+    totalMass = c->molecularWeight;
     setGraphVisible(true);
     dot->setVisible(false);
     Label1->setVisible(false);
-    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], acidity::groupColour(i));
+    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], legendColour(i));
     plot2->setScale(0, 14, 170, 0);
     showCompound(*c);
     plotPoint(*c);
@@ -171,7 +172,7 @@ void Organicph::view_Click() {
     const acidity::Compound* c = chosen();
     if (!c) return;
     showCompound(*c);
-    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)));
+    stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)), &pictures);
     molstruct* m = molstruct::show();
     if (m) m->showPicture(zvpict(acidity::windowPicture(c->group, c->substituent)));
 }

@@ -8,6 +8,7 @@
 #include "organic/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "organic/organicpictures.h"
 #include <array>
 
 namespace zv::organic {
@@ -30,9 +31,7 @@ public:
 
     int baseGroup = 0;
     int substituentIndex = 0;
-    int baseMass = 0;
-    int substituentMass = 0;
-    int totalMass = 0;
+    double totalMass = 0;  // g/mol: the molecular weight of the compound last plotted
 
     QGroupBox *Frame1, *Frame2;
     std::array<OptionButton*, acidity::kGroups> b{};
@@ -43,7 +42,12 @@ public:
     PictureBox* plot2;
     shell::ToolsMenu tools;
 
+    // A base group's colour on the graph and in the legend: its palette colour, darker
+    // where that does not read on the grey of the legend.
+    QColor legendColour(int group) const;
+
 private:
+    PictureCache pictures;  // each structure decoded and scaled once
     // The chosen compound, or nullptr (and a message) when the pair is not one of the 21.
     const acidity::Compound* chosen();
     void showCompound(const acidity::Compound& c);

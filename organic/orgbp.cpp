@@ -3,6 +3,7 @@
 #include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 #include "platform/palette.h"
+#include <QFontMetricsF>
 
 namespace zv::organic {
 
@@ -19,30 +20,31 @@ orgbp::orgbp() : FormT(QStringLiteral("orgbp")) {
     AlkylFrame = frame(c, QStringLiteral("AlkylFrame"), QStringLiteral("Alkyl Group"), 600, 360, 1335, 4095);
     for (int a = 0; a < boiling::kAlkyls; ++a) {
         alkyl[a] = option(AlkylFrame, boiling::alkylControl(a), boiling::alkylCaption(a), 120, 240 + 360 * a, 1095, 375);
-        setForeColor(alkyl[a], qbColor(boiling::alkylColour(a)));
+        setForeColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
     }
     FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1455, 2895);
     // Created top to bottom, so that the tab order follows the column.
     for (int g : {0, 1, 5, 2, 3, 4, 6}) {
         group[g] = option(FunctionFrame, boiling::groupControl(g), boiling::groupCaption(g), 120, boiling::groupTop(g),
                           1215, 375);
-        setForeColor(group[g], qbColor(boiling::groupColour(g)));
+        setForeColor(group[g], seriesColour(boiling::groupColour(g)));
     }
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
     Show_Labels = option(c, QStringLiteral("Show_Labels"), QStringLiteral("Show Labels"), 4320, 1800, 1215, 255);
     Graph = pictureBox(c, QStringLiteral("Graph"), 4320, 2160, 3255, 3015);
-    Graph->foreColor = qbColor(12);
-    Graph->fillColor = qbColor(12);
+    Graph->foreColor = seriesColour(12);
+    Graph->fillColor = Graph->foreColor;
     Graph->fillSolid = true;
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Boiling Points"), 3720, 3360, 495, 375);
     Label1->setWordWrap(true);
     Mol_weight = label(c, QStringLiteral("Mol_weight"), QStringLiteral("Molecular Weight"), 5280, 5400, 1335, 255);
     reset = button(c, QStringLiteral("reset"), QStringLiteral("Reset Graph"), 2280, 3600, 1335, 495);
-    Shape1 = box(c, QStringLiteral("Shape1"), 120, 4800, 3735, 615);
+    // The result line is wider than first laid out: the value carries its unit ("-161 °C").
+    Shape1 = box(c, QStringLiteral("Shape1"), 120, 4800, 4140, 615);
     bpointlabel = label(c, QStringLiteral("bpointlabel"), QStringLiteral("Boiling Point="), 240, 4920, 2295, 495,
                         face(QStringLiteral("MS Sans Serif"), 18));
-    bpointout = label(c, QStringLiteral("bpointout"), QString(), 2760, 4920, 975, 615,
+    bpointout = label(c, QStringLiteral("bpointout"), QString(), 2610, 4920, 1620, 615,
                       face(QStringLiteral("MS Sans Serif"), 13.5));
 
     for (int a = 0; a < boiling::kAlkyls; ++a) connect(alkyl[a], &OptionButton::click, this, [this, a] { a_Click(a); });
@@ -58,26 +60,84 @@ void orgbp::Form_Load() {
     group[0]->setValue(true);
 }
 
+QColor orgbp::seriesColour(int paletteColour) const {
+    return readableOn(qbColor(paletteColour), client()->palette().color(QPalette::Window));
+}
+
 void orgbp::a_Click(int a) {
     alkylIndex = a;
-    Graph->foreColor = Graph->fillColor = qbColor(boiling::alkylColour(a));
+    Graph->foreColor = Graph->fillColor = seriesColour(boiling::alkylColour(a));
     showBoilingPoint();
 }
 
 void orgbp::f_Click(int g) {
     groupIndex = g;
-    Graph->foreColor = Graph->fillColor = qbColor(boiling::groupColour(g));
+    Graph->foreColor = Graph->fillColor = seriesColour(boiling::groupColour(g));
     showBoilingPoint();
+}
+
+void orgbp::reset_Click() {
+    marks.clear();
+    Graph->cls();
 }
 
 void orgbp::showBoilingPoint() {
     const double bp = boiling::boilingPoint(alkylIndex, groupIndex);
     const double mw = boiling::molecularWeight(alkylIndex, groupIndex);
-    bpointout->setCaption(numText(bp));
+    bpointout->setCaption(boiling::boilingPointText(bp));
     Graph->setScale(0, 200, 225, -200);
-    Graph->circle(mw, bp, 2, Graph->foreColor);
-    if (Show_Labels->value()) Graph->printAt(mw, bp, boiling::name(alkylIndex, groupIndex));
-    showPictureIn(Structure, zvpict(boiling::picture(alkylIndex, groupIndex)));
+    Mark mark{mw, bp, Graph->foreColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
+    // A disc at the same place as an earlier one hides it whole: the earlier one goes (its
+    // name stays if it had one), so the list never holds more than one disc a compound.
+    for (auto it = marks.begin(); it != marks.end(); ++it) {
+        if (it->mw == mw && it->bp == bp) {
+            mark.named = mark.named || it->named;
+            marks.erase(it);
+            break;
+        }
+    }
+    marks.push_back(mark);
+    placeNames();
+    redrawGraph();
+    showPictureIn(Structure, zvpict(boiling::picture(alkylIndex, groupIndex)), &pictures);
+}
+
+void orgbp::placeNames() {
+    // Every name is placed afresh once the new disc is known, so that none stands on a disc.
+    const QPointF corner = Graph->toPixel(225, -200);
+    const double radius = Graph->toPixel(2, 0).x() - Graph->toPixel(0, 0).x();
+    LabelLayout layout(QSizeF(corner.x(), corner.y()));
+    for (const Mark& m : marks) layout.addDisc(Graph->toPixel(m.mw, m.bp), radius);
+    const QFontMetricsF fm(Graph->drawFont());
+    for (Mark& m : marks)
+        m.label = m.named ? layout.place(m.name, Graph->toPixel(m.mw, m.bp), radius,
+                                         QSizeF(fm.horizontalAdvance(m.name), fm.height()))
+                          : std::nullopt;
+}
+
+void orgbp::redrawGraph() {
+    PictureBox::Batch batch(*Graph);
+    const QColor current = Graph->foreColor;
+    Graph->cls();
+    Graph->fillSolid = true;
+    for (const Mark& m : marks) {
+        Graph->fillColor = m.colour;
+        Graph->circle(m.mw, m.bp, 2, m.colour);
+    }
+    for (const Mark& m : marks) {
+        if (!m.label) continue;
+        const QRectF& b = m.label->box;
+        if (m.label->leader) {
+            // A thin line from the disc to the nearest point of its name.
+            const QPointF c = Graph->toPixel(m.mw, m.bp);
+            const QPointF from = Graph->toUser(c), to = Graph->toUser(LabelLayout::leaderEnd(b, c));
+            Graph->line(from.x(), from.y(), to.x(), to.y(), m.colour);
+        }
+        Graph->foreColor = m.colour;
+        const QPointF at = Graph->toUser(b.topLeft());
+        Graph->printAt(at.x(), at.y(), m.name);
+    }
+    Graph->foreColor = Graph->fillColor = current;
 }
 
 void orgbp::mnuExit_Click() {

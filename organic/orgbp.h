@@ -8,7 +8,10 @@
 #include "organic/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "organic/organicpictures.h"
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zv::organic {
 
@@ -21,7 +24,7 @@ public:
 
     void a_Click(int alkyl);
     void f_Click(int group);
-    void reset_Click() { Graph->cls(); }
+    void reset_Click();
     void mnuExit_Click();
 
     int alkylIndex = 0;
@@ -38,8 +41,25 @@ public:
     QFrame* Shape1;
     shell::ToolsMenu tools;
 
+    // The colour an option's caption, discs and names are drawn in: its palette colour,
+    // made dark enough to read on the window and on the white graph.
+    QColor seriesColour(int paletteColour) const;
+
 private:
     void showBoilingPoint();
+    void placeNames();
+    void redrawGraph();
+    // The discs since the last reset, in the order picked; `named` when labels were on as
+    // it was picked. The graph is drawn from them: all discs, then the names beside them.
+    struct Mark {
+        double mw, bp;
+        QColor colour;
+        QString name;
+        bool named;
+        std::optional<LabelLayout::Placement> label;
+    };
+    std::vector<Mark> marks;
+    PictureCache pictures;
 };
 
 } // namespace zv::organic

@@ -3,9 +3,9 @@
 #include "platform/numtext.h"
 #include <QBoxLayout>
 #include <QFocusEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -21,90 +21,30 @@ void Label::setCaption(const QString& s) {
     if (s == text()) return;
     setText(s);
     if (m_autoSize) adjustSize();
+    else if (window()->isVisible()) makeRoomForCaption(this);
     emit changed();
 }
 void Label::setAutoSize(bool on) { m_autoSize = on; if (on) adjustSize(); }
-
-namespace {
-
-// The narrowest cut, in per cent of the face's width, that a caption is drawn in: narrower
-// letters would be harder to read than a cut caption.
-constexpr int kNarrowestStretch = 70;
-
-// The widest line of a caption in a face.
-qreal widestLine(const QFont& f, const QString& text) {
-    const QFontMetricsF fm(f);
-    if (!text.contains(QLatin1Char('\n'))) return fm.horizontalAdvance(text);
-    qreal widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
+bool Label::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&Label::mouseClick)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&Label::doubleClicked));
 }
 
-// The widest word of a caption in a face: what must fit a line when the caption wraps.
-QString longestWord(const QFont& f, const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QFontMetricsF fm(f);
-    QString widest;
-    qreal longest = 0;
-    for (const QString& w : text.split(blanks, Qt::SkipEmptyParts)) {
-        const qreal a = fm.horizontalAdvance(w);
-        if (a > longest) longest = a, widest = w;
-    }
-    return widest;
-}
-
-// A plain caption the control's own painting would draw as text (no picture, rich text or
-// access key).
-bool plainCaption(const QString& t, Qt::TextFormat format) {
-    if (t.isEmpty() || t.contains(QLatin1Char('&'))) return false;
-    return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(t));
-}
-
-} // namespace
-
-// The face a caption is drawn in so that it fits `width`: the face itself when it fits,
-// else its cut narrowed until it fits or reaches the narrowest. Glyph widths do not shrink
-// exactly in proportion, so each cut is measured.
-QFont fittingFont(const QFont& f, const QString& text, qreal width) {
-    const qreal need = widestLine(f, text);
-    if (need <= width || width <= 0) return f;
-    QFont cut = f;
-    for (int stretch = std::max(kNarrowestStretch, int(std::floor(100.0 * width / need)));; --stretch) {
-        cut.setStretch(stretch);
-        if (widestLine(cut, text) <= width || stretch <= kNarrowestStretch) return cut;
-    }
-}
+std::vector<DrawnText> Label::shownTexts() const { return labelTexts(this); }
 
 void Label::paintEvent(QPaintEvent* e) {
-    const QString t = text();
-    if (!plainCaption(t, textFormat()) || !pixmap().isNull()) {
+    // Most captions fit, or carry markup: Qt's own painting.
+    const std::vector<DrawnText> drawn = labelTexts(this);
+    if (drawn.empty() || drawn.front().rich || drawn.front().font == font()) {
         QLabel::paintEvent(e);
         return;
     }
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (align & (Qt::AlignLeft | Qt::AlignRight)) {
-        int indentPx = indent();
-        if (indentPx < 0) indentPx = frameWidth() > 0 ? qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) / 2) : 0;
-        if (align & Qt::AlignLeft) r.setLeft(r.left() + indentPx);
-        if (align & Qt::AlignRight) r.setRight(r.right() - indentPx);
-    }
-    // Most captions fit: one measurement and Qt's own painting.
-    if (widestLine(font(), t) <= r.width()) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    // A wrapped caption breaks between words: there only its longest word must fit a line.
-    const QFont f = fittingFont(font(), wordWrap() ? longestWord(font(), t) : t, r.width());
-    if (f == font()) {
-        QLabel::paintEvent(e);
-        return;
-    }
+    const DrawnText& t = drawn.front();
     QPainter p(this);
     drawFrame(&p);
-    p.setFont(f);
-    style()->drawItemText(&p, r, int(align) | (wordWrap() ? int(Qt::TextWordWrap) : 0), palette(), isEnabled(), t,
-                          foregroundRole());
+    p.setFont(t.font);
+    style()->drawItemText(&p, t.room, t.flags, palette(), isEnabled(), t.text, foregroundRole());
 }
 int mouseButtonCode(Qt::MouseButton b) {
     switch (b) {
@@ -133,13 +73,11 @@ CommandButton::CommandButton(const QString& text, QWidget* parent) : QPushButton
     connect(this, &QPushButton::clicked, this, [this] { emit mouseClick(1); });
 }
 
-namespace {
-QRect captionRect(const QPushButton* b) { return b->rect().adjusted(4, 2, -4, -2); }
-} // namespace
+QRect CommandButton::captionRoom(const QPushButton* b) { return b->rect().adjusted(4, 2, -4, -2); }
 
 bool CommandButton::wrapsCaption() const {
     if (text().isEmpty() || !icon().isNull()) return false;
-    const QRect r = captionRect(this);
+    const QRect r = captionRoom(this);
     return fontMetrics().boundingRect(QRect(0, 0, 100000, r.height()), Qt::TextShowMnemonic, text()).width() > r.width();
 }
 
@@ -154,16 +92,13 @@ void CommandButton::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     opt.text.clear();
     p.drawControl(QStyle::CE_PushButton, opt);
-    QRect r = captionRect(this);
+    // A word wider than the button is drawn in a narrower cut, as a label's caption is.
+    const DrawnText t = drawnTexts(this).front();
+    QRect r = t.room;
     if (isDown()) r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
-    // A word wider than the button is drawn in a narrower cut, as a label's caption is.
-    QString shown = text();
-    static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
-    shown.remove(accessKey);
-    p.setFont(fittingFont(font(), longestWord(font(), shown), r.width()));
-    style()->drawItemText(&p, r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-                          text(), QPalette::ButtonText);
+    p.setFont(t.font);
+    style()->drawItemText(&p, r, t.flags, palette(), isEnabled(), t.text, QPalette::ButtonText);
 }
 void CommandButton::mousePressEvent(QMouseEvent* e) {
     const int code = mouseButtonCode(e->button());
@@ -193,12 +128,21 @@ OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(
 }
 namespace {
 // Draws a radio or check control, its style option as the control fills it, with its
-// caption in the cut that fits beside the mark; false when the caption fits as it is and
-// the control's own painting should draw it.
-bool paintFitted(QWidget* b, QStyleOptionButton& opt, QStyle::ControlElement element, QStyle::SubElement contents) {
-    if (!plainCaption(opt.text, Qt::PlainText)) return false;
-    const QRect room = b->style()->subElementRect(contents, &opt, b);
-    const QFont f = fittingFont(b->font(), opt.text, room.width());
+// caption in the cut its list shares; false when that is the control's own face and the
+// control's own painting should draw it.
+bool paintFitted(QAbstractButton* b, QStyleOptionButton& opt, QStyle::ControlElement element) {
+    if (!plainCaption(opt.text)) return false;
+    if (wrapsMarkedCaption(b)) {
+        // The mark as the style draws it, then the caption wrapped beside it.
+        const DrawnText t = drawnTexts(b).front();
+        QStylePainter p(b);
+        opt.text.clear();
+        p.drawControl(element, opt);
+        p.setFont(t.font);
+        b->style()->drawItemText(&p, t.room, t.flags, opt.palette, b->isEnabled(), t.text, QPalette::WindowText);
+        return true;
+    }
+    const QFont f = captionFont(b);
     if (f == b->font()) return false;
     QStylePainter p(b);
     p.setFont(f);
@@ -211,12 +155,12 @@ bool paintFitted(QWidget* b, QStyleOptionButton& opt, QStyle::ControlElement ele
 void OptionButton::paintEvent(QPaintEvent* e) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!paintFitted(this, opt, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents)) QRadioButton::paintEvent(e);
+    if (!paintFitted(this, opt, QStyle::CE_RadioButton)) QRadioButton::paintEvent(e);
 }
 void CheckBox::paintEvent(QPaintEvent* e) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!paintFitted(this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
+    if (!paintFitted(this, opt, QStyle::CE_CheckBox)) QCheckBox::paintEvent(e);
 }
 
 void OptionButton::setValue(bool on) {

@@ -2,6 +2,7 @@
 // Small controls with the event rules the windows rely on: a label whose caption
 // change runs its handler, option buttons whose selection in code runs their click
 // handler, a check box whose click passes its new value, a gauge and a spin button.
+#include "platform/captions.h"
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -11,10 +12,6 @@
 
 namespace zv {
 
-// The face a caption is drawn in so that its widest line fits `width` pixels: the face
-// itself when it fits, else a narrower cut of it, down to 70 % of its width.
-QFont fittingFont(const QFont& f, const QString& text, qreal width);
-
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +20,11 @@ public:
     // Runs changed() at once when the text differs; the same text runs nothing.
     void setCaption(const QString& s);
     void setAutoSize(bool on);
+    // Whether a click on the label runs a handler.
+    bool clickable() const;
+    // The texts the label shows, as it lays them out: its caption (labelTexts). A label that
+    // paints its own way says here what it draws.
+    virtual std::vector<DrawnText> shownTexts() const;
 signals:
     void changed();
     void clicked();
@@ -55,6 +57,8 @@ public:
     explicit CommandButton(const QString& text = QString(), QWidget* parent = nullptr);
     // True when the caption does not fit on one line and is drawn wrapped.
     bool wrapsCaption() const;
+    // The rectangle a wrapped caption is laid out in.
+    static QRect captionRoom(const QPushButton* b);
 signals:
     void mouseClick(int button);
 protected:
@@ -77,7 +81,8 @@ signals:
 protected:
     // Under a window's focus rules (Form::setFocusRules) the focus selects the option.
     void focusInEvent(QFocusEvent* e) override;
-    // A caption wider than its room is drawn narrower, as a label's is.
+    // A caption wider than its room is drawn narrower, in the cut its list shares
+    // (captionFont).
     void paintEvent(QPaintEvent* e) override;
 };
 
@@ -90,7 +95,7 @@ public:
 signals:
     void click(int value);
 protected:
-    // A caption wider than its room is drawn narrower, as a label's is.
+    // A caption wider than its room is drawn narrower, as an option's is.
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -106,6 +107,17 @@ bool Form::unload() {
     return true;
 }
 
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::ChildPolished || e->type() == QEvent::FontChange) {
+        if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
+            QFont f = QApplication::font(bar);
+            f.setResolveMask(QFont::AllPropertiesResolved);  // nothing of the window's face comes through
+            if (!bar->testAttribute(Qt::WA_SetFont) || bar->font() != f) bar->setFont(f);
+        }
+    }
+    return QMainWindow::event(e);
+}
+
 void Form::closeEvent(QCloseEvent* e) {
     e->ignore();  // we decide: a disabled window ignores the window manager's close
     if (!isEnabled() || m_unloading || m_unloaded) return;
@@ -160,6 +172,7 @@ QWidget* Form::nextTabStop(QWidget* from, bool next) const {
 
 void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!e->spontaneous()) makeRoomForCaptions(this);
     if (!m_focusRules || e->spontaneous() || focusWidget()) return;
     QWidget* first = nextTabStop(this, true);
     if (!first) return;

@@ -83,6 +83,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A face set on the window is for its controls: its menu bar keeps the menu face every
+    // window's menu bar shows.
+    bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     // Lets the single-instance accessor forget this window as soon as it unloads,
     // so that the next use creates it afresh even before deletion.

@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "platform/images.h"
+#include "platform/fonts.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
@@ -12,6 +13,8 @@ namespace zv::kit {
 
 QFont face(const QString& family, double points, bool bold, bool italic) {
     QFont f(family);
+    const QStringList families = familiesFor(family);
+    if (families != QStringList{family}) f.setFamilies(families);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

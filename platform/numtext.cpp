@@ -195,6 +195,21 @@ QString format(double v, const QString& pattern) {
 }
 
 namespace {
+// The largest double rounded to the 15 significant digits the formatter writes: the
+// text of the largest values lies a little above the range, and reads as its end.
+constexpr long double kLargestText = 1.79769313486232e308L;
+static_assert(std::numeric_limits<long double>::max_exponent > std::numeric_limits<double>::max_exponent,
+              "a text just past the double range is measured in a wider type");
+
+// A number text beyond the double range: up to kLargestText the largest double (with
+// its sign), so that every text written for a finite value reads back as one; above it
+// infinite.
+double saturated(const std::string& t) {
+    const long double wide = std::strtold(t.c_str(), nullptr);
+    if (std::fabs(wide) > kLargestText) return wide > 0 ? HUGE_VAL : -HUGE_VAL;
+    return wide > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+}
+
 // Shared scanner of val() and parseNumber(): reads the longest number prefix.
 // Returns the count of characters consumed (0 when no digits were read).
 int scanNumber(const QString& s, bool skipInnerBlanks, double& out) {
@@ -230,6 +245,7 @@ int scanNumber(const QString& s, bool skipInnerBlanks, double& out) {
         if (ed) t += e;
     }
     out = std::strtod(t.c_str(), nullptr);
+    if (std::isinf(out)) out = saturated(t);
     if (out == 0) out = 0.0;  // no negative zero
     return consumed;
 }

@@ -54,11 +54,13 @@ long long roundHalfEvenInt(double v);
 
 // Numeric value of a text: the number it begins with; blanks anywhere skipped,
 // "." as the decimal point, an exponent accepted; 0 when there is no number.
-// Overflowing texts give +-inf; callers that cannot use that check isfinite().
+// A text up to 1.79769313486232E+308 in size (what the formatter writes for the largest
+// doubles, rounded just past the range) gives the largest double; larger texts give
+// +-inf, and callers that cannot use that check isfinite().
 double val(const QString& s);
 
 // Strict parse of a whole text as a number (blanks around allowed). Returns false
-// for anything that is not exactly one number, or not finite.
+// for anything that is not exactly one number, or not finite (saturating as val does).
 bool parseNumber(const QString& s, double& out);
 
 } // namespace zv

@@ -114,13 +114,16 @@ void PictureBox::cls() {
     }
     currentX = m_left;
     currentY = m_top;
+    m_printed.clear();
     changed();
 }
 
 void PictureBox::setBackColor(const QColor& c) { m_back = c; cls(); }
 
 void PictureBox::setPicture(const QImage& img, bool autoSize) {
-    m_picture = img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
+    // A picture with transparent parts keeps them: the box's back colour shows through.
+    if (img.isNull()) m_picture = QImage();
+    else m_picture = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (autoSize && !m_picture.isNull()) {
         int fw = 2 * frameWidth();
         resize(m_picture.width() + fw, m_picture.height() + fw);
@@ -163,8 +166,12 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
     beginPen(p, c);
     QRectF r(toPixel(x1, y1), toPixel(x2, y2));
     r = r.normalized();
-    if (filled) p.fillRect(r.adjusted(0, 0, 1, 1), drawMode == DrawMode::Copy ? c : QColor(Qt::white));
-    else p.drawRect(r);
+    if (filled) {
+        p.fillRect(r.adjusted(0, 0, 1, 1), drawMode == DrawMode::Copy ? c : QColor(Qt::white));
+        if (drawMode == DrawMode::Copy) forgetTextsUnder(r.adjusted(0, 0, 1, 1));
+    } else {
+        p.drawRect(r);
+    }
     currentX = x2;
     currentY = y2;
     changed();
@@ -221,6 +228,14 @@ void PictureBox::pset(double x, double y, const QColor& c) {
 }
 
 namespace {
+// A premultiplied pixel laid over an opaque one.
+QRgb overOpaque(QRgb src, QRgb under) {
+    const int a = qAlpha(src);
+    if (a == 255) return src;
+    const auto mix = [a](int s, int u) { return s + (u * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(src), qRed(under)), mix(qGreen(src), qGreen(under)), mix(qBlue(src), qBlue(under)));
+}
+
 // Whole pixel of a position: the same cell pset() marks, robust to the last bit of a
 // scale that lands on a whole number; kept within a range that any box stays inside.
 double pixelCell(double v) { return std::clamp(std::floor(v + 1e-9), -1e9, 1e9); }
@@ -249,12 +264,16 @@ void PictureBox::paintPicture(const QImage& src, double x, double y, double w, d
 
 // Each pixel of the box inside `dest` takes the picture pixel of `part` that falls on it
 // (nearest pixel), combined by `op`. Only the visible pixels are visited, whatever the
-// size of `dest`.
+// size of `dest`. A transparent picture pixel leaves the drawing as it is: it stands on
+// the drawing for a copy, on white for a mask and on black for a sprite (the values that
+// change nothing), and a partly transparent one in proportion.
 void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op) {
     if (dest.width() < 1 || dest.height() < 1) return;
     const QRectF visible = dest.intersected(QRectF(m_image.rect()));
     if (visible.isEmpty()) return;
-    const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    if (op == RasterOp::Copy && !picture.hasAlphaChannel()) forgetTextsUnder(visible);
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage src = picture.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     pauseBatch();
     const int x0 = int(visible.left()), x1 = int(visible.right()), y0 = int(visible.top()), y1 = int(visible.bottom());
     const double fx = part.width() / dest.width(), fy = part.height() / dest.height();
@@ -264,7 +283,13 @@ void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& d
         QRgb* d = reinterpret_cast<QRgb*>(m_image.scanLine(py));
         for (int px = x0; px < x1; ++px) {
             const int sx = std::min(part.right(), part.left() + int((px - dest.left()) * fx));
-            const QRgb sv = s[sx] & 0x00ffffffu, dv = d[px] & 0x00ffffffu;
+            const QRgb dv = d[px] & 0x00ffffffu;
+            QRgb sv = s[sx];
+            if (alpha) {
+                const QRgb under = op == RasterOp::Copy ? dv : op == RasterOp::And ? 0x00ffffffu : 0u;
+                sv = overOpaque(sv, under);
+            }
+            sv &= 0x00ffffffu;
             QRgb r = sv;
             switch (op) {
             case RasterOp::Copy: break;
@@ -278,6 +303,15 @@ void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& d
     update(QRect(x0, y0, x1 - x0, y1 - y0).translated(contentsRect().topLeft()));
 }
 
+void PictureBox::forgetTextsUnder(const QRectF& covered) {
+    if (m_printed.empty()) return;
+    std::erase_if(m_printed, [&](const PrintedText& t) {
+        const QFontMetricsF fm(t.font);
+        const QSizeF line(fm.horizontalAdvance(t.text), fm.height());
+        return covered.contains(QRectF(t.at, t.upward ? line.transposed() : line));
+    });
+}
+
 void PictureBox::printAt(double x, double y, const QString& text) {
     currentX = x;
     currentY = y;
@@ -286,17 +320,46 @@ void PictureBox::printAt(double x, double y, const QString& text) {
 
 void PictureBox::print(const QString& text) {
     syncSize();
+    const QPointF a = toPixel(currentX, currentY);
+    const QFontMetricsF fm(m_font);
+    draw(text, a, false);
+    // next line, left at the same x: the old platform's Print moves to the next line
+    currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
+    changed();
+}
+
+void PictureBox::printUpward(double x, double y, const QString& text) {
+    syncSize();
+    draw(text, toPixel(x, y), true);
+    changed();
+}
+
+void PictureBox::draw(const QString& text, const QPointF& a, bool upward) {
     Canvas canvas(*this);
     QPainter& p = *canvas;
     p.setFont(m_font);
     p.setPen(drawMode == DrawMode::Copy ? foreColor : QColor(Qt::white));
     if (drawMode != DrawMode::Copy) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    QPointF a = toPixel(currentX, currentY);
-    QFontMetricsF fm(m_font);
-    p.drawText(QPointF(a.x(), a.y() + fm.ascent()), text);
-    // next line, left at the same x: the old platform's Print moves to the next line
-    currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
-    changed();
+    const QFontMetricsF fm(m_font);
+    if (upward) {
+        // The line turned a quarter counter-clockwise about its box's top left corner, which
+        // then stands at a, the text's start at the bottom.
+        p.save();
+        p.translate(a.x(), a.y() + fm.horizontalAdvance(text));
+        p.rotate(-90);
+        p.drawText(QPointF(0, fm.ascent()), text);
+        p.restore();
+    } else {
+        p.drawText(QPointF(a.x(), a.y() + fm.ascent()), text);
+    }
+    if (text.isEmpty()) return;
+    const auto same = std::find_if(m_printed.begin(), m_printed.end(), [&](const PrintedText& t) {
+        return t.at == a && t.upward == upward && t.text == text && t.font == m_font;
+    });
+    if (drawMode != DrawMode::Copy && same != m_printed.end()) m_printed.erase(same);  // inverted back: erased
+    else if (same == m_printed.end()) m_printed.push_back({text, m_font, a, upward});
+    // A box that prints without ever clearing keeps only its latest texts.
+    if (m_printed.size() > 4000) m_printed.erase(m_printed.begin(), m_printed.begin() + 1000);
 }
 
 double PictureBox::textWidth(const QString& text) const {

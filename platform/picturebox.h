@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -70,6 +71,10 @@ public:
                       RasterOp op = RasterOp::Copy);
     void print(const QString& text);  // at (currentX, currentY); moves down one line
     void printAt(double x, double y, const QString& text);
+    // Text turned a quarter counter-clockwise, reading upward (an axis title beside a
+    // vertical axis): its turned line's top left corner at the user point (x, y). The
+    // current position stays.
+    void printUpward(double x, double y, const QString& text);
     double textWidth(const QString& text) const;   // user units
     double textHeight(const QString& text = QStringLiteral("X")) const;
     QColor point(double x, double y) const;          // colour under a user point
@@ -90,6 +95,19 @@ public:
     void setPicture(const QImage& img, bool autoSize = false);
     const QImage& picture() const { return m_picture; }
     const QImage& image() const { return m_image; }
+
+    // A text printed on the drawing and still showing: its words, face and the pixel where
+    // its line's top left corner stands (of the turned line for a text printed upward). Clearing forgets them; so does a filled box or a
+    // copied picture that covers one, and printing the same text again in place in an
+    // inverting mode (which erases it). Window tests read these to check that printed
+    // texts stay inside the box and apart.
+    struct PrintedText {
+        QString text;
+        QFont font;
+        QPointF at;
+        bool upward = false;
+    };
+    const std::vector<PrintedText>& printedTexts() const { return m_printed; }
 
     QPointF toPixel(double x, double y) const;
     QPointF toUser(const QPointF& px) const;
@@ -121,6 +139,8 @@ private:
     // it again.
     void pauseBatch() const;
     void changed();  // repaint now, or when the batch closes
+    void forgetTextsUnder(const QRectF& covered);
+    void draw(const QString& text, const QPointF& at, bool upward);  // one printed line, recorded
     void blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op);
     // Hidden widgets get their resize event late: every operation first fits the
     // retained image to the current inner size.
@@ -137,6 +157,7 @@ private:
     int m_batchDepth = 0;
     bool m_batchChanged = false;
     mutable std::unique_ptr<QPainter> m_batchPainter;  // after m_image: ends before it goes
+    std::vector<PrintedText> m_printed;
 };
 
 } // namespace zv

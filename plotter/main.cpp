@@ -1,6 +1,7 @@
 // Quindo, the x-y data plotter: a program of its own, started beside the teaching program.
 #include "platform/form.h"
 #include "plotter/xyin.h"
+#include "platform/fonts.h"
 #include <QApplication>
 #include <QTimer>
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("QUINDO"));
     // Windows are hidden when they unload; the program ends when the last one has gone.
     QApplication::setQuitOnLastWindowClosed(false);
-    quindo::installFontSubstitutions();
+    zv::installFontSubstitutions();
     quindo::xyin* w = quindo::Main();
     if (!w) return 1;
     // For start-up measurements: leave as soon as the data window has been painted.

@@ -522,6 +522,30 @@ void xyin::Text1_KeyUp(int KeyCode, int Shift) {
     showPlotCheck();
 }
 
+// Tab moves on through the cells as a student reads them, x then y, row after row; Shift+Tab
+// moves back. The grid keeps the focus.
+void xyin::Text1_Tab(bool back) {
+    setCellText(currentRow(), currentCol(), Text1->text());
+    editCol = currentCol();
+    editRow = currentRow();
+    if (!back && editCol == 1) {
+        moveCellRight();
+    } else if (!back && editRow < kGridRows - 1) {
+        moveDirection = 2;
+        moveCellLeft();
+        moveCellDown();
+    } else if (back && editCol == 2) {
+        moveCellLeft();
+    } else if (back && editRow > 0) {
+        moveDirection = 1;
+        moveCellRight();
+        moveCellUp();
+    }
+    editCol = currentCol();
+    editRow = currentRow();
+    showPlotCheck();
+}
+
 void xyin::showPlotCheck() {
     if (!data.cell(m_topRow, 1).isEmpty() && !data.cell(m_topRow, 2).isEmpty()) chkplot->setEnabled(true);
 }
@@ -685,6 +709,10 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
             Text1_GotFocus();
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+                Text1_Tab(ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
             int code = charCode(ke);
             if (code < 0) return false;
             Text1_KeyPress(code);
@@ -745,13 +773,6 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------- start
-
-void installFontSubstitutions() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
 
 xyin* Main() {
     xyin* w = xyin::load();

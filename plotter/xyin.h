@@ -126,6 +126,7 @@ public:
     void Text1_GotFocus();
     void Text1_KeyPress(int& KeyAscii);
     void Text1_KeyUp(int KeyCode, int Shift);
+    void Text1_Tab(bool back);
     void Gscroll_Change();
     void Gscroll_Scroll();
 
@@ -201,6 +202,7 @@ private:
     QString askFileName(bool save);
     bool printerReady();
     bool writeFile(const QByteArray& bytes, const QString& path);
+    void printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels);
     bool limitFailure(const QString& message, int focusBox);
     void afterMove();
     void setColumnSizes();
@@ -211,8 +213,7 @@ private:
     bool m_deactivatePending = false;
 };
 
-// Start-up: the font substitutions and the data window.
-void installFontSubstitutions();
+// Start-up: the data window.
 xyin* Main();
 
 } // namespace quindo

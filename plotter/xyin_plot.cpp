@@ -26,18 +26,42 @@ void xyin::drawMarker(double X, double Y, const QString& shape) {
     plotform* g = plotform::existing();
     if (!g) return;
     zv::PictureBox* p = g->pic;
+    // Circles and boxes about 8 pixels across: smaller ones read as specks (or, beside the
+    // least-squares result, as a stray degree sign).
     if (shape == QLatin1String("circle")) {
-        p->circle(X, Y, 20, p->foreColor);
+        p->circle(X, Y, 45, p->foreColor);
     } else if (shape == QLatin1String("x")) {
         p->printAt(X - 30, Y + 130, QStringLiteral("x"));
     } else if (shape == QLatin1String("asterix")) {
         p->printAt(X - 23, Y + 70, QStringLiteral("*"));
     } else if (shape == QLatin1String("box")) {
-        if (p->fillSolid) p->box(X - 25, Y - 40, X + 25, Y + 40, p->fillColor, true);
-        p->box(X - 25, Y - 40, X + 25, Y + 40, p->foreColor, false);
+        if (p->fillSolid) p->box(X - 45, Y - 58, X + 45, Y + 58, p->fillColor, true);
+        p->box(X - 45, Y - 58, X + 45, Y + 58, p->foreColor, false);
     } else if (shape == QLatin1String("points")) {
         p->pset(X, Y, p->foreColor);
     }
+}
+
+// The y-axis title reads upward beside the axis, clear of the widest tick label (each tick
+// label stands at 840 - 70 x its length in characters), centred on the plot area and
+// drawn narrower where it is longer than the graph is high.
+void xyin::printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels) {
+    plotform* g = plotform::existing();
+    if (!g || label.isEmpty()) return;
+    zv::PictureBox* p = g->pic;
+    double leftmost = 840;
+    for (const QString& t : tickLabels) leftmost = std::min(leftmost, 840.0 - 70.0 * t.size());
+    const QFont face = p->drawFont();
+    const double height = p->innerHeight();
+    p->setDrawFont(zv::fittingFont(face, label, height - 2));
+    const QFontMetricsF fm(p->drawFont());
+    const double gap = 4;  // pixels between the title and the tick labels
+    const double left = std::max(1.0, p->toPixel(leftmost, 0).x() - gap - fm.height());
+    const double length = fm.horizontalAdvance(label);
+    const double top = std::clamp(p->toPixel(0, 2900).y() - length / 2, 1.0, std::max(1.0, height - 1 - length));
+    const QPointF at = p->toUser(QPointF(left, top));
+    p->printUpward(at.x(), at.y(), label);
+    p->setDrawFont(face);
 }
 
 bool xyin::limitFailure(const QString& message, int focusBox) {
@@ -142,9 +166,8 @@ void xyin::plot() {
     const QFontMetricsF fm(font());
     const double twips = zv::twipsPerPixelX();
     pic->printAt(2800 - fm.horizontalAdvance(xAxisLabel) * twips / 4, 600, xAxisLabel);
-    const int L = std::min<int>(yAxisLabel.size(), 17);
-    for (int i = 1; i <= L; ++i)
-        pic->printAt(840 - 70 * (yLabelPrecision + 3), 3000 + 85 * L - 170 * i, yAxisLabel.mid(i - 1, 1));
+    printYAxisLabel(yAxisLabel, yTick == 0 ? std::vector<QString>{txtplotinfo[2]->text(), txtplotinfo[3]->text()}
+                                            : yLabels);
     g->setDrawSize(16);
     pic->printAt(3000 - fm.horizontalAdvance(plotTitle) * twips / 2, 5450, plotTitle);
     g->setDrawSize(8.25);

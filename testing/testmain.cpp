@@ -2,6 +2,7 @@
 // automatically (a modal box would block a headless run), program end disabled.
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/fonts.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    zv::installFontSubstitutions();  // windows are laid out in the type the program shows
     zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
     zv::setQuitHandler([] {});
     ::testing::InitGoogleTest(&argc, argv);

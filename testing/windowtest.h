@@ -8,8 +8,8 @@
 #include "platform/picturebox.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
+#include "platform/windowcheck.h"
 #include <QCoreApplication>
-#include <QFont>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -19,17 +19,12 @@ namespace zv {
 struct WindowTest : ::testing::Test {
     std::vector<MsgRecord> msgs;
 
-    // Maps the program's faces as it does at start, so that windows are laid out in the
-    // type they show, and registers the menus and `registerGroup`'s windows, each once.
+    // Registers the menus and `registerGroup`'s windows, each once (the test program's
+    // start has mapped the faces as the program's does).
     static void registerOnce(void (*registerGroup)()) {
         static bool started = false;
         if (!started) {
             started = true;
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-            QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans"));
-            QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-            QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
             shell::registerShellWindows();
         }
         static std::set<void (*)()> registered;
@@ -70,6 +65,11 @@ struct WindowTest : ::testing::Test {
     static void snapshot(QWidget* w, const QString& name) {
         const QString dir = qEnvironmentVariable("ZV_SNAPSHOT_DIR");
         if (!dir.isEmpty()) w->grab().save(dir + "/" + name + ".png");
+    }
+    // Fails with every text of the window that a student cannot read whole and every
+    // picture shown without its transparency (see windowcheck.h), naming each control.
+    static void expectReadable(const QWidget* window) {
+        for (const ReadingFault& f : readingFaults(window)) ADD_FAILURE() << describe(f).toStdString();
     }
 
     // A topic window's Tools menu: its instruction item shows `file` under `title` without

@@ -50,7 +50,8 @@ Gibbs::Gibbs() : FormT(QStringLiteral("Gibbs")) {
     label(c, QStringLiteral("Label6"), QStringLiteral("G ="), 5145, 4380, 615, 375, face(QStringLiteral("MS Sans Serif"), 18, true));
     Label7 = label(c, QStringLiteral("Label7"), QString(), 5820, 4380, 615, 375, face(QStringLiteral("MS Sans Serif"), 18, true));
     Label7->setAutoSize(true);
-    Picture4 = pictureBox(c, QStringLiteral("Picture4"), 6480, 4440, 780, 270, false);
+    // The unit of dG, "kJ" as that of dH.
+    Picture4 = pictureBox(c, QStringLiteral("Picture4"), 6480, 4440, 360, 270, false);
     Picture4->setBackColor(QColor(192, 192, 192));
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gibbs.txt"), QStringLiteral("Gibb's Law of Thermodynamics"),

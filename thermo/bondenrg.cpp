@@ -47,8 +47,10 @@ bondenrg::bondenrg() : FormT(QStringLiteral("bondenrg")) {
     bbstr = hbar(c, QStringLiteral("bbstr"), 10, 500, 1, 20, 250, 2040, 1680, 1215, 255);
     bbbonde = label(c, QStringLiteral("bbbonde"), QStringLiteral("250 kJ/mol"), 2040, 1980, 1215, 255, bold, Qt::AlignCenter);
     totbenrg = hbar(c, QStringLiteral("totbenrg"), 10, 500, 1, 20, 200, 4320, 1920, 1215, 255);
-    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Total Bond Energy ="), 3840, 2280, 1935, 255, bold, Qt::AlignRight | Qt::AlignVCenter);
-    totbonden = label(c, QStringLiteral("totbonden"), QStringLiteral("200 kJ/mol"), 5820, 2280, 1215, 255, bold);
+    // The total counts both A-B bonds that form ("2 x 200 = 400 kJ"): the caption stands
+    // further left than first laid out, to leave the longer value its room.
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Total Bond Energy ="), 3120, 2280, 1935, 255, bold, Qt::AlignRight | Qt::AlignVCenter);
+    totbonden = label(c, QStringLiteral("totbonden"), bonde::totalText(200), 5100, 2280, 1980, 255, bold);
     Image4 = image(c, QStringLiteral("Image4"), 660, 2955);
     dhlab = label(c, QStringLiteral("dhlab"), QStringLiteral("= 0 kJ"), 1320, 2955, 1500, 435, face(QStringLiteral("MS Sans Serif"), 18, true));
     thermic = label(c, QStringLiteral("thermic"), QStringLiteral("thermic"), 660, 3480, 2535, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
@@ -81,6 +83,8 @@ void bondenrg::Form_Load() {
     // The bonds stand behind the balls.
     for (QFrame* f : {aabond, bbbond, abbond1, abbond2}) f->lower();
     show();
+    // The reaction energy the starting bars give (250 + 250 - 2 x 200 = 100 kJ), not a 0.
+    showReactionEnergy();
 }
 
 void bondenrg::aastr_Change() {
@@ -110,7 +114,7 @@ void bondenrg::bbstr_Change() {
 
 void bondenrg::totbenrg_Change() {
     const int e = totbenrg->value();
-    totbonden->setCaption(bonde::energyText(e));
+    totbonden->setCaption(bonde::totalText(e));
     b3->hide();
     b4->hide();
     setBar(abbond1, 4785, bonde::abBond(e, 1));

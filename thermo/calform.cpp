@@ -24,7 +24,8 @@ calform::calform() : FormT(QStringLiteral("calform")) {
     gwlab = label(c, QStringLiteral("gwlab"), QString(), 2400, 840, 1200, 255, bold);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mass of Water in Calorimeter"), 1200, 1800, 2700, 255, bold, Qt::AlignCenter);
     comname = label(c, QStringLiteral("comname"), QStringLiteral("Benzoic Acid"), 4080, 120, 2535, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
-    ignite = button(c, QStringLiteral("ignite"), QStringLiteral("Ignite"), 6720, 600, 735, 735, bold);
+    // Beside the calorimeter picture, which is as wide as its box and reaches 6810.
+    ignite = button(c, QStringLiteral("ignite"), QStringLiteral("Ignite"), 6840, 600, 735, 735, bold);
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), 4080, 540, 2730, 3165, false);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 4995, 1770, 1065, 1035, false);
     plot = pictureBox(c, QStringLiteral("plot"), 630, 2955, 3210, 1095);

@@ -23,6 +23,15 @@ void wrapCaption(QPushButton* b) {
     }
     b->setText(lines.join(QLatin1Char('\n')));
 }
+// A box's sunken edge is dark only at its top and left: on white, an empty box would
+// show half a border. A plain grey line all round shows the whole slot, empty or full.
+void wholeBorder(QFrame* f) {
+    f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    f->setLineWidth(1);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    f->setPalette(pal);
+}
 QFrame* degreeSign(QWidget* parent, const QString& name, double left, double top) {
     QFrame* f = box(parent, name, left, top, 105, 105, false);
     f->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: 3px;"));
@@ -57,13 +66,20 @@ heattrans::heattrans() : FormT(QStringLiteral("heattrans")) {
     const double slot[6][2] = {{240, 240}, {1080, 240}, {1920, 240}, {240, 1080}, {1080, 1080}, {1920, 1080}};
     for (size_t k = 0; k < 6; ++k)
         final[k] = pictureBox(chamber, QStringLiteral("final%1").arg(k), slot[k][0], slot[k][1], 855, 855);
+    wholeBorder(objchanged);
+    for (size_t k = 0; k < 6; ++k) {
+        wholeBorder(final[k]);
+        wholeBorder(object[k]);
+    }
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("temperature ="), 120, 5040, 1215, 255, bold825);
     temperature = label(c, QStringLiteral("temperature"), QString(), 1320, 5010, 615, 255, bold12, Qt::AlignRight | Qt::AlignVCenter);
     degreeSign(c, QStringLiteral("Shape1"), 1925, 5010);
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 2040, 5010, 195, 255, bold12);
     deltaT = spinButton(c, QStringLiteral("deltaT"), 2280, 4920, 255, 375);
-    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Final Temperature ="), 4680, 5040, 1815, 255, bold825);
-    finaltemp = label(c, QStringLiteral("finaltemp"), QString(), 6480, 5010, 735, 255, bold12);
+    // A little left of the chamber's edge, so that a five-figure value keeps its blank.
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Final Temperature ="), 4560, 5040, 1815, 255, bold825);
+    // Right-aligned up to the degree sign, as the controller's temperature is.
+    finaltemp = label(c, QStringLiteral("finaltemp"), QString(), 6495, 5010, 810, 255, bold12, Qt::AlignRight | Qt::AlignVCenter);
     degreeSign(c, QStringLiteral("Shape2"), 7320, 5010);
     label(c, QStringLiteral("Label12"), QStringLiteral("C"), 7440, 5010, 195, 255, bold12);
 

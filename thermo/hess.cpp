@@ -33,13 +33,15 @@ hess::hess() : FormT(QStringLiteral("hess")) {
     dHout = label(c, QStringLiteral("dHout"), QStringLiteral("0"), 6360, 1800, 2175, 615, face(QStringLiteral("MS Sans Serif"), 24), Qt::AlignRight | Qt::AlignVCenter);
     hlabel = label(c, QStringLiteral("hlabel"), QString(), 6360, 2520, 2055, 735, own);
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Resultant Reaction:"), 120, 2760, 2775, 255, face(QStringLiteral("MS Sans Serif"), 12));
-    result = pictureBox(c, QStringLiteral("result"), 120, 3120, 9135, 495);
+    result = pictureBox(c, QStringLiteral("result"), 120, 3120, 9240, 495);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Forward Reactions:"), 120, 3720, 3135, 375, face(QStringLiteral("MS Sans Serif"), 12));
-    addfor = button(c, QStringLiteral("addfor"), QStringLiteral("Add"), 3360, 3720, 1215, 390, own);
+    addfor = button(c, QStringLiteral("addfor"), QStringLiteral("Add"), 3465, 3720, 1215, 390, own);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Reverse Reactions:"), 4800, 3720, 2415, 375, face(QStringLiteral("MS Sans Serif"), 12));
-    addrev = button(c, QStringLiteral("addrev"), QStringLiteral("Add"), 8160, 3720, 1095, 375, own);
-    reactions = reactionList(c, QStringLiteral("reactions"), 120, 4200, 4455, 2010);
-    reverse = reactionList(c, QStringLiteral("reverse"), 4800, 4200, 4455, 2010);
+    addrev = button(c, QStringLiteral("addrev"), QStringLiteral("Add"), 8265, 3720, 1095, 375, own);
+    // The two lists reach the window's margins so the longest stored reaction (boric acid's,
+    // with a four-digit dH) fits on one line in either direction.
+    reactions = reactionList(c, QStringLiteral("reactions"), 120, 4200, 4560, 2010);
+    reverse = reactionList(c, QStringLiteral("reverse"), 4800, 4200, 4560, 2010);
     for (Label* l : {Label4, Label1, Label5, Label3, Label2}) setForeColor(l, blue);
     for (Label* l : {Label6, reactionText, Label4, Label1, dHout, hlabel, Label5, Label3, Label2}) l->setTextFormat(Qt::PlainText);
     result->setBackColor(palette().color(QPalette::Window));

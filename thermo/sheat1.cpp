@@ -2,6 +2,7 @@
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "platform/numtext.h"
+#include <cmath>
 
 namespace zv::thermo {
 
@@ -144,7 +145,14 @@ void sheat1::done() {
     for (Label* f : {flame1, flame2, flame3}) f->show();
     ftlab->show();
     const QColor colours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
-    for (size_t i = 0; i < 3; ++i) plot->circle(flameSeconds, 20 + tempRise[i], 0.03, colours[i]);
+    // Filled dots three pixels in radius: the designed 0.03 of a second is one pixel.
+    const double r = 3 * std::fabs(plot->scaleWidth()) / plot->innerWidth();
+    plot->fillSolid = true;
+    for (size_t i = 0; i < 3; ++i) {
+        plot->fillColor = colours[i];
+        plot->circle(flameSeconds, 20 + tempRise[i], r, colours[i]);
+    }
+    plot->fillSolid = false;
     joulelab->setCaption(QStringLiteral("Experiment Complete, ") + plainText(heatAdded) +
                          QStringLiteral(" Joules have been added to each block."));
     Label* labs[] = {tlab1, tlab2, tlab3};

@@ -43,7 +43,9 @@ const std::array<Fuel, 9> fuels = {{
     {"sucrose", "Sucrose", 1349.6, 342.3},
     {"lactose", "Lactose", 1350.8, 342.3},
     {"citric", "Citric Acid", 474.5, 192.1},
-    {"hydrazine", "Hydrazine", 127.6, 32.05},
+    // N2H4(l) + O2 -> N2 + 2H2O(l): 2(-285.83) - 50.63 = -622.29 kJ/mol = 148.7 kcal/mol
+    // (NBS tables). The bomb condenses the water, as for the other fuels.
+    {"hydrazine", "Hydrazine", 148.7, 32.05},
 }};
 
 QString massText(int value, const QString& unit) {
@@ -81,8 +83,19 @@ std::vector<double> flashRadii() {
 
 namespace gibbs {
 
+// dH and dS at 298.15 K from the standard enthalpies of formation and entropies of the
+// NBS tables (Wagman et al., J. Phys. Chem. Ref. Data 11 (1982), Suppl. 2):
+//   2Fe2O3 + 3C -> 3CO2 + 4Fe:    3(-393.509) - 2(-824.2) = 467.873 kJ;
+//                                 3(213.74) + 4(27.28) - 2(87.40) - 3(5.740) = 558.32 J/K
+//   Si + 2Cl2 -> SiCl4(l):        -687.0 kJ; 239.7 - 18.83 - 2(223.066) = -225.26 J/K
+//   N2O4 -> 2NO2:                 2(33.18) - 9.16 = 57.20 kJ; 2(240.06) - 304.29 = 175.83 J/K
+//   CaCO3 -> CaO + CO2:           -635.09 - 393.509 + 1206.92 = 178.321 kJ;
+//                                 39.75 + 213.74 - 92.9 = 160.59 J/K
+//   2HCl(aq) + Na2CO3 -> 2NaCl(aq) + H2O(l) + CO2:
+//                                 2(-407.27) - 285.83 - 393.509 - 2(-167.159) + 1130.68 = -28.881 kJ;
+//                                 2(115.5) + 69.91 + 213.74 - 2(56.5) - 134.98 = 266.67 J/K
 const std::array<Reaction, 5> reactions = {{
-    {467.873, 561.34}, {-153, -89.5}, {57.72, 175.83}, {178.321, 160.59}, {-28.881, 266.67}}};
+    {467.873, 558.32}, {-687.0, -225.26}, {57.20, 175.83}, {178.321, 160.59}, {-28.881, 266.67}}};
 
 int16_t storedDeltaH(int r) { return static_cast<int16_t>(roundHalfEven(reactions.at(static_cast<size_t>(r)).dH)); }
 int16_t storedDeltaS(int r) { return static_cast<int16_t>(roundHalfEven(reactions.at(static_cast<size_t>(r)).dS)); }
@@ -113,6 +126,10 @@ QString thermicText(int dh) {
 }
 
 QString energyText(int e) { return numText(e) + QStringLiteral(" kJ/mol"); }
+
+QString totalText(int ab) {
+    return QStringLiteral("2 x ") + plainText(ab) + QStringLiteral(" = ") + plainText(2 * ab) + QStringLiteral(" kJ");
+}
 
 Bar aaBond(int e) { return {1065 - e / 10.0, 30 + e / 5.0, 515 - e / 2.0}; }
 double a2Left(int e) { return 1190 - e / 2.0; }

@@ -75,6 +75,8 @@ QString dhText(int dh);
 QString thermicText(int dh);
 // " 250 kJ/mol".
 QString energyText(int e);
+// The energy of both A-B bonds that form: "2 x 200 = 400 kJ".
+QString totalText(int ab);
 struct Bar { double top, height, width; };
 Bar aaBond(int e);   // left stays 690
 double a2Left(int e);

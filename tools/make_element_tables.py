@@ -240,6 +240,30 @@ OVERRIDES = {
     ("meltp", 22): 1941,
     ("meltp", 23): 2183,
     ("meltp", 24): 2180,
+    # CRC melting points of the transition and s-block metals where bodr keeps
+    # older values (degC): calcium 842, manganese 1246, nickel 1455, copper
+    # 1084.62, strontium 777, niobium 2477, technetium 2157, ruthenium 2334,
+    # rhodium 1964, palladium 1554.9, barium 727, lanthanum 920, hafnium 2233,
+    # tantalum 3017, rhenium 3186, osmium 3033, iridium 2446, platinum 1768.2.
+    # The metallic-bonding window shows the same values in degC.
+    ("meltp", 20): 1115,
+    ("meltp", 25): 1519,
+    ("meltp", 28): 1728,
+    ("meltp", 29): 1358,
+    ("meltp", 38): 1050,
+    ("meltp", 41): 2750,
+    ("meltp", 43): 2430,
+    ("meltp", 44): 2607,
+    ("meltp", 45): 2237,
+    ("meltp", 46): 1828,
+    ("meltp", 56): 1000,
+    ("meltp", 57): 1193,
+    ("meltp", 72): 2506,
+    ("meltp", 73): 3290,
+    ("meltp", 75): 3459,
+    ("meltp", 76): 3306,
+    ("meltp", 77): 2719,
+    ("meltp", 78): 2041,
     # Helium does not freeze at 1 atm (it needs about 25 atm); bodr's 0.95 K
     # is the melting point under pressure.
     ("meltp", 2): UNKNOWN,

@@ -34,6 +34,17 @@ void molecular::Form_Load() {
     rottest->raise();
 }
 
+void molecular::menuselect_Click(int Index) {
+    PictureMenu::menuselect_Click(Index);
+    if (Index < 0 || Index >= lastIndex() || isEnabled()) return;  // the main menu, or nothing opened
+    Form* opened = Forms::existing(menuselect(Index).opens);
+    if (!opened) {
+        setEnabled(true);
+        return;
+    }
+    connect(opened, &QObject::destroyed, this, [this] { setEnabled(true); });
+}
+
 // Opens the viewer and leaves the menu enabled.
 void molecular::rottest_Click() { Forms::show(QStringLiteral("MDIForm1")); }
 

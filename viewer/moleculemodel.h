@@ -46,8 +46,9 @@ QByteArray writeStructure(const Structure& s);
 enum class SpriteKind { H, C, O, N, Cl, F, S, Other };
 SpriteKind spriteKind(const QString& label);
 
-// One step of the ball-and-stick drawing: the atom whose sprite is drawn (its top left
-// corner), then the bonds drawn right after it.
+// One step of the ball-and-stick drawing, far atoms first: the bonds that reach no atom
+// drawn before, then the atom's sprite (its top left corner) over them. So every stick
+// lies under the balls at both its ends and over everything farther away.
 struct SpriteStep {
     int atom = 0;
     int16_t left = 0, top = 0;

@@ -97,26 +97,30 @@ void molplot::drawBondOrders() {
     }
 }
 
-void molplot::drawAtomLabels() {
+void molplot::drawAtomLabels(bool overLines) {
     if (!m_panel->alab->value()) return;
     const MoleculeModel& m = model();
-    for (int i = 1; i <= m.atomCount; ++i)
-        printAt(std::clamp(m.screenX[i] + float(kLabelX), -32768.0f, 32767.0f),
-                std::clamp(m.screenY[i] + float(kLabelY), -32768.0f, 32767.0f), m.atomLabel[i]);
+    for (int i = 1; i <= m.atomCount; ++i) {
+        const double x = std::clamp(m.screenX[i] + float(kLabelX), -32768.0f, 32767.0f);
+        const double y = std::clamp(m.screenY[i] + float(kLabelY), -32768.0f, 32767.0f);
+        if (overLines)
+            box(x - 1, y, x + textWidth(m.atomLabel[i]) + 1, y + textHeight(m.atomLabel[i]), backColor(), true);
+        printAt(x, y, m.atomLabel[i]);
+    }
 }
 
 void molplot::drawSprites() {
     MoleculeModel& m = model();
     for (const SpriteStep& step : m.spriteOrder()) {
         const int kind = static_cast<int>(spriteKind(m.atomLabel[step.atom]));
-        paintPicture(m_mask[kind], step.left, step.top, RasterOp::And);
-        paintPicture(m_ball[kind], step.left, step.top, RasterOp::Xor);
         for (int b : step.bonds) {
             drawWidth = MoleculeModel::spriteBondWidth(m.bonds[b][0]);
             bondLine(b, true);
         }
+        paintPicture(m_mask[kind], step.left, step.top, RasterOp::And);
+        paintPicture(m_ball[kind], step.left, step.top, RasterOp::Xor);
     }
-    drawAtomLabels();
+    drawAtomLabels(false);
 }
 
 void molplot::resetSelection() {

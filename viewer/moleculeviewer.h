@@ -36,7 +36,9 @@ public:
 
     void drawWireframe();
     void drawBondOrders();
-    void drawAtomLabels();
+    // Labels over the picture; over bare lines each label stands on a patch of the
+    // background, so no bond runs through its letters.
+    void drawAtomLabels(bool overLines = true);
     void drawSprites();
     // resetSelection: the selection emptied and the result line cleared.
     void resetSelection();

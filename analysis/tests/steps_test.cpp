@@ -6,7 +6,10 @@
 #include "analysis/labmodel.h"
 #include "analysis/labtitrationmodel.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 using namespace zv::analysis;
 
@@ -27,6 +30,29 @@ TEST(CalculationTexts, CarbonStepsOfBenzene) {
     EXPECT_EQ(t.at("Label10"), QStringLiteral("0.040 mol  *  12.011 g/mol   =   0.483 g"));
     EXPECT_EQ(t.at("Label13"), QStringLiteral("0.523 g"));
     EXPECT_EQ(t.at("Label14"), QStringLiteral("* 100   =   92.26 %"));
+}
+
+TEST(CalculationTexts, HydrogenStepsOfHexane) {
+    AnalysisRecord r;
+    r.sampleTable = fillSampleTable();
+    r.sampleIndex = 2;  // C6H14, 16.375 % H
+    r.massCH = 0.999;
+    r.h2oBefore = 55.5;
+    // 0.999 g x 0.16375 / 1.008 g/mol = 0.16229 mol H, carried by 0.16229 / 2 x 18.015 = 1.4618 g H2O.
+    r.massH2O = 0.999 * 16.375 / 100 / 1.008 * 18.015 / 2;
+    r.h2oAfter = r.h2oBefore + r.massH2O;
+    r.percentH = 16.375;
+    const CalcTexts t = carbonHydrogenTexts(r, true);
+    EXPECT_EQ(t.at("Label1"), QStringLiteral("Step 1:  Determine the weight of the H2O produced"));
+    EXPECT_EQ(t.at("Label2"), QStringLiteral("(56.962 - 55.500) g   =   1.462 g"));
+    EXPECT_EQ(t.at("Label6"), QStringLiteral("1.462 g"));
+    EXPECT_EQ(t.at("Label7"), QStringLiteral("18.015 g/mol"));
+    EXPECT_EQ(t.at("Label8"), QStringLiteral("* 2   =   0.162 mol"));            // two H in every H2O
+    EXPECT_EQ(t.at("Label9"), QStringLiteral("Step 3:  Figure weight of H in sample"));
+    EXPECT_EQ(t.at("Label10"), QStringLiteral("0.162 mol  *  1.008 g/mol   =   0.164 g"));  // 0.16359 g
+    EXPECT_EQ(t.at("Label12"), QStringLiteral("0.164 g"));
+    EXPECT_EQ(t.at("Label13"), QStringLiteral("0.999 g"));
+    EXPECT_EQ(t.at("Label14"), QStringLiteral("* 100   =   16.38 %"));
 }
 
 TEST(CalculationTexts, HydrogenFreeAndNitrogenFree) {
@@ -85,7 +111,7 @@ TEST(CalculationTexts, HalideWordingAndLayout) {
     const CalcTexts cl = halideTexts(r, false);
     EXPECT_EQ(cl.at("Label2"), QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   "));
     EXPECT_EQ(cl.at("Label3"), QStringLiteral("=   (24.5 - 12.3) ml   =   12.3 ml"));  // 12.25 to one decimal, half to even
-    EXPECT_EQ(cl.at("Label8"), QStringLiteral("Step 3:  Figure weight of l in sample"));
+    EXPECT_EQ(cl.at("Label8"), QStringLiteral("Step 3:  Figure weight of Cl in sample"));
     const CalcTexts i = halideTexts(r, true);
     EXPECT_EQ(i.at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   12.3 ml"));
     EXPECT_EQ(i.at("Label9"), QStringLiteral("0.005 mol  *  126.900 g/mol   =   0.622 g"));
@@ -167,18 +193,30 @@ TEST_F(FormulaCheckTest, NestedGroupsComeBackInBrackets) {
 
 // ---- sulfur titration ----
 
-TEST(SulfurTitration, CurveAroundTheEquivalencePoint) {
-    const double A = 0.750 / 158.181;  // benzenesulfonic acid
-    // Before: the H+ of 2A less the NaOH; after: the excess OH-.
-    auto before = [&](double v) { return -std::log10((2 * A - 0.70 * v / 1000) / (50 + v) * 1000); };
-    auto after = [&](double v) { return 14 + std::log10((0.70 * v / 1000 - 2 * A) / (50 + v) * 1000); };
-    EXPECT_NEAR(sulfurPH(13, A, 0), -std::log10(2 * A / 50 * 1000), 1e-12);
-    for (double v : {5.0, 13.4, 13.5}) EXPECT_NEAR(sulfurPH(13, A, v), before(v), 1e-9) << v;
-    for (double v : {13.6, 13.7, 30.0}) EXPECT_NEAR(sulfurPH(13, A, v), after(v), 1e-9) << v;
-    EXPECT_LT(sulfurPH(13, A, 13.5), 4);
-    EXPECT_GT(sulfurPH(13, A, 13.6), 10);
-    // Exactly at the point the pH is 7.
-    EXPECT_EQ(sulfurPH(14, 0.0035, 10), 7);
+TEST(SulfurTitration, SecondProtonOnlyPartlyGiven) {
+    const double A = 0.750 / 158.181;  // benzenesulfonic acid burned to 4.741E-3 mol H2SO4
+    const double K = 1.0e-2;           // Ka2 of sulfuric acid
+    // Acid side, water's own ions left out: the charge balance
+    // h + Na = C (h + 2K) / (h + K) is the quadratic h^2 + (Na + K - C) h + K (Na - 2C) = 0.
+    auto acidic = [&](double v) {
+        const double L = (50 + v) / 1000, C = A / L, Na = 0.70 * v / 1000 / L;
+        const double b = Na + K - C;
+        return -std::log10((-b + std::sqrt(b * b - 4 * K * (Na - 2 * C))) / 2);
+    };
+    // Base side: the NaOH beyond the two protons of every acid.
+    auto basic = [&](double v) { return 14 + std::log10((0.70 * v / 1000 - 2 * A) / (50 + v) * 1000); };
+    // Start: C = 0.09483 M; x^2 + (C + K) x - K C = 0 gives x = 8.38E-3, [H+] = C + x = 0.1032,
+    // pH 0.986 (0.72 if both protons were free).
+    EXPECT_NEAR(sulfurPH(13, A, 0), 0.9863, 5e-4);
+    for (double v : {0.0, 5.0, 10.0, 13.0, 13.4, 13.5}) EXPECT_NEAR(sulfurPH(13, A, v), acidic(v), 1e-3) << v;
+    for (double v : {13.6, 13.7, 30.0, 50.0}) EXPECT_NEAR(sulfurPH(13, A, v), basic(v), 1e-3) << v;
+    // Around the unchanged equivalence volume, 2A / 0.70 M = 13.55 ml, the pH jumps from
+    // 4.2 (13.5 ml) to 10.8 (13.6 ml).
+    EXPECT_NEAR(sulfurPH(13, A, 13.5), 4.212, 2e-3);
+    EXPECT_NEAR(sulfurPH(13, A, 13.6), 10.767, 2e-3);
+    // At the equivalence point the sulfate ion is a weak base: h^2 (1 + C / K) = Kw with
+    // h << K; C = 0.0035 mol / 0.060 l gives pH 7.42.
+    EXPECT_NEAR(sulfurPH(14, 0.0035, 10), -std::log10(std::sqrt(1e-14 / (1 + 0.0035 / 0.060 / K))), 1e-3);
     // No acid: 7 at the start, then the NaOH alone.
     EXPECT_EQ(sulfurPH(5, 1, 0), 7);
     EXPECT_NEAR(sulfurPH(5, 1, 0.1), 14 + std::log10(0.07 / 50.1), 1e-12);
@@ -212,14 +250,21 @@ TEST(BuretteStandModel, PortionsAndRefusals) {
 }
 
 // ---- halide titration ----
+//
+// Expected potentials from E = 799.6 mV + 59.16 mV x log10 [Ag+] with [Ag+] from the silver
+// balance in 50 ml + V: before an equivalence point [Ag+] = Ksp / [X-] (AgI 8.52E-17,
+// AgCl 1.77E-10), after the last one the excess AgNO3; whole mV.
 
 TEST(HalideCurve, NoHalogen) {
     const SampleTable t = fillSampleTable();
     const HalideResult h = halideCurve(5, t[5], 1.0);
     EXPECT_FALSE(h.halogen);
-    EXPECT_EQ(h.curve[0], 750);
-    EXPECT_EQ(h.curve[44], 22);
-    for (int i = 45; i < kCurvePoints; ++i) ASSERT_EQ(h.curve[i], 20);
+    EXPECT_EQ(h.curve[0], kNoReading);  // no silver and no halide: nothing to measure
+    // 0.1 ml: [Ag+] = 0.04 mmol / 50.1 ml = 7.98E-4 M, 616 mV; 50 ml: 0.2 M, 758 mV.
+    EXPECT_EQ(h.curve[1], 616);
+    EXPECT_EQ(h.curve[2], 634);
+    EXPECT_EQ(h.curve[100], 730);
+    EXPECT_EQ(h.curve[500], 758);
     AnalysisRecord r;
     r.molesCl = 3;
     storeHalides(r, h);
@@ -236,13 +281,10 @@ TEST(HalideCurve, CarbonTetrachloride) {
     EXPECT_NEAR(h.molesCl, 4 * 0.550 / 153.823, 1e-15);
     EXPECT_EQ(h.molesI, 0);
     EXPECT_NEAR(h.volumeEq2, 35.76, 0.005);
-    const int drop[] = {180, 150, 126, 106, 88, 79, 74, 70, 66, 63, 60, 58, 55, 53, 51,
-                        48, 46, 44, 42, 39, 37, 35, 32, 30, 28, 26, 25, 23, 21};
-    for (int k = 0; k < 29; ++k) EXPECT_EQ(h.curve[357 + k], drop[k]) << 357 + k;
-    for (int i = 386; i < kCurvePoints; ++i) ASSERT_EQ(h.curve[i], 20);
-    EXPECT_EQ(h.curve[0], 390);
-    EXPECT_EQ(h.curve[328], 340);
-    EXPECT_EQ(h.curve[356], 210);  // the rise mirrors the drop
+    // [Cl-] = 0.014302 mol / 0.050 l = 0.2860 M: [Ag+] = 6.19E-10 M, 255 mV.
+    struct Point { int entry, mV; } pts[] = {{0, 255}, {1, 255}, {100, 268}, {356, 408}, {357, 435},
+                                             {358, 582}, {359, 612}, {500, 726}};
+    for (const Point& p : pts) EXPECT_EQ(h.curve[p.entry], p.mV) << p.entry;
     EXPECT_EQ(precipitateText(17), QStringLiteral("the precipitate formed is white"));
     EXPECT_FALSE(precipitateShows(17, 35.7, h.volumeEq1, h.volumeEq2));
     EXPECT_TRUE(precipitateShows(17, 35.8, h.volumeEq1, h.volumeEq2));
@@ -253,16 +295,11 @@ TEST(HalideCurve, Iodobenzene) {
     const HalideResult h = halideCurve(22, t[22], 1.000);
     EXPECT_NEAR(h.volumeEq1, 12.25, 0.005);
     EXPECT_DOUBLE_EQ(h.volumeEq1, h.volumeEq2);
-    EXPECT_EQ(h.curve[122], 370);
-    EXPECT_EQ(h.curve[123], 300);
-    EXPECT_EQ(h.curve[124], 247);
-    EXPECT_EQ(h.curve[121], 440);
-    EXPECT_EQ(h.curve[94], 719);
-    EXPECT_EQ(h.curve[93], 720);
-    EXPECT_EQ(h.curve[0], 750);
-    EXPECT_EQ(h.curve[120], 493);
-    struct Point { double ml; int value; } pts[] = {{12.0, 493}, {12.1, 440}, {12.2, 370}, {12.3, 300}, {12.4, 247}};
-    for (const Point& p : pts) EXPECT_EQ(h.curve[curveEntry(p.ml)], p.value) << p.ml;
+    // [I-] = 4.902E-3 mol / 0.050 l: [Ag+] = 8.69E-16 M, -91 mV; past 12.25 ml the excess
+    // silver: 12.3 ml leaves 0.0184 mmol in 62.3 ml, 2.9E-4 M, 590 mV.
+    struct Point { double ml; int mV; } pts[] = {{0, -91}, {0.1, -91}, {12.0, 14}, {12.1, 27}, {12.2, 53},
+                                                 {12.3, 590}, {12.4, 620}, {50, 751}};
+    for (const Point& p : pts) EXPECT_EQ(h.curve[curveEntry(p.ml)], p.mV) << p.ml;
     EXPECT_EQ(precipitateText(22), QStringLiteral("the precipitate formed is yellow"));
     EXPECT_TRUE(precipitateShows(22, 12.3, h.volumeEq1, h.volumeEq2));
     EXPECT_FALSE(precipitateShows(22, 12.2, h.volumeEq1, h.volumeEq2));
@@ -270,27 +307,48 @@ TEST(HalideCurve, Iodobenzene) {
 
 TEST(HalideCurve, ChlorideBesideIodide) {
     const SampleTable t = fillSampleTable();
+    // Sample 20 with 1.200 g: 4.868E-3 mol of each halide; E1 12.17 ml, E2 24.34 ml.
+    const HalideResult h = halideCurve(20, t[20], 1.200);
+    // Entry 0: the first drop of silver meets the iodide, [Ag+] = 8.52E-17 / 0.09736 M.
+    struct Point { int entry, mV; } pts[] = {{0, -91}, {100, -42}, {121, 47}, {122, 288}, {123, 288},
+                                             {243, 440}, {244, 593}, {300, 708}, {500, 741}};
+    for (const Point& p : pts) EXPECT_EQ(h.curve[p.entry], p.mV) << p.entry;
+
     struct Portions { int sample; double low, high; } drawn[] = {{19, 0.900, 1.399}, {20, 1.200, 1.499}, {21, 1.200, 1.499}};
     for (const Portions& d : drawn) {
         const int k = d.sample;
         for (double mass : {d.low, d.high}) {
-            const HalideResult h = halideCurve(k, t[k], mass);
-            const int E1 = static_cast<int>(std::floor(10 * h.volumeEq1));
-            const int E2 = static_cast<int>(std::floor(10 * h.volumeEq2));
-            ASSERT_GE(E2 - E1, 120) << k;
-            // The chloride plateau value plus 59 at the iodide point, falling by 16 first.
-            const int plateau = h.curve[E1 + 20];
-            EXPECT_EQ(h.curve[E1], plateau + 59) << k << " " << mass;
-            EXPECT_EQ(h.curve[E1] - h.curve[E1 + 1], 16) << k;
-            EXPECT_EQ(h.curve[E1 - 1], 440) << k;  // the iodide rise below it
-            EXPECT_EQ(h.curve[E2], 180) << k;
-            EXPECT_EQ(h.curve[E2 + 28], 21) << k;
-            EXPECT_EQ(h.curve[E2 + 29], 20) << k;
-            EXPECT_FALSE(precipitateShows(k, 50, h.volumeEq1, h.volumeEq2));
-            for (int i = 0; i < kCurvePoints; ++i) ASSERT_GE(h.curve[i], 20) << i;
+            const HalideResult c = halideCurve(k, t[k], mass);
+            const int E1 = static_cast<int>(std::floor(10 * c.volumeEq1));
+            const int E2 = static_cast<int>(std::floor(10 * c.volumeEq2));
+            // The potential only rises, and its two largest steps are the equivalence points.
+            std::vector<std::pair<int, int>> steps;
+            for (int i = 0; i + 1 < kCurvePoints; ++i) {
+                ASSERT_GE(c.curve[i + 1], c.curve[i]) << k << " " << i;
+                steps.push_back({c.curve[i + 1] - c.curve[i], i});
+            }
+            std::sort(steps.rbegin(), steps.rend());
+            const std::set<int> jumps = {steps[0].second, steps[1].second};
+            EXPECT_EQ(jumps, (std::set<int>{E1, E2})) << k << " " << mass;
+            EXPECT_FALSE(precipitateShows(k, 50, c.volumeEq1, c.volumeEq2));
         }
     }
     EXPECT_EQ(curveEntry(-1), 0);
     EXPECT_EQ(curveEntry(99), 500);
     EXPECT_EQ(curveEntry(0.25), 2);  // halves to even
+}
+
+TEST(HalideCurve, EveryPointClearsTheVolumeTicks) {
+    // The volume ticks rise 30 mV from the plot's foot; every reading stands well above
+    // them and below the top, for every sample at the lightest and heaviest portions.
+    const SampleTable t = fillSampleTable();
+    for (int k = 0; k <= kSamples; ++k)
+        for (double mass : {0.5, 0.9, 1.2, 1.5}) {
+            const HalideResult h = halideCurve(k, t[k], mass);
+            for (int i = 0; i < kCurvePoints; ++i) {
+                if (h.curve[i] == kNoReading) continue;
+                ASSERT_GT(h.curve[i], kPotentialBottom + 60) << k << " " << i;
+                ASSERT_LT(h.curve[i], kPotentialTop - 20) << k << " " << i;
+            }
+        }
 }

@@ -252,7 +252,7 @@ TEST_F(LabWindowTest, SulfurTitrationReadouts) {
     auto* t = Stitration::show();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 ml"));
-    EXPECT_EQ(t->pHlab->caption(), QStringLiteral("current pH:  0.7"));
+    EXPECT_EQ(t->pHlab->caption(), QStringLiteral("current pH:  1.0"));  // 0.986 with Ka2 = 1.0E-2
     EXPECT_FALSE(t->stand.repeat->isVisible());
     for (int i = 0; i < 13; ++i) t->add1_Click();
     for (int i = 0; i < 6; ++i) t->add01_Click();
@@ -316,6 +316,24 @@ TEST_F(LabWindowTest, PrecipitateLineAtTheEquivalencePoint) {
     EXPECT_EQ(t->precipitatecolor->caption(), QStringLiteral("the precipitate formed is yellow"));
     t->repeat_Click();
     EXPECT_TRUE(t->precipitatecolor->isVisible());
+}
+
+TEST_F(LabWindowTest, PotentialAxisNumbersStandAtTheirHeights) {
+    record().sampleTable = fillSampleTable();
+    record().sampleIndex = 20;
+    record().massClI = 1.200;
+    auto* t = ClandItitration::show();
+    ASSERT_NE(t, nullptr);
+    // The plot runs from 800 mV at its top edge to -200 mV at its foot.
+    const QRect plot = t->plot->geometry();
+    for (const char* name : {"Label4", "Label11", "Label3", "Label2"}) {
+        auto* l = t->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        const double mV = 800 - 1000.0 * (l->geometry().center().y() - plot.top()) / plot.height();
+        EXPECT_NEAR(mV, l->text().toDouble(), 8) << name;  // within two pixels
+    }
+    // The first point: the iodide holds [Ag+] at 8.75E-16 M, -91 mV.
+    EXPECT_EQ(t->potentialCurve[0], -91);
 }
 
 TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {

@@ -12,6 +12,7 @@
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "testing/flushevents.h"
+#include "app/tests/windowwalk.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -42,25 +43,14 @@ void checkLabels(Form* w, const QString& name, const QString& step) {
     }
 }
 
-bool isExit(const QString& text) {
-    const QString t = text.toLower();
-    return t.contains("exit") || t.contains("return") || t.contains("quit") || t.contains("main menu") ||
-           t.contains("close") || t.contains("instructions") || t.contains("periodic") || t.contains("molecular weight");
-}
+using walk::isExit;
 } // namespace
 
 TEST(Monkey, EveryWindowSurvivesEveryControl) {
-    registerAllWindows();
-    shell::tools::startProgram = [](const QString&) { return true; };
-    setClock(std::make_shared<FakeClock>());
-    setInputHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
-    // The molecule viewer's open dialog is cancelled (a modal dialog would block the run).
-    viewer::rotator::openDialog = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    const walk::Stage stage;
     const char* odd[] = {"", "abc", "-1", "0", "1e308", "99999999999999999999", "(((", "H2O", "1.2.3", " 5 "};
-    const QStringList menus = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular", "equilib",
-                               "reactmenu", "thermo", "Organic", "tasks", "aboutzv", "Instructions"};
     for (const QString& name : Forms::names()) {
-        if (menus.contains(name)) continue;
+        if (walk::menus().contains(name)) continue;
         SCOPED_TRACE(name.toStdString());
         QPointer<Form> w = Forms::show(name);
         if (!w) continue;
@@ -117,8 +107,4 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
         for (const QString& n : Forms::names()) Forms::unload(n);
         zv::flushEvents();
     }
-    setClock(nullptr);
-    setInputHook(nullptr);
-    shell::tools::startProgram = nullptr;
-    viewer::rotator::openDialog = nullptr;
 }

@@ -61,6 +61,21 @@ QSize NotationLabel::sizeHint() const {
     return {std::max(1, int(std::ceil(m_right))), fm.height()};
 }
 
+std::vector<DrawnText> NotationLabel::shownTexts() const {
+    std::vector<DrawnText> out;
+    for (int i = 0; i < placeCount(); ++i) {
+        DrawnText t;
+        t.control = this;
+        t.text = m_places[size_t(i)].first;
+        t.font = font();
+        t.room = nameRect(i).toAlignedRect();
+        t.flags = Qt::AlignLeft | Qt::AlignTop;
+        t.clip = rect();
+        out.push_back(t);
+    }
+    return out;
+}
+
 void NotationLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());

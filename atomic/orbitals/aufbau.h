@@ -25,6 +25,7 @@ public:
     QRectF nameRect(int i) const;
     int placeCount() const { return int(m_places.size()); }
     QSize sizeHint() const override;
+    std::vector<zv::DrawnText> shownTexts() const override;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include <QAction>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 namespace zv::atomic {
@@ -84,9 +85,39 @@ void qnumbers::orbit_Click(int16_t Index) {
     nlabel2->setCaption(qnum::nText(table.n[Index]));
     nlabel3->setCaption(qnum::lText(table.l[Index]));
     nlabel4->setCaption(qnum::mText(table.m[Index]));
-    moveToTwips(nlabel, qnum::boxLeft(Index) + 45, qnum::boxTop(Index) + 320);
+    placePanel(Index);
     nlabel->raise();
     nlabel->show();
+}
+
+// The panel opens just below and right of the box unless it would hide a subshell's name
+// there (the names sit right under the boxes, so it mostly would); then it goes under the
+// name of the clicked box's row, else right of the box, else left of it: the first place
+// inside the window that leaves every name readable.
+void qnumbers::placePanel(int Index) {
+    moveToTwips(nlabel, qnum::boxLeft(Index) + 45, qnum::boxTop(Index) + 320);
+    const QPoint spec = nlabel->pos();
+    const QRect g = orbit[static_cast<size_t>(Index)]->geometry();
+    const QList<zv::Label*> names = client()->findChildren<zv::Label*>(Qt::FindDirectChildrenOnly);
+    int underNames = g.bottom() + 1;
+    for (const zv::Label* l : names) {
+        const QRect r = l->geometry();
+        if (r.top() > g.bottom() && r.top() <= g.bottom() + g.height()) underNames = std::max(underNames, r.bottom() + 1);
+    }
+    const QSize size = nlabel->size();
+    const QPoint places[] = {spec, {spec.x(), underNames}, {g.right() + 4, g.top()},
+                             {g.left() - 4 - size.width(), g.top()}};
+    for (const QPoint& at : places) {
+        const QRect r(at, size);
+        if (!client()->rect().contains(r)) continue;
+        bool hides = false;
+        for (const zv::Label* l : names) hides |= l->isVisible() && l->geometry().intersects(r);
+        if (!hides) {
+            nlabel->move(at);
+            return;
+        }
+    }
+    nlabel->move(spec);
 }
 
 void qnumbers::cmdExit_Click() { unload(); }

@@ -18,6 +18,7 @@ public:
     void Form_Unload(bool& cancel) override;
     void orbit_Click(int16_t Index);
     void cmdExit_Click();
+    void placePanel(int Index);
 
     std::array<zv::PictureBox*, 31> orbit{};  // 1..30
     QFrame* nlabel = nullptr;

@@ -198,7 +198,7 @@ Axes axes(YRange r) {
     for (int i = 0; i <= 10; ++i) {
         const double yi = base + i * 0.1 * yr;
         a.lines.push_back({-0.1, yi, 0, yi});
-        a.texts.push_back({-0.9, yi, format(yi * 2625.5, QStringLiteral("Scientific"))});
+        a.texts.push_back({-0.1, yi, format(yi * 2625.5, QStringLiteral("Scientific")), Anchor::RightMiddle});
     }
     for (double ang = 0; ang <= 2.0001; ang += 0.5) {
         const double xb = ang / 0.52918;

@@ -102,9 +102,13 @@ YRange movedDown(YRange r);
 QString spanText(YRange r);        // "fixed", kJ/mol (after a zoom)
 QString spanNumberText(YRange r);  // number text, kJ/mol (after a molecule choice)
 
-// The empty axes for a range: lines and texts in plot units.
+// The empty axes for a range: lines and texts in plot units. A bond-length mark's text
+// hangs from the axis with its top left corner at (x, y); an energy mark's text ends
+// just left of its tick, centred on it, so that the lowest one keeps clear of the
+// bond-length marks below the axis.
 struct AxisLine { double x1, y1, x2, y2; };
-struct AxisText { double x, y; QString text; };
+enum class Anchor { TopLeft, RightMiddle };
+struct AxisText { double x, y; QString text; Anchor anchor = Anchor::TopLeft; };
 struct Axes { std::vector<AxisLine> lines; std::vector<AxisText> texts; bool ok = true; };
 Axes axes(YRange r);
 

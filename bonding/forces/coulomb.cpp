@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::bonding {
@@ -20,7 +21,8 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     setWindowTitle(QStringLiteral("Coulomb's Law"));
     setClientSizeTwips(7230, 4875);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    const QColor grey(192, 192, 192);
+    setBackColor(c, grey);
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mobile Ion"), 105, 600, 1335, 255, f);
@@ -34,6 +36,7 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     charge1 = label(c, QStringLiteral("charge1"), QString(), 6480, 960, 495, 615, f);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("1"), 6300, 3240, 165, 240, f);
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6420, 3240, 195, 240, false);
+    Picture2->setBackColor(grey);  // the scale's letter stands on the window, not on a box
     line(c, QStringLiteral("Line1"), 6195, 3555, 6615, 3555);
     line(c, QStringLiteral("Line2"), 6195, 3495, 6195, 3615);
     line(c, QStringLiteral("Line3"), 6615, 3495, 6615, 3615);
@@ -55,7 +58,10 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     mobile = image(Picture1, QStringLiteral("mobile"), tw(158.9, 0).x(), tw(0, 80.3).y());
     lblmobile = label(Picture1, QStringLiteral("lblmobile"), QStringLiteral(" -1"), tw(150.5, 0).x(), tw(0, 80.3).y(),
                       300, 240, f);
-    for (Label* l : {lblCenter, lblmobile}) l->setAttribute(Qt::WA_TranslucentBackground);
+    for (Label* l : {lblCenter, lblmobile}) {
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAutoSize(true);
+    }
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\coulomb.txt"), QStringLiteral("Coulomb's Law"),
                                 [this] { cmdExit_Click(); });
@@ -63,6 +69,9 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
+    // A longer or shorter charge text stays beside its ion.
+    connect(lblCenter, &Label::changed, this, [this] { placeChargeLabel(lblCenter); });
+    connect(lblmobile, &Label::changed, this, [this] { placeChargeLabel(lblmobile); });
     connect(charge1, &Label::changed, this, &coulomb::charge1_Change);
     connect(charge2, &Label::changed, this, &coulomb::charge2_Change);
     for (QLabel* b : {Image2, Image3, Image4, Image5}) b->installEventFilter(this);
@@ -71,6 +80,9 @@ coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
 }
 
 void coulomb::Form_Load() {
+    // Where the window was designed to stand, as far as the screen lets it.
+    setLeftTwips(std::max(0.0, std::min(3615.0, screenWidthTwips() - widthTwips())));
+    setTopTwips(std::max(0.0, std::min(3570.0, screenHeightTwips() - heightTwips())));
     // Every picture first, so that a missing one leaves no window.
     const auto pic = [](const char* n) { return loadPicture(QStringLiteral("ZVpicts\\coulomb\\") + n); };
     m_red = pic("redatom.bmp");
@@ -106,6 +118,8 @@ void coulomb::Form_Load() {
     mobileCharge = -1;
     lblmobile->setCaption(QStringLiteral(" -1"));
     lblCenter->setCaption(QStringLiteral("+1"));
+    placeChargeLabel(lblCenter);
+    placeChargeLabel(lblmobile);
     drawForces(174.885f, 96.335f);
 }
 
@@ -183,9 +197,32 @@ coulomb::Over coulomb::whatIsAt(QPointF px) const {
     return Over::Window;
 }
 
+void coulomb::setLabelPlace(Label* l, double left, double top) {
+    (l == lblCenter ? m_centreLabel : m_mobileLabel) = {left, top};
+    placeChargeLabel(l);
+}
+
+// A charge label stands on the side of its ion that its place chooses (the side away
+// from the ion's arrow), its text just clear of the sphere: on the other side when the
+// picture's edge leaves no room.
+void coulomb::placeChargeLabel(Label* l) {
+    const cm::Place ion = l == lblCenter ? cm::Place{125.44, 130.54} : m_mobile;
+    const cm::Place place = l == lblCenter ? m_centreLabel : m_mobileLabel;
+    const double toPxX = cm::twipsPerUnitX / twipsPerPixelX();
+    const int ionLeft = int(std::floor(ion.left * toPxX));
+    const int ionRight = int(std::ceil((ion.left + 2 * cm::ionRadiusX) * toPxX));
+    const int w = l->width();
+    const int onLeft = ionLeft - 1 - w, onRight = ionRight + 1;
+    bool right = place.left >= ion.left + cm::ionRadiusX;
+    if (right && onRight + w > Picture1->width()) right = false;
+    else if (!right && onLeft < 0) right = true;
+    l->move(right ? onRight : onLeft, int(std::lround(place.top * cm::twipsPerUnitY / twipsPerPixelY())));
+}
+
 void coulomb::placeMobile(cm::Place p) {
     m_mobile = p;
     moveToTwips(mobile, p.left * cm::twipsPerUnitX, p.top * cm::twipsPerUnitY);
+    placeChargeLabel(lblmobile);
 }
 
 void coulomb::mobile_MouseDown() {
@@ -226,7 +263,7 @@ void coulomb::dragMoveTo(QPointF px) {
         if (m_dragging) endDrag();
         mobile->show();
         placeMobile(cm::overStationaryIon(leaveX, leaveY, m_mobile));
-        moveToTwips(lblmobile, m_mobile.left * cm::twipsPerUnitX, m_mobile.top * cm::twipsPerUnitY);
+        setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);
         drawForces(float(cm::centreOfX(m_mobile)), float(cm::centreOfY(m_mobile)));
         lblmobile->show();
         return;
@@ -242,7 +279,7 @@ void coulomb::leaveBackground(QPointF px) {
     placeMobile(cm::park(px.x() * twipsPerPixelX(), px.y() * twipsPerPixelY(), m_mobile));
     mobile->show();
     endDrag();
-    moveToTwips(lblmobile, m_mobile.left * cm::twipsPerUnitX, m_mobile.top * cm::twipsPerUnitY);
+    setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);
     lblmobile->show();
     drawForces(float(cm::centreOfX(m_mobile)), float(cm::centreOfY(m_mobile)));
 }
@@ -259,10 +296,10 @@ void coulomb::dragReleaseAt(QPointF px) {
         const QPointF u = pictureUnitsOf(px);
         const cm::Drop d = cm::drop(u.x(), u.y(), centreCharge, mobileCharge);
         placeMobile(d.ion);
-        moveToTwips(lblmobile, d.mobileLabelLeft * cm::twipsPerUnitX, d.mobileLabelTop * cm::twipsPerUnitY);
+        setLabelPlace(lblmobile, d.mobileLabelLeft, d.mobileLabelTop);
         lblmobile->show();
         mobile->show();
-        moveToTwips(lblCenter, d.centreLabelLeft * cm::twipsPerUnitX, topTwipsOf(lblCenter));
+        setLabelPlace(lblCenter, d.centreLabelLeft, m_centreLabel.top);
         drawForces(float(u.x()), float(u.y()));
         return;
     }
@@ -270,7 +307,7 @@ void coulomb::dragReleaseAt(QPointF px) {
     placeMobile(cm::park(px.x() * twipsPerPixelX(), px.y() * twipsPerPixelY(), m_mobile));
     mobile->show();
     if (!lblmobile->isVisible()) {
-        moveToTwips(lblmobile, m_mobile.left * cm::twipsPerUnitX, m_mobile.top * cm::twipsPerUnitY);
+        setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);
         lblmobile->show();
         drawForces(float(cm::centreOfX(m_mobile)), float(cm::centreOfY(m_mobile)));
     }
@@ -280,7 +317,7 @@ void coulomb::dragCancel() {
     if (!m_dragging) return;
     endDrag();
     mobile->show();
-    moveToTwips(lblmobile, m_mobile.left * cm::twipsPerUnitX, m_mobile.top * cm::twipsPerUnitY);
+    setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);
     lblmobile->show();
     drawForces(mobileX, mobileY);  // the ion never moved: its forces as they were
 }

@@ -84,12 +84,16 @@ private:
     Over whatIsAt(QPointF clientPx) const;
     QPointF pictureUnitsOf(QPointF clientPx) const;
     void placeMobile(coulombmodel::Place p);
+    // The designed place of a charge label (picture units), and its drawn place beside its ion.
+    void setLabelPlace(Label* l, double left, double top);
+    void placeChargeLabel(Label* l);
     void leaveBackground(QPointF clientPx);
     void endDrag();
     void chargeButton(QLabel* button, bool raise, bool stationary);
     void pressLook(QLabel* button, bool pressed);
 
     coulombmodel::Place m_mobile{158.9, 80.3};
+    coulombmodel::Place m_centreLabel{119.2, 130.5}, m_mobileLabel{150.5, 80.3};
     bool m_dragging = false;
     bool m_onBackground = false;
     QPointF m_lastOnBackground;  // picture units

@@ -32,8 +32,15 @@ double barbAngle(double s, double m) {
 namespace {
 int sign(int v) { return (v > 0) - (v < 0); }
 
-// A shaft from (bx, by) along (ux, uy) times len, with its two barbs.
+// A shaft from (bx, by) to (tx, ty), moved out along itself to the ion's surface, with
+// its two barbs.
 void arrow(std::vector<Segment>& out, double bx, double by, double tx, double ty, double len, double a) {
+    const double ux = (tx - bx) / len, uy = (ty - by) / len;
+    const double rim = 1 / std::sqrt(ux * ux / (ionRadiusX * ionRadiusX) + uy * uy / (ionRadiusY * ionRadiusY));
+    bx += rim * ux;
+    by += rim * uy;
+    tx += rim * ux;
+    ty += rim * uy;
     out.push_back({bx, by, tx, ty});
     const double theta = std::atan2(ty - by, tx - bx);
     const double r = len - 6;
@@ -63,7 +70,7 @@ Forces forces(float x, float y, int centreCharge, int mobileCharge, double produ
 
     const double dx = x - centreX, dy = y - centreY;
     const double s = d * unitsPerAngstrom;
-    if (!(s > 0)) return f;  // the ions never coincide; no direction to draw
+    if (!(s > 0) || !std::isfinite(s)) return f;  // the ions never coincide; no direction to draw
     const double m = std::pow(std::fabs(double(centreCharge) * mobileCharge), 0.4);
     const double L = 1800 * m / (s * s);
     const double len = L * std::sqrt(dx * dx + dy * dy);

@@ -33,8 +33,13 @@ struct Forces {
     int pictureExponent = -9;    // the power of ten pictured beside the label, -6 to -11
     std::vector<Segment> lines;  // mobile shaft, its two barbs, stationary shaft, its two barbs
 };
+// The ion pictures are spheres 32 pixels across: half their width and height in units.
+constexpr double ionRadiusX = 33.45 / 2, ionRadiusY = 40.17 / 2;
 // The forces with the mobile ion's centre at (x, y), picture units. The pictured power of
 // ten is two below the force value's own exponent, so mantissa and picture give newtons.
+// Each arrow keeps its length and direction but starts at its ion's surface, not at its
+// centre: the ion pictures cover their centres, and the short arrows of distant ions
+// (12 units at 5 angstrom) would lie wholly under them.
 Forces forces(float x, float y, int centreCharge, int mobileCharge, double product);
 // Half-angle of the barbs (radians) for a separation s (picture units) and charge factor m.
 double barbAngle(double s, double m);

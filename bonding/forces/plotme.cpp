@@ -31,7 +31,11 @@ plotme::plotme() : FormT(QStringLiteral("plotme")) {
     hydrogen = label(c, QStringLiteral("hydrogen"), QStringLiteral("H"), 360, 1680, 372, 492, atom, Qt::AlignCenter);
     Halogen = label(c, QStringLiteral("Halogen"), QStringLiteral("F"), 1440, 1680, 492, 492, atom, Qt::AlignCenter);
     Line1 = line(c, QStringLiteral("Line1"), 732, 1926, 1440, 1926, 2);
-    Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3000, 2160, 972, 492, f);
+    // The energy axis's title stands at the top of that axis, inside the plot (the plot
+    // is placed below), where the axis leaves a free band; pointer clicks pass through.
+    Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3960 + 4932 / 6.0, 15, 972, 240, f);
+    Ylegend->setAutoSize(true);
+    Ylegend->setAttribute(Qt::WA_TransparentForMouseEvents);
     Overlay = check(c, QStringLiteral("Overlay"), QStringLiteral("Overlay Plots"), 2520, 2760, 1212, 372, f);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Data Summary:"), 240, 2880, 1812, 372, f);
     DataGrid = new TextGrid(bl::gridRows, 2, c);
@@ -42,6 +46,7 @@ plotme::plotme() : FormT(QStringLiteral("plotme")) {
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Y Position"), 2520, 4080, 1092, 252, f);
     Ydata = label(c, QStringLiteral("Ydata"), QString(), 2400, 4320, 1452, 372, f);
     plot = pictureBox(c, QStringLiteral("plot"), 3960, 0, 4932, 4932);
+    Ylegend->raise();
     Xlegend = label(c, QStringLiteral("Xlegend"), QStringLiteral("Bond Length in Angstroms"), 4560, 4920, 3972, 252, f);
     Zoomin = button(c, QStringLiteral("Zoomin"), QStringLiteral("Zoom In (Y)"), 2880, 5280, 1335, 375, f);
     Zoomout = button(c, QStringLiteral("Zoomout"), QStringLiteral("Zoom Out (Y)"), 2880, 5880, 1335, 375, f);
@@ -146,7 +151,7 @@ void plotme::drawAxes() {
             plot->setScale(plotXMin, yRange.max, plotXMax, yRange.min);
             plot->cls();
             for (const bl::AxisLine& l : a.lines) plot->line(l.x1, l.y1, l.x2, l.y2);
-            for (const bl::AxisText& t : a.texts) plot->printAt(t.x, t.y, t.text);
+            for (const bl::AxisText& t : a.texts) printAxisText(t);
             return;
         }
         if (attempt == 2) {
@@ -156,6 +161,22 @@ void plotme::drawAxes() {
         msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
         yRange = bl::zoomedOut(bl::zoomedOut(yRange));
     }
+}
+
+void plotme::printAxisText(const bl::AxisText& t) {
+    if (t.anchor == bl::Anchor::TopLeft) {
+        plot->printAt(t.x, t.y, t.text);
+        return;
+    }
+    // Right-aligned a little short of the tick, in a narrower cut of the face when the
+    // room left of the tick is too small for the widest number.
+    const double px = plot->scaleWidth() / plot->innerWidth();  // plot units per pixel
+    const double room = t.x - plotXMin - 3 * px;
+    const QFont face = plot->drawFont();
+    if (plot->textWidth(t.text) > room) plot->setDrawFont(fittingFont(face, t.text, room / px));
+    plot->printAt(std::max(double(plotXMin) + px, t.x - 2 * px - plot->textWidth(t.text)),
+                  t.y + plot->textHeight(t.text) / 2, t.text);
+    plot->setDrawFont(face);
 }
 
 void plotme::placeHalogen(double left) {
@@ -294,10 +315,14 @@ void plotme::plot_MouseDown(int button, int, double X, double Y) {
                               "Pick three bond lengths around the bottom of the curve."));
         return;
     }
-    plot->currentX = 2;
+    // From 2 bohr as designed, or further left when the longer line would pass the edge.
+    const double px = plot->scaleWidth() / plot->innerWidth();
+    const double widest = std::max(plot->textWidth(f.distanceLine), plot->textWidth(f.energyLine));
+    const double x = std::max(0.1, std::min(2.0, plotXMax - 4 * px - widest));
+    plot->currentX = x;
     plot->currentY = yRange.max - (yRange.max - yRange.min) / 10;
     plot->print(f.distanceLine);
-    plot->currentX = 2;
+    plot->currentX = x;
     plot->print(f.energyLine);
 }
 

@@ -98,6 +98,7 @@ private:
     // Draws the axes; a range that cannot be drawn zooms back out, twice a try, and
     // after two tries falls back to the starting range.
     void drawAxes();
+    void printAxisText(const bondlength::AxisText& t);
     void placeHalogen(double left);
     double hydrogenRight() const;
     // Grid texts of each molecule's points, formatted once per change of its list.

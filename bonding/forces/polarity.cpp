@@ -1,8 +1,11 @@
 #include "bonding/forces/polarity.h"
 #include "shell/instructions.h"
+#include "platform/numtext.h"
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 namespace zv::bonding {
 
@@ -53,17 +56,30 @@ PolarityPanel::PolarityPanel(Form* w, const pm::Geometry& g, bool tri) : geometr
                           tri ? QStringLiteral("    Change           to Linear") : QStringLiteral("   Change to Trigonal Planar"),
                           4440, 3600, 1455, 615, f);
     Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Element   X"), 4530, 135, 1410, 1935, f);
-    label(Frame3D1, QStringLiteral("Label1"), QStringLiteral("H          2.1"), 120, 360, 1095, 255, f);
-    label(Frame3D1, QStringLiteral("Label2"), tri ? QStringLiteral("Al         1.6") : QStringLiteral("Mg        1.2"), 120, 600, 1095, 255, f);
-    label(Frame3D1, QStringLiteral("Label3"), tri ? QStringLiteral("B          2.0") : QStringLiteral("Be        1.5"), 120, 840, 1095, 255, f);
-    label(Frame3D1, QStringLiteral("Label4"), QStringLiteral("F          4.0"), 120, 1080, 1095, 255, f);
-    label(Frame3D1, QStringLiteral("Label5"), QStringLiteral("Cl         3.5"), 120, 1320, 1095, 255, f);
-    label(Frame3D1, QStringLiteral("Label6"), QStringLiteral("Br         3.0"), 120, 1560, 1095, 255, f);
+    // The table beside the molecule: each element with the value the model uses, the values
+    // lined up by blanks as the face draws them.
+    const QFontMetrics fm(f);
+    const auto row = [&fm](const pm::Element& e) {
+        const QString symbol = QString::fromLatin1(e.symbol);
+        const int column = 5 * fm.horizontalAdvance(QStringLiteral("M"));
+        const int blanks = std::max(1, (column - fm.horizontalAdvance(symbol)) / fm.horizontalAdvance(QLatin1Char(' ')));
+        return symbol + QString(blanks, QLatin1Char(' ')) + format(e.electronegativity, QStringLiteral("0.00"));
+    };
+    label(Frame3D1, QStringLiteral("Label1"), row(pm::hydrogen), 120, 360, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label2"), row(tri ? pm::aluminium : pm::magnesium), 120, 600, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label3"), row(tri ? pm::boron : pm::beryllium), 120, 840, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label4"), row(pm::fluorine), 120, 1080, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label5"), row(pm::chlorine), 120, 1320, 1095, 255, f);
+    label(Frame3D1, QStringLiteral("Label6"), row(pm::bromine), 120, 1560, 1095, 255, f);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Electronegativity"), 4440, 2160, 1455, 255, f);
-    instlab = tri ? label(c, QStringLiteral("instlab"), QStringLiteral("Select an atom on the molecule."), 240, 480, 2760, 195, f)
-                  : label(c, QStringLiteral("instlab"), QStringLiteral("Select an atom on the molecule."), 240, 360, 2760, 195, f);
+    // The prompt runs up to the element table and takes a second line when its face needs
+    // it; the linear window's verdict is centred where it was, wide enough for "Resulting
+    // dipole".
+    instlab = label(c, QStringLiteral("instlab"), QStringLiteral("Select an atom on the molecule."), 240, tri ? 480 : 360,
+                    4140, 390, f, Qt::AlignLeft | Qt::AlignTop);
+    instlab->setWordWrap(true);
     diplab = tri ? label(c, QStringLiteral("diplab"), QStringLiteral("Nonpolar"), 3240, 2520, 1455, 495, bold)
-                 : label(c, QStringLiteral("diplab"), QStringLiteral("Nonpolar"), 1530, 2760, 990, 240, bold, Qt::AlignCenter);
+                 : label(c, QStringLiteral("diplab"), QStringLiteral("Nonpolar"), 975, 2760, 2100, 240, bold, Qt::AlignCenter);
     if (tri) {
         new EllipseShape(c, QStringLiteral("Shape1"), 1680, 2400, 855, 615);
         new EllipseShape(c, QStringLiteral("Shape4"), 1800, 960, 615, 855);
@@ -206,7 +222,8 @@ polar3::polar3() : FormT(QStringLiteral("polar3")), panel(this, pm::trigonalPlan
 void polar3::Form_Load() {
     show();
     for (int k = 0; k < 4; ++k) panel.setSelected(k, false);
-    panel.electronegativity = {2.0f, 4.0f, 4.0f, 4.0f};
+    const float b = pm::boron.electronegativity, f = pm::fluorine.electronegativity;
+    panel.electronegativity = {b, f, f, f};
     panel.drawDipoles();
     panel.drawDipoles();
     panel.fatom->trigger();
@@ -228,7 +245,8 @@ polar4::polar4() : FormT(QStringLiteral("polar4")), panel(this, pm::linear(), fa
 void polar4::Form_Load() {
     show();
     for (int k = 0; k < 3; ++k) panel.setSelected(k, false);
-    panel.electronegativity = {1.5f, 4.0f, 4.0f, 4.0f};
+    const float be = pm::beryllium.electronegativity, f = pm::fluorine.electronegativity;
+    panel.electronegativity = {be, f, f, f};
     panel.drawDipoles();
     panel.redrawMode = 2;
     panel.drawDipoles();

@@ -4,7 +4,8 @@
 namespace zv::bonding::polarity {
 
 const Geometry& trigonalPlanar() {
-    // A difference of 2.4 gives the full design length: 500 twips up, or 400 across and 270 down.
+    // A difference of 2.4 gives the full design length: 500 twips up, or 400 across and 270 down
+    // (the largest difference here, F on Al, is 2.37).
     static const Geometry g{3,
                             {{{{2205, 2285}, {0, -500 / 2.4}, {-45, 60}, {45, 60}},
                               {{1660, 2835}, {-400 / 2.4, 270 / 2.4}, {30, -90}, {90, 0}},

@@ -22,10 +22,12 @@ struct Geometry {
 const Geometry& trigonalPlanar();
 const Geometry& linear();
 
-// Electronegativities of the elements on the menus.
-struct Element { const char* symbol; float electronegativity; };
-constexpr Element hydrogen{"H", 2.1f}, fluorine{"F", 4.0f}, chlorine{"Cl", 3.5f}, bromine{"Br", 3.0f};
-constexpr Element boron{"B", 2.0f}, aluminium{"Al", 1.6f}, beryllium{"Be", 1.5f}, magnesium{"Mg", 1.2f};
+// Pauling electronegativities of the elements on the menus: the program's own values
+// (dtxt\en.dt, the periodic table's electronegativity table, entries 1, 9, 17, 35, 5, 13,
+// 4 and 12).
+struct Element { const char* symbol; float electronegativity; int atomicNumber; };
+constexpr Element hydrogen{"H", 2.20f, 1}, fluorine{"F", 3.98f, 9}, chlorine{"Cl", 3.16f, 17}, bromine{"Br", 2.96f, 35};
+constexpr Element boron{"B", 2.04f, 5}, aluminium{"Al", 1.61f, 13}, beryllium{"Be", 1.57f, 4}, magnesium{"Mg", 1.31f, 12};
 
 // What one redraw shows for electronegativities en[0] (central) and en[1..].
 struct Dipoles {

@@ -13,20 +13,22 @@ const std::array<MetalPeriod, 3>& periods() {
 }
 
 const std::array<MetalElement, 36>& elements() {
-    // Melting points in degrees Celsius as the window has always shown them.
+    // Melting points in degrees Celsius (CRC Handbook of Chemistry and Physics, 97th ed.,
+    // "Melting, boiling, triple, and critical points of the elements"), the values of the
+    // periodic table's own melting-point table (dtxt\meltp.dt, in kelvins).
     static const std::array<MetalElement, 36> e{{
-        {"k", "K", 4, 1, 63.25},      {"ca", "Ca", 4, 2, 839},     {"sc", "Sc", 4, 3, 1539},
-        {"ti", "Ti", 4, 4, 1660},     {"v", "V", 4, 5, 1890},      {"cr", "Cr", 4, 6, 1857},
-        {"mn", "Mn", 4, 7, 1244},     {"fe", "Fe", 4, 8, 1535},    {"co", "Co", 4, 9, 1495},
-        {"ni", "Ni", 4, 10, 1453},    {"Cu", "Cu", 4, 11, 1083},   {"zn", "Zn", 4, 12, 420},
-        {"rb", "Rb", 5, 1, 38.89},    {"sr", "Sr", 5, 2, 769},     {"y", "Y", 5, 3, 1523},
-        {"zr", "Zr", 5, 4, 1852},     {"nb", "Nb", 5, 5, 2468},    {"mo", "Mo", 5, 6, 2617},
-        {"tc", "Tc", 5, 7, 2172},     {"ru", "Ru", 5, 8, 2310},    {"rh", "Rh", 5, 9, 1966},
-        {"pd", "Pd", 5, 10, 1554},    {"ag", "Ag", 5, 11, 961.93}, {"cd", "Cd", 5, 12, 320.9},
-        {"cs", "Cs", 6, 1, 28.4},     {"ba", "Ba", 6, 2, 725},     {"la", "La", 6, 3, 920},
-        {"hf", "Hf", 6, 4, 2227},     {"ta", "Ta", 6, 5, 2996},    {"w", "W", 6, 6, 3410},
-        {"re", "Re", 6, 7, 3180},     {"os", "Os", 6, 8, 3045},    {"ir", "Ir", 6, 9, 2410},
-        {"pt", "Pt", 6, 10, 1772},    {"au", "Au", 6, 11, 1064},   {"hg", "Hg", 6, 12, -38.87},
+        {"k", "K", 4, 1, 63.5},       {"ca", "Ca", 4, 2, 842},     {"sc", "Sc", 4, 3, 1541},
+        {"ti", "Ti", 4, 4, 1668},     {"v", "V", 4, 5, 1910},      {"cr", "Cr", 4, 6, 1907},
+        {"mn", "Mn", 4, 7, 1246},     {"fe", "Fe", 4, 8, 1538},    {"co", "Co", 4, 9, 1495},
+        {"ni", "Ni", 4, 10, 1455},    {"Cu", "Cu", 4, 11, 1084.62}, {"zn", "Zn", 4, 12, 419.53},
+        {"rb", "Rb", 5, 1, 39.3},     {"sr", "Sr", 5, 2, 777},     {"y", "Y", 5, 3, 1522},
+        {"zr", "Zr", 5, 4, 1855},     {"nb", "Nb", 5, 5, 2477},    {"mo", "Mo", 5, 6, 2623},
+        {"tc", "Tc", 5, 7, 2157},     {"ru", "Ru", 5, 8, 2334},    {"rh", "Rh", 5, 9, 1964},
+        {"pd", "Pd", 5, 10, 1554.9},  {"ag", "Ag", 5, 11, 961.78}, {"cd", "Cd", 5, 12, 321.07},
+        {"cs", "Cs", 6, 1, 28.5},     {"ba", "Ba", 6, 2, 727},     {"la", "La", 6, 3, 920},
+        {"hf", "Hf", 6, 4, 2233},     {"ta", "Ta", 6, 5, 3017},    {"w", "W", 6, 6, 3422},
+        {"re", "Re", 6, 7, 3186},     {"os", "Os", 6, 8, 3033},    {"ir", "Ir", 6, 9, 2446},
+        {"pt", "Pt", 6, 10, 1768.2},  {"au", "Au", 6, 11, 1064.18}, {"hg", "Hg", 6, 12, -38.83},
     }};
     return e;
 }

@@ -42,7 +42,7 @@ int bandHeight(const MetalPeriod& p);               // 12 steps
 int halfLine(const MetalPeriod& p);                 // 6 steps: bonding below, antibonding above
 int boxTop(const MetalElement& e);                  // (12 - n) steps: the lowest n places are filled
 
-// The melting point as the label shows it: plain decimal text, no unit ("63.25", "-38.87").
+// The melting point as the label shows it: plain decimal text, no unit ("63.5", "-38.83").
 QString meltingText(const MetalElement& e);
 
 } // namespace metal

@@ -1,6 +1,7 @@
 #include "bonding/metals/ml6mos.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -14,6 +15,15 @@ Label* greek(QWidget* parent, const QString& name, const QString& text, double l
     Label* l = label(parent, name, text, left, top, width, height, face(QStringLiteral("Arial"), points, true));
     setBackColor(l, Qt::white);
     return l;
+}
+
+// A legend of two labels, a Greek letter and a word ("sigma donor"): the word starts one
+// blank after the letter as the letter's face draws it, so the two read as one phrase.
+void joinLegend(Label* letter, Label* word) {
+    const int letterWidth = QFontMetrics(letter->font()).horizontalAdvance(letter->text());
+    const int blank = QFontMetrics(word->font()).horizontalAdvance(QLatin1Char(' '));
+    letter->resize(letterWidth, letter->height());
+    word->move(letter->x() + letterWidth + blank, word->y());
 }
 } // namespace
 
@@ -62,14 +72,18 @@ ml6mos::ml6mos() : FormT(QStringLiteral("ml6mos")) {
     setBackColor(label(d, QStringLiteral("Label1"), QStringLiteral("M d orbitals"), 120, 2400, 1200, 195, small), Qt::white);
     llabel = label(d, QStringLiteral("llabel"), QStringLiteral("6 L orbitals"), 2910, 4890, 1150, 195, small);
     setBackColor(llabel, Qt::white);
-    greek(d, QStringLiteral("Label5"), QString(QChar(0x03C3)), 3000, 3720, 120, 195, 8.25);
-    setBackColor(label(d, QStringLiteral("Label6"), QStringLiteral("donor"), 3120, 3720, 495, 195, small), Qt::white);
+    Label* sigmaLegend = greek(d, QStringLiteral("Label5"), QString(QChar(0x03C3)), 3000, 3720, 120, 195, 8.25);
+    Label* donorWord = label(d, QStringLiteral("Label6"), QStringLiteral("donor"), 3120, 3720, 495, 195, small);
+    setBackColor(donorWord, Qt::white);
+    joinLegend(sigmaLegend, donorWord);
     lpidonorlab1 = greek(d, QStringLiteral("lpidonorlab1"), QString(QChar(0x03C0)), 3000, 3000, 120, 195, 8.25);
     lpidonorlab2 = label(d, QStringLiteral("lpidonorlab2"), QStringLiteral("donor"), 3120, 3000, 495, 195, small);
     setBackColor(lpidonorlab2, Qt::white);
     lpiacclab1 = greek(d, QStringLiteral("lpiacclab1"), QString(QChar(0x03C0)), 2880, 840, 120, 195, 8.25);
     lpiacclab2 = label(d, QStringLiteral("lpiacclab2"), QStringLiteral("acceptor"), 3000, 840, 765, 195, small);
     setBackColor(lpiacclab2, Qt::white);
+    joinLegend(lpidonorlab1, lpidonorlab2);
+    joinLegend(lpiacclab1, lpiacclab2);
     slab = greek(d, QStringLiteral("slab"), QString(QChar(0x03C3)), 240, 4440, 135, 240, 9.75);
     sslab = greek(d, QStringLiteral("sslab"), QString(QChar(0x03C3)) + "*", 120, 3840, 240, 240, 9.75);
     plab = greek(d, QStringLiteral("plab"), QString(QChar(0x03C0)), 120, 120, 150, 240, 9.75);

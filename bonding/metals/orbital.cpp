@@ -59,6 +59,8 @@ void orbital::Form_Load() {
     loadInto(P3, QStringLiteral("ZVpicts\\bonding\\P3.bmp"));
     loadInto(P2, QStringLiteral("ZVpicts\\bonding\\P2.bmp"));
     loadInto(P6a, QStringLiteral("ZVpicts\\bonding\\P6a.bmp"));
+    // The levels stand where the bar says from the start: weak interaction, small splitting.
+    strength_Change();
 }
 
 void orbital::strength_Change() {

@@ -111,33 +111,102 @@ TEST(Ionic, PicturesBalanceTheCharges) {
 }
 
 TEST(Ionic, Solubility) {
-    struct Case { const char* cation; const char* anion; bool soluble; };
+    // Against the window's line of 0.1 g in 100 g of water (20 degC), with "slightly
+    // soluble" for 0.05 to 1 g. Grams per 100 g of water from the CRC Handbook.
+    enum K { Sol, Slight, Insol, Reacts };
+    struct Case { const char* cation; const char* anion; K k; };
     const Case cases[] = {
-        {"lithium", " phosphate", true},   {"iron(II)", " phosphate", false}, {"iron(III)", " sulfide", false},
-        {"aluminum", " chloride", true},   {"silver", " chloride", false},    {"silver", " fluoride", false},
-        {"aluminum", " fluoride", true},   {"iron(III)", " fluoride", true},  {"lead", " nitrate", true},
-        {"lead", " perchlorate", true},    {"barium", " hydroxide", false},   {"calcium", " hydroxide", false},
-        {"barium", " sulfate", false},     {"calcium", " sulfate", true},     {"lead", " bromide", false},
-        {"calcium", " carbonate", false},  {"calcium", " fluoride", false},
+        {"silver", " fluoride", Sol},        // about 170 g
+        {"barium", " hydroxide", Sol},       // 3.9 g
+        {"barium", " sulfide", Sol},         // 7.7 g
+        {"lithium", " phosphate", Insol},    // 0.027 g
+        {"lithium", " fluoride", Slight},    // 0.13 g
+        {"lithium", " carbonate", Sol},      // 1.3 g
+        {"lead", " chloride", Slight},       // 0.99 g
+        {"lead", " bromide", Slight},        // 0.97 g
+        {"lead", " fluoride", Slight},       // 0.064 g, just below the line
+        {"calcium", " hydroxide", Slight},   // 0.17 g
+        {"barium", " fluoride", Slight},     // 0.16 g
+        {"calcium", " sulfate", Slight},     // 0.20 g
+        {"silver", " sulfate", Slight},      // 0.80 g
+        {"iron(II)", " fluoride", Slight},   // 0.079 g from Ksp 2.36E-6
+        {"aluminum", " fluoride", Slight},   // 0.5 g
+        {"aluminum", " sulfide", Reacts},
+        {"iron(III)", " sulfide", Reacts},
+        {"aluminum", " carbonate", Reacts},
+        {"iron(III)", " carbonate", Reacts},
+        {"iron(II)", " phosphate", Insol},   {"aluminum", " chloride", Sol},    {"silver", " chloride", Insol},
+        {"iron(III)", " fluoride", Sol},     {"lead", " nitrate", Sol},         {"lead", " perchlorate", Sol},
+        {"barium", " sulfate", Insol},       {"lead", " sulfate", Insol},       {"calcium", " carbonate", Insol},
+        {"calcium", " fluoride", Insol},     {"lead", " hydroxide", Insol},     {"silver", " hydroxide", Insol},
+        {"iron(II)", " sulfide", Insol},     {"ammonium", " phosphate", Sol},   {"sodium", " sulfide", Sol},
     };
+    const QString texts[] = {QStringLiteral("soluble in water"), QStringLiteral("slightly soluble in water"),
+                             QStringLiteral("insoluble in water"), QStringLiteral("reacts with water")};
     for (const Case& c : cases)
-        EXPECT_EQ(solubility(c.cation, c.anion), c.soluble ? QStringLiteral("soluble in water") : QStringLiteral("insoluble in water"))
-            << c.cation << c.anion;
-    for (const char* alkali : {"ammonium", "lithium", "sodium"})
-        for (const Ion& a : anions()) EXPECT_EQ(solubility(alkali, a.name), QStringLiteral("soluble in water"));
+        EXPECT_EQ(solubility(c.cation, c.anion), texts[c.k]) << c.cation << c.anion;
+    // Every pair has a value; its class follows the line.
+    int reacts = 0;
+    for (const Ion& c : cations())
+        for (const Ion& a : anions()) {
+            const double g = solubilityGrams(c.name, a.name);
+            ASSERT_FALSE(std::isnan(g)) << c.name << a.name;
+            reacts += g < 0;
+            if (g >= 0.1) {
+                EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            } else if (g >= 0 && g < 0.05) {
+                EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            }
+        }
+    EXPECT_EQ(reacts, 4);
     EXPECT_EQ(solubility("lithium", ""), QString());
+    EXPECT_EQ(solubility("", " fluoride"), QString());
 }
 
 TEST(Oxidation, NumbersTextsAndSpecies) {
+    // x = (2o - h + c) / n; its text cut to four characters.
     struct Case { const char* el; int h, n, o, c; const char* eox; bool stable; };
     const Case cases[] = {
-        {"C", 2, 1, 3, 0, "   4  ", true},    {"C", 4, 1, 0, 0, "  -4  ", true},
-        {"C", 0, 3, 2, 0, "   1.3  ", true},  {"C", 2, 1, 2, 0, "   2  ", false},
-        {"S", 0, 2, 7, -2, "   6  ", true},   {"S", 0, 2, 4, -2, "   3  ", true},
-        {"Pb", 0, 1, 2, 0, "   4  ", true},   {"Pb", 0, 1, 1, 0, "   2  ", true},
-        {"V", 0, 1, 0, 2, "   2  ", true},    {"C", 0, 3, 0, -8, "  -2.6  ", false},
-        {"P", 0, 4, 1, 0, "   .5  ", false},  {"P", 4, 1, 4, 1, "   5  ", true},
-        {"N", 0, 2, 0, 0, "   0  ", true},    {"V", 0, 1, 4, -3, "   5  ", true},
+        {"C", 2, 1, 3, 0, "   4  ", true},     // carbonic acid
+        {"C", 4, 1, 0, 0, "  -4  ", true},     // methane
+        {"C", 0, 3, 2, 0, "   1.3  ", true},   // carbon suboxide, 4/3 cut
+        {"C", 4, 3, 0, 0, "  -1.3  ", true},   // propyne, -4/3
+        {"C", 4, 3, 1, 0, "  -.66  ", true},   // acrolein, -2/3 cut, not rounded
+        {"C", 2, 1, 2, 0, "   2  ", true},     // formic acid
+        {"C", 2, 1, 1, 0, "   0  ", true},     // formaldehyde
+        {"C", 4, 1, 1, 0, "  -2  ", true},     // methanol
+        {"C", 4, 2, 2, 0, "   0  ", true},     // acetic acid: CH3 -3 and COOH +3
+        {"C", 3, 4, 2, -1, "   0  ", true},    // tetrolate CH3-C#C-COO-: -3, 0, 0, +3
+        {"N", 0, 1, 3, -1, "   5  ", true},    // nitrate
+        {"N", 0, 1, 2, -1, "   3  ", true},    // nitrite
+        {"N", 0, 2, 0, 0, "   0  ", true},     // nitrogen
+        {"S", 0, 2, 3, -2, "   2  ", true},    // thiosulfate: S -1 and S +5
+        {"S", 0, 1, 0, -2, "  -2  ", true},    // sulfide
+        {"S", 1, 1, 0, -1, "  -2  ", true},    // hydrogen sulfide ion
+        {"S", 1, 1, 3, -1, "   4  ", true},    // hydrogen sulfite
+        {"S", 0, 2, 7, -2, "   6  ", true},    // disulfate: (14 - 2) / 2
+        {"S", 0, 2, 4, -2, "   3  ", true},    // dithionite
+        {"P", 0, 4, 0, 0, "   0  ", true},     // white phosphorus
+        {"P", 4, 1, 4, 1, "   5  ", true},     // tetrahydroxyphosphonium
+        {"V", 0, 1, 0, 2, "   2  ", true},     // vanadium(II)
+        {"V", 0, 1, 1, 2, "   4  ", true},     // vanadyl VO 2+
+        {"V", 0, 1, 3, -1, "   5  ", true},    // metavanadate
+        {"V", 0, 1, 4, -3, "   5  ", true},    // orthovanadate
+        {"Pb", 0, 1, 0, 0, "   0  ", true},    // lead
+        {"Pb", 0, 1, 0, 2, "   2  ", true},    // lead(II)
+        {"Pb", 0, 1, 2, 0, "   4  ", true},    // lead(IV) oxide
+        {"Pb", 0, 1, 1, 0, "   2  ", true},    // lead(II) oxide
+        // Not real: the formula's number would be impossible (peroxo species, whose O-O
+        // oxygen is -1), or the species does not last.
+        {"S", 2, 1, 5, 0, "   8  ", false},    // H2SO5: S is +6, not +8
+        {"S", 2, 2, 8, 0, "   7  ", false},    // H2S2O8: S is +6, not +7
+        {"P", 3, 1, 5, 0, "   7  ", false},    // H3PO5: P is +5, not +7
+        {"N", 0, 1, 3, 0, "   6  ", false},    // NO3 radical
+        {"C", 2, 1, 0, 0, "  -2  ", false},    // CH2 carbene
+        {"V", 1, 1, 3, -1, "   4  ", false},   // HVO3- is no known species
+        {"S", 2, 2, 4, 0, "   3  ", false},    // dithionous acid: only its salts
+        {"C", 0, 3, 0, -8, "  -2.6  ", false}, // beyond the charge's range
+        {"P", 0, 4, 1, 0, "   .5  ", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(oxidationText(oxidationNumber(c.h, c.n, c.o, c.c)), QString::fromLatin1(c.eox)) << c.el << c.h << c.n << c.o;
@@ -147,6 +216,8 @@ TEST(Oxidation, NumbersTextsAndSpecies) {
     EXPECT_EQ(fixedOxidationText(-2), QStringLiteral("  -2  "));
     // Every element's start species is a real one.
     for (const OxElement& e : oxElements()) EXPECT_TRUE(isStableSpecies(e.symbol, e.h, e.n, e.o, 0)) << e.symbol;
+    // Nothing hides the disclaimer for another element's counts.
+    EXPECT_FALSE(isStableSpecies("N", 0, 1, 0, 2));
 }
 
 TEST(SigFigs, Counts) {
@@ -164,6 +235,8 @@ TEST(SigFigs, Counts) {
 TEST(SigFigs, Answers) {
     struct Case { const char* a; const char* op; const char* b; const char* answer; };
     const Case cases[] = {
+        {"2.25", "-", "1.0", "1.3"},     // a dropped 5 rounds towards the larger number,
+        {"-2.26", "+", "1.0", "-1.3"},   // so -1.25 goes to -1.2 but -1.26 to -1.3
         {"12.11", "+", "18.0", "30.1"},  {"12.", "+", "3.", "15."},     {"12.", "+", "3", " 15"},
         {"100", "-", "0.5", " 100"},     {"-2.25", "+", "1.0", "-1.2"}, {"2.5", "x", "3.42", "8.6"},
         {"0.0020", "x", "3.1", ".0062"}, {"100", "/", "3.0", " 30"},    {"120.", "x", "2.00", "240."},
@@ -245,8 +318,14 @@ TEST(Molarity, Texts) {
         {"0", 10, 0, "0"},        {"1", 0, 58.44277, "0"},   {"2", 10, 40, ".125"},
         {"1", 50, 58.44277, ".8555"},  // 50 / 58.442 = 0.85555...: cut, not rounded
         {"0.5", 25, 180.1559, ".2775"},
-        {"1", 1, 3e5, "3.3E-06"},     // 1 / 300000 keeps its exponent
+        {"1", 1, 3e5, "3.333E-06"},   // 1 / 300000: five characters of mantissa and the exponent
         {"1", 1, 1e6, "1E-06"},
+        // H2O from single-precision weights, 2 x 1.008 + 15.999 = 18.0149996..., whose
+        // text " 18.0149996280670" is cut to " 18.014": 1 / (0.001 x 18.014) = 55.5124
+        // shows 55.51, where the whole weight would give 55.5093, 55.50.
+        {"0.001", 1, 2.0 * double(1.008f) + double(15.999f), "55.51"},
+        // 1 g in 100000 L: 1 / (100000 x 18.014) = 5.55124E-07.
+        {"100000", 1, 2.0 * double(1.008f) + double(15.999f), "5.551E-07"},
     };
     for (const Case& c : cases) {
         const MolarityText m = molarityText(c.volume, c.grams, c.weight);
@@ -264,7 +343,7 @@ TEST(Diman, ChainsAndUnits) {
         {{9}, "1000", "g^ 1", "kg^ 1"},
         {{65, 7, 1}, "5E+12", "nm^ 1", ""},
         {{40}, "21.45", "g^ 1", "cm^ 3"},
-        {{20, 24}, "24.61476", "g^ 1", "L^ 1"},
+        {{20, 24}, "27.30108", "g^ 1", "L^ 1"},  // 0.246 x 110.98
         {{62}, "500", "cm^ 3", ""},
         {{65}, "5", "km^ 1", ""},
         {{61, 47, 20}, "0.0492", "mol^ 1", ""},
@@ -277,12 +356,20 @@ TEST(Diman, ChainsAndUnits) {
         EXPECT_EQ(r.top, QString::fromLatin1(c.top)) << c.answer;
         EXPECT_EQ(r.bottom, QString::fromLatin1(c.bottom)) << c.answer;
     }
-    // 500 x 0.385 x 100.06 / 1000 in single precision, about 19.26.
+    // Grams of CaCl2 (110.98 g/mol) for 500 cm^3 of a 0.385 M solution:
+    // 500 x 0.385 x 110.98 / 1000 = 21.36 g, in single precision.
     const ChainResult q = evaluateChain({62, 45, 22, 24});
     EXPECT_EQ(q.top, QStringLiteral("g^ 1"));
     EXPECT_EQ(q.bottom, QString());
-    EXPECT_NEAR(q.value, 500 * 0.385 * 100.06 / 1000, 1e-3);
-    EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 100.06f) / 1000.0f));
+    EXPECT_NEAR(q.value, 21.36365, 1e-3);
+    EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 110.98f) / 1000.0f));
+    // Litres of 0.385 M solution from 34 kg of CaCl2: 34000 / 110.98 / 0.385 = 795.7 L.
+    const ChainResult v = evaluateChain({67, 9, 25, 23});
+    EXPECT_EQ(v.top, QStringLiteral("L^ 1"));
+    EXPECT_EQ(v.bottom, QString());
+    EXPECT_NEAR(v.value, 795.74, 0.01);
+    // Moles in 5 kg of NiCl2 (129.60 g/mol): 5000 / 129.60 = 38.58 mol.
+    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
 }
 
 TEST(Diman, RangeOfSinglePrecision) {

@@ -5,6 +5,7 @@
 #include "drills/diman.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
+#include "drills/ionicmodel.h"
 #include "drills/ionizer.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"
@@ -143,12 +144,31 @@ TEST_F(DrillWindowTest, IonicCompounds) {
     QTest::mouseClick(w->options[QStringLiteral("fe3")], Qt::LeftButton);
     QTest::mouseClick(w->options[QStringLiteral("s")], Qt::LeftButton);
     EXPECT_EQ(w->formula->caption(), QStringLiteral("iron(III) sulfide"));
-    EXPECT_EQ(w->soluble->caption(), QStringLiteral("insoluble in water"));
+    EXPECT_EQ(w->soluble->caption(), QStringLiteral("reacts with water"));  // Fe3+ and S2- give FeS, S and Fe(OH)3
     EXPECT_EQ(w->anpic->x(), w->catpic->x() + w->catpic->width());
     QTest::mouseClick(w->options[QStringLiteral("al")], Qt::LeftButton);
     QTest::mouseClick(w->options[QStringLiteral("Cl")], Qt::LeftButton);
     EXPECT_EQ(w->formula->caption(), QStringLiteral("aluminum chloride"));
     EXPECT_EQ(w->soluble->caption(), QStringLiteral("soluble in water"));
+    EXPECT_TRUE(msgs.empty());
+}
+
+TEST_F(DrillWindowTest, EveryFormulaStandsInsideItsFrame) {
+    auto* w = static_cast<ionizer*>(openFromTasks(1, QStringLiteral("ionizer")));
+    ASSERT_NE(w, nullptr);
+    // The grey box around the formula: 2880..4200 by 2160..2520 twips.
+    const QRect box(QPoint(twipsToPx(2880), twipsToPx(2160)), QPoint(twipsToPx(4200) - 1, twipsToPx(2520) - 1));
+    for (const Ion& c : cations())
+        for (const Ion& a : anions()) {
+            QTest::mouseClick(w->options[QString::fromLatin1(c.option)], Qt::LeftButton);
+            QTest::mouseClick(w->options[QString::fromLatin1(a.option)], Qt::LeftButton);
+            const QString pair = QString::fromLatin1(c.name) + QString::fromLatin1(a.name);
+            EXPECT_EQ(w->formula->caption(), pair);
+            EXPECT_TRUE(box.contains(w->catpic->geometry())) << pair.toStdString();
+            EXPECT_TRUE(box.contains(w->anpic->geometry())) << pair.toStdString();
+            EXPECT_EQ(w->anpic->x(), w->catpic->x() + w->catpic->width()) << pair.toStdString();
+            EXPECT_FALSE(w->soluble->caption().isEmpty()) << pair.toStdString();
+        }
     EXPECT_TRUE(msgs.empty());
 }
 
@@ -265,6 +285,13 @@ TEST_F(DrillWindowTest, Molarity) {
     QTest::mouseClick(w->Calculate, Qt::LeftButton);
     EXPECT_EQ(msgs.size(), 1u);
     EXPECT_EQ(w->mol->caption(), QStringLiteral("1.250"));
+    // 1 g of water in 100000 L: 1 / (100000 x 18.014) M, with its exponent, read in full.
+    w->text1->setText(QStringLiteral("H2O"));
+    w->vol->setText(QStringLiteral("100000"));
+    w->grams->setValue(1);
+    QTest::mouseClick(w->Calculate, Qt::LeftButton);
+    EXPECT_EQ(w->mol->caption(), QStringLiteral("5.551E-07"));
+    EXPECT_GE(w->mol->contentsRect().width(), w->mol->fontMetrics().horizontalAdvance(w->mol->caption()));
 }
 
 TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {

@@ -20,12 +20,54 @@ float plotTop(const std::array<double, 4>& s, const std::array<float, 4>& f, boo
     return float(y);
 }
 
-double labelTop(double conc, float ymax, double top) { return top + 2940 * (double(ymax) - conc) / double(ymax); }
+PlotScale plotScale(float ymax) {
+    const double m = kPlotMargin * double(ymax);
+    return {-kTimeMargin, double(ymax) + m, 100 + kTimeMargin, -m};
+}
 
-std::array<bool, 3> labelsPushed(const std::array<double, 4>& t) {
-    auto near = [](double x, double y) { return std::abs(x - y) < 60; };
-    return {near(t[0], t[1]) || near(t[0], t[2]) || near(t[0], t[3]), near(t[1], t[2]) || near(t[1], t[3]),
-            near(t[2], t[3])};
+std::vector<double> spreadLabels(const std::vector<double>& centres, const std::vector<double>& heights, double lo,
+                                 double hi, double gap) {
+    const size_t n = centres.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return centres[x] < centres[y]; });
+    // Blocks of labels stacked without room between them. A block stands where the mean
+    // of its members' wishes puts it, inside [lo, hi]; blocks that overlap merge, until
+    // none do (each merge leaves one block fewer, so this ends).
+    struct Block { size_t first, count; double top, height; };
+    std::vector<Block> blocks;
+    auto place = [&](Block& b) {
+        double sum = 0, offset = 0;
+        for (size_t k = 0; k < b.count; ++k) {
+            const size_t i = order[b.first + k];
+            sum += centres[i] - (offset + heights[i] / 2);
+            offset += heights[i] + gap;
+        }
+        b.height = offset - gap;
+        b.top = std::clamp(sum / double(b.count), lo, std::max(lo, hi - b.height));
+    };
+    for (size_t k = 0; k < n; ++k) {
+        blocks.push_back({k, 1, 0, 0});
+        place(blocks.back());
+        while (blocks.size() > 1) {
+            Block& prev = blocks[blocks.size() - 2];
+            const Block& last = blocks.back();
+            if (prev.top + prev.height + gap <= last.top) break;
+            prev.count += last.count;
+            blocks.pop_back();
+            place(blocks.back());
+        }
+    }
+    std::vector<double> tops(n);
+    for (const Block& b : blocks) {
+        double y = b.top;
+        for (size_t k = 0; k < b.count; ++k) {
+            const size_t i = order[b.first + k];
+            tops[i] = y;
+            y += heights[i] + gap;
+        }
+    }
+    return tops;
 }
 
 QString initialList(const QString& heading, const QStringList& names, const std::array<double, 4>& s, double b,

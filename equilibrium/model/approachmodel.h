@@ -1,11 +1,14 @@
 #pragma once
 // The approach-to-equilibrium plot: every species follows one exponential approach
 // from its starting to its equilibrium concentration over a dimensionless time of
-// 0 to 100; value labels stand at both ends of each curve, those that would overlap
-// are pushed aside, and a list gives the equilibrium concentrations.
+// 0 to 100 (a schematic shape, the same for every K: the plot shows where the mixture
+// starts and where it ends, not how fast it gets there); value labels stand beside
+// both ends of each curve, spread apart where they would overlap, and a list gives the
+// equilibrium concentrations.
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace zv::equilibrium {
 
@@ -18,15 +21,19 @@ double curveValue(double start, double final, float f);
 // Top of the plot scale: the largest concentration drawn (B and D only when they take part).
 float plotTop(const std::array<double, 4>& start, const std::array<float, 4>& final, bool hasB, bool hasD);
 
-// Top of a value label in twips: ymax at `top` (720 for the general window, whose plot
-// starts there; 900 for the iron-thiocyanate window), 0 at top + 2940.
-double labelTop(double conc, float ymax, double top = 720);
+// The plot's scale runs this fraction of ymax beyond 0 and ymax, and these time units
+// beyond 0 and 100, so that no curve lies on the frame of the plot.
+constexpr double kPlotMargin = 0.08;
+constexpr double kTimeMargin = 3;
+struct PlotScale { double left, top, right, bottom; };
+PlotScale plotScale(float ymax);
 
-// Which of the labels A, B, C move 150 twips aside, from the four label tops: A when it
-// is within 60 twips of B, C or D; B when within 60 of C or D; C when within 60 of D.
-// Labels of species that take no part count too.
-std::array<bool, 3> labelsPushed(const std::array<double, 4>& tops);
-constexpr double kLabelPush = 150;  // twips
+// Tops of labels of the given heights that want their centres at `centres`, spread so
+// that no two overlap (at least `gap` apart) and all stand between `lo` (the highest
+// top) and `hi` (the lowest bottom); each as near its wish as that allows, in the order
+// of the wishes (equal wishes keep the labels' order). Pixels or any one unit.
+std::vector<double> spreadLabels(const std::vector<double>& centres, const std::vector<double>& heights, double lo,
+                                 double hi, double gap);
 
 // "Initial Concentrations" with one line "name= value" per species that takes part
 // (A always, B when b > 0, C when c > 0, D when d > 0), values in the number text.

@@ -4,15 +4,20 @@
 
 namespace zv::equilibrium {
 
+namespace {
+const double kLn10 = std::log(10.0);
+} // namespace
+
+// Ka at 25 C from standard tables (CRC Handbook: HNO2, acetic acid, H2PO4-, NH4+).
 const BufferPair kBufferPairs[4] = {
     {"HNO2/NO2-", 4.5e-4f, "= 3.35"},
-    {"CH3CO2H/CH3CO2-", 1.8e-5f, "= 4.75"},
+    {"CH3CO2H/CH3CO2-", 1.8e-5f, "= 4.74"},
     {"H2PO4-/HPO42-", 6.2e-8f, "= 7.21"},
-    {"NH4+/NH3", 5.6e-10f, "= 9.26"},
+    {"NH4+/NH3", 5.6e-10f, "= 9.25"},
 };
 
 double bufferPH(float Ka, float acid, float base) {
-    return -std::log(double(Ka)) / 2.3 + std::log(double(base) / double(acid)) / 2.3;
+    return -std::log(double(Ka)) / kLn10 + std::log(double(base) / double(acid)) / kLn10;
 }
 
 QString meterText(double pH) {
@@ -32,7 +37,7 @@ const GamePair kGamePairs[4] = {
     {"h2po42", 3.6e-13},
 };
 
-double gamePH(double Ka, double acid, double base) { return -std::log(acid / base * Ka) / 2.33; }
+double gamePH(double Ka, double acid, double base) { return -std::log(acid / base * Ka) / kLn10; }
 
 double shownPH(double pH, double Ka) {
     const QString text = numText(pH).trimmed();

@@ -1,7 +1,6 @@
 #pragma once
 // Buffers of a weak acid HA and its conjugate base A-: the Henderson-Hasselbalch
-// relation pH = pKa + log([A-]/[HA]). Each window keeps its own divisor for ln 10
-// (2.3 in the buffer pH window, 2.33 in the buffer-making game), as it always has.
+// relation pH = pKa + log([A-]/[HA]), common logarithms as ln / ln 10 in both windows.
 #include <QString>
 
 namespace zv::equilibrium {
@@ -11,14 +10,14 @@ namespace zv::equilibrium {
 struct BufferPair {
     const char* name;  // menu caption
     float Ka;          // single precision
-    const char* pKa;   // text of the pKa label
+    const char* pKa;   // text of the pKa label: -log Ka of this Ka to two decimals
 };
 extern const BufferPair kBufferPairs[4];  // HNO2, CH3CO2H, H2PO4-, NH4+
 
-// pH = -ln Ka / 2.3 + ln(base / acid) / 2.3, in double.
+// pH = -log Ka + log(base / acid), in double.
 double bufferPH(float Ka, float acid, float base);
 // The meter: " pH = " and the first four characters of the number text of the pH to
-// the nearest hundredth plus 0.0001 (" 3.3" for 3.3505; " 10." from 10 on).
+// the nearest hundredth plus 0.0001 (" 3.3" for 3.3468; " 10." from 10 on).
 QString meterText(double pH);
 // Concentration label of a bar value 10..100 (hundredths of mol/L): "0.25 M", "1.0 M".
 QString bufferConcentrationText(int barValue);
@@ -31,10 +30,10 @@ struct GamePair {
 };
 extern const GamePair kGamePairs[4];  // phthalic acid, acetic acid, H2PO4-, HPO4 2-
 
-// pH = -ln(Ka * acid / base) / 2.33.
+// pH = -log(Ka * acid / base).
 double gamePH(double Ka, double acid, double base);
 // The pH cut to one decimal, read back as a number: the first 3 characters of its text
-// (4 for the HPO4 2- / PO4 3- pair, whose pH is always above 10). 4.6889 -> 4.6.
+// (4 for the HPO4 2- / PO4 3- pair, whose pH is always above 10). 4.7447 -> 4.7.
 double shownPH(double pH, double Ka);
 // Left of an arrow box whose arrow points at pH p on the scale, in twips.
 double arrowLeft(double p);

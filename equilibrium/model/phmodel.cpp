@@ -1,10 +1,13 @@
 #include "equilibrium/model/phmodel.h"
 #include "platform/numtext.h"
+#include "equilibrium/model/chargebalance.h"
 #include <cmath>
 
 namespace zv::equilibrium {
 
-// Ka and Kb at 25 C from standard tables.
+// Ka and Kb at 25 C from standard tables (CRC Handbook of Chemistry and Physics,
+// dissociation constants of organic and inorganic acids and bases; the amines' Kb from
+// their conjugate acids' pKa: (CH3)3NH+ 9.80, (CH3)2NH2+ 10.73, CH3NH3+ 10.64).
 const Substance kSubstances[13] = {
     {"hydcl", "HCl", "hydcl", Strength::StrongAcid, 0},
     {"hydfl", "HF", "hydfl", Strength::WeakAcid, 7.2e-4f},
@@ -13,18 +16,13 @@ const Substance kSubstances[13] = {
     {"Phenol", "C6H5OH", "phenol", Strength::WeakAcid, 1.3e-10f},
     {"acetic", "HOAc", "acetic", Strength::WeakAcid, 1.8e-5f},
     {"lye", "NaOH", "lye", Strength::StrongBase, 0},
-    {"trimethylamine", "(CH3)3N", "trimeth", Strength::WeakBase, 7.4e-5f},
-    {"dimeth", "(CH3)2NH", "dimeth", Strength::WeakBase, 7.4e-4f},
-    {"methylamine", "(CH3)NH2", "meth", Strength::WeakBase, 5.0e-4f},
+    {"trimethylamine", "(CH3)3N", "trimeth", Strength::WeakBase, 6.3e-5f},
+    {"dimeth", "(CH3)2NH", "dimeth", Strength::WeakBase, 5.4e-4f},
+    {"methylamine", "CH3NH2", "meth", Strength::WeakBase, 4.4e-4f},
     {"aniline", "C6H5NH2", "aniline", Strength::WeakBase, 4.2e-10f},
     {"ammonia", "NH3", "ammonia", Strength::WeakBase, 1.8e-5f},
     {"pyridine", "C5H5N", "pyridine", Strength::WeakBase, 1.5e-9f},
 };
-
-namespace {
-constexpr double kLn10 = 2.3025851;
-constexpr double kWater = 1.0e-7;  // mol/L of H+ or OH- from water
-} // namespace
 
 int substanceIndex(const QString& key) {
     for (int i = 0; i < 13; ++i)
@@ -34,19 +32,15 @@ int substanceIndex(const QString& key) {
 
 bool validConcentration(float c) { return c > 0 && c <= 18; }
 
-float weakRoot(float K, float C) {
-    const float disc = K * K + 4 * 1 * (C * K);
-    return float((-K + std::sqrt(double(disc))) / 2);
-}
-
 float solutionPH(int index, float c) {
     const Substance& s = kSubstances[index];
+    // A base's balance is the acid's with [OH-] for [H+]: pH = 14 - pOH.
     float pH = 0;
     switch (s.strength) {
-    case Strength::StrongAcid: pH = float(-std::log(double(c) + kWater) / kLn10 + 0.0001); break;
-    case Strength::WeakAcid: pH = float(-std::log(double(weakRoot(s.K, c)) + kWater) / kLn10); break;
-    case Strength::StrongBase: pH = float(14 - (-std::log(double(c) + kWater) / kLn10)); break;
-    case Strength::WeakBase: pH = float(14 - (-std::log(double(weakRoot(s.K, c)) + kWater) / kLn10)); break;
+    case Strength::StrongAcid: pH = float(pFunction(strongAcidHydrogen(c))); break;
+    case Strength::WeakAcid: pH = float(pFunction(weakAcidHydrogen(c, s.K))); break;
+    case Strength::StrongBase: pH = float(14 - pFunction(strongAcidHydrogen(c))); break;
+    case Strength::WeakBase: pH = float(14 - pFunction(weakAcidHydrogen(c, s.K))); break;
     }
     if (pH > 7 && pH < 7.01f) pH = 7;
     return pH;

@@ -1,7 +1,9 @@
 #pragma once
-// The pH of a solution of one acid or base: strong ones fully dissociated, weak ones
-// from the positive root of x^2 + K x - K C = 0; water adds 1e-7 mol/L. Logarithms are
-// ln / 2.3025851, values single precision; the strip takes a colour by pH range.
+// The pH of a solution of one acid or base from its exact charge balance with water's
+// ion product: strong ones fully dissociated, weak ones by their Ka or Kb, water's own
+// H+ and OH- counted (so 1e-7 M HCl is pH 6.79, not 7 and not 6.69). Ideal solutions;
+// the largest concentrations are hypothetical for substances that do not dissolve or
+// exist that concentrated. Values single precision; the strip takes a colour by pH range.
 #include <QString>
 #include <array>
 
@@ -21,10 +23,8 @@ int substanceIndex(const QString& key);  // -1 when unknown
 
 // Concentrations above 0 and up to 18 mol/L are accepted.
 bool validConcentration(float c);
-// The positive root of x^2 + K x - K C = 0, single precision.
-float weakRoot(float K, float C);
-// pH of substance `index` at concentration c (valid), with a pH just above 7 (below
-// 7.01) taken as exactly 7.
+// pH of substance `index` at concentration c (valid), to a millionth, with a pH just
+// above 7 (below 7.01) taken as exactly 7.
 float solutionPH(int index, float c);
 // " pH = " and the number text of the pH cut downward to two decimals (" pH = -1.26").
 QString pHPanelText(float pH);

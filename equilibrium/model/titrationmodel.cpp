@@ -1,13 +1,17 @@
 #include "equilibrium/model/titrationmodel.h"
 #include "equilibrium/model/cuttext.h"
 #include "platform/numtext.h"
+#include "equilibrium/model/chargebalance.h"
 #include <algorithm>
 #include <cmath>
 
 namespace zv::equilibrium {
 
+// Transition pK of each indicator: the pKa of its acid-base equilibrium in water at 25 C
+// as analytical chemistry's indicator tables give it (methyl orange 3.46, red below
+// about pH 3.1, yellow above 4.4).
 const Indicator kIndicators[3] = {
-    {"Methyl Orange", 3.8f, {255, 0, 0}, {255, 255, 0}},
+    {"Methyl Orange", 3.46f, {255, 0, 0}, {255, 255, 0}},
     {"Phenolphthalein", 9.3f, {255, 255, 255}, {255, 104.96f, 179.2f}},
     {"Thymolphthalein", 9.9f, {255, 255, 255}, {0, 46.08f, 115.2f}},
 };
@@ -18,18 +22,10 @@ const Acid kAcids[3] = {
     {"HClO", "[HClO]", 0, 3.5e-8},
 };
 
-namespace {
-// A pH of exactly 0 is shown as " 0", never as a negative zero.
-float noNegativeZero(float v) { return v == 0 ? 0.0f : v; }
-} // namespace
-
 void Titration::chooseAcid(int index) {
     const Acid& a = kAcids[index];
     acidType = a.type;
-    if (a.type == 0) {
-        acidKa = a.Ka;
-        conjugateKb = 1.0e-14 / acidKa;
-    }
+    if (a.type == 0) acidKa = a.Ka;
 }
 
 void Titration::chooseIndicator(int index) {
@@ -39,15 +35,9 @@ void Titration::chooseIndicator(int index) {
     std::copy(in.baseColour, in.baseColour + 3, baseColour);
 }
 
-float Titration::pHFromOH(float oh) { return noNegativeZero(float(14 - (-std::log(double(oh)) / kLn10))); }
-float Titration::pHFromH(float h) { return noNegativeZero(float(-std::log(double(h)) / kLn10)); }
-
 void Titration::startingPoint() {
-    if (acidType == 1)
-        currentPH = pHFromH(acidConc);
-    else
-        currentPH = noNegativeZero(float(-std::log(std::sqrt(double(acidConc) * acidKa)) / kLn10));
     acidMoles = acidConc * kFlaskVolume;
+    currentPH = float(pHAt(0));
 }
 
 void Titration::refill() {
@@ -67,27 +57,18 @@ void Titration::calcnextstep() {
     // The 0.001 keeps sums such as 0.15 + 0.05 from falling below their hundredth.
     volumeAdded = float(std::floor((double(stepVolume + volumeAdded) + 0.001) * 100) / 100);
     flaskLevel = std::clamp(int(roundHalfEvenInt(double(flaskLevel) + double(stepVolume))), 0, 100);
-    const float nB = float(double(volumeAdded) / 1000 * double(baseConc));
-    const double V = double(volumeAdded) / 1000 + 0.025;
-    const float nA = acidMoles;
-    if (acidType == 1) {
-        if (nB > nA)
-            currentPH = pHFromOH(float(double(nB - nA) / V));
-        else if (float(nA - nB) < 1.0e-8f)
-            currentPH = 7;
-        else
-            currentPH = pHFromH(float(double(nA - nB) / V));
-        return;
-    }
-    const double Kb = conjugateKb;
-    const double C = double(nA) / V;
-    const double x = (-Kb + std::sqrt(Kb * Kb + 4 * Kb * C)) / 2;  // hydrolysis of the conjugate base
-    if (nB > nA)
-        currentPH = pHFromOH(float(double(nB - nA) / V + x));
-    else if (float(nA - nB) < 1.0e-4f)
-        currentPH = pHFromOH(float(x));
-    else
-        currentPH = noNegativeZero(float(-std::log(acidKa) / kLn10 + std::log(double(nB / (nA - nB))) / kLn10));
+    currentPH = float(pHAt(volumeAdded));
+}
+
+double Titration::pHAt(double ml) const {
+    const double nA = acidMoles;                    // mol of acid, all forms
+    double nB = ml / 1000 * double(baseConc);        // mol of NaOH
+    // The amounts are single precision: a difference within that is an exact equivalence
+    // (the smallest real one, 0.01 mL of 0.1 M base, is 40 times larger than this bound).
+    if (std::abs(nA - nB) <= 1e-6 * std::max(nA, nB)) nB = nA;
+    const double V = ml / 1000 + double(kFlaskVolume);
+    if (acidType == 1) return pFunction(strongAcidHydrogen((nA - nB) / V));
+    return pFunction(weakAcidHydrogen(nA / V, acidKa, nB / V));
 }
 
 QColor Titration::flaskColour() const {

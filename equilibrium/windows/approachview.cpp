@@ -3,15 +3,60 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/palette.h"
+#include <algorithm>
 
 namespace zv::equilibrium {
 
 const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(255, 0, 0), qbColor(3)};
 
+namespace {
+
+constexpr int kGap = 3;  // pixels between a label and the plot, another label or a control
+
+// Places the shown labels of one side: level with their curves' ends (`centres`, pixels
+// on the labels' parent), beside the plot, clear of each other and of the obstacles.
+void placeColumn(const ApproachView& v, const std::array<Label*, 4>& labels, const std::array<double, 4>& centres,
+                 const bool shown[4], bool leftOfPlot) {
+    const QRect plot = v.plot->geometry();
+    QWidget* parent = v.plot->parentWidget();
+    std::vector<int> which;
+    int widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!shown[i]) continue;
+        which.push_back(i);
+        widest = std::max(widest, labels[i]->width());
+    }
+    const int left = leftOfPlot ? plot.left() - kGap - widest : plot.right() + 1 + kGap;
+    const int right = left + widest;
+    // The column may reach a little above and below the plot, never into a control that
+    // shares its width, nor past the window.
+    double lo = plot.top() - 8, hi = plot.bottom() + 8;
+    for (QWidget* o : v.obstacles) {
+        if (!o || o->isHidden()) continue;
+        const QRect r = o->geometry();
+        if (r.right() < left || r.left() > right) continue;
+        if (r.center().y() < plot.center().y()) lo = std::max(lo, double(r.bottom() + 1 + kGap));
+        else hi = std::min(hi, double(r.top() - kGap));
+    }
+    lo = std::max(lo, 0.0);
+    hi = std::min(hi, double(parent->height()));
+    std::vector<double> wish, heights;
+    for (int i : which) {
+        wish.push_back(centres[i]);
+        heights.push_back(labels[i]->height());
+    }
+    const std::vector<double> tops = spreadLabels(wish, heights, lo, hi, 0);
+    for (size_t k = 0; k < which.size(); ++k) {
+        Label* l = labels[which[k]];
+        const int x = leftOfPlot ? plot.left() - kGap - l->width() : left;
+        l->move(x, int(std::lround(tops[k])));
+    }
+}
+
+} // namespace
+
 void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std::array<double, 4>& eq,
                   const QStringList& names, bool hasB, bool hasD) {
-    using kit::leftTwipsOf;
-    using kit::topTwipsOf;
     const auto f = approachShape();
     v.plot->cls();
     if (v.eiimage) {
@@ -21,33 +66,33 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
     v.plot->repaint();
     const std::array<float, 4> fin = {float(eq[0]), float(eq[1]), float(eq[2]), float(eq[3])};
     const float ymax = plotTop(start, fin, hasB, hasD);
-    v.plot->setScale(0, ymax, 100, 0);
+    const PlotScale s = plotScale(ymax);
+    v.plot->setScale(s.left, s.top, s.right, s.bottom);
 
-    std::array<double, 4> tops{}, endTops{};
-    for (int i = 0; i < 4; ++i) {
-        tops[i] = labelTop(start[i], ymax, v.labelTopOffset);
-        endTops[i] = labelTop(eq[i], ymax, v.labelTopOffset);
-        moveToTwips(v.startLabels[i], leftTwipsOf(v.startLabels[i]), tops[i]);
-    }
-    const auto pushStart = labelsPushed(tops);
-    for (int i = 0; i < 3; ++i) {
-        if (!pushStart[i]) continue;
-        Label* l = v.startLabels[i];
-        if (v.pushStartUp) moveToTwips(l, leftTwipsOf(l), tops[i] - kLabelPush);
-        else moveToTwips(l, leftTwipsOf(l) - kLabelPush, tops[i]);
-    }
     const bool shown[4] = {true, hasB, true, hasD};
-    for (int s : {0, 2, 1, 3}) {
-        if (!shown[s]) continue;
-        v.startLabels[s]->show();
-        for (int t = 0; t <= 100; ++t) v.plot->circle(t, curveValue(start[s], eq[s], f[t]), 0.5, kSpeciesColours[s]);
+    {
+        PictureBox::Batch batch(*v.plot);
+        for (int sp : {0, 2, 1, 3}) {
+            if (!shown[sp]) continue;
+            for (int t = 0; t <= 100; ++t)
+                v.plot->circle(t, curveValue(start[sp], eq[sp], f[t]), 0.5, kSpeciesColours[sp]);
+        }
     }
-    for (int i = 0; i < 4; ++i) moveToTwips(v.endLabels[i], leftTwipsOf(v.endLabels[i]), endTops[i]);
-    const auto pushEnd = labelsPushed(endTops);
-    for (int i = 0; i < 3; ++i)
-        if (pushEnd[i]) moveToTwips(v.endLabels[i], leftTwipsOf(v.endLabels[i]) + kLabelPush, endTops[i]);
-    for (int i = 0; i < 4; ++i) v.endLabels[i]->setVisible(shown[i]);
+    // The final list first: it is one of the controls the labels keep clear of.
     v.final->setCaption(finalList(names, fin, hasB, hasD));
+    // Label centres level with the curves' ends, in the pixels of the plot's parent.
+    const QPoint inner = v.plot->geometry().topLeft() + v.plot->contentsRect().topLeft();
+    std::array<double, 4> startY{}, endY{};
+    for (int i = 0; i < 4; ++i) {
+        startY[i] = inner.y() + v.plot->toPixel(0, start[i]).y();
+        endY[i] = inner.y() + v.plot->toPixel(100, eq[i]).y();
+    }
+    placeColumn(v, v.startLabels, startY, shown, true);
+    placeColumn(v, v.endLabels, endY, shown, false);
+    for (int i = 0; i < 4; ++i) {
+        v.startLabels[i]->setVisible(shown[i]);
+        v.endLabels[i]->setVisible(shown[i]);
+    }
 }
 
 } // namespace zv::equilibrium

@@ -7,7 +7,6 @@
 #include "platform/palette.h"
 #include <QAction>
 #include <QMenuBar>
-#include <QPainter>
 
 namespace zv::equilibrium {
 
@@ -19,13 +18,6 @@ QString pic(const char* folder, const char* name, int k = -1) {
     QString s = QStringLiteral("ZVpicts\\%1\\%2").arg(QLatin1String(folder), QLatin1String(name));
     if (k >= 0) s += QString::number(k);
     return s + QStringLiteral(".bmp");
-}
-// A picture with transparent parts as a picture box shows it: on the box's background.
-QImage onBackground(const QImage& img, const QColor& back) {
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(back);
-    QPainter(&out).drawImage(0, 0, img);
-    return out;
 }
 // Centres an image control over a twips position once its picture is in.
 void centreOver(QLabel* img, double centreTwips, double top) {
@@ -181,10 +173,12 @@ bufsol::bufsol() : FormT(QStringLiteral("bufsol")) {
 }
 
 void bufsol::Form_Load() {
-    const QColor back = palette().color(QPalette::Window);
-    Picture1->setPicture(onBackground(loadPicture(QStringLiteral("ZVpicts\\bufsol\\pairs.bmp")), back));
-    answph->setPicture(onBackground(loadPicture(QStringLiteral("ZVpicts\\bufsol\\blue.bmp")), back));
-    findph->setPicture(onBackground(loadPicture(QStringLiteral("ZVpicts\\bufsol\\red.bmp")), back));
+    // The pictures keep their transparency; their boxes, a little larger than the arrows, take
+    // the colour of what lies under them so neither box nor arrow edge shows a rim.
+    for (PictureBox* b : {Picture1, answph, findph}) b->setBackColor(b->parentWidget()->palette().color(QPalette::Window));
+    Picture1->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\pairs.bmp")));
+    answph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\blue.bmp")));
+    findph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\red.bmp")));
     find->setValue(70);
     Shape1->hide();
     acidg->setValue(5);

@@ -153,7 +153,7 @@ void equi1::react_Click() {
     default: runs = conc[0] != 0 || conc[2] != 0; break;
     }
     if (!runs) {
-        msgBox(QStringLiteral("No reaction can occur with set concetrations."));
+        msgBox(QStringLiteral("No reaction can occur with set concentrations."));
         return;
     }
     if (!equi2::existing()) {
@@ -245,7 +245,7 @@ void equi2::Form_Load() {
     // The set-up window checks these before it opens this window; opened any other way,
     // a mixture the solver cannot take is refused here the same way.
     if (!(K > 0)) throw std::runtime_error("K must be greater than zero.");
-    if (denominator(m) == 0 && numerator(m) == 0) throw std::runtime_error("No reaction can occur with set concetrations.");
+    if (denominator(m) == 0 && numerator(m) == 0) throw std::runtime_error("No reaction can occur with set concentrations.");
     if (!withinExtentLimit(m, K)) throw std::runtime_error("K is too large or too small for these concentrations.");
     for (int i = 0; i < 4; ++i) {
         moveToTwips(startLabels[i], 2070, topTwipsOf(startLabels[i]));
@@ -275,7 +275,7 @@ void equi2::plotApproach() {
         start[i] = setup ? val(setup->values[i]->caption()) : 0;
         speciesNames << (setup ? setup->names[i]->caption() : QString());
     }
-    ApproachView v{plot, eiimage, startLabels, endLabels, final, 720, false};
+    ApproachView v{plot, eiimage, startLabels, endLabels, final, {initial, final, exit, Label2}};
     drawApproach(v, start, equilibrium, speciesNames, b > 0, d > 0);
 }
 

@@ -134,7 +134,7 @@ void fescn2::Form_Load() {
     if (!setup) throw std::runtime_error("the set-up window could not be opened");
     start = {val(setup->cal->caption()), val(setup->cbl->caption())};
     if (!(start[0] > 0 && start[1] > 0 && std::isfinite(start[0]) && std::isfinite(start[1])))
-        throw std::runtime_error("No reaction can occur with set concetrations.");
+        throw std::runtime_error("No reaction can occur with set concentrations.");
     setup->setEnabled(false);
     QWidget::show();
     const QStringList names = {setup->Label1->caption(), setup->Label2->caption(), kProduct + QLatin1Char(' '),
@@ -156,7 +156,7 @@ void fescn2::Form_Load() {
     Mixture m{1, 1, 1, 0, start[0], start[1], 0, 0};
     solveEquilibrium(m, kFeSCN);
     equilibrium = {m.A, m.B, m.C, m.D};
-    ApproachView v{plot, eiimage, startLabels, endLabels, final, 900, true};
+    ApproachView v{plot, eiimage, startLabels, endLabels, final, {initial, final, exit, Label2}};
     drawApproach(v, {start[0], start[1], 0, 0}, equilibrium, names, true, false);
 }
 

@@ -54,7 +54,9 @@ titration::titration() : FormT(QStringLiteral("titration")) {
     Label23 = label(w, QStringLiteral("Label23"), QStringLiteral("[Acid]="), 120, 5760, 600, 240, bold());
     Label24 = label(w, QStringLiteral("Label24"), QString(), 720, 5760, 600, 240, bold());
     for (Label* l : {Label21, Label22, Label23, Label24}) l->hide();
-    Label14 = label(w, QStringLiteral("Label14"), QString(), 1320, 5760, 2175, 375, serif(13.5));
+    // The acid's name starts just after the acid concentration so that even the longest name
+    // ends left of the set-up frame: during set-up it is read whole, never half covered.
+    Label14 = label(w, QStringLiteral("Label14"), QString(), 1110, 5760, 2175, 375, serif(13.5));
     Label19 = label(w, QStringLiteral("Label19"), QString(), 3600, 5760, 2415, 375, serif(13.5));
     Command4 = button(w, QStringLiteral("Command4"), QStringLiteral("New Experiment"), 6120, 5640, 1575, 495, bold());
 
@@ -164,6 +166,7 @@ void titration::AcidConc_Change() {
     plot->circle(model.volumeAdded, model.currentPH, 0.5, plot->foreColor);
     drawGrid();
     Label18->setCaption(model.pHText());
+    Gauge1->setForeColor(model.flaskColour());  // the indicator shows the acid's own pH
 }
 
 void titration::BaseConc_Scroll() {
@@ -184,8 +187,8 @@ void titration::optAcid_Click(int Index) {
 void titration::indicator_Click(int k) {
     model.chooseIndicator(k);
     Label19->setCaption(QString::fromLatin1(kIndicators[k].name));
-    const float* c = model.acidColour;
-    Gauge1->setForeColor(QColor(int(roundHalfEvenInt(c[0])), int(roundHalfEvenInt(c[1])), int(roundHalfEvenInt(c[2]))));
+    // The colour the indicator takes at the flask's pH, not its acid form's whatever the pH.
+    Gauge1->setForeColor(model.flaskColour());
 }
 
 void titration::add_MouseDown(float step) {

@@ -4,6 +4,7 @@
 #include "platform/palette.h"
 #include "platform/kit.h"
 #include "matter/phases/wavemodel.h"
+#include <cmath>
 
 namespace zv::matter {
 
@@ -82,7 +83,12 @@ void debroglies::velocity_Change() {
     plot1->setScale(0, pt.yTop, 1, 0);
     wavelengthNm = zv::matter::wavelengthNm(pt.massKg, v);
     wave->setCaption(wavelengthText(wavelengthNm));
-    plot1->circle(1.0 / v, wavelengthNm, 0.005, plot1->foreColor);
+    // A filled dot three pixels in radius: the designed 0.005 of the width is one pixel.
+    const double r = 3 * std::fabs(plot1->scaleWidth()) / plot1->innerWidth();
+    plot1->fillSolid = true;
+    plot1->fillColor = plot1->foreColor;
+    plot1->circle(1.0 / v, wavelengthNm, r, plot1->foreColor);
+    plot1->fillSolid = false;
 }
 
 } // namespace zv::matter

@@ -17,10 +17,12 @@
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
+#include "platform/palette.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -149,9 +151,26 @@ TEST_F(OrganicWindowTest, HuckelBeforeAnyCalculationAndBadParameters) {
     for (int m = 0; m < 4; ++m) EXPECT_DOUBLE_EQ(w->eigenvalues[m], -169);
     EXPECT_EQ(w->topE->caption(), QStringLiteral("-159.00"));
     // n raised to 120 without a calculation: drawing stays inside the arrays.
+    // The formula's parts follow one another, each wide enough for its text: C10H12 reads
+    // as such, and C120H122 still stands clear of the level diagram.
+    auto formulaReads = [w](int n) {
+        const Label* parts[] = {w->Label5, w->Cnum, w->Label7, w->Hnum};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(parts[i]->width(), QFontMetrics(parts[i]->font()).horizontalAdvance(parts[i]->caption())) << n;
+            if (i > 0) {
+                EXPECT_GE(parts[i]->x(), parts[i - 1]->x() + parts[i - 1]->width()) << n;
+            }
+        }
+        EXPECT_LE(w->Hnum->x() + w->Hnum->width(), w->orbout->x()) << n;
+        EXPECT_GT(w->Cnum->y(), w->Label5->y()) << n;  // the counts sit lower, as subscripts
+    };
+    for (int i = 0; i < 6; ++i) w->Cincrease_Click();
+    EXPECT_EQ(w->Cnum->caption(), QStringLiteral("10"));
+    formulaReads(10);
     for (int i = 0; i < 130; ++i) w->Cincrease_Click();
     EXPECT_EQ(w->Cnum->caption(), QStringLiteral("120"));
     EXPECT_EQ(w->Hnum->caption(), QStringLiteral("122"));
+    formulaReads(120);
     w->CycleMO_MouseDown(2);
     EXPECT_EQ(w->currentMO, 119);
     for (int i = 0; i < 130; ++i) w->Cdecrease_Click();
@@ -182,23 +201,29 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_EQ(w->nam->caption(), QStringLiteral("Ethylamine"));
     for (auto* s : w->s) EXPECT_FALSE(s->isChecked());
-    // Submit before any choice: ammonia at molecular weight 0.
+    // Submit before any choice: ammonia, plotted at its molecular weight 17.03.
     w->submit_Click();
-    EXPECT_EQ(w->answer->caption(), QStringLiteral("11.6"));
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("11.62"));
     EXPECT_EQ(w->nam->caption(), QStringLiteral("Ammonia"));
     EXPECT_TRUE(w->view->isEnabled());
-    EXPECT_EQ(w->plot2->point(1.5, 11.6), QColor(0, 0, 128));  // the outline, radius 1.5 in x units
+    EXPECT_NEAR(w->totalMass, 17.031, 1e-6);
+    // The outline, radius 1.5 in x units, right of the centre (17.03, 11.62).
+    EXPECT_EQ(w->plot2->point(17.031 + 1.5, 11.624), QColor(0, 0, 128));
 
-    struct Case { int b, s; const char* pH; const char* name; int mass; };
-    const Case cases[] = {{0, 8, "12.3", "Methylamine", 31}, {1, 1, "2.9", "o-Chloro-benzene carboxylic acid", 157},
-                          {2, 3, "2.9", "Chloroacetic acid", 95}, {2, 13, "4.9", "Propanoic acid", 74}};
+    // pH from the pKa by the quadratic (see the model test); weight from the formula.
+    struct Case { int b, s; const char* pH; const char* name; double mass; };
+    const Case cases[] = {{0, 8, "12.33", "Methylamine", 31.058},             // CH5N
+                          {0, 9, "12.36", "Dimethylamine", 45.085},           // C2H7N
+                          {1, 1, "1.46", "o-Chloro-benzene carboxylic acid", 156.565},
+                          {2, 3, "1.44", "Chloroacetic acid", 94.494},        // C2H3ClO2
+                          {2, 13, "2.44", "Propanoic acid", 74.079}};         // C3H6O2
     for (const Case& c : cases) {
         w->b[c.b]->setValue(true);
         w->s[c.s]->setValue(true);
         w->submit_Click();
         EXPECT_EQ(w->answer->caption(), QString::fromLatin1(c.pH));
         EXPECT_EQ(w->nam->caption(), QString::fromLatin1(c.name));
-        EXPECT_EQ(w->totalMass, c.mass);
+        EXPECT_NEAR(w->totalMass, c.mass, 1e-6);
     }
     // Benzoic acid enables exactly its six substituents.
     w->b[1]->setValue(true);
@@ -215,8 +240,12 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     w->plot_Click();
     EXPECT_TRUE(w->plot2->isVisible());
     EXPECT_FALSE(w->dot->isVisible());
-    EXPECT_EQ(w->b[1]->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    EXPECT_EQ(w->answer->caption(), QStringLiteral("2.2"));
+    // The legend: green darkened (its hue kept) until it reads on the frame's grey.
+    const QColor green = w->b[1]->palette().color(QPalette::WindowText);
+    EXPECT_EQ(green.hue(), 120);
+    EXPECT_GE(contrastRatio(green, w->Frame1->palette().color(QPalette::Window)), 4.5);
+    EXPECT_EQ(w->b[0]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());
@@ -235,25 +264,45 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     menuDisabled();
     orgbp* w = open<orgbp>();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral("-161"));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral("-161 \u00b0C"));
     EXPECT_TRUE(w->alkyl[0]->isChecked());
     EXPECT_TRUE(w->group[0]->isChecked());
-    // The focus picked Methyl once more: a magenta disc over the red one.
-    EXPECT_EQ(w->Graph->foreColor, QColor(255, 0, 255));
-    EXPECT_EQ(w->Graph->point(16, -161), QColor(255, 0, 255));
+    // The focus picked Methyl once more: a magenta disc over the red one, magenta darkened
+    // (its hue kept) until it reads on the window and on the white graph.
+    const QColor window = w->client()->palette().color(QPalette::Window);
+    const QColor magenta = w->Graph->foreColor;
+    EXPECT_EQ(magenta.hue(), QColor(255, 0, 255).hue());
+    EXPECT_GE(contrastRatio(magenta, window), 4.5);
+    EXPECT_EQ(w->Graph->point(16.043, -161), magenta);
+    // Every caption reads on its background, in its option's hue.
+    for (int a = 0; a < boiling::kAlkyls; ++a) {
+        const QColor c = w->alkyl[a]->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(c, window), 4.5) << a;
+        EXPECT_EQ(c.hue(), qbColor(boiling::alkylColour(a)).hue()) << a;
+    }
+    for (int g = 0; g < boiling::kGroups; ++g)
+        EXPECT_GE(contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
     w->alkyl[9]->setValue(true);
     w->group[4]->setValue(true);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181"));
-    EXPECT_EQ(w->Graph->point(212, 181), QColor(128, 128, 0));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
+    const QColor olive = w->Graph->foreColor;
+    EXPECT_EQ(olive.hue(), QColor(128, 128, 0).hue());
+    EXPECT_EQ(w->Graph->point(212.070, 181), olive);  // hexyl iodide, C6H13I
     w->alkyl[0]->setValue(true);
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
-    EXPECT_EQ(w->Graph->point(142, 43), QColor(255, 0, 255));
-    EXPECT_EQ(boiling::name(3, 0), QStringLiteral("isopropane"));
-    EXPECT_EQ(boiling::name(2, 2), QStringLiteral("propyl choride"));
-    EXPECT_EQ(boiling::name(9, 6), QStringLiteral("hexyl amine"));
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
+    EXPECT_EQ(w->Graph->point(141.935, 42), magenta);  // methyl iodide, CH3I
     w->reset_Click();
-    EXPECT_EQ(w->Graph->point(142, 43), w->Graph->backColor());
-    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 43"));
+    EXPECT_EQ(w->Graph->point(141.935, 42), w->Graph->backColor());
+    EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
+    // Show Labels, then every alkane: each name drawn once, none over another or a disc.
+    w->Show_Labels->setValue(true);
+    w->group[0]->setValue(true);
+    for (int a = 0; a < boiling::kAlkyls; ++a) w->alkyl[a]->setValue(true);
+    // Propane and isopropyl-H, butane and sec-butyl-H, isobutyl-H and tert-butyl-H are the
+    // same compounds at the same place: seven names for ten picks.
+    std::set<QString> names;
+    for (int a = 0; a < boiling::kAlkyls; ++a) names.insert(boiling::name(a, 0));
+    EXPECT_EQ(names.size(), 7u);
     w->close();
     flush();
     EXPECT_EQ(orgbp::existing(), nullptr);
@@ -264,14 +313,25 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     menuDisabled();
     heat* w = open<heat>();
     ASSERT_TRUE(w);
+    const QColor window = w->client()->palette().color(QPalette::Window);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("32.6"));
-    EXPECT_EQ(w->hheat->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(w->plot->point(28, 32.6), QColor(255, 0, 0));
+    // Ethylene's red, darkened until it reads on the window: value, caption and disc alike.
+    const QColor red = w->hheat->palette().color(QPalette::WindowText);
+    EXPECT_EQ(red.hue(), 0);
+    EXPECT_GE(contrastRatio(red, window), 4.5);
+    EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
+    EXPECT_EQ(w->plot->point(28, 32.6), red);
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
+        const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(c, window), 4.5) << i;
+        EXPECT_NEAR(c.hue(), hydrogenation::alkene(i).colour.hue(), 1) << i;  // whole channels: within a degree
+    }
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) w->molecule[i]->setValue(true);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("26.4"));
+    // Dark purple RGB(64, 0, 64) already reads and is kept.
     EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
-    EXPECT_EQ(w->plot->point(70, 28.1), QColor(255, 0, 255));
-    EXPECT_EQ(w->plot->point(56, 28.1), QColor(128, 128, 0));
+    EXPECT_EQ(w->plot->point(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(w->plot->point(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
     w->tools.mnuExit->trigger();
     flush();
     EXPECT_EQ(heat::existing(), nullptr);
@@ -284,8 +344,8 @@ TEST_F(OrganicWindowTest, ConformationsCycle) {
     EXPECT_TRUE(w->molecule[0]->isChecked());
     EXPECT_EQ(w->con->caption(), QStringLiteral("eclipsed"));
     EXPECT_EQ(w->angle->caption(), QStringLiteral("0"));
-    const char* const ethane[] = {"staggared, gauche", "eclipsed", "staggared, anti", "eclipsed",
-                                  "staggared, gauche", "eclipsed", "eclipsed"};
+    const char* const ethane[] = {"staggered", "eclipsed", "staggered", "eclipsed", "staggered", "eclipsed",
+                                  "eclipsed"};
     const char* const angles[] = {"60", "120", "180", "240", "300", "360", "0"};
     for (int i = 0; i < 7; ++i) {
         w->Command1_Click();
@@ -294,7 +354,7 @@ TEST_F(OrganicWindowTest, ConformationsCycle) {
     }
     w->molecule[1]->setValue(true);
     for (int i = 0; i < 3; ++i) w->Command1_Click();
-    EXPECT_EQ(w->con->caption(), QStringLiteral("staggared, anti"));
+    EXPECT_EQ(w->con->caption(), QStringLiteral("staggered, anti"));
     w->molecule[2]->setValue(true);
     EXPECT_EQ(w->con->caption(), QStringLiteral("Chair"));
     EXPECT_FALSE(w->angle->isVisible());

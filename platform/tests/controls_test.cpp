@@ -345,3 +345,117 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
     batched.line(0, 20, 60, 20, Qt::red);
     EXPECT_EQ(batched.point(30, 20), QColor(Qt::red));
 }
+
+// A picture's transparent parts show what lies under it: the box's back colour under a
+// background picture, the drawing under a copied block, and the drawing unchanged under a
+// mask or sprite. Half transparent pixels mix in proportion.
+TEST(PictureBox, TransparentPicturePartsShowWhatLiesUnder) {
+    using Op = PictureBox::RasterOp;
+    const QColor back(192, 192, 192), blue(0, 0, 255);
+    // Left column clear, middle column opaque red, right column half transparent black.
+    QImage pic(3, 1, QImage::Format_ARGB32);
+    pic.setPixelColor(0, 0, QColor(255, 255, 255, 0));  // white, but fully transparent
+    pic.setPixelColor(1, 0, QColor(255, 0, 0));
+    pic.setPixelColor(2, 0, QColor(0, 0, 0, 128));
+    const QColor halfOnBack(96, 96, 96);  // 192 * (255 - 128) / 255 = 95.6
+
+    PictureBox pb(nullptr, false);
+    pb.resize(10, 10);
+    pb.setScale(0, 0, 10, 10);
+    pb.setBackColor(back);
+    pb.setPicture(pic);
+    EXPECT_EQ(pb.image().pixelColor(0, 0), back);
+    EXPECT_EQ(pb.image().pixelColor(1, 0), QColor(Qt::red));
+    EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
+    pb.cls();  // clearing draws the picture again the same way
+    EXPECT_EQ(pb.image().pixelColor(0, 0), back);
+    EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
+    pb.setPicture(QImage());
+
+    const QColor halfOnBlue(0, 0, 127);  // 255 * (255 - 128) / 255
+    struct { Op op; QColor clear, opaque, half; } ops[] = {
+        {Op::Copy, blue, QColor(Qt::red), halfOnBlue},
+        {Op::And, blue, QColor(0, 0, 0), QColor(0, 0, 127)},  // red & blue; half black on white & blue
+        {Op::Xor, blue, QColor(255, 0, 255), blue},           // half black on black: black, xor keeps
+        {Op::Or, blue, QColor(255, 0, 255), blue},
+    };
+    for (auto& c : ops) {
+        pb.cls();
+        pb.line(0, 5, 9, 5, blue);
+        pb.paintPicture(pic, 3, 5, c.op);
+        EXPECT_EQ(pb.point(3, 5), c.clear) << int(c.op);
+        EXPECT_EQ(pb.point(4, 5), c.opaque) << int(c.op);
+        EXPECT_EQ(pb.point(5, 5), c.half) << int(c.op);
+    }
+}
+
+// The options of one container read in one cut: the narrowest any of them needs. A caption
+// that the narrowest cut cannot fit makes its control grow away from the side its text is
+// aligned to where nothing stands there, else wrap where its height holds the lines.
+TEST(Controls, OptionListsShareOneCutAndCaptionsTooLongGetRoom) {
+    QWidget page;
+    page.resize(600, 400);
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(12);
+    const auto option = [&](QWidget* parent, const QString& text, int y, int width) {
+        auto* o = new OptionButton(text, parent);
+        o->setFont(face);
+        o->setGeometry(10, y, width, 20);
+        return o;
+    };
+    QWidget list(&page);
+    list.setGeometry(0, 0, 300, 200);
+    OptionButton* a = option(&list, QStringLiteral("1-Butene"), 0, 120);
+    OptionButton* b = option(&list, QStringLiteral("1-Methylcyclopentene"), 25, 120);
+    OptionButton* c = option(&list, QStringLiteral("Propyne"), 50, 120);
+    QWidget other(&page);  // a list of its own: its cut is its own
+    other.setGeometry(300, 0, 300, 200);
+    OptionButton* d = option(&other, QStringLiteral("Chlorine"), 0, 120);
+    EXPECT_LT(captionFont(b).stretch(), 100);
+    EXPECT_GE(captionFont(b).stretch(), kNarrowestStretch);
+    EXPECT_EQ(captionFont(a), captionFont(b));
+    EXPECT_EQ(captionFont(c), captionFont(b));
+    EXPECT_EQ(captionFont(d), face);
+    b->hide();  // a hidden option does not set the list's cut
+    EXPECT_EQ(captionFont(a), face);
+    b->show();
+
+    // Too long for any cut: grows to the right, where there is room.
+    const QString longCaption = QStringLiteral("Choose an element from the Terminal atom menu.");
+    QFont narrowest = face;
+    narrowest.setStretch(kNarrowestStretch);
+    const int need = int(std::ceil(widestLine(narrowest, longCaption)));
+    OptionButton* e = option(&list, longCaption, 100, 120);
+    EXPECT_TRUE(makeRoomForCaption(e));
+    EXPECT_EQ(e->x(), 10);
+    EXPECT_GE(markedCaptionRoom(e).width(), need);
+    EXPECT_FALSE(makeRoomForCaption(e));  // it fits now
+
+    // A right-aligned label grows to the left, a centred one both ways.
+    const auto label = [&](const QString& text, QRect at, Qt::Alignment align) {
+        auto* l = new Label(text, &page);
+        l->setFont(face);
+        l->setAlignment(align);
+        l->setGeometry(at);
+        return l;
+    };
+    Label* right = label(longCaption, QRect(400, 250, 150, 16), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_TRUE(makeRoomForCaption(right));
+    EXPECT_EQ(right->geometry().right(), 549);
+    EXPECT_GE(right->width(), need);
+    Label* centred = label(longCaption, QRect(225, 280, 150, 16), Qt::AlignCenter);
+    EXPECT_TRUE(makeRoomForCaption(centred));
+    EXPECT_NEAR(centred->geometry().center().x(), 299.5, 1);
+
+    // Blocked on its right and high enough for its lines: wraps. Blocked and one line high:
+    // neither, and it stays as designed.
+    Label* blockedHigh = label(longCaption, QRect(10, 300, 150, 60), Qt::AlignLeft | Qt::AlignVCenter);
+    Label* blockedLow = label(longCaption, QRect(10, 370, 150, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    label(QStringLiteral("x"), QRect(165, 300, 20, 90), Qt::AlignLeft);
+    EXPECT_TRUE(makeRoomForCaption(blockedHigh));
+    EXPECT_TRUE(blockedHigh->wordWrap());
+    EXPECT_EQ(blockedHigh->width(), 150);
+    EXPECT_FALSE(makeRoomForCaption(blockedLow));
+    EXPECT_EQ(blockedLow->geometry(), QRect(10, 370, 150, 16));
+    EXPECT_FALSE(blockedLow->wordWrap());
+}

@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QFile>
@@ -60,6 +61,24 @@ TEST(Form, DisabledWindowIgnoresClose) {
     p->setEnabled(true);
     p->close();
     EXPECT_EQ(probe::existing(), nullptr);
+}
+
+// A face set on a window, before or after its menu bar exists, reaches its controls but not
+// its menu bar: every window's menu bar shows the same menu face.
+TEST(Form, MenuBarKeepsTheMenuFaceWhateverTheWindowsFace) {
+    const QFont menuFace = QApplication::font("QMenuBar");
+    const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (const bool faceFirst : {true, false}) {
+        Form w(QStringLiteral("faces"));
+        if (faceFirst) w.setFont(bold);
+        w.menuBar()->addMenu(QStringLiteral("Tools"));
+        auto* l = new QLabel(QStringLiteral("x"), w.client());
+        if (!faceFirst) w.setFont(bold);
+        w.show();
+        EXPECT_EQ(w.menuBar()->font(), menuFace) << faceFirst;
+        EXPECT_NE(w.menuBar()->font(), bold) << faceFirst;
+        EXPECT_TRUE(l->font().bold()) << faceFirst;
+    }
 }
 
 TEST(DataPaths, CaseInsensitiveAndConfined) {

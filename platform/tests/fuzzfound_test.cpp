@@ -34,6 +34,36 @@ TEST(FuzzFound, HalfEvenRoundingIsDefinedForEveryDouble) {
     for (const Case& c : cases) EXPECT_EQ(roundHalfEvenInt(c.v), c.want) << c.v;
 }
 
+// The largest doubles round at 15 significant digits to 1.79769313486232E+308, just past
+// the range (the largest is 1.7976931348623157E+308): such a text reads as the largest
+// double, so every text written for a finite value reads back finite. A larger text
+// stays infinite. The fuzzer's input was the largest negative double.
+TEST(FuzzFound, TheLargestDoublesTextsReadBackFinite) {
+    const double top = std::numeric_limits<double>::max();
+    EXPECT_EQ(plainText(-top), "-1.79769313486232E+308");
+    for (double v : {top, -top, std::nextafter(top, 0.0), -std::nextafter(std::nextafter(top, 0.0), 0.0)}) {
+        const double largest = v > 0 ? top : -top;
+        const QString texts[] = {plainText(v), numText(v), sciText(v), format(v, "0.00"), format(v, "fixed")};
+        for (const QString& t : texts) {
+            double back = 0;
+            EXPECT_TRUE(parseNumber(t, back)) << t.toStdString();
+            EXPECT_EQ(back, largest) << t.toStdString();
+            EXPECT_EQ(val(t), largest) << t.toStdString();
+        }
+        // A cut text drops digits and so lies below the range.
+        EXPECT_TRUE(std::isfinite(val(cutNumber(v, 9)))) << cutNumber(v, 9).toStdString();
+    }
+    // The value written with 15 digits just below the rounding point is exact enough.
+    double v = 0;
+    EXPECT_TRUE(parseNumber("1.79769313486231E+308", v));
+    EXPECT_EQ(v, 1.79769313486231e308);
+    for (const char* beyond : {"1.79769313486233E+308", "-1.8e308", "1e309", "1e999"}) {
+        EXPECT_FALSE(parseNumber(beyond, v)) << beyond;
+        EXPECT_TRUE(std::isinf(val(beyond))) << beyond;
+    }
+    EXPECT_LT(val("-1.79769313486233E+308"), 0);
+}
+
 // A file of blanks and line ends holds no item: the first read says the file ends too soon.
 TEST(FuzzFound, AFileOfBlanksAndLineEndsHasNoItems) {
     for (const char* bytes : {"", " ", "\r\n", "\n", "  \r\n\t\r\n", "\x1a", " \n\n \x1a", "\t"}) {

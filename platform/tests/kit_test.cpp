@@ -1,6 +1,8 @@
 #include "platform/kit.h"
+#include "platform/fonts.h"
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,6 +39,24 @@ TEST(Kit, ImageControlTakesItsPicturesSize) {
     EXPECT_EQ(img->size(), QSize(37, 21));
     EXPECT_EQ(img->pos(), QPoint(20, 10));
     EXPECT_THROW(kit::loadInto(img, "ZVpicts\\no such picture.bmp"), std::exception);
+}
+
+// An image control shows its picture's clear parts as the window behind it, and its
+// half-clear parts mixed with it.
+TEST(Kit, ImageControlKeepsItsPicturesTransparency) {
+    QWidget parent;
+    parent.resize(60, 60);
+    kit::setBackColor(&parent, QColor(0, 128, 0));
+    QImage pic(10, 10, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    pic.setPixelColor(5, 5, QColor(255, 0, 0));
+    pic.setPixelColor(6, 5, QColor(0, 0, 0, 128));
+    QLabel* img = kit::image(&parent, "Image1", 150, 150);
+    kit::showImage(img, pic);
+    const QImage shot = parent.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(0, 128, 0));
+    EXPECT_EQ(shot.pixelColor(15, 15), QColor(255, 0, 0));
+    EXPECT_NEAR(shot.pixelColor(16, 15).green(), 64, 1);  // 128 x (255 - 128) / 255
 }
 
 TEST(Kit, ButtonsAndLabelsReportTheMouseButton) {
@@ -89,4 +109,37 @@ TEST(Kit, ButtonCaptionsWiderThanTheButtonWrap) {
     for (int x = 5; x < img.width() - 5; ++x)
         for (int y = 6; y < img.height() - 6; ++y) ink += img.pixelColor(x, y) != corner;
     EXPECT_GT(ink, 20);
+}
+
+namespace {
+// Dark pixels of a text drawn in black on white in face f.
+int ink(const QFont& f, const QString& text) {
+    QImage img(200, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 200, 80), Qt::AlignCenter, text);
+    p.end();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+    return dark;
+}
+} // namespace
+
+// Every face a window may name draws the Greek letters the windows show (a Symbol-encoded
+// font, installed on many desktops, would leave them blank), and the Latin ones.
+TEST(Kit, EveryDesignedFaceDrawsGreekAndLatinLetters) {
+    const QString letters[] = {QStringLiteral("\u03b1"), QStringLiteral("\u03b2"), QStringLiteral("\u03b3"),
+                               QStringLiteral("\u0394"), QStringLiteral("\u03c0"), QStringLiteral("\u03c3"),
+                               QStringLiteral("A"), QStringLiteral("g")};
+    ASSERT_FALSE(faceSubstitutes().empty());
+    for (const FaceSubstitute& s : faceSubstitutes())
+        for (const QString& letter : letters) {
+            const QFont f = kit::face(s.face, 18);
+            EXPECT_GT(ink(f, letter), 10) << s.face.toStdString() << " " << letter.toStdString();
+            EXPECT_TRUE(QFontMetrics(f).inFontUcs4(letter.toUcs4().first()))
+                << s.face.toStdString() << " " << letter.toStdString();
+        }
 }

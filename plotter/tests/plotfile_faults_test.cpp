@@ -155,7 +155,6 @@ namespace {
 class QuindoSaveFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        installFontSubstitutions();
         zv::setMsgHook([this](const zv::MsgRecord& r) {
             msgs.push_back(r);
             return zv::MsgResult::Ok;

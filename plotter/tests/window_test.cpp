@@ -6,6 +6,7 @@
 #include "platform/scrollbar.h"
 #include "plotter/xyin.h"
 #include "plotter/tests/filebytes.h"
+#include "platform/windowcheck.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -47,7 +48,6 @@ bool dark(zv::PictureBox* p, double x, double y) {
 class Quindo : public ::testing::Test {
 protected:
     void SetUp() override {
-        installFontSubstitutions();
         zv::setMsgHook([this](const zv::MsgRecord& r) {
             msgs.push_back(r);
             return answer;
@@ -949,4 +949,83 @@ TEST_F(Quindo, OnlyAnotherQuindoWindowTakingOverRedraws) {
     QApplication::processEvents();
     EXPECT_EQ(w->cellText(2, 1), "7");
     EXPECT_EQ(w->data.pointCount, 3);
+}
+
+// Every text of the data window, the graph, the credits and the instructions stays whole and
+// apart, for typical graphs: labels, a title and a least-squares result, automatic and chosen
+// axes, long tick labels.
+TEST_F(Quindo, EveryTextOfItsWindowsCanBeRead) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> points;
+        QStringList axes;  // empty: automatic axes
+        QString xLabel, yLabel, title;
+        bool fit;
+    };
+    const Case cases[] = {
+        {"titration", {{"0", "1.2"}, {"5", "2.1"}, {"10", "4.6"}, {"15", "7.9"}, {"20", "11.5"}, {"25", "12.3"}}, {},
+         "Volume of base (mL)", "pH of the solution", "Titration of acetic acid", true},
+        {"decay", {{"0", "1000"}, {"10", "740"}, {"20", "548"}, {"30", "406"}, {"40", "301"}}, {"0", "50", "0", "1200", "10", "200"},
+         "time (s)", "counts", "Decay", true},
+        {"small", {{"0.001", "0.00012"}, {"0.002", "0.00031"}, {"0.003", "0.00045"}}, {},
+         "concentration (M)", "rate (M/s)", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 0; r < 10; ++r) w->setCellText(r, 1, {}), w->setCellText(r, 2, {});
+        setPoints(c.points);
+        if (c.axes.isEmpty()) w->chkauto->setValue(1);
+        else manualAxes(c.axes);
+        w->txtplotlabels[0]->setText(c.xLabel);
+        w->txtplotlabels[1]->setText(c.yLabel);
+        w->txtplotlabels[2]->setText(c.title);
+        w->lsq->setChecked(c.fit);
+        showPlot();
+        w->plot();
+        ASSERT_NE(graph(), nullptr);
+        for (const zv::Form* f : {static_cast<zv::Form*>(w), static_cast<zv::Form*>(graph())})
+            for (const zv::ReadingFault& fault : zv::readingFaults(f))
+                ADD_FAILURE() << f->objectName().toStdString() << ": " << zv::describe(fault).toStdString();
+        const QString shots = qEnvironmentVariable("ZV_READING_SHOTS");
+        if (!shots.isEmpty()) {
+            w->grab().save(shots + "/quindo-data-" + c.name + ".png");
+            graph()->grab().save(shots + "/quindo-graph-" + c.name + ".png");
+        }
+        w->chkplot->setValue(0);
+    }
+    // The credits and the instructions.
+    w->mnuabout_Click();
+    w->instruct_Click();
+    for (zv::Form* f : {static_cast<zv::Form*>(aboutplot::existing()), static_cast<zv::Form*>(Instructions::existing())}) {
+        ASSERT_NE(f, nullptr);
+        for (const zv::ReadingFault& fault : zv::readingFaults(f))
+            ADD_FAILURE() << f->objectName().toStdString() << ": " << zv::describe(fault).toStdString();
+    }
+}
+
+// Tab in the cell editor moves on to the next cell, x then y, row after row, and Shift+Tab
+// back; the editor keeps the focus and stays over its cell.
+TEST_F(Quindo, TabMovesThroughTheCells) {
+    w->show();
+    type("1");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 2);
+    type("2");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_EQ(w->gridModel->index(0, 1).data().toString(), "1");
+    EXPECT_EQ(w->gridModel->index(0, 2).data().toString(), "2");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 2);
+    EXPECT_EQ(w->Text1->text(), "2");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->currentCol(), 1);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);  // the first cell: nowhere further back
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentCol(), 1);
+    EXPECT_EQ(w->focusWidget(), w->Text1);
+    EXPECT_TRUE(editorOverCurrentCell());
 }

@@ -4,6 +4,7 @@
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
+#include "reactions/ecell/voltmeter.h"
 #include <QAction>
 #include <QMenu>
 
@@ -183,6 +184,7 @@ void ecell::calcvolts() {
     const VoltageDisplay shown = voltageDisplay(e);
     cellVoltage = shown.shown;
     volts->setCaption(shown.text);
+    drawNeedle(e);
 
     const Arrows a = arrows(cellVoltage);
     if (a == Arrows::Hidden) {
@@ -195,6 +197,16 @@ void ecell::calcvolts() {
     toprightarrow->setPicture(wire);
     topleftarrow->setPicture(wire);
     ionarrow->setPicture(bridge);
+}
+
+// The meter's needle, over the drawing in its own pixels: it follows the cell's voltage.
+void ecell::drawNeedle(float volts) {
+    Picture1->setScale(0, 0, Picture1->innerWidth(), Picture1->innerHeight());
+    Picture1->cls();
+    const voltmeter::Point tip = voltmeter::needleTip(volts);
+    Picture1->drawWidth = 2;
+    Picture1->line(voltmeter::pivotX, voltmeter::pivotY, tip.x, tip.y, QColor(180, 0, 0));
+    Picture1->drawWidth = 1;
 }
 
 void ecell::HScroll1_Change() {

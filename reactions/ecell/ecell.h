@@ -68,6 +68,7 @@ public:
 
 private:
     void calcvolts();
+    void drawNeedle(float volts);
     // The row of the electrode a side's option buttons select (zinc when none is).
     int selectedRow(const std::array<OptionButton*, ecellmodel::kElectrodes>& options) const;
     // Screen fitting of the picture holders: they keep the pixel size of their pictures.

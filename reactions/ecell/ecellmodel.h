@@ -9,8 +9,8 @@
 
 namespace zv::reactions::ecellmodel {
 
-// RT/F at 25 °C as the window uses it, volts.
-inline constexpr double kRTOverF = 0.025711;
+// RT/F at 25 °C (298.15 K), volts: 8.314462618 J/(mol K) x 298.15 K / 96485.33212 C/mol (CODATA 2018).
+inline constexpr double kRTOverF = 0.025693;
 
 // One electrode: its couple, the text of its label, its standard reduction potential and
 // the electrons of its half-reaction, and the four pictures that show it.

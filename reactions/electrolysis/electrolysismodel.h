@@ -21,12 +21,11 @@ struct PlatingMetal {
 };
 
 // Aluminium from its molten fluoride bath, the others from aqueous salts. Molar masses in
-// g/mol as this window has always used them; gold's 192.96 lies below its standard atomic
-// weight (196.97), so gold's grams come out 2 % low.
+// g/mol from the standard atomic weights (IUPAC; gold 196.966570).
 inline constexpr std::array<PlatingMetal, 4> kMetals{{
     {"Aluminum", 3, 26.98f, "Na3AlF6/CaF2/AlF3/Al2O3"},
     {"Silver", 1, 107.868f, "AgNO3(aq)"},
-    {"Gold", 1, 192.96f, "NaAu(CN)2(aq)"},
+    {"Gold", 1, 196.97f, "NaAu(CN)2(aq)"},
     {"Copper", 2, 63.546f, "CuSO4(aq)"},
 }};
 

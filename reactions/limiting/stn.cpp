@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <cmath>
 
 namespace zv::reactions {
 
@@ -66,6 +67,12 @@ stn::stn() : FormT(QStringLiteral("stn")) {
     Label9 = label(c, QStringLiteral("Label9"), QString(), 7440, 3705, 1215, 495, face(), Qt::AlignLeft | Qt::AlignTop);
 
     Label13->setAutoSize(true);
+    // The set's title stands centred over its equations, clear of the plot's axis title.
+    const auto centreTitle = [this] {
+        Label13->move(Picture1->x() + (Picture1->width() - Label13->width()) / 2, Label13->y());
+    };
+    connect(Label13, &Label::changed, this, centreTitle);
+    centreTitle();
     setBackColor(Label13, QColor(224, 224, 224));
     setForeColor(Option6, QColor(0, 0, 255));
     setForeColor(Option7, QColor(255, 0, 0));
@@ -238,7 +245,12 @@ void stn::calcamounts() {
     Label9->setVisible(a.secondProduct);
     Label11->setVisible(a.secondProduct);
     if (a.secondProduct) Label9->setCaption(a.product2Label);
-    plot->circle(a.dotX, a.dotY, 0.75, plot->foreColor);
+    // A filled dot three pixels in radius: the designed 0.75 g is one pixel.
+    const double radius = 3 * std::fabs(plot->scaleWidth()) / plot->innerWidth();
+    plot->fillSolid = true;
+    plot->fillColor = plot->foreColor;
+    plot->circle(a.dotX, a.dotY, radius, plot->foreColor);
+    plot->fillSolid = false;
     for (int p = 1; p <= 4; ++p) Graph1->setPoint(p, a.chart[static_cast<size_t>(p - 1)]);
 }
 

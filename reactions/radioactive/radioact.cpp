@@ -72,6 +72,11 @@ void radioact::Form_Load() {
     // A missing symbol is named and its place stays blank; the window works without it.
     const std::array<QLabel*, 4> symbols{Image4, Image1, Image3, Image2};
     for (size_t i = 0; i < symbols.size(); ++i) loadOrBlank(symbols[i], QString::fromLatin1(kIsotopes[i].picture));
+    // Each option button stands level with its symbol, which it selects.
+    const std::array<OptionButton*, 4> options{uranium, radon, hydrogen, Carbon};
+    for (size_t i = 0; i < options.size(); ++i)
+        if (symbols[i]->height() > 0)
+            options[i]->move(options[i]->x(), symbols[i]->y() + (symbols[i]->height() - options[i]->height()) / 2);
     // The movie control names a clip it cannot open and leaves its box blank.
     openClip(MMControl1, Picture2, QStringLiteral("movies\\radioex.avi"));
     openClip(MMControl2, Picture3, QStringLiteral("movies\\radiosh.avi"));

@@ -18,14 +18,14 @@ struct IsotopeInfo {
     double factor;
 };
 
-// U-238, U-235, Th-232 and K-40, in the order of their option buttons. Half-lives
-// rounded as the window teaches them (4.468, 0.704, 14.0 and 1.248 x 10^9 years
-// in the NUBASE2020 evaluation).
+// U-238, U-235, Th-232 and K-40, in the order of their option buttons. Half-lives in
+// years (NUBASE2020: 4.468, 0.704, 14.0 and 1.248 x 10^9); U-238's and Th-232's are
+// rounded as the window teaches them, U-235's and K-40's are the evaluated values.
 inline constexpr std::array<IsotopeInfo, 4> kIsotopes{{
     {"uranium", "U-238", "ZVpicts\\radio\\u238.bmp", 1e9, 4.47},
-    {"radon", "U-235", "ZVpicts\\radio\\u235.bmp", 1e8, 7.1},
+    {"radon", "U-235", "ZVpicts\\radio\\u235.bmp", 1e8, 7.04},
     {"hydrogen", "Th-232", "ZVpicts\\radio\\th232.bmp", 1e10, 1.41},
-    {"Carbon", "K-40", "ZVpicts\\radio\\k40.bmp", 1e9, 1.28},
+    {"Carbon", "K-40", "ZVpicts\\radio\\k40.bmp", 1e9, 1.248},
 }};
 
 struct RadioactiveDecay {

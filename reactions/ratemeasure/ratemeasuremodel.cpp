@@ -1,5 +1,6 @@
 #include "reactions/ratemeasure/ratemeasuremodel.h"
 #include "platform/numtext.h"
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +70,28 @@ QString instantRateText(int16_t t, float rate) {
 QString averageRateText(int16_t t1, int16_t t2, float rate) {
     return QStringLiteral("Rate between") + numText(int(t1)) + QStringLiteral(" min. and") + numText(int(t2)) +
            QStringLiteral(" min.  is ") + rateText(rate) + QStringLiteral(" M/min.");
+}
+
+QString keepUnitsTogether(const QString& text) {
+    const QChar noBreak(0x00A0), joiner(0x2060);
+    // A number is never broken either ("-.0003" may otherwise break after its point).
+    static const QRegularExpression number(QStringLiteral("[-+]?[0-9.]*[0-9](E[-+][0-9]+)?"));
+    QString s;
+    qsizetype from = 0;
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        s += text.mid(from, m.capturedStart() - from);
+        const QString digits = m.captured();
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (i > 0) s += joiner;
+            s += digits[i];
+        }
+        from = m.capturedEnd();
+    }
+    s += text.mid(from);
+    s.replace(QStringLiteral(" M/min."), QString(noBreak) + QStringLiteral("M/") + joiner + QStringLiteral("min."));
+    s.replace(QStringLiteral(" min"), QString(noBreak) + QStringLiteral("min"));
+    return s;
 }
 
 } // namespace zv::reactions::ratecurve

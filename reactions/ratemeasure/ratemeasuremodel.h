@@ -61,5 +61,9 @@ QString rateText(float r);
 QString instantRateText(int16_t t, float rate);
 // "Rate between 0 min. and 2000 min.  is -4.39E-04 M/min."
 QString averageRateText(int16_t t1, int16_t t2, float rate);
+// A rate text as it may wrap on the screen: the blank before a unit ("min.", "minutes",
+// "M/min.") becomes a no-break blank and "M/min." is joined after its slash, so that a
+// line never ends between a number and its unit or inside the unit.
+QString keepUnitsTogether(const QString& text);
 
 } // namespace zv::reactions::ratecurve

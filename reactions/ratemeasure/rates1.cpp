@@ -2,6 +2,8 @@
 #include "platform/fieldfile.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
+#include <QPainter>
+#include <QStyle>
 
 namespace zv::reactions {
 
@@ -10,6 +12,20 @@ using namespace kit;
 namespace {
 const QColor kRed(255, 0, 0);
 const QColor kGrey(192, 192, 192);
+
+// The rate label: its caption is the rate text itself; it wraps between words, but never
+// between a number and its unit nor inside "M/min.".
+class RateLabel : public Label {
+public:
+    using Label::Label;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawFrame(&p);
+        style()->drawItemText(&p, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+                              ratecurve::keepUnitsTogether(text()), foregroundRole());
+    }
+};
 } // namespace
 
 rates1::rates1() : FormT(QStringLiteral("rates1")) {
@@ -52,7 +68,10 @@ rates1::rates1() : FormT(QStringLiteral("rates1")) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setBackColor(l, kGrey);
     }
-    ratelab = label(c, QStringLiteral("ratelab"), QString(), 6360, 3720, 1815, 735);
+    ratelab = new RateLabel();
+    ratelab->setObjectName(QStringLiteral("ratelab"));
+    ratelab->setFont(face());
+    place(ratelab, c, 6360, 3720, 1815, 735);
     ratelab->setWordWrap(true);
     ratelab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -32,11 +32,13 @@ rates::rates() : FormT(QStringLiteral("rates")) {
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 1485, 45, 255, 255, f);
     label(c, QStringLiteral("Label19"), QStringLiteral("[A]"), 2010, 45, 300, 255, f);
     label(c, QStringLiteral("Label23"), QStringLiteral("o"), 2280, 150, 120, 195, small);
-    Label8 = label(c, QStringLiteral("Label8"), QString(), 240, 1980, 600, 255, narrow(f));
-    Label17 = label(c, QStringLiteral("Label17"), QString(), 855, 1980, 600, 255, narrow(f));
-    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("25"), 1290, 1980, 270, 255, narrow(f));
+    // The energies take a decimal ("44.4 kJ", "-19.6kJ"): their labels start under their
+    // bars, and the temperature with its degree sign stands under its own bar.
+    Label8 = label(c, QStringLiteral("Label8"), QString(), 195, 1980, 645, 255, narrow(f));
+    Label17 = label(c, QStringLiteral("Label17"), QString(), 855, 1980, 585, 255, narrow(f));
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("25"), 1440, 1980, 270, 255, narrow(f));
     Label16 = label(c, QStringLiteral("Label16"), QString(), 2115, 1980, 600, 255, narrow(f));
-    Image2 = image(c, QStringLiteral("Image2"), 1560, 1935);
+    Image2 = image(c, QStringLiteral("Image2"), 1710, 1935);
     label(c, QStringLiteral("Label3"), QStringLiteral("A"), 3240, 240, 360, 435, big);
     label(c, QStringLiteral("Label24"), QStringLiteral("----->"), 3600, 240, 960, 435, big);
     label(c, QStringLiteral("Label25"), QStringLiteral("B"), 4560, 240, 360, 435, big);
@@ -122,6 +124,9 @@ void rates::Form_Load() {
     if (screenFactorX() != 1 || screenFactorY() != 1) scaleform();
     runCount = 0;
     lastChanged = 1;
+    // The beaker stands whole in front of the energy axis's picture, which reaches down
+    // over its upper right corner; the solution in front of both.
+    Picture3->raise();
     Picture2->raise();
     Picture1->setScale(0, 1, 100, 0);
     preFactor = rm::preFactorAtLoad;
@@ -132,10 +137,10 @@ void rates::Form_Load() {
     Line2->setEnds(rm::transitionDesign.x1, yMin, rm::transitionDesign.x2, yMin);
     // Each value set below runs its bar's change handler at once, as the window's steps expect.
     VScroll2->setValue(110);
-    Label8->setCaption(rm::activationText(VScroll2->value(), true));
+    Label8->setCaption(rm::activationText(VScroll2->value()));
     Label16->setCaption(rm::concentrationText(VScroll3->value()));
     Label2->setCaption(rm::temperatureText(VScroll4->value()));
-    Label17->setCaption(numText(VScroll1->value()) + QStringLiteral("kJ"));
+    Label17->setCaption(rm::energyChangeText(VScroll1->value()));
     VScroll1_Change();
     VScroll3->setValue(10);
     drawprofile();
@@ -195,7 +200,7 @@ void rates::VScroll1_Change() {
 void rates::VScroll2_Change() {
     showSolution(initialConc);
     activationEnergy = rm::activationEnergyOf(VScroll2->value());
-    Label8->setCaption(rm::activationText(VScroll2->value(), false));
+    Label8->setCaption(rm::activationText(VScroll2->value()));
     placeTransitionState();
     lastChanged = 2;
     drawprofile();

@@ -12,6 +12,7 @@ float rateConstant(float preFactor, float activationEnergyKJ, float temperatureK
 }
 
 float activationEnergyOf(int vscroll2) { return static_cast<float>(vscroll2 / 2.5); }
+double energyChangeOf(int vscroll1) { return static_cast<int16_t>(50 - vscroll1) / 2.5; }
 float initialConcOf(int vscroll3) { return static_cast<float>(vscroll3 / 10.0); }
 float temperatureOf(int vscroll4) { return static_cast<float>(vscroll4 + kelvinOffset); }
 
@@ -46,23 +47,20 @@ Rgb solutionColour(float x) {
     return {v, v, 255};
 }
 
-QString activationText(int vscroll2, bool atLoad) {
-    return numText(vscroll2) + (atLoad ? QStringLiteral(" kJ") : QStringLiteral(" KJ"));
-}
+QString activationText(int vscroll2) { return numText(activationEnergyOf(vscroll2)) + QStringLiteral(" kJ"); }
 
-QString energyChangeText(int vscroll1) {
-    return numText(static_cast<int>(static_cast<int16_t>(50 - vscroll1))) + QStringLiteral("KJ");
-}
+QString energyChangeText(int vscroll1) { return numText(energyChangeOf(vscroll1)) + QStringLiteral("kJ"); }
 
 QString concentrationText(int vscroll3) { return numText(vscroll3 / 10.0) + QStringLiteral(" M"); }
 
 QString temperatureText(int vscroll4) { return numText(vscroll4); }
 
-int16_t transitionLevelY(int vscroll2) { return static_cast<int16_t>(zeroLevelY - twipsPerKJ * vscroll2); }
+// One bar step is 0.4 kJ, 10 twips: whole twips without a rounding.
+int16_t transitionLevelY(int vscroll2) { return static_cast<int16_t>(zeroLevelY - twipsPerBarStep * vscroll2); }
 
 int16_t productsLevelY(int vscroll1) {
-    const auto deltaE = static_cast<int16_t>(50 - vscroll1);
-    return static_cast<int16_t>(zeroLevelY - twipsPerKJ * deltaE);
+    const auto steps = static_cast<int16_t>(50 - vscroll1);
+    return static_cast<int16_t>(zeroLevelY - twipsPerBarStep * steps);
 }
 
 int transitionLabelTop(int16_t levelY) { return levelY - 500; }

@@ -2,8 +2,9 @@
 // Rates of reaction: a first-order reaction A -> B in solution. The rate constant comes
 // from the Arrhenius equation k = A e^(-Ea/RT); a run follows [A] = [A]0 e^(-kt) for
 // 100 seconds, one point a second; the solution's blue fades with [A]. Beside it an
-// energy-profile diagram (twips, y down, 10 twips a kJ) shows the reactants, the
-// transition state and the products joined by straight lines and rounded corners.
+// energy-profile diagram (twips, y down, 25 twips a kJ) shows the reactants, the
+// transition state at the activation energy k is computed with, and the products,
+// joined by straight lines and rounded corners.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,8 +22,11 @@ constexpr int runSeconds = 100;    // points at t = 0, 1, ..., 100 s
 // k in 1/s: preFactor x 4000 x e^x with x = -Ea / (T R) in double precision, stored as a single.
 float rateConstant(float preFactor, float activationEnergyKJ, float temperatureK);
 
-// Bar values to the model: Ea = value / 2.5 kJ/mol, [A]0 = value / 10 mol/L, T = value + 273 K.
+// Bar values to the model: Ea = value / 2.5 kJ/mol (42 to 60), [A]0 = value / 10 mol/L,
+// T = value + 273 K; the energy change of the diagram is (50 - value) / 2.5 kJ (-40 to 20),
+// always below the smallest Ea, as an endothermic step's barrier must be.
 float activationEnergyOf(int vscroll2);
+double energyChangeOf(int vscroll1);
 float initialConcOf(int vscroll3);
 float temperatureOf(int vscroll4);
 
@@ -51,11 +55,11 @@ struct Rgb {
 };
 Rgb solutionColour(float x);
 
-// Value labels under the bars.
-QString activationText(int vscroll2, bool atLoad);  // " 110 KJ"; " 110 kJ" as the window opens
-QString energyChangeText(int vscroll1);             // 50 - value, 16-bit: "-50KJ", " 0KJ"
-QString concentrationText(int vscroll3);            // " 1 M", " .5 M"
-QString temperatureText(int vscroll4);              // " 0"
+// Value labels under the bars: the energies the model and the diagram use.
+QString activationText(int vscroll2);    // Ea: " 44 kJ", " 44.4 kJ"
+QString energyChangeText(int vscroll1);  // (50 - value, 16-bit) / 2.5: "-20kJ", " 0kJ"
+QString concentrationText(int vscroll3);  // " 1 M", " .5 M"
+QString temperatureText(int vscroll4);    // " 0"
 
 // --- Energy-profile diagram (twips in the diagram's box, y down) -------------------------
 
@@ -71,15 +75,17 @@ struct Arc {
 
 constexpr double pi = 3.14159;
 constexpr int zeroLevelY = 2440;      // the reactants level: zero energy
-constexpr int twipsPerKJ = 10;
+constexpr double twipsPerKJ = 25;     // so one step of either energy bar (0.4 kJ) is 10 twips
+constexpr int twipsPerBarStep = 10;
 constexpr int cornerRadius = 150;
 constexpr Segment reactantsLevel{480, 2440, 840, 2440};
 constexpr Segment transitionDesign{1800, 480, 2160, 480};
 constexpr Segment productsDesign{3120, 2445, 3435, 2445};
 constexpr int16_t transitionAtLoad = 1340;
 
-// Heights of the two movable levels, in 16-bit whole twips: the transition state at
-// 2440 - 10 s2 (s2 = 105..150, the bar's own value), the products at 2440 - 10 (50 - v1).
+// Heights of the two movable levels, in 16-bit whole twips, 25 twips a kJ above the
+// reactants: the transition state at 2440 - 25 Ea = 2440 - 10 s2 (s2 = 105..150), the
+// products at 2440 - 25 DE = 2440 - 10 (50 - v1).
 int16_t transitionLevelY(int vscroll2);
 int16_t productsLevelY(int vscroll1);
 // Tops of their labels: 500 above the transition state, 75 below the products level.

@@ -10,7 +10,7 @@ void chooseCation(SaltState& s, int index) {
     const Cation& c = kCationTable[index];
     s.cationKind = c.kind;
     if (c.ka != 0) s.ka = c.ka;
-    if (c.anionCount != 0) s.anionCount = c.anionCount;
+    s.anionCount = c.anionCount;
 }
 
 void chooseAnion(SaltState& s, int index) {
@@ -39,12 +39,12 @@ double phByKinds(const SaltState& s) {
     case Basic:
         if (!acidic) return phOfHydrogen(kWater / weakIonMolarity(s.anionCount, s.kb));
         {
-            // HA+ + B- <=> A + HB from 1 M of each: the quotient starts at 0, below K,
-            // so the solver runs forward; [H+] = Ka [HA+] / [A].
+            // HA+ + B- <=> A + HB from 1 M of the cation and the formula's anions: the
+            // quotient starts at 0, below K, so the solver runs forward; [H+] = Ka [HA+] / [A].
             equilibrium::Mixture m;
             m.a = m.b = m.c = m.d = 1;
             m.A = 1;
-            m.B = 1;
+            m.B = s.anionCount;
             m.C = 0;
             m.D = 0;
             const double K = s.ka * s.kb / kWater;

@@ -2,8 +2,9 @@
 // The pH of a 1 M salt solution from fixed acid and base constants. A neutral salt is
 // 7; an acidic cation or a basic anion alone is a weak acid or weak base whose ion
 // molarity comes from five passes of x = sqrt((C - x) K) started at 0; a weak-acid
-// cation with a weak-base anion is one equilibrium, HA+ + B- <=> A + HB, solved by the
-// shared equilibrium solver; three hydroxides are insoluble and their pH follows from
+// cation with a weak-base anion is one equilibrium, HA+ + B- <=> A + HB, from 1 M of the
+// cation and the formula's count of anions (2 M in Fe(CN)2), solved by the shared
+// equilibrium solver; three hydroxides are insoluble and their pH follows from
 // the solubility product. Logarithms are turned into pH with the divisor 2.303.
 #include <QString>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct Cation {
     const char* caption;
     int16_t kind;
     double ka;           // acid constant of an acidic cation (0: the choice leaves ka as it was)
-    int16_t anionCount;  // anions per formula unit of a neutral cation (0: left as it was)
+    int16_t anionCount;  // anions per formula unit: the cation's charge (all anions are 1-)
     double ksp;          // solubility product of its hydroxide; 0 when the hydroxide dissolves
 };
 struct Anion {
@@ -34,11 +35,11 @@ struct Anion {
 constexpr int kCations = 5;
 constexpr int kAnions = 5;
 constexpr Cation kCationTable[kCations] = {
-    {"NH4(+)", Acidic, 5.6e-10, 0, 0},
-    {"Fe(2+)", Acidic, 3.2e-10, 0, 7.9e-15},
+    {"NH4(+)", Acidic, 5.6e-10, 1, 0},
+    {"Fe(2+)", Acidic, 3.2e-10, 2, 7.9e-15},
     {"Na(+)", Neutral, 0, 1, 0},
     {"Ca(2+)", Neutral, 0, 2, 7.9e-6},
-    {"Ni(2+)", Acidic, 2.5e-11, 0, 2.8e-16},
+    {"Ni(2+)", Acidic, 2.5e-11, 2, 2.8e-16},
 };
 constexpr Anion kAnionTable[kAnions] = {
     {"Cl-", Neutral, 0},
@@ -48,8 +49,9 @@ constexpr Anion kAnionTable[kAnions] = {
     {"NO3(-)", Neutral, 0},
 };
 
-// The window's state: each choice sets its kind and its own constant and leaves the
-// others as they were; the pH reads a constant only with the kinds that set it.
+// The window's state: each choice sets its kind, its own constant and (a cation) the
+// anion count, and leaves the others as they were; the pH reads a constant only with the
+// kinds that set it.
 struct SaltState {
     int16_t cationKind = Neutral;
     int16_t anionKind = Neutral;

@@ -55,7 +55,8 @@ TEST(Calorimeter, RiseAndTexts) {
         {0, 0.5, 1000, 2.8705, "20.00 C ----->  22.87 C"},
         {1, 0.5, 600, 6.8687, "20.00 C ----->  26.86 C"},   // cut, not rounded
         {4, 0.5, 1000, 0.7373, "20.00 C ----->  20.73 C"},
-        {8, 0.001, 1000, 0.00362, "20.00 C ----->  20.00 C"},
+        {8, 0.001, 1000, 0.004218, "20.00 C ----->  20.00 C"},   // hydrazine, 148.7 kcal/mol
+        {8, 0.5, 1000, 2.10892, "20.00 C ----->  22.10 C"},      // 148700 × 0.5 / 32.05 / 1100
         {0, 0.0, 1000, 0.0, "20.00 C ----->  20 C"},
     };
     for (const Case& c : cases) {
@@ -92,29 +93,44 @@ TEST(Calorimeter, CurveAndFlash) {
 }
 
 TEST(Gibbs, StoredValuesAndTexts) {
-    const int H[] = {468, -153, 58, 178, -29};
-    const int S[] = {561, -90, 176, 161, 267};
+    // NBS: reaction 1 dS 558.32, reaction 2 dH -687.0 and dS -225.26, reaction 3 dH 57.20;
+    // stored as whole numbers, halves to even.
+    const int H[] = {468, -687, 57, 178, -29};
+    const int S[] = {558, -225, 176, 161, 267};
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(gibbs::storedDeltaH(r), H[r]);
         EXPECT_EQ(gibbs::storedDeltaS(r), S[r]);
     }
+    // dG = dH - (dS / 1000) T; the text cut to 4 characters (positive) or 5 (not), read back.
     struct Case { int r, T; double g; const char* text; bool red; };
     const Case cases[] = {
-        {0, 298, 300.822, " 300", false}, {0, 834, 0.126, " .12", false}, {0, 835, -0.435, "-.43", true},
-        {0, 1500, -373.5, "-373", true}, {0, 0, 468, " 468", false}, {1, 298, -126.18, "-126", true},
-        {2, 298, 5.552, " 5.55", false}, {2, 330, -0.08, "-.08", true}, {4, 0, -29, "-29", true},
+        {0, 298, 301.716, " 301", false},   // 468 - 0.558 × 298
+        {0, 838, 0.396, " .39", false},     // 468 - 467.604: it turns between 838 and 839 K
+        {0, 839, -0.162, "-.16", true},
+        {0, 1500, -369, "-369", true},
+        {0, 0, 468, " 468", false},
+        {1, 298, -619.95, "-619", true},    // -687 + 0.225 × 298
+        {1, 1500, -349.5, "-349", true},
+        {2, 298, 4.552, " 4.55", false},    // 57 - 0.176 × 298
+        {2, 323, 0.152, " .15", false},
+        {2, 324, -0.024, "-.02", true},     // turns at 57 / 0.176 = 323.9 K
+        {4, 0, -29, "-29", true},
     };
     for (const Case& c : cases) {
         const float g = gibbs::deltaG(H[c.r], S[c.r], c.T);
-        EXPECT_NEAR(g, H[c.r] - S[c.r] / 1000.0 * c.T, 1e-4);
         EXPECT_NEAR(g, c.g, 1e-3);
         EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text)) << c.r << " " << c.T;
         EXPECT_EQ(gibbs::spontaneous(g), c.red);
     }
-    // Reaction 2 stays negative over the whole bar; no text is ever "-0".
+    // Reaction 2 stays negative over the whole bar (it would reach 0 only at 687 / 0.225 =
+    // 3053 K) and every point lies inside the plot's -800..800; no text is ever "-0".
     for (int T = 0; T <= 1500; ++T) {
-        EXPECT_TRUE(gibbs::spontaneous(gibbs::deltaG(-153, -90, T)));
-        for (int r = 0; r < 5; ++r) EXPECT_NE(gibbs::deltaGText(gibbs::deltaG(H[r], S[r], T)), QStringLiteral("-0"));
+        EXPECT_TRUE(gibbs::spontaneous(gibbs::deltaG(-687, -225, T)));
+        for (int r = 0; r < 5; ++r) {
+            const float g = gibbs::deltaG(H[r], S[r], T);
+            EXPECT_LT(std::fabs(g), 800.0f);
+            EXPECT_NE(gibbs::deltaGText(g), QStringLiteral("-0"));
+        }
     }
 }
 
@@ -133,6 +149,9 @@ TEST(BondEnergy, TextsAndGeometry) {
         EXPECT_EQ(bonde::thermicText(dh), QLatin1String(c.word));
     }
     EXPECT_EQ(bonde::energyText(251), QStringLiteral(" 251 kJ/mol"));
+    // Both A-B bonds count in the total: 2 × E(A-B).
+    EXPECT_EQ(bonde::totalText(200), QStringLiteral("2 x 200 = 400 kJ"));
+    EXPECT_EQ(bonde::totalText(10), QStringLiteral("2 x 10 = 20 kJ"));
     // E(A-B) = 500: 130 twips thick, 226 long, outer balls at 4975; the centre stays.
     const auto ab = bonde::abBond(500, 1);
     EXPECT_DOUBLE_EQ(ab.height, 130);

@@ -241,6 +241,8 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     EXPECT_EQ(w->gclab->caption(), QStringLiteral(" 500. mg"));
     EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 1000. g"));
     EXPECT_EQ(w->comname->caption(), QStringLiteral("Benzoic Acid"));
+    EXPECT_FALSE(w->ignite->geometry().intersects(w->Picture1->geometry()));  // the whole button shows
+    EXPECT_LE(w->ignite->geometry().right(), w->client()->width());
     w->ignite->click();
     EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));
     EXPECT_FALSE(w->Picture3->isVisible());
@@ -261,21 +263,23 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     Gibbs* w = Gibbs::show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
-    EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 561 J/K"));
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 300"));
+    EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("298K"));
-    w->Vstemp->setValue(834);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .12"));
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 834K"));
-    w->Vstemp->setValue(835);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.43"));
+    w->Vstemp->setValue(838);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .39"));   // 0.396
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838K"));
+    w->Vstemp->setValue(839);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.16"));   // -0.162
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
-    // The red point at 835 K.
-    EXPECT_TRUE(drawnNear(w->plot, 842, -0.435, QColor(128, 0, 0)));   // radius 7 K
-    EXPECT_TRUE(drawnNear(w->plot, 827, 0.126, QColor(0, 0, 0)));
+    // The red point at 839 K, the black one at 838 K.
+    EXPECT_TRUE(drawnNear(w->plot, 846, -0.162, QColor(128, 0, 0)));   // radius 7 K
+    EXPECT_TRUE(drawnNear(w->plot, 831, 0.396, QColor(0, 0, 0)));
     w->Option3D[1]->setValue(true);
     EXPECT_EQ(w->Vstemp->value(), 298);
-    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-126"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("-687 kJ"));
+    EXPECT_EQ(w->Label10->caption(), QStringLiteral("-225 J/K"));
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-619"));   // -687 + 0.225 × 298 = -619.95
     w->Option3D[4]->setValue(true);
     w->Vstemp->setValue(0);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-29"));
@@ -284,8 +288,11 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
 TEST_F(ThermoWindowTest, BondEnergyBars) {
     bondenrg* w = bondenrg::show();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 0 kJ"));
-    EXPECT_FALSE(w->thermic->isVisible());
+    // It opens with what its bars give: 250 + 250 - 2 × 200 = 100.
+    EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 100. kJ"));
+    EXPECT_TRUE(w->thermic->isVisible());
+    EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
+    EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 200 = 400 kJ"));
     w->aastr->setValue(251);
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 101 kJ"));
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
@@ -295,6 +302,7 @@ TEST_F(ThermoWindowTest, BondEnergyBars) {
     w->totbenrg->setValue(500);
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= -980. kJ"));
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Exothermic"));
+    EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 500 = 1000 kJ"));
     EXPECT_NEAR(leftTwipsOf(w->b3), 4975, 15);
     EXPECT_NEAR(pxToTwips(w->abbond1->height()), 130, 15);
     w->aastr->setValue(500);
@@ -322,6 +330,16 @@ TEST_F(ThermoWindowTest, HeatTransferMoves) {
     w->send->click();
     EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("27.78"));
     EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    // The widest final temperature fits its label and keeps a blank's width from the "=".
+    const QFontMetrics said(w->Label4->font()), value(w->finaltemp->font());
+    const int saidEnd = w->Label4->x() + said.horizontalAdvance(w->Label4->caption());
+    ASSERT_TRUE(w->finaltemp->alignment() & Qt::AlignRight);
+    EXPECT_LE(value.horizontalAdvance(w->finaltemp->caption()), w->finaltemp->width());
+    EXPECT_GE(w->finaltemp->geometry().right() + 1 - value.horizontalAdvance(w->finaltemp->caption()) - saidEnd,
+              said.horizontalAdvance(QLatin1Char(' ')));
+    // Every slot, empty or full, shows its whole border.
+    for (QFrame* f : {static_cast<QFrame*>(w->objchanged), static_cast<QFrame*>(w->final[5]), static_cast<QFrame*>(w->object[3])})
+        EXPECT_EQ(f->frameStyle(), QFrame::Box | QFrame::Plain) << f->objectName().toStdString();
     msgs.clear();
     w->object_Click(3);
     ASSERT_EQ(msgs.size(), 1u);

@@ -179,23 +179,32 @@ QImage periodPicture(int w, int h, int band, const QColor& colour) {
     return img;
 }
 
-// The horizontal brace over the three columns of group VIIIB, its point up.
-QImage groupBrace(int w, int h) {
+// The horizontal brace over the three columns of group VIIIB, its point up, drawn from
+// x = left to x = right inside a picture w by h; the rest stays transparent.
+QImage groupBrace(int w, int h, double left, double right) {
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.6));
-    const double y0 = h - 3, y1 = 4, m = w / 2.0, ym = (y0 + y1) / 2;
+    const double y0 = h - 3, y1 = 4, m = (left + right) / 2, ym = (y0 + y1) / 2;
     QPainterPath path;
-    path.moveTo(2, y0);
-    path.cubicTo(2, ym, 10, ym, 14, ym);
+    path.moveTo(left, y0);
+    path.cubicTo(left, ym, left + 8, ym, left + 12, ym);
     path.lineTo(m - 8, ym);
     path.cubicTo(m - 3, ym, m, y1 + 3, m, y1);
     path.cubicTo(m, y1 + 3, m + 3, ym, m + 8, ym);
-    path.lineTo(w - 14, ym);
-    path.cubicTo(w - 10, ym, w - 2, ym, w - 2, y0);
+    path.lineTo(right - 12, ym);
+    path.cubicTo(right - 8, ym, right, ym, right, y0);
     p.drawPath(path);
     return img;
+}
+
+// The last column of a picture with any ink in it (-1 for none).
+int lastInkedColumn(const QImage& img) {
+    for (int x = img.width() - 1; x >= 0; --x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qAlpha(img.pixel(x, y)) > 0) return x;
+    return -1;
 }
 
 // Electron pair: an up and a down half-arrow across a level line.
@@ -342,7 +351,18 @@ int main(int argc, char** argv) {
     for (const IonSpectrum& ion : kIons) writeSpectrum(dtxt, ion);
 
     // Metallic bonding: sizes are the window's twips at 15 twips a pixel.
-    savePicture(pics, "Picture1.bmp", groupBrace(105, 25), {105, 25});
+    // The brace picture stands at left 3990 twips; the columns of Fe, Co and Ni run from
+    // 3960 to 5415 twips (buttons 495 wide at 480 twips a column), and the label "IB"
+    // begins at 5520. The brace spans the columns and stops short of the label.
+    {
+        const double pictureLeft = 3990 / 15.0, columnsRight = 5415 / 15.0, ibLeft = 5520 / 15.0;
+        const QImage brace = groupBrace(105, 25, 1.5, columnsRight - pictureLeft - 1);
+        if (pictureLeft + lastInkedColumn(brace) + 1 > ibLeft - 2)
+            fail(QStringLiteral("the VIIIB brace reaches the label IB"));
+        if (pictureLeft + lastInkedColumn(brace) + 1 < columnsRight - 3)
+            fail(QStringLiteral("the VIIIB brace stops short of the nickel column"));
+        savePicture(pics, "Picture1.bmp", brace, {105, 25});
+    }
     savePicture(pics, "pm4.bmp", periodPicture(113, 121, 120, QColor(192, 0, 0)), {113, 121});
     savePicture(pics, "pm5.bmp", periodPicture(129, 161, 160, QColor(0, 128, 0)), {129, 161});
     savePicture(pics, "pm6.bmp", periodPicture(121, 201, 200, QColor(0, 0, 128)), {121, 201});

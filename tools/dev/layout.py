@@ -106,12 +106,17 @@ def rewrite(quiet=False):
         with open(full) as fh:
             lines = fh.read().split("\n")
         out = []
+        seen = set()
         for line in lines:
             m = INCLUDE.match(line)
             if m and not m.group(2).startswith("moc_"):
                 target = tree.resolve(path, m.group(2))
                 if target is not None and target != m.group(2):
                     line = m.group(1) + '"' + target + '"' + m.group(3)
+                # A header included twice (two branches merged) is included once.
+                if line.strip() in seen:
+                    continue
+                seen.add(line.strip())
             elif m:
                 # The meta-object code of a header that has moved takes the header's new name.
                 stem = m.group(2)[len("moc_"):-len(".cpp")]

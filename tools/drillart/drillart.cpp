@@ -13,6 +13,7 @@
 
 #include "tools/clipgen/aviwriter.h"
 #include "tools/drillart/reactionscene.h"
+#include "drills/ionicmodel.h"
 
 #include <QDir>
 #include <QFont>
@@ -23,6 +24,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -90,19 +92,32 @@ bool save(const QImage& img, const QString& path) {
 
 const QColor kGrey(192, 192, 192);
 
+// The grey box the ionic-compounds window draws around the formula: 88 x 24 pixels
+// (1320 x 360 twips). The two parts of every compound stand side by side inside it.
+constexpr int kFormulaBoxWidth = 88, kFormulaBoxHeight = 24;
+constexpr int kFormulaHeight = 22;
+
 // A formula picture of the ionic-compounds window: the formula part on the window's
-// grey, as wide as its text, 24 pixels high.
-void formulaPicture(const QString& dir, const QString& file, const QString& markup) {
-    const double px = 16;
+// grey, as wide as its text, 22 pixels high. Returns its width.
+int formulaPicture(const QString& dir, const QString& file, const QString& markup) {
+    const double px = 14;
     const int w = int(std::ceil(markupWidth(markup, px, true))) + 2;
-    QImage img(w, 24, QImage::Format_RGB32);
+    QImage img(w, kFormulaHeight, QImage::Format_RGB32);
     img.fill(kGrey);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    drawMarkup(p, markup, 1, 17, px, true);
+    drawMarkup(p, markup, 1, 15, px, true);
     p.end();
+    // Ink must stay inside the picture: nothing cut at its edges.
+    for (int y = 0; y < img.height(); ++y)
+        for (int x : {0, w - 1})
+            if (img.pixel(x, y) != kGrey.rgb()) fail(file + ": the formula touches the picture's side");
+    for (int x = 0; x < w; ++x)
+        for (int y : {0, kFormulaHeight - 1})
+            if (img.pixel(x, y) != kGrey.rgb()) fail(file + ": the formula touches the picture's top or foot");
     save(img, dir + "/ZVpicts/" + file);
+    return w;
 }
 
 // A column of ion labels beside the option buttons: each centred on its button's row.
@@ -246,12 +261,19 @@ int main(int argc, char** argv) {
         {"NO3.bmp", "NO_3"}, {"NO3-2.bmp", "(NO_3)_2"}, {"NO3-3.bmp", "(NO_3)_3"},
         {"ClO4.bmp", "ClO_4"}, {"ClO4-2.bmp", "(ClO_4)_2"}, {"ClO4-3.bmp", "(ClO_4)_3"},
     };
-    int n = 0;
-    for (const auto& [file, markup] : formulas) {
-        formulaPicture(dir, QString::fromLatin1(file), QString::fromLatin1(markup));
-        ++n;
-    }
-    if (n != 49) fail(QStringLiteral("%1 formula pictures, 49 expected").arg(n));
+    std::map<QString, int> widths;
+    for (const auto& [file, markup] : formulas)
+        widths[QString::fromLatin1(file)] = formulaPicture(dir, QString::fromLatin1(file), QString::fromLatin1(markup));
+    if (widths.size() != 49) fail(QStringLiteral("%1 formula pictures, 49 expected").arg(widths.size()));
+    // Every one of the hundred compounds fits the grey box with a pixel to spare on each side.
+    for (const zv::drills::Ion& c : zv::drills::cations())
+        for (const zv::drills::Ion& a : zv::drills::anions()) {
+            const QString cp = zv::drills::cationPicture(QString::fromLatin1(c.symbol), c.charge, a.charge);
+            const QString ap = zv::drills::anionPicture(QString::fromLatin1(a.symbol), c.charge);
+            if (!widths.count(cp) || !widths.count(ap)) { fail(cp + " or " + ap + ": no such picture"); continue; }
+            if (widths[cp] + widths[ap] > kFormulaBoxWidth - 2 || kFormulaHeight > kFormulaBoxHeight)
+                fail(QString::fromLatin1(c.name) + QString::fromLatin1(a.name) + ": the formula is wider than its box");
+        }
 
     ionColumn(dir + "/ZVpicts/ionic/Image1.bmp", 31, 241, 270,
               {{"NH_4^+", 360}, {"Li^+", 720}, {"Na^+", 1080}, {"Ca^2+", 1440}, {"Ba^2+", 1800},

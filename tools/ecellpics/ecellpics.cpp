@@ -7,7 +7,8 @@
 //   ZVpicts/Agion.bmp ... Znion.bmp                            the electrodes' ions, 57 x 25
 //   ZVpicts/Agrxn.bmp ... Znrxn.bmp                            oxidation at the electrode, 121 x 25
 //   ZVpicts/Agflip.bmp ... Znflip.bmp                          the same half-reaction reversed, 121 x 25
-//   ZVpicts/ecell/cell.bmp                                     the cell drawing, 278 x 240
+//   ZVpicts/ecell/cell.bmp                                     the cell drawing, 278 x 240,
+//                                                              its meter without a needle
 //   ZVpicts/ecell/leftlegend.bmp, rightlegend.bmp              the couples beside the options, 65 x 265, 68 x 264
 //   ZVpicts/ecell/leftarrow.bmp, rightarrow.bmp                arrow templates, 59 x 13
 //
@@ -28,6 +29,7 @@
 // text inside the picture, and no two pictures alike.
 
 #include "tools/common/picturefile.h"
+#include "reactions/ecell/voltmeter.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -43,6 +45,8 @@
 #include <vector>
 
 namespace {
+
+namespace vm = zv::reactions::voltmeter;
 
 using zvtools::sans;
 
@@ -258,7 +262,7 @@ void cellDrawing() {
     QImage img = canvas(278, 240);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double wireY = 44, leftX = 60, rightX = 222, meterX = 165;
+    const double wireY = vm::centreY, leftX = 60, rightX = 222, meterX = vm::centreX;
 
     // Solutions and beakers.
     const QColor solution(205, 225, 255);
@@ -299,21 +303,22 @@ void cellDrawing() {
     // Wire, meter and electrodes.
     p.setPen(QPen(QColor(40, 40, 40), 2));
     p.drawLine(QPointF(leftX, 60), QPointF(leftX, wireY));
-    p.drawLine(QPointF(leftX, wireY), QPointF(meterX - 22, wireY));
-    p.drawLine(QPointF(meterX + 22, wireY), QPointF(rightX, wireY));
+    p.drawLine(QPointF(leftX, wireY), QPointF(meterX - vm::radius, wireY));
+    p.drawLine(QPointF(meterX + vm::radius, wireY), QPointF(rightX, wireY));
     p.drawLine(QPointF(rightX, wireY), QPointF(rightX, 60));
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(250, 250, 235));
-    p.drawEllipse(QPointF(meterX, wireY), 22, 22);
+    p.drawEllipse(QPointF(meterX, wireY), vm::radius, vm::radius);
     p.setPen(QPen(Qt::black, 1));
-    for (int t = 0; t <= 6; ++t) {  // the dial's scale
-        const double a = (150 - 20 * t) * 3.14159265 / 180;
-        p.drawLine(QPointF(meterX + 17 * std::cos(a), wireY - 17 * std::sin(a)),
-                   QPointF(meterX + 20 * std::cos(a), wireY - 20 * std::sin(a)));
+    for (int t = 0; t < vm::marks; ++t) {  // the dial's scale; the window draws the needle
+        const double a = vm::markDegrees(t) * 3.14159265 / 180;
+        p.drawLine(QPointF(meterX + vm::markInner * std::cos(a), wireY - vm::markInner * std::sin(a)),
+                   QPointF(meterX + vm::markOuter * std::cos(a), wireY - vm::markOuter * std::sin(a)));
     }
-    p.setPen(QPen(QColor(180, 0, 0), 2));
-    p.drawLine(QPointF(meterX, wireY + 6), QPointF(meterX + 9, wireY - 14));  // needle
-    centred(p, QRectF(meterX - 10, wireY + 4, 20, 14), QStringLiteral("V"), 11, name);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(vm::pivotX, vm::pivotY), 1.5, 1.5);  // the needle's pivot
+    centred(p, QRectF(meterX - 10, wireY + 8, 20, 14), QStringLiteral("V"), 11, name);  // below the pivot
     QLinearGradient metal(0, 0, 12, 0);
     metal.setColorAt(0, QColor(120, 120, 130));
     metal.setColorAt(0.5, QColor(225, 225, 230));

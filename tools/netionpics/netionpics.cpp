@@ -26,7 +26,10 @@
 // atom; each compound's two ion pictures hold as many ions as the key says and exactly
 // its atoms with no net charge; the precipitate gives none; and the net ionic equation
 // drawn balances in atoms and charge and is ion 0 + ion 3 -> ion 4 in lowest terms.
-// Each picture is read back and checked for its size and for ink inside it.
+// Each picture is read back and checked for its size and for ink inside it. The ion and
+// precipitate pictures, which stand side by side in the drill's ion row, share one type
+// size and one baseline; a charge over a subscript (NO3-, SO4 2-) stands clear of it,
+// which is checked from the pixels.
 
 #include "reactions/netionic/netionmodel.h"
 #include <QDir>
@@ -35,6 +38,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -230,79 +234,164 @@ std::vector<Piece> parse(const QString& m) {
     return out;
 }
 
+// What a markup line occupies: its advance, and the top and bottom of its ink relative to
+// the baseline (y grows downwards, so the top is negative).
+struct Extent {
+    double width = 0, top = 0, bottom = 0;
+};
+// Which pieces a call draws: all of them, or only the lowered or only the raised ones
+// (to check from the pixels that a charge keeps clear of the subscript under it).
+enum class Only { All, Lowered, Raised };
+
+// A charge stands this many pixels clear above the subscript it sits over.
+constexpr double kStackGap = 2;
+
 // Draws (or, with p null, only measures) a markup line with its baseline at y. A
-// superscript right after a subscript stands above it (SO4 2-), as chemistry prints it.
-double drawLine(QPainter* p, const QString& m, double x, double y, const QFont& big) {
+// superscript right after a subscript stands above it (SO4 2-), as chemistry prints it,
+// raised as far as it takes to keep its ink clear of the subscript's.
+Extent drawLine(QPainter* p, const QString& m, double x, double y, const QFont& big, Only only = Only::All) {
     QFont small = big;
     small.setPixelSize(std::max(6, big.pixelSize() * 7 / 10));
-    const QFontMetricsF fb(big), fs(small);
+    // Charges in bold: a minus sign in small type is a single faint row of pixels.
+    QFont charge = small;
+    charge.setBold(true);
+    const QFontMetricsF fb(big), fs(small), fc(charge);
     const double arrowLen = big.pixelSize() * 1.6;
     const double x0 = x;
-    double subStart = -1, subWidth = 0;
+    double subStart = -1, subTop = 0;
+    Extent e;
+    auto ink = [&](const QRectF& r, double base) {
+        if (r.isEmpty()) return;
+        e.top = std::min(e.top, base + r.top());
+        e.bottom = std::max(e.bottom, base + r.bottom());
+    };
+    const bool plain = only == Only::All;
     for (const Piece& pc : parse(m)) {
         if (pc.shift == 2) {
             const double a = x + 5, b = x + 5 + arrowLen, ay = std::round(y - fb.xHeight() / 2) + 0.5;
-            if (p) {
+            if (p && plain) {
                 p->drawLine(QPointF(a, ay), QPointF(b, ay));
                 p->drawLine(QPointF(b, ay), QPointF(b - 4, ay - 3));
                 p->drawLine(QPointF(b, ay), QPointF(b - 4, ay + 3));
             }
+            ink(QRectF(0, ay - y - 3, 1, 6), y);
             x = b + 5;
             subStart = -1;
         } else if (pc.shift == 0) {
-            if (p) {
+            if (p && plain) {
                 p->setFont(big);
                 p->drawText(QPointF(x, y), pc.text);
             }
+            ink(fb.tightBoundingRect(pc.text), y);
             x += fb.horizontalAdvance(pc.text);
             subStart = -1;
         } else if (pc.shift < 0) {
-            if (p) {
+            const double base = y + fs.ascent() * 0.35;
+            if (p && (plain || only == Only::Lowered)) {
                 p->setFont(small);
-                p->drawText(QPointF(x, y + fs.ascent() * 0.35), pc.text);
+                p->drawText(QPointF(x, base), pc.text);
             }
+            const QRectF r = fs.tightBoundingRect(pc.text);
+            ink(r, base);
             subStart = x;
-            subWidth = fs.horizontalAdvance(pc.text);
-            x += subWidth;
+            subTop = base + r.top();
+            x += fs.horizontalAdvance(pc.text);
         } else {
             const double at = subStart >= 0 ? subStart : x;
-            const double w = fs.horizontalAdvance(pc.text);
-            if (p) {
-                p->setFont(small);
-                p->drawText(QPointF(at, y - fb.ascent() * 0.45), pc.text);
+            const double w = fc.horizontalAdvance(pc.text);
+            const QRectF r = fc.tightBoundingRect(pc.text);
+            double base = y - fb.ascent() * 0.45;
+            if (subStart >= 0) base = std::min(base, subTop - kStackGap - r.bottom());
+            if (p && (plain || only == Only::Raised)) {
+                p->setFont(charge);
+                p->drawText(QPointF(at, base), pc.text);
             }
+            ink(r, base);
             x = subStart >= 0 ? std::max(x, at + w) : x + w;
             subStart = -1;
         }
     }
-    return x - x0;
+    e.width = x - x0;
+    return e;
 }
 
-// One line of markup centred in a w by h picture on the drill's grey, at the largest
-// type (up to `maxPx`) that fits; type below 9 pixels would be unreadable and fails.
-QImage formula(const QString& m, int w, int h, int maxPx = 15) {
+// The largest type, up to `maxPx`, in which every markup fits a w by h picture (with a
+// pixel to spare around it); type below 9 pixels would be unreadable and fails.
+int fittingPixels(const QStringList& markups, int w, int h, int maxPx) {
     QFont f(QStringLiteral("Liberation Sans"));
-    int px = maxPx;
-    for (;; --px) {
+    for (int px = maxPx;; --px) {
         f.setPixelSize(px);
-        const QFontMetricsF fm(f);
-        // Room for the superscript above and the subscript below, and for a mark's border.
-        if (drawLine(nullptr, m, 0, 0, f) <= w - 4 && fm.ascent() * 1.25 + fm.descent() <= h - 2) break;
+        bool fits = true;
+        for (const QString& m : markups) {
+            const Extent e = drawLine(nullptr, m, 0, 0, f);
+            fits = fits && e.width <= w - 4 && e.bottom - e.top <= h - 4;
+        }
+        if (fits) return px;
         if (px <= 9) {
-            fail(QStringLiteral("\"%1\" does not fit %2 x %3").arg(m).arg(w).arg(h));
-            break;
+            fail(QStringLiteral("\"%1\" does not fit %2 x %3").arg(markups.join(QStringLiteral("\", \""))).arg(w).arg(h));
+            return px;
         }
     }
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(kGround);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-    const QFontMetricsF fm(f);
-    const double width = drawLine(nullptr, m, 0, 0, f);
-    const double base = std::round((h + fm.ascent() * 0.75 - fm.descent() * 0.5) / 2 + fm.ascent() * 0.1);
-    drawLine(&p, m, std::round((w - width) / 2), base, f);
+}
+
+// The baseline that centres the ink of all the markups in type px on a picture h high.
+double sharedBaseline(const QStringList& markups, int h, int px) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(px);
+    double top = 0, bottom = 0;
+    for (const QString& m : markups) {
+        const Extent e = drawLine(nullptr, m, 0, 0, f);
+        top = std::min(top, e.top);
+        bottom = std::max(bottom, e.bottom);
+    }
+    return std::round((h - (bottom - top)) / 2 - top);
+}
+
+// Ink rows of an image (the rows holding any pixel other than the ground), or none.
+std::pair<int, int> inkRows(const QImage& img, const QColor& ground) {
+    int first = -1, last = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).rgb() != ground.rgb()) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// One line of markup centred across a w by h picture on the drill's grey, in type px on
+// the given baseline. A charge over a subscript is checked from the pixels: a clear row
+// must part them.
+QImage formula(const QString& m, int w, int h, int px, double base) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(px);
+    const double width = drawLine(nullptr, m, 0, 0, f).width;
+    const double left = std::round((w - width) / 2);
+    auto draw = [&](Only only) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(kGround);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::black);
+        drawLine(&p, m, left, base, f, only);
+        return img;
+    };
+    if (m.contains(QStringLiteral("}")) && m.contains(QLatin1Char('_'))) {
+        const auto lowered = inkRows(draw(Only::Lowered), kGround), raised = inkRows(draw(Only::Raised), kGround);
+        if (lowered.first >= 0 && raised.first >= 0 && raised.second >= lowered.first - 1 && raised.first <= lowered.second)
+            fail(QStringLiteral("\"%1\": the charge touches the subscript").arg(m));
+    }
+    const QImage img = draw(Only::All);
+    const auto rows = inkRows(img, kGround);
+    if (rows.first <= 0 || rows.second >= h - 1) fail(QStringLiteral("\"%1\" leaves its %2 x %3 picture").arg(m).arg(w).arg(h));
     return img;
+}
+
+// A picture of its own: the largest type that fits, its ink centred.
+QImage formula(const QString& m, int w, int h, int maxPx = 15) {
+    const int px = fittingPixels({m}, w, h, maxPx);
+    return formula(m, w, h, px, sharedBaseline({m}, h, px));
 }
 
 // The ion row's arrow: black on the grey the window draws around it, no smoothing.
@@ -332,7 +421,7 @@ QImage solubilityTable() {
     head.setBold(true);
     const double left = 4, mid = 318, right = 588;
     auto cellText = [&](const QString& m, double x0, double x1, double top, double height, const QFont& f) {
-        const double w = drawLine(nullptr, m, 0, 0, f);
+        const double w = drawLine(nullptr, m, 0, 0, f).width;
         if (w > x1 - x0 - 8) fail(QStringLiteral("solubility table: \"%1\" is wider than its cell").arg(m));
         const QFontMetricsF fm(f);
         drawLine(&p, m, x0 + 5, std::round(top + (height + fm.ascent() - fm.descent()) / 2), f);
@@ -409,7 +498,16 @@ int main(int argc, char** argv) {
     if (g_failed) return 1;
     const QString pics = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts");
     const QSize ionSize(57, 25), prodSize(59, 33);
-    for (const auto& [name, ion] : kIons) save(pics, name + QStringLiteral(".bmp"), formula(markup(ion), 57, 25), kGround, ionSize);
+    // The ion row: every dissolved ion and every precipitate in one type, on one baseline
+    // (their boxes share a top), so that the row reads as one equation.
+    QStringList ions, prods;
+    for (const auto& [name, ion] : kIons) ions << markup(ion);
+    for (const Reaction& r : kReactions) prods << markup(r.compounds[2]);
+    const int rowPx = std::min(fittingPixels(ions, ionSize.width(), ionSize.height(), 15),
+                               fittingPixels(prods, prodSize.width(), prodSize.height(), 15));
+    const double rowBase = sharedBaseline(ions + prods, ionSize.height(), rowPx);
+    for (const auto& [name, ion] : kIons)
+        save(pics, name + QStringLiteral(".bmp"), formula(markup(ion), ionSize.width(), ionSize.height(), rowPx, rowBase), kGround, ionSize);
     for (int n = 1; n <= 3; ++n) {
         const Reaction& r = kReactions[n - 1];
         QString eq;
@@ -420,7 +518,8 @@ int main(int argc, char** argv) {
             save(pics, QStringLiteral("comp%1%2.bmp").arg(n).arg(k + 1), formula(markup(r.compounds[k]), 72, 25), kGround, QSize(72, 25));
         }
         save(pics, QStringLiteral("ion%1.bmp").arg(n), formula(eq, 409, 33, 16), kGround, QSize(409, 33));
-        save(pics, QStringLiteral("prod%1.bmp").arg(n), formula(markup(r.compounds[2]), 59, 33), kGround, prodSize);
+        save(pics, QStringLiteral("prod%1.bmp").arg(n), formula(markup(r.compounds[2]), prodSize.width(), prodSize.height(), rowPx, rowBase),
+             kGround, prodSize);
         const std::vector<Species> net = netEquation(n);
         save(pics, QStringLiteral("netion%1.bmp").arg(n),
              formula(markup(net[0]) + QStringLiteral(" + ") + markup(net[1]) + QStringLiteral(" -> ") + markup(net[2]), 233, 25),

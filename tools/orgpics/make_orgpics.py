@@ -10,7 +10,10 @@ picture's format from its content), drawn at the pixel size of the control that 
 from RDKit 3D coordinates (ETKDG, then MMFF94 with the torsions held), so every Newman
 projection and ring shape is a real geometry. The script checks what a reader would:
 each depicted molecule has the formula its name says, each product is substrate plus
-reagent, each conformation has the torsion its file stands for.
+reagent, each conformation has the torsion its file stands for, and no label of a
+conformation or an energy curve leaves its picture or runs into another. In an eclipsed
+Newman projection the rear bonds are drawn turned by a few degrees, as textbooks do, so
+that the rear groups are not hidden behind the front ones.
 
 Energy references:
 - Ethane's barrier 12.0 kJ/mol (2.9 kcal/mol; Weiss and Leroi, J. Chem. Phys. 48 (1968) 962;
@@ -223,7 +226,37 @@ def conformer(smiles, torsions, seed=7):
     return mol, np.array(conf.GetPositions())
 
 
+# The conformation picture box of the window, in pixels (design twips / 15).
+CONF_W, CONF_H = px(3120), px(2280)
+SS = 4  # drawn this many times larger, then reduced smoothly
+
+
+def boxes_overlap(a, b, gap=0):
+    return a[0] < b[2] + gap and b[0] < a[2] + gap and a[1] < b[3] + gap and b[1] < a[3] + gap
+
+
+def formula_label(dr, text, font, small):
+    """Width, height and a drawing function of a label whose digits are subscripts (CH3)."""
+    parts = []
+    x = 0
+    for ch in text:
+        f = small if ch.isdigit() else font
+        parts.append((x, ch, f))
+        x += dr.textlength(ch, font=f)
+    asc, desc = font.getmetrics()
+    height = asc + desc // 2
+
+    def draw(cx, cy, colour):
+        left, top = cx - x / 2, cy - height / 2
+        for dx, ch, f in parts:
+            dy = asc * 0.45 if ch.isdigit() else 0
+            dr.text((left + dx, top + dy), ch, fill=colour, font=f)
+    return x, height, draw
+
+
 def newman(smiles, front_ref, front, back, back_ref, angle, name, methyl_atoms=()):
+    """A Newman projection along the C-C bond. In an eclipsed form the rear bonds are drawn
+    turned a little (as textbooks draw them), so that every rear group shows."""
     mol, pos = conformer(smiles, [((front_ref, front, back, back_ref), angle)])
     axis = pos[back] - pos[front]
     axis /= np.linalg.norm(axis)
@@ -234,38 +267,88 @@ def newman(smiles, front_ref, front, back, back_ref, angle, name, methyl_atoms=(
 
     up = flat(pos[front_ref] - pos[front])
     right = np.cross(up, axis)
-    w, h = px(1455), px(1335)
-    img = Image.new("RGB", (w * 4, h * 4), "white")  # drawn large, then reduced smoothly
+    w, h = CONF_W * SS, CONF_H * SS
+    img = Image.new("RGB", (w, h), "white")
     dr = ImageDraw.Draw(img)
-    cx, cy, R, L = w * 2, h * 2, h * 0.6, h * 1.25
-    font = ImageFont.truetype(FONT_BOLD, 44)
+    cx, cy = w / 2, h / 2
+    R, L = h * 0.17, h * 0.33          # circle radius, bond length from the centre
+    label_r = L                        # labels start here and move out until clear
+    font = ImageFont.truetype(FONT_BOLD, 13 * SS)
+    small = ImageFont.truetype(FONT_BOLD, 10 * SS)
+    eclipsed = angle % 120 == 0  # 0, 120, 240: each rear group right behind a front one
+    turn = math.radians(18) if eclipsed else 0.0
 
-    def end(v, length):
+    def direction(v, extra=0.0):
         d = flat(v)
-        return cx + length * np.dot(d, right), cy - length * np.dot(d, up)
+        return math.atan2(np.dot(d, up), np.dot(d, right)) + extra
 
-    def subst(atom_idx, centre):
+    def subst(centre):
         return [n.GetIdx() for n in mol.GetAtomWithIdx(centre).GetNeighbors() if n.GetIdx() not in (front, back)]
 
-    def tag(idx, x, y, colour):
-        if idx in methyl_atoms:
-            dr.ellipse([x - 30, y - 30, x + 30, y + 30], fill=colour)
-            dr.text((x, y), "CH3", fill="black", font=font, anchor="mm")
-        else:
-            dr.text((x, y), "H", fill="black", font=font, anchor="mm")
+    # Labels: (angle, text, colour, front?), spread apart where they would touch.
+    labels = []
+    for n in subst(back):
+        a = direction(pos[n] - pos[back], turn)
+        labels.append([a, "CH3" if n in methyl_atoms else "H", (0, 0, 170) if n in methyl_atoms else "black", False])
+    for n in subst(front):
+        a = direction(pos[n] - pos[front])
+        labels.append([a, "CH3" if n in methyl_atoms else "H", (170, 0, 0) if n in methyl_atoms else "black", True])
+    drawn = [formula_label(dr, t, font, small) for _, t, _, _ in labels]
 
-    for n in subst(back, back):  # back carbon: bonds from the circle's rim
-        x0, y0 = end(pos[n] - pos[back], R)
-        x1, y1 = end(pos[n] - pos[back], L)
-        dr.line([x0, y0, x1, y1], fill="black", width=8)
-        tag(n, *end(pos[n] - pos[back], L + 36), (120, 170, 255))
-    dr.ellipse([cx - R, cy - R, cx + R, cy + R], outline="black", width=8, fill="white")
-    for n in subst(front, front):  # front carbon: bonds from the centre
-        x1, y1 = end(pos[n] - pos[front], L)
-        dr.line([cx, cy, x1, y1], fill="black", width=8)
-        tag(n, *end(pos[n] - pos[front], L + 36), (255, 140, 120))
-    dr.ellipse([cx - 10, cy - 10, cx + 10, cy + 10], fill="black")
-    save(img.resize((w, h), Image.LANCZOS), name)
+    def box(i):
+        a = labels[i][0]
+        tw, th, _ = drawn[i]
+        # The label's centre along its bond, just far enough out that the whole box stays
+        # clear of the bonds' ends (a wide CH3 stands further out than an H).
+        t = label_r
+        while True:
+            x, y = t * math.cos(a), t * math.sin(a)
+            near = math.hypot(max(abs(x) - tw / 2, 0), max(abs(y) - th / 2, 0))
+            if near >= L + 3 * SS:
+                break
+            t += SS
+        return (cx + x - tw / 2, cy - y - th / 2, cx + x + tw / 2, cy - y + th / 2)
+
+    for _ in range(200):
+        moved = False
+        for i in range(len(labels)):
+            for j in range(i + 1, len(labels)):
+                if boxes_overlap(box(i), box(j), gap=2 * SS):
+                    # Turn the two apart around the centre, the front one back, the rear one on.
+                    d = (labels[j][0] - labels[i][0] + math.pi) % (2 * math.pi) - math.pi
+                    step = math.radians(1) * (1 if d >= 0 else -1)
+                    labels[i][0] -= step
+                    labels[j][0] += step
+                    moved = True
+        if not moved:
+            break
+    else:
+        fail(name + ": its labels cannot be set apart")
+
+    def end(a, length):
+        return cx + length * math.cos(a), cy - length * math.sin(a)
+
+    line = 3 * SS
+    for n in subst(back):  # rear carbon: bonds from the circle's rim
+        a = direction(pos[n] - pos[back], turn)
+        dr.line([*end(a, R), *end(a, L)], fill="black", width=line)
+    dr.ellipse([cx - R, cy - R, cx + R, cy + R], outline="black", width=line, fill="white")
+    for n in subst(front):  # front carbon: bonds from the centre
+        a = direction(pos[n] - pos[front])
+        dr.line([cx, cy, *end(a, L)], fill="black", width=line)
+    dr.ellipse([cx - 2 * line, cy - 2 * line, cx + 2 * line, cy + 2 * line], fill="black")
+    boxes = [box(i) for i in range(len(labels))]
+    for i, (b, (_, _, colour, _)) in enumerate(zip(boxes, labels)):
+        if b[0] < 0 or b[1] < 0 or b[2] > w or b[3] > h:
+            fail("%s: label %d leaves the picture" % (name, i))
+        if math.hypot(max(b[0] - cx, 0, cx - b[2]), max(b[1] - cy, 0, cy - b[3])) < R + line:
+            fail("%s: label %d covers the circle" % (name, i))
+        drawn[i][2]((b[0] + b[2]) / 2, (b[1] + b[3]) / 2, colour)
+    for i in range(len(boxes)):
+        for j in range(i + 1, len(boxes)):
+            if boxes_overlap(boxes[i], boxes[j]):
+                fail("%s: labels %d and %d overlap" % (name, i, j))
+    save(img.resize((CONF_W, CONF_H), Image.LANCZOS), name)
 
 
 # Ethane: H2-C0-C1-H5 is the torsion; butane: C0-C1-C2-C3 with the methyls C0 and C3.
@@ -282,9 +365,11 @@ FORMS = {
     "halfchair2.bmp": [0, -15, 45, -60, 45, -15],
     "chair2.bmp": [-t for t in CHAIR],              # the flipped chair
 }
+TILT = math.radians(70)  # seen from the side, a little from above
 
 
-def ring_picture(torsions, name):
+def ring_view(torsions):
+    """The ring's atoms, its hydrogens and a projection seen from the side, a little from above."""
     mol, pos = conformer("C1CCCCC1", list(zip(RING, [float(t) for t in torsions])), seed=11)
     ring = pos[:6]
     centre = ring.mean(axis=0)
@@ -297,19 +382,31 @@ def ring_picture(torsions, name):
     ex -= np.dot(ex, normal) * normal
     ex /= np.linalg.norm(ex)
     ey = np.cross(normal, ex)
-    tilt = math.radians(70)  # seen from the side, a little from above
-    view_up = math.cos(tilt) * ey + math.sin(tilt) * normal
-    w, h = px(1455), px(1335)
-    S = 4
-    img = Image.new("RGB", (w * S, h * S), "white")
+    view_up = math.cos(TILT) * ey + math.sin(TILT) * normal
+    flat = lambda p: (np.dot(p - centre, ex), np.dot(p - centre, view_up))
+    depth = lambda p: np.dot(p - centre, math.sin(TILT) * ey - math.cos(TILT) * normal)
+    return mol, pos, normal, flat, depth
+
+
+VIEWS = {name: ring_view(t) for name, t in FORMS.items()}
+# One scale for all five forms, so that the ring keeps its size as it flips, chosen so the
+# widest form with its hydrogens fits the picture with a margin.
+_reach_x = max(abs(v[3](p)[0]) for v in VIEWS.values() for p in v[1])
+_reach_y = max(abs(v[3](p)[1]) for v in VIEWS.values() for p in v[1])
+RING_MARGIN = 8  # pixels
+RING_SCALE = min((CONF_W / 2 - RING_MARGIN) / _reach_x, (CONF_H / 2 - RING_MARGIN) / _reach_y)
+
+
+def ring_picture(name):
+    mol, pos, normal, flat, depth = VIEWS[name]
+    w, h = CONF_W * SS, CONF_H * SS
+    img = Image.new("RGB", (w, h), "white")
     dr = ImageDraw.Draw(img)
-    scale = w * S / 4.6
 
     def project(p):
-        v = p - centre
-        return w * S / 2 + scale * np.dot(v, ex), h * S / 2 - scale * np.dot(v, view_up)
+        x, y = flat(p)
+        return w / 2 + RING_SCALE * SS * x, h / 2 - RING_SCALE * SS * y
 
-    depth = lambda p: np.dot(p - centre, math.sin(tilt) * ey - math.cos(tilt) * normal)
     bonds = [(i, (i + 1) % 6) for i in range(6)]
     hs = [(n.GetIdx(), at) for at in range(6) for n in mol.GetAtomWithIdx(at).GetNeighbors() if n.GetSymbol() == "H"]
     # The hydrogen on carbon 0 that points up from the ring in the first chair is marked red,
@@ -317,20 +414,23 @@ def ring_picture(torsions, name):
     marked = max((hi for hi, at in hs if at == 0), key=lambda hi: np.dot(pos[hi] - pos[0], normal))
     items = [(depth((pos[a] + pos[b]) / 2), "C", a, b) for a, b in bonds] + \
             [(depth((pos[hi] + pos[at]) / 2), "H", hi, at) for hi, at in hs]
+    dot = 3 * SS
     for _, kind, a, b in sorted(items, key=lambda t: t[0]):
         (x0, y0), (x1, y1) = project(pos[a]), project(pos[b])
+        for x, y in ((x0, y0), (x1, y1)):
+            if not (dot <= x <= w - dot and dot <= y <= h - dot):
+                fail(name + ": the ring leaves the picture")
         if kind == "C":
-            dr.line([x0, y0, x1, y1], fill="black", width=14)
+            dr.line([x0, y0, x1, y1], fill="black", width=4 * SS)
         else:
-            colour = (220, 0, 0) if a == marked else (150, 150, 150)
-            dr.line([x0, y0, x1, y1], fill=colour, width=6)
-            dr.ellipse([x0 - 12, y0 - 12, x0 + 12, y0 + 12], fill=colour)
-    save(img.resize((w, h), Image.LANCZOS), name)
-    return np.dot(pos[marked] - pos[0], normal)
+            colour = (220, 0, 0) if a == marked else (130, 130, 130)
+            dr.line([x0, y0, x1, y1], fill=colour, width=2 * SS)
+            dr.ellipse([x0 - dot, y0 - dot, x0 + dot, y0 + dot], fill=colour)
+    save(img.resize((CONF_W, CONF_H), Image.LANCZOS), name)
 
 
-for name, tors in FORMS.items():
-    ring_picture(tors, name)
+for name in FORMS:
+    ring_picture(name)
 
 
 # ---- potential-energy curves -----------------------------------------------------------------
@@ -344,19 +444,35 @@ def plot(name, xs, ys, xlabel, ticks, marks, ymax):
     l, r, t, b = 70 * S, (w - 20) * S, 30 * S, (h - 55) * S
     X = lambda x: l + (x - xs[0]) / (xs[-1] - xs[0]) * (r - l)
     Y = lambda y: b - y / ymax * (b - t)
+    texts = []
+
+    def text(xy, s, font, anchor, fill="black", halo=0):
+        box = dr.textbbox(xy, s, font=font, anchor=anchor, stroke_width=halo)
+        if box[0] < 0 or box[1] < 0 or box[2] > w * S or box[3] > h * S:
+            fail("%s: \"%s\" leaves the picture" % (name, s))
+        for other, o in texts:
+            if boxes_overlap(box, o):
+                fail("%s: \"%s\" runs into \"%s\"" % (name, s, other))
+        texts.append((s, box))
+        dr.text(xy, s, fill=fill, font=font, anchor=anchor, stroke_width=halo, stroke_fill="white")
+
     dr.line([l, t, l, b, r, b], fill="black", width=2 * S)
     for v in range(0, int(ymax) + 1, 5):
         dr.line([l - 6 * S, Y(v), l, Y(v)], fill="black", width=S)
-        dr.text((l - 10 * S, Y(v)), str(v), fill="black", font=f, anchor="rm")
-    for x, text in ticks:
+        text((l - 10 * S, Y(v)), str(v), f, "rm")
+    for x, s in ticks:
         dr.line([X(x), b, X(x), b + 6 * S], fill="black", width=S)
-        dr.text((X(x), b + 9 * S), text, fill="black", font=f, anchor="mt")
-    dr.text(((l + r) / 2, b + 30 * S), xlabel, fill="black", font=fb, anchor="mt")
-    dr.text((8 * S, t - 22 * S), "Energy (kJ/mol)", fill="black", font=fb)
+        text((X(x), b + 9 * S), s, f, "mt")
+    text(((l + r) / 2, b + 30 * S), xlabel, fb, "mt")
+    text((8 * S, t - 22 * S), "Energy (kJ/mol)", fb, "la")
     dr.line([(X(x), Y(y)) for x, y in zip(xs, ys)], fill=(0, 0, 200), width=3 * S)
-    for x, y, text in marks:
+    for x, y, s in marks:
         dr.ellipse([X(x) - 5 * S, Y(y) - 5 * S, X(x) + 5 * S, Y(y) + 5 * S], fill=(200, 0, 0))
-        dr.text((X(x), Y(y) - 9 * S), text, fill=(200, 0, 0), font=f, anchor="mb")
+        # The names of the first and last points stand inside the axes, not across their ends.
+        anchor = "lb" if x == xs[0] else "rb" if x == xs[-1] else "mb"
+        shift = -5 * S if x == xs[0] else 5 * S if x == xs[-1] else 0
+        # A white halo keeps a name readable where the curve runs behind it.
+        text((X(x) - shift, Y(y) - 9 * S), s, f, anchor, fill=(200, 0, 0), halo=2 * S)
     save(img.resize((w, h), Image.LANCZOS), name)
 
 

@@ -6,7 +6,8 @@
 //   ZVpicts/radio/u238.bmp   238 U      ZVpicts/radio/u235.bmp   235 U
 //   ZVpicts/radio/th232.bmp  232 Th     ZVpicts/radio/k40.bmp    40 K
 // each the mass number raised before the element's symbol, both in red, as nuclide
-// symbols are written (IUPAC: the mass number as a left superscript).
+// symbols are written (IUPAC: the mass number as a left superscript); flush left and
+// centred from top to bottom, so that each stands level with and close to its button.
 //
 // Each picture is checked as a person would look at it: the right size, red ink on a
 // white ground, and the whole symbol inside the picture.
@@ -18,7 +19,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -47,9 +51,11 @@ void symbol(const QString& root, const QString& file, const QString& mass, const
     p.setPen(kInk);
     const QFont big = font(22), small = font(12);
     const QFontMetricsF fb(big), fs(small);
+    // Flush left, a few pixels in, so that the symbol stands right beside its option
+    // button; centred from top to bottom, level with the button's circle.
     const double width = fs.horizontalAdvance(mass) + 1 + fb.horizontalAdvance(element);
-    const double x = (kWidth - width) / 2, base = 27;
-    if (x < 1) fault(file + ": the symbol is wider than its picture");
+    const double x = 3, base = std::round((kHeight + fb.capHeight()) / 2);
+    if (x + width > kWidth - 1) fault(file + ": the symbol is wider than its picture");
     p.setFont(small);
     p.drawText(QPointF(x, base - fb.capHeight() + fs.capHeight()), mass);  // raised to the symbol's cap line
     p.setFont(big);
@@ -69,6 +75,15 @@ void symbol(const QString& root, const QString& file, const QString& mass, const
             }
         }
     if (red < 40) fault(file + ": too little red ink");
+    // The ink's middle row is the picture's, within a pixel.
+    int top = kHeight, bottom = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int xx = 0; xx < kWidth; ++xx)
+            if (img.pixelColor(xx, y).red() - img.pixelColor(xx, y).green() > 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (std::abs(top + bottom + 1 - kHeight) > 2) fault(file + ": the symbol is not centred from top to bottom");
     const QString path = root + QStringLiteral("/ZVpicts/radio/") + file;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!img.save(path, "PNG")) fault(QStringLiteral("cannot write ") + path);

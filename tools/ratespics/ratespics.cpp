@@ -108,19 +108,31 @@ void degreeCelsius() {
     save(img, QStringLiteral("degc.bmp"), QSize(18, 17));
 }
 
-// An arrow pointing up the energy scale, with a bold E beside it.
+// An arrow pointing up the energy scale, with a bold E beside it. The window stands the
+// beaker over this picture's lower part (from row 64 down, where the beaker's right wall
+// lies under the shaft's column): the arrow ends above it, or the beaker's corner would
+// be hidden and its liquid seem to run over the wall.
+constexpr int kBeakerTop = 64;
 void energyAxis() {
     QImage img = canvas(27, 93);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(19, 91), QPointF(19, 12));
+    p.drawLine(QPointF(19, kBeakerTop - 6), QPointF(19, 12));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(QPolygonF({QPointF(19, 1), QPointF(25, 14), QPointF(13, 14)}));
     p.setPen(Qt::black);
     text(p, img, QStringLiteral("eaxis.bmp"), QPointF(1, 52), QStringLiteral("E"), sans(14, true));
     p.end();
+    const QColor ground = img.pixelColor(0, img.height() - 1);
+    for (int y = kBeakerTop - 2; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != ground) {
+                fault(QStringLiteral("eaxis.bmp: ink where the beaker stands"));
+                y = img.height();
+                break;
+            }
     save(img, QStringLiteral("eaxis.bmp"), QSize(27, 93));
 }
 

@@ -6,6 +6,7 @@
 #include "app/registerall.h"
 #include "platform/datapaths.h"
 #include "shell/shared.h"
+#include "platform/fonts.h"
 #include <QDir>
 #include <QApplication>
 #include <QDir>

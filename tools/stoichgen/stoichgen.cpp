@@ -12,9 +12,12 @@
 //                                 each with an arrow, one beside each reaction button
 //
 // Sources: the equations are standard textbook reactions (precipitations from the
-// solubility rules, complete combustions of hydrocarbons and ethanol, single-replacement,
-// thermite and carbon reductions, and neutralisations), each balanced here and checked
-// atom for atom before anything is written. Molar masses are the sums of the IUPAC
+// solubility rules, complete combustions of hydrocarbons, ethanol and carbon monoxide,
+// single-replacement reactions, the thermite reaction, the reduction of iron(III) oxide
+// by carbon to iron and carbon monoxide as in the blast furnace, and neutralisations),
+// each balanced here and checked atom for atom before anything is written. Which
+// reactant is added and which fixed is chosen so that the window's plot shows its bend,
+// and checked too (checkBend). Molar masses are the sums of the IUPAC
 // standard atomic weights that the program itself reads (dtxt/atweight.dt), parsed with
 // the program's own formula parser. The files are read back through the field reader.
 
@@ -32,6 +35,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -51,6 +55,8 @@ struct Set {
     Equation eq[5];
 };
 
+// In each equation the added reactant is the one whose amount for the default 20 g of the
+// other puts the bend of the plot well inside its 0 to 200 g range (see checkBend).
 const Set kSets[4] = {
     {"stoic1.dt", "precip.bmp",
      {{{1, "AgNO3"}, {1, "NaCl"}, {1, "AgCl"}, {1, "NaNO3"}},
@@ -59,22 +65,22 @@ const Set kSets[4] = {
       {{1, "FeCl3"}, {3, "NaOH"}, {1, "Fe(OH)3"}, {3, "NaCl"}},
       {{1, "FeCl2"}, {1, "Na2S"}, {1, "FeS"}, {2, "NaCl"}}}},
     {"stoic2.dt", "combustion.bmp",
-     {{{1, "CH4"}, {2, "O2"}, {1, "CO2"}, {2, "H2O"}},
-      {{1, "C3H8"}, {5, "O2"}, {3, "CO2"}, {4, "H2O"}},
-      {{2, "C8H18"}, {25, "O2"}, {16, "CO2"}, {18, "H2O"}},
-      {{1, "C2H5OH"}, {3, "O2"}, {2, "CO2"}, {3, "H2O"}},
-      {{2, "H2"}, {1, "O2"}, {2, "H2O"}, {0, ""}}}},
+     {{{2, "O2"}, {1, "CH4"}, {1, "CO2"}, {2, "H2O"}},
+      {{5, "O2"}, {1, "C3H8"}, {3, "CO2"}, {4, "H2O"}},
+      {{25, "O2"}, {2, "C8H18"}, {16, "CO2"}, {18, "H2O"}},
+      {{3, "O2"}, {1, "C2H5OH"}, {2, "CO2"}, {3, "H2O"}},
+      {{2, "CO"}, {1, "O2"}, {2, "CO2"}, {0, ""}}}},
     {"stoic3.dt", "redox.bmp",
-     {{{1, "Zn"}, {1, "CuSO4"}, {1, "Cu"}, {1, "ZnSO4"}},
-      {{2, "Fe2O3"}, {3, "C"}, {4, "Fe"}, {3, "CO2"}},
-      {{1, "Cu"}, {2, "AgNO3"}, {2, "Ag"}, {1, "Cu(NO3)2"}},
-      {{2, "Al"}, {1, "Fe2O3"}, {2, "Fe"}, {1, "Al2O3"}},
-      {{2, "Na"}, {1, "Cl2"}, {2, "NaCl"}, {0, ""}}}},
+     {{{1, "CuSO4"}, {1, "Zn"}, {1, "Cu"}, {1, "ZnSO4"}},
+      {{1, "Fe2O3"}, {3, "C"}, {2, "Fe"}, {3, "CO"}},
+      {{2, "AgNO3"}, {1, "Cu"}, {2, "Ag"}, {1, "Cu(NO3)2"}},
+      {{1, "Fe2O3"}, {2, "Al"}, {2, "Fe"}, {1, "Al2O3"}},
+      {{1, "Cl2"}, {2, "Na"}, {2, "NaCl"}, {0, ""}}}},
     {"stoic4.dt", "acid.bmp",
-     {{{1, "HCl"}, {1, "NaOH"}, {1, "NaCl"}, {1, "H2O"}},
+     {{{1, "NaOH"}, {1, "HCl"}, {1, "NaCl"}, {1, "H2O"}},
       {{1, "H2SO4"}, {2, "NaOH"}, {1, "Na2SO4"}, {2, "H2O"}},
       {{2, "HNO3"}, {1, "Ca(OH)2"}, {1, "Ca(NO3)2"}, {2, "H2O"}},
-      {{1, "H3PO4"}, {3, "KOH"}, {1, "K3PO4"}, {3, "H2O"}},
+      {{3, "KOH"}, {1, "H3PO4"}, {1, "K3PO4"}, {3, "H2O"}},
       {{1, "HCl"}, {1, "NH3"}, {1, "NH4Cl"}, {0, ""}}}},
 };
 
@@ -119,6 +125,25 @@ QString molarMass(const Term& t) {
     return QString::asprintf("%.2f", parsed(t.formula).formulaWeight);
 }
 
+// What the window promises: the product grows with each addition until the fixed
+// reactant runs out, then stays flat. With the default 20 g fixed, the bend must come
+// after the second 10-g addition and before the last two (20 to 180 g added), so that
+// the plot shows both the rising and the flat line; and for every fixed amount (20, 40,
+// 60 g) product 1 must stay within the plot's 200 g, so that no dot leaves it.
+void checkBend(const Equation& q) {
+    const auto mass = [](const Term& t) { return t.coefficient * molarMass(t).toDouble(); };  // as the window reads it
+    const double added = mass(q.added), fixed = mass(q.fixed), product = mass(q.product1);
+    const QString name = QStringLiteral("%1 + %2").arg(QLatin1String(q.added.formula), QLatin1String(q.fixed.formula));
+    const double bend = 20 * added / fixed;  // grams added when both run out together
+    if (bend < 20 || bend > 180)
+        fault(QStringLiteral("%1: with 20 g fixed the plot bends at %2 g added, outside 20 to 180 g").arg(name).arg(bend, 0, 'f', 1));
+    for (const double grams : {20.0, 40.0, 60.0}) {
+        const double most = std::min(200 / added, grams / fixed) * product;
+        if (most > 200)
+            fault(QStringLiteral("%1: with %2 g fixed product 1 reaches %3 g, above the plot").arg(name).arg(grams).arg(most, 0, 'f', 1));
+    }
+}
+
 QString fields(const Term& t) {
     return QStringLiteral("%1,\"%2\",%3").arg(t.coefficient).arg(QLatin1String(t.formula), molarMass(t));
 }
@@ -127,6 +152,7 @@ void writeTable(const QString& root, const Set& s) {
     QString text;
     for (const Equation& q : s.eq) {
         checkBalanced(q);
+        checkBend(q);
         text += QStringList{fields(q.added), fields(q.fixed), fields(q.product1), fields(q.product2)}.join(QLatin1Char(','));
         text += QStringLiteral("\r\n");
     }

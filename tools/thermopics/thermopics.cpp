@@ -7,7 +7,7 @@
 //   ZVpicts/thermo/shelf0..5.bmp    the same objects as the shelf shows them (53 x 53)
 //   ZVpicts/thermo/wood, copper, glasscube, bunsen, finaloc   specific heat
 //   ZVpicts/thermo/calorimeter, bomb, degc                   bomb calorimeter
-//   ZVpicts/thermo/gibbsrxn, kjmol                           Gibbs energy
+//   ZVpicts/thermo/gibbsrxn, kjmol (the unit kJ)             Gibbs energy
 //   ZVpicts/thermo/balla, ballb, plus, arrow, dh             bond energy
 //
 // Each picture is checked as a person would look at it: the right size, not blank, and
@@ -313,7 +313,8 @@ int main(int argc, char** argv) {
     textPicture(QStringLiteral("degc.bmp"), QStringLiteral("\u00b0C"), 22, 18, sans(13, true), Qt::black);
 
     gibbsReactions();
-    textPicture(QStringLiteral("kjmol.bmp"), QStringLiteral("kJ/mol"), 52, 18, sans(12, true), Qt::black,
+    // The unit of dG: kJ, as dH beside it (for the reaction as written).
+    textPicture(QStringLiteral("kjmol.bmp"), QStringLiteral("kJ"), 24, 18, sans(12, true), Qt::black,
                 QColor(192, 192, 192));
 
     ball(QStringLiteral("balla.bmp"), QColor(0, 0, 255));

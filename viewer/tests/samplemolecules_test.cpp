@@ -1,6 +1,7 @@
 // Every sample structure file read through the real reader: its bond lengths agree with
-// the optimised structures its generator wrote them from, and the molecules look as
-// chemistry says they should (a cyclohexane chair, the atoms of cholesterol).
+// the structures its generator wrote them from and with the measured gas-phase geometries,
+// and the molecules look as chemistry says they should (a cyclohexane chair, the atoms of
+// cholesterol).
 #include "platform/datapaths.h"
 #include "platform/fieldfile.h"
 #include "viewer/moleculemodel.h"
@@ -64,6 +65,52 @@ TEST(SampleMolecules, BondLengthsReadBackWithinAThousandthOfAnAngstrom) {
         m.centreMolecule();
         EXPECT_LT(std::fabs(m.xCentre) + std::fabs(m.yCentre) + std::fabs(m.zCentre), 1e-3);
     }
+}
+
+// Gas-phase experimental bond lengths (NIST CCCBDB and the gas-phase studies the generator
+// names): every bond of these samples, found by its two elements and its order (0: any),
+// lies within 0.02 angstrom of the measured length.
+TEST(SampleMolecules, BondLengthsAreTheMeasuredGasPhaseOnes) {
+    struct Kind { const char* first; const char* second; int order; double length; };
+    struct Sample { const char* file; std::vector<Kind> kinds; };
+    const Sample samples[] = {
+        {"water.txt", {{"O", "H", 1, 0.958}}},
+        {"ammonia.txt", {{"N", "H", 1, 1.012}}},
+        {"methane.txt", {{"C", "H", 1, 1.087}}},
+        {"co2.txt", {{"C", "O", 2, 1.160}}},
+        {"ethyne.txt", {{"C", "C", 3, 1.203}, {"C", "H", 1, 1.063}}},
+        {"ethanol.txt", {{"C", "C", 1, 1.512}, {"C", "O", 1, 1.431}, {"O", "H", 1, 0.971}, {"C", "H", 1, 1.09}}},
+        {"aceticacid.txt",
+         {{"C", "C", 1, 1.520}, {"C", "O", 2, 1.214}, {"C", "O", 1, 1.364}, {"C", "H", 1, 1.10}, {"O", "H", 1, 0.97}}},
+        {"glycine.txt",
+         {{"C", "C", 1, 1.526}, {"C", "N", 1, 1.467}, {"C", "O", 2, 1.205}, {"C", "O", 1, 1.355}, {"C", "H", 1, 1.081},
+          {"N", "H", 1, 1.001}, {"O", "H", 1, 0.966}}},
+        {"ch2cl2.txt", {{"C", "Cl", 1, 1.765}, {"C", "H", 1, 1.087}}},
+        {"cf4.txt", {{"C", "F", 1, 1.315}}},
+        {"ch3br.txt", {{"C", "Br", 1, 1.934}, {"C", "H", 1, 1.082}}},
+        {"benzene.txt", {{"C", "C", 0, 1.397}, {"C", "H", 1, 1.084}}},
+        {"cyclohex.txt", {{"C", "C", 1, 1.526}, {"C", "H", 1, 1.095}}},
+        {"thiophene.txt", {{"C", "S", 1, 1.714}, {"C", "C", 2, 1.370}, {"C", "C", 1, 1.423}, {"C", "H", 1, 1.08}}},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const MoleculeModel m = loaded(QString::fromLatin1(sample.file));
+        ASSERT_GT(m.bondCount, 0);
+        for (int b = 1; b <= m.bondCount; ++b) {
+            const int i = m.bonds[b][1], j = m.bonds[b][2], order = m.bonds[b][0];
+            const Kind* kind = nullptr;
+            for (const Kind& k : sample.kinds) {
+                const bool pair = (m.atomLabel[i] == QLatin1String(k.first) && m.atomLabel[j] == QLatin1String(k.second)) ||
+                                  (m.atomLabel[j] == QLatin1String(k.first) && m.atomLabel[i] == QLatin1String(k.second));
+                if (pair && (k.order == 0 || k.order == order)) kind = &k;
+            }
+            ASSERT_NE(kind, nullptr) << "bond " << b << " has no measured length";
+            EXPECT_NEAR(m.distance(i, j), kind->length, 0.02) << "bond " << b;
+        }
+    }
+    // The two the force field had worst: carbon dioxide (1.405) and CF4 (1.343).
+    EXPECT_NEAR(loaded(QStringLiteral("co2.txt")).distance(1, 2), 1.160, 0.002);
+    EXPECT_NEAR(loaded(QStringLiteral("cf4.txt")).distance(1, 2), 1.315, 0.002);
 }
 
 TEST(SampleMolecules, ChemistryLooksRight) {

@@ -9,7 +9,6 @@
 #include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -173,6 +172,49 @@ TEST_F(ViewerTest, QueryModeMeasures) {
     EXPECT_TRUE(r->query->value());
 }
 
+// Two atoms, the oxygen farther from the eye, turned by nothing: the stick lies under the
+// far ball as under the near one, and a label over bare lines keeps its letters clear.
+TEST_F(ViewerTest, SticksLieUnderTheBallsAndLabelsStayClear) {
+    auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    molplot* p = w->plot;
+    rotator* r = w->panel;
+    Structure s;
+    s.name = QStringLiteral("pair");
+    s.atomCount = 2;
+    s.bondCount = 1;
+    s.label[1] = QStringLiteral("C");
+    s.label[2] = QStringLiteral("O");
+    s.x[2] = 1.2f;
+    s.z[2] = 1.0f;  // the larger depth: drawn first
+    s.bonds[1] = {1, 1, 2};
+    chosen = writeFile(QStringLiteral("pair.txt"), writeStructure(s));
+    QTest::mouseClick(r->fileget, Qt::LeftButton);
+    ASSERT_EQ(model().atomCount, 2);
+    // A release without a move draws the balls and sticks at the angles the load kept (0).
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(0, 0));
+    p->Form_MouseMove(1, 0, 0);
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(0, 0));
+    ASSERT_GT(model().atomZ[2], model().atomZ[1]);
+    const QColor line = p->foreColor;
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        EXPECT_NE(at(p, atomPixel(k)), line);  // the ball's own colour at its centre
+        EXPECT_NE(at(p, atomPixel(k)), kBackground);
+    }
+    // The stick is there between the balls.
+    EXPECT_EQ(at(p, (atomPixel(1) + atomPixel(2)) / 2), line);
+
+    // Query mode: bonds by order, then the labels, each on a patch of the background. In
+    // the carbon's label the bond would cross the open middle of its "C".
+    r->alab->setValue(1);
+    QTest::mouseClick(r->query, Qt::LeftButton);
+    const QPoint c = atomPixel(1);
+    const int right = int(model().screenX[1] + kLabelX + p->textWidth(QStringLiteral("C")));
+    EXPECT_EQ(at(p, QPoint(right - 2, c.y())), kBackground);
+    EXPECT_EQ(at(p, QPoint(right + 4, c.y())), line);  // the bond beyond the label
+}
+
 TEST_F(ViewerTest, LoadsAFileAndKeepsTheMoleculeOnAFault) {
     auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
     ASSERT_NE(w, nullptr);
@@ -300,25 +342,27 @@ TEST_F(ViewerTest, MenuOpensTheViewer) {
     MDIForm1::existing()->mnuExit_Click();
     flush();
 
-    // Area 0 (and its label) disable the menu; closing the viewer leaves it disabled.
+    // Area 0 (and its label) disable the menu while the viewer is open; closing the viewer,
+    // by its exit or its close box, makes the menu usable again.
     old->setEnabled(false);
     m->menuselect_Click(0);
     EXPECT_NE(MDIForm1::existing(), nullptr);
     EXPECT_FALSE(m->isEnabled());
     MDIForm1::existing()->mnuExit_Click();
     flush();
-    EXPECT_FALSE(m->isEnabled());
+    EXPECT_TRUE(m->isEnabled());
     EXPECT_TRUE(old->isEnabled());
-    m->setEnabled(true);
     QTest::mouseClick(m->Label1, Qt::LeftButton);
     EXPECT_NE(MDIForm1::existing(), nullptr);
     EXPECT_FALSE(m->isEnabled());
-    MDIForm1::existing()->mnuExit_Click();
+    MDIForm1::existing()->close();
     flush();
+    EXPECT_TRUE(m->isEnabled());
 
-    // The last area: the main menu, and this menu is gone.
-    m->setEnabled(true);
-    m->menuselect_Click(7);
+    // Its "Main Menu" then answers a click: the main menu, and this menu is gone.
+    QWidget* canvas = m->findChild<QWidget*>(QStringLiteral("menuselect"));
+    ASSERT_NE(canvas, nullptr);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, m->areaCenter(7));
     flush();
     EXPECT_EQ(molecular::existing(), nullptr);
     EXPECT_NE(Forms::existing(QStringLiteral("Zelvarin")), nullptr);

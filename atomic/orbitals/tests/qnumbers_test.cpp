@@ -33,16 +33,32 @@ TEST_F(QNumbersWindow, ClickingBoxesMovesTheOnePanel) {
     EXPECT_EQ(w->nlabel2->text(), "n = 1");
     EXPECT_EQ(w->nlabel3->text(), "l = 0");
     EXPECT_EQ(w->nlabel4->text(), "= 0");
-    EXPECT_EQ(w->nlabel->pos(), QPoint(107, 252));  // (1605, 3785) twips
+    // 1s's own name lies under the box and nothing stands right of it: the panel goes there.
+    EXPECT_EQ(w->nlabel->pos(), QPoint(w->orbit[1]->geometry().right() + 4, w->orbit[1]->y()));
     QTest::mouseClick(w->orbit[12], Qt::LeftButton);  // 3d, m = 0 in the middle
     snapshot(w, "qnumbers");
     EXPECT_EQ(w->nlabel2->text(), "n = 3");
     EXPECT_EQ(w->nlabel3->text(), "l = 2");
     EXPECT_EQ(w->nlabel4->text(), "= 0");
-    EXPECT_EQ(w->nlabel->pos(), QPoint((4125 + 45) / 15, (1320 + 320) / 15));
+    // Beside the middle 3d box, below and right, the panel would cover the name "3d".
+    EXPECT_GT(w->nlabel->y(), w->findChild<zv::Label*>("Label8")->geometry().bottom());
     w->orbit_Click(24);  // first 4f box
     EXPECT_EQ(w->nlabel4->text(), "=-3");
     EXPECT_EQ(w->findChildren<QFrame*>("nlabel").size(), 1);
+}
+
+TEST_F(QNumbersWindow, ThePanelStaysBesideItsBoxAndHidesNoName) {
+    qnumbers* w = qnumbers::show();
+    ASSERT_NE(w, nullptr);
+    const QList<zv::Label*> names = w->client()->findChildren<zv::Label*>(Qt::FindDirectChildrenOnly);
+    for (int k = 1; k <= qnum::kBoxes; ++k) {
+        w->orbit_Click(int16_t(k));
+        const QRect panel = w->nlabel->geometry();
+        EXPECT_TRUE(w->client()->rect().contains(panel)) << "box " << k;
+        EXPECT_TRUE(panel.adjusted(-20, -20, 20, 20).intersects(w->orbit[size_t(k)]->geometry())) << "box " << k;
+        for (const zv::Label* l : names)
+            EXPECT_FALSE(l->geometry().intersects(panel)) << "box " << k << " hides " << l->text().toStdString();
+    }
 }
 
 TEST_F(QNumbersWindow, ExitReturnsToTheMenu) {

@@ -233,7 +233,9 @@ TEST(BondLengthModel, AxesOfTheStartingRange) {
     EXPECT_DOUBLE_EQ(a.lines[1].y2, 37.5);
     ASSERT_EQ(a.texts.size(), 16u);
     EXPECT_EQ(a.texts[0].text, "-1.97E+04");  // -7.5 x 2625.5 = -19691.25
-    EXPECT_DOUBLE_EQ(a.texts[0].x, -0.9);
+    EXPECT_DOUBLE_EQ(a.texts[0].x, -0.1);  // ends at the tick's outer end
+    EXPECT_EQ(a.texts[0].anchor, Anchor::RightMiddle);
+    EXPECT_EQ(a.texts[11].anchor, Anchor::TopLeft);
     EXPECT_EQ(a.texts[11].text, "0.00");
     EXPECT_EQ(a.texts[15].text, "2.00");
     EXPECT_NEAR(a.texts[13].x, 1 / 0.52918, 1e-12);

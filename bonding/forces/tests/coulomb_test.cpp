@@ -26,6 +26,26 @@ bool samePicture(const QLabel* l, const QString& name) {
            loadPicture(name).convertToFormat(QImage::Format_ARGB32);
 }
 void click(QLabel* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); }
+// A charge label beside its ion: level with it, clear of the sphere, on the given side.
+void expectBeside(const QWidget* label, const QWidget* ion, bool right) {
+    const QRect l = label->geometry(), i = ion->geometry();
+    EXPECT_FALSE(l.intersects(i)) << label->objectName().toStdString();
+    EXPECT_TRUE(l.top() < i.bottom() && l.bottom() > i.top()) << label->objectName().toStdString();
+    if (right) EXPECT_GE(l.left(), i.right()) << label->objectName().toStdString();
+    else EXPECT_LE(l.right(), i.left()) << label->objectName().toStdString();
+    EXPECT_GE(l.left(), 0);
+    EXPECT_LE(l.right(), label->parentWidget()->width());
+}
+// Dark pixels of the drawing that no ion picture covers.
+int inkBesideTheIons(coulomb* w) {
+    const QImage& img = w->Picture1->image();
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128 && !w->center->geometry().contains(x, y) && !w->mobile->geometry().contains(x, y))
+                ++ink;
+    return ink;
+}
 } // namespace
 
 TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
@@ -52,6 +72,30 @@ TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
         ink += c.lightness() < 128;
     }
     EXPECT_GT(ink, 10);
+    // Both charges read beside their spheres, on the side the design gives (left).
+    expectBeside(w->lblCenter, w->center, false);
+    expectBeside(w->lblmobile, w->mobile, false);
+    // The window stands where it was designed to, not in the middle of the screen.
+    EXPECT_DOUBLE_EQ(w->leftTwips(), 3615);
+    EXPECT_DOUBLE_EQ(w->topTwips(), 3570);
+}
+
+TEST_F(ForceWindowTest, CoulombArrowsShowAtEveryDistance) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    // 5 angstrom (150 units, 3 by 4) below and right of the stationary ion, and the far
+    // corner; each arrow is about ten pixels long, all of it beside the spheres.
+    struct Case { double x, y; };
+    for (const Case c : {Case{cm::centreX + 90, cm::centreY + 120}, Case{cm::centreX - 120, cm::centreY - 90},
+                         Case{285, 280}}) {
+        QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(w->dragging());
+        w->dragMoveTo(w->clientPixelOf(c.x, c.y));
+        w->dragReleaseAt(w->clientPixelOf(c.x, c.y));
+        ASSERT_FALSE(w->dragging());
+        EXPECT_GE(inkBesideTheIons(w), 2 * 8) << c.x << "," << c.y << " " << w->Label7->caption().toStdString();
+    }
 }
 
 TEST_F(ForceWindowTest, CoulombChargeButtonsStopAtTheirLimits) {
@@ -117,10 +161,11 @@ TEST_F(ForceWindowTest, CoulombDropOnThePictureMovesTheIonAndItsLabels) {
     EXPECT_TRUE(w->lblmobile->isVisible());
     EXPECT_NEAR(w->mobilePlace().left, 184, 1e-6);
     EXPECT_NEAR(w->mobilePlace().top, 84, 1e-6);
-    // Unlike charges right of the stationary ion: the labels go right (210) and to 119.
-    EXPECT_NEAR(kit::leftTwipsOf(w->lblmobile), 210 * 14.35, 15);
+    // Unlike charges right of the stationary ion: the mobile ion's label goes right of it
+    // and the stationary ion's to its left, each away from its arrow.
+    expectBeside(w->lblmobile, w->mobile, true);
     EXPECT_NEAR(kit::topTwipsOf(w->lblmobile), 77 * 11.95, 15);
-    EXPECT_NEAR(kit::leftTwipsOf(w->lblCenter), 119 * 14.35, 15);
+    expectBeside(w->lblCenter, w->center, false);
     // d = sqrt(57.835^2 + 50.625^2) / 30 = 2.5621
     EXPECT_EQ(w->Label7->caption(), "Distance = 2.56 Angstroms");
     EXPECT_FLOAT_EQ(w->mobileX, 200);

@@ -47,28 +47,52 @@ TEST(CoulombModel, PictureIsTwoDecadesBelowTheForceValue) {
 
 TEST(CoulombModel, ArrowsPointAwayForLikeAndTowardsForUnlikeCharges) {
     // s = 60 units: L = 1800 / 3600 = 0.5, so each shaft is 30 units long; barbs at
-    // 24 units from the base, 0.1 rad off the shaft.
+    // 24 units from the base, 0.1 rad off the shaft. Along x each arrow starts at its
+    // ion's side, half a picture width (16.725 units) from the centre.
+    const double rx = 33.45 / 2;
     const float x = rightOf(2.0), y = float(centreY);
     const Forces like = forces(x, y, 1, 1, q2);
     ASSERT_EQ(like.lines.size(), 6u);
     EXPECT_TRUE(like.repulsion);
-    EXPECT_NEAR(like.lines[0].x2, x + 30, 1e-3);
+    EXPECT_NEAR(like.lines[0].x1, x + rx, 1e-9);
+    EXPECT_NEAR(like.lines[0].x2, x + rx + 30, 1e-3);
     EXPECT_NEAR(like.lines[0].y2, centreY, 1e-3);
-    EXPECT_NEAR(like.lines[3].x1, centreX, 1e-9);
-    EXPECT_NEAR(like.lines[3].x2, centreX - 30, 1e-3);
-    EXPECT_NEAR(like.lines[1].x2, x + 24 * std::cos(0.1), 1e-3);
+    EXPECT_NEAR(like.lines[3].x1, centreX - rx, 1e-9);
+    EXPECT_NEAR(like.lines[3].x2, centreX - rx - 30, 1e-3);
+    EXPECT_NEAR(like.lines[1].x2, x + rx + 24 * std::cos(0.1), 1e-3);
     EXPECT_NEAR(std::fabs(like.lines[1].y2 - centreY), 24 * std::sin(0.1), 1e-3);
-    EXPECT_NEAR(like.lines[1].x1, x + 30, 1e-3);  // barbs start at the tip
+    EXPECT_NEAR(like.lines[1].x1, x + rx + 30, 1e-3);  // barbs start at the tip
     const Forces unlike = forces(x, y, -1, 1, -q2);
     EXPECT_FALSE(unlike.repulsion);
-    EXPECT_NEAR(unlike.lines[0].x2, x - 30, 1e-3);
-    EXPECT_NEAR(unlike.lines[3].x2, centreX + 30, 1e-3);
+    EXPECT_NEAR(unlike.lines[0].x1, x - rx, 1e-9);
+    EXPECT_NEAR(unlike.lines[0].x2, x - rx - 30, 1e-3);
+    EXPECT_NEAR(unlike.lines[3].x2, centreX + rx + 30, 1e-3);
     // +3 and +3: 9^0.4 = 2.408 times as long.
     const Forces big = forces(x, y, 3, 3, 9 * q2);
-    EXPECT_NEAR(big.lines[0].x2 - x, 30 * std::pow(9.0, 0.4), 1e-3);
+    EXPECT_NEAR(big.lines[0].x2 - big.lines[0].x1, 30 * std::pow(9.0, 0.4), 1e-3);
     // Twice as far: a quarter of L, half the shaft (L x s).
     const Forces far = forces(rightOf(4.0), y, 1, 1, q2);
-    EXPECT_NEAR(far.lines[0].x2 - rightOf(4.0), 15, 1e-3);
+    EXPECT_NEAR(far.lines[0].x2 - far.lines[0].x1, 15, 1e-3);
+}
+
+TEST(CoulombModel, ArrowsOfDistantIonsStandOutsideTheIons) {
+    // 5 angstrom = 150 units below the stationary ion: L = 1800 / 150^2 = 0.08, a shaft of
+    // 12 units, shorter than the ion's half height (20.085 units) it would hide under.
+    // Straight down the arrow starts at the ion's bottom or top, 20.085 units out.
+    const double ry = 40.17 / 2;
+    const float x = float(centreX), y = float(centreY + 150);
+    const Forces f = forces(x, y, 1, -1, -q2);
+    ASSERT_EQ(f.lines.size(), 6u);
+    EXPECT_NEAR(f.lines[0].y1, y - ry, 1e-9);          // the mobile ion's top, towards the other
+    EXPECT_NEAR(f.lines[0].y2, y - ry - 12, 1e-3);
+    EXPECT_NEAR(f.lines[3].y1, centreY + ry, 1e-9);    // the stationary ion's bottom
+    EXPECT_NEAR(f.lines[3].y2, centreY + ry + 12, 1e-3);
+    // Aslant the base lies on the ellipse the picture's circle becomes in picture units.
+    const float sx = float(centreX + 90), sy = float(centreY + 120);  // the window passes singles
+    const Forces slant = forces(sx, sy, 1, 1, q2);
+    const double ex = (slant.lines[0].x1 - sx) / (33.45 / 2), ey = (slant.lines[0].y1 - sy) / ry;
+    EXPECT_NEAR(ex * ex + ey * ey, 1, 1e-9);
+    EXPECT_NEAR(std::hypot(slant.lines[0].x2 - slant.lines[0].x1, slant.lines[0].y2 - slant.lines[0].y1), 1800.0 / 150, 1e-3);
 }
 
 TEST(CoulombModel, BarbAngleGrowsAtTheThresholds) {

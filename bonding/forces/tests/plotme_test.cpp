@@ -243,3 +243,40 @@ TEST_F(ForceWindowTest, PlotmeDamagedTableIsReportedAndTheWindowNotShown) {
         EXPECT_EQ(plotme::existing(), nullptr);
     }
 }
+
+TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    // A short length has a five-figure energy, the widest text the energy column shows.
+    for (const char* r : {"0.3", "0.917", "1.5"}) compute(w, QString::fromLatin1(r));
+    w->repaint();
+    TextGrid* g = w->DataGrid;
+    ASSERT_EQ(g->text(0, 0), "0.30");
+    ASSERT_GT(g->text(0, 1).size(), 9);  // "4635.62894"
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_GE(g->columnWidth(c), g->textWidth(g->text(r, c))) << r << "," << c;
+    EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());  // both columns in view
+
+    // The energy axis's title stands whole inside the plot, above the axis.
+    const QRect title = w->Ylegend->geometry(), plot = w->plot->geometry();
+    EXPECT_TRUE(plot.contains(title)) << title.x() << "," << title.y();
+    EXPECT_GE(title.width(), w->Ylegend->fontMetrics().horizontalAdvance(w->Ylegend->caption()));
+
+    // The lowest energy mark ends left of its tick: nothing of it lies under the
+    // bond-length axis between the tick's end and the axis, where "0.00" begins.
+    const QImage& img = w->plot->image();
+    const double base = w->yRange.min + w->yRange.span() / 20.0;
+    const QPointF tickEnd = w->plot->toPixel(-0.1, base), origin = w->plot->toPixel(0, base);
+    for (int y = int(origin.y()) + 2; y < int(origin.y()) + 10; ++y)
+        for (int x = int(tickEnd.x()); x < int(origin.x()) - 1; ++x)
+            EXPECT_GT(qGray(img.pixel(x, y)), 200) << x << "," << y;
+
+    // The fit's two lines end inside the plot.
+    for (double x : {1.60, 1.73, 1.86}) w->plot_MouseDown(2, 0, x, -0.1);
+    const bl::Fit f = bl::fitParabola(w->fit);
+    ASSERT_TRUE(f.ok);
+    const double widest = std::max(w->plot->textWidth(f.distanceLine), w->plot->textWidth(f.energyLine));
+    EXPECT_GE(w->plot->currentX, 0);
+    EXPECT_LE(w->plot->currentX + widest, w->plotXMax);
+}

@@ -25,8 +25,11 @@ TEST_F(ForceWindowTest, Polar3StartsAsNonpolarBoronTrifluoride) {
     EXPECT_EQ(p.instlab->caption(), "Select an atom on the molecule.");
     EXPECT_FALSE(enabled(p.term));
     EXPECT_FALSE(enabled(p.cent));
-    EXPECT_FLOAT_EQ(p.enDifference[1], 2.0f);
-    EXPECT_NEAR(p.lineto[0]->to().y() * 15, 2285 - 2.0 / 2.4 * 500, 15);
+    // The table beside the molecule shows the values the model uses.
+    EXPECT_TRUE(w->findChild<Label*>("Label5")->caption().endsWith("3.16"));  // Cl
+    EXPECT_TRUE(w->findChild<Label*>("Label2")->caption().endsWith("1.61"));  // Al
+    EXPECT_FLOAT_EQ(p.enDifference[1], 3.98f - 2.04f);  // F on B
+    EXPECT_NEAR(p.lineto[0]->to().y() * 15, 2285 - 1.94 / 2.4 * 500, 15);
 }
 
 TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
@@ -43,12 +46,12 @@ TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
     EXPECT_EQ(p.atoms[3]->caption(), "H");
     EXPECT_FALSE(p.selected(3));
     EXPECT_EQ(p.diplab->caption(), "Resulting dipole");
-    EXPECT_NEAR(p.last.A, -475, 1e-3);
-    EXPECT_DOUBLE_EQ(p.last.B, -297);
+    EXPECT_NEAR(p.last.A, -445, 1e-3);  // BF2H, worked in the model's test
+    EXPECT_DOUBLE_EQ(p.last.B, -277.5);
     EXPECT_EQ(p.instlab->caption(), "Select an atom on the molecule.");
     EXPECT_TRUE(enabled(p.term));  // menus keep their state after a choice
     // The shaft from (3200, 2100) towards (2725, 1803) is drawn: a point on it is inked.
-    EXPECT_LT(p.surface->point(3200 - 475 * 0.5, 2100 - 297 * 0.5).lightness(), 100);
+    EXPECT_LT(p.surface->point(3200 - 445 * 0.5, 2100 - 277.5 * 0.5).lightness(), 100);
     EXPECT_EQ(p.penWidth, 2);
     // Selecting the central atom swaps the menus; clicking it again deselects it, and a
     // choice from the still-enabled menu changes nothing but redraws.
@@ -63,7 +66,7 @@ TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
     clickAtom(p, 0);
     p.alatom->trigger();
     EXPECT_EQ(p.atoms[0]->caption(), "Al");
-    EXPECT_FLOAT_EQ(p.electronegativity[0], 1.6f);
+    EXPECT_FLOAT_EQ(p.electronegativity[0], 1.61f);
     // Selecting one atom deselects the others.
     clickAtom(p, 1);
     clickAtom(p, 2);
@@ -89,11 +92,11 @@ TEST_F(ForceWindowTest, PolaritySwitchStartsTheOtherWindowAfresh) {
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_EQ(l->panel.atoms[0]->caption(), "Be");
     EXPECT_EQ(l->panel.diplab->caption(), "Nonpolar");
-    // Be with F right and H left: A = 342.
+    // Be with F right and H left: A = 180 (3.98 - 1.57) - 180 (2.20 - 1.57) = 320.4.
     clickAtom(l->panel, 2);
     l->panel.Hatom->trigger();
     EXPECT_EQ(l->panel.diplab->caption(), "Resulting dipole");
-    EXPECT_NEAR(l->panel.last.A, 342, 1e-3);
+    EXPECT_NEAR(l->panel.last.A, 320.4, 1e-3);
     QTest::mouseClick(l->panel.switchButton, Qt::LeftButton);
     flush();
     EXPECT_EQ(polar4::existing(), nullptr);

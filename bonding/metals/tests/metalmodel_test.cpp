@@ -1,6 +1,8 @@
 #include "bonding/metals/metalmodel.h"
 #include "bonding/metals/orbitalmodel.h"
+#include "shell/elements.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zv::bonding;
 
@@ -8,9 +10,10 @@ TEST(MetalModel, EveryElementFillsItsBandFromTheBottom) {
     // Box top = (12 - n) * step; the step is 150, 200, 250 twips in periods 4, 5, 6.
     struct Case { const char* button; const char* text; int period; int n; int boxTop; };
     const Case cases[] = {
-        {"k", "63.25", 4, 1, 1650},  {"cr", "1857", 4, 6, 900},  {"Cu", "1083", 4, 11, 150}, {"zn", "420", 4, 12, 0},
-        {"rb", "38.89", 5, 1, 2200}, {"ag", "961.93", 5, 11, 200}, {"cd", "320.9", 5, 12, 0},
-        {"cs", "28.4", 6, 1, 2750},  {"w", "3410", 6, 6, 1500},  {"au", "1064", 6, 11, 250}, {"hg", "-38.87", 6, 12, 0},
+        {"k", "63.5", 4, 1, 1650},   {"cr", "1907", 4, 6, 900},  {"Cu", "1084.62", 4, 11, 150}, {"zn", "419.53", 4, 12, 0},
+        {"v", "1910", 4, 5, 1050},   {"ru", "2334", 5, 8, 800},  {"ta", "3017", 6, 5, 1750},  {"ir", "2446", 6, 9, 750},
+        {"rb", "39.3", 5, 1, 2200},  {"ag", "961.78", 5, 11, 200}, {"cd", "321.07", 5, 12, 0},
+        {"cs", "28.5", 6, 1, 2750},  {"w", "3422", 6, 6, 1500},  {"au", "1064.18", 6, 11, 250}, {"hg", "-38.83", 6, 12, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -22,6 +25,29 @@ TEST(MetalModel, EveryElementFillsItsBandFromTheBottom) {
         EXPECT_EQ(metal::meltingText(*e), QString::fromLatin1(c.text));
     }
     EXPECT_EQ(metal::element("Zn"), nullptr);  // button names are exact: the zinc button is "zn"
+}
+
+// Every row against the periodic table's own tables: the symbol of the element in its
+// column (period 4 starts at potassium, 19; period 5 at rubidium, 37; period 6 at cesium,
+// 55, then lanthanum, 57, and hafnium, 72, onwards), and its melting point, which the
+// table holds in kelvins: t = T - 273.15, to half a degree (the table rounds to the kelvin).
+TEST(MetalModel, EveryRowAgreesWithThePeriodicTable) {
+    const std::vector<QString> symbols = zv::shell::readTextTable(QStringLiteral("atsym.dt"), 106, 110);
+    const std::vector<float> kelvins = zv::shell::readSingleTable(QStringLiteral("meltp.dt"), 106, 110);
+    const auto atomicNumber = [](int period, int column) {
+        if (period == 4) return 18 + column;
+        if (period == 5) return 36 + column;
+        return column <= 3 ? 54 + column : 68 + column;
+    };
+    int rows = 0;
+    for (const MetalElement& e : metal::elements()) {
+        SCOPED_TRACE(e.symbol);
+        const size_t z = size_t(atomicNumber(e.period, e.electrons));
+        EXPECT_EQ(symbols[z], QString::fromLatin1(e.symbol));
+        EXPECT_NEAR(e.meltingPoint, kelvins[z] - 273.15, 0.5);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 36);
 }
 
 TEST(MetalModel, ThreePeriodsOfTwelveColumns) {

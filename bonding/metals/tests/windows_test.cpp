@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,8 +55,8 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
     auto* w = Metal::show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Metallic Bonding");
-    EXPECT_EQ(w->melt->caption(), "63.25");
-    EXPECT_DOUBLE_EQ(w->meltingPoint, 63.25);
+    EXPECT_EQ(w->melt->caption(), "63.5");
+    EXPECT_DOUBLE_EQ(w->meltingPoint, 63.5);
     EXPECT_TRUE(w->p4->isVisible() && w->pm4->isVisible());
     EXPECT_FALSE(w->p5->isVisible() || w->p6->isVisible() || w->pm5->isVisible() || w->pm6->isVisible());
     // One step of 150 twips at the bottom in red, the black half line at 900, grey above.
@@ -64,11 +66,11 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
 
     struct Case { const char* button; const char* melt; int period; double filledY, emptyY; QColor colour; };
     const Case cases[] = {
-        {"hg", "-38.87", 6, 10, -1, QColor(0, 0, 255)},     // full band: box top 0
-        {"cs", "28.4", 6, 2900, 2600, QColor(0, 0, 255)},   // 2750 to 3000 only
-        {"ag", "961.93", 5, 300, 100, QColor(0, 128, 0)},
-        {"zn", "420", 4, 10, -1, QColor(255, 0, 0)},
-        {"w", "3410", 6, 1600, 1400, QColor(0, 0, 255)},
+        {"hg", "-38.83", 6, 10, -1, QColor(0, 0, 255)},     // full band: box top 0
+        {"cs", "28.5", 6, 2900, 2600, QColor(0, 0, 255)},   // 2750 to 3000 only
+        {"ag", "961.78", 5, 300, 100, QColor(0, 128, 0)},
+        {"zn", "419.53", 4, 10, -1, QColor(255, 0, 0)},
+        {"w", "3422", 6, 1600, 1400, QColor(0, 0, 255)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -121,10 +123,12 @@ TEST_F(MetalWindowTest, MetalExitsBothWays) {
 TEST_F(MetalWindowTest, OrbitalLevelsFollowTheScrollBar) {
     auto* w = orbital::show();
     ASSERT_NE(w, nullptr);
-    // As laid out until the first change.
-    EXPECT_NEAR(topTwipsOf(w->P2), 0, 7.5);
-    EXPECT_NEAR(topTwipsOf(w->P6a), 2600, 7.5);
+    // It opens as its bar stands, at the weak end: sigma* at 500, sigma at 2600 - 500.
     EXPECT_EQ(w->strength->value(), 500);
+    EXPECT_NEAR(topTwipsOf(w->P2), 500, 7.5);
+    EXPECT_NEAR(topTwipsOf(w->P6a), 2100, 7.5);
+    EXPECT_NEAR(w->linetop->from().y() * 15, 630, 1e-9);
+    EXPECT_NEAR(w->Linebot->to().y() * 15, 2100, 1e-9);
     struct Case { int v; double p2, p6a; };
     for (const Case& c : {Case{490, 490, 2110}, Case{0, 0, 2600}, Case{500, 500, 2100}}) {
         w->strength->setValue(c.v);
@@ -165,7 +169,7 @@ TEST_F(MetalWindowTest, BondingMenuOpensTheCrystalFieldWindow) {
     EXPECT_TRUE(menuShownAndEnabled());
     m->menuselect_Click(5);
     ASSERT_NE(Metal::existing(), nullptr);
-    EXPECT_EQ(Metal::existing()->melt->caption(), "63.25");
+    EXPECT_EQ(Metal::existing()->melt->caption(), "63.5");
 }
 
 TEST_F(MetalWindowTest, Ml6mosOpensOctahedralSigmaOnly) {
@@ -190,6 +194,21 @@ TEST_F(MetalWindowTest, Ml6mosOpensOctahedralSigmaOnly) {
     const QPointF slab = w->modiagram->toUser(w->slab->pos() - w->modiagram->contentsRect().topLeft());
     EXPECT_NEAR(slab.x(), 48, 0.3);
     EXPECT_NEAR(slab.y(), 15.2333, 0.1);
+    // Each legend reads as one phrase, "sigma donor", "pi donor", "pi acceptor": the word
+    // begins a blank after its Greek letter, on the same line, and the letter is not cut.
+    const std::pair<const char*, const char*> legends[] = {
+        {"Label5", "Label6"}, {"lpidonorlab1", "lpidonorlab2"}, {"lpiacclab1", "lpiacclab2"}};
+    for (const auto& [letterName, wordName] : legends) {
+        SCOPED_TRACE(letterName);
+        const auto* letter = w->findChild<QLabel*>(letterName);
+        const auto* word = w->findChild<QLabel*>(wordName);
+        ASSERT_TRUE(letter && word);
+        const QFontMetrics fl(letter->font()), fw(word->font());
+        EXPECT_GE(letter->width(), fl.horizontalAdvance(letter->text()));
+        EXPECT_GE(word->x() - (letter->x() + fl.horizontalAdvance(letter->text())), fw.horizontalAdvance(' '));
+        EXPECT_LE(word->x() - (letter->x() + fl.horizontalAdvance(letter->text())), 2 * fw.horizontalAdvance(' '));
+        EXPECT_EQ(word->y(), letter->y());
+    }
 }
 
 TEST_F(MetalWindowTest, Ml6mosLigandTypesAndGeometries) {

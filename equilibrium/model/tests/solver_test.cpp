@@ -124,20 +124,51 @@ TEST(ApproachPlot, ShapeTopsAndPushes) {
     EXPECT_FLOAT_EQ(plotTop({0.1, 0.1, 0, 0}, {0.04f, 0.5f, 0.06f, 0.9f}, true, false), 0.5f);
     EXPECT_FLOAT_EQ(plotTop({0.1, 0.1, 0, 0}, {0.04f, 0.5f, 0.06f, 0.9f}, true, true), 0.9f);
 
-    EXPECT_NEAR(labelTop(0.1, 0.1f), 720, 1e-3);  // ymax is single, the caption double
-    EXPECT_NEAR(labelTop(0, 0.1f), 3660, 1e-9);
-    EXPECT_NEAR(labelTop(0.05, 0.1f), 2190, 1e-3);
+    // The scale reaches 8 % of ymax past 0 and ymax, 3 time units past 0 and 100: no
+    // curve on the frame.
+    const PlotScale sc = plotScale(0.1f);
+    EXPECT_DOUBLE_EQ(sc.left, -3);
+    EXPECT_DOUBLE_EQ(sc.right, 103);
+    EXPECT_NEAR(sc.top, 0.108, 1e-8);
+    EXPECT_NEAR(sc.bottom, -0.008, 1e-9);
+}
 
-    struct Case { std::array<double, 4> tops; std::array<bool, 3> pushed; };
+TEST(ApproachPlot, LabelsSpreadApart) {
+    // A run of labels that touch stands where the mean of (wish - offset in the run) puts
+    // it, the least-squares place; then it is held inside [lo, hi]. Heights 13, no gap.
+    struct Case { std::vector<double> centres; double lo, hi; std::vector<double> tops; };
     const Case cases[] = {
-        {{720, 720, 3660, 3660}, {true, false, true}},    // hidden B level with A still pushes A
-        {{720, 2000, 3660, 3000}, {false, false, false}},
-        {{720, 2000, 3000, 3059}, {false, false, true}},
-        {{720, 2000, 3000, 3060}, {false, false, false}},  // 60 apart is far enough
-        {{1000, 2000, 1059, 3000}, {true, false, false}},
-        {{1000, 2000, 3000, 1990}, {false, true, false}},
+        {{10, 50}, 0, 100, {3.5, 43.5}},               // apart: each at its wish
+        {{50, 50}, 0, 100, {37, 50}},                   // level ends: centred pair, first on top
+        {{60, 50}, 0, 100, {55, 42}},                   // the higher wish stands higher: (43.5 + 40.5) / 2
+        {{0, 0, 0}, 0, 100, {0, 13, 26}},               // held at the top
+        {{100, 100}, 0, 100, {74, 87}},                 // held at the bottom
+        {{10, 20, 30}, 0, 200, {0.5, 13.5, 26.5}},      // (3.5 + 0.5 - 2.5) / 3 = 0.5
+        {{10, 20, 30}, 5, 200, {5, 18, 31}},            // the same run below a control
+        {{30, 10, 80, 81}, 0, 200, {23.5, 3.5, 67.5, 80.5}}, // 10 and 30 apart; 80 and 81 a pair: (73.5 + 61.5) / 2
     };
-    for (const Case& c : cases) EXPECT_EQ(labelsPushed(c.tops), c.pushed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.centres.size());
+        const std::vector<double> heights(c.centres.size(), 13);
+        const auto tops = spreadLabels(c.centres, heights, c.lo, c.hi, 0);
+        ASSERT_EQ(tops.size(), c.tops.size());
+        for (size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], c.tops[i], 1e-9) << i;
+    }
+    // With a gap, uneven heights and many labels: never overlapping, always inside, in
+    // the order of the wishes.
+    const std::vector<double> centres = {48, 48, 49, 200, 199, 120}, heights = {13, 15, 13, 13, 20, 13};
+    const auto tops = spreadLabels(centres, heights, 40, 205, 2);
+    for (size_t i = 0; i < tops.size(); ++i) {
+        EXPECT_GE(tops[i], 40);
+        EXPECT_LE(tops[i] + heights[i], 205 + 1e-9);
+        for (size_t j = 0; j < tops.size(); ++j) {
+            if (i == j) continue;
+            const bool above = tops[i] < tops[j];
+            if (above) { EXPECT_LE(tops[i] + heights[i] + 2, tops[j] + 1e-9) << i << " " << j; }
+            if (centres[i] < centres[j]) { EXPECT_TRUE(above) << i << " " << j; }
+        }
+    }
+    EXPECT_NEAR(tops[5], 120 - 6.5, 1e-9);  // alone: at its wish
 }
 
 TEST(ApproachPlot, Lists) {

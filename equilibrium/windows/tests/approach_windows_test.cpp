@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
+#include "equilibrium/windows/approachview.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -16,8 +17,6 @@
 
 using namespace zv;
 using namespace zv::equilibrium;
-using zv::kit::leftTwipsOf;
-using zv::kit::topTwipsOf;
 
 namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
@@ -25,6 +24,34 @@ namespace {
 
 struct ApproachWindowTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
+
+    // What a student must be able to read: every shown value label inside the window,
+    // clear of the plot, of the other controls and of every other label; and no curve
+    // on the plot's frame (its outer three rows and columns carry no species colour).
+    static void checkReadable(QWidget* client, PictureBox* plot, const std::array<Label*, 4>& starts,
+                              const std::array<Label*, 4>& ends, const std::vector<QWidget*>& controls) {
+        std::vector<Label*> shown;
+        for (Label* l : starts) if (!l->isHidden()) shown.push_back(l);
+        for (Label* l : ends) if (!l->isHidden()) shown.push_back(l);
+        for (Label* l : shown) {
+            SCOPED_TRACE(l->objectName().toStdString() + " " + l->caption().toStdString());
+            EXPECT_TRUE(client->rect().contains(l->geometry()));
+            EXPECT_FALSE(l->geometry().intersects(plot->geometry()));
+            for (QWidget* c : controls) EXPECT_FALSE(l->geometry().intersects(c->geometry())) << c->objectName().toStdString();
+            for (Label* m : shown) if (m != l) EXPECT_FALSE(l->geometry().intersects(m->geometry())) << m->objectName().toStdString();
+        }
+        const QImage& img = plot->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (x > 2 && y > 2 && x < img.width() - 3 && y < img.height() - 3) continue;
+                for (const QColor& c : kSpeciesColours) ASSERT_NE(img.pixel(x, y), c.rgb()) << x << " " << y;
+            }
+    }
+    // The centre of a label and the pixel height, on the label's parent, of a value on the plot.
+    static double centreOf(const QWidget* l) { return l->geometry().top() + l->height() / 2.0; }
+    static double heightOf(const PictureBox* plot, double t, double value) {
+        return plot->geometry().top() + plot->contentsRect().top() + plot->toPixel(t, value).y();
+    }
 };
 
 TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
@@ -45,10 +72,16 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     EXPECT_TRUE(a->Picture[0]->isVisible());
     EXPECT_FALSE(a->Picture[2]->isVisible());
     EXPECT_FALSE(a->eiimage->isVisible());
-    // The hidden B column holds 0.1 too, so lai shares its top and moves 150 left.
-    EXPECT_NEAR(topTwipsOf(a->startLabels[0]), 720, 15);
-    EXPECT_NEAR(topTwipsOf(a->startLabels[2]), 3660, 15);
-    EXPECT_NEAR(leftTwipsOf(a->startLabels[0]), 2070 - 150, 15);
+    // Each label level with its curve's end, left of the plot at the start and right of
+    // it at the end; the hidden B column plays no part.
+    EXPECT_NEAR(centreOf(a->startLabels[0]), heightOf(a->plot, 0, 0.1), 1);
+    EXPECT_NEAR(centreOf(a->startLabels[2]), heightOf(a->plot, 0, 0), 1);
+    EXPECT_NEAR(centreOf(a->endLabels[0]), heightOf(a->plot, 100, 0.04), 1);
+    EXPECT_NEAR(centreOf(a->endLabels[2]), heightOf(a->plot, 100, 0.06), 1);
+    EXPECT_EQ(a->startLabels[0]->geometry().right(), a->startLabels[2]->geometry().right());
+    EXPECT_LT(a->startLabels[0]->geometry().right(), a->plot->geometry().left());
+    EXPECT_GT(a->endLabels[0]->geometry().left(), a->plot->geometry().right());
+    checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
     EXPECT_TRUE(a->startLabels[0]->isVisible() && a->startLabels[2]->isVisible());
     EXPECT_FALSE(a->startLabels[1]->isVisible() || a->startLabels[3]->isVisible());
     // Blue and red dots, and no black or teal curve.
@@ -91,9 +124,14 @@ TEST_F(ApproachWindowTest, WeakAcidAndLigandReactions) {
     // x^2 / (0.1 - x) = 1.5: x = (-1.5 + sqrt(2.85)) / 2 = 0.0940972.
     EXPECT_EQ(a->final->caption(), "Near Equilibrium\r\n[HA]=5.90E-03\r\n[H+]=9.41E-02\r\n[A-]=9.41E-02");
     EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[HA]= .1\r\n[H+]= 0\r\n[A-]= 0");
-    // C and D coincide: lci moves left of ldi, lcf right of ldf.
-    EXPECT_NEAR(leftTwipsOf(a->startLabels[2]), 2070 - 150, 15);
-    EXPECT_NEAR(leftTwipsOf(a->endLabels[2]), 7170 + 150, 15);
+    // C and D coincide: their labels stand one above the other, the pair centred on the
+    // shared end, [H+] first; neither lies on the other.
+    for (const auto& side : {a->startLabels, a->endLabels}) {
+        EXPECT_EQ(side[2]->geometry().bottom() + 1, side[3]->geometry().top());
+        EXPECT_NEAR((centreOf(side[2]) + centreOf(side[3])) / 2,
+                    heightOf(a->plot, side == a->startLabels ? 0 : 100, side == a->startLabels ? 0 : a->equilibrium[2]), 1);
+    }
+    checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
     a->close();  // the window manager's close returns as "return" does
     flush();
     EXPECT_EQ(equi2::existing(), nullptr);
@@ -103,8 +141,53 @@ TEST_F(ApproachWindowTest, WeakAcidAndLigandReactions) {
     w->bars[1]->setValue(0);
     QTest::mouseClick(w->react, Qt::LeftButton);
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].text, "No reaction can occur with set concetrations.");
+    EXPECT_EQ(msgs[0].text, "No reaction can occur with set concentrations.");
     EXPECT_EQ(equi2::existing(), nullptr);
+}
+
+TEST_F(ApproachWindowTest, EveryReactionReadable) {
+    // Ends that meet or nearly meet ([SCN-] and [Fe3+], [M] and [L], [H+] and [A-]),
+    // curves along the top and the bottom (M + 4L as it opens), the long product name.
+    struct Run { int rxn; int bars[4]; const char* K; };
+    const Run runs[] = {
+        {1, {10, 0, 0, 0}, "1.5"},   {1, {0, 0, 10, 0}, "1.5"},  {1, {10, 0, 0, 0}, "1"},
+        {1, {100, 0, 99, 0}, "1"},   {1, {100, 0, 0, 0}, "9e5"}, {2, {10, 0, 0, 0}, "1.5"},
+        {2, {10, 0, 5, 0}, "0.01"},  {3, {10, 0, 0, 0}, "1.5"},  {3, {10, 0, 0, 5}, "1e-3"},
+        {3, {0, 0, 10, 10}, "1e-3"}, {4, {10, 10, 0, 0}, "1.5"}, {4, {10, 100, 0, 0}, "1e5"},
+        {4, {0, 0, 10, 0}, "1.5"},   {4, {100, 100, 100, 0}, "1"},
+    };
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    for (const Run& r : runs) {
+        SCOPED_TRACE(QStringLiteral("rxn%1 K %2 bars %3 %4 %5 %6").arg(r.rxn).arg(r.K).arg(r.bars[0]).arg(r.bars[1])
+                         .arg(r.bars[2]).arg(r.bars[3]).toStdString());
+        w->rxn[r.rxn - 1]->trigger();
+        for (int i = 0; i < 4; ++i) w->bars[i]->setValue(r.bars[i]);
+        w->eqconst->setText(QString::fromLatin1(r.K));
+        QTest::mouseClick(w->react, Qt::LeftButton);
+        auto* a = equi2::existing();
+        ASSERT_NE(a, nullptr);
+        checkReadable(a->client(), a->plot, a->startLabels, a->endLabels,
+                      {a->initial, a->final, a->exit, a->Label2, a->Picture[r.rxn - 1]});
+        QTest::mouseClick(a->exit, Qt::LeftButton);
+        flush();
+    }
+    EXPECT_TRUE(msgs.empty());
+
+    auto* f = fescn1::show();
+    ASSERT_NE(f, nullptr);
+    const int pairs[][2] = {{100, 100}, {100, 1}, {1, 100}, {10, 10}, {50, 100}, {100, 50}, {1, 1}, {100, 90}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p[0] * 1000 + p[1]);
+        f->cas->setValue(p[0]);
+        f->cbs->setValue(p[1]);
+        QTest::mouseClick(f->react, Qt::LeftButton);
+        auto* a = fescn2::existing();
+        ASSERT_NE(a, nullptr);
+        checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
+        QTest::mouseClick(a->exit, Qt::LeftButton);
+        flush();
+    }
 }
 
 TEST_F(ApproachWindowTest, TypedK) {
@@ -168,9 +251,12 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
     EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[Fe3+]= .001\r\n[SCN-]= 1E-05\r\n[Fe(SCN)2+] = 0");
     EXPECT_TRUE(a->final->caption().startsWith("Near Equilibrium\r\n[Fe3+]=9.9"));
     EXPECT_TRUE(a->final->caption().contains("\r\n[Fe(SCN)2+] ="));
-    // SCN- starts at 3810.6 twips, within 60 of the product's 3840: it moves up 150.
-    EXPECT_NEAR(topTwipsOf(a->startLabels[1]), 3660.6, 15);
-    EXPECT_NEAR(topTwipsOf(a->startLabels[2]), 3690, 15);
+    // SCN- starts at 1E-05, just above the product's 0: its label stands right above the
+    // product's, the pair centred on the two starts; the long product name keeps off the plot.
+    EXPECT_EQ(a->startLabels[1]->geometry().bottom() + 1, a->startLabels[2]->geometry().top());
+    EXPECT_NEAR((centreOf(a->startLabels[1]) + centreOf(a->startLabels[2])) / 2,
+                (heightOf(a->plot, 0, 1e-5) + heightOf(a->plot, 0, 0)) / 2, 1);
+    checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
     EXPECT_FALSE(a->startLabels[3]->isVisible() || a->endLabels[3]->isVisible());
     QTest::mouseClick(a->exit, Qt::LeftButton);
     flush();

@@ -38,7 +38,7 @@ TEST_F(BufferWindowTest, MeterFollowsPairsAndBars) {
     EXPECT_TRUE(w->Picture[0]->isVisible() && !w->Picture[1]->isVisible());
     EXPECT_TRUE(w->Image3[0]->isVisible() && !w->Image3[3]->isVisible());
 
-    // HNO2 with 1.0 M acid and 0.1 M base: 3.3505 - ln 10 / 2.3 = 2.3494.
+    // HNO2 with 1.0 M acid and 0.1 M base: pKa 3.3468 - 1 = 2.3468.
     w->AcidConc->setValue(100);
     EXPECT_EQ(w->Label3->caption(), "1.0 M");
     EXPECT_EQ(w->phmeter->caption(), " pH =  2.3");
@@ -47,10 +47,10 @@ TEST_F(BufferWindowTest, MeterFollowsPairsAndBars) {
     w->pairItems[3]->trigger();
     EXPECT_EQ(w->AcidConc->value(), 10);
     EXPECT_EQ(w->Label3->caption(), "0.10 M");
-    EXPECT_EQ(w->Label6->caption(), "= 9.26");
+    EXPECT_EQ(w->Label6->caption(), "= 9.25");  // -log10 5.6e-10 = 9.2518
     EXPECT_EQ(w->phmeter->caption(), " pH =  9.2");
     w->BaseConc->setValue(100);
-    EXPECT_EQ(w->phmeter->caption(), " pH =  10.");
+    EXPECT_EQ(w->phmeter->caption(), " pH =  10.");  // 10.2518
     EXPECT_TRUE(w->Image1[3]->isVisible() && !w->Image1[0]->isVisible());
     w->pairItems[3]->trigger();
     EXPECT_EQ(w->BaseConc->value(), 10);
@@ -72,11 +72,11 @@ TEST_F(BufferWindowTest, GameArrowsAndVerdict) {
 
     struct Case { int pair; int acid, base; int target; const char* shown; bool correct; };
     const Case cases[] = {
-        {1, 5, 5, 46, "4.6", true},     // -ln(1.8e-5) / 2.33 = 4.6889
-        {1, 5, 5, 47, "4.6", false},
-        {3, 5, 5, 122, "12.2", true},   // 12.2973
-        {0, 10, 1, 18, "1.8", true},    // 1.8639
-        {2, 1, 10, 81, "8.1", true},    // 8.1110
+        {1, 5, 5, 47, "4.7", true},     // -log10 1.8e-5 = 4.7447
+        {1, 5, 5, 46, "4.7", false},
+        {3, 5, 5, 124, "12.4", true},   // -log10 3.6e-13 = 12.4437
+        {0, 10, 1, 18, "1.8", true},    // 2.8861 - 1 = 1.8861
+        {2, 1, 10, 82, "8.2", true},    // 7.2076 + 1 = 8.2076
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);

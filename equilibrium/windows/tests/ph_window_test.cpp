@@ -39,6 +39,8 @@ TEST_F(PHWindowTest, DipsAndRefusals) {
         {"lye", "18", " pH =  15.25", QColor(46, 44, 255)},
         {"aniline", "0.1", " pH =  8.81", QColor(0, 195, 67)},
         {"lye", "1e-9", " pH =  7", QColor(255, 153, 26)},
+        {"hydcl", "1e-7", " pH =  6.79", QColor(205, 100, 33)},  // [H+] - 1e-14 / [H+] = 1e-7
+        {"methylamine", "0.1", " pH =  11.8", QColor(46, 44, 255)},
         {"hydcl", "1", " pH =  0", QColor(125, 3, 46)},
     };
     for (const Case& c : cases) {
@@ -66,6 +68,7 @@ TEST_F(PHWindowTest, DipsAndRefusals) {
         EXPECT_EQ(msgs[0].text, "Enter Valid Concentration");
         EXPECT_EQ(w->pHlab->caption(), " pH =  0");
     }
+    EXPECT_EQ(w->items[9]->text(), "CH3NH2");
     w->items[12]->trigger();
     EXPECT_TRUE(w->Image1[12]->isVisible() && !w->Image1[0]->isVisible());
     EXPECT_EQ(w->sollab->caption(), "Base solution");

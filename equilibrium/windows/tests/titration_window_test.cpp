@@ -102,9 +102,27 @@ TEST_F(TitrationWindowTest, AcidAndIndicatorChoices) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->optAcid[1], Qt::LeftButton);
     EXPECT_EQ(w->Label9->caption(), "[HOAc]");
-    EXPECT_EQ(w->Label18->caption(), " 2.5");  // -log sqrt(0.5 x 1.8e-5) = 2.523
+    EXPECT_EQ(w->Label18->caption(), " 2.5");  // 0.5 M: [H+]^2 / (0.5 - [H+]) = 1.8e-5, pH 2.5242
+    // Methyl orange (pK 3.46) shows the acid's own pH, partly turned already:
+    // f = 1 / (1 + 10^(3.46 - 2.5242)) = 0.1039, green 26.5.
+    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 26, 0));
     w->AcidConc->setValue(1);
-    EXPECT_EQ(w->Label18->caption(), " 2.8");  // 0.1 M: 2.872
+    EXPECT_EQ(w->Label18->caption(), " 2.8");  // 0.1 M: 2.8753
+    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 53, 0));  // f = 0.2065, green 52.6
+
+    // 0.1 M NaOH in 0.05 mL steps near the end point: 6.15 at 24.05 mL, 8.72 at 25.00 mL.
+    w->BaseConc->setValue(1);
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    w->model.stepVolume = 1;
+    while (w->model.volumeAdded < 24) w->addBase();
+    w->model.stepVolume = 0.05f;
+    w->addBase();
+    EXPECT_EQ(w->Label20->caption(), " 24.05mL");
+    EXPECT_EQ(w->Label18->caption(), " 6.1");
+    for (int i = 0; i < 19; ++i) w->addBase();
+    EXPECT_EQ(w->Label20->caption(), " 25mL");
+    EXPECT_EQ(w->Label18->caption(), " 8.7");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
     QTest::mouseClick(w->Thymol, Qt::LeftButton);
     EXPECT_EQ(w->Label19->caption(), "Thymolphthalein");
     EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 255, 255));

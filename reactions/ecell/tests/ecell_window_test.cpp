@@ -8,6 +8,7 @@
 #include "platform/kit.h"
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
+#include "reactions/ecell/voltmeter.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -96,6 +98,44 @@ TEST_F(EcellWindowTest, OpensFromTheMenuInItsStartState) {
     EXPECT_TRUE(w->anode->geometry().intersects(w->Picture1->geometry()));
 }
 
+// The meter's needle: upright at 0 V, one mark (20 degrees) a volt to the right for a
+// positive voltage and to the left for a negative one, against the end mark beyond 3 V.
+TEST(Voltmeter, NeedleAngleFollowsTheVoltage) {
+    struct Case { double volts, degrees; };
+    const Case cases[] = {{0, 90}, {1.1, 68}, {-1.1, 112}, {2.46, 40.8}, {3, 30}, {5, 30}, {-7, 150}, {NAN, 90}};
+    for (const Case& c : cases) EXPECT_NEAR(voltmeter::needleDegrees(c.volts), c.degrees, 1e-9) << c.volts;
+    const voltmeter::Point up = voltmeter::needleTip(0);
+    EXPECT_NEAR(up.x, voltmeter::pivotX, 1e-9);
+    EXPECT_NEAR(up.y, voltmeter::pivotY - voltmeter::needleLength, 1e-9);
+}
+
+TEST_F(EcellWindowTest, VoltMeterNeedleMovesWithTheVoltage) {
+    ecell* w = open();
+    ASSERT_NE(w, nullptr);
+    // Red along the needle two thirds of the way out, for the angle a voltage gives.
+    const auto needleAt = [w](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180, r = voltmeter::needleLength * 2 / 3;
+        const QPointF at(voltmeter::pivotX + r * std::cos(a), voltmeter::pivotY - r * std::sin(a));
+        const QImage& img = w->Picture1->image();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = img.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+                if (c.red() > 120 && c.green() < 90 && c.blue() < 90) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(needleAt(90));  // silver against silver: 0 V
+    QTest::mouseClick(option(w, "aal"), Qt::LeftButton);
+    EXPECT_EQ(w->volts->text().left(3), " 2.");  // aluminium against silver, over 2 V
+    EXPECT_FALSE(needleAt(90));
+    const double volts = w->volts->text().trimmed().chopped(2).toDouble();
+    EXPECT_TRUE(needleAt(voltmeter::needleDegrees(volts)));
+    QTest::mouseClick(option(w, "aag"), Qt::LeftButton);
+    QTest::mouseClick(option(w, "cal"), Qt::LeftButton);  // the other way round: left of upright
+    EXPECT_TRUE(needleAt(voltmeter::needleDegrees(-volts)));
+    EXPECT_FALSE(needleAt(voltmeter::needleDegrees(volts)));
+}
+
 // Option buttons clicked with the mouse; the voltage, arrows and pictures that follow.
 TEST_F(EcellWindowTest, ElectrodesChosenByTheOptionButtons) {
     struct Case {
@@ -112,12 +152,12 @@ TEST_F(EcellWindowTest, ElectrodesChosenByTheOptionButtons) {
         {"aag", "ccu", 100, 100, "-460 mV", Arrows::WireLeftBridgeRight, "Ag", "Cu", "Ag", "Agion", "Cu", "Cuion", "Agflip", "Curxn"},
         {"aal", "ch2", 100, 100, " 1.66 V", Arrows::WireRightBridgeLeft, "Al", "Pt", "Al", "Alion", "H", "Hion", "Alrxn", "Hflip"},
         {"aal", "cag", 100, 100, " 2.46 V", Arrows::WireRightBridgeLeft, "Al", "Ag", "Al", "Alion", "Ag", "Agion", "Alrxn", "Agflip"},
-        {"aag", "cag", 50, 100, " 17.82 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
+        {"aag", "cag", 50, 100, " 17.80 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
         {"azn", "ccu", 50, 100, " 1.10 V", Arrows::WireRightBridgeLeft, "Zn", "Cu", "wee", "Znion", "Cu", "Cuion", "Znrxn", "Cuflip"},
         {"acu", "czn", 50, 100, "-1.091 V", Arrows::WireLeftBridgeRight, "Cu", "Zn", "Cu", "Cuion", "wee", "Znion", "Cuflip", "Znrxn"},
-        {"aag", "cag", 1, 100, " 118.4 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
-        {"aag", "cag", 100, 1, "-118.4 mV", Arrows::WireLeftBridgeRight, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agflip", "Agrxn"},
-        {"ah2", "ch2", 1, 100, " 118.4 mV", Arrows::WireRightBridgeLeft, "Pt", "Pt", "H", "Hion", "H", "Hion", "Hrxn", "Hflip"},
+        {"aag", "cag", 1, 100, " 118.3 mV", Arrows::WireRightBridgeLeft, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agrxn", "Agflip"},
+        {"aag", "cag", 100, 1, "-118.3 mV", Arrows::WireLeftBridgeRight, "Ag", "Ag", "Ag", "Agion", "Ag", "Agion", "Agflip", "Agrxn"},
+        {"ah2", "ch2", 1, 100, " 118.3 mV", Arrows::WireRightBridgeLeft, "Pt", "Pt", "H", "Hion", "H", "Hion", "Hrxn", "Hflip"},
         {"acd", "csn", 100, 100, " 260 mV", Arrows::WireRightBridgeLeft, "Cd", "Sn", "Cd", "Cdion", "Sn", "Snion", "Cdrxn", "Snflip"},
         // The same electrode on both sides at equal concentrations: exactly 0, no arrows.
         {"acu", "ccu", 37, 37, " 0 mV", Arrows::Hidden, "Cu", "Cu", "Cu", "Cuion", "Cu", "Cuion", "Curxn", "Curxn"},
@@ -161,7 +201,7 @@ TEST_F(EcellWindowTest, ScrollBarsSetTheConcentrationsInHundredths) {
     EXPECT_EQ(w->Label3->text(), "1");  // untouched until its own bar moves
     w->HScroll1->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(w->Label2->text(), " .01M");
-    EXPECT_EQ(w->volts->text(), " 118.4 mV");
+    EXPECT_EQ(w->volts->text(), " 118.3 mV");
     EXPECT_EQ(arrowsOf(w), Arrows::WireRightBridgeLeft);
     w->HScroll2->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(w->Label3->text(), " .01M");
@@ -170,7 +210,7 @@ TEST_F(EcellWindowTest, ScrollBarsSetTheConcentrationsInHundredths) {
     EXPECT_FLOAT_EQ(w->rightConcentration, 0.01f);
     w->HScroll1->bar()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(w->Label2->text(), " 1M");
-    EXPECT_EQ(w->volts->text(), "-118.4 mV");
+    EXPECT_EQ(w->volts->text(), "-118.3 mV");
     EXPECT_LT(w->cellVoltage, 0);
     EXPECT_EQ(arrowsOf(w), Arrows::WireLeftBridgeRight);
     EXPECT_TRUE(shows(w->rxn, "ZVpicts\\Agflip.bmp"));
@@ -191,7 +231,7 @@ TEST_F(EcellWindowTest, NoSelectedOptionMeansZinc) {
     EXPECT_TRUE(shows(w->asol2, "ZVpicts\\wee.bmp"));
     EXPECT_TRUE(shows(w->csol2, "ZVpicts\\wee.bmp"));
     EXPECT_TRUE(shows(w->negion, "ZVpicts\\Znion.bmp"));
-    EXPECT_EQ(w->volts->text(), " 8.910 mV");  // 0.025711 / 2 x ln 2
+    EXPECT_EQ(w->volts->text(), " 8.904 mV");  // 0.025693 / 2 x ln 2 = 8.9045 mV, cut
 }
 
 // Every picture the window can ask for is there, of the size its holder shows, and the

@@ -72,15 +72,15 @@ TEST(EcellModel, VoltageFollowsTheNernstEquation) {
     for (const Case& c : cases) {
         const double cL = static_cast<float>(c.lBar / 100.0), cR = static_cast<float>(c.rBar / 100.0);
         const float e0 = static_cast<float>(row(c.right).potential - row(c.left).potential);
-        const float hand = static_cast<float>(e0 - 0.025711 / c.n * std::log(std::pow(cL, c.a) / std::pow(cR, c.b)));
+        const float hand = static_cast<float>(e0 - 0.025693 / c.n * std::log(std::pow(cL, c.a) / std::pow(cR, c.b)));
         EXPECT_EQ(cellVoltage(row(c.left), row(c.right), c.lBar, c.rBar), hand)
             << row(c.left).label << " | " << row(c.right).label << " " << c.lBar << " " << c.rBar;
     }
     // The values worked out in the window's description.
-    EXPECT_NEAR(cellVoltage(row(Ag), row(Ag), 50, 100), 0.0178215, 1e-7);
-    EXPECT_NEAR(cellVoltage(row(Zn), row(Cu), 50, 100), 1.108911, 1e-6);
-    EXPECT_NEAR(cellVoltage(row(Cu), row(Zn), 50, 100), -1.091089, 1e-6);
-    EXPECT_NEAR(cellVoltage(row(Ag), row(Ag), 1, 100), 0.118404, 1e-6);
+    EXPECT_NEAR(cellVoltage(row(Ag), row(Ag), 50, 100), 0.0178090, 1e-7);
+    EXPECT_NEAR(cellVoltage(row(Zn), row(Cu), 50, 100), 1.108905, 1e-6);
+    EXPECT_NEAR(cellVoltage(row(Cu), row(Zn), 50, 100), -1.091095, 1e-6);
+    EXPECT_NEAR(cellVoltage(row(Ag), row(Ag), 1, 100), 0.118321, 1e-6);
 }
 
 // Both concentrations in one precision: equal bars cancel exactly, for every electrode and
@@ -104,16 +104,16 @@ TEST(EcellModel, VoltageTextsAndArrows) {
         {H2, Cu, 100, 100, " 340 mV", Arrows::ElectronsRight},
         {Ag, Cu, 100, 100, "-460 mV", Arrows::ElectronsLeft},
         {Al, H2, 100, 100, " 1.66 V", Arrows::ElectronsRight},
-        {Ag, Ag, 50, 100, " 17.82 mV", Arrows::ElectronsRight},
-        {Zn, Cu, 50, 100, " 1.10 V", Arrows::ElectronsRight},     // 1.108911 cut, not rounded
+        {Ag, Ag, 50, 100, " 17.80 mV", Arrows::ElectronsRight},
+        {Zn, Cu, 50, 100, " 1.10 V", Arrows::ElectronsRight},     // 1.108905 cut, not rounded
         {Cu, Zn, 50, 100, "-1.091 V", Arrows::ElectronsLeft},     // a negative text keeps one more digit
-        {Ag, Ag, 1, 100, " 118.4 mV", Arrows::ElectronsRight},
-        {Ag, Ag, 100, 1, "-118.4 mV", Arrows::ElectronsLeft},
-        {H2, H2, 1, 100, " 118.4 mV", Arrows::ElectronsRight},    // H+ squared, n = 2
-        {H2, H2, 100, 1, "-118.4 mV", Arrows::ElectronsLeft},
+        {Ag, Ag, 1, 100, " 118.3 mV", Arrows::ElectronsRight},
+        {Ag, Ag, 100, 1, "-118.3 mV", Arrows::ElectronsLeft},
+        {H2, H2, 1, 100, " 118.3 mV", Arrows::ElectronsRight},    // H+ squared, n = 2
+        {H2, H2, 100, 1, "-118.3 mV", Arrows::ElectronsLeft},
         {Al, Ag, 100, 100, " 2.46 V", Arrows::ElectronsRight},
         {Ag, Al, 100, 100, "-2.46 V", Arrows::ElectronsLeft},
-        {Ag, Ag, 99, 100, " .2584 mV", Arrows::ElectronsRight},   // the smallest voltage there is
+        {Ag, Ag, 99, 100, " .2582 mV", Arrows::ElectronsRight},   // the smallest voltage there is
     };
     for (const Case& c : cases) {
         const float e = cellVoltage(row(c.left), row(c.right), c.lBar, c.rBar);

@@ -143,7 +143,7 @@ TEST_F(ElectrolysisWindowTest, RunsShowTimeMolesAndGramsByFaradaysLaw) {
         {1, 2, 1, " 0:0", " 5.1E-06mol", " 5.5E-04g"},       // 5.18E-06 mol of silver
         {1, 2, 10, " 0:5", " 5.1E-05mol", " 5.5E-03g"},
         {0, 2, 122, " 1:1", " 2.1E-04mol", " 5.6E-03g"},     // .0002107 would cut to .0
-        {2, 3, 131, " 1:5", " 1.0E-03mol", " .1g"},          // 65.5 s of 1.5 A on gold: .1965 g
+        {2, 3, 131, " 1:5", " 1.0E-03mol", " .2g"},          // 65.5 s of 1.5 A on gold: 1.0183E-03 mol x 196.97 = .2006 g
     };
     electrolysis* w = open();
     ASSERT_NE(w, nullptr);

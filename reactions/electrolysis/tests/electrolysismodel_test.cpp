@@ -25,7 +25,7 @@ Electrolysis run(int metal, int barValue, int ticks) {
 
 TEST(ElectrolysisModel, MetalsCarryTheirChargeAndMolarMass) {
     struct Case { int index; int n; double molarMass; };
-    const Case cases[] = {{0, 3, 26.98}, {1, 1, 107.868}, {2, 1, 192.96}, {3, 2, 63.546}};
+    const Case cases[] = {{0, 3, 26.98}, {1, 1, 107.868}, {2, 1, 196.97}, {3, 2, 63.546}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         Electrolysis e;

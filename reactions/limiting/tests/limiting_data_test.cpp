@@ -40,6 +40,25 @@ TEST(LimitingData, EveryRecordBalancesAndItsMassesAgree) {
     }
 }
 
+// The plot every reaction draws, 10 g at a time: with the default 20 g fixed the dots rise
+// for at least two additions and lie flat for at least the last two (the bend is in
+// view), and at every fixed amount every dot stays inside the plot's 200 g.
+TEST(LimitingData, EveryPlotShowsItsBendInsideThePlot) {
+    const StoichTable t = loadStoichTables();
+    for (int s = 1; s <= kStoichSets; ++s)
+        for (int r = 1; r <= kStoichReactions; ++r) {
+            const StoichRecord& rec = t.at(s, r);
+            SCOPED_TRACE(QStringLiteral("set %1 reaction %2: %3 + %4").arg(s).arg(r).arg(rec.formula(AddedReactant), rec.formula(FixedReactant)).toStdString());
+            const auto dot = [&](int added, int fixed) { return calcAmounts(rec, added, fixed).dotY; };
+            EXPECT_FALSE(calcAmounts(rec, 20, 20).fixedLimits);
+            EXPECT_LT(dot(10, 20), dot(20, 20));
+            EXPECT_TRUE(calcAmounts(rec, 180, 20).fixedLimits);
+            EXPECT_EQ(dot(180, 20), dot(200, 20));
+            for (int fixed : {20, 40, 60})
+                for (int added = 0; added <= kMaxAddedGrams; added += 10) EXPECT_LE(dot(added, fixed), 200) << fixed << " " << added;
+        }
+}
+
 TEST(LimitingData, PrecipitationsInTheOrderOfTheirPicture) {
     const StoichTable t = loadStoichTables();
     const char* added[] = {"AgNO3", "Ca(NO3)2", "Pb(NO3)2", "FeCl3", "FeCl2"};

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -65,6 +66,13 @@ TEST_F(StnTest, OpensOnThePrecipitationsWithAnEmptyPlot) {
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
     // The option captions lie under the equation picture.
     EXPECT_TRUE(w->Picture1->geometry().contains(w->Option[1]->geometry().center()));
+    // Each set's title stands over its equations, clear of the plot's axis texts.
+    for (const char* set : {"precip", "combust", "redox", "ab"}) {
+        w->findChild<QAction*>(QLatin1String(set))->trigger();
+        for (QWidget* axis : {static_cast<QWidget*>(w->Label16), static_cast<QWidget*>(w->Label6)})
+            EXPECT_FALSE(w->Label13->geometry().intersects(axis->geometry())) << set;
+        EXPECT_LE(std::abs(w->Label13->geometry().center().x() - w->Picture1->geometry().center().x()), 1) << set;
+    }
 }
 
 TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
@@ -75,6 +83,12 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
     // 50 g AgNO3 on 20 g NaCl: AgNO3 limits, 50 / 169.87 x 143.32 g AgCl.
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1g"));
     EXPECT_TRUE(drawnNear(w->plot, 50, 42.1, qbColor(1)));
+    // A dot a student sees: filled, about seven pixels across.
+    const QPointF at = w->plot->toPixel(50, 42.1);
+    int inked = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) inked += w->plot->image().pixelColor(int(at.x()) + dx, int(at.y()) + dy) == qbColor(1);
+    EXPECT_GE(inked, 20);
     left(w, 15);
     EXPECT_EQ(w->addedGrams, 200);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
@@ -206,13 +220,13 @@ TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
     w->findChild<QAction*>(QStringLiteral("ab"))->trigger();
     EXPECT_EQ(w->currentSet, 4);
     EXPECT_EQ(w->Label13->caption(), QStringLiteral("Acid-Base Reactions"));
-    EXPECT_EQ(w->Label3->caption(), QStringLiteral("HCl"));
-    EXPECT_EQ(w->Label12->caption(), QStringLiteral("g HCl"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("NaOH"));
+    EXPECT_EQ(w->Label5->caption(), QStringLiteral("HCl"));
+    EXPECT_EQ(w->Label12->caption(), QStringLiteral("g NaOH"));
     EXPECT_EQ(w->addedGrams, 0);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->Label8->caption(), QStringLiteral("NaCl\n 0g"));
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
-    // Reactions 1 and 5 both add HCl: moving between them still starts again.
     left(w, 2);
     QTest::mouseClick(w->Option[5], Qt::LeftButton);
     EXPECT_EQ(w->addedGrams, 0);
@@ -225,14 +239,41 @@ TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
     EXPECT_EQ(w->Graph1->point(4), 0.0);
     w->findChild<QAction*>(QStringLiteral("combust"))->trigger();
     EXPECT_EQ(w->Label13->caption(), QStringLiteral("Combustion Reactions"));
-    EXPECT_EQ(w->Label3->caption(), QStringLiteral("H2"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("CO"));
     EXPECT_FALSE(w->Label9->isVisible());
+    // Reactions 1 and 2 both add O2: moving between them still starts again.
+    QTest::mouseClick(w->Option[1], Qt::LeftButton);
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("O2"));
+    left(w, 2);
+    QTest::mouseClick(w->Option[2], Qt::LeftButton);
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("O2"));
+    EXPECT_EQ(w->Label5->caption(), QStringLiteral("C3H8"));
+    EXPECT_EQ(w->addedGrams, 0);
     w->findChild<QAction*>(QStringLiteral("redox"))->trigger();
-    EXPECT_EQ(w->Label3->caption(), QStringLiteral("Na"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("Fe2O3"));
+    EXPECT_EQ(w->Label5->caption(), QStringLiteral("C"));
     w->findChild<QAction*>(QStringLiteral("precip"))->trigger();
-    EXPECT_EQ(w->Label3->caption(), QStringLiteral("FeCl2"));
+    EXPECT_EQ(w->Label3->caption(), QStringLiteral("Ca(NO3)2"));
     EXPECT_TRUE(w->Label9->isVisible());
     EXPECT_TRUE(w->Label11->isVisible());
+}
+
+// The plot bends where the fixed reactant runs out: 2 Fe2O3 + 3 C would need 177 g of
+// the oxide for 20 g of carbon; reduced to carbon monoxide it needs half as much.
+TEST_F(StnTest, IronOxideAndCarbonBendInsideThePlot) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>(QStringLiteral("redox"))->trigger();
+    QTest::mouseClick(w->Option[2], Qt::LeftButton);
+    // Fe2O3 + 3 C -> 2 Fe + 3 CO: 20 g C is 20 / 12.01 / 3 = 0.55509 mol per coefficient,
+    // used up by 0.55509 x 159.69 = 88.64 g of Fe2O3, giving 0.55509 x 2 x 55.85 = 62.00 g Fe.
+    left(w, 8);  // 80 g oxide: 80 / 159.69 x 2 x 55.85 = 55.95 g Fe, the oxide limits
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 55.9g"));
+    left(w, 1);  // 90 g: the carbon limits
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0g"));
+    left(w, 11);
+    EXPECT_EQ(w->addedGrams, 200);
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0g"));
 }
 
 TEST_F(StnTest, FormulasShowAsPlainText) {

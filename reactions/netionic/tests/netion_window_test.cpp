@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -126,6 +127,29 @@ TEST_F(NetionWindowTest, EquationOneWorkedRight) {
     EXPECT_EQ(w->Label4->caption(), "Correct.  Please select another equation from the menu.");
     EXPECT_TRUE(w->balnetion->isVisible() && w->Label3->isVisible());
     EXPECT_FALSE(w->eliminate->isVisible() || w->neteq->isVisible());
+}
+
+// The ion row reads as one equation: every ion and precipitate picture in one type on one
+// baseline. Each ends in "(aq)" or "(s)", whose closing parenthesis reaches the same depth
+// below the baseline in the same type; so all their lowest ink rows are one row.
+TEST_F(NetionWindowTest, IonPicturesShareTypeAndBaseline) {
+    netion* w = netion::show();
+    ASSERT_NE(w, nullptr);
+    const auto lowestInk = [](const QImage& img) {
+        const QRgb ground = img.pixel(0, 0);
+        for (int y = img.height() - 1; y >= 0; --y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != ground) return y;
+        return -1;
+    };
+    std::map<int, QStringList> rows;
+    for (int n = 1; n <= 3; ++n) {
+        action(w, QStringLiteral("rxn%1").arg(n).toLatin1().constData())->trigger();
+        for (int i = 0; i < NetIonDrill::kIonBoxes; ++i)
+            if (i != 5) rows[lowestInk(w->ion[i]->picture())] << NetIonDrill::ionPicture(n, i);
+    }
+    EXPECT_EQ(rows.size(), 1u) << rows.begin()->second.join(' ').toStdString();
+    EXPECT_GT(rows.begin()->first, 0);
 }
 
 TEST_F(NetionWindowTest, SpectatorLeftShowingFailsAndEverythingComesBack) {

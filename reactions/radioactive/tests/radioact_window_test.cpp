@@ -51,6 +51,14 @@ TEST_F(RadioactWindowTest, OpensWithTwentyKilogramsOfUranium238) {
     expectFrame(w, 0);
     EXPECT_TRUE(dotAt(w, 0, 0));
     for (QLabel* img : {w->Image4, w->Image1, w->Image3, w->Image2}) EXPECT_FALSE(img->pixmap().isNull());
+    // Each option stands level with its symbol and just left of it.
+    const std::pair<OptionButton*, QLabel*> pairs[] = {
+        {w->uranium, w->Image4}, {w->radon, w->Image1}, {w->hydrogen, w->Image3}, {w->Carbon, w->Image2}};
+    for (const auto& [option, symbol] : pairs) {
+        EXPECT_LE(std::abs(option->geometry().center().y() - symbol->geometry().center().y()), 1) << option->objectName().toStdString();
+        EXPECT_LE(option->geometry().right(), symbol->geometry().left());
+        EXPECT_LE(symbol->geometry().left() - option->geometry().right(), 8);
+    }
     EXPECT_EQ(w->Label15->caption(), "20");
     EXPECT_EQ(w->Label10->caption(), "Billions Years");
 }
@@ -69,21 +77,21 @@ TEST_F(RadioactWindowTest, AdvancesMoveTimeAmountPlotAndBothClips) {
     expectFrame(w, 8);  // 20 exp(-ln 2 x 1.2 / 4.47) = 16.62 kg: 50 x 0.169 = 8.45
     EXPECT_TRUE(dotAt(w, 5, 1 - 17.127 / 20)) << "dots add up";
 
-    // K-40 for 4 billion years: 3.125 half-lives, 2.29 kg.
+    // K-40 for 4 billion years: 4 / 1.248 = 3.205 half-lives, 20 x 2^-3.205 = 2.1687 kg.
     QTest::mouseClick(w->Carbon, Qt::LeftButton);
     for (int i = 0; i < 4; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
-    EXPECT_EQ(w->answer->caption(), " 2.29 kg");
+    EXPECT_EQ(w->answer->caption(), " 2.16 kg");
     expectFrame(w, 44);
 
-    // U-235: 27 steps leave 0.103 kg, the 28th takes it below 0.1 kg into exponent form.
+    // U-235 (0.704 billion years): 26 steps leave 20 x 2^(-5.2 / 0.704) = 0.1195 kg, the
+    // 27th takes it to 0.0982 kg, below 0.1 kg into exponent form.
     QTest::mouseClick(w->radon, Qt::LeftButton);
     for (int i = 0; i < 5; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->answer->caption(), " .119 kg");
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(w->answer->caption(), " .102 kg");
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(w->timegone->caption(), " 5.6 billion years");
-    EXPECT_EQ(w->answer->caption(), " 8.44E-02 kg");
+    EXPECT_EQ(w->timegone->caption(), " 5.4 billion years");
+    EXPECT_EQ(w->answer->caption(), " 9.81E-02 kg");
     expectFrame(w, 49);
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 TEST(RadioactiveDecay, HalfLivesAreAPowerOfTenTimesTheFactor) {
     EXPECT_EQ(RadioactiveDecay::halfLifeOf(0), 1e9 * 4.47);
-    EXPECT_EQ(RadioactiveDecay::halfLifeOf(1), 1e8 * 7.1);
+    EXPECT_EQ(RadioactiveDecay::halfLifeOf(1), 1e8 * 7.04);
     EXPECT_EQ(RadioactiveDecay::halfLifeOf(2), 1e10 * 1.41);
-    EXPECT_EQ(RadioactiveDecay::halfLifeOf(3), 1e9 * 1.28);
+    EXPECT_EQ(RadioactiveDecay::halfLifeOf(3), 1e9 * 1.248);
     EXPECT_STREQ(kIsotopes[3].name, "K-40");
 }
 
@@ -28,11 +28,11 @@ TEST(RadioactiveDecay, ShowsTimeAmountAndFrame) {
         {0, 3, 18.2231430701, " .6 billion years", " 18.2 kg", 4},
         {0, 5, 17.1271648406, " 1 billion years", " 17.1 kg", 7},           // 17.127: cut, not rounded
         {2, 1, 19.8043259994, " .2 billion years", " 19.8 kg", 0},
-        {3, 20, 2.29251010801, " 4 billion years", " 2.29 kg", 44},          // 3.125 half-lives
-        {1, 27, 0.102684781892, " 5.4 billion years", " .102 kg", 49},      // last amount above 0.1 kg
-        {1, 28, 0.0844712465401, " 5.6 billion years", " 8.44E-02 kg", 49}, // exponent form, cut
-        {1, 43, 0.0045159713179, " 8.6 billion years", " 4.51E-03 kg", 49},    // time stays exact
-        {1, 1200, 3.50277098059e-101, " 240 billion years", " 3.50E-101 kg", 50},
+        {3, 20, 2.16865399183, " 4 billion years", " 2.16 kg", 44},          // 3.205 half-lives
+        {1, 26, 0.119539925886, " 5.2 billion years", " .119 kg", 49},      // last amount above 0.1 kg
+        {1, 27, 0.0981732338748, " 5.4 billion years", " 9.81E-02 kg", 49}, // exponent form, cut
+        {1, 43, 0.00420411836605, " 8.6 billion years", " 4.20E-03 kg", 49},    // time stays exact
+        {1, 1200, 4.75518959542e-102, " 240 billion years", " 4.75E-102 kg", 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << kIsotopes[size_t(c.isotope)].name << " after " << c.steps);
@@ -71,7 +71,7 @@ TEST(RadioactiveDecay, StepCountStopsAt32767) {
     d.choose(3);
     EXPECT_EQ(d.steps, 0);
     EXPECT_EQ(d.frame(), 0);
-    EXPECT_EQ(d.halfLife, 1.28e9);
+    EXPECT_EQ(d.halfLife, 1.248e9);
 }
 
 } // namespace

@@ -120,3 +120,23 @@ TEST(RateCurve, RateTextNeverHidesTheValue) {
 }
 
 } // namespace
+
+TEST(RateCurve, UnitsStayWithTheirNumbersWhenTheTextWraps) {
+    const QString nb(QChar(0x00A0)), wj(QChar(0x2060));
+    // Each number's characters joined, the blank before its unit a no-break one.
+    const auto joined = [&](const QString& n) {
+        QString s;
+        for (qsizetype i = 0; i < n.size(); ++i) s += (i ? wj : QString()) + n[i];
+        return s;
+    };
+    const QString perMinute = nb + "M/" + wj + "min.";
+    struct Case { QString text, shown; };
+    const Case cases[] = {
+        {"Rate at t= 300 minutes = -.0007 M/min.",
+         "Rate at t= " + joined("300") + nb + "minutes = " + joined("-.0007") + perMinute},
+        {"Rate between 653 min. and 1644 min.  is -3.28E-04 M/min.",
+         "Rate between " + joined("653") + nb + "min. and " + joined("1644") + nb + "min.  is " + joined("-3.28E-04") + perMinute},
+        {"Pick a second time.", "Pick a second time."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keepUnitsTogether(c.text), c.shown) << c.text.toStdString();
+}

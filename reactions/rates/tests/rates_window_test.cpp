@@ -40,8 +40,10 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rates of Reaction"));
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 110 kJ"));
-    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-50KJ"));
+    // The labels show the energies k and the diagram use: Ea = 110 / 2.5 = 44 kJ,
+    // DE = (50 - 100) / 2.5 = -20 kJ.
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44 kJ"));
+    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-20kJ"));
     EXPECT_EQ(w->Label16->caption(), QStringLiteral(" 1 M"));
     EXPECT_EQ(w->Label2->caption(), QStringLiteral(" 0"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("0"));
@@ -50,8 +52,10 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_NEAR(w->rateConstant, 7.62e-3, 0.005e-3);
     EXPECT_EQ(solution(w), QColor(0, 0, 255));
     EXPECT_TRUE(blank(w->Picture1));
-    // The diagram: transition state at 1340, products at 2940, and their joins.
+    // The diagram, 25 twips a kJ: transition state 25 x 44 = 1100 above the reactants
+    // (2440), at 1340; products 25 x 20 = 500 below, at 2940; and their joins.
     EXPECT_EQ(rates::ends(w->Line2), (rm::Segment{1800, 1340, 2160, 1340}));
+    EXPECT_DOUBLE_EQ((rates::ends(w->Line1).y1 - rates::ends(w->Line2).y1) / 25.0, 44.0);
     EXPECT_EQ(rates::ends(w->Line3), (rm::Segment{3120, 2940, 3435, 2940}));
     EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1440}));
     EXPECT_EQ(rates::ends(w->Line5), (rm::Segment{2310, 1440, 2970, 2840}));
@@ -64,6 +68,17 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_EQ(w->Image1->pixmap().size(), QSize(27, 93));
     EXPECT_EQ(w->Image2->pixmap().size(), QSize(18, 17));
     EXPECT_EQ(w->Picture3->picture().size(), QSize(108, 116));
+    // The energy axis's picture reaches down over the beaker's upper right corner: the
+    // beaker stands in front of it, whole, and the solution in front of the beaker.
+    const QRect beaker = w->Picture3->geometry(), axis = w->Image1->geometry();
+    ASSERT_TRUE(beaker.intersects(axis));
+    const QPoint corner = (beaker & axis).center();
+    EXPECT_EQ(w->client()->childAt(corner), w->Picture3);
+    EXPECT_EQ(w->client()->childAt(w->Picture2->geometry().center()), w->Picture2);
+    // and the arrow itself ends above the beaker.
+    const QImage arrow = w->Image1->pixmap().toImage();
+    for (int y = beaker.top() - axis.top(); y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x) ASSERT_EQ(arrow.pixel(x, y), arrow.pixel(0, arrow.height() - 1)) << x << "," << y;
 
     // Instructions, then the exit item and the window manager's close.
     w->findChild<QAction*>(QStringLiteral("instruct"))->trigger();
@@ -125,9 +140,10 @@ TEST_F(RatesWindowTest, EnergyChangeBarMovesOnlyTheDiagram) {
     const QString rate = w->Label1->caption();
     struct Case { int value; const char* label; int level; int fallingEnd; };
     const Case cases[] = {
-        {0, " 50KJ", 1940, 1840},     // endothermic: the products above the reactants
-        {150, "-100KJ", 3440, 3340},
-        {50, " 0KJ", 2440, 2340},
+        {0, " 20kJ", 1940, 1840},     // endothermic: the products 25 x 20 twips above the reactants
+        {150, "-40kJ", 3440, 3340},
+        {50, " 0kJ", 2440, 2340},
+        {49, " .4kJ", 2430, 2330},    // one step: 0.4 kJ, 10 twips
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -162,7 +178,7 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
 
     // The lowest barrier at 50 degrees: k = 0.323, the solution ends white.
     w->VScroll2->setValue(105);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 105 KJ"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 42 kJ"));  // 105 / 2.5
     EXPECT_EQ(rates::ends(w->Line2).y1, 1390);
     EXPECT_NEAR(topTwipsOf(w->Label6), 890, 15);
     EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1490}));
@@ -175,7 +191,12 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
     // The highest barrier when cold: a flat curve.
     w->VScroll4->setValue(0);
     w->VScroll2->setValue(150);
-    EXPECT_EQ(rates::ends(w->Line2).y1, 940);
+    EXPECT_EQ(rates::ends(w->Line2).y1, 940);  // 2440 - 25 x 60
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 60 kJ"));
+    w->VScroll2->setValue(111);
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44.4 kJ"));
+    EXPECT_EQ(rates::ends(w->Line2).y1, 1330);  // 2440 - 25 x 44.4
+    w->VScroll2->setValue(150);
     w->plot_Click();
     EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-6.616116E-06M/s"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));

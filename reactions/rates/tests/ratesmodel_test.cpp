@@ -89,12 +89,17 @@ TEST(RatesModel, RunCounterCountsSetBarsAndStopsAtTheTop) {
 TEST(RatesModel, ValueLabelsKeepTheSignPlace) {
     struct Case { QString text, expected; };
     const Case cases[] = {
-        {activationText(110, true), " 110 kJ"},
-        {activationText(150, false), " 150 KJ"},
-        {energyChangeText(100), "-50KJ"},
-        {energyChangeText(50), " 0KJ"},
-        {energyChangeText(0), " 50KJ"},
-        {energyChangeText(150), "-100KJ"},
+        // Ea = value / 2.5, DE = (50 - value) / 2.5, in kJ.
+        {activationText(110), " 44 kJ"},
+        {activationText(105), " 42 kJ"},
+        {activationText(150), " 60 kJ"},
+        {activationText(111), " 44.4 kJ"},
+        {activationText(137), " 54.8 kJ"},
+        {energyChangeText(100), "-20kJ"},
+        {energyChangeText(50), " 0kJ"},
+        {energyChangeText(0), " 20kJ"},
+        {energyChangeText(150), "-40kJ"},
+        {energyChangeText(99), "-19.6kJ"},
         {concentrationText(10), " 1 M"},
         {concentrationText(5), " .5 M"},
         {concentrationText(1), " .1 M"},
@@ -104,7 +109,9 @@ TEST(RatesModel, ValueLabelsKeepTheSignPlace) {
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
-TEST(RatesModel, LevelsTenTwipsAKilojoule) {
+// Levels 25 twips a kJ above the reactants at 2440: y = 2440 - 25 E, with E the energy the
+// labels show (Ea = s2 / 2.5 for the transition state, DE = (50 - v1) / 2.5 for the products).
+TEST(RatesModel, LevelsTwentyFiveTwipsAKilojoule) {
     struct Case { int16_t y, expected; };
     const Case cases[] = {
         {transitionLevelY(110), 1340}, {transitionLevelY(105), 1390}, {transitionLevelY(150), 940},
@@ -112,6 +119,13 @@ TEST(RatesModel, LevelsTenTwipsAKilojoule) {
         {productsLevelY(50), 2440},    // no energy change: level with the reactants
     };
     for (const Case& c : cases) EXPECT_EQ(c.y, c.expected);
+    // At every bar value the diagram draws the energy the label states and k uses, and the
+    // transition state stays above the products (Ea 42..60 kJ, DE -40..20 kJ).
+    for (int s2 = 105; s2 <= 150; ++s2) EXPECT_NEAR(transitionLevelY(s2), 2440 - 25 * activationEnergyOf(s2), 1e-3) << s2;
+    for (int v1 = 0; v1 <= 150; ++v1) {
+        EXPECT_NEAR(productsLevelY(v1), 2440 - 25 * energyChangeOf(v1), 1e-9) << v1;
+        EXPECT_GT(productsLevelY(v1), transitionLevelY(105));
+    }
     EXPECT_EQ(transitionLabelTop(1340), 840);
     EXPECT_EQ(productsLabelTop(2940), 3015);
 }

@@ -52,7 +52,7 @@ TEST_F(SaltphWindowTest, NoteFollowsTheInsolubleHydroxides) {
         {w->cation[1], "9.4", true},     // Fe(OH)2 after Ca(OH)2: still shown
         {w->cation[0], "11.62", false},  // NH4OH: hidden
         {w->cation[4], "8.91", true},    // Ni(OH)2
-        {w->anion[3], "10", false},      // Ni(CN)2: another anion hides it
+        {w->anion[3], "10.19", false},   // Ni(CN)2: another anion hides it; two cyanides
         {w->cation[3], "11.85", false},  // Ca(CN)2: two cyanides
         {w->cation[2], "11.7", false},   // NaCN: one
         {w->anion[4], "7", false},

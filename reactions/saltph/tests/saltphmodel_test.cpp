@@ -24,10 +24,10 @@ TEST(SaltPH, EveryPairShowsItsPHAndNote) {
     struct Case { int cation, anion; const char* text; bool note; };
     const Case cases[] = {
         {NH4, Cl, "4.63", false},  {Fe, Cl, "4.75", false},  {Na, Cl, "7", false},  {Ca, Cl, "7", false},
-        {Ni, Cl, "5.3", false},    {NH4, F, "6.2", false},   {Fe, F, "6.32", false}, {Na, F, "8.57", false},
-        {Ca, F, "8.72", false},    {Ni, F, "6.87", false},   {NH4, OH, "11.62", false}, {Fe, OH, "9.4", true},
+        {Ni, Cl, "5.3", false},    {NH4, F, "6.2", false},   {Fe, F, "6.47", false}, {Na, F, "8.57", false},
+        {Ca, F, "8.72", false},    {Ni, F, "7.02", false},   {NH4, OH, "11.62", false}, {Fe, OH, "9.4", true},
         {Na, OH, "14", false},     {Ca, OH, "12.4", true},   {Ni, OH, "8.91", true}, {NH4, CN, "9.32", false},
-        {Fe, CN, "9.44", false},   {Na, CN, "11.7", false},  {Ca, CN, "11.85", false}, {Ni, CN, "10", false},
+        {Fe, CN, "9.73", false},   {Na, CN, "11.7", false},  {Ca, CN, "11.85", false}, {Ni, CN, "10.19", false},
         {NH4, NO3, "4.63", false}, {Fe, NO3, "4.75", false}, {Na, NO3, "7", false},  {Ca, NO3, "7", false},
         {Ni, NO3, "5.3", false},
     };
@@ -40,8 +40,10 @@ TEST(SaltPH, EveryPairShowsItsPHAndNote) {
 
 // The iterations and the solver against the exact roots of the same equations:
 //  weak acid (or base) alone: x^2 = (C - x) K  ->  x = (-K + sqrt(K^2 + 4 C K)) / 2
-//  acid cation + base anion: [A][HB] / ([HA+][B-]) = K with equal starts, so
-//    [A] / [HA+] = sqrt(K) and h = Ka / sqrt(Ka Kb / Kw) = sqrt(Ka Kw / Kb)
+//  acid cation + base anion from 1 M of the cation and n M of the anion (n = 1 for NH4+,
+//    2 for Fe2+ and Ni2+): x^2 / ((1 - x)(n - x)) = K = Ka Kb / Kw, the positive root of
+//    (1 - K) x^2 + (1 + n) K x - n K = 0, and h = Ka (1 - x) / x; with n = 1 this is
+//    h = sqrt(Ka Kw / Kb)
 //  hydroxide: s = (Ksp / 4)^0.3333, [OH-] = 2 s
 TEST(SaltPH, AgreesWithExactRoots) {
     auto root = [](double c, double k) { return (-k + std::sqrt(k * k + 4 * c * k)) / 2; };
@@ -60,9 +62,18 @@ TEST(SaltPH, AgreesWithExactRoots) {
         {Ca, OH, pH(1e-14 / (2 * std::pow(7.9e-6 / 4, 0.3333)))},
     };
     // Every acid-base pair. The 60 halvings place the extent within 5e-10 pH; a K rounded
-    // to single precision first would put all but Ni(CN)2 (K = 62.5) off by 2e-9 to 4e-9.
+    // to single precision first would put most pairs off by 2e-9 to 4e-9.
+    auto pairH = [](double kaC, double kbA, double n) {
+        const double K = kaC * kbA / 1e-14;
+        const double a = 1 - K, b = (1 + n) * K, c = -n * K;
+        const double x = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+        return kaC * (1 - x) / x;
+    };
+    const double count[] = {1, 2, 1, 2, 2};
     for (int c : {NH4, Fe, Ni})
-        for (int a : {F, CN}) cases.push_back({c, a, pH(std::sqrt(ka[c] * 1e-14 / kb[a])), 1e-9});
+        for (int a : {F, CN}) cases.push_back({c, a, pH(pairH(ka[c], kb[a], count[c])), 1e-9});
+    // The 1:1 salts by the square-root form as well.
+    for (int a : {F, CN}) cases.push_back({NH4, a, pH(std::sqrt(ka[NH4] * 1e-14 / kb[a])), 1e-9});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(kCationTable[c.cation].caption) + " " + kAnionTable[c.anion].caption);
         EXPECT_NEAR(pairPH(c.cation, c.anion).ph, c.expected, c.within);
@@ -75,11 +86,16 @@ TEST(SaltPH, ChoicesKeepTheConstantsTheyDoNotSet) {
     chooseAnion(s, CN);
     EXPECT_EQ(s.anionCount, 2);  // two cyanides per Ca(CN)2
     const double calcium = phByKinds(s);
-    chooseCation(s, NH4);        // acidic: the anion count stays
+    chooseCation(s, NH4);        // every cation sets its formula's anion count: NH4CN
+    EXPECT_EQ(s.anionCount, 1);
+    EXPECT_EQ(s.ka, 5.6e-10);
+    chooseCation(s, Ni);         // Ni(CN)2
     EXPECT_EQ(s.anionCount, 2);
-    EXPECT_EQ(s.ka, 5.6e-10);
+    chooseCation(s, Fe);         // Fe(CN)2
+    EXPECT_EQ(s.anionCount, 2);
+    EXPECT_EQ(s.ka, 3.2e-10);
     chooseCation(s, Na);         // neutral: ka stays, one anion per formula
-    EXPECT_EQ(s.ka, 5.6e-10);
+    EXPECT_EQ(s.ka, 3.2e-10);
     EXPECT_EQ(s.anionCount, 1);
     EXPECT_LT(phByKinds(s), calcium);  // 1 M of cyanide is less basic than 2 M
     chooseAnion(s, Cl);          // neutral anion: kb stays

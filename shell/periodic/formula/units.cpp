@@ -40,7 +40,7 @@ units::units() : FormT(QStringLiteral("units")) {
     fraction = kit::label(c, QStringLiteral("fraction"), {}, 6600, 1560, 855, 255, small, right);
     weight = kit::label(c, QStringLiteral("weight"), {}, 6600, 2040, 855, 255, small, right);
     kit::label(c, {}, QStringLiteral("M"), 7560, 600, 960, 255, small);
-    kit::label(c, {}, QStringLiteral("mol/Kg"), 7560, 1080, 960, 255, small);
+    kit::label(c, {}, QStringLiteral("mol/kg"), 7560, 1080, 960, 255, small);
     kit::label(c, {}, QStringLiteral("%"), 7560, 2040, 960, 255, small);
 
     calc = kit::button(c, QStringLiteral("calc"), QStringLiteral("Calculate"), 720, 2160, 2055, 495, small);

@@ -35,12 +35,24 @@ ElementData ElementData::load() {
     d.densityText = readTextTable(QStringLiteral("atdens.dt"), kLast, kArraySize);
     // The density plot takes the leading number of each text as a single-precision value:
     // one beyond that range (1e39) would become infinite there and its segment vanish.
-    for (int k = 1; k <= kLast; ++k)
-        if (!finiteAsSingle(val(d.densityText[k])))
+    // The panel shows the text itself, so it must be a density as it stands: a number of
+    // at least 0 (not "-0", "nan" or "n/a", which the plot would draw at 0), or the -10
+    // mark of a value not known.
+    for (int k = 1; k <= kLast; ++k) {
+        const QString& text = d.densityText[k];
+        if (!finiteAsSingle(val(text)))
             throw DataError(QStringLiteral("The data file \"dtxt\\atdens.dt\" is damaged: item %1 %2 is too large "
                                            "for a single-precision number.")
                                 .arg(k)
-                                .arg(quotedItem(d.densityText[k])));
+                                .arg(quotedItem(text)));
+        double density = 0;
+        if (text != QLatin1String("-10") &&
+            !(parseNumber(text, density) && density >= 0 && !text.trimmed().startsWith(QLatin1Char('-'))))
+            throw DataError(QStringLiteral("The data file \"dtxt\\atdens.dt\" is damaged: item %1 %2 is not a "
+                                           "density (a number of at least 0, or -10 where it is not known).")
+                                .arg(k)
+                                .arg(quotedItem(text)));
+    }
     d.elementName = readTextTable(QStringLiteral("atnames.dt"), kLast, kArraySize);
     d.atomicWeight = readSingleTable(QStringLiteral("atweight.dt"), kLast, kArraySize);
     d.ionizationEnergy = readSingleTable(QStringLiteral("ie.dt"), kLast, kArraySize);

@@ -117,11 +117,15 @@ TEST(GroupNumbers, TheWindowSaysSoOnceAndStaysShut) {
 
 // The density plot holds each density in single precision: a text whose number is finite
 // as a double but not as a float (1e39) stops the table, naming the file, as one that
-// overflows a double does. The largest single-precision value still reads.
-TEST(Densities, ATextBeyondSinglePrecisionStopsTheTableNamingTheFile) {
+// overflows a double does. The largest single-precision value still reads. The panel
+// shows the text as it stands, so a text that is no density (a negative zero, nan, a
+// word the plot would draw at 0, a negative value other than the -10 mark) stops it too.
+TEST(Densities, ATextBeyondSinglePrecisionOrNoDensityStopsTheTableNamingTheFile) {
     struct Case { const char* item; bool refused; };
     const Case cases[] = {{"\"1e39\"", true},     {"\"-1e39\"", true},   {"\"3.5e38 g\"", true}, {"\"1e400\"", true},
-                          {"\"3.4e38\"", false}, {"\"1e-50\"", false}, {"\"n/a\"", false}};
+                          {"\"3.4e38\"", false}, {"\"1e-50\"", false}, {"\"n/a\"", true},      {"\"-0\"", true},
+                          {"-0.0", true},           {"\"nan\"", true},    {"\"-5\"", true},       {"\"\"", true},
+                          {"\"0\"", false},        {"\"2.70\"", false},  {"\"-10\"", false},     {"\"+7.9\"", false}};
     for (const Case& c : cases) {
         QTemporaryDir dir;
         ASSERT_TRUE(copyTables(dir.path()));

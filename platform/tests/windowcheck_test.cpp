@@ -1,0 +1,124 @@
+// The reading check finds each fault a student would meet, names the control and text, and
+// passes what a student reads without trouble.
+#include "platform/kit.h"
+#include "platform/windowcheck.h"
+#include <QListWidget>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace zv;
+
+namespace {
+
+// A shown window of 400 by 300 pixels with controls placed on its client area.
+struct Page {
+    Form form{QStringLiteral("page")};
+    QWidget* c = nullptr;
+    Page() {
+        setTwipsPerPixel(15, 15);
+        form.setClientSizeTwips(6000, 4500);
+        c = form.client();
+    }
+    QStringList faults() {
+        form.show();
+        QStringList out;
+        for (const ReadingFault& f : readingFaults(&form)) out << describe(f);
+        return out;
+    }
+};
+
+bool mentions(const QStringList& faults, const QString& control, const QString& what) {
+    for (const QString& f : faults)
+        if (f.startsWith(control + QLatin1Char(' ')) && f.contains(what)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ReadingCheck, TextsThatFitAndStandApartPass) {
+    Page p;
+    kit::label(p.c, "Label1", "Volume (mL)", 150, 150, 1500, 255);
+    kit::label(p.c, "Label2", "Pressure (atm)", 150, 450, 1500, 255);
+    // Too wide for its box as it is, but whole in the narrower cut the label draws it in.
+    const QString caption = QStringLiteral("Temperature of the water");
+    const double need = QFontMetricsF(kit::face()).horizontalAdvance(caption) * 15;
+    kit::label(p.c, "Label3", caption, 150, 750, need * 0.85, 255);
+    kit::button(p.c, "Command1", "View Molecular Structure", 3000, 150, 1100, 600);  // wraps onto two lines
+    kit::option(p.c, "Option1", "Linear", 3000, 900, 1500, 255);
+    QListWidget* list = kit::listBox(p.c, "List1", 3000, 1500, 2000, 1200);
+    for (int i = 0; i < 20; ++i) list->addItem(QStringLiteral("item %1").arg(i));  // rows below scroll into view
+    EXPECT_EQ(p.faults(), QStringList());
+}
+
+TEST(ReadingCheck, CutTextsAreFoundWithTheirControlAndEdge) {
+    Page p;
+    // Wider than even the narrowest cut can draw in its box, with no room to grow or wrap.
+    kit::label(p.c, "Label1", "Choose an element from the Terminal atom menu.", 150, 150, 1200, 255);
+    kit::label(p.c, "Neighbour", "x", 1365, 150, 300, 255);
+    // Whole in its box, but the box runs past the window's right edge.
+    kit::label(p.c, "Label2", "eclipsed", 5700, 600, 1200, 255);
+    // Too long to wrap into two lines of its button.
+    kit::button(p.c, "Command1", "Calculate the heat of the reaction now", 150, 1200, 900, 450);
+    QListWidget* list = kit::listBox(p.c, "List1", 150, 2000, 1000, 1000);
+    list->addItem(QStringLiteral("1.5H2 + 1B + 1.5O2 -> 1H3BO3"));
+    const QStringList f = p.faults();
+    EXPECT_TRUE(mentions(f, "Label1", "cut by its own edge")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Label2", "cut by client")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Command1", "cut by its own edge")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "List1", "cut")) << f.join('\n').toStdString();
+    EXPECT_EQ(f.size(), 4) << f.join('\n').toStdString();
+}
+
+TEST(ReadingCheck, OverlappingTextsAndTextsPartlyUnderAControlAreFound) {
+    Page p;
+    kit::label(p.c, "Label1", "[SCN-]", 150, 150, 1500, 255);
+    kit::label(p.c, "Label2", "[Fe3+]", 200, 180, 1500, 255);
+    // Wholly under an opaque box: hidden on purpose, not read.
+    kit::label(p.c, "Hidden", "state", 150, 1500, 900, 255);
+    PictureBox* cover = kit::pictureBox(p.c, "Cover", 100, 1400, 1200, 600);
+    // Half under the box: the student sees half of it.
+    kit::label(p.c, "Label3", "Ignite", 1000, 1600, 900, 255);
+    cover->raise();
+    // Printed on a picture: over each other, and past the picture's edge.
+    PictureBox* plot = kit::pictureBox(p.c, "Plot", 3000, 150, 2400, 1500);
+    plot->printAt(300, 300, QStringLiteral("[M]"));
+    plot->printAt(330, 330, QStringLiteral("[L]"));
+    plot->printAt(2200, 900, QStringLiteral("[Fe(SCN)2+]"));
+    const QStringList f = p.faults();
+    EXPECT_TRUE(mentions(f, "Label1", "drawn over Label2 \"[Fe3+]\"")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Label3", "partly hidden under Cover")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Plot", "\"[M]\": drawn over Plot \"[L]\"")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Plot", "\"[Fe(SCN)2+]\": cut by its own edge")) << f.join('\n').toStdString();
+    EXPECT_FALSE(f.join('\n').contains("Hidden")) << f.join('\n').toStdString();
+    EXPECT_EQ(f.size(), 4) << f.join('\n').toStdString();
+
+    // Cleared, or covered by a filled box, a printed text is gone.
+    plot->cls();
+    plot->printAt(300, 300, QStringLiteral("[M]"));
+    plot->box(0, 0, 2400, 1500, Qt::white, true);
+    plot->printAt(330, 330, QStringLiteral("[L]"));
+    EXPECT_FALSE(p.faults().join('\n').contains("Plot"));
+}
+
+TEST(ReadingCheck, APictureShownWithoutItsTransparencyIsFound) {
+    Page p;
+    QImage pic(20, 20, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    {
+        QPainter painter(&pic);
+        painter.fillRect(8, 2, 4, 16, Qt::black);  // a bar on a clear ground
+    }
+    PictureBox* shown = kit::pictureBox(p.c, "Picture1", 150, 150, 450, 450);
+    shown->setBackColor(QColor(192, 192, 192));
+    shown->setPicture(pic);
+    EXPECT_EQ(p.faults(), QStringList());
+    // The same picture drawn as if it had no transparency: its clear ground shows black.
+    PictureBox* flat = kit::pictureBox(p.c, "Picture2", 1500, 150, 450, 450);
+    flat->setBackColor(QColor(192, 192, 192));
+    flat->setPicture(pic);
+    flat->paintPicture(pic.convertToFormat(QImage::Format_RGB32), 0, 0);
+    flat->show();  // made after the window was shown
+    const QStringList f = p.faults();
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0], "Picture2: picture shown without its transparency");
+}

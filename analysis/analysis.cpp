@@ -1,8 +1,8 @@
 #include "analysis/analysis.h"
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "analysis/combustion.h"
-#include "shell/elements.h"
-#include "analysis/formulacheck.h"
+#include "core/elements.h"
+#include "analysis/model/formulacheck.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "analysis/labmodel.h"
+#include "analysis/model/labmodel.h"
 #include "shell/shared.h"
 #include <QLineEdit>
 #include <vector>

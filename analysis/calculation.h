@@ -1,7 +1,7 @@
 #pragma once
 // The worked calculations: a column of step headings, each followed by its arithmetic,
 // fractions drawn as a numerator over a line over a denominator.
-#include "analysis/calcmodel.h"
+#include "analysis/model/calcmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"

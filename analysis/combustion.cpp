@@ -1,7 +1,7 @@
 #include "analysis/combustion.h"
 #include "analysis/analysis.h"
 #include "analysis/calculation.h"
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "platform/msgbox.h"
 #include "analysis/labtitration.h"
 

@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "analysis/labmodel.h"
+#include "analysis/model/labmodel.h"
 #include <QLineEdit>
 
 namespace zv::analysis {

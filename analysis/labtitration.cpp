@@ -1,5 +1,5 @@
 #include "analysis/labtitration.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QPainter>
 #include <cmath>
 

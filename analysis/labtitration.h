@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
-#include "analysis/labtitrationmodel.h"
+#include "analysis/model/labtitrationmodel.h"
 #include <QGroupBox>
 #include <QImage>
 

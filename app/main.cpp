@@ -1,6 +1,6 @@
 #include "platform/form.h"
 #include "app/registerall.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include "platform/memoryreuse.h"
 #include <QApplication>
 #include <QTimer>

@@ -3,10 +3,10 @@
 // repaint it causes.
 #include "analysis/analysis.h"
 #include "analysis/combustion.h"
-#include "analysis/labmodel.h"
+#include "analysis/model/labmodel.h"
 #include "shell/shared.h"
 #include "analysis/labtitration.h"
-#include "analysis/labtitrationmodel.h"
+#include "analysis/model/labtitrationmodel.h"
 #include <benchmark/benchmark.h>
 
 namespace zv::analysis { void registerWindows(); }

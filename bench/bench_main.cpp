@@ -2,7 +2,7 @@
 // window's redraw), message boxes answered automatically, then Google Benchmark.
 #include "platform/form.h"
 #include "platform/msgbox.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include "platform/memoryreuse.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // tables), and the handlers a student drives: a drag step of the mobile ion, a redraw of
 // the MO diagram after a bar change, "Get Spectrum", and "Plot Data" with every length of
 // all three molecules overlaid.
-#include "bonding/forces/bondlengthmodel.h"
+#include "bonding/forces/model/bondlengthmodel.h"
 #include "bonding/forces/coulomb.h"
 #include "bonding/metals/metal.h"
 #include "bonding/metals/ml6mos.h"

@@ -2,9 +2,9 @@
 // texts (each well under 5 microseconds), and the handlers that a click runs.
 #include "drills/balancing.h"
 #include "drills/diman.h"
-#include "drills/dimanmodel.h"
+#include "drills/model/dimanmodel.h"
 #include "drills/sigfigs.h"
-#include "drills/sigfigsmodel.h"
+#include "drills/model/sigfigsmodel.h"
 #include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The formula parser on a formula with one nested group, against the real element tables.
-#include "shell/elements.h"
-#include "shell/periodic/formula/formula.h"
+#include "core/elements.h"
+#include "core/formula.h"
 #include <benchmark/benchmark.h>
 
 namespace {

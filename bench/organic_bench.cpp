@@ -4,11 +4,11 @@
 #include "organic/conanal.h"
 #include "organic/heat.h"
 #include "organic/huckel.h"
-#include "organic/huckelmodel.h"
+#include "organic/model/huckelmodel.h"
 #include "organic/markov.h"
 #include "organic/organicph.h"
 #include "organic/orgbp.h"
-#include "organic/rsp.h"
+#include "organic/model/rsp.h"
 #include "bench/benchutil.h"
 #include <QCoreApplication>
 #include <QFont>

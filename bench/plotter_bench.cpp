@@ -1,5 +1,5 @@
 // Quindo: drawing a full graph, opening a full file, and the program's start.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"
 #include <QAction>

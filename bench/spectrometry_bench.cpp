@@ -1,7 +1,7 @@
 // Mass spectra (the isotope pattern alone, and computed and drawn by the window's
 // Calculate) and the spectrometry windows' time from creation to first paint.
 #include "platform/form.h"
-#include "atomic/spectrometry/isotopepattern.h"
+#include "atomic/spectrometry/model/isotopepattern.h"
 #include "atomic/spectrometry/msform.h"
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "thermo/Gibbs.h"
 #include "thermo/bondenrg.h"
 #include "thermo/calform.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "thermo/heattrans.h"
 #include "thermo/hess.h"
 #include "thermo/sheat1.h"

@@ -4,9 +4,9 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "app/registerall.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/shared.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include "platform/memoryreuse.h"
 #include <QDir>
 #include <QApplication>

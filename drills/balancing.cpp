@@ -1,6 +1,6 @@
 #include "drills/balancing.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/kit.h"
 #include <QMenu>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 // The three equation-balancing windows: one reaction each, a coefficient in front of
 // every species that a left click raises and any other click lowers, the atom counts of
 // both sides, and a clip of the reaction while it is balanced.
-#include "drills/balancemodel.h"
+#include "drills/model/balancemodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/movie.h"

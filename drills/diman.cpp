@@ -1,5 +1,5 @@
 #include "drills/diman.h"
-#include "drills/dimanmodel.h"
+#include "drills/model/dimanmodel.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "drills/ionizer.h"
 #include "shell/instructions.h"
-#include "drills/ionicmodel.h"
+#include "drills/model/ionicmodel.h"
 #include "platform/msgbox.h"
 
 namespace zv::drills {

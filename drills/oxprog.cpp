@@ -1,7 +1,7 @@
 #include "drills/oxprog.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
-#include "drills/oxidationmodel.h"
+#include "core/numtext.h"
+#include "drills/model/oxidationmodel.h"
 #include <QMenu>
 
 namespace zv::drills {

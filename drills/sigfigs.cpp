@@ -1,9 +1,9 @@
 #include "drills/sigfigs.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/singleprecision.h"
-#include "drills/sigfigsmodel.h"
+#include "core/numtext.h"
+#include "core/singleprecision.h"
+#include "drills/model/sigfigsmodel.h"
 
 namespace zv::drills {
 

@@ -1,10 +1,10 @@
 #include "drills/solutions.h"
-#include "shell/elements.h"
-#include "shell/periodic/formula/formula.h"
+#include "core/elements.h"
+#include "core/formula.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "drills/solutionmodel.h"
+#include "core/numtext.h"
+#include "drills/model/solutionmodel.h"
 
 namespace zv::drills {
 

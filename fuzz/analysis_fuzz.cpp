@@ -2,10 +2,10 @@
 // (against every sample of the table) and the answer boxes of the determinations. The
 // first byte picks the sample, the rest is the typed text.
 #include "fuzz/check.h"
-#include "platform/datapaths.h"
-#include "shell/elements.h"
-#include "analysis/formulacheck.h"
-#include "analysis/labmodel.h"
+#include "core/datapaths.h"
+#include "core/elements.h"
+#include "analysis/model/formulacheck.h"
+#include "analysis/model/labmodel.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

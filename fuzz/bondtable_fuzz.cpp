@@ -2,8 +2,8 @@
 // the data error naming the file or holds ascending lengths on the 0.01 bohr grid with
 // finite energies; a typed length is either refused or added as a tabulated point.
 #include "fuzz/check.h"
-#include "bonding/forces/bondlengthmodel.h"
-#include "platform/fieldfile.h"
+#include "bonding/forces/model/bondlengthmodel.h"
+#include "core/fieldfile.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

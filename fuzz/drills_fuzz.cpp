@@ -3,10 +3,10 @@
 // Input lines: first entry, second entry, concentration or volume text; the remaining
 // bytes choose an operator, a flask and the factors of a chain.
 #include "fuzz/check.h"
-#include "drills/dimanmodel.h"
-#include "platform/numtext.h"
-#include "drills/sigfigsmodel.h"
-#include "drills/solutionmodel.h"
+#include "drills/model/dimanmodel.h"
+#include "core/numtext.h"
+#include "drills/model/sigfigsmodel.h"
+#include "drills/model/solutionmodel.h"
 #include <QStringList>
 #include <cstdint>
 #include <vector>

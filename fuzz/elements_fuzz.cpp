@@ -8,17 +8,17 @@
 // molecular-weight columns, the lab's formula verdicts and the drills' answers, with no
 // inf, no nan and no negative zero.
 #include "fuzz/check.h"
-#include "platform/datapaths.h"
-#include "shell/elements.h"
-#include "platform/fieldfile.h"
-#include "shell/periodic/formula/formula.h"
-#include "shell/periodic/formula/molweightmodel.h"
-#include "platform/numtext.h"
-#include "shell/periodic/table/plotmodel.h"
-#include "shell/periodic/table/tablemodel.h"
-#include "analysis/formulacheck.h"
-#include "analysis/labmodel.h"
-#include "drills/solutionmodel.h"
+#include "core/datapaths.h"
+#include "core/elements.h"
+#include "core/fieldfile.h"
+#include "core/formula.h"
+#include "shell/periodic/formula/model/molweightmodel.h"
+#include "core/numtext.h"
+#include "shell/periodic/table/model/plotmodel.h"
+#include "shell/periodic/table/model/tablemodel.h"
+#include "analysis/model/formulacheck.h"
+#include "analysis/model/labmodel.h"
+#include "drills/model/solutionmodel.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

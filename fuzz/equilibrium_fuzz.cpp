@@ -5,7 +5,7 @@
 #include "fuzz/check.h"
 #include "equilibrium/model/cuttext.h"
 #include "equilibrium/model/equilibriumsolver.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "equilibrium/model/phmodel.h"
 
 using namespace fuzzcheck;

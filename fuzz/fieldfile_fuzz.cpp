@@ -1,7 +1,7 @@
 // The sequential field reader with every read type. The first bytes up to a 0xFF byte
 // choose the reads (one byte each); the rest is the file.
 #include "fuzz/check.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include <cstdint>
 #include <limits>
 

@@ -1,10 +1,10 @@
 // The formula parser with the molecular-weight window's arithmetic, on the element
 // tables the window reads. The input is the text typed into the formula box.
 #include "fuzz/check.h"
-#include "shell/elements.h"
-#include "shell/periodic/formula/formula.h"
-#include "platform/datapaths.h"
-#include "shell/periodic/formula/molweightmodel.h"
+#include "core/elements.h"
+#include "core/formula.h"
+#include "core/datapaths.h"
+#include "shell/periodic/formula/model/molweightmodel.h"
 #include <cstdint>
 #include <set>
 

@@ -4,7 +4,7 @@
 // be built, and adding every record both ways and taking the lines out again brings the
 // sum back to nothing.
 #include "fuzz/check.h"
-#include "thermo/hessmodel.h"
+#include "thermo/model/hessmodel.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

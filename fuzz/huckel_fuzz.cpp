@@ -3,8 +3,8 @@
 // accepts must give a finite matrix, finite orbital energies and energy texts without
 // inf or nan; a refused one is beyond 10^6 kJ/mol or not finite.
 #include "fuzz/check.h"
-#include "organic/huckelmodel.h"
-#include "organic/rsp.h"
+#include "organic/model/huckelmodel.h"
+#include "organic/model/rsp.h"
 #include <QList>
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // strict parse. The input is a double's 8 bytes, a float's 4, then a text that serves as
 // a format pattern and as a text to read.
 #include "fuzz/check.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <cstdint>
 #include <cstring>
 #include <limits>

@@ -1,9 +1,9 @@
 // The periodic table's typed lookup: a name, a number or a symbol typed into its box,
 // on the element tables the window reads.
 #include "fuzz/check.h"
-#include "platform/datapaths.h"
-#include "platform/numtext.h"
-#include "shell/periodic/table/tablemodel.h"
+#include "core/datapaths.h"
+#include "core/numtext.h"
+#include "shell/periodic/table/model/tablemodel.h"
 #include <cstdint>
 #include <cstring>
 

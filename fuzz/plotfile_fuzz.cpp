@@ -4,7 +4,7 @@
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "plotter/model/plotfile.h"
 #include <cstdint>
 

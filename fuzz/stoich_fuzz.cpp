@@ -8,7 +8,7 @@
 // mixes for every input made this harness the slowest by far; the fuzzer reaches the
 // other amounts through the two bytes.
 #include "fuzz/check.h"
-#include "reactions/limiting/limitingmodel.h"
+#include "reactions/limiting/model/limitingmodel.h"
 #include <cmath>
 #include <cstdint>
 

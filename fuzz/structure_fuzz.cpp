@@ -4,8 +4,8 @@
 // within 1000 angstrom. What it returns, written in the file's columns and read again,
 // is the same molecule.
 #include "fuzz/check.h"
-#include "viewer/moleculemodel.h"
-#include "platform/fieldfile.h"
+#include "viewer/model/moleculemodel.h"
+#include "core/fieldfile.h"
 #include <cstdint>
 
 using namespace fuzzcheck;

@@ -1,5 +1,5 @@
 #include "organic/conanal.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 

@@ -1,5 +1,5 @@
 #include "organic/heat.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 

@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "organic/organicmodel.h"
+#include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include "organic/organicpictures.h"

@@ -1,9 +1,9 @@
 #include "organic/huckel.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "organic/organicexit.h"
-#include "platform/palette.h"
-#include "organic/rsp.h"
+#include "core/palette.h"
+#include "organic/model/rsp.h"
 #include <algorithm>
 
 namespace zv::organic {

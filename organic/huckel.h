@@ -3,7 +3,7 @@
 // three parameters, computes, and steps through the orbitals beside a level diagram.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "organic/huckelmodel.h"
+#include "organic/model/huckelmodel.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"

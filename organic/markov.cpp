@@ -1,7 +1,7 @@
 #include "organic/markov.h"
 #include "platform/images.h"
 #include "organic/organicexit.h"
-#include "organic/organicmodel.h"
+#include "organic/model/organicmodel.h"
 #include "organic/organicpictures.h"
 
 namespace zv::organic {

@@ -1,10 +1,10 @@
 #include "organic/organicph.h"
 #include "organic/molstruct.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "organic/organicexit.h"
 #include "organic/organicpictures.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 
 namespace zv::organic {
 

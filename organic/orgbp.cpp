@@ -1,8 +1,8 @@
 #include "organic/orgbp.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "organic/organicexit.h"
 #include "organic/organicpictures.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QFontMetricsF>
 
 namespace zv::organic {

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QBoxLayout>
 #include <QFocusEvent>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #include "platform/images.h"
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/msgbox.h"
 #include <QFile>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "platform/kit.h"
 #include "platform/images.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "platform/movie.h"
 // The movie control: the commands, the play timer and the display. The frames come
 // from the decoder module (see movieclip.h), loaded the first time a clip is opened.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/movieclip.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"

@@ -1,7 +1,7 @@
 // Quindo, the x-y data plotter: a program of its own, started beside the teaching program.
 #include "platform/form.h"
 #include "plotter/xyin.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include <QApplication>
 #include <QTimer>
 

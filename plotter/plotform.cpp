@@ -1,7 +1,7 @@
 #include "plotter/plotform.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "plotter/xyin.h"
 #include <QFontMetricsF>
 #include <cmath>

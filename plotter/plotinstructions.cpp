@@ -1,6 +1,6 @@
 #include "plotter/plotinstructions.h"
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/kit.h"
 #include <QFile>
 #include <QLabel>

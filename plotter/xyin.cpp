@@ -2,7 +2,7 @@
 #include "plotter/plotinstructions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "plotter/plotform.h"
 #include "platform/scrollbar.h"
 #include <QAction>

@@ -1,6 +1,6 @@
 // Open File, Save File, Save Tab Delimited, Print File and Print Graph.
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/scrollbar.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"

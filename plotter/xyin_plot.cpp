@@ -2,7 +2,7 @@
 #include "plotter/model/axes.h"
 #include "plotter/model/fit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"
 #include <QAction>

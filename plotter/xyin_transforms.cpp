@@ -1,6 +1,6 @@
 // The x-transform and y-transform menus.
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "plotter/xyin.h"
 
 namespace quindo {

@@ -1,6 +1,6 @@
 #include "shell/instructions.h"
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "shell/shared.h"
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "shell/menus.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/images.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"

@@ -2,7 +2,7 @@
 // automatically (a modal box would block a headless run), program end disabled.
 #include "platform/form.h"
 #include "platform/msgbox.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 

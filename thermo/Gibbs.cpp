@@ -1,8 +1,8 @@
 #include "thermo/Gibbs.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 
 namespace zv::thermo {
 

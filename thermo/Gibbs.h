@@ -7,7 +7,7 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
-#include "thermo/thermomodels.h"
+#include "thermo/model/thermomodels.h"
 
 namespace zv::thermo {
 

@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
-#include "thermo/thermomodels.h"
+#include "thermo/model/thermomodels.h"
 #include <QFrame>
 
 namespace zv::thermo {

@@ -2,7 +2,7 @@
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

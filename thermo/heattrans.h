@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
-#include "thermo/thermomodels.h"
+#include "thermo/model/thermomodels.h"
 
 namespace zv::thermo {
 

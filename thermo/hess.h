@@ -3,7 +3,7 @@
 // running enthalpy meets the chosen target reaction's.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "thermo/hessmodel.h"
+#include "thermo/model/hessmodel.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"

@@ -1,7 +1,7 @@
 #include "thermo/sheat1.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <cmath>
 
 namespace zv::thermo {

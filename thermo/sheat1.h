@@ -8,7 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
-#include "thermo/thermomodels.h"
+#include "thermo/model/thermomodels.h"
 #include <QTimer>
 
 namespace zv::thermo {

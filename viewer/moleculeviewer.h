@@ -4,7 +4,7 @@
 // creates its children, so opening it opens the whole viewer; closing it closes them.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "viewer/moleculemodel.h"
+#include "viewer/model/moleculemodel.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"

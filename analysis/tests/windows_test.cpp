@@ -3,9 +3,9 @@
 // or the tasks menu disabled.
 #include "analysis/analysis.h"
 #include "analysis/calculation.h"
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "analysis/combustion.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"

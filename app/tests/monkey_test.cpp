@@ -1,7 +1,7 @@
 // Every registered window driven the way a curious student would: every scroll bar
 // through its range, odd texts typed into every box, every button, option and menu item
 // used. Nothing may crash, and no label may ever show "inf" or "nan".
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "shell/menus.h"

@@ -2,7 +2,7 @@
 // What the tests that walk every registered window share: the program's outside world
 // replaced (no other program started, a fixed clock, typed answers, the viewer's open
 // dialog cancelled) and which buttons and menu items leave a window rather than act in it.
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "shell/menus.h"
 #include "viewer/moleculeviewer.h"
 #include "platform/msgbox.h"

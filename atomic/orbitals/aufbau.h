@@ -1,7 +1,7 @@
 #pragma once
 // Electron configurations: a small periodic table; a click on an element shows its
 // name, its orbital boxes with arrows and its spectroscopic notation.
-#include "atomic/orbitals/aufbaumodel.h"
+#include "atomic/orbitals/model/aufbaumodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"

@@ -1,11 +1,11 @@
 #include "atomic/orbitals/haaform.h"
-#include "platform/clock.h"
-#include "platform/fieldfile.h"
-#include "atomic/orbitals/hydrogenorbital.h"
+#include "core/clock.h"
+#include "core/fieldfile.h"
+#include "atomic/orbitals/model/hydrogenorbital.h"
 #include "platform/images.h"
 #include "platform/msgbox.h"
 #include "platform/kit.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

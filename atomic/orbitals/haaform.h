@@ -4,7 +4,7 @@
 // the new orbital's picture and the emitted wavelength.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "atomic/orbitals/haamodel.h"
+#include "atomic/orbitals/model/haamodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include <array>

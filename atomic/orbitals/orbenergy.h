@@ -3,7 +3,7 @@
 // to the energies of the chosen element, with arrows and the energies in kJ/mol.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "atomic/orbitals/orbenergymodel.h"
+#include "atomic/orbitals/model/orbenergymodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "atomic/orbitals/orbview.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"

@@ -3,7 +3,7 @@
 // that orbital's picture with its two axes and their letters.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "atomic/orbitals/orbviewmodel.h"
+#include "atomic/orbitals/model/orbviewmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include <array>

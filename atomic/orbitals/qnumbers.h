@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
-#include "atomic/orbitals/qnumbersmodel.h"
+#include "atomic/orbitals/model/qnumbersmodel.h"
 #include "shell/shared.h"
 #include <array>
 

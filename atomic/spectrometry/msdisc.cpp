@@ -1,6 +1,6 @@
 #include "atomic/spectrometry/msdisc.h"
 #include "platform/kit.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 
 namespace zv::atomic {
 

@@ -1,7 +1,7 @@
 #include "atomic/spectrometry/msform.h"
 #include "platform/kit.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // counts and sees the isotope pattern of its molecular ion as bars over mass numbers.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "atomic/spectrometry/isotopepattern.h"
+#include "atomic/spectrometry/model/isotopepattern.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"

@@ -1,9 +1,9 @@
 #include "atomic/spectrometry/photoeff.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/kit.h"
-#include "atomic/spectrometry/photoelectric.h"
-#include "atomic/spectrometry/spectrometrypics.h"
-#include "platform/palette.h"
+#include "atomic/spectrometry/model/photoelectric.h"
+#include "atomic/spectrometry/model/spectrometrypics.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>

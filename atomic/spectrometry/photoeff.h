@@ -3,7 +3,7 @@
 // whose cathode is sodium, potassium or cesium; a gauge shows the photocurrent.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "atomic/spectrometry/lightwave.h"
+#include "atomic/spectrometry/model/lightwave.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"

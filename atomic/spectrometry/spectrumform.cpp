@@ -1,8 +1,8 @@
 #include "atomic/spectrometry/spectrumform.h"
 #include "platform/kit.h"
-#include "platform/numtext.h"
-#include "atomic/spectrometry/spectrometrypics.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "atomic/spectrometry/model/spectrometrypics.h"
+#include "core/palette.h"
 #include <QAction>
 
 namespace zv::atomic {

@@ -2,9 +2,9 @@
 // The visible part of the electromagnetic spectrum: a click on a colour shows that
 // light's wavelength, frequency and photon energy and draws its wave over 800 nm.
 #include "platform/controls.h"
-#include "atomic/spectrometry/emspectrum.h"
+#include "atomic/spectrometry/model/emspectrum.h"
 #include "platform/form.h"
-#include "atomic/spectrometry/lightwave.h"
+#include "atomic/spectrometry/model/lightwave.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 

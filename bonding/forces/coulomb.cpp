@@ -1,7 +1,7 @@
 #include "bonding/forces/coulomb.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Coulomb's law: a stationary ion and a mobile ion that the student drags; the force
 // arrows, the distance and the force follow every move and every charge change.
 #include "platform/controls.h"
-#include "bonding/forces/coulombmodel.h"
+#include "bonding/forces/model/coulombmodel.h"
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"

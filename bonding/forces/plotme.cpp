@@ -1,8 +1,8 @@
 #include "bonding/forces/plotme.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #pragma once
 // Bond length and energy: the student builds the potential-energy curve of HF, HCl or
 // HBr point by point, plots and zooms it, and fits a parabola at its minimum.
-#include "bonding/forces/bondlengthmodel.h"
+#include "bonding/forces/model/bondlengthmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"

@@ -1,6 +1,6 @@
 #include "bonding/forces/polarity.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QAction>
 #include <QFontMetrics>
 #include <QMenuBar>

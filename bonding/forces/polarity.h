@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
-#include "bonding/forces/polaritymodel.h"
+#include "bonding/forces/model/polaritymodel.h"
 #include "shell/shared.h"
 #include <QMenu>
 #include <array>

@@ -1,7 +1,7 @@
 #include "bonding/metals/metal.h"
 #include "shell/instructions.h"
-#include "bonding/metals/metalmodel.h"
-#include "platform/palette.h"
+#include "bonding/metals/model/metalmodel.h"
+#include "core/palette.h"
 #include <QPainter>
 
 namespace zv::bonding {

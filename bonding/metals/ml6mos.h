@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "bonding/metals/modiagrammodel.h"
+#include "bonding/metals/model/modiagrammodel.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"

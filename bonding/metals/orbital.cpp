@@ -1,6 +1,6 @@
 #include "bonding/metals/orbital.h"
 #include "shell/instructions.h"
-#include "bonding/metals/orbitalmodel.h"
+#include "bonding/metals/model/orbitalmodel.h"
 
 namespace zv::bonding {
 

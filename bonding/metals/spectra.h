@@ -7,7 +7,7 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
-#include "bonding/metals/spectramodel.h"
+#include "bonding/metals/model/spectramodel.h"
 #include <QGroupBox>
 #include <QLabel>
 

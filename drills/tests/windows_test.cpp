@@ -1,11 +1,11 @@
 // The drill windows driven headless: opened from the tasks menu, their controls, their
 // answers, and every way out enabling the menu again.
 #include "drills/balancing.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "drills/diman.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
-#include "drills/ionicmodel.h"
+#include "drills/model/ionicmodel.h"
 #include "drills/ionizer.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"

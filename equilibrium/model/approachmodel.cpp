@@ -1,5 +1,5 @@
 #include "equilibrium/model/approachmodel.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
 

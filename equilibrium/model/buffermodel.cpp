@@ -1,5 +1,5 @@
 #include "equilibrium/model/buffermodel.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <cmath>
 
 namespace zv::equilibrium {

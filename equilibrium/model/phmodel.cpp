@@ -1,5 +1,5 @@
 #include "equilibrium/model/phmodel.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "equilibrium/model/chargebalance.h"
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "equilibrium/model/titrationmodel.h"
 #include "equilibrium/model/cuttext.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "equilibrium/model/chargebalance.h"
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "equilibrium/model/approachmodel.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <algorithm>
 
 namespace zv::equilibrium {

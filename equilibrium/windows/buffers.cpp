@@ -1,10 +1,10 @@
 #include "equilibrium/windows/buffers.h"
 #include "equilibrium/model/buffermodel.h"
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QMenuBar>
 

@@ -5,9 +5,9 @@
 #include "platform/images.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
-#include "platform/singleprecision.h"
+#include "core/numtext.h"
+#include "core/palette.h"
+#include "core/singleprecision.h"
 #include <QAction>
 #include <QMenuBar>
 #include <QShortcut>

@@ -3,8 +3,8 @@
 #include "equilibrium/windows/approachview.h"
 #include "equilibrium/model/equilibriumsolver.h"
 #include "platform/kit.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QShortcut>
 #include <stdexcept>
 

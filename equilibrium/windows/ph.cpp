@@ -1,10 +1,10 @@
 #include "equilibrium/windows/ph.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/singleprecision.h"
+#include "core/numtext.h"
+#include "core/singleprecision.h"
 #include "equilibrium/model/phmodel.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QMenuBar>
 

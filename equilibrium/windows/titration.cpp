@@ -1,8 +1,8 @@
 #include "equilibrium/windows/titration.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>

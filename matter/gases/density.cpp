@@ -1,8 +1,8 @@
 #include "matter/gases/density.h"
-#include "matter/gases/densitymodel.h"
+#include "matter/gases/model/densitymodel.h"
 #include "platform/kit.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 
 namespace zv::matter {
 

@@ -1,11 +1,11 @@
 #include "matter/gases/gases.h"
 #include "platform/kit.h"
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QVBoxLayout>
 
 namespace zv::matter {

@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
-#include "matter/gases/realgasmodel.h"
+#include "matter/gases/model/realgasmodel.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include <QFrame>

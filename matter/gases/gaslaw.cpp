@@ -1,7 +1,7 @@
 #include "matter/gases/gaslaw.h"
-#include "matter/gases/gaslawmodel.h"
+#include "matter/gases/model/gaslawmodel.h"
 #include "platform/kit.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>

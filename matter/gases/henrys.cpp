@@ -1,9 +1,9 @@
 #include "matter/gases/henrys.h"
 #include "platform/kit.h"
-#include "matter/gases/henrysmodel.h"
+#include "matter/gases/model/henrysmodel.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QFontMetrics>
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "matter/phases/boltzform.h"
 #include "shell/instructions.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include "platform/kit.h"
 #include <cmath>
 

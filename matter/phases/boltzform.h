@@ -1,6 +1,6 @@
 #pragma once
 // Liquid-phase Boltzmann distributions: the share of molecules able to escape a liquid.
-#include "matter/phases/boltzmodel.h"
+#include "matter/phases/model/boltzmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"

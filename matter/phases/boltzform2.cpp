@@ -1,5 +1,5 @@
 #include "matter/phases/boltzform2.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include "platform/kit.h"
 #include <QFontMetricsF>
 

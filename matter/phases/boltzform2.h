@@ -1,6 +1,6 @@
 #pragma once
 // Gas-phase Boltzmann distributions: speed distributions of six gases at 200..600 K.
-#include "matter/phases/boltzmodel.h"
+#include "matter/phases/model/boltzmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"

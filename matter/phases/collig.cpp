@@ -1,5 +1,5 @@
 #include "matter/phases/collig.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/kit.h"
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "matter/phases/debroglies.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include "platform/kit.h"
-#include "matter/phases/wavemodel.h"
+#include "matter/phases/model/wavemodel.h"
 #include <cmath>
 
 namespace zv::matter {

@@ -4,7 +4,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
-#include "matter/phases/solutemodel.h"
+#include "matter/phases/model/solutemodel.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "matter/phases/pertab.h"
-#include "shell/elements.h"
+#include "core/elements.h"
 #include "shell/instructions.h"
-#include "platform/palette.h"
-#include "matter/phases/phasemodel.h"
-#include "platform/numtext.h"
+#include "core/palette.h"
+#include "matter/phases/model/phasemodel.h"
+#include "core/numtext.h"
 #include "platform/kit.h"
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "matter/phases/points.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/kit.h"
-#include "matter/phases/vapormodel.h"
+#include "matter/phases/model/vapormodel.h"
 #include <QMenuBar>
 #include <algorithm>
 

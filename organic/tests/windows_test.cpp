@@ -1,7 +1,7 @@
 // The organic windows driven headless: what each shows at opening, its handlers against
 // the tables, and the ways back to the Organic menu.
 #include "organic/conanal.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "organic/heat.h"
 #include "organic/huckel.h"
@@ -10,14 +10,14 @@
 #include "organic/markov.h"
 #include "organic/molstruct.h"
 #include "platform/msgbox.h"
-#include "organic/organicmodel.h"
+#include "organic/model/organicmodel.h"
 #include "organic/organicph.h"
 #include "organic/orgbp.h"
 #include "organic/organicpictures.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>

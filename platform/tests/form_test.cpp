@@ -1,5 +1,5 @@
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"

@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include <QApplication>
 #include <QImage>
 #include <QPainter>

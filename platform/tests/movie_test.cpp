@@ -1,5 +1,5 @@
 #include "tools/clipgen/clipgeometry.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/movie.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"

@@ -2,8 +2,8 @@
 // and letters beyond ASCII, a missing movie decoder module, clip, picture or table. The
 // first two start this very test program again from a folder made for the case (with its
 // data beside it, as an installation has), where a probe reports what it found.
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/form.h"
 #include "platform/images.h"
 #include "platform/movie.h"

@@ -1,8 +1,8 @@
 // Pictures and movie clips that are there but cannot be read (no permission to read
 // them) are reported as such, naming the file: not as missing, not as no picture or clip.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/images.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/movie.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"

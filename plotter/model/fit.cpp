@@ -1,5 +1,5 @@
 #include "plotter/model/fit.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "plotter/model/plotdata.h"
-#include "platform/numtext.h"
-#include "platform/singleprecision.h"
+#include "core/numtext.h"
+#include "core/singleprecision.h"
 #include <cmath>
 
 namespace quindo {

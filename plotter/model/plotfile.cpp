@@ -1,6 +1,6 @@
 #include "plotter/model/plotfile.h"
-#include "platform/fieldfile.h"
-#include "platform/numtext.h"
+#include "core/fieldfile.h"
+#include "core/numtext.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>

@@ -4,7 +4,7 @@
 #include "platform/msgbox.h"
 #include "plotter/model/plotfile.h"
 #include "plotter/xyin.h"
-#include "plotter/tests/filebytes.h"
+#include "plotter/model/tests/filebytes.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
 // The data window, the graph window and the small windows, driven headless.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "plotter/plotinstructions.h"
 #include "platform/msgbox.h"
 #include "plotter/plotform.h"
 #include "platform/scrollbar.h"
 #include "plotter/xyin.h"
-#include "plotter/tests/filebytes.h"
+#include "plotter/model/tests/filebytes.h"
 #include "platform/windowcheck.h"
 #include <QAction>
 #include <QApplication>

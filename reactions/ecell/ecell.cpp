@@ -1,10 +1,10 @@
 #include "reactions/ecell/ecell.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "reactions/ecell/voltmeter.h"
+#include "reactions/ecell/model/voltmeter.h"
 #include <QAction>
 #include <QMenu>
 

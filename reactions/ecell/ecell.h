@@ -3,7 +3,7 @@
 // a scroll bar, the cell voltage from the Nernst equation on the meter, and arrows for
 // the electrons in the wire and the anions in the salt bridge.
 #include "platform/controls.h"
-#include "reactions/ecell/ecellmodel.h"
+#include "reactions/ecell/model/ecellmodel.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"

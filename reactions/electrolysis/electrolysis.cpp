@@ -1,9 +1,9 @@
 #include "reactions/electrolysis/electrolysis.h"
-#include "platform/clock.h"
-#include "platform/fieldfile.h"
+#include "core/clock.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QPalette>
 
 namespace zv::reactions {

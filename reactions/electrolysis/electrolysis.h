@@ -4,7 +4,7 @@
 // second; each tick adds the metal of half a second of current and draws it as grey
 // dots on the immersed rod. Opening the switch shows the run's time, moles and grams.
 #include "platform/controls.h"
-#include "reactions/electrolysis/electrolysismodel.h"
+#include "reactions/electrolysis/model/electrolysismodel.h"
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"

@@ -1,5 +1,5 @@
 #include "reactions/limiting/barchart.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QPainter>
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "reactions/limiting/stn.h"
 #include "platform/images.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QEvent>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "reactions/limiting/limitingmodel.h"
+#include "reactions/limiting/model/limitingmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include <QGroupBox>

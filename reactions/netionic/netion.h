@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "reactions/netionic/netionmodel.h"
+#include "reactions/netionic/model/netionmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 #include "reactions/netionic/solutable.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"

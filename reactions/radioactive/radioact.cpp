@@ -1,6 +1,6 @@
 #include "reactions/radioactive/radioact.h"
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 

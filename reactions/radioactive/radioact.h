@@ -7,7 +7,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "platform/picturebox.h"
-#include "reactions/radioactive/radioactmodel.h"
+#include "reactions/radioactive/model/radioactmodel.h"
 #include "shell/shared.h"
 #include <QLabel>
 #include <array>

@@ -1,5 +1,5 @@
 #include "reactions/ratemeasure/rates1.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 #include <QPainter>

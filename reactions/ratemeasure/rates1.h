@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
-#include "reactions/ratemeasure/ratemeasuremodel.h"
+#include "reactions/ratemeasure/model/ratemeasuremodel.h"
 #include "shell/shared.h"
 #include <QLabel>
 #include <array>

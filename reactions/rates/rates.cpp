@@ -1,10 +1,10 @@
 #include "reactions/rates/rates.h"
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <cmath>
 
 namespace zv::reactions {

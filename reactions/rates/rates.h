@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
-#include "reactions/rates/ratesmodel.h"
+#include "reactions/rates/model/ratesmodel.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include <array>

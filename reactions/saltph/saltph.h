@@ -3,7 +3,7 @@
 // solution of the salt they form, with a note for the insoluble hydroxides.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "reactions/saltph/saltphmodel.h"
+#include "reactions/saltph/model/saltphmodel.h"
 #include "shell/shared.h"
 #include <QFrame>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"

@@ -3,7 +3,7 @@
 #include "thermo/Gibbs.h"
 #include "thermo/bondenrg.h"
 #include "thermo/calform.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "thermo/heattrans.h"
 #include "thermo/hess.h"

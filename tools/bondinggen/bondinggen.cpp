@@ -22,7 +22,7 @@
 // field reader as 201 finite numbers with its maximum where the bands put it, and every
 // picture has the size its window gives it.
 
-#include "platform/fieldfile.h"
+#include "core/fieldfile.h"
 
 #include <QDir>
 #include <QFile>

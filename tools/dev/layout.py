@@ -159,7 +159,8 @@ def move():
             text = fh.read()
         new_text = text
         for old, new in pairs:
-            new_text = re.sub(r"(?<![\w/.])" + re.escape(old) + r"(?![\w.])", new, new_text)
+            # A path from the root, alone or after ${CMAKE_SOURCE_DIR}/ or ${ZV_ROOT}/.
+            new_text = re.sub(r"(?:(?<=\}/)|(?<![\w/.]))" + re.escape(old) + r"(?![\w.])", new, new_text)
         if new_text != text:
             with open(full, "w") as fh:
                 fh.write(new_text)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the oxidation-number drill's list of real species (drills/oxidationmodel.cpp).
+"""Checks the oxidation-number drill's list of real species (drills/model/oxidationmodel.cpp).
 
     python3 tools/drillart/check_oxspecies.py [path/to/oxidationmodel.cpp]
 

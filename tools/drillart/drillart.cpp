@@ -13,7 +13,7 @@
 
 #include "tools/clipgen/aviwriter.h"
 #include "tools/drillart/reactionscene.h"
-#include "drills/ionicmodel.h"
+#include "drills/model/ionicmodel.h"
 
 #include <QDir>
 #include <QFont>

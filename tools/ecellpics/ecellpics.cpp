@@ -29,7 +29,7 @@
 // text inside the picture, and no two pictures alike.
 
 #include "tools/common/picturefile.h"
-#include "reactions/ecell/voltmeter.h"
+#include "reactions/ecell/model/voltmeter.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

@@ -13,7 +13,7 @@
 // rod's immersed part exactly where the window draws the plated dots.
 
 #include "tools/common/picturefile.h"
-#include "reactions/electrolysis/electrolysismodel.h"
+#include "reactions/electrolysis/model/electrolysismodel.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the molecule viewer's sample structure files into data/molecules, and the
-bond lengths they must read back with into viewer/tests/molecule_bonds.txt.
+bond lengths they must read back with into viewer/model/tests/molecule_bonds.txt.
 
 Needs Debian's python3-rdkit (run with /usr/bin/python3); the committed output means
 that building and testing never need it.
@@ -254,7 +254,7 @@ def read_back(text):
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     out = os.path.join(root, "data", "molecules")
-    ref_path = os.path.join(root, "viewer", "tests", "molecule_bonds.txt")
+    ref_path = os.path.join(root, "viewer", "model", "tests", "molecule_bonds.txt")
     os.makedirs(out, exist_ok=True)
     failures = 0
     refs = ["# file, bond, first atom, second atom, length in angstrom of the structure written"]

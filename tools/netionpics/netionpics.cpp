@@ -31,7 +31,7 @@
 // size and one baseline; a charge over a subscript (NO3-, SO4 2-) stands clear of it,
 // which is checked from the pixels.
 
-#include "reactions/netionic/netionmodel.h"
+#include "reactions/netionic/model/netionmodel.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 // centre pixel.
 //
 //   QT_QPA_PLATFORM=offscreen zv_orbgen data/orb
-#include "atomic/orbitals/hydrogenorbital.h"
+#include "atomic/orbitals/model/hydrogenorbital.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "app/registerall.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/shared.h"
-#include "platform/fonts.h"
+#include "core/fonts.h"
 #include <QDir>
 #include <QApplication>
 #include <QDir>

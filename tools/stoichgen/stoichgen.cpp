@@ -21,10 +21,10 @@
 // standard atomic weights that the program itself reads (dtxt/atweight.dt), parsed with
 // the program's own formula parser. The files are read back through the field reader.
 
-#include "platform/datapaths.h"
-#include "shell/elements.h"
-#include "platform/fieldfile.h"
-#include "shell/periodic/formula/formula.h"
+#include "core/datapaths.h"
+#include "core/elements.h"
+#include "core/fieldfile.h"
+#include "core/formula.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

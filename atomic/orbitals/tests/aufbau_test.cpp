@@ -2,7 +2,7 @@
 // element search) and the window driven by pointer moves and clicks.
 #include "atomic/orbitals/aufbau.h"
 #include "atomic/orbitals/tests/orbitalfixture.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/shared.h"
 #include <QAction>
 #include <QDir>

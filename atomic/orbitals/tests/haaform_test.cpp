@@ -1,8 +1,8 @@
 // Hydrogen absorption and emission: the random choices of a run against the stated
 // probabilities, and whole runs driven with a fake clock and a seeded random source.
 #include "atomic/orbitals/haaform.h"
-#include "platform/clock.h"
-#include "platform/datapaths.h"
+#include "core/clock.h"
+#include "core/datapaths.h"
 #include "shell/shared.h"
 #include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>

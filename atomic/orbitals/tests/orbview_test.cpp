@@ -1,7 +1,7 @@
 // Orbital shapes: the picture of each box, the axis letters and the notice that shows
 // whenever a letter changes.
 #include "atomic/orbitals/orbview.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/images.h"
 #include "shell/shared.h"
 #include "atomic/orbitals/tests/orbitalfixture.h"

@@ -2,7 +2,7 @@
 #include "atomic/spectrometry/msdisc.h"
 #include "atomic/spectrometry/msform.h"
 #include "atomic/spectrometry/msisotopes.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The Coulomb's-law window driven headless: creation, charge buttons, the drag rules
 // and the way back to the menu.
 #include "bonding/forces/coulomb.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/images.h"
 #include "shell/instructions.h"
 #include "bonding/forces/tests/forcefixture.h"

@@ -1,9 +1,9 @@
 // The bond length and energy window driven headless: computing points, the grid, the
 // zoom, the molecule choice, the fit, the halogen drag and damaged tables.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/instructions.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include "bonding/forces/plotme.h"
 #include "bonding/forces/tests/forcefixture.h"
 #include <QAction>

@@ -1,6 +1,6 @@
 // The metal and transition-metal windows driven headless: their controls, drawings and
 // the ways back to the menus.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"

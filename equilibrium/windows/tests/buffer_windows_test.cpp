@@ -1,7 +1,7 @@
 // The two buffer windows driven headless: the meter, the pairs, the game's arrows and
 // its verdict, and the ways back to the menu.
 #include "equilibrium/windows/buffers.h"
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "shell/menus.h"

@@ -2,7 +2,7 @@
 // button, the burette clip, the flask and the plot, New Experiment, and the clip's own
 // frames read back against the geometry it was drawn with.
 #include "tools/clipgen/clipgeometry.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "platform/movie.h"

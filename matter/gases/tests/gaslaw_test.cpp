@@ -1,10 +1,10 @@
 // The gas-laws window and its initial-values dialog, driven as a student drives them.
 #include "matter/gases/tests/gastest_util.h"
 #include "matter/gases/gaslaw.h"
-#include "matter/gases/gaslawmodel.h"
+#include "matter/gases/model/gaslawmodel.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
 #include <QAction>

@@ -1,13 +1,13 @@
 // The density, Henry's-law and real-gases windows, driven as a student drives them.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "matter/gases/density.h"
 #include "matter/gases/gases.h"
 #include "matter/gases/tests/gastest_util.h"
 #include "matter/gases/henrys.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
 #include <QAction>

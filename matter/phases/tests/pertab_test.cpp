@@ -1,6 +1,6 @@
 // The phases-of-the-elements window: tables, colours and temperature texts.
-#include "platform/datapaths.h"
-#include "shell/elements.h"
+#include "core/datapaths.h"
+#include "core/elements.h"
 #include "matter/phases/pertab.h"
 #include "matter/phases/tests/phasefixture.h"
 #include <QDir>

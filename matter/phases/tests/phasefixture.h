@@ -1,12 +1,12 @@
 #pragma once
 // The phase windows' tests: the shared window fixture with these windows registered, and
 // the data root and the menu to return to set back after each test.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"

@@ -2,8 +2,8 @@
 #include "matter/phases/debroglies.h"
 #include "matter/phases/tests/phasefixture.h"
 #include "matter/phases/points.h"
-#include "matter/phases/vapormodel.h"
-#include "matter/phases/wavemodel.h"
+#include "matter/phases/model/vapormodel.h"
+#include "matter/phases/model/wavemodel.h"
 #include <QTest>
 
 using namespace zv;

@@ -1,6 +1,6 @@
 // The cell window driven headless: opened from its menu, its option buttons clicked and
 // its scroll bars moved; the voltage text, the arrows and the picture in every holder.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "reactions/ecell/ecell.h"
 #include "platform/form.h"
 #include "platform/images.h"
@@ -8,7 +8,7 @@
 #include "platform/kit.h"
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
-#include "reactions/ecell/voltmeter.h"
+#include "reactions/ecell/model/voltmeter.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The electrolysis window driven headless: the switch, the current bar and the gauge,
 // ticks of the timer run by hand, the plated dots on the cell picture and the exits.
-#include "platform/clock.h"
-#include "platform/datapaths.h"
+#include "core/clock.h"
+#include "core/datapaths.h"
 #include "reactions/electrolysis/electrolysis.h"
 #include "platform/form.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The limiting-reagent window driven headless: opened from its menu, reactant added with
 // either mouse button, the fixed amount, reaction and set changed, plot and chart compared.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/instructions.h"
-#include "platform/palette.h"
+#include "core/palette.h"
 #include "shell/picturemenu.h"
 #include "reactions/limiting/stn.h"
 #include "testing/windowtest.h"

@@ -1,7 +1,7 @@
 // The net ionic drill and the solubility table driven headless: opened from the reactions
 // menu, the drill worked right and wrong with real clicks, the table beside it, and a
 // missing picture named while the drill goes on.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/images.h"
 #include "shell/menus.h"
 #include "reactions/netionic/netion.h"

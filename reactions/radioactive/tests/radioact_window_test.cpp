@@ -2,7 +2,7 @@
 // isotope change, both clips kept on one frame, the count's stop at 32767, a missing
 // clip, and the clips' own frames counted against the geometry they were drawn with.
 #include "tools/clipgen/clipgeometry.h"
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "reactions/radioactive/radioact.h"

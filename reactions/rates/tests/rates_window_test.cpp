@@ -1,6 +1,6 @@
 // The rates-of-reaction window driven headless: its opening state, reactions and the
 // counter, the bars against the diagram and the beaker, and a missing picture.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "platform/kit.h"

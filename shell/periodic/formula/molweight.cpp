@@ -1,9 +1,9 @@
 #include "shell/periodic/formula/molweight.h"
-#include "shell/periodic/formula/molweightmodel.h"
-#include "shell/elements.h"
+#include "shell/periodic/formula/model/molweightmodel.h"
+#include "core/elements.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QAction>
 #include <QMenu>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // atomic weight, count, weight in the formula and share of the formula weight.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "shell/periodic/formula/formula.h"
+#include "core/formula.h"
 #include "platform/kit.h"
 #include "shell/shared.h"
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "shell/periodic/formula/units.h"
-#include "shell/periodic/formula/concentration.h"
+#include "shell/periodic/formula/model/concentration.h"
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include <QAction>
 
 namespace zv::periodic {

@@ -1,8 +1,8 @@
 #include "shell/periodic/table/periodic.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
-#include "platform/numtext.h"
-#include "platform/palette.h"
+#include "core/numtext.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>

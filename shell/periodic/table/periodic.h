@@ -5,9 +5,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
-#include "shell/periodic/table/plotmodel.h"
+#include "shell/periodic/table/model/plotmodel.h"
 #include "shell/shared.h"
-#include "shell/periodic/table/tablemodel.h"
+#include "shell/periodic/table/model/tablemodel.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>

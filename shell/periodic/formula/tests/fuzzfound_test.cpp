@@ -1,11 +1,11 @@
 // Faults found by fuzzing the formula parser and the molecular-weight arithmetic, each
 // kept as a case: a rewritten formula must read the same on the next calculation, and a
 // weight the columns cannot show is refused instead of shown as " Inf%".
-#include "shell/elements.h"
-#include "shell/periodic/formula/formula.h"
-#include "shell/periodic/formula/tests/tables_fixture.h"
+#include "core/elements.h"
+#include "core/formula.h"
+#include "core/tests/tables_fixture.h"
 #include "shell/periodic/formula/molweight.h"
-#include "shell/periodic/formula/molweightmodel.h"
+#include "shell/periodic/formula/model/molweightmodel.h"
 #include "shell/periodic/formula/tests/window_fixture.h"
 #include <QTest>
 

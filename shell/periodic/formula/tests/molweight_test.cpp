@@ -1,4 +1,4 @@
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/menus.h"
 #include "shell/periodic/formula/molweight.h"
 #include "shell/periodic/formula/tests/window_fixture.h"

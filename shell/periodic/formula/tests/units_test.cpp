@@ -1,4 +1,4 @@
-#include "shell/periodic/formula/concentration.h"
+#include "shell/periodic/formula/model/concentration.h"
 #include "shell/menus.h"
 #include "shell/periodic/formula/molweight.h"
 #include "shell/periodic/formula/units.h"

@@ -1,12 +1,12 @@
 // Damaged and unwritable data folders: a group number that names no column stops the
 // table with a message naming its file; a data folder that cannot be written changes
 // nothing the table does, since nothing is ever written there.
-#include "platform/datapaths.h"
-#include "platform/fieldfile.h"
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
 #include "platform/msgbox.h"
 #include "shell/periodic/table/periodic.h"
-#include "shell/periodic/table/plotmodel.h"
-#include "shell/periodic/table/tablemodel.h"
+#include "shell/periodic/table/model/plotmodel.h"
+#include "shell/periodic/table/model/tablemodel.h"
 #include "testing/flushevents.h"
 #include <QApplication>
 #include <QCryptographicHash>

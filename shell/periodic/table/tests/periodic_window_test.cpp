@@ -1,6 +1,6 @@
 // The periodic table window driven headless: the picture, hover and selection, typed
 // lookups, the panel, the property plots with their menus and messages, and the hand-offs.
-#include "platform/datapaths.h"
+#include "core/datapaths.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "shell/periodic/table/periodic.h"

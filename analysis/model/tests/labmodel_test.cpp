@@ -1,0 +1,218 @@
+// The laboratory's models checked against hand calculations: the sample table, the
+// draws fed with fixed random numbers, the measurements, the judging and the answers.
+#include "analysis/model/labmodel.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <deque>
+
+using namespace zv::analysis;
+
+namespace {
+// Feeds a fixed list of r values, one per call.
+RandomDraw feed(std::deque<double> values) {
+    auto q = std::make_shared<std::deque<double>>(std::move(values));
+    return [q] { double v = q->front(); q->pop_front(); return v; };
+}
+constexpr double kAlmostOne = 0.99999994;  // the largest single-precision r below 1
+} // namespace
+
+TEST(SampleTable, PercentsAgreeWithFormulaWeights) {
+    const double w[kElements] = {12.011, 1.008, 14.007, 32.07, 15.999, 35.453, 126.9};
+    const SampleTable t = fillSampleTable();
+    EXPECT_TRUE(t[0].molecularFormula.isEmpty());
+    for (int k = 1; k <= kSamples; ++k) {
+        double fw = 0, sum = 0;
+        for (int e = 0; e < kElements; ++e) fw += t[k].molecularCounts[e] * w[e];
+        for (int e = 0; e < kElements; ++e) {
+            // Stored to three decimals; the hydrogen of glycine (6.713 for 6.7140) sits at the edge.
+            EXPECT_NEAR(t[k].massPercents[e], 100 * t[k].molecularCounts[e] * w[e] / fw, 0.0011) << "sample " << k << " element " << e;
+            sum += t[k].massPercents[e];
+        }
+        EXPECT_NEAR(sum, 100, 0.002 + 1e-9) << "sample " << k;  // glycine adds up to 99.998
+        if (k <= 12) EXPECT_EQ(t[k].molarMass, 0) << k;
+        else EXPECT_NEAR(t[k].molarMass, fw, 0.001) << k;
+    }
+    // Stored values kept as given, not recomputed.
+    EXPECT_EQ(t[8].massPercents[H], 6.713);
+    EXPECT_EQ(t[9].massPercents[H], 6.713);
+    EXPECT_EQ(t[8].massPercents[C], 32);
+    EXPECT_EQ(t[17].massPercents[H], 0);
+    EXPECT_EQ(t[18].massPercents[H], 0);
+    EXPECT_EQ(t[13].molecularFormula, QStringLiteral("C6H6SO3"));
+}
+
+TEST(SampleDraws, CategoryRanges) {
+    struct Case { Category c; int lowest, highest; };
+    const Case cases[] = {{Category::Random, 1, 23},   {Category::Oxygen, 7, 13}, {Category::Nitrogen, 3, 9},
+                          {Category::Sulfur, 13, 15},  {Category::Halogen, 16, 23}, {Category::Hydrocarbon, 1, 2}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(drawSampleIndex(k.c, 0.0), k.lowest);
+        EXPECT_EQ(drawSampleIndex(k.c, kAlmostOne), k.highest);
+        for (double r = 0; r < 1; r += 0.01) {
+            const int i = drawSampleIndex(k.c, r);
+            EXPECT_GE(i, k.lowest);
+            EXPECT_LE(i, k.highest);
+        }
+    }
+    EXPECT_EQ(drawSampleIndex(Category::Random, 0.5), 12);  // whole part of 12.5
+}
+
+TEST(SampleDraws, PortionsInOrderAndTotals) {
+    AnalysisRecord r;
+    r.sampleTable = fillSampleTable();
+    r.sampleIndex = 13;
+    r.lastCalculation = 3;
+    // CH, N, S, ClI, base: each whole part of a*r + b milligrams.
+    drawPortions(r, feed({0.1, 0.2, 0.3, 0.4, 0.5}));
+    EXPECT_DOUBLE_EQ(r.massCH, 0.550);
+    EXPECT_DOUBLE_EQ(r.massN, 0.600);
+    EXPECT_DOUBLE_EQ(r.massS, 0.650);
+    EXPECT_DOUBLE_EQ(r.massClI, 0.900);  // any other sample: 1000 r + 500
+    EXPECT_NEAR(r.sampleMass, 1.500 + 0.550 + 0.600 + 0.650 + 0.900, 1e-12);
+    EXPECT_EQ(r.percentS, 20.274);
+    EXPECT_EQ(r.percentC, 45.559);
+    EXPECT_EQ(r.lastCalculation, -1);
+
+    struct Case { int sample; double low, high; } cl[] = {
+        {16, 0.500, 0.999}, {17, 0.500, 0.599}, {18, 0.500, 0.699}, {19, 0.900, 1.399},
+        {20, 1.200, 1.499}, {21, 1.200, 1.499}, {22, 0.500, 1.499}, {1, 0.500, 1.499}};
+    for (const Case& k : cl) {
+        r.sampleIndex = static_cast<int16_t>(k.sample);
+        drawPortions(r, feed({0, 0, 0, 0, 0}));
+        EXPECT_DOUBLE_EQ(r.massClI, k.low) << k.sample;
+        drawPortions(r, feed({kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne}));
+        EXPECT_DOUBLE_EQ(r.massClI, k.high) << k.sample;
+    }
+    r.sampleIndex = 14;  // never above 0.899 g for sulfur
+    drawPortions(r, feed({kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne}));
+    EXPECT_DOUBLE_EQ(r.massS, 0.899);
+
+    r.sampleIndex = 23;  // smallest and largest totals
+    drawPortions(r, feed({0, 0, 0, 0, 0}));
+    EXPECT_NEAR(r.sampleMass, 3.000, 1e-12);
+    drawPortions(r, feed({kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne, kAlmostOne}));
+    EXPECT_NEAR(r.sampleMass, 6.495, 1e-12);
+    EXPECT_EQ(receivedText(r.sampleMass, Category::Halogen), QStringLiteral("You received 6.495 g of a sample containing halogen"));
+    EXPECT_EQ(receivedText(4.127, Category::Sulfur), QStringLiteral("You received 4.127 g of a sample containing sulfur"));
+    EXPECT_EQ(receivedText(3, Category::Random), QStringLiteral("You received 3.000 g of a random sample"));
+}
+
+TEST(SampleDraws, NoSampleReadsTheEmptyRow) {
+    AnalysisRecord r;
+    r.sampleTable = fillSampleTable();
+    for (int k : {0, -1, 24, 30000}) {
+        r.sampleIndex = static_cast<int16_t>(k);
+        EXPECT_TRUE(currentSample(r).molecularFormula.isEmpty());
+        EXPECT_EQ(currentSample(r).massPercents[C], 0);
+    }
+}
+
+TEST(Measurements, AbsorbersAndGasVolume) {
+    AnalysisRecord r;
+    r.sampleTable = fillSampleTable();
+    r.sampleIndex = 1;
+    r.massCH = 0.500;
+    burnForCandH(r, feed({0.2345, 0.9999}));
+    EXPECT_DOUBLE_EQ(r.co2Before, 52.345);
+    EXPECT_DOUBLE_EQ(r.h2oBefore, 59.999);
+    EXPECT_NEAR(r.massCO2, 0.500 * 92.257 / 100 / 12.011 * 44.009, 1e-12);
+    EXPECT_NEAR(r.massCO2, 1.690, 0.0005);
+    EXPECT_NEAR(r.massH2O, 0.346, 0.0005);
+    EXPECT_DOUBLE_EQ(r.co2After, r.co2Before + r.massCO2);
+    EXPECT_DOUBLE_EQ(r.h2oAfter, r.h2oBefore + r.massH2O);
+    EXPECT_EQ(gramsText(55.123), QStringLiteral("55.123 g"));
+
+    r.sampleIndex = 17;  // no hydrogen: nothing absorbed
+    burnForCandH(r, feed({0, 0}));
+    EXPECT_EQ(r.massH2O, 0);
+
+    struct Case { int sample; double mass, percent; int ml; } gas[] = {
+        {3, 0.500, 17.708, 71},   // 0.500 * 0.17708 / 28.014 * 22400 = 70.79
+        {5, 0.999, 46.612, 372},  // 372.29
+        {1, 0.800, 0, 0},
+        {13, 0.800, 0, 0},        // outside 3..9: no gas
+        {10, 0.800, 17, 0},
+    };
+    for (const Case& k : gas) EXPECT_EQ(nitrogenVolume(k.sample, k.mass, k.percent), k.ml) << k.sample;
+    EXPECT_EQ(gasVolumeText(71), QStringLiteral("volume of gas collected:   71 ml"));
+    EXPECT_EQ(gasVolumeText(0), QStringLiteral("volume of gas collected:   0 ml"));
+    EXPECT_EQ(portionText(0.523), QStringLiteral("0.523 g of the sample were used for the combustion"));
+
+    EXPECT_NEAR(acidMoles(0.750, 158.181, 9), 4.741e-3, 1e-6);
+    EXPECT_EQ(acidMoles(0.750, 0, 9), 9);  // no molar mass: the old value stays
+}
+
+TEST(Judging, TolerancesPerElement) {
+    struct Case { Element e; double offset; Verdict v; };
+    const Case cases[] = {
+        {C, 0.04, Verdict::Correct}, {C, -0.1, Verdict::Close}, {C, 0.3, Verdict::Wrong},
+        {H, 0.04, Verdict::Correct}, {H, 0.1, Verdict::Close},  {H, -0.3, Verdict::Wrong},
+        {N, 0.04, Verdict::Correct}, {N, 0.1, Verdict::Close},  {N, 0.3, Verdict::Wrong},
+        {S, 0.08, Verdict::Correct}, {S, 0.15, Verdict::Close}, {S, 0.3, Verdict::Wrong},
+        {Cl, 0.08, Verdict::Correct}, {Cl, 0.3, Verdict::Close}, {Cl, 0.6, Verdict::Wrong},
+        {I, -0.08, Verdict::Correct}, {I, 0.3, Verdict::Close},  {I, -0.6, Verdict::Wrong},
+    };
+    const double t = 20.274;
+    for (const Case& k : cases) {
+        const Judgement j = judge(k.e, 19, t, t + k.offset);
+        EXPECT_EQ(j.verdict, k.v) << symbolOf(k.e).toStdString() << " " << k.offset;
+        EXPECT_TRUE(j.storeAccepted);
+        EXPECT_TRUE(j.offersCalculation);
+        EXPECT_DOUBLE_EQ(j.accepted, k.v == Verdict::Correct ? t + k.offset : t);
+        EXPECT_EQ(j.offersTryAgain, k.v == Verdict::Wrong);
+    }
+    const Judgement right = judge(C, 1, 92.257, 92.28);
+    EXPECT_EQ(right.comment, QStringLiteral("correct,"));
+    EXPECT_EQ(right.explanation, QStringLiteral("the sample contains 92.28 mass percent C"));
+    const Judgement close = judge(N, 3, 17.708, 17.759);  // from 71 ml: 0.051 away
+    EXPECT_EQ(close.verdict, Verdict::Close);
+    EXPECT_EQ(close.explanation, QStringLiteral("the sample contains 17.71 mass percent N"));
+    EXPECT_EQ(judge(H, 1, 7.743, 0).comment,
+              QStringLiteral("Your answer differs from the correct result by more than 0.2"));
+    EXPECT_EQ(judge(Cl, 16, 48.567, 0).comment,
+              QStringLiteral("Your answer differs from the correct result by more than 0.5"));
+    EXPECT_TRUE(judge(Cl, 16, 48.567, 0).explanation.isEmpty());
+}
+
+TEST(Judging, AbsentElements) {
+    struct Case { Element e; int sample; double answer; Verdict v; const char* explanation; };
+    const Case cases[] = {
+        {H, 17, 0, Verdict::ZeroCorrect, "since there was no H2O absorbed, the sample doesn't contain any H"},
+        {H, 18, 0.5, Verdict::ZeroIncorrect, "since there was no H2O absorbed, the sample doesn't contain any H"},
+        {N, 1, 0, Verdict::ZeroCorrect, "since there was no N2 collected, the sample doesn't contain any N"},
+        {S, 1, 3, Verdict::ZeroIncorrect, "since there was no H2SO4 produced, the sample doesn't contain any S"},
+        {Cl, 5, 0, Verdict::ZeroCorrect, "since there is no precipitate, the sample doesn't contain any Cl"},
+        {Cl, 22, 0, Verdict::ZeroCorrect,
+         "since the precipitate is yellow and there is only one equivalence point, the sample doesn't contain any Cl"},
+        {I, 15, 1, Verdict::ZeroIncorrect, "since there is no precipitate, the sample doesn't contain any I"},
+        {I, 17, 0, Verdict::ZeroCorrect,
+         "since the precipitate is white and there is only one equivalence point, the sample doesn't contain any I"},
+    };
+    for (const Case& k : cases) {
+        const Judgement j = judge(k.e, k.sample, 0, k.answer);
+        EXPECT_EQ(j.verdict, k.v);
+        EXPECT_EQ(j.comment, k.v == Verdict::ZeroCorrect ? QStringLiteral("correct;") : QStringLiteral("incorrect;"));
+        EXPECT_EQ(j.explanation, QString::fromLatin1(k.explanation));
+        EXPECT_FALSE(j.storeAccepted);
+        EXPECT_FALSE(j.offersCalculation);
+        EXPECT_FALSE(j.offersTryAgain);
+    }
+    // Carbon has no zero case: a carbon-free table never happens, an answer is judged as usual.
+    EXPECT_EQ(judge(C, 0, 0, 0).verdict, Verdict::Correct);
+}
+
+TEST(Judging, ReadingTheAnswerBox) {
+    struct Case { const char* text; bool accepted; double value; };
+    const Case cases[] = {
+        {"", true, 0},       {"   ", true, 0},    {"92.26", true, 92.26}, {" 7.7", true, 7.7},
+        {"12abc", true, 12}, {"1.2.3", true, 1.2}, {".5", true, 0.5},     {"-3", true, -3},
+        {"1 2", true, 12},   {"abc", false, 0},   {".", false, 0},       {"-", false, 0},
+        {"1e999", false, 0}, {"e5", false, 0},    {"%", false, 0},
+    };
+    for (const Case& k : cases) {
+        double v = -99;
+        EXPECT_EQ(readAnswer(QString::fromLatin1(k.text), v), k.accepted) << k.text;
+        if (k.accepted) EXPECT_DOUBLE_EQ(v, k.value) << k.text;
+        else EXPECT_EQ(v, -99) << k.text;
+    }
+}

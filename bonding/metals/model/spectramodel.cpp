@@ -1,0 +1,67 @@
+#include "bonding/metals/model/spectramodel.h"
+#include "core/fieldfile.h"
+#include "core/numtext.h"
+#include <cmath>
+
+namespace zv::bonding::spectrum {
+
+const std::array<SpectrumIon, 5>& ions() {
+    static const std::array<SpectrumIon, 5> list{{
+        {"Co", "Co2+", "dtxt\\co.dt", 255, 0, 150},
+        {"Cu", "Cu2+", "dtxt\\cu.dt", 0, 255, 255},
+        {"Ni", "Ni2+", "dtxt\\ni.dt", 0, 255, 100},
+        {"Cr", "Cr3+", "dtxt\\chrome.dt", 0, 0, 255},
+        {"Mn", "Mn2+", "dtxt\\mn.dt", 255, 0, 0},
+    }};
+    return list;
+}
+
+const SpectrumIon* ion(const QString& option) {
+    for (const SpectrumIon& i : ions())
+        if (option == QLatin1String(i.option)) return &i;
+    return nullptr;
+}
+
+Absorbances read(const QString& file) {
+    Absorbances a{};
+    FieldFile f = FieldFile::openData(file);
+    for (int k = 0; k < kPoints; ++k) a[k] = f.readDouble();
+    f.close();
+    return a;
+}
+
+double wavelength(int k) { return 400 + 2 * k; }
+double concentration(int scrollValue) { return scrollValue / 1000.0; }
+QString concentrationText(int scrollValue) { return plainText(concentration(scrollValue)) + QStringLiteral(" M"); }
+
+std::vector<Point> curve(const Absorbances& a, int scrollValue) {
+    const double f = concentration(scrollValue) / kStoredMolarity;
+    std::vector<Point> pts;
+    pts.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) pts.push_back({double(i), a[i] * f});
+    return pts;
+}
+
+std::vector<Tick> ticks() {
+    std::vector<Tick> t;
+    for (int x = 0; x <= 200; x += 25) t.push_back({double(x), 0, double(x), 0.075});
+    // Added up 0.2 at a time; the last sum lies just below 2, so the top tick is drawn.
+    for (double y = 0; y <= 2; y += 0.2) t.push_back({0, y, 4, y});
+    return t;
+}
+
+QString wavelengthText(double x) {
+    const double nm = std::floor(2 * x + 400);
+    if (!std::isfinite(nm)) return QString();
+    return plainText(nm);
+}
+
+QString absorbanceText(double y) {
+    if (!std::isfinite(y)) return QString();
+    const QString t = plainText(static_cast<float>(y));
+    const int p = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive) + 1;  // from 1; 0 when none
+    if (p != 0) return t.left(4) + t.right(t.size() - p);
+    return t.left(5);
+}
+
+} // namespace zv::bonding::spectrum

@@ -1,0 +1,147 @@
+#include "core/datapaths.h"
+#include "core/elements.h"
+#include "core/fieldfile.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::shell;
+
+// Every element table read through the real reader with the counts its readers use.
+TEST(ElementTables, EveryTableReadsWithItsReadersCounts) {
+    auto sym = readTextTable("atsym.dt", 106, 110);
+    auto names = readTextTable("atnames.dt", 106, 110);
+    auto weight = readSingleTable("atweight.dt", 104, 110);
+    auto dens = readTextTable("atdens.dt", 104, 110);
+    auto melt = readSingleTable("meltp.dt", 106, 110);
+    auto boil = readSingleTable("boilp.dt", 104, 110);
+    auto ea = readSingleTable("ea.dt", 86, 110);
+    auto ie = readSingleTable("ie.dt", 104, 110);
+    auto en = readSingleTable("en.dt", 100, 110);
+    auto cr = readSingleTable("cr.dt", 104, 110);
+    auto ir = readSingleTable("ir.dt", 104, 110);
+    auto iso = readSingleTable("iso.dt", 104, 110);
+    auto gn = readSingleTable("gn.dt", 106, 110);
+    auto gnv = readValueTable("GN.dt", 106, 110);
+    auto period = readIntegerTable("period.dt", 106, 110);
+    auto bp = readSingleTable("bp.dt", 106, 110);
+
+    EXPECT_EQ(sym[1], "H");
+    EXPECT_EQ(sym[6], "C");
+    EXPECT_EQ(sym[26], "Fe");
+    EXPECT_EQ(sym[53], "I");
+    EXPECT_EQ(sym[106], "Sg");
+    EXPECT_EQ(names[1], "Hydrogen");
+    EXPECT_EQ(names[26], "Iron");
+    EXPECT_NEAR(weight[6], 12.011f, 0.001f);
+    EXPECT_NEAR(weight[8], 15.999f, 0.001f);
+    EXPECT_NEAR(melt[26], 1811.0f, 1.0f);
+    EXPECT_NEAR(en[9], 3.98f, 1e-5f);
+    EXPECT_NEAR(ie[1], 1312.0f, 1.0f);
+    EXPECT_NEAR(boil[80], 629.9f, 1.0f);  // mercury
+    EXPECT_EQ(dens[26].left(4), "7.87");
+    // groups and periods: the main body, then the two rows set below the table
+    struct { int z; float group; int period; } gp[] = {
+        {1, 1, 1}, {2, 18, 1}, {57, 3, 6}, {58, 19, 8}, {71, 32, 8}, {72, 4, 6},
+        {89, 3, 7}, {90, 19, 9}, {103, 32, 9}, {104, 4, 7}, {106, 6, 7}};
+    for (auto& c : gp) {
+        EXPECT_EQ(gn[c.z], c.group) << c.z;
+        EXPECT_EQ(gnv[c.z].toDouble(), c.group) << c.z;
+        EXPECT_EQ(period[c.z], c.period) << c.z;
+    }
+    // every number table is either a real value or the -10 mark; no zero-filled gaps
+    for (int z = 1; z <= 104; ++z) {
+        EXPECT_GT(weight[z], 0) << z;
+        EXPECT_TRUE(melt[z] > 0 || melt[z] == kNotAvailable) << z;
+        EXPECT_TRUE(iso[z] > 0 || iso[z] == kNotAvailable) << z;
+        EXPECT_FALSE(dens[z].isEmpty()) << z;
+    }
+    // entries beyond a reader's count stay 0 or empty, not -10
+    EXPECT_EQ(weight[105], 0.0f);
+    EXPECT_EQ(ea[87], 0.0f);
+    EXPECT_TRUE(dens[105].isEmpty());
+    EXPECT_GT(bp[26], melt[26]);
+}
+
+// Values corrected against the references cited in tools/make_element_tables.py, each
+// read back through the real reader.
+TEST(ElementTables, CorrectedValuesAgreeWithTheReferences) {
+    struct Case { const char* file; int z; float value; float tolerance; };
+    const Case cases[] = {
+        // boiling and melting points, K (CRC Handbook)
+        {"boilp.dt", 4, 2742, 0.5f},  {"boilp.dt", 12, 1363, 0.5f}, {"boilp.dt", 14, 3538, 0.5f},
+        {"boilp.dt", 25, 2334, 0.5f}, {"boilp.dt", 56, 2170, 0.5f}, {"meltp.dt", 22, 1941, 0.5f},
+        {"meltp.dt", 23, 2183, 0.5f}, {"meltp.dt", 24, 2180, 0.5f},
+        // carbon and arsenic sublime: one value for both; helium does not freeze at 1 atm
+        {"meltp.dt", 6, 3915, 0.5f},  {"boilp.dt", 6, 3915, 0.5f},  {"meltp.dt", 33, 887, 0.5f},
+        {"boilp.dt", 33, 887, 0.5f},  {"meltp.dt", 2, kNotAvailable, 0}, {"boilp.dt", 2, 4.216f, 0.01f},
+        // covalent radii, pm (Cordero et al. 2008, low-spin iron), none past curium
+        {"cr.dt", 1, 31, 0}, {"cr.dt", 6, 76, 0}, {"cr.dt", 26, 132, 0}, {"cr.dt", 57, 207, 0},
+        {"cr.dt", 58, 204, 0}, {"cr.dt", 71, 187, 0}, {"cr.dt", 72, 175, 0}, {"cr.dt", 96, 169, 0},
+        {"cr.dt", 97, kNotAvailable, 0},
+        // naturally occurring isotopes
+        {"iso.dt", 1, 2, 0}, {"iso.dt", 9, 1, 0}, {"iso.dt", 50, 10, 0}, {"iso.dt", 54, 9, 0},
+        {"iso.dt", 92, 3, 0}, {"iso.dt", 43, kNotAvailable, 0},
+        // electron affinities, kJ/mol: measured ones only
+        {"ea.dt", 58, 57.9f, 0.05f}, {"ea.dt", 71, 23.0f, 0.05f}, {"ea.dt", 90, 58.6f, 0.05f},
+        {"ea.dt", 92, 29.8f, 0.05f}, {"ea.dt", 63, kNotAvailable, 0}, {"ea.dt", 87, kNotAvailable, 0},
+        {"ea.dt", 105, kNotAvailable, 0},
+        // electronegativity: none known past nobelium
+        {"en.dt", 102, kNotAvailable, 0}, {"en.dt", 103, kNotAvailable, 0}, {"en.dt", 105, kNotAvailable, 0},
+        // dubnium: its mass number in brackets, nothing else known
+        {"atweight.dt", 105, 268, 0}, {"meltp.dt", 105, kNotAvailable, 0},
+        {"ie.dt", 105, kNotAvailable, 0}, {"iso.dt", 105, kNotAvailable, 0},
+    };
+    for (const Case& c : cases) {
+        const auto t = readSingleTable(c.file, 106, 106);
+        EXPECT_NEAR(t[c.z], c.value, c.tolerance) << c.file << " item " << c.z;
+    }
+    auto names = readTextTable("atnames.dt", 106, 106);
+    EXPECT_EQ(names[13], "Aluminum");
+    EXPECT_EQ(names[55], "Cesium");
+    EXPECT_EQ(readTextTable("atdens.dt", 106, 106)[105], "-10");
+}
+
+// Whole-table rules: no lanthanide shares an estimated electron affinity, every isotope
+// count fits the plot's scale of 12, the two boiling-point tables agree, and no element
+// boils below its melting point (a sublimation point is given as both).
+TEST(ElementTables, WholeTablesKeepTheirRules) {
+    const auto ea = readSingleTable("ea.dt", 106, 106);
+    for (int z = 59; z <= 70; ++z) EXPECT_EQ(ea[z], kNotAvailable) << z;
+    const auto iso = readSingleTable("iso.dt", 106, 106);
+    for (int z = 1; z <= 106; ++z) EXPECT_TRUE((iso[z] >= 1 && iso[z] <= 10) || iso[z] == kNotAvailable) << z;
+    const auto cr = readSingleTable("cr.dt", 106, 106);
+    for (int z = 1; z <= 96; ++z) EXPECT_GT(cr[z], 0) << z;
+    EXPECT_LT(std::abs(cr[71] - cr[70]), 10.0f);   // one scale: no step at lutetium
+    EXPECT_LT(std::abs(cr[58] - cr[57]), 10.0f);   // nor at cerium
+    const auto melt = readSingleTable("meltp.dt", 106, 106);
+    const auto boil = readSingleTable("boilp.dt", 106, 106);
+    const auto bp = readSingleTable("bp.dt", 106, 106);
+    for (int z = 1; z <= 106; ++z) {
+        EXPECT_EQ(bp[z], boil[z]) << z;
+        if (melt[z] != kNotAvailable && boil[z] != kNotAvailable) { EXPECT_GE(boil[z], melt[z]) << z; }
+    }
+}
+
+// A short table satisfies a reader with a smaller count and is reported to one with a larger.
+TEST(ElementTables, ShortTableFailsOnlyTheLargerReader) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("dtxt");
+    QFile f(dir.path() + "/dtxt/atsym.dt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 105; ++i) f.write("\"X\"\r\n");
+    f.close();
+    setDataRoot(dir.path());
+    EXPECT_NO_THROW(readTextTable("atsym.dt", 105, 110));
+    try {
+        readTextTable("atsym.dt", 106, 106);
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("atsym.dt"));
+        EXPECT_TRUE(e.text.contains("106"));
+    }
+    setDataRoot(QString());
+}

@@ -1,0 +1,120 @@
+#include "core/fieldfile.h"
+#include <gtest/gtest.h>
+
+using namespace zv;
+
+static FieldFile ff(const char* s) { return FieldFile::fromBytes(QByteArray(s), QStringLiteral("test.dt")); }
+
+TEST(FieldFile, LinesAndCommasReadAlike) {
+    FieldFile a = ff("\"H\"\r\n\"He\"\r\n1.008\r\n4.0026\r\n");
+    FieldFile b = ff("\"H\",\"He\", 1.008 ,4.0026\n");
+    for (FieldFile* f : {&a, &b}) {
+        EXPECT_EQ(f->readText(), "H");
+        EXPECT_EQ(f->readText(), "He");
+        EXPECT_FLOAT_EQ(f->readSingle(), 1.008f);
+        EXPECT_FLOAT_EQ(f->readSingle(), 4.0026f);
+        EXPECT_TRUE(f->atEnd());
+    }
+}
+
+TEST(FieldFile, QuotesBlanksAndEmptyItems) {
+    FieldFile f = ff("\"a, b\",a, b,   padded   ,,7\n\"x\" junk,9");
+    EXPECT_EQ(f.readText(), "a, b");
+    EXPECT_EQ(f.readText(), "a");
+    EXPECT_EQ(f.readText(), "b");
+    EXPECT_EQ(f.readText(), "padded");
+    EXPECT_EQ(f.readSingle(), 0.0f);  // an empty item is 0, not the missing-value mark
+    EXPECT_EQ(f.readInteger(), 7);
+    EXPECT_EQ(f.readText(), "x");     // characters after the closing mark are skipped
+    EXPECT_EQ(f.readValue(), QVariant(9.0));
+}
+
+TEST(FieldFile, GeneralValues) {
+    FieldFile f = ff("\"12\",12,abc,-10");
+    EXPECT_EQ(f.readValue(), QVariant(QStringLiteral("12")));
+    EXPECT_EQ(f.readValue(), QVariant(12.0));
+    EXPECT_EQ(f.readValue(), QVariant(QStringLiteral("abc")));
+    EXPECT_EQ(f.readValue(), QVariant(-10.0));
+}
+
+// Damaged files give a message that names the file and the item, never a silent 0.
+TEST(FieldFile, DamagedFilesNameFileAndItem) {
+    struct { const char* content; int reads; const char* what; } cases[] = {
+        {"1,2", 3, "ends too soon"},
+        {"1,2x,3", 2, "item 2"},
+        {"1,40000", 2, "16-bit"},
+        {"\"abc,2", 1, "closing"},
+        {"\"text\"", 1, "text"},
+        {"1e39", 1, "single"},
+    };
+    for (auto& c : cases) {
+        FieldFile f = ff(c.content);
+        try {
+            for (int i = 0; i < c.reads; ++i) {
+                if (std::string(c.what) == "16-bit") f.readInteger();
+                else if (std::string(c.what) == "closing") f.readText();
+                else f.readSingle();
+            }
+            ADD_FAILURE() << "no error for " << c.content;
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.contains("test.dt")) << e.text.toStdString();
+            EXPECT_TRUE(e.text.contains(c.what)) << e.text.toStdString();
+        }
+    }
+}
+
+TEST(FieldFile, MissingDataFileIsReported) {
+    try {
+        FieldFile::openData(QStringLiteral("dtxt\\no-such-table.dt"));
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("no-such-table.dt"));
+    }
+}
+
+// A damaged item is quoted short and readable: at most about 60 characters, control
+// characters as escapes, so a 300,000-byte item or a run of NULs gives a one-line message.
+TEST(FieldFile, MessagesQuoteTheBadItemShortAndReadable) {
+    struct Case { QByteArray item; const char* quoted; };
+    const Case cases[] = {
+        {"12x", "\"12x\""},
+        {QByteArray("a\0b\tc\x1b\x7f", 7), "\"a\\0b\\tc\\x1b\\x7f\""},
+        {QByteArray(60, 'x'), nullptr},              // 60 characters: shown whole
+        {QByteArray(300000, '7') + "x", nullptr},    // cut, with its length
+        {QByteArray(5000, '\0'), nullptr},
+    };
+    for (const Case& c : cases) {
+        FieldFile f = FieldFile::fromBytes("1," + c.item + ",3\n", QStringLiteral("test.dt"));
+        f.readDouble();
+        try {
+            f.readDouble();
+            ADD_FAILURE() << "no error for item of " << c.item.size() << " bytes";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.startsWith("The data file \"test.dt\" is damaged: item 2 \"")) << e.text.toStdString();
+            EXPECT_LE(e.text.size(), 160) << e.text.toStdString();
+            for (QChar ch : e.text) EXPECT_TRUE(ch.unicode() >= 0x20) << e.text.toStdString();
+            if (c.quoted) EXPECT_TRUE(e.text.contains(QLatin1String(c.quoted))) << e.text.toStdString();
+        }
+    }
+    EXPECT_EQ(quotedItem(QString(60, 'x')), '"' + QString(60, 'x') + '"');
+    EXPECT_EQ(quotedItem(QString(61, 'x')), "\"" + QString(57, 'x') + "...\" (61 characters)");
+    // An escape is never split: of 40 NULs, 28 show (56 characters), then "...".
+    EXPECT_EQ(quotedItem(QString(40, QChar(0))), "\"" + QString("\\0").repeated(28) + "...\" (40 characters)");
+    // A quoted text where a number belongs is quoted the same way.
+    FieldFile q = FieldFile::fromBytes("\"" + QByteArray(1000, 'q') + "\"", QStringLiteral("test.dt"));
+    try {
+        q.readSingle();
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("(1000 characters)")) << e.text.toStdString();
+        EXPECT_LE(e.text.size(), 180);
+    }
+}
+
+// A file cut inside its last line has no line end after its last item.
+TEST(FieldFile, TellsWhetherTheLastLineWasEnded) {
+    struct Case { const char* bytes; bool ended; };
+    const Case cases[] = {{"1,2\n", true},   {"1,2\r\n  \r\n", true}, {"1,2 \r", true}, {"1,2", false},
+                          {"1,2  ", false}, {"1,2\x1a", false},       {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(ff(c.bytes).lastLineEnded(), c.ended) << c.bytes;
+}

@@ -1,0 +1,384 @@
+// The drills' models against hand calculations: atom counts, ion pictures and
+// solubility, oxidation numbers, significant figures, solution and molarity texts and
+// the factor chain with its units.
+#include "drills/model/balancemodel.h"
+#include "drills/model/dimanmodel.h"
+#include "drills/model/ionicmodel.h"
+#include "core/numtext.h"
+#include "drills/model/oxidationmodel.h"
+#include "tools/drillart/reactionscene.h"
+#include "drills/model/sigfigsmodel.h"
+#include "drills/model/solutionmodel.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace zv;
+using namespace zv::drills;
+
+TEST(Balance, CountsAndBalancedSettings) {
+    struct Case { int which; Coefficients k; Counts left, right; bool balanced; };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}, {2, 3, 4}, {2, 3, 2}, false},
+        {0, {2, 2, 4, 1}, {4, 6, 8}, {4, 6, 8}, true},
+        {0, {4, 4, 8, 2}, {8, 12, 16}, {8, 12, 16}, true},
+        {1, {1, 1, 1, 1}, {2, 3, 1}, {1, 2, 1}, false},
+        {1, {2, 3, 4, 3}, {4, 6, 3}, {4, 6, 3}, true},
+        {1, {4, 6, 8, 6}, {8, 12, 6}, {8, 12, 6}, true},
+        {2, {1, 1, 1, 1}, {2, 3, 6}, {1, 3, 2}, false},
+        {2, {1, 3, 2, 3}, {2, 7, 6}, {2, 7, 6}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reactantAtoms(c.which, c.k), c.left) << c.which;
+        EXPECT_EQ(productAtoms(c.which, c.k), c.right) << c.which;
+        EXPECT_EQ(balanced(c.which, c.k), c.balanced) << c.which;
+    }
+    // Ethanol balances at k, 3k, 2k, 3k for every k the bounds allow (40, 20, 30).
+    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(balanced(2, {k, 3 * k, 2 * k, 3 * k})) << k;
+    // Within the bounds these are the only balanced settings of the first two reactions.
+    int found0 = 0, found1 = 0;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = 1; b <= 10; ++b)
+            for (int c = 1; c <= 10; ++c)
+                for (int d = 1; d <= 10; ++d) {
+                    found0 += balanced(0, {a, b, c, d});
+                    found1 += balanced(1, {a, b, c, d});
+                }
+    EXPECT_EQ(found0, 2);
+    EXPECT_EQ(found1, 2);
+}
+
+TEST(Balance, CoefficientStepsAndCountText) {
+    struct Case { int value, button, bound, expected; };
+    const Case cases[] = {{1, 1, 10, 2}, {10, 1, 10, 10}, {40, 1, 40, 40}, {1, 2, 10, 1},
+                          {1, 4, 10, 1}, {5, 4, 10, 4}, {5, 2, 30, 4}, {19, 1, 20, 20}};
+    for (const Case& c : cases) EXPECT_EQ(stepCoefficient(c.value, c.button, c.bound), c.expected);
+    EXPECT_EQ(countText("N", 2), QStringLiteral("N:  2"));
+    EXPECT_EQ(countText("Fe", 12), QStringLiteral("Fe:  12"));
+}
+
+TEST(Balance, ClipScenesKeepEveryAtom) {
+    // Each clip's atoms are the equation's: 2 NH4NO3 = N4 H8 O6; 2 Fe2O3 + 3 C = Fe4 O6 C3;
+    // C2H6O + 3 O2 = C2 H6 O7. The products use the same atoms.
+    const std::map<std::string, int> expected[3] = {{{"N", 4}, {"H", 8}, {"O", 6}},
+                                                    {{"Fe", 4}, {"O", 6}, {"C", 3}},
+                                                    {{"C", 2}, {"H", 6}, {"O", 7}}};
+    for (int w = 0; w < 3; ++w) {
+        const drillclips::Scene s = drillclips::reactionScene(w);
+        EXPECT_EQ(drillclips::elementCounts(s.start), expected[w]) << w;
+        EXPECT_EQ(drillclips::elementCounts(s.end), expected[w]) << w;
+        EXPECT_EQ(s.start.size(), s.end.size());
+        for (size_t i = 0; i < s.start.size(); ++i) EXPECT_EQ(s.start[i].element, s.end[i].element);
+        // Bonds join atoms of the clip and keep real lengths (0.9 to 2.6 angstrom).
+        for (auto [sideAtoms, bonds] : {std::pair{&s.start, &s.startBonds}, std::pair{&s.end, &s.endBonds}})
+            for (auto b : *bonds) {
+                const auto& a = (*sideAtoms)[b.first];
+                const auto& c = (*sideAtoms)[b.second];
+                const double d = std::hypot(a.x - c.x, a.y - c.y);
+                EXPECT_GT(d, 0.5) << w;
+                EXPECT_LT(d, 2.6) << w;
+            }
+    }
+    // The same atoms in every frame: the motion starts at the reactants and ends at the products.
+    EXPECT_EQ(drillclips::progress(0), 0.0);
+    EXPECT_EQ(drillclips::progress(drillclips::kClipFrames - 1), 1.0);
+}
+
+TEST(Ionic, PicturesBalanceTheCharges) {
+    struct Case { const char* cation; int cq; const char* anion; int aq; const char* catpic; const char* anpic; };
+    const Case cases[] = {
+        {"Li", 1, "PO4", 3, "Li3.bmp", "PO4.bmp"},   {"Fe", 2, "PO4", 3, "Fe3.bmp", "PO4-2.bmp"},
+        {"Fe", 3, "S", 2, "Fe2.bmp", "S3.bmp"},      {"Al", 3, "Cl", 1, "All.bmp", "Cl3.bmp"},
+        {"Ag", 1, "Cl", 1, "Agg.bmp", "Cl.bmp"},     {"Ca", 2, "PO4", 3, "Ca3.bmp", "PO4-2.bmp"},
+        {"Al", 3, "SO4", 2, "Al2.bmp", "SO4-3.bmp"}, {"Fe", 3, "OH", 1, "Fe.bmp", "OH-3.bmp"},
+        {"NH4", 1, "F", 1, "NH4.bmp", "f.bmp"},      {"NH4", 1, "SO4", 2, "NH4-2.bmp", "SO4.bmp"},
+        {"Ca", 2, "F", 1, "Ca.bmp", "f2.bmp"},       {"Al", 3, "F", 1, "All.bmp", "f3.bmp"},
+        {"Pb", 2, "NO3", 1, "Pb.bmp", "NO3-2.bmp"},  {"Ba", 2, "CO3", 2, "Ba.bmp", "CO3.bmp"},
+        {"Al", 3, "PO4", 3, "All.bmp", "PO4.bmp"},   {"Ag", 1, "S", 2, "Ag2.bmp", "S.bmp"},
+        {"Al", 3, "CO3", 2, "Al2.bmp", "CO3-3.bmp"}, {"Fe", 3, "ClO4", 1, "Fe.bmp", "ClO4-3.bmp"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cationPicture(c.cation, c.cq, c.aq), QString::fromLatin1(c.catpic)) << c.cation << " " << c.anion;
+        EXPECT_EQ(anionPicture(c.anion, c.cq), QString::fromLatin1(c.anpic)) << c.cation << " " << c.anion;
+    }
+    // No picture while a side is still unchosen.
+    EXPECT_EQ(cationPicture("Li", 1, 0), QString());
+    EXPECT_EQ(anionPicture("", 1), QString());
+    EXPECT_EQ(anionPicture("Cl", 0), QString());
+}
+
+TEST(Ionic, Solubility) {
+    // Against the window's line of 0.1 g in 100 g of water (20 degC), with "slightly
+    // soluble" for 0.05 to 1 g. Grams per 100 g of water from the CRC Handbook.
+    enum K { Sol, Slight, Insol, Reacts };
+    struct Case { const char* cation; const char* anion; K k; };
+    const Case cases[] = {
+        {"silver", " fluoride", Sol},        // about 170 g
+        {"barium", " hydroxide", Sol},       // 3.9 g
+        {"barium", " sulfide", Sol},         // 7.7 g
+        {"lithium", " phosphate", Insol},    // 0.027 g
+        {"lithium", " fluoride", Slight},    // 0.13 g
+        {"lithium", " carbonate", Sol},      // 1.3 g
+        {"lead", " chloride", Slight},       // 0.99 g
+        {"lead", " bromide", Slight},        // 0.97 g
+        {"lead", " fluoride", Slight},       // 0.064 g, just below the line
+        {"calcium", " hydroxide", Slight},   // 0.17 g
+        {"barium", " fluoride", Slight},     // 0.16 g
+        {"calcium", " sulfate", Slight},     // 0.20 g
+        {"silver", " sulfate", Slight},      // 0.80 g
+        {"iron(II)", " fluoride", Slight},   // 0.079 g from Ksp 2.36E-6
+        {"aluminum", " fluoride", Slight},   // 0.5 g
+        {"aluminum", " sulfide", Reacts},
+        {"iron(III)", " sulfide", Reacts},
+        {"aluminum", " carbonate", Reacts},
+        {"iron(III)", " carbonate", Reacts},
+        {"iron(II)", " phosphate", Insol},   {"aluminum", " chloride", Sol},    {"silver", " chloride", Insol},
+        {"iron(III)", " fluoride", Sol},     {"lead", " nitrate", Sol},         {"lead", " perchlorate", Sol},
+        {"barium", " sulfate", Insol},       {"lead", " sulfate", Insol},       {"calcium", " carbonate", Insol},
+        {"calcium", " fluoride", Insol},     {"lead", " hydroxide", Insol},     {"silver", " hydroxide", Insol},
+        {"iron(II)", " sulfide", Insol},     {"ammonium", " phosphate", Sol},   {"sodium", " sulfide", Sol},
+    };
+    const QString texts[] = {QStringLiteral("soluble in water"), QStringLiteral("slightly soluble in water"),
+                             QStringLiteral("insoluble in water"), QStringLiteral("reacts with water")};
+    for (const Case& c : cases)
+        EXPECT_EQ(solubility(c.cation, c.anion), texts[c.k]) << c.cation << c.anion;
+    // Every pair has a value; its class follows the line.
+    int reacts = 0;
+    for (const Ion& c : cations())
+        for (const Ion& a : anions()) {
+            const double g = solubilityGrams(c.name, a.name);
+            ASSERT_FALSE(std::isnan(g)) << c.name << a.name;
+            reacts += g < 0;
+            if (g >= 0.1) {
+                EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            } else if (g >= 0 && g < 0.05) {
+                EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            }
+        }
+    EXPECT_EQ(reacts, 4);
+    EXPECT_EQ(solubility("lithium", ""), QString());
+    EXPECT_EQ(solubility("", " fluoride"), QString());
+}
+
+TEST(Oxidation, NumbersTextsAndSpecies) {
+    // x = (2o - h + c) / n; its text cut to four characters.
+    struct Case { const char* el; int h, n, o, c; const char* eox; bool stable; };
+    const Case cases[] = {
+        {"C", 2, 1, 3, 0, "   4  ", true},     // carbonic acid
+        {"C", 4, 1, 0, 0, "  -4  ", true},     // methane
+        {"C", 0, 3, 2, 0, "   1.3  ", true},   // carbon suboxide, 4/3 cut
+        {"C", 4, 3, 0, 0, "  -1.3  ", true},   // propyne, -4/3
+        {"C", 4, 3, 1, 0, "  -.66  ", true},   // acrolein, -2/3 cut, not rounded
+        {"C", 2, 1, 2, 0, "   2  ", true},     // formic acid
+        {"C", 2, 1, 1, 0, "   0  ", true},     // formaldehyde
+        {"C", 4, 1, 1, 0, "  -2  ", true},     // methanol
+        {"C", 4, 2, 2, 0, "   0  ", true},     // acetic acid: CH3 -3 and COOH +3
+        {"C", 3, 4, 2, -1, "   0  ", true},    // tetrolate CH3-C#C-COO-: -3, 0, 0, +3
+        {"N", 0, 1, 3, -1, "   5  ", true},    // nitrate
+        {"N", 0, 1, 2, -1, "   3  ", true},    // nitrite
+        {"N", 0, 2, 0, 0, "   0  ", true},     // nitrogen
+        {"S", 0, 2, 3, -2, "   2  ", true},    // thiosulfate: S -1 and S +5
+        {"S", 0, 1, 0, -2, "  -2  ", true},    // sulfide
+        {"S", 1, 1, 0, -1, "  -2  ", true},    // hydrogen sulfide ion
+        {"S", 1, 1, 3, -1, "   4  ", true},    // hydrogen sulfite
+        {"S", 0, 2, 7, -2, "   6  ", true},    // disulfate: (14 - 2) / 2
+        {"S", 0, 2, 4, -2, "   3  ", true},    // dithionite
+        {"P", 0, 4, 0, 0, "   0  ", true},     // white phosphorus
+        {"P", 4, 1, 4, 1, "   5  ", true},     // tetrahydroxyphosphonium
+        {"V", 0, 1, 0, 2, "   2  ", true},     // vanadium(II)
+        {"V", 0, 1, 1, 2, "   4  ", true},     // vanadyl VO 2+
+        {"V", 0, 1, 3, -1, "   5  ", true},    // metavanadate
+        {"V", 0, 1, 4, -3, "   5  ", true},    // orthovanadate
+        {"Pb", 0, 1, 0, 0, "   0  ", true},    // lead
+        {"Pb", 0, 1, 0, 2, "   2  ", true},    // lead(II)
+        {"Pb", 0, 1, 2, 0, "   4  ", true},    // lead(IV) oxide
+        {"Pb", 0, 1, 1, 0, "   2  ", true},    // lead(II) oxide
+        // Not real: the formula's number would be impossible (peroxo species, whose O-O
+        // oxygen is -1), or the species does not last.
+        {"S", 2, 1, 5, 0, "   8  ", false},    // H2SO5: S is +6, not +8
+        {"S", 2, 2, 8, 0, "   7  ", false},    // H2S2O8: S is +6, not +7
+        {"P", 3, 1, 5, 0, "   7  ", false},    // H3PO5: P is +5, not +7
+        {"N", 0, 1, 3, 0, "   6  ", false},    // NO3 radical
+        {"C", 2, 1, 0, 0, "  -2  ", false},    // CH2 carbene
+        {"V", 1, 1, 3, -1, "   4  ", false},   // HVO3- is no known species
+        {"S", 2, 2, 4, 0, "   3  ", false},    // dithionous acid: only its salts
+        {"C", 0, 3, 0, -8, "  -2.6  ", false}, // beyond the charge's range
+        {"P", 0, 4, 1, 0, "   .5  ", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(oxidationText(oxidationNumber(c.h, c.n, c.o, c.c)), QString::fromLatin1(c.eox)) << c.el << c.h << c.n << c.o;
+        EXPECT_EQ(isStableSpecies(c.el, c.h, c.n, c.o, c.c), c.stable) << c.el << c.h << c.n << c.o << c.c;
+    }
+    EXPECT_EQ(fixedOxidationText(1), QStringLiteral("   1  "));
+    EXPECT_EQ(fixedOxidationText(-2), QStringLiteral("  -2  "));
+    // Every element's start species is a real one.
+    for (const OxElement& e : oxElements()) EXPECT_TRUE(isStableSpecies(e.symbol, e.h, e.n, e.o, 0)) << e.symbol;
+    // Nothing hides the disclaimer for another element's counts.
+    EXPECT_FALSE(isStableSpecies("N", 0, 1, 0, 2));
+}
+
+TEST(SigFigs, Counts) {
+    struct Case { const char* text; int significant, decimals; };
+    const Case cases[] = {{"12.11", 4, 2}, {"18.0", 3, 1}, {"12.", 2, 0}, {"3", 1, -1}, {"100", 1, -3},
+                          {"1200", 2, -3}, {".0045", 2, 4}, {"0.00450", 3, 5}, {"-0.050", 2, 3}, {"120.", 3, 0},
+                          {"0.01", 1, 2}, {"007", 1, -1}, {"2.00", 3, 2}};
+    for (const Case& c : cases) {
+        const EntryCount e = countEntry(c.text);
+        EXPECT_EQ(e.significant, c.significant) << c.text;
+        EXPECT_EQ(e.decimals, c.decimals) << c.text;
+    }
+}
+
+TEST(SigFigs, Answers) {
+    struct Case { const char* a; const char* op; const char* b; const char* answer; };
+    const Case cases[] = {
+        {"2.25", "-", "1.0", "1.3"},     // a dropped 5 rounds towards the larger number,
+        {"-2.26", "+", "1.0", "-1.3"},   // so -1.25 goes to -1.2 but -1.26 to -1.3
+        {"12.11", "+", "18.0", "30.1"},  {"12.", "+", "3.", "15."},     {"12.", "+", "3", " 15"},
+        {"100", "-", "0.5", " 100"},     {"-2.25", "+", "1.0", "-1.2"}, {"2.5", "x", "3.42", "8.6"},
+        {"0.0020", "x", "3.1", ".0062"}, {"100", "/", "3.0", " 30"},    {"120.", "x", "2.00", "240."},
+        {"0.01", "x", "2.0", ".02"},     {"9.96", "x", "1.0", "10."},   {" 4.0 ", "x", "2.0", "8.0"},
+        {"1200", "+", "13", " 1200"},    {"1.000", "/", "3.000", ".3333"},
+    };
+    for (const Case& c : cases) {
+        const SigFigAnswer r = sigFigCalculate(c.a, c.b, c.op);
+        EXPECT_TRUE(r.ok) << c.a << c.op << c.b << " " << r.message.toStdString();
+        EXPECT_EQ(r.answer, QString::fromLatin1(c.answer)) << c.a << c.op << c.b;
+    }
+}
+
+TEST(SigFigs, Refusals) {
+    struct Case { const char* a; const char* b; const char* message; const char* title; };
+    const Case cases[] = {
+        {"12345678901", "1", "Too many digits.", "Invalid Entry"}, {"12345678", "1", "Too many digits.", "Invalid Entry"},
+        {"1,5", "1", "Only numbers, please.", "Invalid Entry"},   {"+1", "1", "Only numbers, please.", "Invalid Entry"},
+        {"1-", "1", "Only numbers, please.", "Invalid Entry"},    {"1", " 2", "Only numbers, please.", "Invalid Entry"},
+        {"1.2.3", "1", "Only numbers, please.", "Invalid Entry"}, {"0", "1", "Zero is unacceptable.", "Zero Entry"},
+        {"0.0", "1", "Zero is unacceptable.", "Zero Entry"},      {"-", "1", "Zero is unacceptable.", "Zero Entry"},
+        {"", "1", "Zero is unacceptable.", "Zero Entry"},         {"1", "", "Zero is unacceptable.", "Zero Entry"},
+    };
+    for (const Case& c : cases) {
+        const SigFigAnswer r = sigFigCalculate(c.a, c.b, "+");
+        EXPECT_FALSE(r.ok) << c.a << "|" << c.b;
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message)) << c.a << "|" << c.b;
+        EXPECT_EQ(r.title, QString::fromLatin1(c.title)) << c.a << "|" << c.b;
+    }
+    EXPECT_TRUE(sigFigCalculate(" 1 ", "2", "+").ok);  // blanks around the first entry are dropped
+}
+
+TEST(SigFigs, PatternWritesThePoint) {
+    EXPECT_EQ(format(30.1, "##.0"), QStringLiteral("30.1"));
+    EXPECT_EQ(format(0.0062, "##.0000"), QStringLiteral(".0062"));
+    EXPECT_EQ(format(15, "##."), QStringLiteral("15."));
+    EXPECT_EQ(format(-1.2, "##.0"), QStringLiteral("-1.2"));
+}
+
+TEST(Solution, Texts) {
+    // KCl: 39.0983 + 35.453 = 74.5513 g/mol; 0.1 M in 250 mL is 0.025 mol, 1.8637825 g,
+    // whose text is cut to eight characters.
+    const SolutionTexts t = solutionTexts("0.1", 0.25f, 74.5513, true, "KCl ");
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(t.molesLine, QStringLiteral(" 0.1 mol/L x  .25 L =  .025 mol"));
+    EXPECT_EQ(t.weight, QStringLiteral(" 74.551 g/mol"));
+    EXPECT_EQ(t.gramsLine, QStringLiteral(" .025 mol x  74.551 g/mol =  1.86378 g"));
+    EXPECT_EQ(t.sentence, QStringLiteral(" 1.86378 g of KCl needed for the solution"));
+    const SolutionTexts one = solutionTexts("2", 1.0f, 58.44277, true, "NaCl ");
+    EXPECT_EQ(one.molesLine, QStringLiteral(" 2 mol/L x  1 L =  2 mol"));
+    const SolutionTexts empty = solutionTexts("1", 0.25f, 0, false, " ");
+    EXPECT_EQ(empty.weight, QString());
+    EXPECT_EQ(empty.sentence, QStringLiteral(" 0 g of  needed for the solution"));
+    EXPECT_EQ(empty.molesLine, QStringLiteral(" 1 mol/L x  .25 L =  .25 mol"));
+    EXPECT_EQ(empty.gramsLine, QStringLiteral(" .25 mol x  0 g/mol =  0 g"));
+    // Small amounts keep their exponent: 1E-05 M in 25 mL is 2.5E-07 mol.
+    const SolutionTexts tiny = solutionTexts("1E-05", 0.025f, 74.5513, true, "KCl ");
+    EXPECT_TRUE(tiny.molesLine.endsWith("=  2.5E-07 mol")) << tiny.molesLine.toStdString();
+    for (const char* bad : {"", "abc", "0", "-1", "1E39", "1E-44"}) {
+        const SolutionTexts r = solutionTexts(bad, 0.25f, 74.5513, true, "KCl ");
+        EXPECT_FALSE(r.ok) << bad;
+        EXPECT_FALSE(r.message.isEmpty()) << bad;
+    }
+}
+
+TEST(Solution, ShortTexts) {
+    EXPECT_EQ(shortNumber(" 1.234568E-05", 8), QStringLiteral(" 1.23E-05"));
+    EXPECT_EQ(shortNumber(" 1.863782", 8), QStringLiteral(" 1.86378"));
+    EXPECT_EQ(weightText(58.44277), QStringLiteral(" 58.442"));
+    EXPECT_EQ(weightText(1234.5678), QStringLiteral(" 1234.5"));
+    EXPECT_EQ(weightText(12345678.5), QStringLiteral(" 12345678"));  // digits before the point stay
+    EXPECT_EQ(weightText(1000000), QStringLiteral(" 1000000"));
+    EXPECT_EQ(weightText(0), QStringLiteral(" 0"));
+}
+
+TEST(Molarity, Texts) {
+    struct Case { const char* volume; int grams; double weight; const char* text; };
+    const Case cases[] = {
+        {"0", 10, 0, "0"},        {"1", 0, 58.44277, "0"},   {"2", 10, 40, ".125"},
+        {"1", 50, 58.44277, ".8555"},  // 50 / 58.442 = 0.85555...: cut, not rounded
+        {"0.5", 25, 180.1559, ".2775"},
+        {"1", 1, 3e5, "3.333E-06"},   // 1 / 300000: five characters of mantissa and the exponent
+        {"1", 1, 1e6, "1E-06"},
+        // H2O from single-precision weights, 2 x 1.008 + 15.999 = 18.0149996..., whose
+        // text " 18.0149996280670" is cut to " 18.014": 1 / (0.001 x 18.014) = 55.5124
+        // shows 55.51, where the whole weight would give 55.5093, 55.50.
+        {"0.001", 1, 2.0 * double(1.008f) + double(15.999f), "55.51"},
+        // 1 g in 100000 L: 1 / (100000 x 18.014) = 5.55124E-07.
+        {"100000", 1, 2.0 * double(1.008f) + double(15.999f), "5.551E-07"},
+    };
+    for (const Case& c : cases) {
+        const MolarityText m = molarityText(c.volume, c.grams, c.weight);
+        EXPECT_TRUE(m.ok) << c.volume;
+        EXPECT_EQ(m.text, QString::fromLatin1(c.text)) << c.volume << " " << c.grams;
+    }
+    for (const char* bad : {"", "0.0", "abc", "-1"}) EXPECT_FALSE(molarityText(bad, 10, 50).ok) << bad;
+    EXPECT_FALSE(molarityText("1", 10, 0).ok);      // no formula weight
+    EXPECT_FALSE(molarityText("1E-320", 10, 50).ok);  // not finite
+}
+
+TEST(Diman, ChainsAndUnits) {
+    struct Case { std::vector<int> chain; const char* answer; const char* top; const char* bottom; };
+    const Case cases[] = {
+        {{9}, "1000", "g^ 1", "kg^ 1"},
+        {{65, 7, 1}, "5E+12", "nm^ 1", ""},
+        {{40}, "21.45", "g^ 1", "cm^ 3"},
+        {{20, 24}, "27.30108", "g^ 1", "L^ 1"},  // 0.246 x 110.98
+        {{62}, "500", "cm^ 3", ""},
+        {{65}, "5", "km^ 1", ""},
+        {{61, 47, 20}, "0.0492", "mol^ 1", ""},
+        {{9, 11}, "1000000", "mg^ 1", "kg^ 1"},
+        {{2, 3}, "1E-08", "mm^ 1m^ 1", "cm^ 1nm^ 1"},
+    };
+    for (const Case& c : cases) {
+        const ChainResult r = evaluateChain(c.chain);
+        EXPECT_EQ(r.answer, QString::fromLatin1(c.answer)) << c.chain.size();
+        EXPECT_EQ(r.top, QString::fromLatin1(c.top)) << c.answer;
+        EXPECT_EQ(r.bottom, QString::fromLatin1(c.bottom)) << c.answer;
+    }
+    // Grams of CaCl2 (110.98 g/mol) for 500 cm^3 of a 0.385 M solution:
+    // 500 x 0.385 x 110.98 / 1000 = 21.36 g, in single precision.
+    const ChainResult q = evaluateChain({62, 45, 22, 24});
+    EXPECT_EQ(q.top, QStringLiteral("g^ 1"));
+    EXPECT_EQ(q.bottom, QString());
+    EXPECT_NEAR(q.value, 21.36365, 1e-3);
+    EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 110.98f) / 1000.0f));
+    // Litres of 0.385 M solution from 34 kg of CaCl2: 34000 / 110.98 / 0.385 = 795.7 L.
+    const ChainResult v = evaluateChain({67, 9, 25, 23});
+    EXPECT_EQ(v.top, QStringLiteral("L^ 1"));
+    EXPECT_EQ(v.bottom, QString());
+    EXPECT_NEAR(v.value, 795.74, 0.01);
+    // Moles in 5 kg of NiCl2 (129.60 g/mol): 5000 / 129.60 = 38.58 mol.
+    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
+}
+
+TEST(Diman, RangeOfSinglePrecision) {
+    // Four factors of 1E9 nm / 1 m make 1E36; a fifth would leave single precision.
+    std::vector<int> chain = {1, 1, 1, 1};
+    EXPECT_TRUE(canAppend({1, 1, 1}, 1));
+    EXPECT_FALSE(canAppend(chain, 1));
+    EXPECT_FALSE(canAppend({2, 2, 2, 2}, 2));
+    EXPECT_TRUE(canAppend(chain, 2));
+    EXPECT_FALSE(canAppend({}, 13));  // no such factor
+    EXPECT_TRUE(evaluateChain(chain).ok);
+}

@@ -1,0 +1,32 @@
+#include "matter/gases/model/henrysmodel.h"
+#include "core/numtext.h"
+#include <cmath>
+
+namespace zv::matter {
+
+const std::array<HenryModel::Gas, 4>& HenryModel::gases() {
+    static const std::array<Gas, 4> g = {{
+        {"n2", "N2", 8.42e-7, 1},
+        {"o2", "O2", 1.66e-6, 2},
+        {"co2", "CO2", 4.48e-5, 4},
+        {"h2", "H2", 1.07e-6, 5},
+    }};
+    return g;
+}
+
+const HenryModel::Gas* HenryModel::gas(const QString& option) {
+    for (const Gas& g : gases())
+        if (option == QLatin1String(g.option)) return &g;
+    return nullptr;
+}
+
+double HenryModel::solubility(int v, double k) {
+    const double product = v * k * 760;
+    const double s = val(numText(product)) / 10;
+    return std::isfinite(s) ? s : 0;
+}
+
+QString HenryModel::solubilityText(double s) { return cut(plainText(s), 7); }
+QString HenryModel::pressureText(int v) { return plainText(v / 10.0); }
+
+} // namespace zv::matter

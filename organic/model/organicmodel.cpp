@@ -1,0 +1,322 @@
+#include "organic/model/organicmodel.h"
+#include "core/palette.h"
+#include "core/numtext.h"
+#include <algorithm>
+#include <cmath>
+
+namespace zv::organic {
+
+namespace {
+// Molar mass from the atom counts, with the IUPAC standard atomic weights (abridged,
+// 2013): C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90.
+constexpr double weight(int c, int h, int n, int o, int f = 0, int cl = 0, int br = 0, int i = 0) {
+    return c * 12.011 + h * 1.008 + n * 14.007 + o * 15.999 + f * 18.998 + cl * 35.45 + br * 79.904 + i * 126.90;
+}
+} // namespace
+
+namespace acidity {
+namespace {
+const char* const kSubstituentCaption[kSubstituents] = {
+    "H", "Cl", "F", "ClCH2", "FCH2", "CH3O", "O2N", "NCCH2", "CH3", "(CH3)2", "(CH3)3", "(CH3)2CH", "CH3OCH2",
+    "CH3CH2", "(CH3CH2)2", "(CH3CH2)3"};
+// pKa at 25 °C, of the acid or of the amine's conjugate acid: CRC Handbook of Chemistry
+// and Physics, "Dissociation Constants of Organic Acids and Bases" (after Perrin 1965,
+// Serjeant and Dempsey 1979).
+const Compound kCompounds[] = {
+    {0, 0, 9.25, "Ammonia", weight(0, 3, 1, 0)},
+    {0, 8, 10.66, "Methylamine", weight(1, 5, 1, 0)},
+    {0, 9, 10.73, "Dimethylamine", weight(2, 7, 1, 0)},
+    {0, 10, 9.80, "Trimethylamine", weight(3, 9, 1, 0)},
+    {0, 11, 10.63, "Isopropylamine", weight(3, 9, 1, 0)},
+    {0, 13, 10.65, "Ethylamine", weight(2, 7, 1, 0)},
+    {0, 14, 10.84, "Diethylamine", weight(4, 11, 1, 0)},
+    {0, 15, 10.75, "Triethylamine", weight(6, 15, 1, 0)},
+    {1, 0, 4.204, "Benzene carboxylic acid", weight(7, 6, 0, 2)},
+    {1, 1, 2.90, "o-Chloro-benzene carboxylic acid", weight(7, 5, 0, 2, 0, 1)},
+    {1, 2, 3.27, "o-Fluoro-benzene carboxylic acid", weight(7, 5, 0, 2, 1)},
+    {1, 5, 4.09, "o-Anisole carboxylic acid", weight(8, 8, 0, 3)},
+    {1, 6, 2.17, "o-Nitro-benzene carboxylic acid", weight(7, 5, 1, 4)},
+    {1, 8, 3.91, "o-Methyl-benzene carboxylic acid", weight(8, 8, 0, 2)},
+    {2, 3, 2.87, "Chloroacetic acid", weight(2, 3, 0, 2, 0, 1)},
+    {2, 4, 2.59, "Fluoroacetic acid", weight(2, 3, 0, 2, 1)},
+    {2, 7, 2.47, "Cyanoacetic acid", weight(3, 3, 1, 2)},
+    {2, 8, 4.756, "Acetic acid", weight(2, 4, 0, 2)},
+    {2, 11, 4.84, "Methylpropanoic acid", weight(4, 8, 0, 2)},
+    {2, 12, 3.57, "Methoxyacetic acid", weight(3, 6, 0, 3)},
+    {2, 13, 4.87, "Propanoic acid", weight(3, 6, 0, 2)}};
+} // namespace
+
+bool fits(int g, int s) { return compound(g, s) != nullptr; }
+const Compound* compound(int g, int s) {
+    for (const Compound& c : kCompounds)
+        if (c.group == g && c.substituent == s) return &c;
+    return nullptr;
+}
+
+double solutionPH(double pKa, bool base, double molar) {
+    const double ka = std::pow(10.0, -pKa);
+    // Positive charge minus negative charge at [H+] = h: it rises with h, so its one
+    // root is found by halving the interval of log h.
+    auto excess = [&](double h) {
+        const double ionised = base ? molar * h / (h + ka) : -molar * ka / (h + ka);
+        return h + ionised - kWater / h;
+    };
+    double lo = -16, hi = 2;  // log10 [H+]
+    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+        const double mid = (lo + hi) / 2;
+        (excess(std::pow(10.0, mid)) > 0 ? hi : lo) = mid;
+    }
+    return -(lo + hi) / 2;
+}
+
+double pH(const Compound& c) { return solutionPH(c.pKa, isBase(c), 1.0); }
+QString pHText(double pH) { return format(pH, QStringLiteral("0.00")); }
+
+QString structurePicture(int g, int s) { return QStringLiteral("%1_%2").arg(g).arg(s); }
+QString windowPicture(int g, int s) { return QStringLiteral("%1m%2").arg(g).arg(s); }
+QColor groupColour(int g) { return qbColor(g == 0 ? 1 : g == 1 ? 2 : 4); }
+QString groupCaption(int g) {
+    static const char* const c[kGroups] = {"Amine", "Benzoic Acid", "Carboxylic Acid"};
+    return QString::fromLatin1(c[g]);
+}
+QString substituentCaption(int s) { return QString::fromLatin1(kSubstituentCaption[s]); }
+} // namespace acidity
+
+namespace boiling {
+namespace {
+// Normal boiling points, °C, whole degrees: CRC Handbook of Chemistry and Physics,
+// "Physical Constants of Organic Compounds". With H the branched groups give alkanes
+// already in the table: isopropyl-H is propane (-42), sec-butyl-H butane (-0.5, shown 0),
+// isobutyl-H and tert-butyl-H isobutane (-12). Ethanol boils at 78.29, so 78; methyl iodide
+// 42.4, 1-chlorobutane 78.4, 1-bromobutane 101.6, isobutylamine 67.7, hexylamine 132.8.
+const double kBp[kAlkyls][kGroups] = {
+    {-161, -78, -24, 4, 42, 65, -6},   {-89, -37, 13, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
+    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 78, 102, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
+    {-12, 16, 68, 91, 120, 108, 68},   {-12, 12, 51, 72, 98, 83, 45},     {36, 63, 108, 129, 157, 137, 105},
+    {69, 92, 134, 155, 181, 158, 133}};
+const int kCarbons[kAlkyls] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 6};
+const char* const kStem[kAlkyls] = {"methyl", "ethyl", "propyl", "isopropyl", "butyl", "secbutyl", "isobutyl",
+                                    "tertbutyl", "pentyl", "hexyl"};
+const char* const kAlkane[kAlkyls] = {"methane", "ethane", "propane", "propane", "butane", "butane",
+                                      "isobutane", "isobutane", "pentane", "hexane"};
+const char* const kAlcohol[kAlkyls] = {"methanol", "ethanol", "propanol", "isopropanol", "butanol", "secbutanol",
+                                       "isobutanol", "tertbutanol", "pentanol", "hexanol"};
+} // namespace
+
+double boilingPoint(int a, int g) { return kBp[a][g]; }
+double molecularWeight(int a, int g) {
+    const int n = kCarbons[a];
+    switch (g) {
+    case 0: return weight(n, 2 * n + 2, 0, 0);              // alkane
+    case 1: return weight(n, 2 * n + 1, 0, 0, 1);           // fluoride
+    case 2: return weight(n, 2 * n + 1, 0, 0, 0, 1);        // chloride
+    case 3: return weight(n, 2 * n + 1, 0, 0, 0, 0, 1);     // bromide
+    case 4: return weight(n, 2 * n + 1, 0, 0, 0, 0, 0, 1);  // iodide
+    case 5: return weight(n, 2 * n + 2, 0, 1);              // alcohol
+    default: return weight(n, 2 * n + 3, 1, 0);             // amine
+    }
+}
+QString name(int a, int g) {
+    static const char* const suffix[kGroups] = {"", " fluoride", " chloride", " bromide", " iodide", "", " amine"};
+    if (g == 0) return QString::fromLatin1(kAlkane[a]);
+    if (g == 5) return QString::fromLatin1(kAlcohol[a]);
+    return QString::fromLatin1(kStem[a]) + QString::fromLatin1(suffix[g]);
+}
+QString boilingPointText(double bp) { return numText(bp) + QStringLiteral(" \u00b0C"); }
+QString picture(int a, int g) { return QStringLiteral("a%1f%2").arg(a).arg(g); }
+int alkylColour(int a) {
+    static const int c[kAlkyls] = {13, 15, 11, 12, 9, 14, 2, 0, 5, 6};
+    return c[a];
+}
+int groupColour(int g) {
+    static const int c[kGroups] = {12, 9, 2, 5, 6, 14, 11};
+    return c[g];
+}
+QString alkylCaption(int a) {
+    static const char* const c[kAlkyls] = {"Methyl", "Ethyl", "Propyl", "Isopropyl", "Butyl", "Sec-Butyl",
+                                           "Isobutyl", "Tert-Butyl", "Pentyl", "Hexyl"};
+    return QString::fromLatin1(c[a]);
+}
+QString alkylControl(int a) {
+    static const char* const c[kAlkyls] = {"a_methyl", "a_ethyl", "a_propyl", "a_isopropyl", "a_butyl",
+                                           "a_secbutyl", "a_isobutyl", "a_tertbutyl", "a_pentyl", "a_hexyl"};
+    return QString::fromLatin1(c[a]);
+}
+QString groupCaption(int g) {
+    static const char* const c[kGroups] = {"Hydrogen", "Fluorine", "Chlorine", "Bromine", "Iodine", "Hydroxyl",
+                                           "Amine"};
+    return QString::fromLatin1(c[g]);
+}
+QString groupControl(int g) {
+    static const char* const c[kGroups] = {"f_hydrogen", "f_fluorine", "f_chlorine", "f_bromine", "f_iodine",
+                                           "f_hydroxide", "f_amine"};
+    return QString::fromLatin1(c[g]);
+}
+double groupTop(int g) {
+    static const double t[kGroups] = {240, 600, 1320, 1680, 2040, 960, 2400};
+    return t[g];
+}
+} // namespace boiling
+
+namespace hydrogenation {
+const Alkene& alkene(int i) {
+    static const Alkene k[kAlkenes] = {
+        {"ethylene", "32.6", 28, "eth", QColor(255, 0, 0), 240},
+        {"propene", "29.9", 42, "pro", QColor(255, 128, 0), 720},
+        {"1-Butene", "30.1", 56, "but1", QColor(255, 255, 0), 1200},
+        {"1-Hexene", "30.2", 84, "hex1", QColor(0, 64, 0), 1680},
+        {"cis-2-Butene", "28.4", 56, "cis2but", QColor(0, 0, 255), 2160},
+        {"cis-2-Pentene", "28.1", 70, "cis2pent", QColor(255, 0, 255), 3120},
+        {"trans-2-Butene", "27.4", 56, "trans2but", QColor(128, 0, 128), 2640},
+        {"trans-2-Pentene", "27.2", 70, "trans2pent", QColor(128, 0, 0), 3600},
+        {"2-Methylpropene", "28.1", 56, "2meth", QColor(128, 128, 0), 4080},
+        {"2,3-Dimethyl-1-Butene", "27.8", 84, "23dimeth", QColor(0, 128, 128), 4560},
+        {"2-Methyl-2-Pentene", "26.7", 84, "2meth2pent", QColor(128, 128, 255), 5040},
+        {"2,3-Dimethyl-2-Butene", "26.4", 84, "23dimeth2but", QColor(64, 0, 64), 5520}};
+    return k[i];
+}
+} // namespace hydrogenation
+
+namespace conformation {
+Step step(Molecule m, double angle) {
+    const int k = int(angle / 60 + 0.5);
+    if (m == Molecule::Cyclohexane) {
+        static const char* const pict[8] = {"chair", "halfchair", "skew", "halfchair2", "chair2", "halfchair2",
+                                            "skew", "halfchair"};
+        static const char* const name[8] = {"Chair", "Half-chair", "Skew boat", "Half-chair", "Chair",
+                                            "Half-chair", "Skew boat", "Half-chair"};
+        const int i = ((k % 8) + 8) % 8;
+        return {QString::fromLatin1(name[i]), QString::fromLatin1(pict[i]), QStringLiteral("potcyc3"), false};
+    }
+    // Gauche and anti name where butane's two methyl groups stand; ethane's staggered
+    // forms are all alike.
+    static const char* const butane[6] = {"eclipsed", "staggered, gauche", "eclipsed", "staggered, anti",
+                                          "eclipsed", "staggered, gauche"};
+    static const char* const ethaneName[6] = {"eclipsed", "staggered", "eclipsed", "staggered", "eclipsed",
+                                              "staggered"};
+    const int i = ((k % 6) + 6) % 6;
+    const bool ethane = m == Molecule::Ethane;
+    return {QString::fromLatin1(ethane ? ethaneName[i] : butane[i]),
+            QStringLiteral("%1%2").arg(ethane ? "e" : "b").arg(i + 1),
+            ethane ? QStringLiteral("poteth3") : QStringLiteral("potbut3"), true};
+}
+bool cycleEnds(Molecule m, double angle) { return angle >= (m == Molecule::Cyclohexane ? 420 : 360); }
+} // namespace conformation
+
+namespace markovnikov {
+QString basePicture(int b) { return QStringLiteral("base%1").arg(b); }
+QString reagentPicture(int r) { return QStringLiteral("add%1").arg(r); }
+QString productPicture(int b, int r) { return QStringLiteral("b%1a%2").arg(b).arg(r); }
+bool twoEquivalents(int b, int r) { return (b == 3 || b == 4) && (r == 3 || r == 4); }
+} // namespace markovnikov
+
+namespace {
+// Relative luminance of an sRGB colour: each channel made linear, weighted 0.2126 red,
+// 0.7152 green, 0.0722 blue.
+double luminance(double r, double g, double b) {
+    auto linear = [](double v) {
+        v /= 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double ratioOf(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    return ratioOf(luminance(a.red(), a.green(), a.blue()), luminance(b.red(), b.green(), b.blue()));
+}
+
+QColor readableOn(const QColor& c, const QColor& background, double ratio) {
+    if (contrastRatio(c, background) >= ratio) return c;
+    const double lb = luminance(background.red(), background.green(), background.blue());
+    // The largest whole-channel scale k (0..255 of 255) at which the darker colour still
+    // reads: the ratio only grows as k falls, so halving finds it.
+    auto scaled = [&](int k) {
+        return QColor(c.red() * k / 255, c.green() * k / 255, c.blue() * k / 255);
+    };
+    int lo = 0, hi = 255;  // lo reads, hi does not
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const QColor m = scaled(mid);
+        (ratioOf(luminance(m.red(), m.green(), m.blue()), lb) >= ratio ? lo : hi) = mid;
+    }
+    return scaled(lo);
+}
+
+void LabelLayout::addDisc(const QPointF& centre, double radius) {
+    const QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (std::find(m_discs.begin(), m_discs.end(), r) == m_discs.end()) m_discs.push_back(r);
+}
+
+namespace {
+// Whether the segment from a to b meets the rectangle (Liang-Barsky clipping).
+bool crosses(const QPointF& a, const QPointF& b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+} // namespace
+
+QPointF LabelLayout::leaderEnd(const QRectF& box, const QPointF& centre) {
+    return {std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom())};
+}
+
+std::optional<LabelLayout::Placement> LabelLayout::place(const QString& name, const QPointF& centre, double radius,
+                                                         const QSizeF& size) {
+    for (const auto& [n, at] : m_named)
+        if (n == name && std::abs(at.x() - centre.x()) < 0.5 && std::abs(at.y() - centre.y()) < 0.5)
+            return std::nullopt;
+    const QRectF area(QPointF(0, 0), m_area);
+    const double w = size.width(), h = size.height(), gap = 2;
+    const double x = centre.x(), y = centre.y();
+    std::vector<std::pair<QPointF, bool>> tops;  // top-left corner, needs a leader
+    // Touching the disc: right and left of it (level, a little higher, a little lower),
+    // above and below it.
+    const double d0 = radius + gap;
+    for (double dy : {-h / 2, -h + 2, -2.0}) tops.push_back({{x + d0, y + dy}, false});
+    for (double dy : {-h / 2, -h + 2, -2.0}) tops.push_back({{x - d0 - w, y + dy}, false});
+    tops.push_back({{x - w / 2, y - d0 - h}, false});
+    tops.push_back({{x - w / 2, y + d0}, false});
+    // Then one to three label heights further out, joined to the disc by a leader line.
+    for (int ring = 1; ring <= 3; ++ring) {
+        const double d = d0 + ring * h;
+        const QPointF far[] = {{x + d, y - h / 2},     {x - d - w, y - h / 2}, {x - w / 2, y - d - h},
+                               {x - w / 2, y + d},     {x + d, y - d - h},     {x + d, y + d},
+                               {x - d - w, y - d - h}, {x - d - w, y + d}};
+        for (const QPointF& t : far) tops.push_back({t, true});
+    }
+    for (const auto& [t, leader] : tops) {
+        const QRectF box(t, size);
+        if (!area.contains(box)) continue;
+        const QRectF spaced = box.adjusted(-1, -1, 1, 1);
+        bool free = true;
+        for (const QRectF& r : m_taken) free = free && !spaced.intersects(r);
+        for (const QRectF& r : m_discs) free = free && !box.intersects(r);
+        for (const auto& [a, b] : m_leaders) free = free && !crosses(a, b, spaced);
+        if (free && leader) {
+            const QPointF end = leaderEnd(box, centre);
+            for (const QRectF& r : m_taken) free = free && !crosses(centre, end, r);
+        }
+        if (!free) continue;
+        m_taken.push_back(box);
+        if (leader) m_leaders.emplace_back(centre, leaderEnd(box, centre));
+        m_named.emplace_back(name, centre);
+        return Placement{box, leader};
+    }
+    return std::nullopt;
+}
+
+} // namespace zv::organic

@@ -1,0 +1,213 @@
+#include "shell/periodic/table/model/plotmodel.h"
+#include "core/elements.h"
+#include "core/numtext.h"
+#include "core/singleprecision.h"
+#include <cmath>
+
+namespace zv::periodic {
+
+using shell::kNotAvailable;
+
+namespace {
+constexpr Ticks kAtomicTicks{27, 10, 1.5, 10};
+
+const std::vector<float>& propertyByIndex(const ElementData& d, int index) {
+    switch (index) {
+    case 2: return d.meltingPoint;
+    case 3: return d.boilingPoint;
+    case 4: return d.electronAffinity;
+    case 5: return d.electronegativity;
+    case 6: return d.ionizationEnergy;
+    case 7: return d.covalentRadius;
+    case 8: return d.ionicRadius;
+    default: return d.isotopeCount;   // 11
+    }
+}
+
+std::vector<float> densities(const ElementData& d) {
+    std::vector<float> v(ElementData::kArraySize + 1, 0.0f);
+    for (int k = 1; k <= ElementData::kLast; ++k) {
+        const double x = val(d.densityText[k]);
+        v[k] = finiteAsSingle(x) ? float(x) : 0.0f;  // the load refuses a table with such a text
+    }
+    return v;
+}
+
+std::vector<float> copyOf(const std::vector<float>& table) {
+    std::vector<float> v(ElementData::kArraySize + 1, 0.0f);
+    for (int k = 1; k <= ElementData::kLast && k < int(table.size()); ++k) v[k] = table[k];
+    return v;
+}
+
+bool missing(const std::vector<float>& v, int n) {
+    return n >= 0 && n < int(v.size()) && v[n] == kNotAvailable;
+}
+float at(const std::vector<float>& v, int n) { return n >= 0 && n < int(v.size()) ? v[n] : 0.0f; }
+} // namespace
+
+AtomicSetup atomicSetup(AtomicItem item) {
+    switch (item) {
+    case AtomicItem::Atwgt: return {"Atomic Weight", "0", "265", 270, kAtomicTicks};
+    case AtomicItem::Density: return {"Density", "0 g/mL", "25 g/mL", 25, std::nullopt};
+    case AtomicItem::MeltPoint: return {"Melting Point", "0 K", "4200 K", 4200, std::nullopt};
+    case AtomicItem::boilpoint: return {"Boiling Point", "0", "5900", 5900, std::nullopt};
+    case AtomicItem::Ea: return {"Electron Affinity", "0", "370", 370, std::nullopt};
+    case AtomicItem::electroneg: return {"Electronegativity", "0", "5", 5, std::nullopt};
+    case AtomicItem::IE: return {"Ionization Energy", "0", "2400", 2400, std::nullopt};
+    case AtomicItem::covradii: return {"Covalent Radii", "0", "240", 240, std::nullopt};
+    case AtomicItem::ionicradii: return {"Ionic Radii", "0", "240", 240, kAtomicTicks};
+    case AtomicItem::isotopes: return {"# of Isotopes", "0", "12", 12, kAtomicTicks};
+    }
+    return {};
+}
+
+std::optional<SliceSetup> periodPlotSetup(int index) {
+    switch (index) {
+    case 1: return SliceSetup{2, 25, "0 g/mL", "25 g/ml", "Density", std::nullopt};
+    case 2: return SliceSetup{5, 4200, "0 K", "4200 K", "Melting Point", std::nullopt};
+    case 3: return SliceSetup{10, 5900, "0", "5900", "Boiling Point", std::nullopt};
+    case 4: return SliceSetup{11, 370, "0", "370", "Electron Affinity", std::nullopt};
+    case 5: return SliceSetup{12, 5, "0", "5", "Electronegativity", std::nullopt};
+    case 6: return SliceSetup{13, 2400, "0", "2400", "Ionization Energy", std::nullopt};
+    case 7: return SliceSetup{14, 240, "0", "240", "Covalent Radii", std::nullopt};
+    case 8: return SliceSetup{15, 240, "0", "240", "Ionic Radii", std::nullopt};
+    case 11: return SliceSetup{18, 12, "0", "12", "Number of Isotopes", std::nullopt};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<SliceSetup> groupPlotSetup(int index) {
+    switch (index) {
+    case 1: return SliceSetup{8, 25, "0g/mL", "25g/mL", "Density", Ticks{2.5, 1, 0.12, 0.25}};
+    case 2: return SliceSetup{9, 4200, "0K", "4200K", "Melting point", Ticks{500, 1, 0.4, 30}};
+    case 3: return SliceSetup{19, 5900, "0", "5900", "Boiling Point", std::nullopt};
+    case 4: return SliceSetup{20, 370, "0", "370", "Electron Affinity", std::nullopt};
+    case 5: return SliceSetup{21, 5, "0", "5", "Electronegativity", std::nullopt};
+    case 6: return SliceSetup{22, 2400, "0", "2400", "Ionization Energy", std::nullopt};
+    case 7: return SliceSetup{23, 240, "0", "240", "Covalent Radii", std::nullopt};
+    case 8: return SliceSetup{24, 240, "0", "240", "Ionic Radii", std::nullopt};
+    case 11: return SliceSetup{28, 12, "0", "12", "Number of Isotopes", std::nullopt};
+    default: return std::nullopt;
+    }
+}
+
+std::vector<float> atomicValues(const ElementData& d, AtomicItem item) {
+    switch (item) {
+    case AtomicItem::Atwgt: return copyOf(d.atomicWeight);
+    case AtomicItem::Density: return densities(d);
+    case AtomicItem::MeltPoint: return copyOf(d.meltingPoint);
+    case AtomicItem::boilpoint: return copyOf(d.boilingPoint);
+    case AtomicItem::Ea: return copyOf(d.electronAffinity);
+    case AtomicItem::electroneg: return copyOf(d.electronegativity);
+    case AtomicItem::IE: return copyOf(d.ionizationEnergy);
+    case AtomicItem::covradii: return copyOf(d.covalentRadius);
+    case AtomicItem::ionicradii: return copyOf(d.ionicRadius);
+    case AtomicItem::isotopes: return copyOf(d.isotopeCount);
+    }
+    return copyOf({});
+}
+
+std::vector<float> sliceValues(const ElementData& d, int index) {
+    if (index == 1) return densities(d);
+    return copyOf(propertyByIndex(d, index));
+}
+
+PlotDrawing plotVsAtomicNumber(const std::vector<float>& values, const AtomicSetup& setup) {
+    PlotDrawing p;
+    p.left = 0;
+    p.right = 105;
+    p.top = setup.yMax;
+    p.bottom = 0;
+    p.yTitle = setup.title;
+    p.xTitle = QStringLiteral("Atomic Number");
+    p.Label24 = QStringLiteral("1");
+    p.Label25 = QStringLiteral("104");
+    p.Label23 = setup.minLabel;
+    p.Label10 = setup.maxLabel;
+    // Atomic numbers 106 to 108 hold 0 and lie right of the visible range.
+    for (int n = 1; n <= 108; ++n) {
+        if (missing(values, n)) continue;
+        const double y = at(values, n);
+        if (missing(values, n - 1)) p.lines.push_back({double(n), y, double(n), y});   // a missing value breaks the curve
+        else if (n > 1) p.lines.push_back({double(n - 1), at(values, n - 1), double(n), y});
+    }
+    return p;
+}
+
+PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d, int group, const SliceSetup& setup) {
+    PlotDrawing p;
+    p.left = 0;
+    p.right = 8;
+    p.top = setup.yMax;
+    p.bottom = setup.code == 2 ? -1 : 0;   // the density plot leaves room below its axis
+    p.yTitle = setup.title;
+    p.xTitle = QStringLiteral("Period");
+    for (int period = 1; period <= 7; ++period) p.xNumbers.push_back({double(period), QString::number(period)});
+    p.Label23 = setup.minLabel;
+    p.Label10 = setup.maxLabel;
+    bool havePrevious = false;
+    double px = 0, py = 0;
+    for (int n = 1; n <= ElementData::kLast; ++n) {
+        if (missing(values, n) || d.groupNumber[n] != float(group)) continue;
+        const double x = d.periodNumber[n], y = at(values, n);
+        // Missing elements are left out; the line joins their neighbours.
+        if (havePrevious) p.lines.push_back({px, py, x, y});
+        p.circles.push_back({x, y});
+        px = x;
+        py = y;
+        havePrevious = true;
+    }
+    return p;
+}
+
+PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, int period, const SliceSetup& setup) {
+    PlotDrawing p;
+    if (period == 7) {
+        p.refused = true;
+        return p;
+    }
+    p.left = 0;
+    p.right = 19;
+    p.top = setup.yMax;
+    p.bottom = 0;
+    p.yTitle = setup.title;
+    p.xTitle = QStringLiteral("Group");
+    for (int group : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) p.xNumbers.push_back({double(group), QString::number(group)});
+    p.Label23 = setup.minLabel;
+    p.Label10 = setup.maxLabel;
+    // A value marked missing is left out: the line to or from it is not drawn, so the
+    // curve breaks there instead of dropping below the axis.
+    auto join = [&](double x1, int n1, double x2, int n2) {
+        if (missing(values, n1) || missing(values, n2)) return;
+        p.lines.push_back({x1, at(values, n1), x2, at(values, n2)});
+    };
+    const auto& g = d.groupNumber;
+    if (period == 6) {
+        // Caesium, barium, lanthanum, then hafnium to radon: cerium to lutetium stand below.
+        join(g[56], 56, g[55], 55);
+        join(g[57], 57, g[56], 56);
+        for (int n = 72; n <= 86; ++n) join(g[n], n, g[n] - 1, n == 72 ? 57 : n - 1);
+    } else {
+        for (int n = rowFirst(period) + 1; n <= rowLast(period); ++n) join(g[n], n, g[n - 1], n - 1);
+    }
+    p.noCorrelation = period == 8 || period == 9;
+    return p;
+}
+
+std::vector<Segment> tickLines(const Ticks& t, double yMax, double tickXLimit) {
+    std::vector<Segment> s;
+    const long long ys = roundHalfEvenInt(t.yStep), xs = roundHalfEvenInt(t.xStep);
+    if (ys > 0)
+        for (long long y = 1; y <= yMax; y += ys) s.push_back({0, double(y), t.yTickLength, double(y)});
+    if (xs > 0)
+        for (long long x = 1; x <= tickXLimit; x += xs) s.push_back({double(x), 0, double(x), t.xTickLength});
+    return s;
+}
+
+bool PlotMemory::beginSlicePlot(int code) {
+    const bool clear = !lastPlotCode || *lastPlotCode != code;
+    lastPlotCode = code;
+    return clear;
+}
+
+} // namespace zv::periodic

@@ -1,0 +1,93 @@
+#pragma once
+// Property plots of the periodic table window: a property against atomic number for all
+// elements, against period for one group, against group for one period. The model gives
+// each plot's axis texts, scale and the lines and circles to draw; the window draws them.
+#include "shell/periodic/table/model/tablemodel.h"
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zv::periodic {
+
+// The items of "Atomic Number Graphs", in menu order.
+enum class AtomicItem { Atwgt, Density, MeltPoint, boilpoint, Ea, electroneg, IE, covradii, ionicradii, isotopes };
+
+// Tick arguments: vertical step, horizontal step, length of the vertical-axis ticks (in x
+// units) and of the horizontal-axis ticks (in y units).
+struct Ticks {
+    double yStep, xStep, yTickLength, xTickLength;
+};
+
+struct AtomicSetup {
+    QString title, minLabel, maxLabel;
+    double yMax = 0;
+    std::optional<Ticks> ticks;
+};
+AtomicSetup atomicSetup(AtomicItem item);
+
+// A plot of one group against period, or of one period against group. `code` tells plots
+// of the same property and kind apart: a plot with the last code does not clear the area.
+struct SliceSetup {
+    int code = 0;
+    double yMax = 0;
+    QString minLabel, maxLabel, title;
+    std::optional<Ticks> ticks;   // drawn with the horizontal ticks up to 18
+};
+// Property Index of the menus (1..8 and 11); nothing for any other Index.
+std::optional<SliceSetup> periodPlotSetup(int index);   // against period ("Graph Group vs ...")
+std::optional<SliceSetup> groupPlotSetup(int index);    // against group ("Graph Period vs ...")
+
+// Property values, entry k for element k (1..105), entries 0 and 106..110 zero. Density
+// is the leading number of its text, so "-10" stays the mark of a missing value.
+std::vector<float> atomicValues(const ElementData& d, AtomicItem item);
+std::vector<float> sliceValues(const ElementData& d, int index);
+
+struct Segment {
+    double x1, y1, x2, y2;
+    bool operator==(const Segment&) const = default;
+};
+struct Point {
+    double x, y;
+    bool operator==(const Point&) const = default;
+};
+
+// A number of the horizontal axis, shown centred under the value x.
+struct AxisNumber {
+    double x;
+    QString text;
+    bool operator==(const AxisNumber&) const = default;
+};
+
+struct PlotDrawing {
+    // Values at the inner left, top, right and bottom edges of the plot area.
+    double left = 0, top = 1, right = 1, bottom = 0;
+    QString yTitle, xTitle, Label24, Label25, Label23, Label10;
+    // The period and group plots number their horizontal axis under the points
+    // themselves (Label24 stays empty for them).
+    std::vector<AxisNumber> xNumbers;
+    std::vector<Segment> lines;   // a zero-length segment is a single point
+    std::vector<Point> circles;   // radius 0.05 in x units
+    bool refused = false;         // nothing drawn: "Sorry, no graph available"
+    bool noCorrelation = false;   // drawn, then the note on the lanthanides and actinides
+};
+
+PlotDrawing plotVsAtomicNumber(const std::vector<float>& values, const AtomicSetup& setup);
+PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d, int group, const SliceSetup& setup);
+PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, int period, const SliceSetup& setup);
+
+constexpr double kCircleRadius = 0.05;
+
+// Tick lines: vertical ticks from y = 1 up to yMax, horizontal ones from x = 1 up to
+// tickXLimit, each step taken as the nearest whole number (halves to even).
+std::vector<Segment> tickLines(const Ticks& t, double yMax, double tickXLimit);
+
+// What lasts between plots: the code of the last period or group plot, and the last
+// position of the horizontal ticks, which only the plots with ticks of their own set.
+struct PlotMemory {
+    std::optional<int> lastPlotCode;
+    double tickXLimit = 0;
+    // Starts a period or group plot with `code`: true when the area must be cleared first.
+    bool beginSlicePlot(int code);
+};
+
+} // namespace zv::periodic

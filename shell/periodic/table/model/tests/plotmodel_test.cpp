@@ -1,0 +1,235 @@
+// The property plots' model: value series, scales, axis texts, ticks and the rule that
+// decides when a period or group plot clears the area.
+#include "shell/periodic/table/model/plotmodel.h"
+#include "shell/periodic/table/model/tests/realdata.h"
+#include <gtest/gtest.h>
+
+using namespace zv::periodic;
+using table_tests::realData;
+
+namespace {
+std::vector<float> constant(float v) {
+    std::vector<float> x(ElementData::kArraySize + 1, 0.0f);
+    for (int k = 1; k <= ElementData::kLast; ++k) x[k] = v;
+    return x;
+}
+bool anyBelowAxis(const PlotDrawing& p) {
+    for (const Segment& s : p.lines)
+        if (s.y1 < 0 || s.y2 < 0) return true;
+    for (const Point& c : p.circles)
+        if (c.y < 0) return true;
+    return false;
+}
+} // namespace
+
+TEST(PlotValues, SeriesAreCopiedFromTheTablesAndDensityIsItsLeadingNumber) {
+    const ElementData& d = realData();
+    const auto w = atomicValues(d, AtomicItem::Atwgt);
+    ASSERT_EQ(w.size(), 111u);
+    EXPECT_FLOAT_EQ(w[26], 55.845f);
+    EXPECT_EQ(w[0], 0.0f);
+    EXPECT_FLOAT_EQ(w[105], 268.0f);   // dubnium, the last element the table shows
+    EXPECT_EQ(w[106], 0.0f);
+    const auto dens = atomicValues(d, AtomicItem::Density);
+    EXPECT_FLOAT_EQ(dens[26], 7.874f);
+    EXPECT_FLOAT_EQ(dens[2], 0.0001785f);
+    EXPECT_EQ(dens[85], -10.0f);   // "-10" stays the mark of a missing value
+    EXPECT_EQ(dens[105], -10.0f);
+    EXPECT_EQ(sliceValues(d, 1), dens);
+    EXPECT_EQ(sliceValues(d, 5), atomicValues(d, AtomicItem::electroneg));
+    EXPECT_EQ(sliceValues(d, 11), atomicValues(d, AtomicItem::isotopes));
+    EXPECT_FLOAT_EQ(sliceValues(d, 6)[2], 2372.3f);
+    EXPECT_FLOAT_EQ(sliceValues(d, 2)[26], 1811.0f);
+    EXPECT_FLOAT_EQ(atomicValues(d, AtomicItem::Ea)[90], 58.6f);   // thorium's measured value
+    EXPECT_EQ(atomicValues(d, AtomicItem::Ea)[87], -10.0f);
+}
+
+TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
+    const AtomicSetup w = atomicSetup(AtomicItem::Atwgt);
+    EXPECT_EQ(w.title, "Atomic Weight");
+    EXPECT_EQ(w.maxLabel, "265");
+    EXPECT_EQ(w.yMax, 270);
+    ASSERT_TRUE(w.ticks);
+    EXPECT_EQ(atomicSetup(AtomicItem::Density).maxLabel, "25 g/mL");
+    EXPECT_EQ(atomicSetup(AtomicItem::MeltPoint).minLabel, "0 K");
+    EXPECT_EQ(atomicSetup(AtomicItem::isotopes).title, "# of Isotopes");
+    EXPECT_FALSE(atomicSetup(AtomicItem::IE).ticks);
+    EXPECT_TRUE(atomicSetup(AtomicItem::ionicradii).ticks);
+
+    const auto dp = periodPlotSetup(1);
+    ASSERT_TRUE(dp);
+    EXPECT_EQ(dp->code, 2);
+    EXPECT_EQ(dp->maxLabel, "25 g/ml");
+    const auto dg = groupPlotSetup(1);
+    ASSERT_TRUE(dg);
+    EXPECT_EQ(dg->code, 8);
+    EXPECT_EQ(dg->minLabel, "0g/mL");
+    EXPECT_TRUE(dg->ticks);
+    EXPECT_EQ(groupPlotSetup(2)->title, "Melting point");
+    EXPECT_EQ(periodPlotSetup(2)->title, "Melting Point");
+    // Every plot kind and property has its own code.
+    std::vector<int> codes;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+        codes.push_back(periodPlotSetup(i)->code);
+        codes.push_back(groupPlotSetup(i)->code);
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
+    for (int i : {0, 9, 10, 12, -1}) {
+        EXPECT_FALSE(periodPlotSetup(i)) << i;
+        EXPECT_FALSE(groupPlotSetup(i)) << i;
+    }
+}
+
+TEST(PlotTicks, AtomicWeightTicksAndTheHorizontalLimit) {
+    const Ticks t = *atomicSetup(AtomicItem::Atwgt).ticks;
+    auto s = tickLines(t, 270, 0);
+    ASSERT_EQ(s.size(), 10u);   // 1, 28, 55, ..., 244
+    EXPECT_EQ(s.front(), (Segment{0, 1, 1.5, 1}));
+    EXPECT_EQ(s[1], (Segment{0, 28, 1.5, 28}));
+    EXPECT_EQ(s.back(), (Segment{0, 244, 1.5, 244}));
+    // After a plot with ticks of its own the horizontal ticks reach 18: at 1 and 11.
+    s = tickLines(t, 270, 18);
+    ASSERT_EQ(s.size(), 12u);
+    EXPECT_EQ(s[10], (Segment{1, 0, 1, 10}));
+    EXPECT_EQ(s[11], (Segment{11, 0, 11, 10}));
+}
+
+TEST(PlotTicks, DensityAgainstGroupStepsAreRoundedHalfToEven) {
+    const Ticks t = *groupPlotSetup(1)->ticks;
+    const auto s = tickLines(t, 25, 18);
+    std::vector<double> ys, xs;
+    for (const Segment& seg : s) (seg.x1 == 0 ? ys : xs).push_back(seg.x1 == 0 ? seg.y1 : seg.x1);
+    EXPECT_EQ(ys, (std::vector<double>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}));
+    ASSERT_EQ(xs.size(), 18u);
+    EXPECT_EQ(xs.front(), 1);
+    EXPECT_EQ(xs.back(), 18);
+    EXPECT_EQ(s.back(), (Segment{18, 0, 18, 0.25}));
+    const auto m = tickLines(*groupPlotSetup(2)->ticks, 4200, 18);
+    EXPECT_EQ(m[8], (Segment{0, 4001, 0.4, 4001}));
+    EXPECT_EQ(m[9], (Segment{1, 0, 1, 30}));
+    EXPECT_TRUE(tickLines({0.4, 0.2, 1, 1}, 10, 18).empty());   // steps of 0 draw nothing
+}
+
+TEST(PlotVsAtomicNumber, AMissingValueBreaksTheCurve) {
+    auto v = constant(5.0f);
+    v[3] = -10.0f;
+    const PlotDrawing p = plotVsAtomicNumber(v, atomicSetup(AtomicItem::electroneg));
+    EXPECT_EQ(p.left, 0);
+    EXPECT_EQ(p.right, 105);
+    EXPECT_EQ(p.top, 5);
+    EXPECT_EQ(p.bottom, 0);
+    EXPECT_EQ(p.xTitle, "Atomic Number");
+    EXPECT_EQ(p.Label24, "1");
+    EXPECT_TRUE(p.xNumbers.empty());
+    EXPECT_EQ(p.Label25, "104");
+    EXPECT_EQ(p.Label10, "5");
+    ASSERT_EQ(p.lines.size(), 106u);   // n = 2 .. 108 except 3
+    EXPECT_EQ(p.lines[0], (Segment{1, 5, 2, 5}));
+    EXPECT_EQ(p.lines[1], (Segment{4, 5, 4, 5}));   // starts afresh
+    EXPECT_EQ(p.lines[2], (Segment{4, 5, 5, 5}));
+    EXPECT_EQ(p.lines.back(), (Segment{107, 0, 108, 0}));
+    EXPECT_FALSE(anyBelowAxis(p));
+}
+
+TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
+    const ElementData& d = realData();
+    // Ionization energy: helium to radon at periods 1 to 6, a circle at each.
+    PlotDrawing p = plotVsPeriod(sliceValues(d, 6), d, 18, *periodPlotSetup(6));
+    ASSERT_EQ(p.circles.size(), 6u);
+    EXPECT_EQ(p.circles[0], (Point{1, 2372.3f}));
+    EXPECT_EQ(p.circles[5], (Point{6, 1037.1f}));
+    ASSERT_EQ(p.lines.size(), 5u);
+    EXPECT_EQ(p.lines[0], (Segment{1, 2372.3f, 2, 2080.7f}));
+    EXPECT_EQ(p.xTitle, "Period");
+    // Each period's number stands under its own points, not in a spaced-out text.
+    EXPECT_EQ(p.Label24, "");
+    ASSERT_EQ(p.xNumbers.size(), 7u);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(p.xNumbers[k], (AxisNumber{double(k + 1), QString::number(k + 1)}));
+    EXPECT_EQ(p.Label25, "");
+    EXPECT_EQ(p.right, 8);
+    EXPECT_EQ(p.bottom, 0);
+    // Electronegativity: only krypton and xenon have values.
+    p = plotVsPeriod(sliceValues(d, 5), d, 18, *periodPlotSetup(5));
+    ASSERT_EQ(p.circles.size(), 2u);
+    EXPECT_EQ(p.lines, (std::vector<Segment>{{4, 3, 5, 2.6f}}));
+    EXPECT_FALSE(anyBelowAxis(p));
+    // Group 1 with a value missing in the middle: its neighbours are joined.
+    auto v = sliceValues(d, 6);
+    v[19] = -10.0f;   // potassium
+    p = plotVsPeriod(v, d, 1, *periodPlotSetup(6));
+    EXPECT_EQ(p.circles.size(), 6u);
+    EXPECT_EQ(p.lines[2], (Segment{3, v[11], 5, v[37]}));
+}
+
+TEST(PlotVsPeriod, DensityRoomBelowTheAxisAndEmptyColumns) {
+    const ElementData& d = realData();
+    PlotDrawing p = plotVsPeriod(sliceValues(d, 1), d, 14, *periodPlotSetup(1));
+    EXPECT_EQ(p.bottom, -1);
+    EXPECT_EQ(p.top, 25);
+    EXPECT_EQ(p.circles.size(), 5u);   // C, Si, Ge, Sn, Pb
+    p = plotVsPeriod(sliceValues(d, 1), d, 0, *periodPlotSetup(1));
+    EXPECT_TRUE(p.lines.empty());
+    EXPECT_TRUE(p.circles.empty());
+    EXPECT_EQ(p.yTitle, "Density");
+}
+
+TEST(PlotVsGroup, PeriodTwoAndItsMissingValue) {
+    const ElementData& d = realData();
+    PlotDrawing p = plotVsGroup(sliceValues(d, 6), d, 2, *groupPlotSetup(6));
+    EXPECT_EQ(p.right, 19);
+    EXPECT_EQ(p.top, 2400);
+    EXPECT_EQ(p.xTitle, "Group");
+    EXPECT_EQ(p.Label24, "");
+    std::vector<AxisNumber> groups;
+    for (int g : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) groups.push_back({double(g), QString::number(g)});
+    EXPECT_EQ(p.xNumbers, groups);
+    ASSERT_EQ(p.lines.size(), 7u);   // Li-Be, Be-B, ..., F-Ne
+    EXPECT_EQ(p.lines[0], (Segment{2, 899.5f, 1, 520.2f}));
+    EXPECT_EQ(p.lines[1], (Segment{13, 800.6f, 2, 899.5f}));
+    EXPECT_TRUE(p.circles.empty());
+    // Neon has no electronegativity: the line to it is left out, nothing drops below 0.
+    p = plotVsGroup(sliceValues(d, 5), d, 2, *groupPlotSetup(5));
+    EXPECT_EQ(p.lines.size(), 6u);
+    EXPECT_FALSE(anyBelowAxis(p));
+    EXPECT_FALSE(p.refused);
+    EXPECT_FALSE(p.noCorrelation);
+}
+
+TEST(PlotVsGroup, PeriodSixJoinsLanthanumToHafnium) {
+    const ElementData& d = realData();
+    const auto v = sliceValues(d, 6);
+    const PlotDrawing p = plotVsGroup(v, d, 6, *groupPlotSetup(6));
+    ASSERT_EQ(p.lines.size(), 17u);
+    EXPECT_EQ(p.lines[0], (Segment{2, v[56], 1, v[55]}));
+    EXPECT_EQ(p.lines[1], (Segment{3, v[57], 2, v[56]}));
+    EXPECT_EQ(p.lines[2], (Segment{4, v[72], 3, v[57]}));
+    EXPECT_EQ(p.lines[16], (Segment{18, v[86], 17, v[85]}));
+    for (const Segment& s : p.lines) EXPECT_LE(std::max(s.x1, s.x2), 18);   // no lanthanide
+}
+
+TEST(PlotVsGroup, PeriodSevenIsRefusedAndTheLowerRowsNoteTheirLackOfTrend) {
+    const ElementData& d = realData();
+    PlotDrawing p = plotVsGroup(sliceValues(d, 6), d, 7, *groupPlotSetup(6));
+    EXPECT_TRUE(p.refused);
+    EXPECT_TRUE(p.lines.empty());
+    p = plotVsGroup(sliceValues(d, 6), d, 8, *groupPlotSetup(6));
+    EXPECT_TRUE(p.noCorrelation);
+    ASSERT_EQ(p.lines.size(), 13u);
+    for (const Segment& s : p.lines) EXPECT_GE(std::min(s.x1, s.x2), 19);   // at or past the right edge
+    EXPECT_TRUE(plotVsGroup(sliceValues(d, 6), d, 9, *groupPlotSetup(6)).noCorrelation);
+    p = plotVsGroup(sliceValues(d, 6), d, 0, *groupPlotSetup(6));
+    EXPECT_TRUE(p.lines.empty());
+    EXPECT_FALSE(p.refused);
+    EXPECT_EQ(p.yTitle, "Ionization Energy");
+}
+
+TEST(PlotMemory, OnlyTheSamePlotAsTheLastKeepsTheArea) {
+    PlotMemory m;
+    EXPECT_TRUE(m.beginSlicePlot(12));    // nothing plotted yet
+    EXPECT_FALSE(m.beginSlicePlot(12));   // the same property and kind again
+    EXPECT_TRUE(m.beginSlicePlot(21));    // same property, other kind
+    EXPECT_TRUE(m.beginSlicePlot(12));
+    EXPECT_EQ(m.lastPlotCode, 12);
+    EXPECT_EQ(m.tickXLimit, 0);
+}

@@ -1,0 +1,256 @@
+// The table model: picture geometry, typed lookups and the information panel's texts,
+// checked against hand-worked positions and the element tables' own values.
+#include "shell/periodic/table/model/tablemodel.h"
+#include "shell/periodic/table/model/tests/realdata.h"
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace zv::periodic;
+using table_tests::realData;
+
+TEST(TableLayout, RowBandsIncludeBothEndsAndLeaveTheGaps) {
+    const std::pair<int, int> cases[] = {
+        {0, 0},  {13, 0}, {14, 1},  {25, 1},  {26, 2},  {37, 2},  {38, 3},  {86, 7},
+        {97, 7}, {98, 0}, {114, 0}, {115, 8}, {126, 8}, {127, 9}, {138, 9}, {139, 0}, {158, 0}};
+    for (const auto& [y, row] : cases) EXPECT_EQ(hitRow(y), row) << "y = " << y;
+}
+
+TEST(TableLayout, ColumnBandsOfTheBodyAndOfTheLowerRows) {
+    struct Case { int x, y, column; };
+    const Case cases[] = {
+        {25, 50, 0},  {26, 50, 1},   {39, 50, 1},   {40, 50, 2},   {53, 50, 2},  {54, 50, 3},
+        {67, 50, 3},  {68, 50, 4},   {82, 50, 4},   {83, 50, 5},   {96, 50, 5},  {97, 50, 6},
+        {264, 50, 17}, {265, 50, 18}, {278, 50, 18}, {279, 50, 0},
+        // From y = 100 on the lower rows' bands apply, also in the gap above them.
+        {60, 99, 3},  {60, 100, 19}, {56, 120, 0},  {57, 120, 19}, {70, 120, 19}, {71, 120, 20},
+        {113, 120, 23}, {126, 120, 23}, {127, 120, 24}, {139, 120, 24}, {140, 120, 25},
+        {238, 130, 32}, {251, 130, 32}, {252, 130, 0}};
+    for (const Case& c : cases) EXPECT_EQ(hitColumn(c.x, c.y), c.column) << "x = " << c.x << ", y = " << c.y;
+}
+
+TEST(TableLayout, CellBoxesOfBodyAndLowerRows) {
+    EXPECT_EQ(cellBox(1, 1), (CellBox{27, 14, 39, 24}));
+    EXPECT_EQ(cellBox(4, 8), (CellBox{125, 50, 137, 60}));
+    EXPECT_EQ(cellBox(7, 5), (CellBox{83, 86, 95, 96}));
+    EXPECT_EQ(cellBox(8, 19), (CellBox{58, 115, 70, 125}));
+    EXPECT_EQ(cellBox(9, 32), (CellBox{240, 127, 252, 137}));
+    EXPECT_EQ(cellBox(0, 0), (CellBox{0, 0, 0, 0}));
+    EXPECT_EQ(cellBox(3, 0), (CellBox{0, 38, 0, 48}));
+}
+
+TEST(TableLayout, CellsExistOnlyWhereElementsStand) {
+    EXPECT_TRUE(cellHoldsElement(1, 1));
+    EXPECT_TRUE(cellHoldsElement(1, 17));
+    EXPECT_TRUE(cellHoldsElement(1, 18));
+    for (int c = 2; c <= 16; ++c) EXPECT_FALSE(cellHoldsElement(1, c)) << c;
+    for (int c = 3; c <= 12; ++c) EXPECT_FALSE(cellHoldsElement(2, c)) << c;
+    EXPECT_TRUE(cellHoldsElement(3, 13));
+    EXPECT_TRUE(cellHoldsElement(7, 5));
+    EXPECT_FALSE(cellHoldsElement(7, 6));
+    EXPECT_FALSE(cellHoldsElement(8, 18));
+    EXPECT_TRUE(cellHoldsElement(9, 32));
+    EXPECT_FALSE(cellHoldsElement(9, 33));
+    EXPECT_FALSE(cellHoldsElement(0, 1));
+}
+
+// Every element's cell, found from its period and group, holds that element, and the
+// middle pixel of the cell's box hit-tests back to the same cell.
+TEST(TableLayout, EveryElementRoundTripsBetweenCellAndPixel) {
+    const ElementData& d = realData();
+    for (int n = 1; n <= ElementData::kLast; ++n) {
+        const int row = d.periodNumber[n];
+        const int column = int(d.groupNumber[n]);
+        ASSERT_TRUE(cellHoldsElement(row, column)) << n;
+        EXPECT_EQ(elementInCell(d, row, column), n);
+        const CellBox b = cellBox(row, column);
+        const int x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+        EXPECT_EQ(hitRow(y), row) << n;
+        EXPECT_EQ(hitColumn(x, y), column) << n;
+    }
+    EXPECT_EQ(elementInCell(d, 1, 17), 1);   // hydrogen's second place
+    EXPECT_EQ(elementInCell(d, 1, 5), 0);
+    EXPECT_EQ(elementInCell(d, 6, 3), 57);   // lanthanum stays in the body
+    EXPECT_EQ(elementInCell(d, 6, 4), 72);
+    EXPECT_EQ(elementInCell(d, 8, 19), 58);
+    EXPECT_EQ(elementInCell(d, 9, 32), 103);
+}
+
+// Every symbol stands in its element's own cell: the body by period and group, cerium
+// to lutetium and thorium to lawrencium in the two rows below.
+TEST(TableLayout, SymbolCellsByPeriodGroupAndLowerRow) {
+    ElementData d = realData();
+    for (int k = 1; k <= ElementData::kLast; ++k) {
+        const SymbolCell s = symbolCell(d, k);
+        ASSERT_TRUE(s.drawn) << k;
+        EXPECT_EQ(elementInCell(d, hitRow(s.cell.top), hitColumn(s.cell.left, s.cell.top)), k) << k;
+    }
+    EXPECT_EQ(symbolCell(d, 1).cell, cellBox(1, 1));
+    EXPECT_EQ(symbolCell(d, 26).cell, (CellBox{27 + 14 * 7, 14 + 12 * 3, 27 + 14 * 7 + 12, 14 + 12 * 3 + 10}));
+    EXPECT_EQ(symbolCell(d, 57).cell, cellBox(6, 3));   // lanthanum stays in the body
+    EXPECT_EQ(symbolCell(d, 58).cell, cellBox(8, 19));
+    EXPECT_EQ(symbolCell(d, 103).cell, cellBox(9, 32));
+    EXPECT_EQ(symbolCell(d, 104).cell, cellBox(7, 4));
+    // Up to three letters are drawn; longer or empty symbols are not.
+    d.elementSymbol[105] = "Unp";
+    EXPECT_TRUE(symbolCell(d, 105).drawn);
+    d.elementSymbol[105] = "Unpx";
+    EXPECT_FALSE(symbolCell(d, 105).drawn);
+    d.elementSymbol[105] = "";
+    EXPECT_FALSE(symbolCell(d, 105).drawn);
+    EXPECT_FALSE(symbolCell(d, 0).drawn);
+    EXPECT_FALSE(symbolCell(d, 106).drawn);
+}
+
+TEST(TextLookup, NamesNumbersAndSymbols) {
+    const ElementData& d = realData();
+    struct Case { const char* text; int element; };   // 0 = refused
+    const Case cases[] = {
+        {"carbon", 6}, {"CARBON", 6}, {"Carbon", 6}, {"cArBoN", 6}, {"6", 6}, {"C", 6}, {"c", 0},
+        {"6.4", 6}, {"6.5", 6}, {"7.5", 8}, {"0.6", 1}, {"0", 0}, {"0.5", 0}, {"106", 0}, {"105", 105},
+        {"105.4", 0}, {"104.5", 104}, {"tin", 50}, {"Tin", 50}, {"TIN", 50}, {"Sn", 50}, {"na", 0}, {"Na", 11},
+        {"Ti", 22}, {"He", 2}, {"HE", 0}, {"hydrogen", 1}, {"6abc", 6}, {" 6", 0}, {"-3", 0}, {".5", 0},
+        {"nan", 0}, {"inf", 0}, {"1e999", 0}, {"99999999999999999999999999", 0}, {"1e-5", 0},
+        {"Hydrogenhydrogenhydrogenhydrogen", 0}, {"Rutherfordium", 104}, {"Xx", 0}};
+    for (const Case& c : cases) {
+        const Lookup l = lookupText(d, QString::fromLatin1(c.text));
+        if (c.element == 0) {
+            EXPECT_FALSE(lookupAccepted(l)) << c.text;
+        } else {
+            ASSERT_TRUE(lookupAccepted(l)) << c.text;
+            EXPECT_EQ(nearestElement(l.selected), c.element) << c.text;
+        }
+    }
+}
+
+// A name written two ways is found in both, whichever the table holds; other near
+// misses stay refused.
+TEST(TextLookup, BothSpellingsOfANameAreFound) {
+    ElementData d = realData();
+    struct Case { const char* text; int element; };
+    const Case cases[] = {{"aluminium", 13}, {"Aluminum", 13}, {"ALUMINIUM", 13}, {"caesium", 55}, {"Cesium", 55},
+                          {"sulphur", 16},   {"sulfur", 16},   {"alumin", 0},      {"cesiium", 0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            const Lookup l = lookupText(d, QString::fromLatin1(c.text));
+            if (c.element == 0) {
+                EXPECT_FALSE(lookupAccepted(l)) << c.text;
+            } else {
+                ASSERT_TRUE(lookupAccepted(l)) << c.text << " pass " << pass;
+                EXPECT_EQ(nearestElement(l.selected), c.element) << c.text;
+            }
+        }
+        // The other spelling in the table finds the same elements.
+        d.elementName[13] = d.elementName[13] == "Aluminum" ? "Aluminium" : "Aluminum";
+        d.elementName[55] = d.elementName[55] == "Cesium" ? "Caesium" : "Cesium";
+        d.elementName[16] = d.elementName[16] == "Sulfur" ? "Sulphur" : "Sulfur";
+    }
+}
+
+TEST(TextLookup, WhichTextsAreCleared) {
+    const ElementData& d = realData();
+    EXPECT_TRUE(lookupText(d, "C").clearText);
+    EXPECT_TRUE(lookupText(d, "c").clearText);      // refused, but a symbol-shaped text
+    EXPECT_TRUE(lookupText(d, "6").clearText);
+    EXPECT_TRUE(lookupText(d, "carbonx").clearText);
+    EXPECT_FALSE(lookupText(d, "-3").clearText);    // fits none of the three forms
+    EXPECT_FALSE(lookupText(d, " 6").clearText);
+    EXPECT_FALSE(lookupText(d, "").found);
+}
+
+TEST(TextLookup, ThreeLettersStartingWithTAreNeverSymbols) {
+    ElementData d = realData();
+    d.elementSymbol[104] = "Tzz";
+    d.elementSymbol[105] = "Uzz";
+    EXPECT_FALSE(lookupAccepted(lookupText(d, "Tzz")));
+    ASSERT_TRUE(lookupAccepted(lookupText(d, "Uzz")));
+    EXPECT_EQ(nearestElement(lookupText(d, "Uzz").selected), 105);
+    d.elementSymbol[104] = "Tz";   // two letters are compared
+    EXPECT_EQ(nearestElement(lookupText(d, "Tz").selected), 104);
+}
+
+TEST(TextLookup, CapitalisedForm) {
+    EXPECT_EQ(capitalisedName("cARBON"), "Carbon");
+    EXPECT_EQ(capitalisedName("Carbon"), "Carbon");
+    EXPECT_EQ(capitalisedName("iron 2"), "Iron 2");
+}
+
+TEST(NearestElement, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(nearestElement(6.5), 6);
+    EXPECT_EQ(nearestElement(7.5), 8);
+    EXPECT_EQ(nearestElement(0.5), 0);
+    EXPECT_EQ(nearestElement(0.6), 1);
+    EXPECT_EQ(nearestElement(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(nearestElement(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(nearestElement(1e30), 0);
+}
+
+// Texts worked by hand from the tables' items for iron (26) and helium (2).
+TEST(PanelTexts, IronFromTheTables) {
+    const PanelTexts t = panelTexts(realData(), 26);
+    EXPECT_EQ(t.Label4, "26");
+    EXPECT_EQ(t.Label3, "Fe");
+    EXPECT_EQ(t.Label15, "Iron");
+    EXPECT_EQ(t.Label9, " 55.845 a.m.u.");
+    EXPECT_EQ(t.Label6, " 7.874 g/mL");
+    EXPECT_EQ(t.Label12, " 1811K");
+    EXPECT_EQ(t.Label14, " 3134K");
+    EXPECT_EQ(t.Label17, " Not Available");   // no table holds cosmic abundances
+    EXPECT_EQ(t.Label19, " 14.6 kJ/mol");
+    EXPECT_EQ(t.Label21, " 762.5 kJ/mol");
+    EXPECT_EQ(t.Label33, " Not Available");   // nor heats of atomization
+    EXPECT_EQ(t.Label30, " 132pm");
+    EXPECT_EQ(t.Label34, " 64.5pm");
+    EXPECT_EQ(t.Label32, " 1.83");
+    EXPECT_EQ(t.Label35, " 4");
+}
+
+TEST(PanelTexts, MissingValuesAndSmallNumbers) {
+    const ElementData& d = realData();
+    const PanelTexts he = panelTexts(d, 2);
+    EXPECT_EQ(he.Label9, " 4.002602 a.m.u.");
+    EXPECT_EQ(he.Label6, " 0.0001785 g/mL");   // the density is shown as the file writes it
+    EXPECT_EQ(he.Label12, " Not Available");   // helium does not freeze at 1 atm
+    EXPECT_EQ(he.Label14, " 4.216K");
+    EXPECT_EQ(he.Label32, " Not Available");
+    EXPECT_EQ(he.Label34, " Not Available");
+    EXPECT_EQ(he.Label19, " 0 kJ/mol");        // 0 is a value, not the mark of a missing one
+    EXPECT_EQ(panelTexts(d, 85).Label6, " Not Available");   // astatine's density
+}
+
+// Every table is read up to dubnium: a value no source gives shows the missing mark,
+// never an unread 0.
+TEST(PanelTexts, HeaviestElementsShowTheMissingMark) {
+    const ElementData& d = realData();
+    const PanelTexts db = panelTexts(d, 105);
+    EXPECT_EQ(db.Label3, d.elementSymbol[105]);
+    EXPECT_EQ(db.Label9, " 268 a.m.u.");
+    for (const QString* s : {&db.Label6, &db.Label12, &db.Label14, &db.Label19, &db.Label21, &db.Label30,
+                             &db.Label34, &db.Label32, &db.Label35})
+        EXPECT_EQ(*s, " Not Available");
+    for (int n = 87; n <= 105; ++n)
+        if (n != 90 && n != 92) { EXPECT_EQ(panelTexts(d, n).Label19, " Not Available") << n; }
+    EXPECT_EQ(panelTexts(d, 90).Label19, " 58.6 kJ/mol");   // thorium's measured value
+    for (int n = 103; n <= 105; ++n) EXPECT_EQ(panelTexts(d, n).Label32, " Not Available") << n;
+}
+
+// Every value of every kind set to the mark of a missing value: only the atomic weight
+// has no missing test, and a density text other than "-10" is shown as it is.
+TEST(PanelTexts, EveryMissingMark) {
+    ElementData d;
+    d.elementSymbol[3] = "Li";
+    d.elementName[3] = "Lithium";
+    d.densityText[3] = "-10";
+    for (auto* v : {&d.atomicWeight, &d.ionizationEnergy, &d.meltingPoint, &d.boilingPoint, &d.electronAffinity,
+                    &d.electronegativity, &d.ionicRadius, &d.isotopeCount, &d.covalentRadius, &d.cosmicAbundance,
+                    &d.atomizationHeat})
+        (*v)[3] = -10.0f;
+    const PanelTexts t = panelTexts(d, 3);
+    EXPECT_EQ(t.Label9, "-10 a.m.u.");
+    for (const QString* s : {&t.Label6, &t.Label12, &t.Label14, &t.Label17, &t.Label19, &t.Label21, &t.Label33,
+                             &t.Label30, &t.Label34, &t.Label32, &t.Label35})
+        EXPECT_EQ(*s, " Not Available");
+    d.densityText[3] = "-10.0";
+    EXPECT_EQ(panelTexts(d, 3).Label6, " -10.0 g/mL");
+    d.meltingPoint[3] = -10.5f;
+    EXPECT_EQ(panelTexts(d, 3).Label12, "-10.5K");
+}

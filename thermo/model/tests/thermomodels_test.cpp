@@ -1,0 +1,231 @@
+// The specific-heat, calorimeter, Gibbs, bond-energy and heat-transfer computations,
+// against values worked by hand from their formulas.
+#include "thermo/model/thermomodels.h"
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zv::thermo;
+
+namespace {
+
+TEST(SpecificHeat, FinalTemperaturesAndTexts) {
+    // ΔT = 50 t / (m c): wood 1.76, copper 0.385, glass 0.84.
+    struct Case { int mass, seconds; float finals[3]; const char* texts[3]; };
+    const Case cases[] = {
+        {2, 3, {62.6136f, 214.805f, 109.286f}, {"20.0 ----> 62.6 oC", "20.0 ----> 214. oC", "20.0 ----> 109. oC"}},
+        {2, 1, {34.2045f, 84.935f, 49.762f}, {"20.0 ----> 34.2 oC", "20.0 ----> 84.9 oC", "20.0 ----> 49.7 oC"}},
+        {5, 5, {48.409f, 149.87f, 79.524f}, {"20.0 ----> 48.4 oC", "20.0 ----> 149. oC", "20.0 ----> 79.5 oC"}},
+        {2, 5, {91.02f, 344.68f, 168.81f}, {"20.0 ----> 91.0 oC", "20.0 ----> 344. oC", "20.0 ----> 168. oC"}},
+    };
+    for (const Case& c : cases) {
+        const auto rise = spheat::computeRise(50 * c.seconds, c.mass);
+        for (int i = 0; i < 3; ++i) {
+            const float hand = static_cast<float>(50.0 * c.seconds / (c.mass * spheat::specificHeat[i]));
+            EXPECT_EQ(rise[i], hand);
+            const float t = spheat::blockTemp(rise[i], c.seconds, c.seconds);
+            EXPECT_NEAR(t, c.finals[i], 0.01) << c.mass << "g " << c.seconds << "s block " << i;
+            EXPECT_EQ(spheat::finalText(t), QLatin1String(c.texts[i]));
+        }
+    }
+    EXPECT_EQ(spheat::tempText(34.2045f), QStringLiteral(" 34.2 deg C"));
+    EXPECT_EQ(spheat::tempText(214.805f), QStringLiteral(" 214. deg C"));
+    EXPECT_EQ(spheat::flameText(3), QStringLiteral(" 3 second flame"));
+    // Halfway through a 3 s run on wood at 2 g: 20 + 42.61/3 × 1.
+    EXPECT_NEAR(spheat::blockTemp(42.6136f, 3, 1), 34.2045, 1e-3);
+}
+
+TEST(SpecificHeat, BlockSizes) {
+    struct Case { int mass; double sides[3]; };
+    const Case cases[] = {{2, {1003, 425, 641}}, {5, {1360, 576, 870}}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            const spheat::Rect r = spheat::block(i, c.mass);
+            EXPECT_NEAR(r.width, c.sides[i], 1.0) << c.mass << " " << i;
+            EXPECT_NEAR(r.height, i == 1 ? 1.1 * r.width : r.width, 1e-9);
+            EXPECT_NEAR(r.top + r.height / 2, 773, 1e-9);
+            EXPECT_NEAR(r.left + r.width / 2, spheat::centreX[i], 1e-9);
+        }
+    }
+}
+
+TEST(Calorimeter, RiseAndTexts) {
+    struct Case { int fuel; double grams; int water; double dT; const char* text; };
+    const Case cases[] = {
+        {0, 0.5, 1000, 2.8705, "20.00 C ----->  22.87 C"},
+        {1, 0.5, 600, 6.8687, "20.00 C ----->  26.86 C"},   // cut, not rounded
+        {4, 0.5, 1000, 0.7373, "20.00 C ----->  20.73 C"},
+        {8, 0.001, 1000, 0.004218, "20.00 C ----->  20.00 C"},   // hydrazine, 148.7 kcal/mol
+        {8, 0.5, 1000, 2.10892, "20.00 C ----->  22.10 C"},      // 148700 × 0.5 / 32.05 / 1100
+        {0, 0.0, 1000, 0.0, "20.00 C ----->  20 C"},
+    };
+    for (const Case& c : cases) {
+        const auto& f = calorim::fuels[c.fuel];
+        const float dT = calorim::deltaT(f, c.grams, c.water);
+        EXPECT_NEAR(dT, 1000 * f.kcalPerMol * c.grams / f.molarMass / (c.water + 100), 1e-5);
+        EXPECT_NEAR(dT, c.dT, 1e-4) << f.caption;
+        EXPECT_EQ(calorim::changeText(dT), QLatin1String(c.text)) << f.caption;
+    }
+    struct Mass { int v; const char* unit; const char* text; const char* drag; };
+    for (const Mass& m : {Mass{0, "mg", " 0. mg", " 0 mg"}, Mass{500, "mg", " 500. mg", " 500 mg"},
+                          Mass{1, "mg", " 1 mg", " 1 mg"}, Mass{123, "mg", " 123 mg", " 123 mg"},
+                          Mass{600, "g", " 600. g", " 600 g"}, Mass{1000, "g", " 1000. g", " 1000 g"},
+                          Mass{955, "g", " 955 g", " 955 g"}}) {
+        EXPECT_EQ(calorim::massText(m.v, QLatin1String(m.unit)), QLatin1String(m.text));
+        EXPECT_EQ(calorim::dragText(m.v, QLatin1String(m.unit)), QLatin1String(m.drag));
+    }
+}
+
+TEST(Calorimeter, CurveAndFlash) {
+    const float dT = 6.8687f;
+    const auto pts = calorim::curve(dT);
+    ASSERT_EQ(pts.size(), 200u);
+    EXPECT_DOUBLE_EQ(pts.front().x, 0.025);
+    EXPECT_DOUBLE_EQ(pts.back().x, 5.0);
+    EXPECT_NEAR(pts.front().y, dT * (1 - std::exp(-0.02)), 1e-6);
+    EXPECT_NEAR(pts.back().y / dT, 1 - std::exp(-4.0), 1e-6);  // about 98 %
+    for (const auto& p : pts) EXPECT_TRUE(p.y > 0 && p.y < 9);
+    const auto r = calorim::flashRadii();
+    ASSERT_EQ(r.size(), 98u);
+    EXPECT_DOUBLE_EQ(r.front(), 1.0);
+    EXPECT_NEAR(r[13], 4.9, 1e-12);
+    EXPECT_NEAR(r.back(), 10.9, 1e-12);
+}
+
+TEST(Gibbs, StoredValuesAndTexts) {
+    // NBS: reaction 1 dS 558.32, reaction 2 dH -687.0 and dS -225.26, reaction 3 dH 57.20;
+    // stored as whole numbers, halves to even.
+    const int H[] = {468, -687, 57, 178, -29};
+    const int S[] = {558, -225, 176, 161, 267};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(gibbs::storedDeltaH(r), H[r]);
+        EXPECT_EQ(gibbs::storedDeltaS(r), S[r]);
+    }
+    // dG = dH - (dS / 1000) T; the text cut to 4 characters (positive) or 5 (not), read back.
+    struct Case { int r, T; double g; const char* text; bool red; };
+    const Case cases[] = {
+        {0, 298, 301.716, " 301", false},   // 468 - 0.558 × 298
+        {0, 838, 0.396, " .39", false},     // 468 - 467.604: it turns between 838 and 839 K
+        {0, 839, -0.162, "-.16", true},
+        {0, 1500, -369, "-369", true},
+        {0, 0, 468, " 468", false},
+        {1, 298, -619.95, "-619", true},    // -687 + 0.225 × 298
+        {1, 1500, -349.5, "-349", true},
+        {2, 298, 4.552, " 4.55", false},    // 57 - 0.176 × 298
+        {2, 323, 0.152, " .15", false},
+        {2, 324, -0.024, "-.02", true},     // turns at 57 / 0.176 = 323.9 K
+        {4, 0, -29, "-29", true},
+    };
+    for (const Case& c : cases) {
+        const float g = gibbs::deltaG(H[c.r], S[c.r], c.T);
+        EXPECT_NEAR(g, c.g, 1e-3);
+        EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text)) << c.r << " " << c.T;
+        EXPECT_EQ(gibbs::spontaneous(g), c.red);
+    }
+    // Reaction 2 stays negative over the whole bar (it would reach 0 only at 687 / 0.225 =
+    // 3053 K) and every point lies inside the plot's -800..800; no text is ever "-0".
+    for (int T = 0; T <= 1500; ++T) {
+        EXPECT_TRUE(gibbs::spontaneous(gibbs::deltaG(-687, -225, T)));
+        for (int r = 0; r < 5; ++r) {
+            const float g = gibbs::deltaG(H[r], S[r], T);
+            EXPECT_LT(std::fabs(g), 800.0f);
+            EXPECT_NE(gibbs::deltaGText(g), QStringLiteral("-0"));
+        }
+    }
+}
+
+TEST(BondEnergy, TextsAndGeometry) {
+    struct Case { int aa, bb, ab; const char* text; const char* word; };
+    const Case cases[] = {
+        {251, 250, 200, "= 101 kJ", "Endothermic"}, {250, 250, 200, "= 100. kJ", "Endothermic"},
+        {250, 250, 250, "= 0. kJ", ""}, {10, 10, 500, "= -980. kJ", "Exothermic"},
+        {500, 500, 10, "= 980. kJ", "Endothermic"}, {240, 250, 255, "= -20. kJ", "Exothermic"},
+        {245, 250, 260, "= -25 kJ", "Exothermic"},
+    };
+    for (const Case& c : cases) {
+        const int dh = bonde::deltaH(c.aa, c.bb, c.ab);
+        EXPECT_EQ(dh, c.aa + c.bb - 2 * c.ab);
+        EXPECT_EQ(bonde::dhText(dh), QLatin1String(c.text));
+        EXPECT_EQ(bonde::thermicText(dh), QLatin1String(c.word));
+    }
+    EXPECT_EQ(bonde::energyText(251), QStringLiteral(" 251 kJ/mol"));
+    // Both A-B bonds count in the total: 2 × E(A-B).
+    EXPECT_EQ(bonde::totalText(200), QStringLiteral("2 x 200 = 400 kJ"));
+    EXPECT_EQ(bonde::totalText(10), QStringLiteral("2 x 10 = 20 kJ"));
+    // E(A-B) = 500: 130 twips thick, 226 long, outer balls at 4975; the centre stays.
+    const auto ab = bonde::abBond(500, 1);
+    EXPECT_DOUBLE_EQ(ab.height, 130);
+    EXPECT_DOUBLE_EQ(ab.width, 226);
+    EXPECT_DOUBLE_EQ(bonde::abBallLeft(500), 4975);
+    for (int e : {10, 251, 500}) {
+        EXPECT_DOUBLE_EQ(bonde::aaBond(e).top + bonde::aaBond(e).height / 2, 1080);
+        EXPECT_DOUBLE_EQ(bonde::abBond(e, 1).top + bonde::abBond(e, 1).height / 2, 690);
+        EXPECT_DOUBLE_EQ(bonde::abBond(e, 2).top + bonde::abBond(e, 2).height / 2, 1485);
+        EXPECT_DOUBLE_EQ(690 + bonde::aaBond(e).width - bonde::a2Left(e), 15);     // ball overlaps the bar
+        EXPECT_DOUBLE_EQ(2445 + bonde::bbBond(e).width - bonde::b2Left(e), 15);
+        EXPECT_DOUBLE_EQ(4785 + bonde::abBond(e, 1).width - bonde::abBallLeft(e), 36);
+    }
+    EXPECT_DOUBLE_EQ(bonde::aaBond(250).width, 390);
+    EXPECT_DOUBLE_EQ(bonde::plusLeft(250), 1940 - (2070 - (1065 + 400)) / 2.0);
+}
+
+TEST(HeatTransfer, MixingAndMoves) {
+    mixing::Chamber c;
+    EXPECT_TRUE(c.pick(0).isEmpty());                 // water at 20
+    EXPECT_TRUE(c.send().isEmpty());
+    EXPECT_EQ(c.finaltemp, QStringLiteral("20"));
+    EXPECT_TRUE(c.pick(3).isEmpty());                 // iron raised to 100
+    for (int i = 0; i < 80; ++i) EXPECT_TRUE(c.spin(+1));
+    EXPECT_EQ(c.temperature, QStringLiteral(" 100"));
+    EXPECT_TRUE(c.send().isEmpty());
+    // (20 × 4.184 + 100 × 0.451) / (4.184 + 0.451) = 27.784
+    EXPECT_EQ(c.finaltemp, QStringLiteral("27.78"));
+    EXPECT_EQ(c.objTemp[0], 28);
+    EXPECT_EQ(c.objTemp[3], 28);
+    EXPECT_EQ(c.temperature, QStringLiteral("20"));
+    EXPECT_EQ(c.pick(3), mixing::msgUsed);
+    EXPECT_EQ(c.send(), mixing::msgNothingToSend);
+    EXPECT_EQ(c.remove(), mixing::msgAlreadyEmpty);
+    EXPECT_FALSE(c.spin(+1));                         // nothing in the controller
+    EXPECT_EQ(c.temperature, QStringLiteral("20"));
+    EXPECT_TRUE(c.pick(1).isEmpty());
+    EXPECT_EQ(c.pick(2), mixing::msgOccupied);
+    for (int i = 0; i < 21; ++i) c.spin(-1);
+    EXPECT_EQ(c.temperature, QStringLiteral("-1"));
+    EXPECT_TRUE(c.remove().isEmpty());
+    EXPECT_TRUE(c.onShelf[1]);
+    EXPECT_TRUE(c.pick(1).isEmpty());
+    EXPECT_EQ(c.objTemp[1], 20);
+    c.empty();
+    EXPECT_TRUE(std::all_of(c.onShelf.begin(), c.onShelf.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(c.controllerFull);
+    EXPECT_TRUE(c.finaltemp.isEmpty());
+    EXPECT_EQ(c.chamberSlot, 0);
+}
+
+TEST(HeatTransfer, TextsAndRanges) {
+    struct Case { float q; const char* text; };
+    for (const Case& c : {Case{27.78425f, "27.78"}, Case{20, "20"}, Case{0.5f, ".5"}, Case{-3.25f, "-3.25"}})
+        EXPECT_EQ(mixing::Chamber::finalText(c.q), QLatin1String(c.text));
+    mixing::Chamber c;
+    c.pick(4);
+    c.objTemp[4] = 32767;
+    c.temperature = QStringLiteral(" 32767");
+    EXPECT_FALSE(c.spin(+1));                          // the end of the range: no wrap
+    EXPECT_EQ(c.objTemp[4], 32767);
+    EXPECT_TRUE(c.spin(-1));
+    // All six at once: the mean weighted by specific heat.
+    mixing::Chamber all;
+    for (int k = 0; k < 6; ++k) {
+        all.pick(k);
+        for (int i = 0; i < 10 * k; ++i) all.spin(+1);
+        all.send();
+    }
+    EXPECT_EQ(all.chamberSlot, 6);
+    // Every object in the chamber now stands at one whole temperature inside the range sent.
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(all.objTemp[k], all.objTemp[0]);
+    EXPECT_TRUE(all.objTemp[0] > 20 && all.objTemp[0] < 70);
+    EXPECT_EQ(all.send(), mixing::msgNothingToSend);
+}
+
+} // namespace

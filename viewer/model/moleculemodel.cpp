@@ -1,0 +1,418 @@
+#include "viewer/model/moleculemodel.h"
+#include "core/fieldfile.h"
+#include "core/numtext.h"
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::viewer {
+
+namespace {
+
+struct Row { const char* label; float x, y; };
+constexpr Row kDefaultAtoms[12] = {
+    {"C", 2.3493f, 3.6912f},  {"C", 1.229f, 2.8496f},   {"C", 1.4085f, 1.4605f},  {"C", 2.699f, 0.9164f},
+    {"C", 3.8189f, 1.7577f},  {"C", 3.6393f, 3.1475f},  {"H", 2.2233f, 4.7873f},  {"Cl", -0.3705f, 3.524f},
+    {"H", 0.5359f, 0.7854f},  {"H", 2.825f, -0.1796f},  {"Cl", 5.4185f, 1.0834f}, {"H", 4.5119f, 3.8224f},
+};
+constexpr int16_t kDefaultBonds[12][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {6, 1},
+                                          {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}};
+
+[[noreturn]] void refuse(const QString& file, const QString& fault) {
+    throw DataError(QStringLiteral("error reading the structure file \"%1\": %2.").arg(file, fault));
+}
+
+// Whether a text begins with a number (blanks skipped, as the numeric value reads it).
+bool beginsWithNumber(const QString& s) {
+    QString t = s;
+    t.remove(QLatin1Char(' '));
+    t.remove(QLatin1Char('\t'));
+    int i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < t.size() && t[i] == '.') ++i;
+    return i < t.size() && t[i].isDigit();
+}
+
+// A count, atom number or order: the numeric value, to the nearest whole number.
+int16_t wholeNumber(const QString& text, const QString& file, const QString& what) {
+    const double v = val(text);
+    const double r = std::isfinite(v) ? roundHalfEven(v) : v;
+    if (!std::isfinite(r) || r < -32768 || r > 32767)
+        refuse(file, QStringLiteral("%1 (%2) is not a 16-bit whole number").arg(what, text.trimmed()));
+    return static_cast<int16_t>(r);
+}
+
+float coordinate(const QString& text, const QString& file, int atom, const char* axis) {
+    const double v = val(text);
+    if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+        refuse(file, QStringLiteral("the %1 coordinate of atom %2 (%3) is not a number within %4 angstrom")
+                         .arg(QLatin1String(axis)).arg(atom).arg(text.trimmed()).arg(kMaxCoordinate));
+    return static_cast<float>(v);
+}
+
+// Right-aligns a coordinate in 7 columns with as many decimals as fit.
+QByteArray column7(float v) {
+    for (int d = 5; d >= 0; --d) {
+        QByteArray t = QByteArray::number(double(v), 'f', d);
+        if (t.startsWith('-') && t.toDouble() == 0) t.remove(0, 1);  // never "-0.000"
+        if (t.size() <= 7) return t.rightJustified(7, ' ');
+    }
+    return QByteArray(7, '*');
+}
+
+} // namespace
+
+int16_t toInt16(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = roundHalfEven(std::clamp(v, -32768.0, 32767.0));
+    return static_cast<int16_t>(r);
+}
+
+Structure defaultMolecule() {
+    Structure s;
+    s.atomCount = 12;
+    s.bondCount = 12;
+    for (int i = 1; i <= 12; ++i) {
+        s.label[i] = QString::fromLatin1(kDefaultAtoms[i - 1].label);
+        s.x[i] = kDefaultAtoms[i - 1].x;
+        s.y[i] = kDefaultAtoms[i - 1].y;
+        s.z[i] = 0;
+    }
+    for (int b = 1; b <= 12; ++b) s.bonds[b] = {1, kDefaultBonds[b - 1][0], kDefaultBonds[b - 1][1]};
+    for (int b : {1, 3, 5}) s.bonds[b][0] = 2;
+    return s;
+}
+
+Structure readStructure(const QByteArray& bytes, const QString& file) {
+    // Records as the sequential field rule gives them: a comma or a line end ends one,
+    // blanks around it are dropped, so the columns count from its first non-blank character.
+    std::vector<QString> records;
+    try {
+        FieldFile f = FieldFile::fromBytes(bytes, file);
+        while (!f.atEnd()) {
+            if (static_cast<int>(records.size()) == kMaxRecords)
+                refuse(file, QStringLiteral("it holds more than %1 records").arg(kMaxRecords));
+            records.push_back(f.readText());
+        }
+    } catch (const DataError& e) {
+        if (e.text.startsWith(QLatin1String("error"))) throw;
+        refuse(file, e.text);
+    }
+    auto record = [&](int r, const QString& what) -> const QString& {
+        if (r > static_cast<int>(records.size()))
+            refuse(file, QStringLiteral("it ends at record %1, before %2").arg(records.size()).arg(what));
+        return records[r - 1];
+    };
+
+    Structure s;
+    const QString& head = record(1, QStringLiteral("the atom count"));
+    if (!beginsWithNumber(head)) refuse(file, QStringLiteral("the first record does not begin with the atom count"));
+    const int16_t n = wholeNumber(head, file, QStringLiteral("the atom count"));
+    if (n < 0) refuse(file, QStringLiteral("the atom count %1 is negative").arg(n));
+    if (n > kMaxAtoms) refuse(file, QStringLiteral("it has %1 atoms; at most %2 can be shown").arg(n).arg(kMaxAtoms));
+    s.atomCount = n;
+    s.name = head.mid(17, 22);
+    for (int k = 1; k <= n; ++k) {
+        const QString& r = record(1 + k, QStringLiteral("atom %1").arg(k));
+        s.x[k] = coordinate(r.mid(7, 7), file, k, "x");
+        s.y[k] = coordinate(r.mid(16, 7), file, k, "y");
+        s.z[k] = coordinate(r.mid(25, 7), file, k, "z");
+        // The label column moves one place to the right from atom 10 on.
+        s.label[k] = r.mid(k < 10 ? 32 : 33, 2);
+    }
+    const QString& countRecord = record(n + 2, QStringLiteral("the bond count"));
+    if (!beginsWithNumber(countRecord))
+        refuse(file, QStringLiteral("record %1 does not begin with the bond count").arg(n + 2));
+    const int16_t m = wholeNumber(countRecord, file, QStringLiteral("the bond count"));
+    if (m < 0) refuse(file, QStringLiteral("the bond count %1 is negative").arg(m));
+    if (m > kMaxBonds) refuse(file, QStringLiteral("it has %1 bonds; at most %2 can be shown").arg(m).arg(kMaxBonds));
+    s.bondCount = m;
+    for (int b = 1; b <= m; ++b) {
+        const QString& r = record(n + 2 + b, QStringLiteral("bond %1").arg(b));
+        const int16_t first = wholeNumber(r.mid(3, 4), file, QStringLiteral("the first atom of bond %1").arg(b));
+        const int16_t second = wholeNumber(r.mid(7, 7), file, QStringLiteral("the second atom of bond %1").arg(b));
+        int16_t order = wholeNumber(r.mid(18, 5), file, QStringLiteral("the order of bond %1").arg(b));
+        for (int16_t a : {first, second})
+            if (a < 1 || a > n)
+                refuse(file, QStringLiteral("bond %1 joins atom %2, which does not exist").arg(b).arg(a));
+        if (order < 0) refuse(file, QStringLiteral("bond %1 has the negative order %2").arg(b).arg(order));
+        if (order > 3) order = 1;
+        s.bonds[b] = {order, first, second};
+    }
+    return s;
+}
+
+Structure readStructureFile(const QString& path) {
+    if (path.isEmpty()) refuse(path, QStringLiteral("no file was chosen"));
+    QFileInfo info(path);
+    if (!info.isFile()) refuse(path, QStringLiteral("it is not a file that can be read"));
+    if (info.size() > kMaxFileBytes)
+        refuse(path, QStringLiteral("it is larger than %1 bytes, too large for a structure file").arg(kMaxFileBytes));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) refuse(path, f.errorString());
+    const QByteArray bytes = f.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes)
+        refuse(path, QStringLiteral("it is larger than %1 bytes, too large for a structure file").arg(kMaxFileBytes));
+    return readStructure(bytes, path);
+}
+
+QByteArray writeStructure(const Structure& s) {
+    QByteArray out;
+    // Record 1: the count at its start, the name in columns 18 to 39.
+    out += QByteArray::number(s.atomCount).leftJustified(17, ' ') + s.name.left(22).toLatin1() + "\r\n";
+    for (int k = 1; k <= s.atomCount; ++k) {
+        // A record must begin with a non-blank character: the atom number, left-aligned.
+        QByteArray r = QByteArray::number(k).leftJustified(7, ' ');
+        r += column7(s.x[k]) + "  " + column7(s.y[k]) + "  " + column7(s.z[k]);
+        if (k >= 10) r += ' ';
+        r += s.label[k].toLatin1();
+        out += r + "\r\n";
+    }
+    out += QByteArray::number(s.bondCount) + "\r\n";
+    for (int b = 1; b <= s.bondCount; ++b) {
+        QByteArray r = QByteArray::number(b).leftJustified(3, ' ');
+        r += QByteArray::number(s.bonds[b][1]).rightJustified(4, ' ');
+        r += QByteArray::number(s.bonds[b][2]).rightJustified(7, ' ');
+        r += "    ";
+        r += QByteArray::number(s.bonds[b][0]).rightJustified(5, ' ');
+        out += r + "\r\n";
+    }
+    return out;
+}
+
+SpriteKind spriteKind(const QString& label) {
+    if (label == QLatin1String("H")) return SpriteKind::H;
+    if (label == QLatin1String("C") || label == QLatin1String("Na")) return SpriteKind::C;
+    if (label == QLatin1String("O")) return SpriteKind::O;
+    if (label == QLatin1String("N")) return SpriteKind::N;
+    if (label == QLatin1String("Cl")) return SpriteKind::Cl;
+    if (label == QLatin1String("F")) return SpriteKind::F;
+    if (label == QLatin1String("S")) return SpriteKind::S;
+    return SpriteKind::Other;
+}
+
+void MoleculeModel::install(const Structure& s) {
+    atomCount = s.atomCount;
+    bondCount = s.bondCount;
+    for (int k = 1; k <= atomCount; ++k) {
+        atomX[k] = s.x[k];
+        atomY[k] = s.y[k];
+        atomZ[k] = s.z[k];
+        atomLabel[k] = s.label[k];
+    }
+    for (int b = 1; b <= bondCount; ++b) bonds[b] = s.bonds[b];
+}
+
+void MoleculeModel::centreMolecule() {
+    if (atomCount < 1) return;  // nothing to centre; the last span stays
+    xMin = xMax = atomX[1];
+    yMin = yMax = atomY[1];
+    zMin = atomZ[1];
+    zMax = atomZ[1];
+    for (int i = 1; i <= atomCount; ++i) {
+        if (atomX[i] > xMax) xMax = atomX[i];
+        if (atomX[i] < xMin) xMin = atomX[i];
+        if (atomY[i] > yMax) yMax = atomY[i];
+        if (atomY[i] < yMin) yMin = atomY[i];
+        if (atomZ[i] > zMax) zMax = atomZ[i];
+        if (atomZ[i] < zMin) zMin = atomZ[i];
+    }
+    molSpan = xMax - xMin;
+    if (yMax - yMin > molSpan) molSpan = yMax - yMin;
+    if (zMax - zMin > molSpan) molSpan = zMax - zMin;
+    xCentre = (xMin + xMax) / 2;
+    yCentre = (yMin + yMax) / 2;
+    zCentre = static_cast<float>((zMin + zMax) / 2);
+    for (int i = 1; i <= atomCount; ++i) {
+        atomX[i] = static_cast<float>(atomX[i] - xCentre);
+        atomY[i] = static_cast<float>(atomY[i] - yCentre);
+        atomZ[i] = static_cast<float>(double(atomZ[i]) - double(zCentre));
+    }
+}
+
+void MoleculeModel::rotateAndProject(int scal, int threed) {
+    const double sA = std::sin(angleA), cA = std::cos(angleA);
+    const double sB = std::sin(double(angleB)), cB = std::cos(double(angleB));
+    viewDistance = static_cast<float>(threed + molSpan);
+    const double s = (scal / 100.0) * (double(viewDistance) * 96.5);
+    for (int i = 1; i <= atomCount; ++i) {
+        const double x = atomX[i], y = atomY[i], z = atomZ[i];
+        const double y1 = y * cB - z * sB;
+        const double z1 = y * sB + z * cB;
+        const double x2 = x * cA - z1 * sA;
+        const double z2 = x * sA + z1 * cA;
+        turnedX[i] = static_cast<float>(x2);
+        turnedY[i] = static_cast<float>(y1);
+        turnedZ[i] = static_cast<float>(z2);
+        // Rotations keep every atom within 0.87 spans of the origin, so the depth is
+        // positive; the floor only guards a molecule moved off its centre.
+        const double depth = std::max(z2 + double(viewDistance), 1e-3);
+        screenX[i] = static_cast<float>(x2 * s / depth);
+        screenY[i] = static_cast<float>(y1 * s / depth);
+    }
+}
+
+void MoleculeModel::dragTo(double X, double Y) {
+    angleA = double(radPerPixel) * X;
+    angleB = static_cast<float>(double(radPerPixel) * Y);
+}
+
+void MoleculeModel::commitRotation() {
+    for (int i = 1; i <= atomCount; ++i) {
+        atomX[i] = turnedX[i];
+        atomY[i] = turnedY[i];
+        atomZ[i] = turnedZ[i];
+    }
+}
+
+float MoleculeModel::lineX(int atom) const {
+    return std::clamp(screenX[std::clamp(atom, 0, kMaxAtoms)] + float(kCentre), -32768.0f, 32767.0f);
+}
+float MoleculeModel::lineY(int atom) const {
+    return std::clamp(screenY[std::clamp(atom, 0, kMaxAtoms)] + float(kCentre), -32768.0f, 32767.0f);
+}
+
+int MoleculeModel::orderWidth(int order) { return static_cast<int>(std::floor(order * 1.4)); }
+int MoleculeModel::spriteBondWidth(int order) { return static_cast<int>(std::floor(order * 1.4)) + 1; }
+
+std::vector<SpriteStep> MoleculeModel::spriteOrder() {
+    std::vector<SpriteStep> steps;
+    std::array<bool, kMaxAtoms + 1> atomDrawn{};
+    std::array<bool, kMaxBonds + 1> bondDrawn{};
+    for (int round = 0; round < atomCount; ++round) {
+        int16_t threshold = -10000;
+        int chosen = 0;
+        for (int i = 1; i <= atomCount; ++i) {
+            if (!atomDrawn[i] && atomZ[i] > threshold) {
+                chosen = i;
+                threshold = toInt16(atomZ[i]);
+            }
+        }
+        // Every atom is drawn once: one that no depth passes is taken in atom order.
+        if (chosen == 0)
+            for (int i = 1; i <= atomCount && chosen == 0; ++i)
+                if (!atomDrawn[i]) chosen = i;
+        atomDrawn[chosen] = true;
+        SpriteStep step;
+        step.atom = chosen;
+        step.left = toInt16(double(screenX[chosen]) + kSpriteOffset);
+        step.top = toInt16(double(screenY[chosen]) + kSpriteOffset);
+        for (int b = 1; b <= bondCount; ++b) {
+            if (bondDrawn[b] || (bonds[b][1] != chosen && bonds[b][2] != chosen)) continue;
+            if (bonds[b][0] == 0) bonds[b][0] = 1;
+            bondDrawn[b] = true;
+            step.bonds.push_back(b);
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+int MoleculeModel::atomAt(double X, double Y) const {
+    const float x = static_cast<float>(X - kCentre), y = static_cast<float>(Y - kCentre);
+    for (int k = 1; k <= atomCount; ++k)
+        if (screenX[k] - kPickHalf < x && x < screenX[k] + kPickHalf && screenY[k] - kPickHalf < y &&
+            y < screenY[k] + kPickHalf)
+            return k;
+    return 0;
+}
+
+void MoleculeModel::resetSelection() {
+    selCount = 0;
+    for (int i = 1; i <= 4; ++i) selAtoms[i] = 0;
+}
+
+MoleculeModel::Pick MoleculeModel::pick(int k) {
+    if (k < 1 || k > atomCount) {
+        resetSelection();
+        return Pick::Missed;
+    }
+    selCount = static_cast<int16_t>(selCount + 1);
+    selAtoms[std::min<int>(selCount, 5)] = k;
+    if (selCount >= 5) {
+        resetSelection();
+        return Pick::Restart;
+    }
+    if (selCount == 2 && selAtoms[2] == selAtoms[1]) selCount = 1;
+    if (selCount == 3 && selAtoms[3] == selAtoms[2]) selCount = 2;
+    if (selCount == 3 && selAtoms[3] == selAtoms[1]) selCount = 2;
+    return Pick::Marked;
+}
+
+QString MoleculeModel::result() const {
+    const int a = int(selAtoms[1]), b = int(selAtoms[2]), c = int(selAtoms[3]), d = int(selAtoms[4]);
+    switch (selCount) {
+    case 2: return bondLengthText(a, b);
+    case 3: return angleText(a, b, c);
+    case 4: return torsionText(a, b, c, d);
+    default: return QString();
+    }
+}
+
+namespace {
+struct V { float x, y, z; };
+V operator-(V p, V q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
+float dot(V u, V v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
+float len(V u) { return std::sqrt(dot(u, u)); }
+V cross(V u, V v) { return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x}; }
+// The angle of a cosine as the measurements give it: arctan(x / sqrt(1 - x^2)) with the
+// old constants for pi/2 and pi; the ends are handled by the callers.
+double arcsine(float x) { return std::atan(double(x) / std::sqrt(1.0 - double(x) * double(x))); }
+} // namespace
+
+static V atomPoint(const MoleculeModel& m, int i) {
+    i = std::clamp(i, 0, kMaxAtoms);
+    return {m.atomX[i], m.atomY[i], m.atomZ[i]};
+}
+
+float MoleculeModel::distance(int a, int b) const { return len(atomPoint(*this, a) - atomPoint(*this, b)); }
+
+float MoleculeModel::angle(int a, int b, int c) const {
+    const V u = atomPoint(*this, a) - atomPoint(*this, b);
+    const V v = atomPoint(*this, b) - atomPoint(*this, c);
+    const float lengths = len(u) * len(v);
+    if (lengths == 0.0f) return 0;
+    const float x = dot(u, v) / lengths;
+    if (x >= 1.0f) return 180;
+    if (x <= -1.0f) return 0;
+    return static_cast<float>((arcsine(x) + 1.5708) * 180 / 3.1416);
+}
+
+float MoleculeModel::torsion(int a, int b, int c, int d) const {
+    const V A = atomPoint(*this, a), B = atomPoint(*this, b), C = atomPoint(*this, c), D = atomPoint(*this, d);
+    const V nABC = cross(A - B, B - C), nBCD = cross(B - C, C - D);
+    const float lengths = len(nABC) * len(nBCD);
+    if (lengths == 0.0f) return 0;
+    const float x = dot(nABC, nBCD) / lengths;
+    if (x >= 1.0f) return 0;
+    if (x <= -1.0f) return 180;
+    return static_cast<float>((1.5708 - arcsine(x)) * 180 / 3.1416);
+}
+
+QString MoleculeModel::bondLengthText(int a, int b) const {
+    QString kind;
+    for (int i = 1; i <= bondCount; ++i) {
+        if (!((bonds[i][1] == a && bonds[i][2] == b) || (bonds[i][1] == b && bonds[i][2] == a))) continue;
+        switch (bonds[i][0]) {
+        case 0: kind = QStringLiteral(" "); break;
+        case 1: kind = QStringLiteral(" bond "); break;
+        case 2: kind = QStringLiteral(" double bond"); break;
+        case 3: kind = QStringLiteral(" triple bond"); break;
+        default: break;
+        }
+    }
+    return atomLabel[a] + QStringLiteral("-") + atomLabel[b] + kind + QStringLiteral(" distance = ") +
+           cut(numText(distance(a, b)), 6) + QStringLiteral(" Ang.");
+}
+
+QString MoleculeModel::angleText(int a, int b, int c) const {
+    return atomLabel[a] + QStringLiteral("-") + atomLabel[b] + QStringLiteral("-") + atomLabel[c] +
+           QStringLiteral(" angle = ") + cut(numText(angle(a, b, c)), 6) + QStringLiteral(" degrees");
+}
+
+QString MoleculeModel::torsionText(int a, int b, int c, int d) const {
+    return QStringLiteral("Torsion angle = ") + numText(std::floor(torsion(a, b, c, d))) + QStringLiteral(" degrees");
+}
+
+} // namespace zv::viewer

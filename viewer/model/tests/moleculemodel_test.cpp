@@ -1,0 +1,424 @@
+// The viewer's model against hand calculations: centring, projection, the drag, the
+// reader with its refusals, the depth order, picking and the three measurement texts.
+#include "core/fieldfile.h"
+#include "viewer/model/moleculemodel.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace zv::viewer;
+
+namespace {
+// A model holding the given atoms (labels "C") and no bonds.
+MoleculeModel withAtoms(std::initializer_list<std::array<float, 3>> atoms) {
+    MoleculeModel m;
+    int k = 0;
+    for (const auto& a : atoms) {
+        ++k;
+        m.atomX[k] = a[0];
+        m.atomY[k] = a[1];
+        m.atomZ[k] = a[2];
+        m.atomLabel[k] = QStringLiteral("C");
+    }
+    m.atomCount = static_cast<int16_t>(k);
+    return m;
+}
+
+// The start-up of the drawing window: built-in molecule, centred, projected flat.
+MoleculeModel startUp() {
+    MoleculeModel m;
+    m.loadDefaultMolecule();
+    m.centreMolecule();
+    m.dragTo(0, 0);
+    m.rotateAndProject(40, 50);
+    m.commitRotation();
+    return m;
+}
+
+// One atom record: columns 1-7, x in 8-14, y in 17-23, z in 26-32, the label from 33.
+QByteArray rec(const char* first, const char* x, const char* y, const char* z, const char* label) {
+    auto col = [](const char* t) { return QByteArray(t).rightJustified(7, ' '); };
+    return QByteArray(first).leftJustified(7, ' ') + col(x) + "  " + col(y) + "  " + col(z) + label + "\n";
+}
+
+QString errorOf(const QByteArray& bytes, const QString& name = QStringLiteral("bad.txt")) {
+    try {
+        readStructure(bytes, name);
+    } catch (const zv::DataError& e) {
+        return e.text;
+    }
+    return QString();
+}
+} // namespace
+
+TEST(MoleculeModel, CentringMakesTheBoxSymmetric) {
+    MoleculeModel m = withAtoms({{1, 2, 3}, {5, -4, 3.5f}, {2, 0, 10}});
+    m.centreMolecule();
+    // Box x 1..5, y -4..2, z 3..10: span 7 (z), centre (3, -1, 6.5).
+    EXPECT_DOUBLE_EQ(m.molSpan, 7);
+    EXPECT_FLOAT_EQ(m.atomX[1], -2);
+    EXPECT_FLOAT_EQ(m.atomX[2], 2);
+    EXPECT_FLOAT_EQ(m.atomY[1], 3);
+    EXPECT_FLOAT_EQ(m.atomY[2], -3);
+    EXPECT_FLOAT_EQ(m.atomZ[1], -3.5f);
+    EXPECT_FLOAT_EQ(m.atomZ[3], 3.5f);
+
+    MoleculeModel one = withAtoms({{4, -2, 7}});
+    one.centreMolecule();
+    EXPECT_EQ(one.molSpan, 0);
+    EXPECT_EQ(one.atomX[1], 0);
+    EXPECT_EQ(one.atomY[1], 0);
+    EXPECT_EQ(one.atomZ[1], 0);
+}
+
+TEST(MoleculeModel, ProjectionFollowsTheFormula) {
+    struct Case { float x, y, z; double span; int scal, threed; float sx, sy; };
+    // s = scal/100 * (threed + span) * 96.5; screen = coordinate * s / (z + threed + span).
+    const Case cases[] = {
+        {1, 0, 0, 0, 100, 1, 96.5f, 0},
+        {1, 0, 0, 10, 100, 77, 96.5f, 0},
+        {1, 0, 0, 6, 40, 50, 38.6f, 0},
+        {1, 0, 2, 6, 40, 50, float(38.6 * 56 / 58), 0},
+        {0, -2, 0, 6, 40, 50, 0, -77.2f},
+        {3, 4, 1, 6, 0, 50, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MoleculeModel m = withAtoms({{c.x, c.y, c.z}});
+        m.molSpan = c.span;
+        m.rotateAndProject(c.scal, c.threed);
+        EXPECT_NEAR(m.screenX[1], c.sx, 1e-4) << c.scal << " " << c.threed;
+        EXPECT_NEAR(m.screenY[1], c.sy, 1e-4);
+        EXPECT_FLOAT_EQ(m.viewDistance, float(c.threed + c.span));
+    }
+}
+
+TEST(MoleculeModel, RotationTurnsAboutXThenY) {
+    MoleculeModel m = withAtoms({{0, 1, 0}, {1, 0, 0}});
+    m.molSpan = 2;
+    m.angleA = M_PI / 2;
+    m.angleB = float(M_PI / 2);
+    m.rotateAndProject(40, 50);
+    // (0,1,0) about x by 90: (0,0,1); about y by 90: x = -z1 = -1, z = 0.
+    EXPECT_NEAR(m.turnedX[1], -1, 1e-6);
+    EXPECT_NEAR(m.turnedY[1], 0, 1e-6);
+    EXPECT_NEAR(m.turnedZ[1], 0, 1e-6);
+    // (1,0,0): unchanged by x; about y: x = cos 90 = 0, z = sin 90 = 1.
+    EXPECT_NEAR(m.turnedX[2], 0, 1e-6);
+    EXPECT_NEAR(m.turnedZ[2], 1, 1e-6);
+}
+
+TEST(MoleculeModel, DragAnglesFollowThePointerPosition) {
+    MoleculeModel m = withAtoms({{1, 0, 0}, {0, 1, 0}});
+    m.centreMolecule();
+    m.angleA = 3;
+    m.angleB = -2;
+    m.dragTo(150, 30);
+    EXPECT_NEAR(m.angleA, 5, 1e-6);
+    EXPECT_FLOAT_EQ(m.angleB, 1);
+    m.setSensitivity(100);
+    EXPECT_FLOAT_EQ(m.radPerPixel, 100.0f / 1500.0f);
+    m.setSensitivity(1);
+    m.dragTo(1e6, -1e6);  // far outside the window: large but finite angles
+    m.rotateAndProject(100, 1);
+    EXPECT_TRUE(std::isfinite(m.screenX[1]) && std::isfinite(m.screenY[2]));
+
+    // A release makes the turned coordinates the base: the same drag turns on from there.
+    MoleculeModel t = withAtoms({{1, 0, 0}});
+    t.molSpan = 2;
+    t.angleA = M_PI / 2;
+    t.angleB = 0;
+    t.rotateAndProject(40, 50);
+    t.commitRotation();
+    EXPECT_NEAR(t.atomZ[1], 1, 1e-6);
+    t.rotateAndProject(40, 50);
+    t.commitRotation();
+    EXPECT_NEAR(t.atomX[1], -1, 1e-6);
+}
+
+TEST(StructureFile, BuiltInMoleculeReadsBackThroughTheReader) {
+    Structure s = defaultMolecule();
+    s.name = QStringLiteral("p-dichlorobenzene");
+    const QByteArray text = writeStructure(s);
+    const Structure r = readStructure(text, QStringLiteral("pdcb.txt"));
+    EXPECT_EQ(r.name, s.name);
+    ASSERT_EQ(r.atomCount, 12);
+    ASSERT_EQ(r.bondCount, 12);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(r.label[k], s.label[k]) << k;
+        EXPECT_FLOAT_EQ(r.x[k], s.x[k]) << k;
+        EXPECT_FLOAT_EQ(r.y[k], s.y[k]) << k;
+        EXPECT_EQ(r.z[k], 0);
+    }
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(r.bonds[b], s.bonds[b]) << b;
+    EXPECT_EQ(r.bonds[1][0], 2);
+    EXPECT_EQ(r.bonds[2][0], 1);
+    EXPECT_EQ(r.bonds[8][1], 8);
+    EXPECT_EQ(r.bonds[8][2], 2);
+    // The written columns: labels at 33-34, from atom 10 at 34-35; the name from column 18.
+    const QList<QByteArray> lines = text.split('\n');
+    EXPECT_EQ(lines[0].mid(17, 17), "p-dichlorobenzene");
+    EXPECT_EQ(lines[8].trimmed().mid(32), "Cl");
+    EXPECT_EQ(lines[11].trimmed().mid(32), " Cl");
+    EXPECT_EQ(MoleculeModel::scalForAtoms(12), 54);
+    EXPECT_EQ(MoleculeModel::scalForAtoms(1), 60);
+    EXPECT_EQ(MoleculeModel::scalForAtoms(105), 8);
+}
+
+TEST(StructureFile, ColumnsAndQuirks) {
+    // Columns 1-7 anything, x 8-14, y 17-23, z 26-32, label 33-34 (34-35 from atom 10).
+    QByteArray f = "3                A name longer than twenty-two chars\n"
+                   "   " + rec("a", " 1.5000", "-2.0000", " 0.2500", "C") +  // leading blanks dropped
+                   rec("b", "0", "0", "0", "") + rec("c", "   -1.0", "   1e2 ", "3", "Na") +
+                   "4\n"
+                   "1    1      2         2\n"
+                   "2    2      3         7\n"
+                   "3    3      1         0\n"
+                   "4    1      3   \n"
+                   "trailing records are ignored\n";
+    const Structure s = readStructure(f, QStringLiteral("q.txt"));
+    EXPECT_EQ(s.name, QStringLiteral("A name longer than twe"));
+    EXPECT_EQ(s.atomCount, 3);
+    EXPECT_FLOAT_EQ(s.x[1], 1.5f);
+    EXPECT_FLOAT_EQ(s.y[1], -2.0f);
+    EXPECT_FLOAT_EQ(s.z[1], 0.25f);
+    EXPECT_EQ(s.label[1], QStringLiteral("C"));
+    EXPECT_EQ(s.label[2], QString());  // past the record's end: empty
+    EXPECT_FLOAT_EQ(s.x[3], -1);
+    EXPECT_FLOAT_EQ(s.y[3], 100);
+    EXPECT_EQ(s.label[3], QStringLiteral("Na"));
+    EXPECT_EQ(s.bonds[1], (std::array<int16_t, 3>{2, 1, 2}));
+    EXPECT_EQ(s.bonds[2][0], 1);  // above 3: single
+    EXPECT_EQ(s.bonds[3][0], 0);  // 0 stays until drawn
+    EXPECT_EQ(s.bonds[4][0], 0);  // a missing order reads as 0
+
+    // Every label in columns 33-34: atoms from 10 on keep only the second character.
+    QByteArray many = "11\n";
+    for (int k = 1; k <= 11; ++k) many += rec("x", "0", "0", "0", k == 11 ? "C" : "Cl");
+    many += "0\n";
+    const Structure t = readStructure(many, QStringLiteral("m.txt"));
+    EXPECT_EQ(t.label[9], QStringLiteral("Cl"));
+    EXPECT_EQ(t.label[10], QStringLiteral("l"));
+    EXPECT_EQ(t.label[11], QString());
+
+    // A comma splits a record and shifts every later one.
+    const Structure c = readStructure("1  ,x\n1\n2    1      1         1\n", QStringLiteral("c.txt"));
+    EXPECT_EQ(c.atomCount, 1);
+    EXPECT_EQ(c.label[1], QString());
+    EXPECT_EQ(c.bondCount, 1);
+    EXPECT_EQ(c.bonds[1], (std::array<int16_t, 3>{1, 1, 1}));
+}
+
+TEST(StructureFile, BadInputIsRefusedWithAMessage) {
+    const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
+    QByteArray tooMany = "0\n0\n";
+    for (int i = 0; i < 399; ++i) tooMany += "x\n";
+    QByteArray manyAtoms = "106\n";
+    for (int i = 0; i < 106; ++i) manyAtoms += atom;
+    manyAtoms += "0\n";
+    QByteArray manyBonds = "2\n" + atom + atom + "201\n";
+    for (int i = 0; i < 201; ++i) manyBonds += "1    1      2         1\n";
+    struct Case { const char* what; QByteArray bytes; };
+    const Case cases[] = {
+        {"empty", ""},
+        {"blank lines only", "\n \n\r\n"},
+        {"binary", QByteArray("\x00\x01\x02\xff\xfe\x89PNG\r\n\x1a\n", 12)},
+        {"count is text", "twelve atoms\n"},
+        {"other format", "HEADER    PROTEIN\nATOM      1  N   ALA A   1\n"},
+        {"negative atom count", "-1\n0\n"},
+        {"too many atoms", manyAtoms},
+        {"too many bonds", manyBonds},
+        {"bond count is text", "1\n" + atom + "none\n"},
+        {"negative bond count", "1\n" + atom + "-2\n"},
+        {"bond to atom 0", "2\n" + atom + atom + "1\n1    0      2         1\n"},
+        {"bond above the count", "2\n" + atom + atom + "1\n1    1      3         1\n"},
+        {"negative order", "2\n" + atom + atom + "1\n1    1      2        -1\n"},
+        {"order beyond 16 bits", "2\n" + atom + atom + "1\n1    1      2     99999\n"},
+        {"coordinate too far", "1\n" + rec("1", "0", "0", "-1000.1", "C") + "0\n"},
+        {"coordinate infinite", "1\n" + rec("1", "1e999", "0", "0", "C") + "0\n"},
+        {"truncated atoms", "3\n" + atom},
+        {"truncated bonds", "2\n" + atom + atom + "2\n1    1      2         1\n"},
+        {"missing bond count", "1\n" + atom},
+        {"unterminated quote", "1\n\"1      0.0 0.0 0.0C\n0\n"},
+        {"more than 400 records", tooMany},
+    };
+    for (const Case& c : cases) {
+        const QString e = errorOf(c.bytes, QStringLiteral("sample.txt"));
+        EXPECT_TRUE(e.startsWith(QLatin1String("error"))) << c.what << ": " << e.toStdString();
+        EXPECT_TRUE(e.contains(QLatin1String("sample.txt"))) << c.what;
+    }
+    // 400 records are still allowed, and 105 atoms with 200 bonds.
+    QByteArray four = "0\n0\n";
+    for (int i = 0; i < 398; ++i) four += "x\n";
+    EXPECT_TRUE(errorOf(four).isEmpty());
+    QByteArray full = "105\n";
+    for (int i = 0; i < 105; ++i) full += atom;
+    full += "200\n";
+    for (int i = 0; i < 200; ++i) full += "1    1      2         1\n";
+    EXPECT_TRUE(errorOf(full).isEmpty());
+}
+
+TEST(StructureFile, LargeOrMissingFilesAreNotRead) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\n0\n");
+    f.write(QByteArray(kMaxFileBytes, ' '));
+    f.close();
+    for (const QString& path : {big, dir.filePath(QStringLiteral("none.txt")), QString(), dir.path()}) {
+        try {
+            readStructureFile(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const zv::DataError& e) {
+            EXPECT_TRUE(e.text.startsWith(QLatin1String("error"))) << e.text.toStdString();
+        }
+    }
+}
+
+TEST(Drawing, DepthOrderAndBondWidths) {
+    // All at z = 0: atom order. Depths between 0 and 0.5: last to first.
+    MoleculeModel flat = withAtoms({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    std::vector<int> order;
+    for (const SpriteStep& s : flat.spriteOrder()) order.push_back(s.atom);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    MoleculeModel shallow = withAtoms({{0, 0, 0.1f}, {1, 0, 0.2f}, {2, 0, 0.3f}});
+    order.clear();
+    for (const SpriteStep& s : shallow.spriteOrder()) order.push_back(s.atom);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+    // Far (large z) first, whole angstroms apart.
+    MoleculeModel deep = withAtoms({{0, 0, -3}, {0, 0, 5}, {0, 0, 1}});
+    order.clear();
+    for (const SpriteStep& s : deep.spriteOrder()) order.push_back(s.atom);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+    // No depth passes the threshold: every atom is still drawn once.
+    MoleculeModel lost = withAtoms({{0, 0, -30000}, {0, 0, -20000}});
+    order.clear();
+    for (const SpriteStep& s : lost.spriteOrder()) order.push_back(s.atom);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+
+    // Bonds follow the first of their atoms; order 0 becomes single.
+    MoleculeModel m = withAtoms({{0, 0, 5}, {1, 0, 0}, {2, 0, 0}});
+    m.bondCount = 2;
+    m.bonds[1] = {0, 1, 2};
+    m.bonds[2] = {3, 3, 2};
+    m.screenX[1] = 1e9f;  // clamped before the 16-bit conversion
+    m.screenY[1] = -1e9f;
+    const auto steps = m.spriteOrder();
+    EXPECT_EQ(steps[0].atom, 1);
+    EXPECT_EQ(steps[0].bonds, (std::vector<int>{1}));
+    EXPECT_EQ(steps[0].left, 32767);
+    EXPECT_EQ(steps[0].top, -32768);
+    EXPECT_EQ(steps[1].bonds, (std::vector<int>{2}));
+    EXPECT_TRUE(steps[2].bonds.empty());
+    EXPECT_EQ(m.bonds[1][0], 1);
+    EXPECT_EQ(MoleculeModel::orderWidth(1), 1);
+    EXPECT_EQ(MoleculeModel::orderWidth(2), 2);
+    EXPECT_EQ(MoleculeModel::orderWidth(3), 4);
+    EXPECT_EQ(MoleculeModel::spriteBondWidth(1), 2);
+    EXPECT_EQ(MoleculeModel::spriteBondWidth(3), 5);
+
+    struct K { const char* label; SpriteKind kind; };
+    for (const K& k : {K{"H", SpriteKind::H}, K{"C", SpriteKind::C}, K{"Na", SpriteKind::C}, K{"O", SpriteKind::O},
+                       K{"N", SpriteKind::N}, K{"Cl", SpriteKind::Cl}, K{"F", SpriteKind::F}, K{"S", SpriteKind::S},
+                       K{"Br", SpriteKind::Other}, K{"C ", SpriteKind::Other}, K{"", SpriteKind::Other},
+                       K{"P", SpriteKind::Other}, K{"I", SpriteKind::Other}})
+        EXPECT_EQ(spriteKind(QString::fromLatin1(k.label)), k.kind) << k.label;
+}
+
+TEST(Picking, FirstAtomWithinFivePixelsBothWays) {
+    MoleculeModel m = withAtoms({{0, 0, 0}, {0, 0, 0}});
+    m.screenX[1] = 10;
+    m.screenY[1] = 0;
+    m.screenX[2] = 12;
+    m.screenY[2] = 0;
+    EXPECT_EQ(m.atomAt(193 + 12, 193), 1);  // 2 pixels inside atom 1's box: the first wins
+    EXPECT_EQ(m.atomAt(193 + 15, 193), 2);  // exactly 5 from atom 1: outside it
+    EXPECT_EQ(m.atomAt(193 + 17, 193), 0);
+    EXPECT_EQ(m.atomAt(193 + 12, 193 + 5), 0);
+    // The size bar at 0: every atom at the centre, a click there picks atom 1.
+    MoleculeModel z = startUp();
+    z.rotateAndProject(0, 50);
+    EXPECT_EQ(z.atomAt(193, 193), 1);
+}
+
+TEST(Picking, SelectionRules) {
+    MoleculeModel m = startUp();
+    using P = MoleculeModel::Pick;
+    EXPECT_EQ(m.pick(3), P::Marked);
+    EXPECT_EQ(m.pick(3), P::Marked);  // the same atom twice: one pick
+    EXPECT_EQ(m.selCount, 1);
+    EXPECT_EQ(m.result(), QString());
+    m.pick(4);
+    m.pick(3);  // A, B, A: the distance again
+    EXPECT_EQ(m.selCount, 2);
+    EXPECT_TRUE(m.result().contains(QLatin1String("distance")));
+    m.pick(5);
+    m.pick(6);
+    EXPECT_EQ(m.selCount, 4);
+    EXPECT_EQ(m.pick(7), P::Restart);  // the fifth pick starts afresh
+    EXPECT_EQ(m.selCount, 0);
+    m.pick(1);
+    EXPECT_EQ(m.pick(0), P::Missed);
+    EXPECT_EQ(m.selCount, 0);
+    // A fourth pick equal to the third gives a torsion of 0.
+    m.pick(1);
+    m.pick(2);
+    m.pick(3);
+    m.pick(3);
+    EXPECT_EQ(m.result(), QStringLiteral("Torsion angle =  0 degrees"));
+}
+
+TEST(Measurement, BuiltInMoleculeTexts) {
+    const MoleculeModel m = startUp();
+    EXPECT_EQ(m.bondLengthText(1, 2), QStringLiteral("C-C double bond distance =  1.401 Ang."));
+    EXPECT_EQ(m.bondLengthText(2, 8), QStringLiteral("C-Cl bond  distance =  1.735 Ang."));
+    EXPECT_EQ(m.angleText(2, 1, 6), QStringLiteral("C-C-C angle =  120.2 degrees"));
+    // Hand values from the table's coordinates.
+    const double d12 = std::hypot(2.3493 - 1.229, 3.6912 - 2.8496);
+    EXPECT_NEAR(m.distance(1, 2), d12, 1e-4);
+    EXPECT_NEAR(m.distance(2, 8), 1.7358617, 1e-4);
+    EXPECT_NEAR(m.angle(2, 1, 6), 120.2309, 1e-3);
+    // A planar molecule: every torsion is 0 or 180.
+    for (auto t : {std::array<int, 4>{1, 2, 3, 4}, {7, 1, 2, 8}, {8, 2, 3, 9}, {2, 1, 6, 5}}) {
+        const float v = m.torsion(t[0], t[1], t[2], t[3]);
+        EXPECT_TRUE(v == 0 || v == 180) << v;
+    }
+    // A bond of order 0 has a single blank; two atoms not bonded have none.
+    MoleculeModel z = withAtoms({{0, 0, 0}, {0, 0, 2}});
+    z.bondCount = 1;
+    z.bonds[1] = {0, 2, 1};
+    EXPECT_EQ(z.bondLengthText(1, 2), QStringLiteral("C-C  distance =  2 Ang."));
+    z.bondCount = 0;
+    EXPECT_EQ(z.bondLengthText(1, 2), QStringLiteral("C-C distance =  2 Ang."));
+    z.bonds[1] = {3, 1, 2};
+    z.bondCount = 1;
+    EXPECT_EQ(z.bondLengthText(2, 1), QStringLiteral("C-C triple bond distance =  2 Ang."));
+}
+
+TEST(Measurement, AnglesAndTorsionsFromTheFormulas) {
+    // Angle at B: (arctan(x / sqrt(1 - x^2)) + 1.5708) * 180 / 3.1416, x = cos of (A-B, B-C).
+    auto angleFormula = [](double x) { return (std::atan(x / std::sqrt(1 - x * x)) + 1.5708) * 180 / 3.1416; };
+    MoleculeModel line = withAtoms({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}});
+    EXPECT_EQ(line.angle(1, 2, 3), 180);
+    EXPECT_EQ(line.angleText(1, 2, 3), QStringLiteral("C-C-C angle =  180 degrees"));
+    EXPECT_EQ(line.angle(1, 2, 1), 0);  // back along the same bond
+    EXPECT_EQ(line.angle(2, 5, 3), 0);  // a zero-length side
+    EXPECT_NEAR(line.angle(1, 2, 4), angleFormula(0), 1e-4);  // right angle: 90.0000 with the old constants
+    MoleculeModel w = withAtoms({{0.7572f, 0.5859f, 0}, {0, 0, 0}, {-0.7572f, 0.5859f, 0}});
+    const double x = (-0.7572 * 0.7572 + 0.5859 * 0.5859) / (0.7572 * 0.7572 + 0.5859 * 0.5859);
+    EXPECT_NEAR(w.angle(1, 2, 3), angleFormula(-x), 1e-3);  // water's 104.5
+
+    // Torsion: (1.5708 - arctan(x / sqrt(1 - x^2))) * 180 / 3.1416 between the plane normals.
+    MoleculeModel t = withAtoms({{1, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0.5f, 0.8660254f, 1}, {-1, 0, 1},
+                                 {1, 0, 1}});
+    EXPECT_EQ(t.torsionText(1, 2, 3, 4), QStringLiteral("Torsion angle =  90 degrees"));
+    const double t60 = (1.5708 - std::atan(0.5 / std::sqrt(0.75))) * 180 / 3.1416;
+    EXPECT_NEAR(t.torsion(1, 2, 3, 5), t60, 1e-3);
+    ASSERT_EQ(std::floor(t60), 60);
+    EXPECT_EQ(t.torsionText(1, 2, 3, 5), QStringLiteral("Torsion angle =  60 degrees"));
+    EXPECT_EQ(t.torsion(1, 2, 3, 6), 180);
+    EXPECT_EQ(t.torsion(1, 2, 3, 7), 0);
+    EXPECT_EQ(t.torsion(1, 2, 2, 4), 0);  // a zero normal
+}

@@ -10,8 +10,13 @@ set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCo
     <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
     <vector> <string> <map> <memory> <functional> <algorithm> <cmath>)
 set(ZV_TEST_PCH_HEADERS <gtest/gtest.h> <QtTest/QTest> <QtCore/QTemporaryDir> <QtGui/QAction>)
+# The core and the models see no widget, so they share a header of their own without one.
+set(ZV_CORE_PCH_HEADERS ${ZV_PCH_HEADERS})
+list(FILTER ZV_CORE_PCH_HEADERS EXCLUDE REGEX "QtWidgets")
+set(ZV_CORE_TEST_PCH_HEADERS <gtest/gtest.h> <QtCore/QTemporaryDir>)
 
-# The libraries share the platform library's header (their compile flags are the same).
+# The window libraries share the platform library's header, the model libraries the core's
+# (each group's compile flags are the same).
 function(zv_precompile_dir dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
@@ -23,12 +28,21 @@ function(zv_precompile_dir dir)
     if(NOT libs)
       set(libs "")
     endif()
-    if(t STREQUAL "zvplatform")
+    get_target_property(srcdir ${t} SOURCE_DIR)
+    if(t STREQUAL "zvcore")
+      target_precompile_headers(${t} PRIVATE ${ZV_CORE_PCH_HEADERS})
+    elseif(t STREQUAL "zvplatform")
       target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS})
     elseif(t STREQUAL "zvtesting")
       target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS} ${ZV_TEST_PCH_HEADERS})
+    elseif(t STREQUAL "zvtestcore")
+      target_precompile_headers(${t} PRIVATE ${ZV_CORE_PCH_HEADERS} ${ZV_CORE_TEST_PCH_HEADERS})
     elseif(type STREQUAL "EXECUTABLE" AND "zvtesting" IN_LIST libs)
       target_precompile_headers(${t} REUSE_FROM zvtesting)
+    elseif(type STREQUAL "EXECUTABLE" AND "zvtestcore" IN_LIST libs)
+      target_precompile_headers(${t} REUSE_FROM zvtestcore)
+    elseif(type STREQUAL "STATIC_LIBRARY" AND count GREATER 1 AND srcdir MATCHES "/model$")
+      target_precompile_headers(${t} REUSE_FROM zvcore)
     elseif(type STREQUAL "STATIC_LIBRARY" AND count GREATER 1)
       target_precompile_headers(${t} REUSE_FROM zvplatform)
     endif()

@@ -2,7 +2,6 @@
 #include "matter/gases/gases.h"
 #include "matter/gases/gaslaw.h"
 #include "matter/gases/henrys.h"
-#include "matter/gases/kelvin.h"
 
 namespace zv::matter {
 // Registers this group's windows by name; the menus show them by name. The gas-laws
@@ -12,6 +11,5 @@ void registerGasWindows() {
     henrys::registerForm(QStringLiteral("henrys"));
     gases::registerForm(QStringLiteral("gases"));
     Density::registerForm(QStringLiteral("Density"));
-    kelvin::registerForm(QStringLiteral("kelvin"));
 }
 } // namespace zv::matter

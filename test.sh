@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test headless through CTest.
 set -euo pipefail
+. "$(dirname "$0")/scripts/args.sh"
+check_args "usage: ./test.sh" 0 -- "$@"
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen

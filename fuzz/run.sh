@@ -14,6 +14,9 @@
 # `<build>/<harness> <that file>` replays. ZV_FUZZ_BUILD names the build folder (default
 # build-fuzz), JOBS the harnesses run side by side (default: the cores).
 set -euo pipefail
+usage="usage: fuzz/run.sh [seconds] | fuzz/run.sh --fixed"
+. "$(dirname "$0")/../scripts/args.sh"
+check_args "$usage" 1 --fixed -- "$@"
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
@@ -22,7 +25,7 @@ seconds=60
 case "${1:-}" in
   --fixed) fixed=true ;;
   "") ;;
-  *[!0-9]*) echo "usage: fuzz/run.sh [seconds] | fuzz/run.sh --fixed" >&2; exit 2 ;;
+  *[!0-9]*) echo "$usage" >&2; exit 2 ;;
   *) seconds=$1 ;;
 esac
 

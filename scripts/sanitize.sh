@@ -8,6 +8,8 @@
 # takes a quarter of what -O1 needed, while the tests still run in well under a minute.
 #   scripts/sanitize.sh [build folder, default build-sanitize]
 set -euo pipefail
+. "$(dirname "$0")/args.sh"
+check_args "usage: scripts/sanitize.sh [build folder, default build-sanitize]" 1 -- "$@"
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 need_packages "${SANITIZER_PACKAGES[@]}"

@@ -2,6 +2,8 @@
 # Installs the Debian packages the build, the programs and the tests need,
 # then configures and builds everything in build/. Only missing packages are installed.
 set -euo pipefail
+. "$(dirname "$0")/args.sh"
+check_args "usage: scripts/setup.sh" 0 -- "$@"
 cd "$(dirname "$0")/.."
 
 PACKAGES=(

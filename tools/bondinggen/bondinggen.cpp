@@ -23,6 +23,7 @@
 // picture has the size its window gives it.
 
 #include "core/fieldfile.h"
+#include "tools/common/toolargs.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,11 +339,8 @@ bool savePicture(const QString& folder, const QString& name, const QImage& img, 
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_bondinggen DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_bondinggen DATA_FOLDER\n");
-        return 2;
-    }
     const QString data = QString::fromLocal8Bit(argv[1]);
     const QString dtxt = data + "/dtxt", pics = data + "/ZVpicts/bonding";
     QDir().mkpath(dtxt);

@@ -13,6 +13,7 @@
 
 #include "tools/clipgen/aviwriter.h"
 #include "tools/clipgen/clipgeometry.h"
+#include "tools/common/toolargs.h"
 
 #include <QDir>
 #include <QFont>
@@ -703,19 +704,15 @@ void drawRadioProducts(QPainter& p, int f) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const zvtools::ToolArgs args =
+        zvtools::checkArgs(argc, argv, "usage: zv_clipgen [--png folder] output-folder", 1, 1, {{"--png", true}});
     QGuiApplication app(argc, argv);
     av_log_set_level(AV_LOG_ERROR);  // the converter's notes on full-range JPEG colour are expected
-    QStringList args = app.arguments().mid(1);
-    if (args.size() >= 2 && args[0] == QLatin1String("--png")) {
-        g_pngDir = args[1];
+    if (args.has("--png")) {
+        g_pngDir = QString::fromLocal8Bit(args.value("--png"));
         QDir().mkpath(g_pngDir);
-        args = args.mid(2);
     }
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: zv_clipgen [--png folder] output-folder\n");
-        return 2;
-    }
-    const QString dir = args[0];
+    const QString dir = QString::fromLocal8Bit(args.operands[0]);
     QDir().mkpath(dir);
     bool ok = true;
     ok &= writeClip(dir, "piston.avi", kPistonWidth, kPistonHeight, kPistonFrames, 15, drawPiston);

@@ -16,6 +16,7 @@ Sources: CRC Handbook of Chemistry and Physics, "Physical Constants of Inorganic
 Compounds" and "Physical Constants of Organic Compounds"; N. N. Greenwood and
 A. Earnshaw, Chemistry of the Elements, 2nd ed.
 """
+import argparse
 import re
 import sys
 from fractions import Fraction
@@ -202,7 +203,10 @@ def read_list(path):
 
 
 def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "drills" / "oxidationmodel.cpp"
+    ap = argparse.ArgumentParser(description="Checks the oxidation-number drill's list of real species.")
+    ap.add_argument("model", nargs="?", help="the drill's model source (default: drills/model/oxidationmodel.cpp)",
+                    default=Path(__file__).resolve().parents[2] / "drills" / "model" / "oxidationmodel.cpp")
+    path = ap.parse_args().model
     rows = read_list(path)
     bad = []
     if len(rows) != len(set(rows)):

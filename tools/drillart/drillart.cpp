@@ -12,6 +12,7 @@
 // frame and the element counts of both sides agree.
 
 #include "tools/clipgen/aviwriter.h"
+#include "tools/common/toolargs.h"
 #include "tools/drillart/reactionscene.h"
 #include "drills/model/ionicmodel.h"
 
@@ -228,19 +229,15 @@ bool writeReactionClip(const QString& path, int which, const QString& equation) 
 } // namespace
 
 int main(int argc, char** argv) {
+    const zvtools::ToolArgs args =
+        zvtools::checkArgs(argc, argv, "usage: zv_drillart [--png folder] data-folder", 1, 1, {{"--png", true}});
     QGuiApplication app(argc, argv);
     av_log_set_level(AV_LOG_ERROR);
-    QStringList args = app.arguments().mid(1);
-    if (args.size() >= 2 && args[0] == QLatin1String("--png")) {
-        g_pngDir = args[1];
+    if (args.has("--png")) {
+        g_pngDir = QString::fromLocal8Bit(args.value("--png"));
         QDir().mkpath(g_pngDir);
-        args = args.mid(2);
     }
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: zv_drillart [--png folder] data-folder\n");
-        return 2;
-    }
-    const QString dir = args[0];
+    const QString dir = QString::fromLocal8Bit(args.operands[0]);
 
     // Ionic compounds: the cation and anion parts with the subscripts that balance the
     // charges; a polyatomic ion taken more than once stands in parentheses.

@@ -30,6 +30,7 @@
 
 #include "tools/common/picturefile.h"
 #include "reactions/ecell/model/voltmeter.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -335,11 +336,8 @@ void cellDrawing() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_ecellpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_ecellpics DATA_FOLDER\n");
-        return 2;
-    }
     g_root = QString::fromLocal8Bit(argv[1]);
 
     for (const Couple& k : couples()) {

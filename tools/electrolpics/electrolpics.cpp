@@ -14,6 +14,7 @@
 
 #include "tools/common/picturefile.h"
 #include "reactions/electrolysis/model/electrolysismodel.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -207,11 +208,8 @@ void cell() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_electrolpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_electrolpics DATA_FOLDER\n");
-        return 2;
-    }
     g_root = QString::fromLocal8Bit(argv[1]);
     knifeSwitch(false);
     knifeSwitch(true);

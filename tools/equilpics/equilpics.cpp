@@ -8,6 +8,7 @@
 //   busy.bmp        the figure with a speech bubble shown while the solver works.
 // Each picture is read back and checked: the size it must have, and ink inside it.
 
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -270,11 +271,8 @@ void save(const QString& folder, const QString& name, const QImage& img) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_equilpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_equilpics DATA_FOLDER\n");
-        return 2;
-    }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts/equilib");
     QDir().mkpath(folder);
     const QString arrow = QStringLiteral("<=>");

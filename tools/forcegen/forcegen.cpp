@@ -12,6 +12,7 @@
 // All PNG data. Each picture is checked after it is written: its size, and a pixel that
 // shows what its name says.
 
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -130,11 +131,8 @@ void save(const QImage& img, const QString& dir, const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_forcegen DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_forcegen DATA_FOLDER\n");
-        return 2;
-    }
     const QString dir = QString::fromLocal8Bit(argv[1]) + "/ZVpicts/coulomb";
     QDir().mkpath(dir);
 

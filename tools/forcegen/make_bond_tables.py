@@ -34,6 +34,7 @@ The script reads every file back and checks it: 451 ascending pairs on the
 0.01 grid, the minimum at the grid point nearest re, the depth there within
 1E-4 hartree of D0, and the energy rising towards zero beyond it.
 """
+import argparse
 import math
 import os
 import sys
@@ -63,9 +64,9 @@ def morse(name, halogen, re_a, we, d0_ev):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: make_bond_tables.py DATA_FOLDER")
-    folder = os.path.join(sys.argv[1], "dtxt")
+    ap = argparse.ArgumentParser(description="Writes the bond-length energy tables into DATA_FOLDER/dtxt.")
+    ap.add_argument("data_folder", metavar="DATA_FOLDER")
+    folder = os.path.join(ap.parse_args().data_folder, "dtxt")
     os.makedirs(folder, exist_ok=True)
     for name, fname, halogen, re_a, we, wexe, d0, offset in MOLECULES:
         v, re, depth = morse(name, halogen, re_a, we, d0)

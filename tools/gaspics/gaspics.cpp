@@ -12,6 +12,7 @@
 // The equations are laid out with the metrics of the serif face the program maps
 // "Times New Roman" to, so that the SVG text sits where it was measured.
 
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -242,13 +243,11 @@ void writeSvg(const QString& path, const Equation& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const zvtools::ToolArgs args =
+        zvtools::checkArgs(argc, argv, "usage: zv_gaspics DATA_FOLDER [--preview folder]", 1, 1, {{"--preview", true}});
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_gaspics DATA_FOLDER\n");
-        return 2;
-    }
-    const QString data = QString::fromLocal8Bit(argv[1]);
+    const QString data = QString::fromLocal8Bit(args.operands[0]);
     QDir().mkpath(data + "/ZVpicts/gases");
     QDir().mkpath(data + "/sybwmf");
 
@@ -279,8 +278,8 @@ int main(int argc, char** argv) {
                               t(QStringLiteral(")"), false)}))})},
     };
     QString preview;
-    if (argc >= 4 && QString::fromLatin1(argv[2]) == QLatin1String("--preview")) {
-        preview = QString::fromLocal8Bit(argv[3]);
+    if (args.has("--preview")) {
+        preview = QString::fromLocal8Bit(args.value("--preview"));
         QDir().mkpath(preview);
     }
     for (const Equation& e : eqs) {

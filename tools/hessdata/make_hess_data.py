@@ -24,6 +24,7 @@ exactly in the window's single-precision sums.  The script checks its own output
 it reads both files back field by field and verifies that every target of the
 window, summed from its compounds' records, meets its dH within 0.01 kJ.
 """
+import argparse
 import os
 import sys
 
@@ -106,7 +107,9 @@ def fields(path):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "data"
+    ap = argparse.ArgumentParser(description="Writes the Hess's-law tables into DATA_FOLDER/dtxt.")
+    ap.add_argument("root", nargs="?", default="data", metavar="DATA_FOLDER", help="default: data")
+    root = ap.parse_args().root
     species = ELEMENTS + [c[0] for c in COMPOUNDS]
     assert len(species) <= 101 and len(COMPOUNDS) <= 101
     index = {s: i for i, s in enumerate(species)}

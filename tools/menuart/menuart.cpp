@@ -12,6 +12,7 @@
 // The program checks that every word lies inside its area and exits with
 // status 1 (after writing the pictures) when one does not.
 
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -1310,23 +1311,11 @@ QImage renderAbout()
 
 int main(int argc, char **argv)
 {
+    const zvtools::ToolArgs args =
+        zvtools::checkArgs(argc, argv, "usage: zv_menuart [--areas] OUTPUT_FOLDER", 1, 1, {{"--areas", false}});
     QGuiApplication app(argc, argv);
-    bool areasFlag = false;
-    QString outDir;
-    for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        if (a == "--areas")
-            areasFlag = true;
-        else if (a.startsWith('-')) {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-            return 2;
-        } else
-            outDir = a;
-    }
-    if (outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: zv_menuart [--areas] OUTPUT_FOLDER\n");
-        return 2;
-    }
+    const bool areasFlag = args.has("--areas");
+    const QString outDir = QString::fromLocal8Bit(args.operands[0]);
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(outDir));
         return 2;

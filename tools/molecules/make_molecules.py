@@ -41,9 +41,15 @@ e.g. E. L. Eliel and S. H. Wilen, Stereochemistry of Organic Compounds (1994).
 
     /usr/bin/python3 tools/molecules/make_molecules.py
 """
+import argparse
 import math
 import os
 import sys
+
+# The command line is checked before RDKit is loaded, so that --help answers without it.
+if __name__ == "__main__":
+    argparse.ArgumentParser(description="Writes the molecule viewer's sample structure files "
+                            "(no arguments; run with /usr/bin/python3).").parse_args()
 
 from rdkit import Chem
 from rdkit.Chem import AllChem, rdMolTransforms

@@ -32,6 +32,7 @@
 // which is checked from the pixels.
 
 #include "reactions/netionic/model/netionmodel.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -489,11 +490,8 @@ void save(const QString& folder, const QString& name, const QImage& img, const Q
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_netionpics <data folder>", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_netionpics <data folder>\n");
-        return 2;
-    }
     checkChemistry();
     if (g_failed) return 1;
     const QString pics = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts");

@@ -5,16 +5,14 @@
 //
 //   QT_QPA_PLATFORM=offscreen zv_orbgen data/orb
 #include "atomic/orbitals/model/hydrogenorbital.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_orbgen OUTPUT_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_orbgen OUTPUT_FOLDER\n");
-        return 2;
-    }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     int failed = 0;

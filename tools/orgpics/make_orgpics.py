@@ -23,9 +23,17 @@ Energy references:
 - Cyclohexane: chair 0, half-chair 45, twist-boat 23, boat 29 kJ/mol (Clayden et al. ch. 16;
   Squillacote et al., J. Am. Chem. Soc. 97 (1975) 3244 for the twist-boat).
 """
+import argparse
 import math
 import os
 import sys
+
+# The command line is checked before RDKit is loaded, so that --help answers without it.
+_ap = argparse.ArgumentParser(description="Draws the organic-chemistry windows' structure pictures "
+                              "(run with /usr/bin/python3).")
+_ap.add_argument("out", nargs="?", metavar="OUTPUT_FOLDER", help="default: data/ZVpicts",
+                 default=os.path.join(os.path.dirname(__file__), "..", "..", "data", "ZVpicts"))
+OUT = _ap.parse_args().out
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
@@ -34,7 +42,6 @@ from rdkit.Chem import AllChem, Draw, rdMolTransforms
 from rdkit.Chem.Draw import rdMolDraw2D
 from rdkit.Chem.rdMolDescriptors import CalcMolFormula
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data", "ZVpicts")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 written = []

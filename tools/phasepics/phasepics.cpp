@@ -2,6 +2,7 @@
 // speed distributions, the solute legends of the two solution experiments and the unit
 // picture "degrees Celsius" that completes axis titles. Rows of the legends are 32 pixels
 // apart, the spacing of the option buttons they stand beside.
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
@@ -129,11 +130,8 @@ QImage degreesCelsius() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_phasepics OUTPUT_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_phasepics OUTPUT_FOLDER\n");
-        return 2;
-    }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;

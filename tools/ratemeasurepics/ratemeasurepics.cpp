@@ -8,6 +8,7 @@
 // The picture is checked as a person would look at it: the right size, ink in it, and
 // the whole title inside the picture with a margin.
 
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -83,11 +84,8 @@ void concentrationTitle(const QString& root) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_ratemeasurepics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_ratemeasurepics DATA_FOLDER\n");
-        return 2;
-    }
     concentrationTitle(QString::fromLocal8Bit(argv[1]));
     if (g_faults) return 1;
     std::printf("ratemeasurepics: picture written under %s/ZVpicts/rates1\n", argv[1]);

@@ -12,6 +12,7 @@
 // solution over it.
 
 #include "tools/common/picturefile.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -139,11 +140,8 @@ void energyAxis() {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_ratespics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_ratespics DATA_FOLDER\n");
-        return 2;
-    }
     g_root = QString::fromLocal8Bit(argv[1]);
     beaker();
     degreeCelsius();

@@ -7,6 +7,7 @@
 #include "core/datapaths.h"
 #include "shell/shared.h"
 #include "core/fonts.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QApplication>
 #include <QDir>
@@ -21,16 +22,13 @@ static void firstInstructionText() {
 }
 
 int main(int argc, char** argv) {
+    const zvtools::ToolArgs args =
+        zvtools::checkArgs(argc, argv, "usage: zv_snapshot OUTPUT_FOLDER [window-name ...]", 1, -1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: zv_snapshot OUTPUT_FOLDER [window-name ...]\n");
-        return 2;
-    }
-    QString out = args.takeFirst();
+    const QString out = QString::fromLocal8Bit(args.operands[0]);
     QDir().mkpath(out);
     QStringList messages;
     zv::setMsgHook([&](const zv::MsgRecord& r) { messages << r.text; return zv::MsgResult::Ok; });
@@ -40,7 +38,10 @@ int main(int argc, char** argv) {
     zv::registerAllWindows();
     firstInstructionText();
     std::vector<QString> names = zv::Forms::names();
-    if (!args.isEmpty()) names.assign(args.begin(), args.end());
+    if (args.operands.size() > 1) {
+        names.clear();
+        for (size_t i = 1; i < args.operands.size(); ++i) names.push_back(QString::fromLocal8Bit(args.operands[i]));
+    }
     int failed = 0;
     for (const QString& name : names) {
         messages.clear();

@@ -25,6 +25,7 @@
 #include "core/elements.h"
 #include "core/fieldfile.h"
 #include "core/formula.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -258,11 +259,8 @@ void drawPicture(const QString& root, const Set& s) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_stoichgen <data folder>", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_stoichgen <data folder>\n");
-        return 2;
-    }
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     zv::setDataRoot(root);
     try {

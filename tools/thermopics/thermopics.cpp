@@ -14,6 +14,7 @@
 // text that fits inside its picture.
 
 #include "tools/common/picturefile.h"
+#include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -295,11 +296,8 @@ QImage object(int k, int size) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zvtools::checkArgs(argc, argv, "usage: zv_thermopics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zv_thermopics DATA_FOLDER\n");
-        return 2;
-    }
     g_root = QString::fromLocal8Bit(argv[1]);
 
     cube(QStringLiteral("wood"), QColor(170, 110, 50), QColor(110, 60, 20));

@@ -14,6 +14,7 @@ ordered roughly as the covalent radii. Python standard library only.
 
     python3 tools/viewersprites/make_sprites.py [output folder]
 """
+import argparse
 import math
 import os
 import struct
@@ -76,7 +77,10 @@ def png(pixels):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "ZVpicts", "viewer")
+    ap = argparse.ArgumentParser(description="Draws the molecule viewer's atom sprites.")
+    ap.add_argument("out", nargs="?", metavar="OUTPUT_FOLDER", help="default: data/ZVpicts/viewer",
+                    default=os.path.join(here, "..", "..", "data", "ZVpicts", "viewer"))
+    out = ap.parse_args().out
     os.makedirs(out, exist_ok=True)
     failures = 0
     for mask_name, ball_name, width, colours in SPRITES:

@@ -4,7 +4,8 @@
 // Every menu window shows one picture and lays invisible click areas over the
 // words of its choices. The click areas are the windows' own geometry in twips
 // (15 twips a pixel), from the table the menus lay them from (shell/menuareas.h),
-// so each word is drawn inside the pixel rectangle of the area that answers to it. Run with the output folder as argument:
+// so each word is drawn inside the pixel rectangle of the area that answers to
+// it. Run with the output folder as argument:
 //
 //   QT_QPA_PLATFORM=offscreen zv_menuart data/ZVpicts/menus
 //   QT_QPA_PLATFORM=offscreen zv_menuart --areas /tmp/menus   (outlines the areas)

@@ -22,7 +22,7 @@ namespace {
 const QString kPrompt = QStringLiteral("Choose one of the sample categories to receive an unknown sample");
 }
 
-Analysis::Analysis() : FormT(QStringLiteral("Analysis")) {
+Analysis::Analysis() {
     setWindowTitle(QStringLiteral("Elemental Analysis"));
     setClientSizeTwips(7590, 5085);
     QWidget* c = client();

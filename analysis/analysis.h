@@ -16,6 +16,7 @@ namespace zv::analysis {
 class Analysis : public FormT<Analysis> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Analysis";
     Analysis();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

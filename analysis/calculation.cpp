@@ -36,7 +36,7 @@ void CalculationWindow::closed() {
 
 // ---- C and H ----
 
-CandHcalculation::CandHcalculation() : FormT(QStringLiteral("CandHcalculation")) {
+CandHcalculation::CandHcalculation() {
     setClientSizeTwips(7260, 4920);
     QWidget* c = client();
     step(c, "Label1", "Step 1:", 120, 240);
@@ -66,7 +66,7 @@ void CandHcalculation::changeEvent(QEvent* e) {
 
 // ---- N ----
 
-Ncalculation::Ncalculation() : FormT(QStringLiteral("Ncalculation")) {
+Ncalculation::Ncalculation() {
     setWindowTitle(QStringLiteral("Calculations to determine N content"));
     setClientSizeTwips(6735, 3570);
     QWidget* c = client();
@@ -88,7 +88,7 @@ void Ncalculation::Form_Load() { fill(nitrogenTexts(record())); }
 
 // ---- S ----
 
-Scalculation::Scalculation() : FormT(QStringLiteral("Scalculation")) {
+Scalculation::Scalculation() {
     setWindowTitle(QStringLiteral("Calculations to determine S content"));
     setClientSizeTwips(7230, 3975);
     QWidget* c = client();
@@ -109,7 +109,7 @@ void Scalculation::Form_Load() { fill(sulfurTexts(record())); }
 
 // ---- Cl and I ----
 
-ClandIcalculation::ClandIcalculation() : FormT(QStringLiteral("ClandIcalculation")) {
+ClandIcalculation::ClandIcalculation() {
     setClientSizeTwips(7890, 5325);
     QWidget* c = client();
     step(c, "Label1", "Step 1:", 120, 240);

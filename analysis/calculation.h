@@ -26,6 +26,7 @@ protected:
 class CandHcalculation : public FormT<CandHcalculation>, public CalculationWindow {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "CandHcalculation";
     CandHcalculation();
     void Form_Load() override { Form_Activate(); }
     void Form_Activate();
@@ -39,6 +40,7 @@ protected:
 class Ncalculation : public FormT<Ncalculation>, public CalculationWindow {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Ncalculation";
     Ncalculation();
     void Form_Load() override;
     void Form_Unload(bool&) override { closed(); }
@@ -49,6 +51,7 @@ public:
 class Scalculation : public FormT<Scalculation>, public CalculationWindow {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Scalculation";
     Scalculation();
     void Form_Load() override;
     void Form_Unload(bool&) override { closed(); }
@@ -58,6 +61,7 @@ public:
 class ClandIcalculation : public FormT<ClandIcalculation>, public CalculationWindow {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ClandIcalculation";
     ClandIcalculation();
     void Form_Load() override { Form_Activate(); }
     void Form_Activate();

@@ -152,7 +152,7 @@ bool openCalculation(Element e, bool fromHub) {
 
 // ---- C and H ----
 
-CandHcombustion::CandHcombustion() : FormT(QStringLiteral("CandHcombustion")) {
+CandHcombustion::CandHcombustion() {
     setWindowTitle(QStringLiteral("Combustion to determine C and H content"));
     setClientSizeTwips(7770, 4500);
     QWidget* c = client();
@@ -212,7 +212,7 @@ void CandHcombustion::Form_Unload(bool&) {
 
 // ---- N ----
 
-Ncombustion::Ncombustion() : FormT(QStringLiteral("Ncombustion")) {
+Ncombustion::Ncombustion() {
     setWindowTitle(QStringLiteral("Combustion to determine N content"));
     setClientSizeTwips(7740, 3480);
     QWidget* c = client();
@@ -252,7 +252,7 @@ void Ncombustion::Form_Unload(bool&) {
 
 // ---- S ----
 
-Scombustion::Scombustion() : FormT(QStringLiteral("Scombustion")) {
+Scombustion::Scombustion() {
     setWindowTitle(QStringLiteral("Combustion to determine S content"));
     setClientSizeTwips(7785, 2925);
     QWidget* c = client();
@@ -296,7 +296,7 @@ void Scombustion::Form_Unload(bool&) {
 
 // ---- Cl and I ----
 
-ClandIcombustion::ClandIcombustion() : FormT(QStringLiteral("ClandIcombustion")) {
+ClandIcombustion::ClandIcombustion() {
     setWindowTitle(QStringLiteral("Combustion to determine Cl and I content"));
     setClientSizeTwips(7725, 3195);
     QWidget* c = client();

@@ -37,6 +37,7 @@ ElementColumn buildColumn(QWidget* parent, Element e, const ColumnPlace& p);
 class CandHcombustion : public FormT<CandHcombustion> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "CandHcombustion";
     CandHcombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -63,6 +64,7 @@ public:
 class Ncombustion : public FormT<Ncombustion> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Ncombustion";
     Ncombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -81,6 +83,7 @@ public:
 class Scombustion : public FormT<Scombustion> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Scombustion";
     Scombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -101,6 +104,7 @@ public:
 class ClandIcombustion : public FormT<ClandIcombustion> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ClandIcombustion";
     ClandIcombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

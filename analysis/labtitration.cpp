@@ -116,7 +116,7 @@ void volumeLabels(QWidget* c) {
 
 // ---- sulfuric acid with NaOH ----
 
-Stitration::Stitration() : FormT(QStringLiteral("Stitration")) {
+Stitration::Stitration() {
     setWindowTitle(QStringLiteral("Acid base titration"));
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();
@@ -185,7 +185,7 @@ void Stitration::repeat_Click() {
 
 // ---- halides with AgNO3 ----
 
-ClandItitration::ClandItitration() : FormT(QStringLiteral("ClandItitration")) {
+ClandItitration::ClandItitration() {
     setWindowTitle(QStringLiteral("Precipitation titration"));
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();

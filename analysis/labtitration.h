@@ -42,6 +42,7 @@ struct TitrationStand {
 class Stitration : public FormT<Stitration> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Stitration";
     Stitration();
     void Form_Load() override;
     void add1_Click();
@@ -62,6 +63,7 @@ private:
 class ClandItitration : public FormT<ClandItitration> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ClandItitration";
     ClandItitration();
     void Form_Load() override;
     void add1_Click();

@@ -135,9 +135,9 @@ bool BalanceDrill::Form_Unload() {
 
 void BalanceDrill::mnuExit_Click() { shell::exitToMenu(window, QStringLiteral("tasks")); }
 
-eqbal1::eqbal1() : FormT(QStringLiteral("eqbal1")), drill(this, 0) {}
-eqbal2::eqbal2() : FormT(QStringLiteral("eqbal2")), drill(this, 1) {}
-eqbal3::eqbal3() : FormT(QStringLiteral("eqbal3")), drill(this, 2) {}
+eqbal1::eqbal1() : drill(this, 0) {}
+eqbal2::eqbal2() : drill(this, 1) {}
+eqbal3::eqbal3() : drill(this, 2) {}
 
 } // namespace zv::drills
 

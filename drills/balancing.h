@@ -43,6 +43,7 @@ public:
 class eqbal1 : public FormT<eqbal1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "eqbal1";
     eqbal1();
     void Form_Load() override { drill.Form_Load(); }
     void nh4no3_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
@@ -57,6 +58,7 @@ public:
 class eqbal2 : public FormT<eqbal2> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "eqbal2";
     eqbal2();
     void Form_Load() override { drill.Form_Load(); }
     void fe2o3_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
@@ -71,6 +73,7 @@ public:
 class eqbal3 : public FormT<eqbal3> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "eqbal3";
     eqbal3();
     void Form_Load() override { drill.Form_Load(); }
     void hexane_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }

@@ -80,7 +80,7 @@ QImage factorPicture(int k, int w, int h) {
     return img;
 }
 
-quiz::quiz() : FormT(QStringLiteral("quiz")) {
+quiz::quiz() {
     setWindowTitle(QStringLiteral("Quiz"));
     setClientSizeTwips(5400, 2760);
     QWidget* c = client();
@@ -95,7 +95,7 @@ quiz::quiz() : FormT(QStringLiteral("quiz")) {
     GradeAns = label(c, QStringLiteral("GradeAns"), QString(), 240, 2160, 4920, 375);
 }
 
-diman::diman() : FormT(QStringLiteral("diman")) {
+diman::diman() {
     setWindowTitle(QStringLiteral("Dimensional Analysis for Zelvarin"));
     setClientSizeTwips(10860, 7320);
     QWidget* c = client();

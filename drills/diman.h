@@ -15,6 +15,7 @@ namespace zv::drills {
 class quiz : public FormT<quiz> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "quiz";
     quiz();
     void Form_Load() override { GradeAns->setCaption(QString()); }
     Label *Question, *Label3, *GradeAns;
@@ -23,6 +24,7 @@ public:
 class diman : public FormT<diman> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "diman";
     diman();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

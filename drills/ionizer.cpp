@@ -7,7 +7,7 @@ namespace zv::drills {
 
 using namespace kit;
 
-ionizer::ionizer() : FormT(QStringLiteral("ionizer")) {
+ionizer::ionizer() {
     setWindowTitle(QStringLiteral("Ionic Compounds"));
     setClientSizeTwips(7350, 5160);
     QWidget* c = client();

@@ -13,6 +13,7 @@ namespace zv::drills {
 class ionizer : public FormT<ionizer> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ionizer";
     ionizer();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,7 +8,7 @@ namespace zv::drills {
 
 using namespace kit;
 
-oxprog::oxprog() : FormT(QStringLiteral("oxprog")) {
+oxprog::oxprog() {
     setWindowTitle(QStringLiteral("Oxidation Numbers"));
     setClientSizeTwips(6720, 4215);
     QWidget* c = client();

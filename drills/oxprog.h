@@ -13,6 +13,7 @@ namespace zv::drills {
 class oxprog : public FormT<oxprog> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "oxprog";
     oxprog();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,15 +8,15 @@
 namespace zv::drills {
 // Registers this subsystem's windows by name (its topic menu shows them by name).
 void registerWindows() {
-    eqbal1::registerForm(QStringLiteral("eqbal1"));
-    eqbal2::registerForm(QStringLiteral("eqbal2"));
-    eqbal3::registerForm(QStringLiteral("eqbal3"));
-    ionizer::registerForm(QStringLiteral("ionizer"));
-    oxprog::registerForm(QStringLiteral("oxprog"));
-    sigfigs::registerForm(QStringLiteral("sigfigs"));
-    Solutions::registerForm(QStringLiteral("Solutions"));
-    molarity::registerForm(QStringLiteral("molarity"));
-    diman::registerForm(QStringLiteral("diman"));
-    quiz::registerForm(QStringLiteral("quiz"));
+    eqbal1::registerForm();
+    eqbal2::registerForm();
+    eqbal3::registerForm();
+    ionizer::registerForm();
+    oxprog::registerForm();
+    sigfigs::registerForm();
+    Solutions::registerForm();
+    molarity::registerForm();
+    diman::registerForm();
+    quiz::registerForm();
 }
 } // namespace zv::drills

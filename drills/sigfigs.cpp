@@ -9,7 +9,7 @@ namespace zv::drills {
 
 using namespace kit;
 
-sigfigs::sigfigs() : FormT(QStringLiteral("sigfigs")) {
+sigfigs::sigfigs() {
     setWindowTitle(QStringLiteral("Significant Figures"));
     setClientSizeTwips(6585, 3045);
     QWidget* c = client();

@@ -12,6 +12,7 @@ namespace zv::drills {
 class sigfigs : public FormT<sigfigs> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "sigfigs";
     sigfigs();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

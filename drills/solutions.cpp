@@ -33,7 +33,7 @@ void showTasks() {
 }
 } // namespace
 
-Solutions::Solutions() : FormT(QStringLiteral("Solutions")) {
+Solutions::Solutions() {
     setWindowTitle(QStringLiteral("Solution Making"));
     setClientSizeTwips(7260, 4860);
     QWidget* c = client();
@@ -102,7 +102,7 @@ void Solutions::Form_Unload(bool&) {
     showTasks();
 }
 
-molarity::molarity() : FormT(QStringLiteral("molarity")) {
+molarity::molarity() {
     setWindowTitle(QStringLiteral("Molarity Calculations"));
     setClientSizeTwips(6450, 3300);
     QWidget* c = client();

@@ -15,6 +15,7 @@ namespace zv::drills {
 class Solutions : public FormT<Solutions> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Solutions";
     Solutions();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -37,6 +38,7 @@ public:
 class molarity : public FormT<molarity> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "molarity";
     molarity();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,7 +8,7 @@ namespace zv::organic {
 using namespace kit;
 using conformation::Molecule;
 
-conanal::conanal() : FormT(QStringLiteral("conanal")) {
+conanal::conanal() {
     setWindowTitle(QStringLiteral("Conformational Analysis"));
     // Taller than first laid out, so the conformation picture can be large enough to read
     // beside the controls, above the full-size energy curve.

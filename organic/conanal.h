@@ -15,6 +15,7 @@ namespace zv::organic {
 class conanal : public FormT<conanal> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "conanal";
     conanal();
     void Form_Unload(bool& cancel) override;
     void molecule_Click(int i);

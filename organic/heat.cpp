@@ -7,7 +7,7 @@ namespace zv::organic {
 
 using namespace kit;
 
-heat::heat() : FormT(QStringLiteral("heat")) {
+heat::heat() {
     setWindowTitle(QStringLiteral("Heats of Hydrogenation"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(8490, 6420);

@@ -15,6 +15,7 @@ namespace zv::organic {
 class heat : public FormT<heat> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "heat";
     heat();
     void Form_Unload(bool& cancel) override;
     void molecule_Click(int i);

@@ -11,7 +11,7 @@ namespace zv::organic {
 using namespace kit;
 namespace hk = hmo;
 
-huckel::huckel() : FormT(QStringLiteral("huckel")) {
+huckel::huckel() {
     setWindowTitle(QStringLiteral("Huckel's Rule"));
     setClientSizeTwips(8670, 5475);
     QWidget* c = client();

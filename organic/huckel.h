@@ -15,6 +15,7 @@ namespace zv::organic {
 class huckel : public FormT<huckel> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "huckel";
     huckel();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

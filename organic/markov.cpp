@@ -8,7 +8,7 @@ namespace zv::organic {
 
 using namespace kit;
 
-markov::markov() : FormT(QStringLiteral("markov")) {
+markov::markov() {
     setWindowTitle(QStringLiteral("Markovnikov's Rule"));
     setClientSizeTwips(10110, 4125);
     QWidget* c = client();

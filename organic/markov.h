@@ -13,6 +13,7 @@ namespace zv::organic {
 class markov : public FormT<markov> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "markov";
     markov();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -5,7 +5,7 @@ namespace zv::organic {
 
 using namespace kit;
 
-molstruct::molstruct() : FormT(QStringLiteral("molstruct")) {
+molstruct::molstruct() {
     setWindowTitle(QStringLiteral("Molecular Structure"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(6630, 6420);

@@ -9,6 +9,7 @@ namespace zv::organic {
 class molstruct : public FormT<molstruct> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "molstruct";
     molstruct();
     // Shows a picture by its program name; a missing one is reported and the old stays.
     bool showPicture(const QString& pictureName);

@@ -10,7 +10,7 @@ namespace zv::organic {
 
 using namespace kit;
 
-Organicph::Organicph() : FormT(QStringLiteral("Organicph")) {
+Organicph::Organicph() {
     setWindowTitle(QStringLiteral("pH of Organic Molecules"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(8760, 6555);

@@ -16,6 +16,7 @@ namespace zv::organic {
 class Organicph : public FormT<Organicph> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Organicph";
     Organicph();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

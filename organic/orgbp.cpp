@@ -9,7 +9,7 @@ namespace zv::organic {
 
 using namespace kit;
 
-orgbp::orgbp() : FormT(QStringLiteral("orgbp")) {
+orgbp::orgbp() {
     setWindowTitle(QStringLiteral("Boiling Point "));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(7755, 5895);

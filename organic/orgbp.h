@@ -18,6 +18,7 @@ namespace zv::organic {
 class orgbp : public FormT<orgbp> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "orgbp";
     orgbp();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

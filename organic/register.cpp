@@ -9,12 +9,12 @@
 namespace zv::organic {
 // Registers this subsystem's windows by name (its topic menu shows them by name).
 void registerWindows() {
-    molstruct::registerForm(QStringLiteral("molstruct"));
-    huckel::registerForm(QStringLiteral("huckel"));
-    Organicph::registerForm(QStringLiteral("Organicph"));
-    orgbp::registerForm(QStringLiteral("orgbp"));
-    heat::registerForm(QStringLiteral("heat"));
-    conanal::registerForm(QStringLiteral("conanal"));
-    markov::registerForm(QStringLiteral("markov"));
+    molstruct::registerForm();
+    huckel::registerForm();
+    Organicph::registerForm();
+    orgbp::registerForm();
+    heat::registerForm();
+    conanal::registerForm();
+    markov::registerForm();
 }
 } // namespace zv::organic

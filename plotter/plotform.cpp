@@ -8,7 +8,7 @@
 
 namespace quindo {
 
-plotform::plotform() : FormT(QStringLiteral("plotform")) {
+plotform::plotform() {
     setWindowTitle(QStringLiteral("plotform"));
     const QFont f = zv::kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
     setFont(f);

@@ -10,6 +10,7 @@ namespace quindo {
 class plotform : public zv::FormT<plotform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "plotform";
     plotform();
 
     zv::PictureBox* pic;     // the drawing area, scaled by each drawing

@@ -14,7 +14,7 @@ QString decodeFileText(const QByteArray& bytes) {
     return dec.hasError() ? QString::fromLatin1(bytes) : s;
 }
 
-Instructions::Instructions() : FormT(QStringLiteral("Instructions")) {
+Instructions::Instructions() {
     setWindowTitle(QStringLiteral("Instructions"));
     setFont(zv::kit::face());
     setClientSizeTwips(7215, 8040);
@@ -62,7 +62,7 @@ void Instructions::Text1_Change() {
 
 void Instructions::Command1_Click() { unload(); }
 
-aboutplot::aboutplot() : FormT(QStringLiteral("aboutplot")) {
+aboutplot::aboutplot() {
     setWindowTitle(QStringLiteral("About Quindo"));
     setFont(zv::kit::face());
     setClientSizeTwips(5220, 2700);

@@ -12,6 +12,7 @@ namespace quindo {
 class Instructions : public zv::FormT<Instructions> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Instructions";
     Instructions();
     void Form_Load() override;
     void Text1_Change();
@@ -27,6 +28,7 @@ public:
 class aboutplot : public zv::FormT<aboutplot> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "aboutplot";
     aboutplot();
 };
 

@@ -135,7 +135,7 @@ void GridModel::refresh() { emit dataChanged(index(0, 1), index(kGridRows - 1, 2
 std::function<QString(bool, const QString&)> xyin::fileDialogHook;
 std::function<bool()> xyin::printerAvailableHook;
 
-xyin::xyin() : FormT(QStringLiteral("xyin")) {
+xyin::xyin() {
     setWindowTitle(QStringLiteral("Quindo"));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);

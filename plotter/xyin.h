@@ -45,6 +45,7 @@ private:
 class xyin : public zv::FormT<xyin> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "xyin";
     xyin();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -6,7 +6,7 @@
 
 namespace zv::shell {
 
-Instructions::Instructions() : FormT(QStringLiteral("Instructions")) {
+Instructions::Instructions() {
     setWindowTitle(QStringLiteral("Instructions"));
     setClientSizeTwips(6915, 7440);
     QWidget* c = client();

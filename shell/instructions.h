@@ -12,6 +12,7 @@ namespace zv::shell {
 class Instructions : public FormT<Instructions> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Instructions";
     Instructions();
     void Form_Load() override;
 

@@ -14,6 +14,7 @@ public:
 class Zelvarin : public MenuT<Zelvarin> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Zelvarin";
     Zelvarin();
     void Form_Load() override;
     void menuselect_Click(int Index) override;
@@ -26,6 +27,7 @@ protected:
 class aboutzv : public FormT<aboutzv> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "aboutzv";
     aboutzv();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -35,6 +37,7 @@ public:
 class tools : public MenuT<tools> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "tools";
     tools();
     void menuselect_Click(int Index) override;
     // How the plotter is started; tests replace it. Returns false when it could not start.
@@ -44,26 +47,49 @@ public:
 class matter : public MenuT<matter> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "matter";
     matter();
     void menuselect_Click(int Index) override;
     void Label1_Click() { menuselect_Click(8); }
     Label* Label1;
 };
 
-class atomic : public MenuT<atomic> { public: atomic(); };
+class atomic : public MenuT<atomic> {
+public:
+    static constexpr const char* kName = "atomic";
+    atomic();
+};
 class molecularOld : public MenuT<molecularOld> {
 public:
+    static constexpr const char* kName = "molecularOld";
     molecularOld();
     void menuselect_Click(int Index) override;
 };
 class equilib : public MenuT<equilib> {
 public:
+    static constexpr const char* kName = "equilib";
     equilib();
     void menuselect_Click(int Index) override;
 };
-class reactmenu : public MenuT<reactmenu> { public: reactmenu(); };
-class thermo : public MenuT<thermo> { public: thermo(); };
-class Organic : public MenuT<Organic> { public: Organic(); };
-class tasks : public MenuT<tasks> { public: tasks(); };
+class reactmenu : public MenuT<reactmenu> {
+public:
+    static constexpr const char* kName = "reactmenu";
+    reactmenu();
+};
+class thermo : public MenuT<thermo> {
+public:
+    static constexpr const char* kName = "thermo";
+    thermo();
+};
+class Organic : public MenuT<Organic> {
+public:
+    static constexpr const char* kName = "Organic";
+    Organic();
+};
+class tasks : public MenuT<tasks> {
+public:
+    static constexpr const char* kName = "tasks";
+    tasks();
+};
 
 } // namespace zv::shell

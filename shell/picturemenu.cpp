@@ -28,8 +28,11 @@ private:
 };
 
 PictureMenu::PictureMenu(const QString& name, const QString& artName, double clientWidthTwips,
-                         double designHeightTwips, std::vector<MenuArea> areas)
-    : Form(name), m_artName(artName), m_designHeight(designHeightTwips), m_areas(std::move(areas)) {
+                         double designHeightTwips, std::span<const MenuChoice> choices)
+    : Form(name), m_artName(artName), m_designHeight(designHeightTwips) {
+    m_areas.reserve(choices.size());
+    for (const MenuChoice& c : choices)
+        m_areas.push_back({double(c.left), double(c.top), double(c.width), double(c.height), QString::fromLatin1(c.opens)});
     setWindowTitle(QString());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setClientSizeTwips(clientWidthTwips, designHeightTwips);

@@ -4,8 +4,10 @@
 // geometry to the screen so that the areas stay over the same pixels of the picture.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/menuareas.h"
 #include <QImage>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace zv::shell {
@@ -20,8 +22,10 @@ class MenuCanvas;
 class PictureMenu : public Form {
     Q_OBJECT
 public:
+    // The choices come from the menus' one table (shell/menuareas.h), which the menu art
+    // is drawn from too.
     PictureMenu(const QString& name, const QString& artName, double clientWidthTwips, double designHeightTwips,
-                std::vector<MenuArea> areas);
+                std::span<const MenuChoice> choices);
 
     void Form_Load() override;  // sets the height and calls scaleform()
     void scaleform();

@@ -8,7 +8,7 @@ namespace zv::thermo {
 
 using namespace kit;
 
-Gibbs::Gibbs() : FormT(QStringLiteral("Gibbs")) {
+Gibbs::Gibbs() {
     setWindowTitle(QStringLiteral("Gibb's Law of Thermodynamics"));
     setClientSizeTwips(9450, 5370);
     QWidget* c = client();

@@ -14,6 +14,7 @@ namespace zv::thermo {
 class Gibbs : public FormT<Gibbs> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Gibbs";
     Gibbs();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -21,7 +21,7 @@ QFrame* bar(QWidget* parent, const QString& name, double left, double top, doubl
 void setBar(QFrame* f, double left, const bonde::Bar& b) { kit::place(f, f->parentWidget(), left, b.top, b.width, b.height); }
 } // namespace
 
-bondenrg::bondenrg() : FormT(QStringLiteral("bondenrg")) {
+bondenrg::bondenrg() {
     setWindowTitle(QStringLiteral("Bond Energy - Heats of Reaction"));
     setClientSizeTwips(7185, 3975);
     QWidget* c = client();

@@ -14,6 +14,7 @@ namespace zv::thermo {
 class bondenrg : public FormT<bondenrg> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "bondenrg";
     bondenrg();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

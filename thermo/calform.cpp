@@ -11,7 +11,7 @@ namespace zv::thermo {
 
 using namespace kit;
 
-calform::calform() : FormT(QStringLiteral("calform")) {
+calform::calform() {
     setWindowTitle(QStringLiteral("Calorimetry"));
     setClientSizeTwips(7650, 4830);
     QWidget* c = client();

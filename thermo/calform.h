@@ -14,6 +14,7 @@ namespace zv::thermo {
 class calform : public FormT<calform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "calform";
     calform();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -39,7 +39,7 @@ QFrame* degreeSign(QWidget* parent, const QString& name, double left, double top
 }
 } // namespace
 
-heattrans::heattrans() : FormT(QStringLiteral("heattrans")) {
+heattrans::heattrans() {
     setWindowTitle(QStringLiteral("Heat Transfer"));
     setClientSizeTwips(7830, 5535);
     QWidget* c = client();

@@ -13,6 +13,7 @@ namespace zv::thermo {
 class heattrans : public FormT<heattrans> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "heattrans";
     heattrans();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -17,7 +17,7 @@ QListWidget* reactionList(QWidget* parent, const QString& name, double l, double
 }
 } // namespace
 
-hess::hess() : FormT(QStringLiteral("hess")) {
+hess::hess() {
     setWindowTitle(QStringLiteral("Hess' Law"));
     setClientSizeTwips(9480, 6255);
     QWidget* c = client();

@@ -14,6 +14,7 @@ namespace zv::thermo {
 class hess : public FormT<hess> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "hess";
     hess();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,11 +8,11 @@
 namespace zv::thermo {
 // Registers this subsystem's windows by name (its topic menu shows them by name).
 void registerWindows() {
-    sheat1::registerForm(QStringLiteral("sheat1"));
-    calform::registerForm(QStringLiteral("calform"));
-    bondenrg::registerForm(QStringLiteral("bondenrg"));
-    Gibbs::registerForm(QStringLiteral("Gibbs"));
-    hess::registerForm(QStringLiteral("hess"));
-    heattrans::registerForm(QStringLiteral("heattrans"));
+    sheat1::registerForm();
+    calform::registerForm();
+    bondenrg::registerForm();
+    Gibbs::registerForm();
+    hess::registerForm();
+    heattrans::registerForm();
 }
 } // namespace zv::thermo

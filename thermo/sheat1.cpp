@@ -8,7 +8,7 @@ namespace zv::thermo {
 
 using namespace kit;
 
-sheat1::sheat1() : FormT(QStringLiteral("sheat1")) {
+sheat1::sheat1() {
     setWindowTitle(QStringLiteral("Specific Heat"));
     setClientSizeTwips(8835, 5670);
     QWidget* c = client();

@@ -16,6 +16,7 @@ namespace zv::thermo {
 class sheat1 : public FormT<sheat1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "sheat1";
     sheat1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

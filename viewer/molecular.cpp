@@ -4,15 +4,7 @@
 namespace zv::viewer {
 
 molecular::molecular()
-    : MenuT(QStringLiteral("molecular"), QStringLiteral("ZVpicts\\menus\\molecular.png"), 9480, 7155,
-            {{960, 1800, 4455, 615, "MDIForm1"},
-             {1080, 2520, 2475, 405, "coulomb"},
-             {1080, 3120, 3000, 495, "polar3"},
-             {1080, 3720, 3495, 450, "plotme"},
-             {1080, 4320, 4035, 480, "ml6mos"},
-             {1080, 4920, 3420, 465, "spectra"},
-             {1080, 5640, 2910, 390, "Metal"},
-             {360, 6600, 1335, 495, "Zelvarin"}}) {
+    : MenuT(QStringLiteral("ZVpicts\\menus\\molecular.png"), 9480, 7155, shell::kMolecularMenu) {
     Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("Molecular Structure and Analysis"), 1080,
                         1920, 4095, 255, kit::face(QStringLiteral("MS Sans Serif"), 12, true));
     rottest = kit::button(client(), QStringLiteral("rottest"), QStringLiteral("Command1"), 6240, 3600, 1455, 375);

@@ -8,6 +8,7 @@ namespace zv::viewer {
 class molecular : public zv::shell::MenuT<molecular> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "molecular";
     molecular();
     void Form_Load() override;
     // Areas 0 to 6 disable the menu while their window is open; it is usable again as

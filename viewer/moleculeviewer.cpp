@@ -311,7 +311,7 @@ void title::Form_Load() {
 
 // ---- frame ----
 
-MDIForm1::MDIForm1() : FormT(QStringLiteral("MDIForm1")) {
+MDIForm1::MDIForm1() {
     setWindowTitle(QStringLiteral("Molecular Structure and Analysis"));
     setClientSizeTwips(9375, 7050);
     kit::setBackColor(client(), QColor(171, 171, 171));  // the application workspace

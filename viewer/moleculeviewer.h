@@ -97,6 +97,7 @@ public:
 class MDIForm1 : public zv::FormT<MDIForm1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "MDIForm1";
     MDIForm1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -5,7 +5,7 @@ namespace zv::viewer {
 // Registers this subsystem's windows by name: the menu shows the viewer by name, and the
 // exit of the metallic-bonding window shows the menu by name.
 void registerWindows() {
-    MDIForm1::registerForm(QStringLiteral("MDIForm1"));
-    molecular::registerForm(QStringLiteral("molecular"));
+    MDIForm1::registerForm();
+    molecular::registerForm();
 }
 } // namespace zv::viewer

@@ -84,7 +84,7 @@ void NotationLabel::paintEvent(QPaintEvent*) {
     for (const auto& [name, x] : m_places) p.drawText(QPointF(x, fm.ascent()), name);
 }
 
-aufbau::aufbau() : FormT(QStringLiteral("aufbau")) {
+aufbau::aufbau() {
     setWindowTitle(QStringLiteral("Electron Configurations"));
     setClientSizeTwips(kClientWidth, 6495);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));

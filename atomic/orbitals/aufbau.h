@@ -36,6 +36,7 @@ private:
 class aufbau : public zv::FormT<aufbau> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "aufbau";
     aufbau();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

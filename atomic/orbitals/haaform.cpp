@@ -128,7 +128,7 @@ void colourLabel(QLabel* l, const QColor& text, const QColor& back) {
 }
 } // namespace
 
-haaform::haaform() : FormT(QStringLiteral("haaform")) {
+haaform::haaform() {
     setWindowTitle(QStringLiteral("Atomic Absorption and Emission"));
     setClientSizeTwips(8340, 3630);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));

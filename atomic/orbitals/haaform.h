@@ -18,6 +18,7 @@ namespace zv::atomic {
 class haaform : public zv::FormT<haaform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "haaform";
     haaform();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

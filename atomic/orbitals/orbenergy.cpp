@@ -30,7 +30,7 @@ QPointF cellPlace(int i) {
 }
 } // namespace
 
-orbenergy::orbenergy() : FormT(QStringLiteral("orbenergy")) {
+orbenergy::orbenergy() {
     setWindowTitle(QStringLiteral("Orbital Energies"));
     setClientSizeTwips(6360, 6390);
     setFont(sans(8.25));

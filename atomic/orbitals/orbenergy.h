@@ -14,6 +14,7 @@ namespace zv::atomic {
 class orbenergy : public zv::FormT<orbenergy> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "orbenergy";
     orbenergy();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -19,7 +19,7 @@ constexpr NameLabel kShapeNames[] = {
 };
 } // namespace
 
-orbview::orbview() : FormT(QStringLiteral("orbview")) {
+orbview::orbview() {
     setWindowTitle(QStringLiteral("Orbital Shapes"));
     setClientSizeTwips(7920, 3825);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));

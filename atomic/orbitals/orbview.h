@@ -13,6 +13,7 @@ namespace zv::atomic {
 class orbview : public zv::FormT<orbview> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "orbview";
     orbview();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -38,7 +38,7 @@ constexpr NameLabel kQnumberNames[] = {
 };
 } // namespace
 
-qnumbers::qnumbers() : FormT(QStringLiteral("qnumbers")) {
+qnumbers::qnumbers() {
     setWindowTitle(QStringLiteral("Quantum Numbers"));
     setClientSizeTwips(8385, 4725);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));

@@ -13,6 +13,7 @@ namespace zv::atomic {
 class qnumbers : public zv::FormT<qnumbers> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "qnumbers";
     qnumbers();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

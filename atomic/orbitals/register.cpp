@@ -7,10 +7,10 @@
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.
 void registerOrbitalWindows() {
-    aufbau::registerForm(QStringLiteral("aufbau"));
-    orbenergy::registerForm(QStringLiteral("orbenergy"));
-    qnumbers::registerForm(QStringLiteral("qnumbers"));
-    haaform::registerForm(QStringLiteral("haaform"));
-    orbview::registerForm(QStringLiteral("orbview"));
+    aufbau::registerForm();
+    orbenergy::registerForm();
+    qnumbers::registerForm();
+    haaform::registerForm();
+    orbview::registerForm();
 }
 } // namespace zv::atomic

@@ -4,7 +4,7 @@
 
 namespace zv::atomic {
 
-msdisc::msdisc() : FormT(QStringLiteral("msdisc")) {
+msdisc::msdisc() {
     setWindowTitle(QStringLiteral("Mass Spectrometry"));
     setClientSizeTwips(6825, 6240);
     // Only the window's own background: its controls keep their standard colours.

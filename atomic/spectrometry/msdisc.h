@@ -12,6 +12,7 @@ namespace zv::atomic {
 class msdisc : public FormT<msdisc> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "msdisc";
     msdisc();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -15,7 +15,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 } // namespace
 
-msform::msform() : FormT(QStringLiteral("msform")) {
+msform::msform() {
     setWindowTitle(QStringLiteral("Mass Spectroscopy"));
     setClientSizeTwips(7770, 5565);
     // Only the window's own background: its controls keep their standard colours.

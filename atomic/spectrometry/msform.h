@@ -17,6 +17,7 @@ namespace zv::atomic {
 class msform : public FormT<msform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "msform";
     msform();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

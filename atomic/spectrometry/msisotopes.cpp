@@ -40,7 +40,7 @@ std::vector<int> symbolOffsets(const QString& text, const QFontMetrics& fm) {
 }
 } // namespace
 
-msisotopes::msisotopes() : FormT(QStringLiteral("msisotopes")) {
+msisotopes::msisotopes() {
     setWindowTitle(QStringLiteral("Table of Isotopes"));
     setClientSizeTwips(6450, 4755);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);

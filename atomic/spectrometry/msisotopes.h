@@ -9,6 +9,7 @@ namespace zv::atomic {
 class msisotopes : public FormT<msisotopes> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "msisotopes";
     msisotopes();
     void Command1_Click();
 

@@ -61,7 +61,7 @@ std::array<Label*, 3> dialScale(Gauge* g) {
 }
 } // namespace
 
-photoeff::photoeff() : FormT(QStringLiteral("photoeff")) {
+photoeff::photoeff() {
     setWindowTitle(QStringLiteral("The Photoelectric Effect"));
     setClientSizeTwips(7860, 5325);
     // Only the window's own background: its controls keep their standard colours.

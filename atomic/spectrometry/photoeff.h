@@ -15,6 +15,7 @@ namespace zv::atomic {
 class photoeff : public FormT<photoeff> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "photoeff";
     photoeff();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -7,10 +7,10 @@
 namespace zv::atomic {
 // Registers this group's windows by name; the menus show them by name.
 void registerSpectrometryWindows() {
-    msform::registerForm(QStringLiteral("msform"));
-    msdisc::registerForm(QStringLiteral("msdisc"));
-    msisotopes::registerForm(QStringLiteral("msisotopes"));
-    photoeff::registerForm(QStringLiteral("photoeff"));
-    spectrumform::registerForm(QStringLiteral("spectrumform"));
+    msform::registerForm();
+    msdisc::registerForm();
+    msisotopes::registerForm();
+    photoeff::registerForm();
+    spectrumform::registerForm();
 }
 } // namespace zv::atomic

@@ -7,7 +7,7 @@
 
 namespace zv::atomic {
 
-spectrumform::spectrumform() : FormT(QStringLiteral("spectrumform")) {
+spectrumform::spectrumform() {
     setWindowTitle(QStringLiteral("Electromagnetic Spectrum"));
     setClientSizeTwips(7950, 3180);
     // Only the window's own background: its controls keep their standard colours.

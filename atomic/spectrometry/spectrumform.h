@@ -13,6 +13,7 @@ namespace zv::atomic {
 class spectrumform : public FormT<spectrumform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "spectrumform";
     spectrumform();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

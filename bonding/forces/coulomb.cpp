@@ -17,7 +17,7 @@ namespace zv::bonding {
 using namespace kit;
 namespace cm = coulombmodel;
 
-coulomb::coulomb() : FormT(QStringLiteral("coulomb")) {
+coulomb::coulomb() {
     setWindowTitle(QStringLiteral("Coulomb's Law"));
     setClientSizeTwips(7230, 4875);
     QWidget* c = client();

@@ -16,6 +16,7 @@ namespace zv::bonding {
 class coulomb : public FormT<coulomb> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "coulomb";
     coulomb();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

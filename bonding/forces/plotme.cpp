@@ -15,7 +15,7 @@ namespace zv::bonding {
 using namespace kit;
 namespace bl = bondlength;
 
-plotme::plotme() : FormT(QStringLiteral("plotme")) {
+plotme::plotme() {
     setWindowTitle(QStringLiteral("Bond Length/Energy"));
     setClientSizeTwips(9510, 6510);
     QWidget* c = client();

@@ -18,6 +18,7 @@ namespace zv::bonding {
 class plotme : public FormT<plotme> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "plotme";
     plotme();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -215,7 +215,7 @@ void PolarityPanel::drawDipoles() {
 
 // --- polar3 ------------------------------------------------------------------------
 
-polar3::polar3() : FormT(QStringLiteral("polar3")), panel(this, pm::trigonalPlanar(), true) {
+polar3::polar3() : panel(this, pm::trigonalPlanar(), true) {
     connect(panel.switchButton, &QPushButton::clicked, this, &polar3::switch_Click);
 }
 
@@ -238,7 +238,7 @@ void polar3::switch_Click() {
 
 // --- polar4 ------------------------------------------------------------------------
 
-polar4::polar4() : FormT(QStringLiteral("polar4")), panel(this, pm::linear(), false) {
+polar4::polar4() : panel(this, pm::linear(), false) {
     connect(panel.switchButton, &QPushButton::clicked, this, &polar4::switch_Click);
 }
 

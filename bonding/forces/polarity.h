@@ -60,6 +60,7 @@ public:
 class polar3 : public FormT<polar3> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "polar3";
     polar3();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -70,6 +71,7 @@ public:
 class polar4 : public FormT<polar4> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "polar4";
     polar4();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

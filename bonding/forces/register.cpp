@@ -6,9 +6,9 @@ namespace zv::bonding {
 // Registers the windows on forces between charges and bonds by name; the topic menu
 // shows them by name.
 void registerForceWindows() {
-    coulomb::registerForm(QStringLiteral("coulomb"));
-    plotme::registerForm(QStringLiteral("plotme"));
-    polar3::registerForm(QStringLiteral("polar3"));
-    polar4::registerForm(QStringLiteral("polar4"));
+    coulomb::registerForm();
+    plotme::registerForm();
+    polar3::registerForm();
+    polar4::registerForm();
 }
 } // namespace zv::bonding

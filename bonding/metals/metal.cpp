@@ -24,7 +24,7 @@ protected:
 };
 } // namespace
 
-Metal::Metal() : FormT(QStringLiteral("Metal")) {
+Metal::Metal() {
     setWindowTitle(QStringLiteral("Metallic Bonding"));
     setClientSizeTwips(9990, 4095);
     QWidget* c = client();

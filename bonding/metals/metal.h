@@ -17,6 +17,7 @@ struct MetalElement;
 class Metal : public FormT<Metal> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Metal";
     Metal();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

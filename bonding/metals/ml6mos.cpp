@@ -27,7 +27,7 @@ void joinLegend(Label* letter, Label* word) {
 }
 } // namespace
 
-ml6mos::ml6mos() : FormT(QStringLiteral("ml6mos")) {
+ml6mos::ml6mos() {
     setWindowTitle(QStringLiteral("Transition Metal Bonding"));
     setClientSizeTwips(7440, 5955);
     QWidget* c = client();

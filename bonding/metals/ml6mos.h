@@ -17,6 +17,7 @@ namespace zv::bonding {
 class ml6mos : public FormT<ml6mos> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ml6mos";
     ml6mos();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

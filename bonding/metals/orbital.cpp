@@ -6,7 +6,7 @@ namespace zv::bonding {
 
 using namespace kit;
 
-orbital::orbital() : FormT(QStringLiteral("orbital")) {
+orbital::orbital() {
     setWindowTitle(QStringLiteral("Orbital Energies in Coordination Complexes"));
     setClientSizeTwips(8730, 3885);
     QWidget* c = client();

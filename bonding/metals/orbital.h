@@ -13,6 +13,7 @@ namespace zv::bonding {
 class orbital : public FormT<orbital> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "orbital";
     orbital();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

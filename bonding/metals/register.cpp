@@ -6,9 +6,9 @@
 namespace zv::bonding {
 // Registers the windows on transition metals and metals by name; the topic menu shows them by name.
 void registerMetalWindows() {
-    Metal::registerForm(QStringLiteral("Metal"));
-    orbital::registerForm(QStringLiteral("orbital"));
-    ml6mos::registerForm(QStringLiteral("ml6mos"));
-    spectra::registerForm(QStringLiteral("spectra"));
+    Metal::registerForm();
+    orbital::registerForm();
+    ml6mos::registerForm();
+    spectra::registerForm();
 }
 } // namespace zv::bonding

@@ -9,7 +9,7 @@ namespace zv::bonding {
 
 using namespace kit;
 
-spectra::spectra() : FormT(QStringLiteral("spectra")) {
+spectra::spectra() {
     setWindowTitle(QStringLiteral("UV-Vis Spectroscopy"));
     setClientSizeTwips(7560, 4020);
     QWidget* c = client();

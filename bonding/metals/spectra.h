@@ -16,6 +16,7 @@ namespace zv::bonding {
 class spectra : public FormT<spectra> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "spectra";
     spectra();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

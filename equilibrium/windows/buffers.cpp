@@ -27,7 +27,7 @@ void centreOver(QLabel* img, double centreTwips, double top) {
 
 // ---------------------------------------------------------------------------
 
-buffer::buffer() : FormT(QStringLiteral("buffer")) {
+buffer::buffer() {
     setWindowTitle(QStringLiteral("Buffer pH"));
     setClientSizeTwips(6465, 3870);
     QWidget* w = client();
@@ -123,7 +123,7 @@ void buffer::mnuExit_Click() { unload(); }
 
 // ---------------------------------------------------------------------------
 
-bufsol::bufsol() : FormT(QStringLiteral("bufsol")) {
+bufsol::bufsol() {
     setWindowTitle(QStringLiteral("Buffer Solutions"));
     setClientSizeTwips(6165, 6120);
     QWidget* w = client();

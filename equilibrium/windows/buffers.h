@@ -20,6 +20,7 @@ namespace zv::equilibrium {
 class buffer : public FormT<buffer> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "buffer";
     buffer();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -52,6 +53,7 @@ public:
 class bufsol : public FormT<bufsol> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "bufsol";
     bufsol();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

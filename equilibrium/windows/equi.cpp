@@ -38,7 +38,7 @@ const Reaction kReactions[4] = {
 // ---------------------------------------------------------------------------
 // The set-up window.
 
-equi1::equi1() : FormT(QStringLiteral("equi1")) {
+equi1::equi1() {
     setWindowTitle(QStringLiteral("Le Chatelier's Principle"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(7260, 3225);
@@ -181,7 +181,7 @@ void equi1::react_Click() {
 // ---------------------------------------------------------------------------
 // The approach window.
 
-equi2::equi2() : FormT(QStringLiteral("equi2")) {
+equi2::equi2() {
     setWindowTitle(QStringLiteral("Le Chatelier's Principle"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setClientSizeTwips(9465, 4785);

@@ -19,6 +19,7 @@ namespace zv::equilibrium {
 class equi1 : public FormT<equi1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "equi1";
     equi1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -47,6 +48,7 @@ public:
 class equi2 : public FormT<equi2> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "equi2";
     equi2();
     void Form_Load() override;
     void exit_Click();

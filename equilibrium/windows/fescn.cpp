@@ -18,7 +18,7 @@ const QString kProduct = QStringLiteral("[Fe(SCN)2+]");
 QString concentrationText(int barValue) { return numText(barValue / 100000.0) + QStringLiteral(" M"); }
 } // namespace
 
-fescn1::fescn1() : FormT(QStringLiteral("fescn1")) {
+fescn1::fescn1() {
     setWindowTitle(QStringLiteral("Chemical Equilibrium"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(5565, 3285);
@@ -95,7 +95,7 @@ void fescn1::Form_Unload(bool&) {
 }
 void fescn1::cmdExit_Click() { unload(); }
 
-fescn2::fescn2() : FormT(QStringLiteral("fescn2")) {
+fescn2::fescn2() {
     setWindowTitle(QStringLiteral("Chemical Equilibrium"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setClientSizeTwips(9465, 5040);

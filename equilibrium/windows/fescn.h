@@ -15,6 +15,7 @@ namespace zv::equilibrium {
 class fescn1 : public FormT<fescn1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "fescn1";
     fescn1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -41,6 +42,7 @@ public:
 class fescn2 : public FormT<fescn2> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "fescn2";
     static constexpr float kFeSCN = 1200;  // K of Fe3+ + SCN- <=> Fe(SCN)2+
 
     fescn2();

@@ -10,7 +10,7 @@ namespace zv::equilibrium {
 
 using namespace kit;
 
-lechat::lechat() : FormT(QStringLiteral("lechat")) {
+lechat::lechat() {
     setWindowTitle(QStringLiteral("Le Chatelier's Principle"));
     setClientSizeTwips(8040, 5130);
     QWidget* w = client();

@@ -16,6 +16,7 @@ namespace zv::equilibrium {
 class lechat : public FormT<lechat> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "lechat";
     lechat();
     void Form_Unload(bool& cancel) override;
     void reaction_Click(int index);  // endo1 .. exo3

@@ -17,7 +17,7 @@ const QColor kNeutral(255, 153, 26);
 const QColor kWater(0, 0, 255);
 } // namespace
 
-ph::ph() : FormT(QStringLiteral("ph")) {
+ph::ph() {
     setWindowTitle(QStringLiteral("Acids and Bases"));
     setClientSizeTwips(6435, 3735);
     QWidget* w = client();

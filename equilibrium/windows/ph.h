@@ -18,6 +18,7 @@ namespace zv::equilibrium {
 class ph : public FormT<ph> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ph";
     ph();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

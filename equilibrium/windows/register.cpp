@@ -8,14 +8,14 @@
 namespace zv::equilibrium {
 // Registers the equilibrium windows by name; the topic menu shows them by name.
 void registerEquilibriumWindows() {
-    equi1::registerForm(QStringLiteral("equi1"));
-    equi2::registerForm(QStringLiteral("equi2"));
-    fescn1::registerForm(QStringLiteral("fescn1"));
-    fescn2::registerForm(QStringLiteral("fescn2"));
-    buffer::registerForm(QStringLiteral("buffer"));
-    bufsol::registerForm(QStringLiteral("bufsol"));
-    titration::registerForm(QStringLiteral("titration"));
-    ph::registerForm(QStringLiteral("ph"));
-    lechat::registerForm(QStringLiteral("lechat"));
+    equi1::registerForm();
+    equi2::registerForm();
+    fescn1::registerForm();
+    fescn2::registerForm();
+    buffer::registerForm();
+    bufsol::registerForm();
+    titration::registerForm();
+    ph::registerForm();
+    lechat::registerForm();
 }
 } // namespace zv::equilibrium

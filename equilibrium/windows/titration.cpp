@@ -16,7 +16,7 @@ QFont bold(double points = 8.25) { return face("MS Sans Serif", points, true); }
 QFont serif(double points) { return face("Times New Roman", points, true); }
 } // namespace
 
-titration::titration() : FormT(QStringLiteral("titration")) {
+titration::titration() {
     setWindowTitle(QStringLiteral("pH Titration"));
     setClientSizeTwips(8985, 6210);
     QWidget* w = client();

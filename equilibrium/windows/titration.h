@@ -19,6 +19,7 @@ namespace zv::equilibrium {
 class titration : public FormT<titration> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "titration";
     titration();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,7 +8,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-Density::Density() : FormT(QStringLiteral("Density")) {
+Density::Density() {
     setWindowTitle(QStringLiteral("Density of Gases"));
     setClientSizeTwips(5235, 3255);
     QWidget* c = client();

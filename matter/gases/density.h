@@ -14,6 +14,7 @@ namespace zv::matter {
 class Density : public FormT<Density> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Density";
     Density();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

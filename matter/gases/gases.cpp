@@ -23,7 +23,7 @@ QString pictureOf(const RealGasModel::Gas& g) {
 }
 } // namespace
 
-gases::gases() : FormT(QStringLiteral("gases")) {
+gases::gases() {
     setWindowTitle(QStringLiteral("Different Gas Laws"));
     setClientSizeTwips(8175, 7110);
     QWidget* c = client();

@@ -20,6 +20,7 @@ namespace zv::matter {
 class gases : public FormT<gases> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "gases";
     gases();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

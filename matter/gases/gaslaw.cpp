@@ -29,7 +29,7 @@ const BarPlot kPlots[3] = {
 };
 } // namespace
 
-gaslaw::gaslaw() : FormT(QStringLiteral("gaslaw")) {
+gaslaw::gaslaw() {
     setWindowTitle(QStringLiteral("Gas Laws"));
     setClientSizeTwips(8700, 6390);
     QWidget* c = client();
@@ -256,7 +256,7 @@ void gaslaw::var_Click(int Index) {
 
 // ---------------------------------------------------------------------------------
 
-gasLaw2::gasLaw2() : FormT(QStringLiteral("gasLaw2")) {
+gasLaw2::gasLaw2() {
     setWindowTitle(QStringLiteral("Gas Laws"));
     setClientSizeTwips(5445, 3345);
     QWidget* c = client();

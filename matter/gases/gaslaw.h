@@ -21,6 +21,7 @@ class gasLaw2;
 class gaslaw : public FormT<gaslaw> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "gaslaw";
     gaslaw();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -93,6 +94,7 @@ private:
 class gasLaw2 : public FormT<gasLaw2> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "gasLaw2";
     gasLaw2();
     void Form_Load() override;
 

@@ -27,7 +27,7 @@ protected:
 };
 } // namespace
 
-henrys::henrys() : FormT(QStringLiteral("henrys")) {
+henrys::henrys() {
     setWindowTitle(QStringLiteral("Henry's Law"));
     setClientSizeTwips(6090, 5490);
     QWidget* c = client();

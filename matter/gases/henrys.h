@@ -16,6 +16,7 @@ namespace zv::matter {
 class henrys : public FormT<henrys> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "henrys";
     henrys();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -7,9 +7,9 @@ namespace zv::matter {
 // Registers this group's windows by name; the menus show them by name. The gas-laws
 // dialog is not in any menu: only its main window opens it.
 void registerGasWindows() {
-    gaslaw::registerForm(QStringLiteral("gaslaw"));
-    henrys::registerForm(QStringLiteral("henrys"));
-    gases::registerForm(QStringLiteral("gases"));
-    Density::registerForm(QStringLiteral("Density"));
+    gaslaw::registerForm();
+    henrys::registerForm();
+    gases::registerForm();
+    Density::registerForm();
 }
 } // namespace zv::matter

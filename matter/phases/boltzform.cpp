@@ -8,7 +8,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-boltzform::boltzform() : FormT(QStringLiteral("boltzform")) {
+boltzform::boltzform() {
     setWindowTitle(QStringLiteral("Liquid Phase Boltzmann Distributions"));
     setClientSizeTwips(6750, 5640);
     QWidget* c = client();

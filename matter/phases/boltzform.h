@@ -16,6 +16,7 @@ namespace zv::matter {
 class boltzform : public FormT<boltzform> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "boltzform";
     boltzform();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -7,7 +7,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-boltzform2::boltzform2() : FormT(QStringLiteral("boltzform2")) {
+boltzform2::boltzform2() {
     setWindowTitle(QStringLiteral("Gas Phase Boltzmann Distributions"));
     setClientSizeTwips(7275, 5055);
     QWidget* c = client();

@@ -16,6 +16,7 @@ namespace zv::matter {
 class boltzform2 : public FormT<boltzform2> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "boltzform2";
     boltzform2();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -8,7 +8,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-collig::collig() : FormT(QStringLiteral("collig")) {
+collig::collig() {
     setWindowTitle(QStringLiteral("Colligative Properties"));
     setClientSizeTwips(9435, 4200);
     QWidget* c = client();

@@ -16,6 +16,7 @@ namespace zv::matter {
 class collig : public FormT<collig> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "collig";
     collig();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

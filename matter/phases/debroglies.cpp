@@ -10,7 +10,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-debroglies::debroglies() : FormT(QStringLiteral("debroglies")) {
+debroglies::debroglies() {
     setWindowTitle(QStringLiteral("Wave Properties"));
     setClientSizeTwips(7065, 4425);
     QWidget* c = client();

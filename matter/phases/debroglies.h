@@ -13,6 +13,7 @@ namespace zv::matter {
 class debroglies : public FormT<debroglies> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "debroglies";
     debroglies();
     void Form_Unload(bool& cancel) override;
 

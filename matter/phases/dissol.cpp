@@ -6,7 +6,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-Dissol::Dissol() : FormT(QStringLiteral("Dissol")) {
+Dissol::Dissol() {
     setWindowTitle(QStringLiteral("Enthalpy of Dissolution"));
     setClientSizeTwips(6660, 3570);
     QWidget* c = client();

@@ -15,6 +15,7 @@ namespace zv::matter {
 class Dissol : public FormT<Dissol> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "Dissol";
     Dissol();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

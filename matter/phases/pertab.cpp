@@ -12,7 +12,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-pertab::pertab() : FormT(QStringLiteral("pertab")) {
+pertab::pertab() {
     setWindowTitle(QStringLiteral("Phases of the Elements"));
     setClientSizeTwips(7140, 4545);
     QWidget* c = client();

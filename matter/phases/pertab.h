@@ -12,6 +12,7 @@ namespace zv::matter {
 class pertab : public FormT<pertab> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "pertab";
     pertab();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

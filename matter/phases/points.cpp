@@ -9,7 +9,7 @@ namespace zv::matter {
 
 using namespace kit;
 
-points::points() : FormT(QStringLiteral("points")) {
+points::points() {
     setWindowTitle(QStringLiteral("Equilibrium Vapor Pressure"));
     setClientSizeTwips(7695, 6015);
     QWidget* c = client();

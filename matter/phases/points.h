@@ -17,6 +17,7 @@ namespace zv::matter {
 class points : public FormT<points> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "points";
     points();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

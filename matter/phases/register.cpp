@@ -9,12 +9,12 @@
 namespace zv::matter {
 // Registers this group's windows by name; the menus show them by name.
 void registerPhaseWindows() {
-    boltzform2::registerForm(QStringLiteral("boltzform2"));
-    boltzform::registerForm(QStringLiteral("boltzform"));
-    debroglies::registerForm(QStringLiteral("debroglies"));
-    points::registerForm(QStringLiteral("points"));
-    pertab::registerForm(QStringLiteral("pertab"));
-    Dissol::registerForm(QStringLiteral("Dissol"));
-    collig::registerForm(QStringLiteral("collig"));
+    boltzform2::registerForm();
+    boltzform::registerForm();
+    debroglies::registerForm();
+    points::registerForm();
+    pertab::registerForm();
+    Dissol::registerForm();
+    collig::registerForm();
 }
 } // namespace zv::matter

@@ -26,6 +26,18 @@ public:
     }
     void Form_Unload(bool&) override { ++unloads; }
 };
+
+// A window kind whose constructor takes more than the name, as the picture menus do.
+class captionedForm : public Form {
+public:
+    captionedForm(const QString& name, const QString& caption) : Form(name) { setWindowTitle(caption); }
+};
+// A window that writes its name once, in kName.
+class namedProbe : public FormT<namedProbe, captionedForm> {
+public:
+    static constexpr const char* kName = "namedProbe";
+    namedProbe() : FormT(QStringLiteral("Named")) {}
+};
 } // namespace
 
 TEST(Form, SingleInstanceLoadUnloadAndFailure) {
@@ -50,6 +62,18 @@ TEST(Form, SingleInstanceLoadUnloadAndFailure) {
     EXPECT_TRUE(msgs[0].contains("x.dt"));
     probe::failLoad = false;
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+}
+
+TEST(Form, AWindowsNameIsItsKNameForTheBaseAndTheRegistry) {
+    namedProbe::registerForm();
+    ASSERT_TRUE(Forms::has(QStringLiteral("namedProbe")));
+    Form* w = Forms::load(QStringLiteral("namedProbe"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, namedProbe::existing());
+    EXPECT_EQ(w->formName(), QStringLiteral("namedProbe"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Named"));  // the Base's own argument follows the name
+    w->unload();
+    Forms::remove(QStringLiteral("namedProbe"));
 }
 
 TEST(Form, DisabledWindowIgnoresClose) {

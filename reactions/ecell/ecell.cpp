@@ -27,7 +27,7 @@ QString fileName(const char* name) { return QString::fromLatin1(name); }
 
 } // namespace
 
-ecell::ecell() : FormT(QStringLiteral("ecell")) {
+ecell::ecell() {
     setWindowTitle(QStringLiteral("Electrochemical Cells"));
     setClientSizeTwips(9405, 5580);
     QWidget* c = client();

@@ -17,6 +17,7 @@ namespace zv::reactions {
 class ecell : public FormT<ecell> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "ecell";
     ecell();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

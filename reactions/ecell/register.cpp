@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerEcell() { ecell::registerForm(QStringLiteral("ecell")); }
+void registerEcell() { ecell::registerForm(); }
 } // namespace zv::reactions

@@ -15,7 +15,7 @@ const QColor kGrey(192, 192, 192);
 QFont bold() { return face(QStringLiteral("MS Sans Serif"), 8.25, true); }
 } // namespace
 
-electrolysis::electrolysis() : FormT(QStringLiteral("electrolysis")) {
+electrolysis::electrolysis() {
     setWindowTitle(QStringLiteral("Electrolysis"));
     setClientSizeTwips(8760, 4350);
     QWidget* c = client();

@@ -19,6 +19,7 @@ namespace zv::reactions {
 class electrolysis : public FormT<electrolysis> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "electrolysis";
     electrolysis();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

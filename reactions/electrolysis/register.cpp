@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerElectrolysis() { electrolysis::registerForm(QStringLiteral("electrolysis")); }
+void registerElectrolysis() { electrolysis::registerForm(); }
 } // namespace zv::reactions

@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerLimiting() { stn::registerForm(QStringLiteral("stn")); }
+void registerLimiting() { stn::registerForm(); }
 } // namespace zv::reactions

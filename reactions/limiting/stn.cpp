@@ -21,7 +21,7 @@ const char* const kSetPicture[kStoichSets] = {"ZVpicts\\precip.bmp", "ZVpicts\\c
                                               "ZVpicts\\acid.bmp"};
 } // namespace
 
-stn::stn() : FormT(QStringLiteral("stn")) {
+stn::stn() {
     setWindowTitle(QStringLiteral("Limiting Reagents"));
     setClientSizeTwips(9825, 4680);
     QWidget* c = client();

@@ -18,6 +18,7 @@ namespace zv::reactions {
 class stn : public FormT<stn> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "stn";
     stn();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

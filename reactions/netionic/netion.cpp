@@ -26,7 +26,7 @@ void setMarked(QFrame* f, bool on) {
 }
 } // namespace
 
-netion::netion() : FormT(QStringLiteral("netion")) {
+netion::netion() {
     setWindowTitle(QStringLiteral("Net Ionic Equations"));
     setClientSizeTwips(8025, 5145);
     QWidget* c = client();

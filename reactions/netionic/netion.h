@@ -16,6 +16,7 @@ namespace zv::reactions {
 class netion : public FormT<netion> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "netion";
     netion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

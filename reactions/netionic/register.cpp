@@ -4,7 +4,7 @@
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
 void registerNetionic() {
-    netion::registerForm(QStringLiteral("netion"));
-    solutable::registerForm(QStringLiteral("solutable"));
+    netion::registerForm();
+    solutable::registerForm();
 }
 } // namespace zv::reactions

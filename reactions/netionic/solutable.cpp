@@ -8,7 +8,7 @@ namespace zv::reactions {
 
 using namespace kit;
 
-solutable::solutable() : FormT(QStringLiteral("solutable")) {
+solutable::solutable() {
     setWindowTitle(QStringLiteral("Solubility Table"));
     setClientSizeTwips(8895, 3435);
     QWidget* c = client();

@@ -9,6 +9,7 @@ namespace zv::reactions {
 class solutable : public FormT<solutable> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "solutable";
     solutable();
     void Form_Load() override;
     void return_Click() { unload(); }

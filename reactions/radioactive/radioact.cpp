@@ -12,7 +12,7 @@ namespace {
 QFont bold(double points = 9.75) { return face("MS Sans Serif", points, true); }
 } // namespace
 
-radioact::radioact() : FormT(QStringLiteral("radioact")) {
+radioact::radioact() {
     setWindowTitle(QStringLiteral("Radioactive Decay"));
     setClientSizeTwips(9525, 5970);
     QWidget* w = client();

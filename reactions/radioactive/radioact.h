@@ -17,6 +17,7 @@ namespace zv::reactions {
 class radioact : public FormT<radioact> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "radioact";
     radioact();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

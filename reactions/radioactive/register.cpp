@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRadioactive() { radioact::registerForm(QStringLiteral("radioact")); }
+void registerRadioactive() { radioact::registerForm(); }
 } // namespace zv::reactions

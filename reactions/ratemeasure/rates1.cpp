@@ -28,7 +28,7 @@ protected:
 };
 } // namespace
 
-rates1::rates1() : FormT(QStringLiteral("rates1")) {
+rates1::rates1() {
     setWindowTitle(QStringLiteral("Rate Measurement"));
     setClientSizeTwips(8250, 4965);
     QWidget* c = client();

@@ -15,6 +15,7 @@ namespace zv::reactions {
 class rates1 : public FormT<rates1> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "rates1";
     rates1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

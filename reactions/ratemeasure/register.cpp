@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRatemeasure() { rates1::registerForm(QStringLiteral("rates1")); }
+void registerRatemeasure() { rates1::registerForm(); }
 } // namespace zv::reactions

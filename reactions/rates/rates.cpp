@@ -12,7 +12,7 @@ namespace zv::reactions {
 using namespace kit;
 namespace rm = ratesmodel;
 
-rates::rates() : FormT(QStringLiteral("rates")) {
+rates::rates() {
     setWindowTitle(QStringLiteral("Rates of Reaction"));
     setClientSizeTwips(9480, 5505);
     QWidget* c = client();

@@ -17,6 +17,7 @@ namespace zv::reactions {
 class rates : public FormT<rates> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "rates";
     rates();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

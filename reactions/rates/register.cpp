@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerRates() { rates::registerForm(QStringLiteral("rates")); }
+void registerRates() { rates::registerForm(); }
 } // namespace zv::reactions

@@ -2,5 +2,5 @@
 
 namespace zv::reactions {
 // Registers this folder's windows by name (the reactions topic menu shows them by name).
-void registerSaltph() { saltph::registerForm(QStringLiteral("saltph")); }
+void registerSaltph() { saltph::registerForm(); }
 } // namespace zv::reactions

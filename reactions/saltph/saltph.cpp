@@ -5,7 +5,7 @@ namespace zv::reactions {
 
 using namespace kit;
 
-saltph::saltph() : FormT(QStringLiteral("saltph")) {
+saltph::saltph() {
     setWindowTitle(QStringLiteral("pH of Salts"));
     setClientSizeTwips(6705, 3645);
     // The window opens with the focus on the selected cation, as its group takes it.

@@ -14,6 +14,7 @@ namespace zv::reactions {
 class saltph : public FormT<saltph> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "saltph";
     saltph();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -2,9 +2,10 @@
 // About window.
 //
 // Every menu window shows one picture and lays invisible click areas over the
-// words of its choices. The click areas below are the windows' own geometry in
-// twips (15 twips a pixel), so each word is drawn inside the pixel rectangle
-// of the area that answers to it. Run with the output folder as argument:
+// words of its choices. The click areas are the windows' own geometry in twips
+// (15 twips a pixel), from the table the menus lay them from (shell/menuareas.h),
+// so each word is drawn inside the pixel rectangle of the area that answers to
+// it. Run with the output folder as argument:
 //
 //   QT_QPA_PLATFORM=offscreen zv_menuart data/ZVpicts/menus
 //   QT_QPA_PLATFORM=offscreen zv_menuart --areas /tmp/menus   (outlines the areas)
@@ -25,158 +26,26 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/menuareas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-// One click area as the window defines it, in twips, and the words under it.
-struct Area {
-    int left, top, width, height;
-    const char *text;
-};
+using namespace zv::shell;
 
-QRectF pixels(const Area &a)
+QRectF pixels(const TwipsRect &a)
 {
     return QRectF(a.left / kTwipsPerPixel, a.top / kTwipsPerPixel, a.width / kTwipsPerPixel,
                   a.height / kTwipsPerPixel);
 }
-
-// ---------------------------------------------------------------------------
-// Click-area tables (twips).
-
-const std::vector<Area> kMainAreas = {
-    {165, 1920, 1005, 1725, "Tools and Reference"},
-    {1770, 1980, 1005, 1725, "Basic Tasks"},
-    {3585, 1980, 1005, 1725, "Atomic Structures"},
-    {5025, 2145, 1905, 1725, "Molecular Structure and Bonding"},
-    {225, 4245, 1140, 1725, "Equilibria"},
-    {1695, 4155, 1395, 1800, "Properties of Matter"},
-    {3240, 4095, 1065, 1620, "Reactivity"},
-    {4440, 4200, 1590, 1500, "Thermodynamics"},
-    {360, 6480, 1080, 585, "Quit"},
-    {6120, 4080, 1095, 1695, "Organic"},
-};
-// The window lays its "About Zelvarin" label here; the art leaves it plain.
-const Area kMainAboutLabel = {7995, 240, 1170, 195, ""};
-
-const std::vector<Area> kToolsAreas = {
-    {2880, 2040, 1365, 615, "Plotter"},
-    {2880, 2640, 2430, 615, "Periodic Table"},
-    {2880, 3240, 3750, 615, "Units of Concentration"},
-    {2880, 3960, 3735, 855, "Molecular Weight and Weight Percent"},
-    {480, 6720, 1095, 495, "Main Menu"},
-};
-
-const std::vector<Area> kMatterAreas = {
-    {960, 1680, 1635, 420, "Gas Laws"},
-    {960, 2160, 2055, 375, "Henry's Law"},
-    {960, 2520, 5295, 435, "Gas Phase Boltzmann Distribution"},
-    {960, 3000, 5895, 375, "Liquid Phase Boltzmann Distribution"},
-    {960, 3360, 4455, 450, "Equilibrium Vapor Pressure"},
-    {960, 3840, 3795, 375, "Phases of the Elements"},
-    {960, 4200, 3975, 345, "Enthalpy of Dissolution"},
-    {960, 4560, 3495, 375, "Colligative Properties"},
-    {960, 4920, 3375, 495, "Different Gas Laws"}, // the window's own label lies over it too
-    {960, 5400, 2655, 495, "Density of Gases"},
-    {480, 6720, 1215, 435, "Main Menu"},
-    {960, 5880, 3300, 420, "Wave Properties"},
-};
-
-const std::vector<Area> kAtomicAreas = {
-    {600, 2280, 2970, 495, "Mass Spectroscopy"},
-    {600, 2760, 5250, 495, "Atomic Absorption and Emission"},
-    {600, 3240, 4155, 390, "Electromagnetic Spectrum"},
-    {600, 3600, 3945, 375, "The Photoelectric Effect"},
-    {600, 3960, 2370, 510, "Orbital Shapes"},
-    {600, 4440, 3120, 375, "Quantum Numbers"},
-    {600, 4800, 2625, 390, "Orbital Energies"},
-    {600, 5160, 3810, 465, "Electron Configurations"},
-    {420, 6690, 1215, 390, "Main Menu"},
-};
-
-const std::vector<Area> kMolecularAreas = {
-    {1080, 2520, 2475, 405, "Coulomb's Law"},
-    {1080, 3120, 3000, 495, "Molecular Polarity"},
-    {1080, 3720, 3495, 450, "Bond Length/Energy"},
-    {1080, 4320, 4035, 480, "Transition Metal Bonding"},
-    {1080, 4920, 3420, 465, "UV-VIS Spectroscopy"},
-    {1080, 5640, 2910, 390, "Metallic Bonding"},
-    {360, 6600, 1335, 495, "Main Menu"},
-    {1080, 6150, 3600, 405, "Crystal Field Splitting"},
-};
-
-// The molecule viewer's menu: areas 1 to 7 (area 0 lies under the window's own label
-// "Molecular Structure and Analysis", so the picture leaves it plain).
-const std::vector<Area> kMolecularViewerAreas = {
-    {1080, 2520, 2475, 405, "Coulomb's Law"},
-    {1080, 3120, 3000, 495, "Molecular Polarity"},
-    {1080, 3720, 3495, 450, "Bond Length/Energy"},
-    {1080, 4320, 4035, 480, "Transition Metal Bonding"},
-    {1080, 4920, 3420, 465, "UV-VIS Spectroscopy"},
-    {1080, 5640, 2910, 390, "Metallic Bonding"},
-    {360, 6600, 1335, 495, "Main Menu"},
-};
-
-const std::vector<Area> kEquilibAreas = {
-    {1200, 2400, 3975, 450, "Chemical Equilibrium"},
-    {1200, 3000, 2655, 480, "Acids and Bases"},
-    {1200, 3600, 1710, 450, "Buffer pH"},
-    {1200, 4200, 2070, 495, "pH Titration"},
-    {1200, 4800, 3135, 495, "pH Buffer Solutions"},
-    {1200, 5400, 3615, 465, "Le Chatelier's Principle"},
-    {480, 6720, 1215, 375, "Main Menu"},
-    {1200, 6000, 3375, 465, "Le Chatelier Stresses"},
-};
-
-const std::vector<Area> kReactAreas = {
-    {1800, 2400, 2925, 510, "Limiting Reagents"},
-    {1800, 2880, 3405, 345, "Rate of Measurement"},
-    {1800, 3240, 2940, 360, "Rates of Reaction"},
-    {1800, 3600, 3060, 495, "Radioactive Decay"},
-    {1800, 4080, 3510, 330, "Electrochemical Cell"},
-    {1800, 4440, 3210, 360, "Net Ionic Equations"},
-    {1800, 4800, 1935, 375, "Electrolysis"},
-    {1800, 5280, 2055, 375, "pH of Salts"},
-    {360, 6720, 1335, 495, "Main Menu"},
-};
-
-const std::vector<Area> kThermoAreas = {
-    {1440, 2040, 2295, 495, "Specific Heat"},
-    {1440, 2640, 2055, 525, "Calorimetry"},
-    {1440, 3240, 5190, 435, "Bond Energy-Heats of Reaction"},
-    {1440, 3840, 5055, 450, "Gibb's Law of Thermodynamics"},
-    {1440, 4440, 2160, 375, "Hess's Law"},
-    {1440, 5040, 2415, 450, "Heat Transfer"},
-    {360, 6720, 1335, 375, "Main Menu"},
-};
-
-const std::vector<Area> kOrganicAreas = {
-    {1440, 2160, 3975, 495, "pH of Organic Molecules"},
-    {1440, 2760, 2175, 495, "Boiling Point"},
-    {1440, 3480, 3855, 375, "Heat of Hydrogenation"},
-    {1440, 4080, 3855, 375, "Conformational Analysis"},
-    {1440, 4560, 3255, 495, "Markovnikov's Rule"},
-    {1440, 5160, 2415, 375, "Huckel's Rule"},
-    {480, 6600, 1095, 495, "Main Menu"},
-};
-
-const std::vector<Area> kTasksAreas = {
-    {2520, 1680, 3375, 525, "Balancing Equations"},
-    {2520, 2280, 3375, 615, "Ionic Compounds"},
-    {2520, 2880, 3015, 495, "Elemental Analysis"},
-    {2520, 3480, 3135, 510, "Oxidation Numbers"},
-    {2520, 4080, 3165, 510, "Solution Making"},
-    {2520, 4680, 3525, 525, "Molarity Calculations"},
-    {2520, 5400, 3495, 495, "Dimensional Analysis"},
-    {2520, 6000, 3375, 495, "Significant Figures"},
-    {240, 6600, 1455, 495, "Main Menu"},
-};
 
 // ---------------------------------------------------------------------------
 // Colours: each topic keeps one accent, used on its main-menu card and its menu.
@@ -931,12 +800,13 @@ struct TopicMenu {
     QString file;
     QSize size;
     QString heading;
-    const std::vector<Area> *areas;
+    std::span<const MenuChoice> areas;
     int mainMenuIndex;
     Theme theme;
     IconFn art;
     QRectF artRect; // pixels
     bool artDisc;   // soft disc behind the art
+    const TwipsRect *label = nullptr; // the window's own label, laid over one of the choices
 };
 
 QImage newImage(const QSize &size)
@@ -946,12 +816,12 @@ QImage newImage(const QSize &size)
     return img;
 }
 
-void outlineAreas(QPainter &p, const std::vector<Area> &areas)
+template <class R> void outlineAreas(QPainter &p, std::span<const R> areas)
 {
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 0, 160), 1));
-    for (const Area &a : areas)
+    for (const TwipsRect &a : areas)
         p.drawRect(pixels(a).adjusted(0.5, 0.5, -0.5, -0.5));
     p.restore();
 }
@@ -967,9 +837,9 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
 
     // Where the list starts decides how much room the heading has.
     double firstTop = 1e9;
-    for (size_t i = 0; i < m.areas->size(); ++i)
+    for (size_t i = 0; i < m.areas.size(); ++i)
         if (int(i) != m.mainMenuIndex)
-            firstTop = std::min(firstTop, pixels((*m.areas)[i]).top());
+            firstTop = std::min(firstTop, pixels(m.areas[i]).top());
     softBackground(p, m.size, t, firstTop);
 
     // Heading and its rule.
@@ -1010,39 +880,40 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
     // The choices: one font size for the whole list, each line inside its area.
     const double padL = 5, padR = 3, padV = 1.5;
     std::vector<std::pair<QString, QSizeF>> rooms;
-    for (size_t i = 0; i < m.areas->size(); ++i) {
+    for (size_t i = 0; i < m.areas.size(); ++i) {
         if (int(i) == m.mainMenuIndex)
             continue;
-        const QRectF a = pixels((*m.areas)[i]).intersected(image);
-        rooms.push_back({QString::fromUtf8((*m.areas)[i].text), a.adjusted(padL, padV, -padR, -padV).size()});
+        const QRectF a = pixels(m.areas[i]).intersected(image);
+        rooms.push_back({QString::fromUtf8(m.areas[i].words), a.adjusted(padL, padV, -padR, -padV).size()});
     }
     const int px = fitSize("DejaVu Sans", QFont::Normal, QFont::Unstretched, rooms, 20, 9);
     const QFont itemFont = makeFont("DejaVu Sans", px);
-    for (size_t i = 0; i < m.areas->size(); ++i) {
-        const Area &ar = (*m.areas)[i];
+    for (size_t i = 0; i < m.areas.size(); ++i) {
+        const MenuChoice &ar = m.areas[i];
         const QRectF a = pixels(ar);
         if (int(i) == m.mainMenuIndex) {
-            drawButton(p, a, image, ar.text, t, false, check);
+            drawButton(p, a, image, ar.words, t, false, check);
             continue;
         }
         const QRectF box = a.intersected(image).adjusted(padL, padV, -padR, -padV);
         const QFontMetricsF fm(itemFont);
-        const int nLines = int(wrapWords(ar.text, fm, box.width()).size());
+        const int nLines = int(wrapWords(ar.words, fm, box.width()).size());
         // Bullet beside the first line, just left of the area.
         const double h = blockHeight(fm, nLines);
-        // The matter menu lays its own label (Left 960, Top 5040, Height 360 twips) over
-        // this row: the bullet follows the label and the words are left to it.
-        const bool coveredByLabel = QString::fromUtf8(ar.text) == QLatin1String("Different Gas Laws");
-        const double firstMid = coveredByLabel ? (5040 + 180) / 15.0
+        // A menu that lays its own label over a row (the matter menu): the bullet follows
+        // the label and the words are left to it.
+        const bool coveredByLabel = m.label && m.label->left >= ar.left && m.label->left < ar.left + ar.width &&
+                                    m.label->top >= ar.top && m.label->top < ar.top + ar.height;
+        const double firstMid = coveredByLabel ? (m.label->top + m.label->height / 2.0) / kTwipsPerPixel
                                                : box.top() + (box.height() - h) / 2 + fm.capHeight() / 2;
         p.setPen(Qt::NoPen);
         p.setBrush(t.accent);
         p.drawEllipse(QPointF(a.left() - 8, firstMid), 4, 4);
         if (!coveredByLabel)
-            drawBlock(p, ar.text, itemFont, box, HAlign::Left, kInk, a, check);
+            drawBlock(p, ar.words, itemFont, box, HAlign::Left, kInk, a, check);
     }
     if (areasFlag)
-        outlineAreas(p, *m.areas);
+        outlineAreas(p, m.areas);
     return img;
 }
 
@@ -1166,10 +1037,10 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
     auto cardRect = [&](int idx, const std::vector<int> &row) {
         double top = -1e9, bottom = 1e9;
         for (int j : row) {
-            top = std::max(top, pixels(kMainAreas[j]).top());
-            bottom = std::min(bottom, pixels(kMainAreas[j]).bottom());
+            top = std::max(top, pixels(kZelvarinMenu[j]).top());
+            bottom = std::min(bottom, pixels(kZelvarinMenu[j]).bottom());
         }
-        const QRectF a = pixels(kMainAreas[idx]);
+        const QRectF a = pixels(kZelvarinMenu[idx]);
         return QRectF(a.left() + inset, top + inset, a.width() - 2 * inset, bottom - top - 2 * inset);
     };
     // One label size for all cards, the largest that leaves room for a fair icon.
@@ -1183,7 +1054,7 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
             for (int idx : row) {
                 const QRectF c = cardRect(idx, row);
                 const double w = c.width() - 2 * labelPad;
-                const QStringList lines = wrapWords(kMainAreas[idx].text, fm, w);
+                const QStringList lines = wrapWords(kZelvarinMenu[idx].words, fm, w);
                 for (const QString &l : lines)
                     ok = ok && fm.horizontalAdvance(l) <= w;
                 ok = ok && lines.size() <= 2 && c.height() - blockHeight(fm, 2) - 14 >= 46;
@@ -1197,7 +1068,7 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
         // Labels of a row start at the same height; icons share one size.
         int maxLines = 1;
         for (int idx : row)
-            maxLines = std::max<int>(maxLines, int(wrapWords(kMainAreas[idx].text, lfm,
+            maxLines = std::max<int>(maxLines, int(wrapWords(kZelvarinMenu[idx].words, lfm,
                                                            cardRect(idx, row).width() - 2 * labelPad)
                                                      .size()));
         for (int idx : row) {
@@ -1229,14 +1100,14 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
             card.icon(p, icon.adjusted(iconSide * 0.08, iconSide * 0.08, -iconSide * 0.08, -iconSide * 0.08),
                       card.theme);
             // Fewer lines than the row's most sit at the top of the label room.
-            const int n = int(wrapWords(kMainAreas[idx].text, lfm, labelBox.width()).size());
+            const int n = int(wrapWords(kZelvarinMenu[idx].words, lfm, labelBox.width()).size());
             const QRectF box(labelBox.left(), labelBox.top(), labelBox.width(), blockHeight(lfm, n));
-            drawBlock(p, kMainAreas[idx].text, labelFont, box, HAlign::Center, card.theme.dark,
-                      pixels(kMainAreas[idx]), check);
+            drawBlock(p, kZelvarinMenu[idx].words, labelFont, box, HAlign::Center, card.theme.dark,
+                      pixels(kZelvarinMenu[idx]), check);
         }
     }
 
-    drawButton(p, pixels(kMainAreas[8]), image, kMainAreas[8].text, kQuitTheme, true, check);
+    drawButton(p, pixels(kZelvarinMenu[8]), image, kZelvarinMenu[8].words, kQuitTheme, true, check);
 
     const QFont hint = makeFont("DejaVu Sans", 13, QFont::Normal, true);
     p.setFont(hint);
@@ -1244,12 +1115,12 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
     p.drawText(QRectF(200, 430, 410, 30), Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic");
 
     // The About label's spot stays plain.
-    const QRectF about = pixels(kMainAboutLabel);
+    const QRectF about = pixels(kZelvarinAboutLabel);
     p.fillRect(about.adjusted(-3, -3, 3, 3), QColor(0xfb, 0xfd, 0xff));
 
     if (areasFlag) {
-        outlineAreas(p, kMainAreas);
-        outlineAreas(p, {kMainAboutLabel});
+        outlineAreas(p, std::span<const MenuChoice>(kZelvarinMenu));
+        outlineAreas(p, std::span<const TwipsRect>(&kZelvarinAboutLabel, 1));
     }
     return img;
 }
@@ -1341,7 +1212,7 @@ int main(int argc, char **argv)
     save(renderAbout(), "about.png", QSize(522, 371));
 
     const std::vector<TopicMenu> menus = {
-        {"tools.png", {634, 477}, "Tools and Reference", &kToolsAreas, 4, kToolsTheme,
+        {"tools.png", {634, 477}, "Tools and Reference", kToolsMenu, 4, kToolsTheme,
          [](QPainter &p, const QRectF &r, const Theme &t) {
              drawTwoWrenches(p, r, t);
              // The tools themselves at the right: a periodic table and a calculator.
@@ -1349,23 +1220,25 @@ int main(int argc, char **argv)
              drawCalculator(p, QRectF(490, 222, 100, 110), t);
          },
          QRectF(22, 150, 146, 146), true},
-        {"matter.png", {634, 477}, "Properties of Matter", &kMatterAreas, 10, kMatterTheme, drawLattice,
-         QRectF(468, 185, 150, 150), true},
-        {"atomic.png", {634, 476}, "Atomic Structure", &kAtomicAreas, 8, kAtomicTheme, drawAtom,
+        {"matter.png", {634, 477}, "Properties of Matter", kMatterMenu, 10, kMatterTheme, drawLattice,
+         QRectF(468, 185, 150, 150), true, &kMatterGasesLabel},
+        {"atomic.png", {634, 476}, "Atomic Structure", kAtomicMenu, 8, kAtomicTheme, drawAtom,
          QRectF(415, 150, 190, 190), true},
-        {"molecularold.png", {632, 473}, "Molecular Structure", &kMolecularAreas, 6, kMolecularTheme, drawMolecule,
+        {"molecularold.png", {632, 473}, "Molecular Structure", kMolecularOldMenu, 6, kMolecularTheme, drawMolecule,
          QRectF(375, 160, 230, 230), true},
-        {"molecular.png", {632, 473}, "Molecular Structure", &kMolecularViewerAreas, 6, kMolecularTheme,
+        // The molecule viewer's menu without its area 0, which lies under the window's own
+        // label "Molecular Structure and Analysis" and stays plain.
+        {"molecular.png", {632, 473}, "Molecular Structure", std::span(kMolecularMenu).subspan(1), 6, kMolecularTheme,
          drawMolecule, QRectF(375, 160, 230, 230), true},
-        {"equilib.png", {634, 477}, "Equilibria", &kEquilibAreas, 6, kEquilibTheme, drawEquation,
+        {"equilib.png", {634, 477}, "Equilibria", kEquilibMenu, 6, kEquilibTheme, drawEquation,
          QRectF(380, 150, 230, 230), false},
-        {"reactmenu.png", {633, 477}, "Reactivity", &kReactAreas, 8, kReactTheme, drawFlask,
+        {"reactmenu.png", {633, 477}, "Reactivity", kReactMenu, 8, kReactTheme, drawFlask,
          QRectF(400, 150, 200, 200), true},
-        {"thermo.png", {631, 475}, "Thermodynamics", &kThermoAreas, 6, kThermoTheme, drawThermoArt,
+        {"thermo.png", {631, 475}, "Thermodynamics", kThermoMenu, 6, kThermoTheme, drawThermoArt,
          QRectF(440, 150, 170, 210), true},
-        {"organic.png", {633, 475}, "Organic", &kOrganicAreas, 6, kOrganicTheme, drawSkeletal,
+        {"organic.png", {633, 475}, "Organic", kOrganicMenu, 6, kOrganicTheme, drawSkeletal,
          QRectF(390, 180, 220, 220), true},
-        {"tasks.png", {634, 477}, "Basic Tasks", &kTasksAreas, 8, kTasksTheme, drawTasksArt,
+        {"tasks.png", {634, 477}, "Basic Tasks", kTasksMenu, 8, kTasksTheme, drawTasksArt,
          QRectF(425, 140, 190, 190), true},
     };
     for (const TopicMenu &m : menus) {

@@ -46,7 +46,7 @@ Label* makeLabel(Form* f, const QString& name, const QString& caption, double l,
 }
 } // namespace
 
-molweight::molweight() : FormT(QStringLiteral("molweight")) {
+molweight::molweight() {
     setWindowTitle(QStringLiteral("Molecular Weight and Weight Percent"));
     setClientSizeTwips(7200, kDesignedHeight);
     const QFont small = kit::face(QStringLiteral("MS Sans Serif"), 8);

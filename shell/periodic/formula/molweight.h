@@ -15,6 +15,7 @@ namespace zv::periodic {
 class molweight : public FormT<molweight> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "molweight";
     molweight();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -4,7 +4,7 @@
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.
 void registerFormulaWindows() {
-    molweight::registerForm(QStringLiteral("molweight"));
-    units::registerForm(QStringLiteral("units"));
+    molweight::registerForm();
+    units::registerForm();
 }
 } // namespace zv::periodic

@@ -8,7 +8,7 @@
 
 namespace zv::periodic {
 
-units::units() : FormT(QStringLiteral("units")) {
+units::units() {
     setWindowTitle(QStringLiteral("Units of Concentration"));
     setClientSizeTwips(8610, 3255);
     const QFont small = kit::face(QStringLiteral("MS Sans Serif"), 8);

@@ -12,6 +12,7 @@ namespace zv::periodic {
 class units : public FormT<units> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "units";
     units();
     void Form_Unload(bool& cancel) override;
 

@@ -38,7 +38,7 @@ void fitToWidth(QLabel* l) {
 }
 } // namespace
 
-periodic::periodic() : FormT(QStringLiteral("periodic")) {
+periodic::periodic() {
     setWindowTitle(QStringLiteral("Periodic Table"));
     setClientSizeTwips(8820, 4650);
     QWidget* c = client();

@@ -22,6 +22,7 @@ namespace zv::periodic {
 class periodic : public FormT<periodic> {
     Q_OBJECT
 public:
+    static constexpr const char* kName = "periodic";
     periodic();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -2,5 +2,5 @@
 
 namespace zv::periodic {
 // Registers this group's windows by name; the menus show them by name.
-void registerTableWindows() { periodic::registerForm(QStringLiteral("periodic")); }
+void registerTableWindows() { periodic::registerForm(); }
 } // namespace zv::periodic

@@ -96,8 +96,40 @@ void TitrationStand::drawLevel(double level) {
     burette->arc(kArcX, level, kArcRadius, QColor(0, 0, 255), kArcStart, kArcEnd);
 }
 
-QString TitrationStand::volumeText() const {
-    return QStringLiteral("volume added:  ") + format(state.volumeAdded, QStringLiteral("0.0")) + QStringLiteral(" ml");
+// ---- what both windows do ----
+
+void TitrationWindow::connectStand(QObject* owner) {
+    QObject::connect(stand.add1, &QPushButton::clicked, owner, [this] { add1_Click(); });
+    QObject::connect(stand.add01, &QPushButton::clicked, owner, [this] { add01_Click(); });
+    QObject::connect(stand.repeat, &QPushButton::clicked, owner, [this] { repeat_Click(); });
+}
+
+void TitrationWindow::startTitration() {
+    drawTitrationAxes();
+    stand.state.restart();
+    stand.drawLevel(kLevelTop);
+    titrationStep();
+}
+
+void TitrationWindow::titrationStep() {
+    stand.state.step();
+    stand.volumelab->setCaption(stand.state.volumeText());
+    showReading(stand.state.volumeAdded);
+}
+
+// An overdrawn burette takes nothing: its level mark is gone and the readout stays.
+void TitrationWindow::addPortion(double ml) {
+    stand.repeat->show();
+    stand.burette->cls();
+    if (!stand.state.take(ml)) return;
+    titrationStep();
+    stand.drawLevel(buretteLevel(stand.state.volumeAdded));
+}
+
+void TitrationWindow::repeat_Click() {
+    plot->cls();
+    stand.burette->cls();
+    startTitration();
 }
 
 namespace {
@@ -134,17 +166,12 @@ Stitration::Stitration() {
     pHlab = boldLabel(c, "pHlab", "current pH:", 5040, 5160, 1395, 300, 12);
     pHlab->setAutoSize(true);
     plot->raise();
-    connect(stand.add1, &QPushButton::clicked, this, &Stitration::add1_Click);
-    connect(stand.add01, &QPushButton::clicked, this, &Stitration::add01_Click);
-    connect(stand.repeat, &QPushButton::clicked, this, &Stitration::repeat_Click);
+    connectStand(this);
 }
 
 void Stitration::Form_Load() {
     plot->setScale(0, 15, 50, 0);
-    drawTitrationAxes();
-    stand.state.restart();
-    stand.drawLevel(kLevelTop);
-    titrationStep();
+    startTitration();
 }
 
 void Stitration::drawTitrationAxes() {
@@ -155,32 +182,11 @@ void Stitration::drawTitrationAxes() {
     }
 }
 
-void Stitration::titrationStep() {
-    stand.state.step();
+void Stitration::showReading(double v) {
     const AnalysisRecord& r = record();
-    pH = sulfurPH(r.sampleIndex, r.molesAcid, stand.state.volumeAdded);
+    pH = sulfurPH(r.sampleIndex, r.molesAcid, v);
     pHlab->setCaption(QStringLiteral("current pH:  ") + format(pH, QStringLiteral("0.0")));
-    stand.volumelab->setCaption(stand.volumeText());
-    plot->circle(stand.state.volumeAdded, pH, 0.2, QColor(255, 0, 0));
-}
-
-void Stitration::drawBurette(double ml) {
-    stand.burette->cls();
-    if (!stand.state.take(ml)) return;
-    titrationStep();
-    stand.drawLevel(buretteLevel(stand.state.volumeAdded));
-}
-
-void Stitration::add1_Click() { stand.repeat->show(); drawBurette(1); }
-void Stitration::add01_Click() { stand.repeat->show(); drawBurette(0.1); }
-
-void Stitration::repeat_Click() {
-    plot->cls();
-    stand.burette->cls();
-    drawTitrationAxes();
-    stand.state.restart();
-    stand.drawLevel(kLevelTop);
-    titrationStep();
+    plot->circle(v, pH, 0.2, QColor(255, 0, 0));
 }
 
 // ---- halides with AgNO3 ----
@@ -207,23 +213,19 @@ ClandItitration::ClandItitration() {
     precipitatecolor->setAutoSize(true);
     precipitatecolor->hide();
     plot->raise();
-    connect(stand.add1, &QPushButton::clicked, this, &ClandItitration::add1_Click);
-    connect(stand.add01, &QPushButton::clicked, this, &ClandItitration::add01_Click);
-    connect(stand.repeat, &QPushButton::clicked, this, &ClandItitration::repeat_Click);
+    connectStand(this);
 }
 
 void ClandItitration::Form_Load() {
-    plot->setScale(0, kPotentialTop, 50, kPotentialBottom);
-    drawTitrationAxes();
-    stand.state.restart();
-    stand.drawLevel(kLevelTop);
+    // The sample's curve and equivalence points first: the first reading needs them.
     AnalysisRecord& r = record();
     const QString colour = precipitateText(r.sampleIndex);
     if (!colour.isEmpty()) precipitatecolor->setCaption(colour);
     const HalideResult h = halideCurve(r.sampleIndex, currentSample(r), r.massClI);
     potentialCurve = h.curve;
     storeHalides(r, h);
-    titrationStep();
+    plot->setScale(0, kPotentialTop, 50, kPotentialBottom);
+    startTitration();
 }
 
 void ClandItitration::drawTitrationAxes() {
@@ -234,33 +236,11 @@ void ClandItitration::drawTitrationAxes() {
     }
 }
 
-void ClandItitration::titrationStep() {
-    stand.state.step();
-    stand.volumelab->setCaption(stand.volumeText());
-    const double v = stand.state.volumeAdded;
+void ClandItitration::showReading(double v) {
     const int16_t mV = potentialCurve[curveEntry(v)];
     if (mV != kNoReading) plot->circle(v, mV, 0.2, QColor(255, 0, 0));
     const AnalysisRecord& r = record();
     if (precipitateShows(r.sampleIndex, v, r.volumeEq1, r.volumeEq2)) precipitatecolor->show();
-}
-
-void ClandItitration::drawBurette(double ml) {
-    stand.burette->cls();
-    if (!stand.state.take(ml)) return;
-    titrationStep();
-    stand.drawLevel(buretteLevel(stand.state.volumeAdded));
-}
-
-void ClandItitration::add1_Click() { stand.repeat->show(); drawBurette(1); }
-void ClandItitration::add01_Click() { stand.repeat->show(); drawBurette(0.1); }
-
-void ClandItitration::repeat_Click() {
-    plot->cls();
-    stand.burette->cls();
-    drawTitrationAxes();
-    stand.state.restart();
-    stand.drawLevel(kLevelTop);
-    titrationStep();
 }
 
 } // namespace zv::analysis

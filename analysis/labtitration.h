@@ -36,49 +36,61 @@ struct TitrationStand {
 
     void build(QWidget* c, const QString& frameCaption, double volumeTop);
     void drawLevel(double level);   // the meniscus arc at a level of the burette scale
-    QString volumeText() const;
 };
 
-class Stitration : public FormT<Stitration> {
+// What both titration windows do with their stand: the start with a full burette, a
+// portion from either button, and "repeat titration". Each window draws its own axes on
+// its plot and shows its own reading of the volume added.
+class TitrationWindow {
+public:
+    virtual ~TitrationWindow() = default;
+    void add1_Click() { addPortion(1); }
+    void add01_Click() { addPortion(0.1); }
+    void repeat_Click();
+
+    TitrationStand stand;
+    PictureBox* plot = nullptr;
+protected:
+    // The buttons call the handlers above; `owner` is the window.
+    void connectStand(QObject* owner);
+    // The axes, a full burette and the first reading (after the plot's scale is set).
+    void startTitration();
+    virtual void drawTitrationAxes() = 0;
+    // After the volume added changed: the window's readout and its point on the plot.
+    virtual void showReading(double volumeAdded) = 0;
+private:
+    void addPortion(double ml);
+    void titrationStep();
+};
+
+class Stitration : public FormT<Stitration>, public TitrationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Stitration";
     Stitration();
     void Form_Load() override;
-    void add1_Click();
-    void add01_Click();
-    void repeat_Click();
 
-    TitrationStand stand;
-    PictureBox* plot;
     Label* Label1;
     Label* pHlab;
     double pH = 7;
-private:
-    void drawTitrationAxes();
-    void drawBurette(double ml);
-    void titrationStep();
+protected:
+    void drawTitrationAxes() override;
+    void showReading(double volumeAdded) override;
 };
 
-class ClandItitration : public FormT<ClandItitration> {
+class ClandItitration : public FormT<ClandItitration>, public TitrationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ClandItitration";
     ClandItitration();
     void Form_Load() override;
-    void add1_Click();
-    void add01_Click();
-    void repeat_Click();
 
-    TitrationStand stand;
-    PictureBox* plot;
     Label* Label1;
     Label* precipitatecolor;
     PotentialCurve potentialCurve{};
-private:
-    void drawTitrationAxes();
-    void drawBurette(double ml);
-    void titrationStep();
+protected:
+    void drawTitrationAxes() override;
+    void showReading(double volumeAdded) override;
 };
 
 } // namespace zv::analysis

@@ -44,8 +44,8 @@ MDIForm1* viewerWithBigMolecule() {
     MDIForm1* w = MDIForm1::load();
     if (!w) return nullptr;
     w->show();
-    model().install(bigMolecule(105, 200));
-    model().centreMolecule();
+    w->model.install(bigMolecule(105, 200));
+    w->model.centreMolecule();
     return w;
 }
 

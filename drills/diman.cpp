@@ -214,48 +214,42 @@ void diman::OptDensityVolume_Click() { if (OptDensityVolume->isChecked()) showGr
 
 void diman::Conversion_Click(int k) {
     Directions->setVisible(true);
-    if (factorCount >= 9) {
+    switch (chain.append(k)) {
+    case FactorChain::Append::Full:
         Warning->setVisible(true);
         return;
-    }
-    std::vector<int> chain(chosenFactors.begin() + 1, chosenFactors.begin() + 1 + factorCount);
-    if (!canAppend(chain, k)) {
+    case FactorChain::Append::OutOfRange:
         msgBox(QStringLiteral("That factor would take the answer beyond the numbers this window can hold. "
                               "Cancel a factor first."),
                MsgButtons::Ok, MsgIcon::Exclamation);
         return;
+    case FactorChain::Append::Added: break;
     }
-    if (factorCount == 5) {
-        OperationDup1->setPicture(Operation[5]->picture());
-        OperationDup1->setVisible(true);
-    }
-    const int n = ++factorCount;
-    Operation[n]->setPicture(Conversion[k]->picture());
-    Operation[n]->setVisible(true);
-    if (n != 1) Multsign[n]->setVisible(true);
-    chosenFactors[n] = k;
+    showChain();
     calc();
 }
 
-void diman::removeSlot(int j) {
-    for (int i = j; i <= 8; ++i) Operation[i]->setPicture(Operation[i + 1]->picture());
-    OperationDup1->setPicture(Operation[5]->picture());
-    for (int i = j; i <= 8; ++i) chosenFactors[i] = chosenFactors[i + 1];
-    const int n = factorCount;
-    chosenFactors[n] = 0;
-    Operation[n]->setPicture(Operation[0]->picture());
-    Operation[n]->setVisible(false);
-    if (n != 1) Multsign[n]->setVisible(false);
-    else Directions->setVisible(false);
-    if (--factorCount == 5) {
-        OperationDup1->setPicture(Operation[0]->picture());
-        OperationDup1->setVisible(false);
+void diman::showChain() {
+    const int n = chain.size();
+    for (int i = 1; i <= 9; ++i) {
+        const auto it = Conversion.find(chain.at(i));
+        Operation[i]->setPicture(i <= n && it != Conversion.end() ? it->second->picture() : Operation[0]->picture());
+        Operation[i]->setVisible(i <= n);
+        if (i >= 2) Multsign[i]->setVisible(i <= n);
     }
+    OperationDup1->setPicture(n > 5 ? Operation[5]->picture() : Operation[0]->picture());
+    OperationDup1->setVisible(n > 5);
+}
+
+void diman::removeSlot(int j) {
+    chain.remove(j);
+    if (chain.empty()) Directions->setVisible(false);
+    showChain();
     calc();
 }
 
 void diman::Operation_Click(int j) {
-    if (factorCount == 0 || j < 1 || j > factorCount) return;
+    if (j < 1 || j > chain.size()) return;
     Warning->setVisible(false);
     if (j == 1) {
         answer->setCaption(QStringLiteral("0"));
@@ -265,18 +259,15 @@ void diman::Operation_Click(int j) {
 }
 
 void diman::OperationDup1_Click() {
-    if (factorCount < 6) return;
+    if (chain.size() < 6) return;
     removeSlot(5);
 }
 
 void diman::calc() {
-    if (factorCount == 0) {
-        Report();
-        return;
+    if (!chain.empty()) {
+        answer->setCaption(chain.result().answer);
+        answer->adjustSize();
     }
-    const ChainResult r = evaluateChain(std::vector<int>(chosenFactors.begin() + 1, chosenFactors.begin() + 1 + factorCount));
-    answer->setCaption(r.answer);
-    answer->adjustSize();
     Report();
 }
 
@@ -288,8 +279,8 @@ void diman::Report() {
     toplabel->setVisible(true);
     botlabel->setVisible(true);
     normlabel->setVisible(false);
-    if (factorCount == 0) return;
-    const ChainResult r = evaluateChain(std::vector<int>(chosenFactors.begin() + 1, chosenFactors.begin() + 1 + factorCount));
+    if (chain.empty()) return;
+    const ChainResult& r = chain.result();
     if (!r.top.isEmpty()) moveToTwips(toplabel, x, topTwipsOf(toplabel));
     if (!r.bottom.isEmpty()) moveToTwips(botlabel, x, topTwipsOf(botlabel));
     toplabel->setCaption(r.top);
@@ -324,20 +315,14 @@ void diman::quizItem_Click(const QString& question, int start) {
     if (!q) return;
     q->Question->setCaption(question);
     ClearIt();
-    OperationDup1->setPicture(Operation[0]->picture());
-    for (int i = 1; i <= 9; ++i) Operation[i]->setPicture(Operation[0]->picture());
-    chosenFactors.fill(0);
-    factorCount = 1;
     quizStart = float(start);
     quizmech();
 }
 
 void diman::quizmech() {
     quiz* q = quiz::show();
-    const int k = int(quizStart);
-    if (Conversion.count(k)) Operation[1]->setPicture(Conversion[k]->picture());
-    Operation[1]->setVisible(true);
-    chosenFactors[1] = k;
+    chain.startWith(int(quizStart));
+    showChain();
     calc();
     if (q) q->GradeAns->setCaption(QString());
 }

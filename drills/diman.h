@@ -1,6 +1,7 @@
 #pragma once
 // Dimensional analysis: a chain of conversion factors picked from a palette, multiplied
 // out with the units that remain; the Quizzes menu puts a starting quantity in slot 1.
+#include "drills/model/dimanmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
@@ -45,8 +46,7 @@ public:
     void About_Click();
     void mnuExit_Click();
 
-    int factorCount = 0;
-    std::array<int, 16> chosenFactors{};
+    FactorChain chain;  // the factors in slots 1 to 9
     float quizStart = 0;
 
     std::map<int, PictureBox*> Conversion;  // by factor k
@@ -63,6 +63,8 @@ public:
 
 private:
     void removeSlot(int j);
+    // The slots, their multiplication signs and the repeat of slot 5 as the chain holds them.
+    void showChain();
     void showGroup(int first, int last);
 };
 

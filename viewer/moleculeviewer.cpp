@@ -28,14 +28,10 @@ QString realOpenDialog(QWidget* parent, const QString& folder, const QString& fi
 }
 } // namespace
 
-MoleculeModel& model() {
-    static MoleculeModel m;
-    return m;
-}
-
 // ---- drawing window ----
 
-molplot::molplot(QWidget* parent, rotator* panel) : PictureBox(parent, false), m_panel(panel) {
+molplot::molplot(QWidget* parent, rotator* panel, MoleculeModel& model)
+    : PictureBox(parent, false), m_panel(panel), m_model(model) {
     setObjectName(QStringLiteral("molplot"));
     kit::place(this, parent, 40, 355, 5925, 6195);
     setBackColor(QColor(192, 192, 192));
@@ -61,7 +57,7 @@ void molplot::Form_Load() {
                         .convertToFormat(QImage::Format_RGB32);
     }
     show();
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     m.dragFlag = 'y';
     m.loadDefaultMolecule();
     m.centreMolecule();
@@ -71,7 +67,7 @@ void molplot::Form_Load() {
 }
 
 void molplot::bondLine(int b, bool roundSecondEnd) {
-    const MoleculeModel& m = model();
+    const MoleculeModel& m = m_model;
     const int a = m.bonds[b][1], c = m.bonds[b][2];
     double x2 = m.lineX(c), y2 = m.lineY(c);
     if (roundSecondEnd) {
@@ -82,14 +78,14 @@ void molplot::bondLine(int b, bool roundSecondEnd) {
 }
 
 void molplot::drawWireframe() {
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     m.selCount = 0;
     cls();
     for (int b = 1; b <= m.bondCount; ++b) bondLine(b, false);
 }
 
 void molplot::drawBondOrders() {
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     for (int b = 1; b <= m.bondCount; ++b) {
         if (m.bonds[b][0] == 0) m.bonds[b][0] = 1;
         drawWidth = MoleculeModel::orderWidth(m.bonds[b][0]);
@@ -99,7 +95,7 @@ void molplot::drawBondOrders() {
 
 void molplot::drawAtomLabels(bool overLines) {
     if (!m_panel->alab->value()) return;
-    const MoleculeModel& m = model();
+    const MoleculeModel& m = m_model;
     for (int i = 1; i <= m.atomCount; ++i) {
         const double x = std::clamp(m.screenX[i] + float(kLabelX), -32768.0f, 32767.0f);
         const double y = std::clamp(m.screenY[i] + float(kLabelY), -32768.0f, 32767.0f);
@@ -110,7 +106,7 @@ void molplot::drawAtomLabels(bool overLines) {
 }
 
 void molplot::drawSprites() {
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     for (const SpriteStep& step : m.spriteOrder()) {
         const int kind = static_cast<int>(spriteKind(m.atomLabel[step.atom]));
         for (int b : step.bonds) {
@@ -124,7 +120,7 @@ void molplot::drawSprites() {
 }
 
 void molplot::resetSelection() {
-    model().resetSelection();
+    m_model.resetSelection();
     Label1->setCaption(QString());
 }
 
@@ -136,7 +132,7 @@ void molplot::Label1_Change() {
 }
 
 void molplot::Form_MouseDown(int Button, double X, double Y) {
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     if (Button == 2) {
         resetSelection();
         if (m_panel->rotate->value()) m_panel->query->setValue(true);
@@ -175,7 +171,7 @@ void molplot::Form_MouseDown(int Button, double X, double Y) {
 
 void molplot::Form_MouseMove(int, double X, double Y) {
     drawWidth = 1;
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     if (!m_panel->rotate->value() || m.dragFlag != 'y') return;
     m.dragTo(X, Y);
     m.rotateAndProject(m_panel->scal->value(), m_panel->threed->value());
@@ -183,7 +179,7 @@ void molplot::Form_MouseMove(int, double X, double Y) {
 }
 
 void molplot::Form_MouseUp(int, double, double) {
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     if (m.dragFlag != 'y') return;
     if (!m_panel->rotate->value()) {
         drawAtomLabels();
@@ -197,7 +193,7 @@ void molplot::Form_MouseUp(int, double, double) {
 
 // ---- control panel ----
 
-rotator::rotator(QWidget* parent) : QFrame(parent) {
+rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_model(model) {
     setObjectName(QStringLiteral("rotator"));
     kit::setBackColor(this, QColor(192, 192, 192));
     const QColor blue(0, 0, 255), red(255, 0, 0);
@@ -230,11 +226,11 @@ rotator::rotator(QWidget* parent) : QFrame(parent) {
 void rotator::Form_Load() {
     plot->resetSelection();
     plot->Form_Load();
-    model().radPerPixel = 50.0f / 1500.0f;
-    model().dragFlag = 'n';
+    m_model.radPerPixel = 50.0f / 1500.0f;
+    m_model.dragFlag = 'n';
 }
 
-void rotator::sensitivity_Change() { model().setSensitivity(sensitivity->value()); }
+void rotator::sensitivity_Change() { m_model.setSensitivity(sensitivity->value()); }
 
 void rotator::query_Click() {
     spheres->setValue(0);
@@ -266,7 +262,7 @@ void rotator::fileget_Click() {
         msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    MoleculeModel& m = model();
+    MoleculeModel& m = m_model;
     m.install(s);
     plot->cls();
     plot->resetSelection();
@@ -315,8 +311,8 @@ MDIForm1::MDIForm1() {
     setWindowTitle(QStringLiteral("Molecular Structure and Analysis"));
     setClientSizeTwips(9375, 7050);
     kit::setBackColor(client(), QColor(171, 171, 171));  // the application workspace
-    panel = new rotator(client());
-    plot = new molplot(client(), panel);
+    panel = new rotator(client(), model);
+    plot = new molplot(client(), panel, model);
     caption = new capform(client());
     card = new title(client());
 

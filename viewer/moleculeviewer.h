@@ -15,9 +15,6 @@
 
 namespace zv::viewer {
 
-// The one molecule the viewer shows; it outlives the windows, as the module's variables did.
-MoleculeModel& model();
-
 class rotator;
 class capform;
 
@@ -26,7 +23,7 @@ class capform;
 class molplot : public zv::PictureBox {
     Q_OBJECT
 public:
-    molplot(QWidget* parent, rotator* panel);
+    molplot(QWidget* parent, rotator* panel, MoleculeModel& model);
     void Form_Load();  // sprites, the built-in molecule, the start-up drawing
 
     void Form_MouseDown(int Button, double X, double Y);
@@ -48,6 +45,7 @@ public:
 private:
     void bondLine(int b, bool roundSecondEnd);
     rotator* m_panel;
+    MoleculeModel& m_model;
     std::array<QImage, 8> m_mask, m_ball;  // by SpriteKind
 };
 
@@ -55,7 +53,7 @@ private:
 class rotator : public QFrame {
     Q_OBJECT
 public:
-    explicit rotator(QWidget* parent);
+    rotator(QWidget* parent, MoleculeModel& model);
     void Form_Load();
     void fileget_Click();
     void query_Click();
@@ -75,6 +73,9 @@ public:
     static inline std::function<QString(QWidget* parent, const QString& folder, const QString& filter,
                                         const QString& selectedFilter)>
         openDialog;
+
+private:
+    MoleculeModel& m_model;
 };
 
 // The hint strip: how to use the current mode.
@@ -103,6 +104,9 @@ public:
     void Form_Unload(bool& cancel) override;
     void mnuExit_Click();
 
+    // The molecule shown, created with the viewer and gone with it: every opening starts
+    // from the built-in molecule. The children below use it; they go with the frame.
+    MoleculeModel model;
     zv::shell::ToolsMenu tools;
     rotator* panel;
     molplot* plot;

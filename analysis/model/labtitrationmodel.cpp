@@ -14,6 +14,10 @@ bool BuretteStand::take(double ml) {
 
 void BuretteStand::step() { volumeAdded = std::floor((portion + volumeAdded + 0.001) * 100) / 100; }
 
+QString BuretteStand::volumeText() const {
+    return QStringLiteral("volume added:  ") + format(volumeAdded, QStringLiteral("0.0")) + QStringLiteral(" ml");
+}
+
 double sulfurPH(int sampleIndex, double molesAcid, double volumeAdded) {
     const double solutionVolume = volumeAdded + 50;  // ml
     if (sampleIndex >= 13 && sampleIndex <= 15) {

@@ -22,6 +22,8 @@ struct BuretteStand {
     // Adds the portion to the volume, held to 0.01 ml (the 0.001 absorbs the error of
     // adding 0.1 repeatedly).
     void step();
+    // The readout of the volume added, to one decimal: "volume added:  13.6 ml".
+    QString volumeText() const;
 };
 // Burette level at the meniscus for `ml` added, in the burette picture's user units.
 constexpr double kLevelTop = 70.1, kLevelPerMl = 1.145;

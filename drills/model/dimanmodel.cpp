@@ -111,4 +111,30 @@ ChainResult evaluateChain(const std::vector<int>& chain) {
     return r;
 }
 
+FactorChain::Append FactorChain::append(int k) {
+    if (size() >= kMaxChain) return Append::Full;
+    if (!canAppend(m_factors, k)) return Append::OutOfRange;
+    m_factors.push_back(k);
+    evaluate();
+    return Append::Added;
+}
+
+void FactorChain::remove(int slot) {
+    if (slot < 1 || slot > size()) return;
+    m_factors.erase(m_factors.begin() + (slot - 1));
+    evaluate();
+}
+
+void FactorChain::startWith(int k) {
+    m_factors.assign(1, k);
+    evaluate();
+}
+
+void FactorChain::clear() {
+    m_factors.clear();
+    evaluate();
+}
+
+int FactorChain::at(int slot) const { return slot >= 1 && slot <= size() ? m_factors[slot - 1] : 0; }
+
 } // namespace zv::drills

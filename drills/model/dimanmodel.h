@@ -38,4 +38,31 @@ ChainResult evaluateChain(const std::vector<int>& chain);
 // Whether appending k keeps every partial product and the value within single precision.
 bool canAppend(const std::vector<int>& chain, int k);
 
+// The chain the student builds, slot 1 first, with its result worked out once at every
+// change (the window shows the answer and the unit texts from the same evaluation).
+class FactorChain {
+public:
+    enum class Append { Added, Full, OutOfRange };
+    // Appends factor k: Full when nine slots are taken, OutOfRange when k is no factor or
+    // would take the value beyond single precision; the chain changes only when Added.
+    Append append(int k);
+    // Takes out slot `slot` (1 to size()); the later factors move up one slot.
+    void remove(int slot);
+    // A quiz's start: the chain holds only k.
+    void startWith(int k);
+    void clear();
+
+    int size() const { return static_cast<int>(m_factors.size()); }
+    bool empty() const { return m_factors.empty(); }
+    // The factor in slot 1 to size(); 0 for an empty slot.
+    int at(int slot) const;
+    const std::vector<int>& factors() const { return m_factors; }
+    const ChainResult& result() const { return m_result; }
+
+private:
+    void evaluate() { m_result = evaluateChain(m_factors); }
+    std::vector<int> m_factors;
+    ChainResult m_result = evaluateChain({});
+};
+
 } // namespace zv::drills

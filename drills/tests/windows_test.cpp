@@ -308,16 +308,16 @@ TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
     EXPECT_NEAR(w->Line1->to().x() - w->Line1->from().x(), twipsToPx(500), 1);
     // Nine factors fill the chain; a tenth only warns.
     for (int i = 0; i < 8; ++i) QTest::mouseClick(w->Conversion[3 + (i % 2)], Qt::LeftButton);
-    EXPECT_EQ(w->factorCount, 9);
+    EXPECT_EQ(w->chain.size(), 9);
     EXPECT_TRUE(w->OperationDup1->isVisibleTo(w));
     EXPECT_EQ(w->OperationDup1->picture(), w->Operation[5]->picture());
     QTest::mouseClick(w->Conversion[3], Qt::LeftButton);
-    EXPECT_EQ(w->factorCount, 9);
+    EXPECT_EQ(w->chain.size(), 9);
     EXPECT_TRUE(w->Warning->isVisibleTo(w));
     QTest::mouseClick(w->Operation[2], Qt::LeftButton);
     EXPECT_FALSE(w->Warning->isVisibleTo(w));
-    EXPECT_EQ(w->factorCount, 8);
-    EXPECT_EQ(w->chosenFactors[2], 4);
+    EXPECT_EQ(w->chain.size(), 8);
+    EXPECT_EQ(w->chain.at(2), 4);
     // The group options keep the chain.
     const QString answer = w->answer->caption();
     w->OptDensityVolume->setValue(true);
@@ -332,7 +332,7 @@ TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
     quiz* q = quiz::existing();
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->Question->caption(), QStringLiteral("How many nm are in 5 km?"));
-    EXPECT_EQ(w->factorCount, 1);
+    EXPECT_EQ(w->chain.size(), 1);
     EXPECT_EQ(w->answer->caption(), QStringLiteral("5"));
     EXPECT_EQ(w->normlabel->caption(), QStringLiteral("km^ 1"));
     w->OptLengthMass->setValue(true);
@@ -346,9 +346,9 @@ TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
     QTest::mouseClick(w->Conversion[1], Qt::LeftButton);
     QTest::mouseClick(w->Conversion[1], Qt::LeftButton);
     EXPECT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(w->factorCount, 5);
+    EXPECT_EQ(w->chain.size(), 5);
     // Removing slot 1 leaves the rest of the chain.
-    while (w->factorCount > 0) QTest::mouseClick(w->Operation[1], Qt::LeftButton);
+    while (w->chain.size() > 0) QTest::mouseClick(w->Operation[1], Qt::LeftButton);
     EXPECT_EQ(w->answer->caption(), QStringLiteral("0"));
     EXPECT_FALSE(w->Directions->isVisibleTo(w));
     EXPECT_EQ(w->toplabel->caption(), QString());

@@ -48,6 +48,8 @@ struct ViewerTest : WindowTest {
         f.write(bytes);
         return path;
     }
+    // The molecule of the open viewer.
+    static MoleculeModel& model() { return MDIForm1::existing()->model; }
     static QPoint atomPixel(int k) {
         return {int(model().screenX[k]) + kCentre, int(model().screenY[k]) + kCentre};
     }
@@ -289,6 +291,36 @@ TEST_F(ViewerTest, LoadsAFileAndKeepsTheMoleculeOnAFault) {
     EXPECT_EQ(model().atomCount, 12);
     EXPECT_EQ(w->panel->lshape->caption(), QStringLiteral("p-dichlorobenzene"));
     EXPECT_EQ(w->panel->scal->value(), 40);
+}
+
+// The molecule lives and goes with the viewer: a reopened viewer shows its designed
+// start, whatever the last one was turned to, picked or set to.
+TEST_F(ViewerTest, ReopeningStartsAfresh) {
+    auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    const QImage start = w->plot->image();
+    w->panel->sensitivity->setValue(100);
+    QTest::mousePress(w->plot, Qt::LeftButton, {}, QPoint(150, 30));
+    w->plot->Form_MouseMove(1, 150, 30);
+    QTest::mouseRelease(w->plot, Qt::LeftButton, {}, QPoint(150, 30));
+    EXPECT_NE(model().angleA, 0);
+    w->panel->query->setValue(true);
+    QTest::mouseClick(w->plot, Qt::LeftButton, {}, atomPixel(1));
+    EXPECT_EQ(model().selCount, 1);
+    w->mnuExit_Click();
+    flush();
+    ASSERT_EQ(MDIForm1::existing(), nullptr);
+
+    w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(model().atomCount, 12);
+    EXPECT_EQ(model().angleA, 0);
+    EXPECT_EQ(model().angleB, 0);
+    EXPECT_EQ(model().selCount, 0);
+    EXPECT_FLOAT_EQ(model().radPerPixel, 50.0f / 1500.0f);
+    EXPECT_EQ(model().dragFlag, 'n');
+    EXPECT_TRUE(w->panel->rotate->value());
+    EXPECT_EQ(w->plot->image(), start);
 }
 
 TEST_F(ViewerTest, ExitsEnableTheBondingMenu) {

@@ -249,6 +249,22 @@ TEST(BuretteStandModel, PortionsAndRefusals) {
     EXPECT_DOUBLE_EQ(buretteLevel(50), 70.1 - 57.25);
 }
 
+TEST(BuretteStandModel, VolumeReadout) {
+    const struct { double ml; const char* text; } cases[] = {
+        {0, "volume added:  0.0 ml"}, {0.1, "volume added:  0.1 ml"}, {13.6, "volume added:  13.6 ml"},
+        {49.9, "volume added:  49.9 ml"}, {50, "volume added:  50.0 ml"}};
+    for (const auto& c : cases) {
+        BuretteStand s;
+        s.volumeAdded = c.ml;
+        EXPECT_EQ(s.volumeText(), QString::fromLatin1(c.text)) << c.ml;
+    }
+    // 13 portions of 1 ml and 6 of 0.1 ml read 13.6 ml.
+    BuretteStand s;
+    for (int i = 0; i < 13; ++i) { s.take(1); s.step(); }
+    for (int i = 0; i < 6; ++i) { s.take(0.1); s.step(); }
+    EXPECT_EQ(s.volumeText(), QStringLiteral("volume added:  13.6 ml"));
+}
+
 // ---- halide titration ----
 //
 // Expected potentials from E = 799.6 mV + 59.16 mV x log10 [Ag+] with [Ag+] from the silver

@@ -372,6 +372,69 @@ TEST(Diman, ChainsAndUnits) {
     EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
 }
 
+// The window's chain, slot 1 first, worked out again at every change. By hand:
+// 1000 g / 1 kg x 1000 mg / 1 g = 1E6 mg per kg; 10 mm / 1 cm and 1 cm / 10 mm cancel.
+TEST(Diman, FactorChainSlots) {
+    using A = FactorChain::Append;
+    FactorChain c;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(c.at(1), 0);
+    EXPECT_EQ(c.append(9), A::Added);
+    EXPECT_EQ(c.append(11), A::Added);
+    EXPECT_EQ(c.result().answer, QStringLiteral("1000000"));
+    EXPECT_EQ(c.result().top, QStringLiteral("mg^ 1"));
+    EXPECT_EQ(c.result().bottom, QStringLiteral("kg^ 1"));
+    c.remove(1);  // 1000 mg / 1 g moves up to slot 1
+    EXPECT_EQ(c.factors(), std::vector<int>{11});
+    EXPECT_EQ(c.result().answer, QStringLiteral("1000"));
+    EXPECT_EQ(c.result().bottom, QStringLiteral("g^ 1"));
+    c.remove(0);
+    c.remove(2);  // no such slot: nothing changes
+    EXPECT_EQ(c.size(), 1);
+
+    // Nine slots: a tenth factor is refused as the chain is full, whatever it is.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(c.append(3 + i % 2), A::Added) << i;
+    EXPECT_EQ(c.size(), kMaxChain);
+    EXPECT_EQ(c.append(3), A::Full);
+    EXPECT_EQ(c.append(13), A::Full);
+    EXPECT_EQ(c.size(), kMaxChain);
+    EXPECT_EQ(c.result().answer, QStringLiteral("1000"));
+    EXPECT_EQ(c.result().top, QStringLiteral("mg^ 1"));
+    // Out of slot 2 (10 mm / 1 cm) the later ones move up: 1000 mg/g x (1 cm / 10 mm)^4
+    // x (10 mm / 1 cm)^3 = 100 cm mg / (g mm).
+    c.remove(2);
+    EXPECT_EQ(c.size(), 8);
+    EXPECT_EQ(c.at(2), 4);
+    EXPECT_EQ(c.at(3), 3);
+    EXPECT_EQ(c.at(8), 4);
+    EXPECT_EQ(c.at(9), 0);
+    EXPECT_EQ(c.result().answer, QStringLiteral("100"));
+    EXPECT_EQ(c.result().top, QStringLiteral("cm^ 1mg^ 1"));
+    EXPECT_EQ(c.result().bottom, QStringLiteral("g^ 1mm^ 1"));
+
+    // A quiz's start replaces the chain: 5 km, x 1000 m / 1 km x 1E9 nm / 1 m = 5E12 nm.
+    c.startWith(65);
+    EXPECT_EQ(c.factors(), std::vector<int>{65});
+    EXPECT_EQ(c.result().answer, QStringLiteral("5"));
+    EXPECT_EQ(c.result().top, QStringLiteral("km^ 1"));
+    EXPECT_EQ(c.result().bottom, QString());
+    EXPECT_EQ(c.append(7), A::Added);
+    EXPECT_EQ(c.append(1), A::Added);
+    EXPECT_EQ(c.result().answer, QStringLiteral("5E+12"));
+    // Two more make 5E30 nm; a third would make 5E39, beyond single precision (3.4E38).
+    EXPECT_EQ(c.append(1), A::Added);
+    EXPECT_EQ(c.append(1), A::Added);
+    EXPECT_EQ(c.append(1), A::OutOfRange);
+    EXPECT_EQ(c.append(13), A::OutOfRange);  // no such factor
+    EXPECT_EQ(c.size(), 5);
+    EXPECT_EQ(c.append(2), A::Added);  // 1 m / 1E9 nm takes one back: 5E21 nm^2 / m
+    EXPECT_EQ(c.result().top, QStringLiteral("nm^ 2"));
+    EXPECT_EQ(c.result().bottom, QStringLiteral("m^ 1"));
+    c.clear();
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(c.at(1), 0);
+}
+
 TEST(Diman, RangeOfSinglePrecision) {
     // Four factors of 1E9 nm / 1 m make 1E36; a fifth would leave single precision.
     std::vector<int> chain = {1, 1, 1, 1};

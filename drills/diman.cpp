@@ -1,4 +1,5 @@
 #include "drills/diman.h"
+#include "core/formulatext.h"
 #include "drills/model/dimanmodel.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
@@ -15,46 +16,25 @@ namespace {
 constexpr double kPictureWidth = 1680, kPictureHeight = 900;  // twips
 constexpr double kSlotStep = 2040;
 
-struct Run { QString text; int shift; };  // shift: 0 line, 1 subscript, -1 superscript
-
-// "_2" makes a subscript, "^3" a superscript.
-std::vector<Run> runs(const QString& m) {
-    std::vector<Run> out;
-    for (int i = 0; i < m.size(); ++i) {
-        if ((m[i] == '_' || m[i] == '^') && i + 1 < m.size() && m[i + 1].isDigit()) {
-            QString t;
-            int j = i + 1;
-            while (j < m.size() && m[j].isDigit()) t += m[j++];
-            out.push_back({t, m[i] == '_' ? 1 : -1});
-            i = j - 1;
-        } else {
-            if (out.empty() || out.back().shift != 0) out.push_back({QString(), 0});
-            out.back().text += m[i];
-        }
-    }
-    return out;
+// A factor's texts in the shared formula markup: "_2" makes a subscript, "^3" a superscript.
+zv::FormulaStyle factorStyle(double px) {
+    zv::FormulaStyle s;
+    s.line = face(QStringLiteral("Arial"), 9);
+    s.line.setPixelSize(int(px));
+    s.lowered = face(QStringLiteral("Arial"), 9);
+    s.lowered.setPixelSize(int(px * 0.7));
+    s.raised = s.lowered;
+    s.drop = px * 0.3;
+    s.rise = px * 0.4;
+    return s;
 }
 
-QFont runFont(double px, bool small) {
-    QFont f = face(QStringLiteral("Arial"), 9);
-    f.setPixelSize(int(small ? px * 0.7 : px));
-    return f;
-}
-
-double runsWidth(const QString& m, double px) {
-    double w = 0;
-    for (const Run& r : runs(m)) w += QFontMetricsF(runFont(px, r.shift != 0)).horizontalAdvance(r.text);
-    return w;
-}
+double runsWidth(const QString& m, double px) { return zv::formulaWidth(zv::parseFormulaMarkup(m), factorStyle(px)); }
 
 void drawRuns(QPainter& p, const QString& m, double centreX, double baseline, double px) {
-    double x = centreX - runsWidth(m, px) / 2;
-    for (const Run& r : runs(m)) {
-        const QFont f = runFont(px, r.shift != 0);
-        p.setFont(f);
-        p.drawText(QPointF(x, baseline + (r.shift == 1 ? px * 0.3 : r.shift == -1 ? -px * 0.4 : 0)), r.text);
-        x += QFontMetricsF(f).horizontalAdvance(r.text);
-    }
+    const auto runs = zv::parseFormulaMarkup(m);
+    const zv::FormulaStyle style = factorStyle(px);
+    zv::drawFormula(p, runs, style, QPointF(centreX - zv::formulaWidth(runs, style) / 2, baseline));
 }
 } // namespace
 

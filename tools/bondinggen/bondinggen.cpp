@@ -23,6 +23,7 @@
 // picture has the size its window gives it.
 
 #include "core/fieldfile.h"
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 
 #include <QDir>
@@ -40,6 +41,11 @@
 #include <vector>
 
 namespace {
+
+using zv::FormulaStyle;
+using zv::drawFormula;
+using zv::formulaWidth;
+using zv::parseFormulaMarkup;
 
 int g_failures = 0;
 void fail(const QString& what) {
@@ -276,21 +282,13 @@ QImage moTitle(int w, int h, int n) {
     QImage img = canvas(w, h, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont big = sans(11), small = sans(8);
-    QFontMetricsF fb(big), fs(small);
-    const QString n1 = QString::number(n);
-    const double total = fb.horizontalAdvance("ML") + fs.horizontalAdvance(n1) + fb.horizontalAdvance(" MOs");
-    double x = (w - total) / 2;
-    const double base = 12;
+    FormulaStyle style;
+    style.line = sans(11);
+    style.lowered = style.raised = sans(8);
+    style.drop = 3;
+    const auto runs = parseFormulaMarkup(QStringLiteral("ML_{%1} MOs").arg(n));
     p.setPen(Qt::black);
-    p.setFont(big);
-    p.drawText(QPointF(x, base), QStringLiteral("ML"));
-    x += fb.horizontalAdvance("ML");
-    p.setFont(small);
-    p.drawText(QPointF(x, base + 3), n1);
-    x += fs.horizontalAdvance(n1);
-    p.setFont(big);
-    p.drawText(QPointF(x, base), QStringLiteral(" MOs"));
+    drawFormula(p, runs, style, QPointF((w - formulaWidth(runs, style)) / 2, 12));
     return img;
 }
 

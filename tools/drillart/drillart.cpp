@@ -11,6 +11,7 @@
 // its own output: every picture fits its text, every clip has the same atoms in every
 // frame and the element counts of both sides agree.
 
+#include "core/formulatext.h"
 #include "tools/clipgen/aviwriter.h"
 #include "tools/common/toolargs.h"
 #include "tools/drillart/reactionscene.h"
@@ -47,42 +48,23 @@ QFont sans(double px, bool bold = false) {
     return f;
 }
 
-struct Run { QString text; int shift; };  // shift: 0 line, 1 subscript, -1 superscript
-
-std::vector<Run> parseMarkup(const QString& m) {
-    std::vector<Run> runs;
-    for (int i = 0; i < m.size(); ++i) {
-        QChar c = m[i];
-        if (c == '_' || c == '^') {
-            QString t;
-            int j = i + 1;
-            while (j < m.size() && (m[j].isDigit() || (c == '^' && (m[j] == '+' || m[j] == '-')))) t += m[j++];
-            runs.push_back({t, c == '_' ? 1 : -1});
-            i = j - 1;
-        } else {
-            if (runs.empty() || runs.back().shift != 0) runs.push_back({QString(), 0});
-            runs.back().text += c;
-        }
-    }
-    return runs;
+zv::FormulaStyle markupStyle(double px, bool bold) {
+    zv::FormulaStyle s;
+    s.line = sans(px, bold);
+    s.lowered = s.raised = sans(px * 0.68, bold);
+    s.drop = px * 0.30;
+    s.rise = px * 0.42;
+    return s;
 }
 
 // Width of a formula in the markup at a font size.
 double markupWidth(const QString& m, double px, bool bold) {
-    double w = 0;
-    for (const Run& r : parseMarkup(m)) w += QFontMetricsF(sans(r.shift ? px * 0.68 : px, bold)).horizontalAdvance(r.text);
-    return w;
+    return zv::formulaWidth(zv::parseFormulaMarkup(m), markupStyle(px, bold));
 }
 
 // Draws a formula with its left end at x and its baseline at y.
 void drawMarkup(QPainter& p, const QString& m, double x, double y, double px, bool bold = false) {
-    for (const Run& r : parseMarkup(m)) {
-        const QFont f = sans(r.shift ? px * 0.68 : px, bold);
-        p.setFont(f);
-        const double dy = r.shift == 1 ? px * 0.30 : r.shift == -1 ? -px * 0.42 : 0;
-        p.drawText(QPointF(x, y + dy), r.text);
-        x += QFontMetricsF(f).horizontalAdvance(r.text);
-    }
+    zv::drawFormula(p, zv::parseFormulaMarkup(m), markupStyle(px, bold), QPointF(x, y));
 }
 
 bool save(const QImage& img, const QString& path) {

@@ -28,6 +28,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, its
 // text inside the picture, and no two pictures alike.
 
+#include "core/formulatext.h"
 #include "tools/common/picturefile.h"
 #include "reactions/ecell/model/voltmeter.h"
 #include "tools/common/toolargs.h"
@@ -80,52 +81,29 @@ void save(const QImage& img, const QString& name, QSize size) {
     if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
-// Chemistry text with real superscripts and subscripts: "Zn^{2+}", "H_{2}", "e^{-}".
-struct Run {
-    QString text;
-    int shift;  // 0 on the line, 1 raised, -1 lowered
-};
-
-std::vector<Run> runs(const QString& markup) {
-    std::vector<Run> out;
-    QString plain;
-    for (int i = 0; i < markup.size(); ++i) {
-        const QChar ch = markup[i];
-        if ((ch == QLatin1Char('^') || ch == QLatin1Char('_')) && i + 1 < markup.size() && markup[i + 1] == QLatin1Char('{')) {
-            const int close = markup.indexOf(QLatin1Char('}'), i + 2);
-            if (close < 0) break;
-            if (!plain.isEmpty()) out.push_back({plain, 0});
-            plain.clear();
-            QString small = markup.mid(i + 2, close - i - 2);
-            small.replace(QLatin1Char('-'), QChar(0x2212));  // a true minus sign
-            out.push_back({small, ch == QLatin1Char('^') ? 1 : -1});
-            i = close;
-        } else {
-            plain += ch;
-        }
-    }
-    if (!plain.isEmpty()) out.push_back({plain, 0});
-    return out;
+// Chemistry text with real superscripts and subscripts: "Zn^{2+}", "H_{2}", "e^{-}", a
+// charge's hyphen printed as a true minus sign.
+std::vector<zv::FormulaRun> runs(const QString& markup) {
+    zv::MarkupRules rules;
+    rules.trueMinus = true;
+    return zv::parseFormulaMarkup(markup, rules);
 }
 
-double markupWidth(const QString& markup, int px) {
-    const QFontMetricsF big(sans(px)), small(sans(px * 2 / 3 + 1));
-    double w = 0;
-    for (const Run& r : runs(markup)) w += (r.shift ? small : big).horizontalAdvance(r.text);
-    return w;
+zv::FormulaStyle markupStyle(int px) {
+    zv::FormulaStyle s;
+    s.line = sans(px);
+    s.lowered = s.raised = sans(px * 2 / 3 + 1);
+    s.drop = px * 0.25;
+    s.rise = px * 0.42;
+    return s;
 }
+
+double markupWidth(const QString& markup, int px) { return zv::formulaWidth(runs(markup), markupStyle(px)); }
 
 // Draws the markup with its left end at x on the baseline; returns the right end.
 double drawMarkup(QPainter& p, double x, double base, const QString& markup, int px, const QColor& c = Qt::black) {
-    const QFont big = sans(px), small = sans(px * 2 / 3 + 1);
     p.setPen(c);
-    for (const Run& r : runs(markup)) {
-        p.setFont(r.shift ? small : big);
-        const double y = r.shift > 0 ? base - px * 0.42 : r.shift < 0 ? base + px * 0.25 : base;
-        p.drawText(QPointF(x, y), r.text);
-        x += QFontMetricsF(p.font()).horizontalAdvance(r.text);
-    }
-    return x;
+    return zv::drawFormula(p, runs(markup), markupStyle(px), QPointF(x, base));
 }
 
 // Centres one line of markup in a rectangle, and faults when it does not fit.

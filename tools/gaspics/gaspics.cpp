@@ -12,7 +12,9 @@
 // The equations are laid out with the metrics of the serif face the program maps
 // "Times New Roman" to, so that the SVG text sits where it was measured.
 
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -37,14 +39,19 @@ const char* kSerif = "Liberation Serif";
 // Formula pictures: element symbols at full size, counts as subscripts.
 
 QImage formulaPicture(const QString& formula) {
-    QFont big(QString::fromLatin1(kSerif));
-    big.setPixelSize(17);
-    big.setBold(true);
-    QFont small = big;
-    small.setPixelSize(12);
-    QFontMetricsF fb(big), fs(small);
-    double w = 2;
-    for (QChar ch : formula) w += ch.isDigit() ? fs.horizontalAdvance(ch) : fb.horizontalAdvance(ch);
+    zv::FormulaStyle style;
+    style.line = QFont(QString::fromLatin1(kSerif));
+    style.line.setPixelSize(17);
+    style.line.setBold(true);
+    style.lowered = style.raised = style.line;
+    style.lowered.setPixelSize(12);
+    style.drop = 4;
+    style.characterByCharacter = true;
+    // Every digit is a count: no formula here begins with a coefficient.
+    zv::MarkupRules rules;
+    rules.digitsLowered = true;
+    const auto runs = zv::parseFormulaMarkup(formula, rules);
+    const double w = 2 + zv::formulaWidth(runs, style);
     const int width = static_cast<int>(std::ceil(w + 2));
     const int height = 24;
     QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -52,19 +59,7 @@ QImage formulaPicture(const QString& formula) {
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QColor(0, 0, 128));
-    const double base = 17;
-    double x = 2;
-    for (QChar ch : formula) {
-        if (ch.isDigit()) {
-            p.setFont(small);
-            p.drawText(QPointF(x, base + 4), QString(ch));
-            x += fs.horizontalAdvance(ch);
-        } else {
-            p.setFont(big);
-            p.drawText(QPointF(x, base), QString(ch));
-            x += fb.horizontalAdvance(ch);
-        }
-    }
+    zv::drawFormula(p, runs, style, QPointF(2, 17));
     return img;
 }
 

@@ -13,7 +13,9 @@
 // The program checks that every word lies inside its area and exits with
 // status 1 (after writing the pictures) when one does not.
 
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -625,26 +627,15 @@ void drawTasksArt(QPainter &p, const QRectF &r, const Theme &t)
 // Big equation for the equilibrium menu: N2 + 3 H2 over the double arrow over 2 NH3.
 void drawEquation(QPainter &p, const QRectF &r, const Theme &t)
 {
-    auto formula = [&](const QString &big, const QString &sub, QPointF base, const QFont &bf, const QFont &sf,
-                       QPainterPath &path) {
-        // big text pieces separated by '|', subscripts in sub at the matching places
-        const QStringList parts = big.split('|');
-        const QStringList subs = sub.split('|');
-        double x = base.x();
-        for (int i = 0; i < parts.size(); ++i) {
-            path.addText(QPointF(x, base.y()), bf, parts[i]);
-            x += QFontMetricsF(bf).horizontalAdvance(parts[i]);
-            if (i < subs.size() && !subs[i].isEmpty()) {
-                path.addText(QPointF(x + 1, base.y() + QFontMetricsF(bf).capHeight() * 0.35), sf, subs[i]);
-                x += QFontMetricsF(sf).horizontalAdvance(subs[i]) + 2;
-            }
-        }
-    };
-    const QFont bf = makeFont("DejaVu Sans", 40, QFont::Bold);
-    const QFont sf = makeFont("DejaVu Sans", 24, QFont::Bold);
+    zv::FormulaStyle style;
+    style.line = makeFont("DejaVu Sans", 40, QFont::Bold);
+    style.lowered = style.raised = makeFont("DejaVu Sans", 24, QFont::Bold);
+    style.drop = QFontMetricsF(style.line).capHeight() * 0.35;
+    style.loweredLead = 1;
+    style.loweredTrail = 1;
     QPainterPath left, right;
-    formula("N| + 3H|", "2||2", QPointF(0, 0), bf, sf, left);
-    formula("2NH|", "3", QPointF(0, 0), bf, sf, right);
+    zv::addFormula(left, zv::parseFormulaMarkup("N_2 + 3H_2"), style, QPointF(0, 0));
+    zv::addFormula(right, zv::parseFormulaMarkup("2NH_3"), style, QPointF(0, 0));
     auto place = [&](QPainterPath path, double cy) {
         const QRectF b = path.boundingRect();
         path.translate(r.center().x() - b.center().x(), cy - b.center().y());

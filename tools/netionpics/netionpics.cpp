@@ -31,6 +31,7 @@
 // size and one baseline; a charge over a subscript (NO3-, SO4 2-) stands clear of it,
 // which is checked from the pixels.
 
+#include "core/formulatext.h"
 #include "reactions/netionic/model/netionmodel.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
@@ -201,39 +202,8 @@ void checkChemistry() {
 
 // ---- drawing ----
 
-struct Piece {
-    QString text;
-    int shift;  // 0 plain, -1 subscript, +1 superscript, 2 reaction arrow
-};
-
-// "_3" lowers one character, "^{2+}" raises a group, "->" is the reaction arrow.
-std::vector<Piece> parse(const QString& m) {
-    std::vector<Piece> out;
-    QString plain;
-    auto flush = [&] {
-        if (!plain.isEmpty()) out.push_back({plain, 0});
-        plain.clear();
-    };
-    for (int i = 0; i < m.size(); ++i) {
-        if (m.mid(i, 2) == QLatin1String("->")) {
-            flush();
-            out.push_back({QString(), 2});
-            ++i;
-        } else if (m[i] == QLatin1Char('_') && i + 1 < m.size()) {
-            flush();
-            out.push_back({QString(m[++i]), -1});
-        } else if (m[i] == QLatin1Char('^') && i + 1 < m.size() && m[i + 1] == QLatin1Char('{')) {
-            flush();
-            const int close = m.indexOf(QLatin1Char('}'), i + 2);
-            out.push_back({m.mid(i + 2, close - i - 2), 1});
-            i = close;
-        } else {
-            plain += m[i];
-        }
-    }
-    flush();
-    return out;
-}
+// Formulas are drawn from the shared markup ("NO_3^{-}", "Hg_2^{2+}"); "->" between them
+// is the reaction arrow, drawn here.
 
 // What a markup line occupies: its advance, and the top and bottom of its ink relative to
 // the baseline (y grows downwards, so the top is negative).
@@ -251,15 +221,19 @@ constexpr double kStackGap = 2;
 // superscript right after a subscript stands above it (SO4 2-), as chemistry prints it,
 // raised as far as it takes to keep its ink clear of the subscript's.
 Extent drawLine(QPainter* p, const QString& m, double x, double y, const QFont& big, Only only = Only::All) {
-    QFont small = big;
-    small.setPixelSize(std::max(6, big.pixelSize() * 7 / 10));
+    zv::FormulaStyle style;
+    style.line = big;
+    style.lowered = big;
+    style.lowered.setPixelSize(std::max(6, big.pixelSize() * 7 / 10));
     // Charges in bold: a minus sign in small type is a single faint row of pixels.
-    QFont charge = small;
-    charge.setBold(true);
-    const QFontMetricsF fb(big), fs(small), fc(charge);
+    style.raised = style.lowered;
+    style.raised.setBold(true);
+    const QFontMetricsF fb(big), fs(style.lowered);
+    style.drop = fs.ascent() * 0.35;
+    style.rise = fb.ascent() * 0.45;
+    style.stackGap = kStackGap;
     const double arrowLen = big.pixelSize() * 1.6;
     const double x0 = x;
-    double subStart = -1, subTop = 0;
     Extent e;
     auto ink = [&](const QRectF& r, double base) {
         if (r.isEmpty()) return;
@@ -267,8 +241,9 @@ Extent drawLine(QPainter* p, const QString& m, double x, double y, const QFont& 
         e.bottom = std::max(e.bottom, base + r.bottom());
     };
     const bool plain = only == Only::All;
-    for (const Piece& pc : parse(m)) {
-        if (pc.shift == 2) {
+    const QStringList sides = m.split(QStringLiteral("->"));
+    for (qsizetype k = 0; k < sides.size(); ++k) {
+        if (k > 0) {
             const double a = x + 5, b = x + 5 + arrowLen, ay = std::round(y - fb.xHeight() / 2) + 0.5;
             if (p && plain) {
                 p->drawLine(QPointF(a, ay), QPointF(b, ay));
@@ -277,40 +252,18 @@ Extent drawLine(QPainter* p, const QString& m, double x, double y, const QFont& 
             }
             ink(QRectF(0, ay - y - 3, 1, 6), y);
             x = b + 5;
-            subStart = -1;
-        } else if (pc.shift == 0) {
-            if (p && plain) {
-                p->setFont(big);
-                p->drawText(QPointF(x, y), pc.text);
-            }
-            ink(fb.tightBoundingRect(pc.text), y);
-            x += fb.horizontalAdvance(pc.text);
-            subStart = -1;
-        } else if (pc.shift < 0) {
-            const double base = y + fs.ascent() * 0.35;
-            if (p && (plain || only == Only::Lowered)) {
-                p->setFont(small);
-                p->drawText(QPointF(x, base), pc.text);
-            }
-            const QRectF r = fs.tightBoundingRect(pc.text);
-            ink(r, base);
-            subStart = x;
-            subTop = base + r.top();
-            x += fs.horizontalAdvance(pc.text);
-        } else {
-            const double at = subStart >= 0 ? subStart : x;
-            const double w = fc.horizontalAdvance(pc.text);
-            const QRectF r = fc.tightBoundingRect(pc.text);
-            double base = y - fb.ascent() * 0.45;
-            if (subStart >= 0) base = std::min(base, subTop - kStackGap - r.bottom());
-            if (p && (plain || only == Only::Raised)) {
-                p->setFont(charge);
-                p->drawText(QPointF(at, base), pc.text);
-            }
-            ink(r, base);
-            x = subStart >= 0 ? std::max(x, at + w) : x + w;
-            subStart = -1;
         }
+        const zv::FormulaLayout l = zv::layoutFormula(zv::parseFormulaMarkup(sides[k]), style, QPointF(x, y));
+        for (const zv::PlacedRun& r : l.runs) {
+            ink(QFontMetricsF(r.font).tightBoundingRect(r.text), r.at.y());
+            const bool shown = plain || (only == Only::Lowered && r.place == zv::RunPlace::Lowered) ||
+                               (only == Only::Raised && r.place == zv::RunPlace::Raised);
+            if (p && shown) {
+                p->setFont(r.font);
+                p->drawText(r.at, r.text);
+            }
+        }
+        x = l.end;
     }
     e.width = x - x0;
     return e;

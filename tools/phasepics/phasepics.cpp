@@ -2,7 +2,9 @@
 // speed distributions, the solute legends of the two solution experiments and the unit
 // picture "degrees Celsius" that completes axis titles. Rows of the legends are 32 pixels
 // apart, the spacing of the option buttons they stand beside.
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetrics>
@@ -24,19 +26,21 @@ QFont font(int px, bool bold) {
 // Draws a formula with its digits as subscripts; returns the x after it.
 double drawFormula(QPainter& p, double x, double baseline, const QString& formula, int px, const QColor& colour,
                    bool outline = false) {
-    const QFont normal = font(px, true);
-    const QFont small = font(px * 3 / 4, true);
-    for (QChar ch : formula) {
-        const bool sub = ch.isDigit();
-        const QFont& f = sub ? small : normal;
-        const double y = sub ? baseline + px * 0.3 : baseline;
+    zv::FormulaStyle style;
+    style.line = font(px, true);
+    style.lowered = style.raised = font(px * 3 / 4, true);
+    style.drop = px * 0.3;
+    style.characterByCharacter = true;
+    zv::MarkupRules rules;
+    rules.digitsLowered = true;
+    const zv::FormulaLayout l = zv::layoutFormula(zv::parseFormulaMarkup(formula, rules), style, QPointF(x, baseline));
+    for (const zv::PlacedRun& r : l.runs) {
         QPainterPath path;
-        path.addText(QPointF(x, y), f, QString(ch));
+        path.addText(r.at, r.font, r.text);
         if (outline) p.strokePath(path, QPen(QColor(64, 64, 64), 1.6));
         p.fillPath(path, colour);
-        x += QFontMetricsF(f).horizontalAdvance(ch);
     }
-    return x;
+    return l.end;
 }
 
 double drawText(QPainter& p, double x, double baseline, const QString& text, int px, const QColor& colour,

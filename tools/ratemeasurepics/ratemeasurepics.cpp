@@ -8,7 +8,9 @@
 // The picture is checked as a person would look at it: the right size, ink in it, and
 // the whole title inside the picture with a margin.
 
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -34,19 +36,16 @@ QFont sans(int px, bool bold = false) {
     return f;
 }
 
-// The text "[H2O2]" with its 2s as subscripts, from a baseline at x; returns the end.
-double formula(QPainter* p, double x, double base, bool draw) {
-    const QFont big = sans(11, true), small = sans(8, true);
-    const QFontMetricsF fb(big), fs(small);
-    for (QChar ch : QStringLiteral("[H2O2]")) {
-        const bool sub = ch.isDigit();
-        if (draw) {
-            p->setFont(sub ? small : big);
-            p->drawText(QPointF(x, sub ? base + 3 : base), QString(ch));
-        }
-        x += sub ? fs.horizontalAdvance(ch) : fb.horizontalAdvance(ch);
-    }
-    return x;
+// The text "[H2O2]" with its 2s as subscripts.
+const std::vector<zv::FormulaRun> kTitle = zv::parseFormulaMarkup(QStringLiteral("[H_2O_2]"));
+
+zv::FormulaStyle titleStyle() {
+    zv::FormulaStyle s;
+    s.line = sans(11, true);
+    s.lowered = s.raised = sans(8, true);
+    s.drop = 3;
+    s.characterByCharacter = true;
+    return s;
 }
 
 // 19 x 43 px: the title rotated a quarter turn, read from the bottom up, centred.
@@ -57,13 +56,13 @@ void concentrationTitle(const QString& root) {
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    const double length = formula(&p, 0, 0, false);
+    const double length = zv::formulaWidth(kTitle, titleStyle());
     if (length > h - 2) fault(QStringLiteral("h2o2.bmp: the title is longer than the picture"));
     // After the turn, x runs up the picture and y to the right; the baseline stands so
     // that capitals and the lowered 2s both fit across the 19 pixels.
     p.translate(w / 2.0 + 5, (h + length) / 2.0);
     p.rotate(-90);
-    formula(&p, 0, 0, true);
+    zv::drawFormula(p, kTitle, titleStyle(), QPointF(0, 0));
     p.end();
 
     // Ink inside, and none on the outer pixel ring (nothing cut off).

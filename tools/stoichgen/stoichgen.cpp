@@ -25,6 +25,7 @@
 #include "core/elements.h"
 #include "core/fieldfile.h"
 #include "core/formula.h"
+#include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFile>
@@ -187,18 +188,16 @@ QFont sans(double px) {
 
 // Draws (or measures) "coefficient formula" with the formula's counts as subscripts.
 double term(QPainter* p, double x, double base, const Term& t, int px) {
-    const QFont big = sans(px), small = sans(std::max(7, px * 3 / 4));
-    const QFontMetricsF fb(big), fs(small);
-    auto put = [&](const QString& s, bool sub) {
-        if (p) {
-            p->setFont(sub ? small : big);
-            p->drawText(QPointF(x, sub ? base + px * 0.3 : base), s);
-        }
-        x += sub ? fs.horizontalAdvance(s) : fb.horizontalAdvance(s);
-    };
-    if (t.coefficient > 1) put(QString::number(t.coefficient), false);
-    for (const QChar ch : QString::fromLatin1(t.formula)) put(QString(ch), ch.isDigit());
-    return x;
+    zv::FormulaStyle style;
+    style.line = sans(px);
+    style.lowered = style.raised = sans(std::max(7, px * 3 / 4));
+    style.drop = px * 0.3;
+    style.characterByCharacter = true;
+    zv::MarkupRules rules;
+    rules.digitsLowered = true;  // the coefficient in front stays full size
+    const QString text = (t.coefficient > 1 ? QString::number(t.coefficient) : QString()) + QLatin1String(t.formula);
+    const auto runs = zv::parseFormulaMarkup(text, rules);
+    return p ? zv::drawFormula(*p, runs, style, QPointF(x, base)) : zv::layoutFormula(runs, style, QPointF(x, base)).end;
 }
 
 constexpr double kArrow = 22;

@@ -13,6 +13,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, and
 // text that fits inside its picture.
 
+#include "core/formulatext.h"
 #include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
@@ -52,21 +53,19 @@ void save(const QImage& img, const QString& name) {
     if (!zvtools::writePng(img, path)) fault(QStringLiteral("cannot write ") + path);
 }
 
-// Text with digits as subscripts (formulas), drawn from a baseline; returns its width.
+// Text with digits as subscripts (formulas), drawn from a baseline; returns the x after it.
+// Leading digits (after a space, "+" or the arrow) are coefficients, full size.
 double formula(QPainter* p, double x, double base, const QString& text, int px, bool measureOnly = false) {
-    const QFont big = sans(px), small = sans(std::max(6, px * 7 / 10));
-    QFontMetricsF fb(big), fs(small);
-    bool coefficient = true;  // leading digits are coefficients, full size
-    for (QChar ch : text) {
-        const bool sub = ch.isDigit() && !coefficient;
-        if (!ch.isDigit()) coefficient = ch == QLatin1Char(' ') || ch == QLatin1Char('+') || ch == QChar(0x2192);
-        if (!measureOnly) {
-            p->setFont(sub ? small : big);
-            p->drawText(QPointF(x, sub ? base + px * 0.3 : base), QString(ch));
-        }
-        x += sub ? fs.horizontalAdvance(ch) : fb.horizontalAdvance(ch);
-    }
-    return x;
+    zv::FormulaStyle style;
+    style.line = sans(px);
+    style.lowered = style.raised = sans(std::max(6, px * 7 / 10));
+    style.drop = px * 0.3;
+    style.characterByCharacter = true;
+    zv::MarkupRules rules;
+    rules.digitsLowered = true;
+    const auto runs = zv::parseFormulaMarkup(text, rules);
+    return measureOnly ? zv::layoutFormula(runs, style, QPointF(x, base)).end
+                       : zv::drawFormula(*p, runs, style, QPointF(x, base));
 }
 
 void cube(const QString& name, const QColor& face, const QColor& grain) {

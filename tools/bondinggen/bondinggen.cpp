@@ -23,6 +23,7 @@
 // picture has the size its window gives it.
 
 #include "core/fieldfile.h"
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 
@@ -339,6 +340,7 @@ bool savePicture(const QString& folder, const QString& name, const QImage& img, 
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_bondinggen DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString data = QString::fromLocal8Bit(argv[1]);
     const QString dtxt = data + "/dtxt", pics = data + "/ZVpicts/bonding";
     QDir().mkpath(dtxt);

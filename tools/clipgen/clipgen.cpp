@@ -11,6 +11,7 @@
 // the fraction decayed. The numbers that tie a frame to its
 // quantity live in clipgeometry.h, shared with the movie control's tests.
 
+#include "core/fonts.h"
 #include "tools/clipgen/aviwriter.h"
 #include "tools/clipgen/clipgeometry.h"
 #include "tools/common/toolargs.h"
@@ -707,6 +708,7 @@ int main(int argc, char** argv) {
     const zvtools::ToolArgs args =
         zvtools::checkArgs(argc, argv, "usage: zv_clipgen [--png folder] output-folder", 1, 1, {{"--png", true}});
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     av_log_set_level(AV_LOG_ERROR);  // the converter's notes on full-range JPEG colour are expected
     if (args.has("--png")) {
         g_pngDir = QString::fromLocal8Bit(args.value("--png"));

@@ -11,11 +11,12 @@
 // its own output: every picture fits its text, every clip has the same atoms in every
 // frame and the element counts of both sides agree.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
+#include "drills/model/ionicmodel.h"
 #include "tools/clipgen/aviwriter.h"
 #include "tools/common/toolargs.h"
 #include "tools/drillart/reactionscene.h"
-#include "drills/model/ionicmodel.h"
 
 #include <QDir>
 #include <QFont>
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     const zvtools::ToolArgs args =
         zvtools::checkArgs(argc, argv, "usage: zv_drillart [--png folder] data-folder", 1, 1, {{"--png", true}});
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     av_log_set_level(AV_LOG_ERROR);
     if (args.has("--png")) {
         g_pngDir = QString::fromLocal8Bit(args.value("--png"));

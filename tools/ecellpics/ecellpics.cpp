@@ -28,9 +28,10 @@
 // Each picture is checked as a person would look at it: the right size, not blank, its
 // text inside the picture, and no two pictures alike.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
-#include "tools/common/picturefile.h"
 #include "reactions/ecell/model/voltmeter.h"
+#include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
@@ -316,6 +317,7 @@ void cellDrawing() {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_ecellpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     g_root = QString::fromLocal8Bit(argv[1]);
 
     for (const Couple& k : couples()) {

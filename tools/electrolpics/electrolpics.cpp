@@ -12,8 +12,9 @@
 // the picture, the switch inside the part of its picture that the window shows, and the
 // rod's immersed part exactly where the window draws the plated dots.
 
-#include "tools/common/picturefile.h"
+#include "core/fonts.h"
 #include "reactions/electrolysis/model/electrolysismodel.h"
+#include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
@@ -210,6 +211,7 @@ void cell() {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_electrolpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     g_root = QString::fromLocal8Bit(argv[1]);
     knifeSwitch(false);
     knifeSwitch(true);

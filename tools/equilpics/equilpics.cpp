@@ -8,6 +8,7 @@
 //   busy.bmp        the figure with a speech bubble shown while the solver works.
 // Each picture is read back and checked: the size it must have, and ink inside it.
 
+#include "core/fonts.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
@@ -273,6 +274,7 @@ void save(const QString& folder, const QString& name, const QImage& img) {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_equilpics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts/equilib");
     QDir().mkpath(folder);
     const QString arrow = QStringLiteral("<=>");

@@ -12,6 +12,7 @@
 // All PNG data. Each picture is checked after it is written: its size, and a pixel that
 // shows what its name says.
 
+#include "core/fonts.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
@@ -133,6 +134,7 @@ void save(const QImage& img, const QString& dir, const QString& name) {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_forcegen DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString dir = QString::fromLocal8Bit(argv[1]) + "/ZVpicts/coulomb";
     QDir().mkpath(dir);
 

@@ -12,6 +12,7 @@
 // The equations are laid out with the metrics of the serif face the program maps
 // "Times New Roman" to, so that the SVG text sits where it was measured.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 
@@ -242,6 +243,7 @@ int main(int argc, char** argv) {
         zvtools::checkArgs(argc, argv, "usage: zv_gaspics DATA_FOLDER [--preview folder]", 1, 1, {{"--preview", true}});
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString data = QString::fromLocal8Bit(args.operands[0]);
     QDir().mkpath(data + "/ZVpicts/gases");
     QDir().mkpath(data + "/sybwmf");

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/fonts.h"
 #include "shell/menuareas.h"
 
 #include <algorithm>
@@ -1176,6 +1177,7 @@ int main(int argc, char **argv)
     const zvtools::ToolArgs args =
         zvtools::checkArgs(argc, argv, "usage: zv_menuart [--areas] OUTPUT_FOLDER", 1, 1, {{"--areas", false}});
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const bool areasFlag = args.has("--areas");
     const QString outDir = QString::fromLocal8Bit(args.operands[0]);
     if (!QDir().mkpath(outDir)) {

@@ -31,6 +31,7 @@
 // size and one baseline; a charge over a subscript (NO3-, SO4 2-) stands clear of it,
 // which is checked from the pixels.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "reactions/netionic/model/netionmodel.h"
 #include "tools/common/toolargs.h"
@@ -445,6 +446,7 @@ void save(const QString& folder, const QString& name, const QImage& img, const Q
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_netionpics <data folder>", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     checkChemistry();
     if (g_failed) return 1;
     const QString pics = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts");

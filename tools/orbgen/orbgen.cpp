@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen zv_orbgen data/orb
 #include "atomic/orbitals/model/hydrogenorbital.h"
+#include "core/fonts.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_orbgen OUTPUT_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     int failed = 0;

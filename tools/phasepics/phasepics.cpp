@@ -2,6 +2,7 @@
 // speed distributions, the solute legends of the two solution experiments and the unit
 // picture "degrees Celsius" that completes axis titles. Rows of the legends are 32 pixels
 // apart, the spacing of the option buttons they stand beside.
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 
@@ -136,6 +137,7 @@ QImage degreesCelsius() {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_phasepics OUTPUT_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;

@@ -12,6 +12,7 @@
 // Each picture is checked as a person would look at it: the right size, red ink on a
 // white ground, and the whole symbol inside the picture.
 
+#include "core/fonts.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +97,7 @@ void symbol(const QString& root, const QString& file, const QString& mass, const
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_radiopics data-folder", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString root = QString::fromLocal8Bit(argv[1]);
     symbol(root, QStringLiteral("u238.bmp"), QStringLiteral("238"), QStringLiteral("U"));
     symbol(root, QStringLiteral("u235.bmp"), QStringLiteral("235"), QStringLiteral("U"));

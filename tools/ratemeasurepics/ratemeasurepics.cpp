@@ -8,6 +8,7 @@
 // The picture is checked as a person would look at it: the right size, ink in it, and
 // the whole title inside the picture with a margin.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
 
@@ -85,6 +86,7 @@ void concentrationTitle(const QString& root) {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_ratemeasurepics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     concentrationTitle(QString::fromLocal8Bit(argv[1]));
     if (g_faults) return 1;
     std::printf("ratemeasurepics: picture written under %s/ZVpicts/rates1\n", argv[1]);

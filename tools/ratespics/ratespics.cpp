@@ -11,6 +11,7 @@
 // inside its picture, and the beaker's inside left clear where the window lays the
 // solution over it.
 
+#include "core/fonts.h"
 #include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
@@ -142,6 +143,7 @@ void energyAxis() {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_ratespics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     g_root = QString::fromLocal8Bit(argv[1]);
     beaker();
     degreeCelsius();

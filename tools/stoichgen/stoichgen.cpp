@@ -24,6 +24,7 @@
 #include "core/datapaths.h"
 #include "core/elements.h"
 #include "core/fieldfile.h"
+#include "core/fonts.h"
 #include "core/formula.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
@@ -260,6 +261,7 @@ void drawPicture(const QString& root, const Set& s) {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_stoichgen <data folder>", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     zv::setDataRoot(root);
     try {

@@ -13,6 +13,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, and
 // text that fits inside its picture.
 
+#include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
@@ -297,6 +298,7 @@ QImage object(int k, int size) {
 int main(int argc, char** argv) {
     zvtools::checkArgs(argc, argv, "usage: zv_thermopics DATA_FOLDER", 1, 1);
     QGuiApplication app(argc, argv);
+    zv::installFontSubstitutions();
     g_root = QString::fromLocal8Bit(argv[1]);
 
     cube(QStringLiteral("wood"), QColor(170, 110, 50), QColor(110, 60, 20));

@@ -135,27 +135,22 @@ public:
     static std::vector<QString> names();
 };
 
-// A window class that names itself: `static constexpr const char* kName = "gaslaw";`.
-template <class T>
-concept NamedForm = requires {
-    { T::kName } -> std::convertible_to<const char*>;
-};
-
 // The single instance of a window class T (T derives from FormT<T>, or from FormT<T, Base>
 // for a Base window kind derived from Form, such as the picture menus).
-// Every window writes its name once, as T::kName: the constructor passes it to the Base
-// (ahead of the Base's other arguments) and registerForm() registers the window under it,
-// so the name the registry knows and the window's own formName() cannot differ. A test's
-// stand-in, which borrows the name of the window it replaces, has no kName and passes the
-// name itself.
+// Every window writes its name once, as `static constexpr const char* kName = "gaslaw";`:
+// the constructor passes it to the Base (ahead of the Base's other arguments) and
+// registerForm() registers the window under it, so the name the registry knows and the
+// window's own formName() cannot differ. A test's stand-in borrows the name of the window
+// it replaces the same way. (T::kName is read only where a constructor or registerForm() is
+// used, when T is complete: a constraint on it here would be judged while T is still being
+// declared, and some compilers keep that first verdict.)
 template <class T, class Base = Form>
 class FormT : public Base {
 public:
-    using Base::Base;
     // (Never a copy: a window is not copied, and type traits asking whether it can be must
     // not instantiate this with a window as the argument.)
     template <class... Args>
-        requires NamedForm<T> && (!(std::is_base_of_v<Form, std::remove_cvref_t<Args>> || ...))
+        requires (!(std::is_base_of_v<Form, std::remove_cvref_t<Args>> || ...))
     explicit FormT(Args&&... args) : Base(QString::fromLatin1(T::kName), std::forward<Args>(args)...) {}
     ~FormT() override { if (s_inst == this) s_inst = nullptr; }
 
@@ -183,13 +178,9 @@ public:
         return w;
     }
     static void unloadIfLoaded() { if (s_inst) s_inst->unload(); }
-    static void registerForm()
-        requires NamedForm<T>
-    {
-        registerForm(QString::fromLatin1(T::kName));
-    }
-    static void registerForm(const QString& name) {
-        Forms::add(name, {[] { return static_cast<Form*>(load()); }, [] { return static_cast<Form*>(existing()); }});
+    static void registerForm() {
+        Forms::add(QString::fromLatin1(T::kName),
+                   {[] { return static_cast<Form*>(load()); }, [] { return static_cast<Form*>(existing()); }});
     }
 protected:
     void clearInstance() override { if (s_inst == this) s_inst = nullptr; }

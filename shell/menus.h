@@ -7,7 +7,7 @@ namespace zv::shell {
 template <class T>
 class MenuT : public FormT<T, PictureMenu> {
 public:
-    using FormT<T, PictureMenu>::FormT;
+    using FormT<T, PictureMenu>::FormT;  // the art, its size and the areas follow the name
 };
 
 // The main menu: ten choices and the "About Zelvarin" label.

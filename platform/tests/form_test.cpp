@@ -17,7 +17,7 @@ using namespace zv;
 namespace {
 class probe : public FormT<probe> {
 public:
-    probe() : FormT("probe") {}
+    static constexpr const char* kName = "probe";
     static inline bool failLoad = false;
     static inline int loads = 0, unloads = 0;
     void Form_Load() override {

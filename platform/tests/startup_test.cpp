@@ -64,17 +64,20 @@ struct Messages {
 
 class pictureWindow : public FormT<pictureWindow> {
 public:
-    pictureWindow() : FormT("pictureWindow") {}
+    static constexpr const char* kName = "pictureWindow";
+    pictureWindow() {}
     void Form_Load() override { loadPicture(QStringLiteral("ZVpicts\\nosuch.bmp")); }
 };
 class tableWindow : public FormT<tableWindow> {
 public:
-    tableWindow() : FormT("tableWindow") {}
+    static constexpr const char* kName = "tableWindow";
+    tableWindow() {}
     void Form_Load() override { FieldFile::openData(QStringLiteral("dtxt\\nosuch.dt")).readText(); }
 };
 class goodWindow : public FormT<goodWindow> {
 public:
-    goodWindow() : FormT("goodWindow") {}
+    static constexpr const char* kName = "goodWindow";
+    goodWindow() {}
     void Form_Load() override { FieldFile::openData(QStringLiteral("dtxt\\atsym.dt")).readText(); }
 };
 
@@ -134,9 +137,9 @@ TEST(Startup, AMissingDecoderModuleSaysSoOnceAndTheProgramGoesOn) {
 // A window whose picture or table is missing is not shown; one message names the file,
 // and the next window opens as usual.
 TEST(Startup, AMissingPictureOrTableStopsOnlyItsWindow) {
-    pictureWindow::registerForm("pictureWindow");
-    tableWindow::registerForm("tableWindow");
-    goodWindow::registerForm("goodWindow");
+    pictureWindow::registerForm();
+    tableWindow::registerForm();
+    goodWindow::registerForm();
     struct Case { const char* window; const char* file; };
     for (const Case c : {Case{"pictureWindow", "nosuch.bmp"}, Case{"tableWindow", "nosuch.dt"}}) {
         Messages log;

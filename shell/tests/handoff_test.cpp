@@ -28,23 +28,24 @@ namespace {
 template <class T>
 class toolBase : public FormT<T> {
 public:
-    explicit toolBase(const char* name) : FormT<T>(name) { this->setClientSizeTwips(2000, 2000); }
+    toolBase() { this->setClientSizeTwips(2000, 2000); }
     void Form_Unload(bool&) override { closeToReturnForm(this); }
 };
-class fakePeriodic : public toolBase<fakePeriodic> { public: fakePeriodic() : toolBase("periodic") {} };
-class fakeMolweight : public toolBase<fakeMolweight> { public: fakeMolweight() : toolBase("molweight") {} };
+class fakePeriodic : public toolBase<fakePeriodic> { public: static constexpr const char* kName = "periodic"; };
+class fakeMolweight : public toolBase<fakeMolweight> { public: static constexpr const char* kName = "molweight"; };
 
 class topicWin : public FormT<topicWin> {
 public:
-    topicWin() : FormT("henrys") { tm = addToolsMenu(this, "ZVinst\\test.txt", "Henry's Law", [this] { unload(); }); }
+    static constexpr const char* kName = "henrys";
+    topicWin() { tm = addToolsMenu(this, "ZVinst\\test.txt", "Henry's Law", [this] { unload(); }); }
     void Form_Unload(bool&) override { exitToMenu(this, "matter"); }
     ToolsMenu tm;
 };
 
 void registerStandIns() {
-    fakePeriodic::registerForm("periodic");
-    fakeMolweight::registerForm("molweight");
-    topicWin::registerForm("henrys");
+    fakePeriodic::registerForm();
+    fakeMolweight::registerForm();
+    topicWin::registerForm();
 }
 
 struct HandoffTest : WindowTest {

@@ -15,7 +15,8 @@ namespace {
 // A stand-in topic window that returns to whichever menu opened it.
 class dummyTopic : public FormT<dummyTopic> {
 public:
-    dummyTopic() : FormT("gaslaw") { setClientSizeTwips(3000, 2000); }
+    static constexpr const char* kName = "gaslaw";
+    dummyTopic() { setClientSizeTwips(3000, 2000); }
     static inline QString menu = "matter";
     void Form_Unload(bool&) override { exitToMenu(this, menu); }
 };
@@ -26,7 +27,7 @@ void clickArea(PictureMenu* m, int i) {
     QTest::mouseClick(canvas(m), Qt::LeftButton, {}, m->areaCenter(i));
 }
 
-void registerDummyTopic() { dummyTopic::registerForm("gaslaw"); }
+void registerDummyTopic() { dummyTopic::registerForm(); }
 
 struct MenusTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerDummyTopic); }

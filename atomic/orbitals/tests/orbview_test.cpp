@@ -33,7 +33,8 @@ namespace {
 // A periodic table that closes by the shared protocol, for the exit test.
 class periodicStandIn : public zv::FormT<periodicStandIn> {
 public:
-    periodicStandIn() : FormT("periodic") { setClientSizeTwips(1500, 1500); }
+    static constexpr const char* kName = "periodic";
+    periodicStandIn() { setClientSizeTwips(1500, 1500); }
     void Form_Unload(bool&) override { zv::shell::closeToReturnForm(this); }
 };
 } // namespace
@@ -101,7 +102,7 @@ TEST_F(OrbViewWindow, MissingPictureIsReportedAndTheWindowStays) {
 }
 
 TEST_F(OrbViewWindow, ExitAlsoClosesThePeriodicTable) {
-    if (!zv::Forms::has("periodic")) periodicStandIn::registerForm("periodic");
+    if (!zv::Forms::has("periodic")) periodicStandIn::registerForm();
     orbview* w = open();
     ASSERT_NE(zv::Forms::show("periodic"), nullptr);
     w->tools.instruct->trigger();

@@ -23,14 +23,16 @@ inline void flush() {
 // The periodic table as a lent tool closes: through the shared protocol.
 class fakePeriodic : public zv::FormT<fakePeriodic> {
 public:
-    fakePeriodic() : FormT("periodic") { setClientSizeTwips(3000, 2000); }
+    static constexpr const char* kName = "periodic";
+    fakePeriodic() { setClientSizeTwips(3000, 2000); }
     void Form_Unload(bool&) override { zv::shell::closeToReturnForm(this); }
 };
 
 // A topic window with the usual Tools menu.
 class fakeTopic : public zv::FormT<fakeTopic> {
 public:
-    fakeTopic() : FormT("gaslaw") {
+    static constexpr const char* kName = "gaslaw";
+    fakeTopic() {
         setClientSizeTwips(3000, 2000);
         tm = zv::shell::addToolsMenu(this, "ZVinst\\mwt.txt", "Gas Laws", [this] { unload(); });
     }
@@ -40,8 +42,8 @@ public:
 
 // The formula windows with the stand-ins above, each registered once.
 inline void registerFormulaAndStandIns() {
-    fakePeriodic::registerForm("periodic");
-    fakeTopic::registerForm("gaslaw");
+    fakePeriodic::registerForm();
+    fakeTopic::registerForm();
     zv::periodic::registerFormulaWindows();
 }
 

@@ -29,7 +29,8 @@ const QColor kInvertedCell(255, 0, 0);
 // An asking window that lends the table, as every topic window does.
 class asker : public FormT<asker> {
 public:
-    asker() : FormT("gaslaw") { setClientSizeTwips(2000, 2000); }
+    static constexpr const char* kName = "gaslaw";
+    asker() { setClientSizeTwips(2000, 2000); }
 };
 
 struct PeriodicWindow : ::testing::Test {
@@ -38,7 +39,7 @@ struct PeriodicWindow : ::testing::Test {
 
     static void SetUpTestSuite() {
         registerTableWindows();
-        asker::registerForm("gaslaw");
+        asker::registerForm();
     }
     void SetUp() override {
         setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });

@@ -4,7 +4,9 @@ set -euo pipefail
 . "$(dirname "$0")/scripts/args.sh"
 check_args "usage: ./test.sh" 0 -- "$@"
 cd "$(dirname "$0")"
-./scripts/setup.sh
+# The test programs (zvtests) and the two programs; benchmarks and generators are built by
+# ./run.sh or on demand (docs/recipes.md).
+./scripts/setup.sh zvtests zelvarin6 quindo
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need,
-# then configures and builds everything in build/. Only missing packages are installed.
+# then configures build/ and builds the targets named (everything when none is named).
+# Only missing packages are installed.
+#   scripts/setup.sh [target...]
 set -euo pipefail
 . "$(dirname "$0")/args.sh"
-check_args "usage: scripts/setup.sh" 0 -- "$@"
+check_args "usage: scripts/setup.sh [target...]" 99 -- "$@"
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
@@ -29,4 +31,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -1,20 +1,9 @@
 # Loaded into the sanitizer build only (CMAKE_PROJECT_INCLUDE, see scripts/sanitize.sh).
-# Every source parses the same Qt and standard headers; here they are precompiled once and
-# shared by all the libraries, which saves about a third of their compile time under clang.
-# The test programs, whose sources are compiled one by one, share a second header that adds
-# GoogleTest and QtTest. (Under g++ the Release build gained nothing from either: reading
-# the large precompiled header cost as much system time as it saved.) The project's own
-# CMake files and the Release build stay as they are.
-set(ZV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QObject> <QtCore/QTimer>
-    <QtCore/QFile> <QtCore/QDir> <QtGui/QImage> <QtGui/QPainter> <QtGui/QFont> <QtWidgets/QWidget>
-    <QtWidgets/QLabel> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
-    <vector> <string> <map> <memory> <functional> <algorithm> <cmath>)
-set(ZV_TEST_PCH_HEADERS <gtest/gtest.h> <QtTest/QTest> <QtCore/QTemporaryDir> <QtGui/QAction>)
-# The core and the models see no widget, so they share a header of their own without one.
-set(ZV_CORE_PCH_HEADERS ${ZV_PCH_HEADERS})
-list(FILTER ZV_CORE_PCH_HEADERS EXCLUDE REGEX "QtWidgets")
-set(ZV_CORE_TEST_PCH_HEADERS <gtest/gtest.h> <QtCore/QTemporaryDir>)
-
+# Every library source parses the same Qt and standard headers (the lists in the top
+# CMakeLists.txt); here they are precompiled once and shared by all the libraries, which
+# saves about a third of their compile time under clang. (Under g++ the Release libraries
+# gained nothing: reading the large precompiled header cost as much system time as it
+# saved.) The test programs precompile theirs in every build (testing/CMakeLists.txt).
 # The window libraries share the platform library's header, the model libraries the core's
 # (each group's compile flags are the same).
 function(zv_precompile_dir dir)
@@ -33,14 +22,8 @@ function(zv_precompile_dir dir)
       target_precompile_headers(${t} PRIVATE ${ZV_CORE_PCH_HEADERS})
     elseif(t STREQUAL "zvplatform")
       target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS})
-    elseif(t STREQUAL "zvtesting")
-      target_precompile_headers(${t} PRIVATE ${ZV_PCH_HEADERS} ${ZV_TEST_PCH_HEADERS})
-    elseif(t STREQUAL "zvtestcore")
-      target_precompile_headers(${t} PRIVATE ${ZV_CORE_PCH_HEADERS} ${ZV_CORE_TEST_PCH_HEADERS})
-    elseif(type STREQUAL "EXECUTABLE" AND "zvtesting" IN_LIST libs)
-      target_precompile_headers(${t} REUSE_FROM zvtesting)
-    elseif(type STREQUAL "EXECUTABLE" AND "zvtestcore" IN_LIST libs)
-      target_precompile_headers(${t} REUSE_FROM zvtestcore)
+    elseif(t STREQUAL "zvtesting" OR t STREQUAL "zvtestcore" OR type STREQUAL "EXECUTABLE")
+      # the test programs' own, set where they are made
     elseif(type STREQUAL "STATIC_LIBRARY" AND count GREATER 1 AND srcdir MATCHES "/model$")
       target_precompile_headers(${t} REUSE_FROM zvcore)
     elseif(type STREQUAL "STATIC_LIBRARY" AND count GREATER 1)

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <concepts>
 #include <functional>
 #include <map>
 #include <type_traits>

@@ -24,9 +24,9 @@ const char* const kToReactants = "ZVpicts\\lechat\\arrow3.bmp";
 const Shift kTable[6][5][2] = {
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"toward less moles", kToReactants}, {"toward more moles", kToProducts}},
+     {{"toward fewer moles", kToReactants}, {"toward more moles", kToProducts}},
      {{"toward products", kToProducts}, {"toward reactants", kToReactants}},
-     {{"toward more moles", kToProducts}, {"toward less moles", kToReactants}}},
+     {{"toward more moles", kToProducts}, {"toward fewer moles", kToReactants}}},
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
      {{"none", kNone}, {"none", kNone}},
@@ -34,14 +34,14 @@ const Shift kTable[6][5][2] = {
      {{"none", kNone}, {"none", kNone}}},
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"toward less moles", kToProducts}, {"toward more moles", kToReactants}},
+     {{"toward fewer moles", kToProducts}, {"toward more moles", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},  // exothermic
-     {{"toward more moles", kToReactants}, {"toward less moles", kToProducts}}},
+     {{"toward more moles", kToReactants}, {"toward fewer moles", kToProducts}}},
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"towards less moles", kToProducts}, {"towards more moles", kToReactants}},
+     {{"towards fewer moles", kToProducts}, {"towards more moles", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"towards more moles", kToReactants}, {"towards less moles", kToProducts}}},
+     {{"towards more moles", kToReactants}, {"towards fewer moles", kToProducts}}},
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
      {{"none", kNone}, {"none", kNone}},
@@ -49,9 +49,9 @@ const Shift kTable[6][5][2] = {
      {{"none", kNone}, {"none", kNone}}},
     {{{"toward products", kToProducts}, {"toward reactants", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"towards less moles", kToProducts}, {"towards more moles", kToReactants}},
+     {{"towards fewer moles", kToProducts}, {"towards more moles", kToReactants}},
      {{"toward reactants", kToReactants}, {"toward products", kToProducts}},
-     {{"towards more moles", kToReactants}, {"towards less moles", kToProducts}}},
+     {{"towards more moles", kToReactants}, {"towards fewer moles", kToProducts}}},
 };
 } // namespace
 

@@ -46,9 +46,9 @@ TEST(LeChatelier, EveryAnswerFollowsThePrinciple) {
 TEST(LeChatelier, WordingAndSigns) {
     struct Case { int r, s; bool up; const char* change; };
     const Case cases[] = {
-        {0, 2, true, "toward less moles"},   {0, 4, true, "toward more moles"},
-        {3, 2, true, "towards less moles"},  {5, 4, false, "towards less moles"},
-        {2, 2, true, "toward less moles"},   {1, 2, false, "none"},
+        {0, 2, true, "toward fewer moles"},   {0, 4, true, "toward more moles"},
+        {3, 2, true, "towards fewer moles"},  {5, 4, false, "towards fewer moles"},
+        {2, 2, true, "toward fewer moles"},   {1, 2, false, "none"},
         {4, 4, true, "none"},
         // Corrected signs: 2CH4 + O2 is exothermic, 2HI -> H2 + I2(g) endothermic.
         {2, 3, true, "toward reactants"},    {4, 3, true, "toward products"},

@@ -54,7 +54,7 @@ TEST_F(LeChatWindowTest, StressesAndAnswers) {
     struct Case { int reaction, stress; bool up; const char* change; };
     const Case cases[] = {
         {0, 3, true, "toward products"}, {2, 3, true, "toward reactants"}, {4, 3, true, "toward products"},
-        {5, 3, false, "toward products"}, {1, 2, true, "none"}, {3, 2, true, "towards less moles"},
+        {5, 3, false, "toward products"}, {1, 2, true, "none"}, {3, 2, true, "towards fewer moles"},
         {0, 0, false, "toward reactants"},
     };
     for (const Case& c : cases) {

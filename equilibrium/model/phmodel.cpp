@@ -53,12 +53,17 @@ QString pHPanelText(float pH) {
 }
 
 std::array<int, 3> stripColour(float pH) {
-    if (pH <= 3) return {125, 3, 46};
-    if (pH <= 5) return {255, 44, 28};
-    if (pH < 7) return {205, 100, 33};
-    if (pH == 7) return {255, 153, 26};
-    if (pH <= 9) return {0, 195, 67};
-    return {46, 44, 255};
+    // The usual universal indicator paper, each colour over the whole pH units it marks
+    // (a band's edges halfway between them): red up to 3, orange at 4, yellow at 5 and 6,
+    // green at 7, blue-green at 8, blue at 9 and 10, indigo at 11 and 12, violet from 13.
+    if (pH < 3.5f) return {220, 20, 20};     // red
+    if (pH < 4.5f) return {255, 140, 0};     // orange
+    if (pH < 6.5f) return {255, 230, 0};     // yellow
+    if (pH < 7.5f) return {0, 170, 50};      // green
+    if (pH < 8.5f) return {0, 160, 150};     // blue-green
+    if (pH < 10.5f) return {30, 70, 230};    // blue
+    if (pH < 12.5f) return {75, 0, 160};     // indigo
+    return {130, 30, 170};                   // violet
 }
 
 } // namespace zv::equilibrium

@@ -13,7 +13,8 @@ namespace zv::equilibrium {
 using namespace kit;
 
 namespace {
-const QColor kNeutral(255, 153, 26);
+// Dry universal indicator paper is a pale straw colour, unlike any colour of its scale.
+const QColor kDryPaper(240, 222, 170);
 const QColor kWater(0, 0, 255);
 } // namespace
 
@@ -67,8 +68,8 @@ ph::ph() {
 
 void ph::Form_Load() {
     for (int i = 0; i < 13; ++i) loadInto(Image1[i], QStringLiteral("ZVpicts\\ph\\%1.bmp").arg(QLatin1String(kSubstances[i].key)));
-    setBackColor(toplab, kNeutral);
-    setBackColor(Label3, kNeutral);
+    setBackColor(toplab, kDryPaper);
+    setBackColor(Label3, kDryPaper);
     Label3->raise();
     toplab->raise();
     substance_Click(0);

@@ -34,14 +34,14 @@ TEST_F(PHWindowTest, DipsAndRefusals) {
 
     struct Case { const char* item; const char* text; const char* panel; QColor strip; };
     const Case cases[] = {
-        {"hydcl", "0.1", " pH =  1", QColor(125, 3, 46)},
-        {"hydcl", "18", " pH = -1.26", QColor(125, 3, 46)},
-        {"lye", "18", " pH =  15.25", QColor(46, 44, 255)},
-        {"aniline", "0.1", " pH =  8.81", QColor(0, 195, 67)},
-        {"lye", "1e-9", " pH =  7", QColor(255, 153, 26)},
-        {"hydcl", "1e-7", " pH =  6.79", QColor(205, 100, 33)},  // [H+] - 1e-14 / [H+] = 1e-7
-        {"methylamine", "0.1", " pH =  11.8", QColor(46, 44, 255)},
-        {"hydcl", "1", " pH =  0", QColor(125, 3, 46)},
+        {"hydcl", "0.1", " pH =  1", QColor(220, 20, 20)},  // red
+        {"hydcl", "18", " pH = -1.26", QColor(220, 20, 20)},
+        {"lye", "18", " pH =  15.25", QColor(130, 30, 170)},  // violet
+        {"aniline", "0.1", " pH =  8.81", QColor(30, 70, 230)},  // blue
+        {"lye", "1e-9", " pH =  7", QColor(0, 170, 50)},  // green at neutral
+        {"hydcl", "1e-7", " pH =  6.79", QColor(0, 170, 50)},  // [H+] - 1e-14 / [H+] = 1e-7
+        {"methylamine", "0.1", " pH =  11.8", QColor(75, 0, 160)},  // indigo
+        {"hydcl", "1", " pH =  0", QColor(220, 20, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

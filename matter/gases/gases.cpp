@@ -15,7 +15,8 @@ using namespace kit;
 namespace {
 using Model = RealGasModel::Model;
 const Model kModels[5] = {Model::Ideal, Model::VanDerWaals, Model::Berthelot, Model::Dieterici, Model::RedlichKwong};
-const QColor kModelCaption[5] = {QColor(0, 0, 192), QColor(0, 192, 0), QColor(255, 0, 255), QColor(), QColor(192, 0, 0)};
+// Caption colours darkened (same hue) until they read at 4.5:1 or more on the frame's grey.
+const QColor kModelCaption[5] = {QColor(0, 0, 192), QColor(0, 120, 0), QColor(176, 0, 176), QColor(), QColor(192, 0, 0)};
 const double kRadius[3] = {0.35, 0.0075, 2.5};  // point radius in x units: volume, amount, temperature
 
 QString pictureOf(const RealGasModel::Gas& g) {
@@ -184,7 +185,6 @@ void gases::chooseGas(int index) {
     // which runs the temperature bar's change handler.
     temperature->setMin(500);
     temperature->setMax(g.lowestTemperature);
-    boilingPoint = g.boilingPoint;
     computePressure();
 }
 void gases::xenon_Click() { chooseGas(0); }
@@ -203,9 +203,11 @@ void gases::computePressure() {
     Label5->setCaption(numText(V) + QStringLiteral(" L"));
     Label6->setCaption(numText(n) + QStringLiteral(" mol"));
     Label7->setCaption(numText(T) + QStringLiteral(" K"));
-    disclaimer->setVisible(T < boilingPoint);
-
     const RealGasModel::Gas* g = selectedGas();
+    // The warning follows the gas's vapour-pressure curve: shown when this amount in
+    // this volume cannot all be gas at this temperature.
+    disclaimer->setVisible(g && RealGasModel::condensed(*g, n, V, T) != RealGasModel::Condensed::None);
+
     aConstant = g ? g->a : 0;
     bConstant = g ? static_cast<float>(g->b) : 0.0f;
     const Model m = selectedModel();

@@ -48,7 +48,6 @@ public:
     void mnuExit_Click();
     void computePressure();
 
-    double boilingPoint = 0;  // K, of the chosen gas
     int graphVariable = 0;    // 0 volume, 1 amount, 2 temperature
     double aConstant = 0;     // L^2 atm / mol^2
     float bConstant = 0;      // L / mol

@@ -7,10 +7,27 @@
 #include "platform/kit.h"
 #include <QAction>
 #include <QMenu>
+#include <cmath>
 
 namespace zv::matter {
 
 using namespace kit;
+
+namespace {
+double relativeLuminance(const QColor& c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+}
+// White or black, whichever reads better on the cell's colour: white on the blue and
+// green cells, black on the red gas cells and on the white cells of unknown phase.
+QColor symbolColourOn(const QColor& back) {
+    const double l = relativeLuminance(back);
+    return (1.05 / (l + 0.05)) >= ((l + 0.05) / 0.05) ? QColor(Qt::white) : QColor(Qt::black);
+}
+} // namespace
 
 pertab::pertab() {
     setWindowTitle(QStringLiteral("Phases of the Elements"));
@@ -23,7 +40,7 @@ pertab::pertab() {
         Label* l = label(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top, cell.width,
                          cell.height, cellFont, Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setForeColor(l, Qt::white);
+        setForeColor(l, symbolColourOn(qbColor(15)));
         setBackColor(l, qbColor(15));
         atom[z] = l;
         m_colour[z] = 15;
@@ -35,10 +52,10 @@ pertab::pertab() {
     Label5 = label(c, "Label5", QStringLiteral("gas"), 3120, 360, 720, 315, legendFont, Qt::AlignCenter);
     Label6 = label(c, "Label6", QStringLiteral("un- known"), 3840, 360, 720, 315, face("Small Fonts", 6.75),
                    Qt::AlignCenter);
-    for (Label* l : {Label4, Label3, Label5}) setForeColor(l, Qt::white);
     setBackColor(Label4, QColor(0, 0, 192));
     setBackColor(Label3, QColor(0, 128, 0));
     setBackColor(Label5, QColor(255, 0, 0));
+    for (Label* l : {Label4, Label3, Label5}) setForeColor(l, symbolColourOn(l->palette().color(QPalette::Window)));
     Label6->setWordWrap(true);
     Label6->setFrameStyle(QFrame::Box | QFrame::Plain);
 
@@ -79,6 +96,7 @@ void pertab::colourByPhase() {
         if (colour == m_colour[z]) continue;  // repaint only the cells that change
         m_colour[z] = colour;
         setBackColor(atom[z], qbColor(colour));
+        setForeColor(atom[z], symbolColourOn(qbColor(colour)));
     }
 }
 

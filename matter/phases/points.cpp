@@ -46,7 +46,8 @@ points::points() {
     lab[1] = label(c, "lab_1", QString(), 6300, 1740, 1380, 255, bold, Qt::AlignHCenter);
     prlab1 = label(c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255, face(), Qt::AlignHCenter);
     prlab2 = label(c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255, face(), Qt::AlignHCenter);
-    setForeColor(prlab1, QColor(255, 0, 0));
+    // A darker red than the plot's marker: the readout stands on the window's grey.
+    setForeColor(prlab1, QColor(192, 0, 0));
     setForeColor(prlab2, QColor(0, 0, 255));
     visualize = button(c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
     play = button(c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);

@@ -2,21 +2,46 @@
 #include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv::matter {
 
+// Vapour data: normal boiling points, critical temperatures and pressures, triple-point
+// temperatures and enthalpies of fusion from the CRC Handbook of Chemistry and Physics
+// (fluid properties as in the NIST Chemistry WebBook); pressures in MPa converted with
+// 1 atm = 0.101325 MPa. Carbon dioxide has no normal boiling point (it sublimes at
+// 194.7 K): its liquid line starts at the triple point, 216.592 K and 0.5180 MPa.
 const std::array<RealGasModel::Gas, 8>& RealGasModel::gases() {
     static const std::array<Gas, 8> g = {{
-        {"xenon", "Xe", 4.194, 0.05105, 165.9, 150},
-        {"He", "He", 0.0341, 0.0237, 4.056, 1},
-        {"CH4", "CH4", 2.253, 0.04278, 111.51, 100},
-        {"C4H10", "C4H10", 14.47, 0.1226, 272.5, 250},
-        {"co2", "CO2", 3.592, 0.04267, 194.5, 175},
-        {"CCl4", "CCl4", 20.39, 0.1383, 349.8, 325},
-        {"water", "H2O", 5.464, 0.03049, 373.15, 360},
-        {"Cl2", "Cl2", 6.493, 0.05622, 238.94, 220},
+        {"xenon", "Xe", 4.194, 0.05105, {165.051, 1, 289.733, 57.66, 161.405, 2.27}, 150},    // Pc 5.842 MPa
+        {"He", "He", 0.0341, 0.0237, {4.222, 1, 5.1953, 2.245, 0, 0}, 1},                      // Pc 0.22746 MPa
+        {"CH4", "CH4", 2.253, 0.04278, {111.67, 1, 190.564, 45.39, 90.694, 0.94}, 100},       // Pc 4.5992 MPa
+        {"C4H10", "C4H10", 14.47, 0.1226, {272.66, 1, 425.12, 37.46, 134.9, 4.66}, 250},      // Pc 3.796 MPa
+        {"co2", "CO2", 3.592, 0.04267, {216.592, 5.112, 304.128, 72.81, 216.592, 9.02}, 175}, // Pc 7.3773 MPa
+        {"CCl4", "CCl4", 20.39, 0.1383, {349.79, 1, 556.6, 44.57, 250.3, 2.56}, 325},         // Pc 4.516 MPa
+        {"water", "H2O", 5.464, 0.03049, {373.124, 1, 647.096, 217.75, 273.16, 6.01}, 360},   // Pc 22.064 MPa
+        {"Cl2", "Cl2", 6.493, 0.05622, {239.11, 1, 416.9, 78.86, 172.17, 6.40}, 220},         // Pc 7.991 MPa
     }};
     return g;
+}
+
+double RealGasModel::vapourPressure(const Gas& g, double T) {
+    const Vapour& v = g.vapour;
+    if (T >= v.tc) return std::numeric_limits<double>::infinity();
+    if (!(T > 0)) return 0;
+    // ln P = ln p1 - (dH/R)(1/T - 1/t1), dH/R fitted through both points of the line.
+    const double slope = std::log(v.pc / v.p1) / (1.0 / v.t1 - 1.0 / v.tc);  // dH_vap / R, K
+    auto liquid = [&](double t) { return v.p1 * std::exp(-slope * (1.0 / t - 1.0 / v.t1)); };
+    if (v.tripleT <= 0 || T >= v.tripleT) return liquid(T);
+    const double R_kJ = 8.314462618e-3;  // kJ/(mol K)
+    const double sublimation = slope + v.fusion / R_kJ;
+    return liquid(v.tripleT) * std::exp(-sublimation * (1.0 / T - 1.0 / v.tripleT));
+}
+
+RealGasModel::Condensed RealGasModel::condensed(const Gas& g, double n, double V, double T) {
+    if (!(V > 0) || !(n > 0)) return Condensed::None;
+    if (idealPressure(n, V, T) <= vapourPressure(g, T)) return Condensed::None;
+    return g.vapour.tripleT > 0 && T < g.vapour.tripleT ? Condensed::Solid : Condensed::Liquid;
 }
 
 const RealGasModel::Gas* RealGasModel::gas(const QString& option) {

@@ -12,12 +12,23 @@ struct RealGasModel {
 
     enum class Model { Ideal, VanDerWaals, Berthelot, Dieterici, RedlichKwong };
 
+    // Where the substance's vapour-pressure curve runs: a Clausius-Clapeyron line
+    // (ln P linear in 1/T) through two points of the liquid's curve, ending at the
+    // critical point (the second point); below the triple point the solid's curve
+    // continues from the liquid's value there, steeper by the enthalpy of fusion
+    // (enthalpy of sublimation = vaporization + fusion).
+    struct Vapour {
+        double t1, p1;          // K, atm: the normal boiling point (CO2: its triple point)
+        double tc, pc;          // K, atm: the critical point
+        double tripleT;         // K; 0 when no solid forms at these pressures (helium)
+        double fusion;          // kJ/mol, the enthalpy of fusion at the triple point
+    };
     struct Gas {
         const char* option;     // the option button's name
         const char* formula;    // the formula picture shows this
         double a;               // L^2 atm / mol^2
         double b;               // L / mol
-        double boilingPoint;    // K (sublimation point for CO2)
+        Vapour vapour;
         int lowestTemperature;  // K, the temperature bar's lower end for this gas
     };
     // Xe, He, CH4, C4H10, CO2, CCl4, H2O, Cl2: the order of the option buttons.
@@ -51,6 +62,16 @@ struct RealGasModel {
     static double idealPressure(double n, double V, double T) { return pressure(Model::Ideal, 0, 0, n, V, T); }
     // "0.1231 atm"
     static QString pressureText(double P);
+
+    // The equilibrium vapour pressure (atm) of the gas's liquid, or of its solid below
+    // the triple point, at T kelvin; infinite at and above the critical temperature,
+    // where no pressure condenses the gas.
+    static double vapourPressure(const Gas& g, double T);
+    // What part of n mol in V litres at T kelvin cannot stay gas: none while the pressure
+    // the amount would have as a gas (nRT/V) stays at or below the vapour pressure;
+    // otherwise the rest condenses, to a liquid, or to a solid below the triple point.
+    enum class Condensed { None, Liquid, Solid };
+    static Condensed condensed(const Gas& g, double n, double V, double T);
 
     // The plot's vertical range for the graph of one variable: the ideal pressures at
     // both ends of the variable's range, widened by 5 % of their span on each side.

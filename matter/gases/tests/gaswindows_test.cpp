@@ -230,7 +230,7 @@ TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {
 
 // ---- real and ideal gases ---------------------------------------------------------------
 
-TEST_F(GasWindowTest, GasesOpensWithXenonIdealAndAWarning) {
+TEST_F(GasWindowTest, GasesOpensWithXenonIdealAsAGas) {
     gases* g = gases::show();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->xenon->value());
@@ -239,11 +239,11 @@ TEST_F(GasWindowTest, GasesOpensWithXenonIdealAndAWarning) {
     EXPECT_EQ(g->Label6->caption(), " .01 mol");
     EXPECT_EQ(g->Label7->caption(), " 150 K");
     EXPECT_EQ(g->presout->caption(), "0.1231 atm");
-    EXPECT_TRUE(shown(g->disclaimer));
+    // Solid xenon's vapour pressure at 150 K is about 0.34 atm: 0.1231 atm is all gas.
+    EXPECT_FALSE(shown(g->disclaimer));
     EXPECT_EQ(g->disclaimer->caption(), "This compound is not a gas at this temperature.  Results may be meaningless.");
     EXPECT_EQ(g->avalue->caption(), "  ");
     EXPECT_EQ(g->bvalue->caption(), "  ");
-    EXPECT_DOUBLE_EQ(g->boilingPoint, 165.9);
     EXPECT_EQ(g->temperature->min(), 500);
     EXPECT_EQ(g->temperature->max(), 150);
     EXPECT_EQ(g->graphVariable, 2);
@@ -298,27 +298,37 @@ TEST_F(GasWindowTest, GasesRealGasModelsFallBelowTheIdealPressureForXenon) {
     EXPECT_EQ(g->bvalue->caption(), "bvalue =  .05105");
 }
 
-TEST_F(GasWindowTest, GasesWarningFollowsTheBoilingPoint) {
+// The warning shows when the amount in the volume would press harder than the vapour
+// pressure at that temperature (nRT/V above it), whatever the boiling point says.
+TEST_F(GasWindowTest, GasesWarningFollowsTheVapourPressureCurve) {
     gases* g = gases::show();
+    // Xe, 1 L at 165 K (at its boiling point, vapour pressure 1 atm): 0.01 mol presses
+    // 0.135 atm and stays gas; 0.5 mol would press 6.8 atm and condenses.
     g->temperature->setValue(165);
-    EXPECT_TRUE(shown(g->disclaimer));
-    g->temperature->setValue(166);
     EXPECT_FALSE(shown(g->disclaimer));
+    g->Moles->setValue(50);
+    EXPECT_TRUE(shown(g->disclaimer));
+    // 0.5 mol in 50 L at 165 K: 0.135 atm, gas again.
+    g->Volume->setValue(50);
+    EXPECT_FALSE(shown(g->disclaimer));
+    // Above xenon's critical temperature (289.7 K) no pressure condenses it.
+    g->Volume->setValue(1);
+    g->temperature->setValue(300);
+    EXPECT_FALSE(shown(g->disclaimer));
+    // Helium: 0.5 mol in 1 L at 4 K (0.16 atm) is below its vapour pressure (0.8 atm)...
     clickOption(g->He);
     EXPECT_EQ(g->temperature->max(), 1);
-    EXPECT_EQ(g->temperature->value(), 166);  // inside the new range: it stays
-    for (int t : {1, 4}) {
-        g->temperature->setValue(t);
-        EXPECT_TRUE(shown(g->disclaimer)) << t;
-    }
-    g->temperature->setValue(5);
+    g->temperature->setValue(4);
     EXPECT_FALSE(shown(g->disclaimer));
-    // At the boiling point itself the warning is hidden: water at 373 K and 374 K.
+    // ...and condenses at 2 K (0.08 atm against a vapour pressure of a few hundredths).
+    g->temperature->setValue(2);
+    EXPECT_TRUE(shown(g->disclaimer));
+    // Water: 0.5 mol in 1 L at 373 K would press 15 atm against 1 atm; 0.01 mol presses 0.31 atm.
     clickOption(g->water);
     EXPECT_EQ(g->temperature->value(), 360);  // moved up into water's range
     g->temperature->setValue(373);
     EXPECT_TRUE(shown(g->disclaimer));
-    g->temperature->setValue(374);
+    g->Moles->setValue(1);
     EXPECT_FALSE(shown(g->disclaimer));
 }
 
@@ -369,8 +379,8 @@ TEST_F(GasWindowTest, GasesCarbonTetrachlorideMovesTheTemperatureUp) {
     EXPECT_EQ(g->Label7->caption(), " 325 K");
     EXPECT_EQ(g->graphVariable, 2);  // the moved value set up the temperature graph
     EXPECT_EQ(g->Minx->caption(), "325.0 K");
-    EXPECT_DOUBLE_EQ(g->boilingPoint, 349.8);
-    EXPECT_TRUE(shown(g->disclaimer));
+    // 0.01 mol in 5 L at 325 K presses 0.0053 atm, far below CCl4's 0.4 atm vapour pressure.
+    EXPECT_FALSE(shown(g->disclaimer));
 }
 
 TEST_F(GasWindowTest, GasesViewToggleKeepsPointsDrawnWhileHidden) {

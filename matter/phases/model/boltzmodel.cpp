@@ -34,7 +34,7 @@ const std::array<SpeedGas, 6>& speedGases() {
         {"n2", 28, 3},
         {"o2", 32, 4},
         {"co2", 44, 5},
-        {"sf6", 131, 14},  // xenon
+        {"sf6", 131, 6},  // xenon: dark yellow, as pure yellow hardly shows on white
     }};
     return g;
 }

@@ -2,6 +2,7 @@
 #include "matter/phases/boltzform.h"
 #include "matter/phases/boltzform2.h"
 #include "matter/phases/tests/phasefixture.h"
+#include "matter/paintedcontrast.h"
 #include <QScrollBar>
 #include <QTest>
 
@@ -77,7 +78,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     const C cases[] = {
         {w->He, 300, " 65.%", qbColor(1)},  {w->n2, 300, " 1.0%", qbColor(3)},
         {w->co2, 300, "< 0.10%", qbColor(5)}, {w->o2, 200, "< 0.10%", qbColor(4)},
-        {w->sf6, 200, "< 0.10%", qbColor(14)}, {w->ne, 600, " 25.%", qbColor(2)},  // neon, 20.18 g/mol
+        {w->sf6, 200, "< 0.10%", qbColor(6)}, {w->ne, 600, " 25.%", qbColor(2)},  // neon, 20.18 g/mol
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,7 +90,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     }
     EXPECT_DOUBLE_EQ(w->gasMolarMass, 20.18);  // neon, chosen last
     // Xe at 200 K: the tallest peak (index 32, 203 units) stays inside the plot.
-    EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, qbColor(14)));
+    EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, qbColor(6)));
 }
 
 TEST_F(PhaseWindowTest, GasWindowClearPlotRestoresTheEmptyPlot) {
@@ -167,4 +168,22 @@ TEST_F(PhaseWindowTest, LiquidWindowStrengthChoiceClosesTheInstructions) {
     flush();
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_EQ(w->escapeX, 4);
+}
+
+// Each gas's curve shows on the white plot (3:1 or more, measured on the drawn pixels)
+// and no two gases share a colour.
+TEST_F(PhaseWindowTest, GasWindowCurvesShowOnTheWhitePlotEachInItsOwnColour) {
+    using zv::matter::testing::paintedColourContrast;
+    boltzform2* w = boltzform2::show();
+    OptionButton* gases[6] = {w->He, w->ne, w->n2, w->o2, w->co2, w->sf6};
+    std::vector<QColor> seen;
+    for (OptionButton* g : gases) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        w->clearplot_Click();
+        g->setValue(true);
+        w->Calculate_Click();
+        EXPECT_GE(paintedColourContrast(w->plot->image(), w->curveColour), 3.0);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), w->curveColour), 0);
+        seen.push_back(w->curveColour);
+    }
 }

@@ -1,6 +1,7 @@
 // The wave-properties and vapor-pressure windows driven through their controls.
 #include "matter/phases/debroglies.h"
 #include "matter/phases/tests/phasefixture.h"
+#include "matter/paintedcontrast.h"
 #include "matter/phases/points.h"
 #include "matter/phases/model/vapormodel.h"
 #include "matter/phases/model/wavemodel.h"
@@ -215,4 +216,14 @@ TEST_F(PhaseWindowTest, VaporWindowTemperatureNumbersStandUnderTheGraph) {
     EXPECT_TRUE(inkIn(46, 52));
     EXPECT_TRUE(inkIn(86, 92));
     EXPECT_FALSE(inkIn(96, 100));
+}
+
+// Both pressure readouts read on the window's grey (measured on the painted label).
+TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
+    points* w = points::show();
+    for (int t : {274, 373}) {
+        w->HScroll1->setValue(t);
+        EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab1, 0), 4.5) << t;
+        EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab2, 0), 4.5) << t;
+    }
 }

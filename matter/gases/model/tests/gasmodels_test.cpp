@@ -243,8 +243,55 @@ TEST(RealGasModel, GraphScaleWidensTheIdealRangeByFivePercent) {
 TEST(RealGasModel, TablesMatchTheOptionOrder) {
     const char* order[] = {"xenon", "He", "CH4", "C4H10", "co2", "CCl4", "water", "Cl2"};
     for (int i = 0; i < 8; ++i) EXPECT_STREQ(RealGasModel::gases()[i].option, order[i]);
-    EXPECT_DOUBLE_EQ(gasNamed("co2").boilingPoint, 194.5);
     EXPECT_EQ(gasNamed("CCl4").lowestTemperature, 325);
     EXPECT_EQ(RealGasModel::info(M::RedlichKwong).pointColour, 12);
     EXPECT_STREQ(RealGasModel::info(M::Berthelot).picture, "sybwmf\\brthlot.wmf");
+}
+
+// The vapour-pressure curves against reference points that are not the lines' own
+// anchors (CRC Handbook; water from the NIST steam tables). The lines are Clausius-
+// Clapeyron fits, so they may miss by a few per cent.
+TEST(RealGasModel, VapourPressureMeetsReferenceValues) {
+    struct Case { const char* gas; double T, atm; const char* source; };
+    const Case cases[] = {
+        {"co2", 194.686, 1.0, "CO2 sublimes at 1 atm"},
+        {"xenon", 161.405, 0.8070, "Xe triple point, 81.77 kPa"},
+        {"CH4", 90.694, 0.11543, "CH4 triple point, 11.696 kPa"},
+        {"water", 400.0, 2.423, "water at 400 K, 245.5 kPa"},
+        {"water", 500.0, 26.05, "water at 500 K, 2.639 MPa"},
+        {"CCl4", 323.15, 0.4103, "CCl4 at 50 degC, 41.57 kPa (NIST Antoine fit)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RealGasModel::vapourPressure(gasNamed(c.gas), c.T), c.atm, 0.06 * c.atm) << c.source;
+    // Each line passes through its anchors: 1 atm at a normal boiling point, and it is
+    // continuous at the triple point (the solid's curve starts from the liquid's value).
+    EXPECT_NEAR(RealGasModel::vapourPressure(gasNamed("xenon"), 165.051), 1.0, 1e-9);
+    const auto& xe = gasNamed("xenon");
+    EXPECT_NEAR(RealGasModel::vapourPressure(xe, 161.405 - 1e-7), RealGasModel::vapourPressure(xe, 161.405), 1e-6);
+    // At and above the critical point nothing condenses.
+    EXPECT_TRUE(std::isinf(RealGasModel::vapourPressure(xe, 289.733)));
+}
+
+// n mol in V litres at T condenses when nRT/V exceeds the vapour pressure; below the
+// triple point to a solid. Hand values: Xe's solid at 150 K has about 0.34 atm
+// (0.808 atm at 161.4 K, times exp(-(dHvap + dHfus)/R (1/150 - 1/161.405)), with
+// dHvap/R = 1555 K from the line and dHfus/R = 2270/8.314 = 273 K).
+TEST(RealGasModel, CondensationFollowsTheVapourCurve) {
+    using C = RealGasModel::Condensed;
+    struct Case { const char* gas; double n, V, T; C expected; };
+    const Case cases[] = {
+        {"xenon", 0.01, 1, 150, C::None},    // 0.123 atm: the window's opening state is a gas
+        {"xenon", 0.05, 1, 150, C::Solid},   // 0.615 atm > 0.34 atm, below the triple point
+        {"xenon", 0.5, 1, 170, C::Liquid},   // 6.98 atm > 1.3 atm
+        {"xenon", 1, 1, 300, C::None},       // above the critical temperature
+        {"co2", 0.1, 1, 175, C::Solid},      // 1.44 atm > 0.17 atm
+        {"co2", 0.01, 1, 175, C::None},      // 0.144 atm < 0.17 atm
+        {"water", 0.01, 1, 360, C::None},    // 0.295 atm < 0.61 atm
+        {"water", 0.05, 1, 360, C::Liquid},  // 1.48 atm > 0.61 atm
+        {"He", 1, 1, 1, C::Liquid},          // no solid at these pressures
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RealGasModel::condensed(gasNamed(c.gas), c.n, c.V, c.T), c.expected) << c.gas << " " << c.T;
+    const double pXe150 = RealGasModel::vapourPressure(gasNamed("xenon"), 150);
+    EXPECT_NEAR(pXe150, 0.34, 0.02);
 }

@@ -52,7 +52,7 @@ TEST(GasDistribution, ValuesFollowTheFormulaBeforeScaling) {
 
 TEST(GasDistribution, TheWindowsGasesHaveTheirMolarMasses) {
     struct Case { const char* option; double molarMass; int colour; };
-    const Case cases[] = {{"He", 4, 1}, {"ne", 20.18, 2}, {"n2", 28, 3}, {"o2", 32, 4}, {"co2", 44, 5}, {"sf6", 131, 14}};
+    const Case cases[] = {{"He", 4, 1}, {"ne", 20.18, 2}, {"n2", 28, 3}, {"o2", 32, 4}, {"co2", 44, 5}, {"sf6", 131, 6}};  // xenon: dark yellow
     for (int i = 0; i < 6; ++i) {
         EXPECT_STREQ(speedGases()[i].option, cases[i].option);
         EXPECT_DOUBLE_EQ(speedGases()[i].molarMass, cases[i].molarMass);

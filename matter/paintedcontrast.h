@@ -1,0 +1,70 @@
+#pragma once
+// Test help for the matter windows: WCAG 2 contrast measured on painted pixels.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace zv::matter::testing {
+
+// Relative luminance of an sRGB colour (WCAG 2).
+inline double luminance(const QColor& c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+}
+
+// (L1 + 0.05) / (L2 + 0.05), the lighter colour's luminance on top.
+inline double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The commonest colour of the pixels in `r`: what the text or line stands on.
+inline QColor backgroundOf(const QImage& img, const QRect& r) {
+    std::map<QRgb, int> count;
+    const QRect in = r.intersected(img.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) ++count[img.pixel(x, y) & 0xFFFFFF];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : count)
+        if (n > most) { most = n; best = rgb; }
+    return QColor(best);
+}
+
+// Contrast of the strongest painted pixel in `r` against the commonest one: for text
+// this is the glyphs' solid core against the colour it is really drawn on.
+inline double paintedContrast(const QImage& img, const QRect& r) {
+    const QColor back = backgroundOf(img, r);
+    const QRect in = r.intersected(img.rect());
+    double best = 1.0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x) best = std::max(best, contrast(QColor(img.pixel(x, y)), back));
+    return best;
+}
+
+// The same for a whole widget as it paints itself, `inset` pixels of its edge left out
+// (frames and borders are not its text).
+inline double paintedContrast(QWidget* w, int inset = 2) {
+    const QImage img = w->grab().toImage();
+    return paintedContrast(img, img.rect().adjusted(inset, inset, -inset, -inset));
+}
+
+// The contrast of colour c against the commonest colour near where it is painted in
+// `img`; 0 when c is not painted at all.
+inline double paintedColourContrast(const QImage& img, const QColor& c) {
+    const QRgb want = c.rgb() & 0xFFFFFF;
+    bool found = false;
+    for (int y = 0; y < img.height() && !found; ++y)
+        for (int x = 0; x < img.width() && !found; ++x) found = (img.pixel(x, y) & 0xFFFFFF) == want;
+    if (!found) return 0;
+    return contrast(c, backgroundOf(img, img.rect()));
+}
+
+} // namespace zv::matter::testing

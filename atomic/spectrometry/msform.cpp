@@ -13,6 +13,8 @@ namespace zv::atomic {
 namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+// The mass numbers under the graph: red darkened until it reads at 5:1 on the light grey.
+const QColor kDarkRed(150, 0, 0);
 } // namespace
 
 msform::msform() {
@@ -70,7 +72,7 @@ msform::msform() {
     }
     spec->drawWidth = 2;
     speclab->setBackColor(kLightGrey);
-    speclab->foreColor = kRed;
+    speclab->foreColor = kDarkRed;
     kit::setForeColor(Label2, kBlue);
     for (QLabel* a : axisLetters) kit::setForeColor(a, kBlue);
 
@@ -238,10 +240,10 @@ void msform::calc_Click() {
 void msform::drawSpectrum() {
     spec->cls();
     speclab->cls();
-    const int nominal = model.nominalMass;
+    const int lowest = model.lowestMass;
     const int highest = std::clamp<int>(model.highestOffset, 0, IsotopePattern::kPeakSlots - 1);
-    const double xLow = nominal - 1;
-    const double xHigh = nominal + highest + 2;
+    const double xLow = lowest - 1;
+    const double xHigh = lowest + highest + 2;
     const double top = 1.2 * model.largestPeak();
     spec->setScale(xLow, top, xHigh, 0);
     speclab->setScale(xLow, 100, xHigh, 0);
@@ -250,16 +252,24 @@ void msform::drawSpectrum() {
     {
         QFont f = client()->font();
         const double perUnit = speclab->innerWidth() / (xHigh - xLow);
-        const QString widest = plainText(nominal + highest);
+        const QString widest = plainText(lowest + highest);
         while (f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(widest) > 0.9 * perUnit)
             f.setPointSizeF(f.pointSizeF() - 0.5);
         speclab->setDrawFont(f);
     }
+    // The two boxes do not share their inner edges (the graph has a border, the strip of
+    // mass numbers none): each number is centred under its bar as the bar stands on the
+    // screen, and kept inside the strip.
+    const QPointF specOrigin = spec->mapTo(client(), spec->contentsRect().topLeft());
+    const QPointF labOrigin = speclab->mapTo(client(), speclab->contentsRect().topLeft());
     for (int j = 0; j <= highest; ++j) {
-        const int m = nominal + j;
+        const int m = lowest + j;
         spec->line(m, 0, m, model.peakHeight[j], kRed);
-        const QString text = numText(m);
-        speclab->currentX = m - text.length() * 0.02 * (xHigh - xLow);
+        const QString text = numText(m).trimmed();
+        const double barX = spec->toPixel(m, 0).x() + specOrigin.x() - labOrigin.x();
+        const double width = speclab->textWidth(text);
+        const double centre = speclab->toUser(QPointF(barX, 0)).x();
+        speclab->currentX = std::clamp(centre - width / 2, xLow, std::max(xLow, xHigh - width));
         speclab->currentY = 90;
         speclab->print(text);
     }

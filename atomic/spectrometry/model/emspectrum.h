@@ -5,8 +5,9 @@
 
 namespace zv::atomic {
 
-constexpr double kSpeedOfLightNmPerS = 2.99e17;  // nm/s
-constexpr double kPlanck = 6.626e-34;            // J s
+// CODATA exact values (the metre and the SI's fixed Planck constant).
+constexpr double kSpeedOfLightNmPerS = 2.99792458e17;  // nm/s
+constexpr double kPlanck = 6.62607015e-34;             // J s
 
 // The wavelengths at the left and right edges of the spectrum picture, in nm.
 constexpr double kSpectrumLeftNm = 393.0;
@@ -17,8 +18,8 @@ struct PhotonReading {
     float frequency = 0;    // Hz
     float energy = 0;       // J
     QString wavelengthText; // " 589 nm": the whole number of nanometres
-    QString frequencyText;  // " 5.07": the first five characters of the number text
-    QString energyText;     // " 3.36"
+    QString frequencyText;  // " 5.08": the first five characters of the number text
+    QString energyText;     // " 3.37"
 };
 
 // Reading for a click at wavelength x (nm); values outside the picture are taken at

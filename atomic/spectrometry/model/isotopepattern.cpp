@@ -43,6 +43,13 @@ int thirdElement(MoleculeType t) {
 }
 } // namespace
 
+int IsotopeRow::mostAbundantMass() const {
+    int best = 0;
+    for (int j = 1; j < 3; ++j)
+        if (fraction[j] > fraction[best]) best = j;
+    return lightestMass + best;
+}
+
 IsotopePattern::IsotopePattern() {
     for (int r = 1; r <= 12; ++r) {
         isotopeTable[r].symbol = kIsotopes[r].symbol;
@@ -103,9 +110,13 @@ void IsotopePattern::calculate(MoleculeType type, int n1, int n2, int n3, int n4
         elementCount[row] = static_cast<int16_t>(std::clamp(counts[bar], 0, countRange(type, bar).second));
     }
 
-    int mass = 0;
-    for (int r = 1; r <= 12; ++r) mass += elementCount[r] * isotopeTable[r].lightestMass;
-    nominalMass = static_cast<int16_t>(mass);
+    int mass = 0, nominal = 0;
+    for (int r = 1; r <= 12; ++r) {
+        mass += elementCount[r] * isotopeTable[r].lightestMass;
+        nominal += elementCount[r] * isotopeTable[r].mostAbundantMass();
+    }
+    lowestMass = static_cast<int16_t>(mass);
+    nominalMass = static_cast<int16_t>(nominal);
 
     switch (type) {
     case MoleculeType::BoronHydride: highestOffset = static_cast<int16_t>(elementCount[kB] + 1); break;

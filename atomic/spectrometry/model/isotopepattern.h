@@ -1,7 +1,7 @@
 #pragma once
 // Isotope pattern of a small molecular ion: every element is a mixture of its lightest
 // isotope and one heavier isotope, the number of heavy atoms of each element follows a
-// binomial distribution, and the peaks above the nominal mass are built from fixed sums
+// binomial distribution, and the peaks above the lowest mass are built from fixed sums
 // of those per-element terms. A teaching approximation: the heights are probabilities,
 // not normalised; the drawing scales them to the largest peak.
 #include <array>
@@ -21,6 +21,8 @@ struct IsotopeRow {
     std::string symbol;
     int16_t lightestMass = 0;
     std::array<float, 3> fraction{};  // at mass offsets 0, 1 and 2
+    // Mass number of the most abundant of the three.
+    int mostAbundantMass() const;
 };
 
 class IsotopePattern {
@@ -34,7 +36,7 @@ public:
 
     IsotopePattern();  // fills the isotope and factorial tables
 
-    // Computes nominalMass, highestOffset and peakHeight for a molecule type from the
+    // Computes lowestMass, nominalMass, highestOffset and peakHeight for a molecule type from the
     // values of the four count bars (the bars a type does not use are ignored). Counts
     // outside what the type's bars allow are brought into that range.
     void calculate(MoleculeType type, int n1, int n2, int n3, int n4);
@@ -51,6 +53,11 @@ public:
     std::array<double, kHeavySlots> factorialTable{};
     std::array<int16_t, 13> elementCount{};
     std::array<std::array<float, kHeavySlots>, 13> heavyCountProbability{};
+    // Mass number of the molecular ion made only of the lightest isotope of each element:
+    // the mass of peak offset 0.
+    int16_t lowestMass = 0;
+    // Nominal mass (IUPAC): the mass number of the ion made of the most abundant isotope
+    // of each element. It equals lowestMass except for boron, whose 11B outweighs 10B.
     int16_t nominalMass = 0;
     int16_t highestOffset = 0;
     std::array<double, kPeakSlots> peakHeight{};

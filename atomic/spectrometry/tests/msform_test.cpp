@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QTest>
 
@@ -40,11 +41,35 @@ struct MsformTest : SpectrometryWindowTest {
     bool barAt(int m, double height) const {
         return anyPixel(w->spec, m - 0.05, 0.02 * height, m + 0.05, 0.9 * height, kRed);
     }
-    // A red mass number is printed where the label of mass m belongs.
+    // Middle of the painted columns, in window pixels, of a box's pixels that pass `inked`
+    // within half a mass unit of mass m; NaN when none.
+    template <class Inked>
+    double inkMiddle(const PictureBox* box, int m, Inked inked) const {
+        const QImage& img = box->image();
+        const double half = 0.5 * img.width() / w->spec->scaleWidth();
+        const double at = w->spec->toPixel(m, 0).x() + w->spec->mapTo(w, w->spec->contentsRect().topLeft()).x() -
+                          box->mapTo(w, box->contentsRect().topLeft()).x();
+        int first = img.width(), last = -1;
+        for (int x = std::max(0, int(at - half)); x <= std::min(img.width() - 1, int(at + half)); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (inked(QColor(img.pixel(x, y)))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        if (last < 0) return NAN;
+        return (first + last + 1) / 2.0 + box->mapTo(w, box->contentsRect().topLeft()).x();
+    }
+    double barMiddle(int m) const {
+        return inkMiddle(w->spec, m, [](const QColor& c) { return c == kRed; });
+    }
+    double labelMiddle(int m) const {
+        // The mass numbers are dark red on the grey strip: any pixel much redder than grey.
+        return inkMiddle(w->speclab, m, [](const QColor& c) { return c.red() - c.green() > 40; });
+    }
+    // The number of mass m is printed whole and centred under its bar (within a pixel).
     bool massLabelAt(int m) const {
-        const double range = w->spec->scaleWidth();
-        const double x = m - numText(m).length() * 0.02 * range;
-        return anyPixel(w->speclab, x, 95, x + 0.4, 40, kRed, 110);
+        const double label = labelMiddle(m), bar = barMiddle(m);
+        return std::isfinite(label) && std::isfinite(bar) && std::abs(label - bar) <= 1.0;
     }
     bool specEmpty() const { return !anyPixelOtherThan(w->spec->image(), Qt::white); }
 };
@@ -66,16 +91,41 @@ TEST_F(MsformTest, StartsWithPropane) {
     EXPECT_FALSE(barShown(4));
     EXPECT_EQ(formula(), "C3H8");
 
-    EXPECT_EQ(w->model.nominalMass, 44);
+    EXPECT_EQ(w->model.lowestMass, 44);
     const double h0 = w->model.peakHeight[0];
     EXPECT_NEAR(w->spec->scaleTop(), 1.2 * h0, 1e-12);  // the largest bar reaches five sixths
     EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), 43);
     EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 5);
-    for (int m : {44, 45, 46}) EXPECT_TRUE(massLabelAt(m)) << m;
+    for (int m : {44, 45, 46}) EXPECT_TRUE(massLabelAt(m)) << m << ": label " << labelMiddle(m) << ", bar " << barMiddle(m);
     EXPECT_TRUE(barAt(44, h0));
     EXPECT_FALSE(anyPixel(w->spec, 43.9, 1.15 * h0, 44.1, 1.05 * h0, kRed));
     EXPECT_TRUE(barAt(45, w->model.peakHeight[1]));
     EXPECT_FALSE(anyPixel(w->spec, 43.3, 1.2 * h0, 43.7, 0, kRed));  // nothing left of the nominal mass
+}
+
+// The mass numbers read at 4.5:1 or more against the grey they are printed on, each
+// stands whole inside its strip, and no two of them touch.
+TEST_F(MsformTest, MassNumbersAreLegibleAndApart) {
+    const QImage strip = w->speclab->grab().toImage();
+    for (int m : {44, 45, 46}) {
+        const int mid = int(labelMiddle(m)) - w->speclab->mapTo(w, QPoint(0, 0)).x();
+        EXPECT_GE(inkContrast(strip, QRect(mid - 8, 0, 16, strip.height() / 2)), 4.5) << m;
+    }
+    w->Br_Click();
+    w->n[3]->setValue(4);
+    w->calc_Click();
+    const auto& printed = w->speclab->printedTexts();
+    ASSERT_EQ(printed.size(), 10u);  // C3H8Br4: offsets 0 to 9
+    double previousRight = -1;
+    for (const auto& t : printed) {
+        const QFontMetricsF fm(t.font);
+        const QRectF r(t.at, QSizeF(fm.horizontalAdvance(t.text), fm.height()));
+        EXPECT_GE(r.left(), 0) << t.text.toStdString();
+        EXPECT_LE(r.right(), w->speclab->innerWidth()) << t.text.toStdString();
+        EXPECT_GT(r.left(), previousRight) << t.text.toStdString();
+        previousRight = r.right();
+    }
+    for (int j = 0; j <= 9; ++j) EXPECT_TRUE(massLabelAt(w->model.lowestMass + j)) << j;
 }
 
 TEST_F(MsformTest, ChnoShowsFourBarsWithoutSingleSubscripts) {
@@ -104,7 +154,7 @@ TEST_F(MsformTest, ChnoShowsFourBarsWithoutSingleSubscripts) {
     EXPECT_EQ(formula(), "C3H8NO3");
     EXPECT_EQ(w->nl[4]->text(), "3");
     w->calc_Click();
-    EXPECT_EQ(w->model.nominalMass, 36 + 8 + 14 + 48);
+    EXPECT_EQ(w->model.lowestMass, 36 + 8 + 14 + 48);
 }
 
 TEST_F(MsformTest, CaptionsFollowTheTypeWhateverCameBefore) {
@@ -151,9 +201,9 @@ TEST_F(MsformTest, MovingABarClearsTheGraphUntilCalculate) {
     w->n[2]->setValue(4);
     EXPECT_TRUE(specEmpty());
     EXPECT_EQ(formula(), "C3H4");
-    EXPECT_EQ(w->model.nominalMass, 44);  // not recomputed yet
+    EXPECT_EQ(w->model.lowestMass, 44);  // not recomputed yet
     QTest::mouseClick(w->calc, Qt::LeftButton);
-    EXPECT_EQ(w->model.nominalMass, 40);
+    EXPECT_EQ(w->model.lowestMass, 40);
     EXPECT_FALSE(specEmpty());
     w->chno_Click();
     EXPECT_TRUE(specEmpty());
@@ -163,15 +213,13 @@ TEST_F(MsformTest, EightChlorinesDrawEighteenBarsAndLabels) {
     w->Cl_Click();
     w->n[3]->setValue(8);
     w->calc_Click();
-    const int M = w->model.nominalMass;
+    const int M = w->model.lowestMass;
     EXPECT_EQ(M, 36 + 8 + 280);
     ASSERT_EQ(w->model.highestOffset, 17);
     for (int j = 0; j <= 17; ++j) {
         const int m = M + j;
         EXPECT_TRUE(barAt(m, w->model.peakHeight[j]) || w->model.peakHeight[j] < 0.02 * w->spec->scaleTop()) << m;
-        // The first number starts left of the graph's edge (1.6 units left of its bar,
-        // one unit of margin): only its last digits show.
-        if (j > 0) { EXPECT_TRUE(massLabelAt(m)) << m; }
+        EXPECT_TRUE(massLabelAt(m)) << m << ": label " << labelMiddle(m) << ", bar " << barMiddle(m);
     }
     EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), M - 1);
     EXPECT_DOUBLE_EQ(w->spec->scaleLeft() + w->spec->scaleWidth(), M + 17 + 2);
@@ -181,7 +229,7 @@ TEST_F(MsformTest, SeventyBoronAtomsAreDrawnWithoutOverrun) {
     w->bh_Click();
     w->n[1]->setValue(70);
     w->calc_Click();
-    EXPECT_EQ(w->model.nominalMass, 700 + 6);
+    EXPECT_EQ(w->model.lowestMass, 700 + 6);
     EXPECT_EQ(w->model.highestOffset, 71);
     EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 71 + 3);
     EXPECT_FALSE(specEmpty());
@@ -282,7 +330,7 @@ TEST_F(MsformTest, ToolsMenuAndExits) {
     w = msform::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(formula(), "C3H8");
-    EXPECT_EQ(w->model.nominalMass, 44);
+    EXPECT_EQ(w->model.lowestMass, 44);
 }
 
 TEST_F(MsformTest, MenuItemsCarryTheirCaptions) {
@@ -301,5 +349,5 @@ TEST_F(MsformTest, MenuItemsCarryTheirCaptions) {
     w->Br->trigger();
     EXPECT_TRUE(w->Br->isChecked());
     w->calc_Click();
-    EXPECT_EQ(w->model.nominalMass, 36 + 8 + 79);
+    EXPECT_EQ(w->model.lowestMass, 36 + 8 + 79);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace zv::atomic {
 void registerSpectrometryWindows();
@@ -64,4 +65,33 @@ inline bool anyPixelOtherThan(const QImage& img, const QColor& c) {
         for (int x = 0; x < img.width(); ++x)
             if (QColor(img.pixel(x, y)) != c) return true;
     return false;
+}
+
+// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
+inline double contrastRatio(QRgb a, QRgb b) {
+    auto lum = [](QRgb c) {
+        auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of what is painted in `area` of a grabbed picture against the colour it is
+// painted on: that colour is the area's most common one, the ink its pixel that stands out
+// most (the full colour of a smoothed stroke).
+inline double inkContrast(const QImage& img, const QRect& area) {
+    std::map<QRgb, int> counts;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
+    if (counts.empty()) return 1;
+    const QRgb back = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    return best;
 }

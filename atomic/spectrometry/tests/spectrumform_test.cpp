@@ -43,11 +43,12 @@ TEST_F(SpectrumTest, CreationTexts) {
 
 TEST_F(SpectrumTest, ClicksShowWavelengthFrequencyAndEnergy) {
     const int width = w->spectrum->innerWidth();
+    // f = 2.99792458e17 nm/s / lambda, E = 6.62607015e-34 J s x f, each cut to its first digits.
     struct Case { int px; const char* nm; const char* f; const char* e; };
     const Case cases[] = {
-        {0, " 393 nm", " 7.60", " 5.04"},
-        {254, " 589 nm", " 5.07", " 3.36"},  // 393 + 254 x 360 / 466 = 589.2
-        {width - 1, " 752 nm", " 3.97", " 2.63"},
+        {0, " 393 nm", " 7.62", " 5.05"},          // 7.6283E+14 Hz, 5.0546E-19 J
+        {254, " 589 nm", " 5.08", " 3.37"},        // 393 + 254 x 360 / 466 = 589.2: 5.0881E+14, 3.3714E-19
+        {width - 1, " 752 nm", " 3.98", " 2.64"},  // 752.2: 3.9854E+14, 2.6408E-19
     };
     for (const Case& c : cases) {
         clickColumn(c.px);
@@ -59,7 +60,7 @@ TEST_F(SpectrumTest, ClicksShowWavelengthFrequencyAndEnergy) {
     clickColumn(0);
     clickColumn(254, Qt::RightButton, 45);
     EXPECT_EQ(w->WAVELENGTH->text(), " 589 nm");
-    EXPECT_EQ(w->energy->text(), " 3.36");
+    EXPECT_EQ(w->energy->text(), " 3.37");
 }
 
 TEST_F(SpectrumTest, WaveAndTicks) {

@@ -1,5 +1,7 @@
 // Frequencies and photon energies of visible light, worked by hand from f = c / lambda
-// and E = h f with c = 2.99e17 nm/s and h = 6.626e-34 J s.
+// and E = h f with the CODATA values c = 2.99792458e17 nm/s and h = 6.62607015e-34 J s,
+// each text the first five characters of the number (cut, not rounded):
+// 589 nm: f = 2.99792458e17 / 589 = 5.089855e14 Hz, E = 6.62607015e-34 x f = 3.372574e-19 J.
 #include "atomic/spectrometry/model/emspectrum.h"
 #include "atomic/spectrometry/model/spectrometrypics.h"
 #include <cmath>
@@ -10,10 +12,10 @@ using namespace zv::atomic;
 TEST(PhotonReading, QuotedClicks) {
     struct Case { double x; const char* nm; const char* f; const char* e; };
     const Case cases[] = {
-        {589, " 589 nm", " 5.07", " 3.36"},
-        {393, " 393 nm", " 7.60", " 5.04"},   // 7.608143E+14 is cut, not rounded
-        {752.4, " 752 nm", " 3.97", " 2.63"}, // the whole part of the wavelength
-        {500.99, " 500 nm", " 5.96", " 3.95"},
+        {589, " 589 nm", " 5.08", " 3.37"},    // 5.089855E+14 is cut, not rounded
+        {393, " 393 nm", " 7.62", " 5.05"},    // 7.628307E+14, 5.054570E-19
+        {752.4, " 752 nm", " 3.98", " 2.64"},  // the whole part of the wavelength; 3.984482E+14
+        {500.99, " 500 nm", " 5.98", " 3.96"}, // 5.984001E+14, 3.965041E-19
     };
     for (const Case& c : cases) {
         const PhotonReading r = photonReading(c.x);
@@ -25,10 +27,10 @@ TEST(PhotonReading, QuotedClicks) {
 
 TEST(PhotonReading, SinglePrecisionValues) {
     const PhotonReading r = photonReading(589);
-    EXPECT_EQ(r.frequency, static_cast<float>(2.99e17 / 589.0f));
-    EXPECT_NEAR(r.frequency, 5.076401e14f, 1e8f);
-    EXPECT_NEAR(r.energy, 3.363623e-19f, 1e-25f);
-    EXPECT_EQ(r.energy, static_cast<float>(static_cast<double>(r.frequency) * 6.626e-34));
+    EXPECT_EQ(r.frequency, static_cast<float>(2.99792458e17 / 589.0f));
+    EXPECT_NEAR(r.frequency, 5.089855e14f, 1e8f);
+    EXPECT_NEAR(r.energy, 3.372574e-19f, 1e-25f);
+    EXPECT_EQ(r.energy, static_cast<float>(static_cast<double>(r.frequency) * 6.62607015e-34));
 }
 
 TEST(PhotonReading, ClicksOnTheBorderAreTakenAtTheEdge) {

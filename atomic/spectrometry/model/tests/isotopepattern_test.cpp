@@ -41,7 +41,7 @@ TEST(IsotopeTable, HoldsFractionsAndFactorials) {
 TEST(IsotopePattern, PropaneAsShownAtStart) {
     IsotopePattern m;
     m.calculate(MoleculeType::Hydrocarbon, 3, 8, 1, 1);
-    EXPECT_EQ(m.nominalMass, 44);
+    EXPECT_EQ(m.lowestMass, 44);
     EXPECT_EQ(m.highestOffset, 2);
     const double pc0 = binom(3, 0, aC), pc1 = binom(3, 1, aC), pc2 = binom(3, 2, aC);
     const double ph0 = binom(8, 0, aH), ph1 = binom(8, 1, aH), ph2 = binom(8, 2, aH);
@@ -57,7 +57,7 @@ TEST(IsotopePattern, PropaneAsShownAtStart) {
 TEST(IsotopePattern, OneCarbonHasNoTwoCarbon13Term) {
     IsotopePattern m;
     m.calculate(MoleculeType::Hydrocarbon, 1, 4, 1, 1);
-    EXPECT_EQ(m.nominalMass, 16);
+    EXPECT_EQ(m.lowestMass, 16);
     EXPECT_EQ(m.heavyCountProbability[kC][2], 0.0f);
     expectRel(m.peakHeight[2], binom(1, 1, aC) * binom(4, 1, aH) + binom(4, 2, aH), 1e-6, "methane M+2");
 }
@@ -68,18 +68,24 @@ TEST(IsotopePattern, QuotedMolecules) {
         const char* name;
         MoleculeType type;
         int n1, n2, n3, n4;
-        int nominal, highest;
+        int lowest, nominal, highest;
         std::vector<double> heights;
     };
+    // Lowest mass: every atom its lightest isotope. Nominal mass (IUPAC): every atom its most
+    // abundant isotope (11B at 80.1%, 35Cl, 32S, 12C, 1H, 14N, 16O), so only B2H6 differs:
+    // 2 x 11 + 6 x 1 = 28 against 2 x 10 + 6 = 26.
     const Case cases[] = {
-        {"CH3Cl", MoleculeType::Chloride, 1, 3, 1, 1, 50, 3, {0.7490, 0.008676, 0.2395, 0.002774}},
-        {"B2H6", MoleculeType::BoronHydride, 2, 6, 1, 1, 26, 3, {0.03957, 0.3185, 0.6413, 0.000577}},
-        {"CH4S", MoleculeType::Sulfide, 1, 4, 1, 1, 48, 3, {0.9468, 0.01910, 0.04211, 0.000463}},
-        {"C3H8NO", MoleculeType::CHNO, 3, 8, 1, 1, 74, 2, {0.9607, 0.03758, 0.002398}},
+        {"CH3Cl", MoleculeType::Chloride, 1, 3, 1, 1, 50, 50, 3, {0.7490, 0.008676, 0.2395, 0.002774}},
+        {"B2H6", MoleculeType::BoronHydride, 2, 6, 1, 1, 26, 28, 3, {0.03957, 0.3185, 0.6413, 0.000577}},
+        {"CH4S", MoleculeType::Sulfide, 1, 4, 1, 1, 48, 48, 3, {0.9468, 0.01910, 0.04211, 0.000463}},
+        {"C3H8NO", MoleculeType::CHNO, 3, 8, 1, 1, 74, 74, 2, {0.9607, 0.03758, 0.002398}},
+        {"C2H5Br", MoleculeType::Bromide, 2, 5, 1, 1, 108, 108, 3, {}},  // 79Br 50.69% over 81Br
+        {"B10H14", MoleculeType::BoronHydride, 10, 14, 1, 1, 114, 124, 11, {}},
     };
     for (const Case& c : cases) {
         IsotopePattern m;
         m.calculate(c.type, c.n1, c.n2, c.n3, c.n4);
+        EXPECT_EQ(m.lowestMass, c.lowest) << c.name;
         EXPECT_EQ(m.nominalMass, c.nominal) << c.name;
         EXPECT_EQ(m.highestOffset, c.highest) << c.name;
         for (size_t j = 0; j < c.heights.size(); ++j)
@@ -90,7 +96,7 @@ TEST(IsotopePattern, QuotedMolecules) {
 TEST(IsotopePattern, FixedSumsOfSulfidesAndChnoCompounds) {
     IsotopePattern m;
     m.calculate(MoleculeType::Sulfide, 2, 6, 2, 1);  // C2H6S2
-    EXPECT_EQ(m.nominalMass, 2 * 12 + 6 + 2 * 32);
+    EXPECT_EQ(m.lowestMass, 2 * 12 + 6 + 2 * 32);
     // Only one 34S atom is considered, even with two sulfur atoms.
     EXPECT_EQ(m.heavyCountProbability[kS][2], 0.0f);
     const double pc1 = binom(2, 1, aC), ph1 = binom(6, 1, aH), ps1 = binom(2, 1, aS);
@@ -98,7 +104,7 @@ TEST(IsotopePattern, FixedSumsOfSulfidesAndChnoCompounds) {
     expectRel(m.peakHeight[3], ps1 * pc1, 1e-6, "M+3");
 
     m.calculate(MoleculeType::CHNO, 2, 7, 3, 2);  // C2H7N3O2
-    EXPECT_EQ(m.nominalMass, 24 + 7 + 42 + 32);
+    EXPECT_EQ(m.lowestMass, 24 + 7 + 42 + 32);
     const double po1 = binom(2, 1, aO);
     expectRel(m.peakHeight[1], binom(2, 1, aC) + binom(7, 1, aH) + binom(3, 1, aN) + po1 / 5, 1e-6, "M+1");
     expectRel(m.peakHeight[2], binom(2, 1, aC) * binom(7, 1, aH) + binom(7, 2, aH) + binom(2, 2, aC) + po1, 1e-6,
@@ -108,7 +114,7 @@ TEST(IsotopePattern, FixedSumsOfSulfidesAndChnoCompounds) {
 TEST(IsotopePattern, BromoethaneHasTwinPeaksWithSmallSatellites) {
     IsotopePattern m;
     m.calculate(MoleculeType::Bromide, 2, 5, 1, 1);
-    EXPECT_EQ(m.nominalMass, 108);
+    EXPECT_EQ(m.lowestMass, 108);
     ASSERT_EQ(m.highestOffset, 3);
     EXPECT_NEAR(m.peakHeight[2] / m.peakHeight[0], 0.4931 / 0.5069, 1e-5);
     EXPECT_LT(m.peakHeight[1], 0.05 * m.peakHeight[0]);
@@ -118,7 +124,7 @@ TEST(IsotopePattern, BromoethaneHasTwinPeaksWithSmallSatellites) {
 TEST(IsotopePattern, EightChlorinesGiveEighteenPeaks) {
     IsotopePattern m;
     m.calculate(MoleculeType::Chloride, 2, 3, 8, 1);  // C2H3Cl8
-    EXPECT_EQ(m.nominalMass, 24 + 3 + 8 * 35);
+    EXPECT_EQ(m.lowestMass, 24 + 3 + 8 * 35);
     ASSERT_EQ(m.highestOffset, 17);
     const double A = binom(2, 0, aC) * binom(3, 0, aH), B = binom(2, 1, aC) + binom(3, 1, aH);
     for (int j = 0; j <= 8; ++j) {
@@ -138,7 +144,7 @@ TEST(IsotopePattern, AtMostTwoDeuteriumAtomsForSeventyHydrogens) {
 TEST(IsotopePattern, LargestMoleculesStayWithinTheTables) {
     IsotopePattern m;
     m.calculate(MoleculeType::Iodide, 70, 70, 20, 1);
-    EXPECT_EQ(m.nominalMass, 3450);
+    EXPECT_EQ(m.lowestMass, 3450);
 
     // Boron counts beyond 39 need more than 41 peak slots: every count the bar allows fits.
     for (int nB : {39, 40, 55, 70}) {
@@ -174,5 +180,5 @@ TEST(IsotopePattern, EachCalculationStartsFromZero) {
     EXPECT_EQ(m.elementCount[kN], 0);
     EXPECT_EQ(m.elementCount[kO], 0);
     EXPECT_EQ(m.heavyCountProbability[kN][0], 0.0f);
-    EXPECT_EQ(m.nominalMass, 44);
+    EXPECT_EQ(m.lowestMass, 44);
 }

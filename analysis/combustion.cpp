@@ -53,7 +53,8 @@ bool ElementColumn::judgeAnswer(bool calcAllowed) {
         return false;
     }
     AnalysisRecord& r = record();
-    const Judgement j = judge(element, r.sampleIndex, currentSample(r).massPercents[element], a);
+    const Judgement j = judge(element, r.sampleIndex, currentSample(r).massPercents[element], a,
+                                readingsPercent(element, r));
     if (j.storeAccepted) acceptedPercent(r, element) = j.accepted;
     comment->setCaption(j.comment);
     growToText(comment);

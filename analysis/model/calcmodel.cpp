@@ -1,5 +1,7 @@
 #include "analysis/model/calcmodel.h"
 #include "core/numtext.h"
+#include <algorithm>
+#include <cmath>
 
 namespace zv::analysis {
 
@@ -7,70 +9,102 @@ namespace {
 QString F3(double v) { return format(v, QStringLiteral("0.000")); }
 QString F2(double v) { return format(v, QStringLiteral("0.00")); }
 QString F1(double v) { return format(v, QStringLiteral("0.0")); }
+
+// A worked value as a line shows it, and the number the next line goes on with: the
+// next line multiplies what the student sees, so every line is true to its digits.
+struct Shown {
+    QString text;
+    double value;
+};
+Shown shown(const QString& text) { return {text, val(text)}; }
+Shown fixed(double v, int decimals) {
+    return shown(format(v, decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))));
+}
+// Five significant figures (moles and element masses are small; three decimals would
+// leave one or two digits and the product on the next line would not follow from them).
+Shown sig5(double v) {
+    if (v == 0 || !std::isfinite(v)) return fixed(0, 3);
+    const int decimals = std::clamp(4 - static_cast<int>(std::floor(std::log10(std::fabs(v)))), 0, 12);
+    Shown s = fixed(v, decimals);
+    // Rounding may carry into a new digit (0.099999 -> 0.10000): one decimal fewer then.
+    if (s.value != 0 && std::floor(std::log10(std::fabs(s.value))) > std::floor(std::log10(std::fabs(v))) && decimals > 0)
+        s = fixed(v, decimals - 1);
+    return s;
+}
+// The percent of a worked element mass in a portion, as its last line shows it.
+Shown percentOf(const Shown& mass, double portion) { return fixed(portion > 0 ? mass.value / portion * 100 : 0, 2); }
+// Whole milligrams of a weight shown to three decimals.
+long long mg(double g) { return roundHalfEvenInt(g * 1000); }
 } // namespace
 
 CalcTexts carbonHydrogenTexts(const AnalysisRecord& r, bool h) {
-    const double nC = r.massCO2 / kMolarCO2, mC = nC * kWeightC;
-    const double nH = r.massH2O / kMolarH2O * 2, mH = nH * kWeightH;
+    // The gain of the absorber from the two weights as shown, then each line from the one before.
+    const double before = h ? r.h2oBefore : r.co2Before, after = h ? r.h2oAfter : r.co2After;
+    const Shown gain = fixed((mg(after) - mg(before)) / 1000.0, 3);
+    const Shown moles = sig5(h ? gain.value / kMolarH2O * 2 : gain.value / kMolarCO2);
+    const Shown mass = sig5(moles.value * (h ? kWeightH : kWeightC));
+    const Shown portion = fixed(r.massCH, 3);
     const QString el = h ? QStringLiteral("H") : QStringLiteral("C");
     const QString gas = h ? QStringLiteral("H2O") : QStringLiteral("CO2");
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the weight of the ") + gas + QStringLiteral(" produced");
-    t[QStringLiteral("Label2")] = h ? QStringLiteral("(") + F3(r.h2oAfter) + QStringLiteral(" - ") + F3(r.h2oBefore) +
-                                          QStringLiteral(") g   =   ") + F3(r.massH2O) + QStringLiteral(" g")
-                                    : QStringLiteral("(") + F3(r.co2After) + QStringLiteral(" - ") + F3(r.co2Before) +
-                                          QStringLiteral(") g   =   ") + F3(r.massCO2) + QStringLiteral(" g");
+    t[QStringLiteral("Label2")] = QStringLiteral("(") + F3(after) + QStringLiteral(" - ") + F3(before) +
+                                  QStringLiteral(") g   =   ") + gain.text + QStringLiteral(" g");
     t[QStringLiteral("Label3")] = QStringLiteral("Step 2:  Calculate the number of moles of ") + el + QStringLiteral(" in the sample");
     t[QStringLiteral("Label4")] = h ? QStringLiteral("moles of H in sample   =   2 * moles of H2O produced")
                                     : QStringLiteral("moles of C in sample   =   moles of CO2 produced");
     t[QStringLiteral("Label5")] = QStringLiteral("=");
-    t[QStringLiteral("Label6")] = F3(h ? r.massH2O : r.massCO2) + QStringLiteral(" g");
+    t[QStringLiteral("Label6")] = gain.text + QStringLiteral(" g");
     t[QStringLiteral("Label7")] = (h ? QStringLiteral("18.015") : QStringLiteral("44.009")) + QStringLiteral(" g/mol");
-    t[QStringLiteral("Label8")] = h ? QStringLiteral("* 2   =   ") + F3(nH) + QStringLiteral(" mol")
-                                    : QStringLiteral("=   ") + F3(nC) + QStringLiteral(" mol");
+    t[QStringLiteral("Label8")] = (h ? QStringLiteral("* 2   =   ") : QStringLiteral("=   ")) + moles.text + QStringLiteral(" mol");
     t[QStringLiteral("Label9")] = QStringLiteral("Step 3:  Figure weight of ") + el + QStringLiteral(" in sample");
-    t[QStringLiteral("Label10")] = h ? F3(nH) + QStringLiteral(" mol  *  1.008 g/mol   =   ") + F3(mH) + QStringLiteral(" g")
-                                     : F3(nC) + QStringLiteral(" mol  *  12.011 g/mol   =   ") + F3(mC) + QStringLiteral(" g");
+    t[QStringLiteral("Label10")] = moles.text + (h ? QStringLiteral(" mol  *  1.008 g/mol   =   ") : QStringLiteral(" mol  *  12.011 g/mol   =   ")) +
+                                   mass.text + QStringLiteral(" g");
     t[QStringLiteral("Label11")] = QStringLiteral("Step 4:  Determine the weight percentage of ") + el;
-    t[QStringLiteral("Label12")] = F3(h ? mH : mC) + QStringLiteral(" g");
-    t[QStringLiteral("Label13")] = F3(r.massCH) + QStringLiteral(" g");
-    t[QStringLiteral("Label14")] = QStringLiteral("* 100   =   ") + F2(h ? r.percentH : r.percentC) + QStringLiteral(" %");
+    t[QStringLiteral("Label12")] = mass.text + QStringLiteral(" g");
+    t[QStringLiteral("Label13")] = portion.text + QStringLiteral(" g");
+    t[QStringLiteral("Label14")] = QStringLiteral("* 100   =   ") + percentOf(mass, portion.value).text + QStringLiteral(" %");
     return t;
 }
 
 CalcTexts nitrogenTexts(const AnalysisRecord& r) {
-    const double nN2 = r.n2Volume / 1000.0 / kMolarVolume, mN = nN2 * kMolarN2;
+    const Shown nN2 = sig5(r.n2Volume / 1000.0 / kMolarVolume);
+    const Shown mN = sig5(nN2.value * kMolarN2);
+    const Shown portion = fixed(r.massN, 3);
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles N2 produced");
     t[QStringLiteral("Label2")] = plainText(static_cast<int>(r.n2Volume)) + QStringLiteral("/1000 l");
     t[QStringLiteral("Label3")] = QStringLiteral("22.4 l/mol");
-    t[QStringLiteral("Label4")] = QStringLiteral(" =   ") + F3(nN2) + QStringLiteral(" mol");
+    t[QStringLiteral("Label4")] = QStringLiteral(" =   ") + nN2.text + QStringLiteral(" mol");
     t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of N in sample");
-    t[QStringLiteral("Label6")] = F3(nN2) + QStringLiteral(" mol  *  28.014 g/mol   =   ") + F3(mN) + QStringLiteral(" g");
+    t[QStringLiteral("Label6")] = nN2.text + QStringLiteral(" mol  *  28.014 g/mol   =   ") + mN.text + QStringLiteral(" g");
     t[QStringLiteral("Label7")] = QStringLiteral("Step 3:  Calculate the weight percentage of N");
-    t[QStringLiteral("Label8")] = F3(mN) + QStringLiteral(" g");
-    t[QStringLiteral("Label9")] = F3(r.massN) + QStringLiteral(" g");
-    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + F2(r.percentN) + QStringLiteral(" %");
+    t[QStringLiteral("Label8")] = mN.text + QStringLiteral(" g");
+    t[QStringLiteral("Label9")] = portion.text + QStringLiteral(" g");
+    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + percentOf(mN, portion.value).text + QStringLiteral(" %");
     return t;
 }
 
 double sulfurEquivalenceVolume(double molesAcid) { return 2 * molesAcid / kNaOHMolarity * 1000; }
 
 CalcTexts sulfurTexts(const AnalysisRecord& r) {
-    const double V = sulfurEquivalenceVolume(r.molesAcid);
-    const double mS = r.molesAcid * kWeightS;
+    // The equivalence volume as the curve's 0.1 ml steps show it nearest.
+    const Shown V = fixed(sulfurEquivalenceVolume(r.molesAcid), 1);
+    const Shown moles = sig5(0.5 * (V.value / 1000) * kNaOHMolarity);
+    const Shown mS = sig5(moles.value * kWeightS);
+    const Shown portion = fixed(r.massS, 3);
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles S in the sample");
     t[QStringLiteral("Label2")] = QStringLiteral("number of moles of S in sample   =   number of moles of H2SO4 in solution");
     t[QStringLiteral("Label3")] = QStringLiteral("=   1/2 * number of moles of NaOH added until equivalence point is reached");
-    t[QStringLiteral("Label4")] = QStringLiteral("=   1/2 * (") + F1(V) + QStringLiteral(" / 1000) l  *  0.70 mol/l   =   ") +
-                                  F3(r.molesAcid) + QStringLiteral(" mol");
+    t[QStringLiteral("Label4")] = QStringLiteral("=   1/2 * (") + V.text + QStringLiteral(" / 1000) l  *  0.70 mol/l   =   ") +
+                                  moles.text + QStringLiteral(" mol");
     t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of S in sample");
-    t[QStringLiteral("Label6")] = F3(r.molesAcid) + QStringLiteral(" mol  *  32.070 g/mol   =   ") + F3(mS) + QStringLiteral(" g");
+    t[QStringLiteral("Label6")] = moles.text + QStringLiteral(" mol  *  32.070 g/mol   =   ") + mS.text + QStringLiteral(" g");
     t[QStringLiteral("Label7")] = QStringLiteral("Step 3:  Calculate the weight percentage of S");
-    t[QStringLiteral("Label8")] = F3(mS) + QStringLiteral(" g");
-    t[QStringLiteral("Label9")] = F3(r.massS) + QStringLiteral(" g");
-    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + F2(r.percentS) + QStringLiteral(" %");
+    t[QStringLiteral("Label8")] = mS.text + QStringLiteral(" g");
+    t[QStringLiteral("Label9")] = portion.text + QStringLiteral(" g");
+    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + percentOf(mS, portion.value).text + QStringLiteral(" %");
     return t;
 }
 
@@ -82,44 +116,40 @@ HalideLayout halideLayout(bool tall) {
 }
 
 CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
-    const double Vd = r.volumeEq2 - r.volumeEq1;
-    const double mCl = r.molesCl * kWeightCl, mI = r.molesI * kWeightI;
+    // Volumes as the curve's 0.1 ml steps show them nearest; the chloride's share is the
+    // difference of the two shown readings.
+    const Shown eq1 = fixed(r.volumeEq1, 1), eq2 = fixed(r.volumeEq2, 1);
     const bool twoPoints = r.sampleIndex >= 19;
+    const Shown Vd = fixed(eq2.value - eq1.value, 1);
+    const Shown V = iodine ? eq1 : (twoPoints ? Vd : eq2);
+    const Shown moles = sig5(V.value / 1000 * kAgNO3Molarity);
+    const Shown mass = sig5(moles.value * (iodine ? kWeightI : kWeightCl));
+    const Shown portion = fixed(r.massClI, 3);
+    const QString el = iodine ? QStringLiteral("I") : QStringLiteral("Cl");
     CalcTexts t;
-    if (iodine) {
-        t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Figure number of ml AgNO3 needed to precipitate  I -");
-        t[QStringLiteral("Label2")] = QStringLiteral("volume needed to reach equivalence point   =   ") + F1(r.volumeEq1) + QStringLiteral(" ml");
+    t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Figure number of ml AgNO3 needed to precipitate  ") + el + QStringLiteral(" -");
+    if (iodine || !twoPoints) {
+        t[QStringLiteral("Label2")] = QStringLiteral("volume needed to reach equivalence point   =   ") + V.text + QStringLiteral(" ml");
         t[QStringLiteral("Label3")] = QString();
-        t[QStringLiteral("Label4")] = QStringLiteral("Step 2:  Determine the number of moles I in the sample");
-        t[QStringLiteral("Label5")] = QStringLiteral("number of moles of I in sample   =   number of moles of I- in solution");
-        t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  I-");
-        t[QStringLiteral("Label7")] = QStringLiteral("=   (") + F1(r.volumeEq1) + QStringLiteral(" / 1000) l  *  0.4 mol/l   =   ") +
-                                      F3(r.molesI) + QStringLiteral(" mol");
-        t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of I in sample");
-        t[QStringLiteral("Label9")] = F3(r.molesI) + QStringLiteral(" mol  *  126.900 g/mol   =   ") + F3(mI) + QStringLiteral(" g");
-        t[QStringLiteral("Label10")] = QStringLiteral("Step 4:  Calculate the weight percentage of I");
-        t[QStringLiteral("Label11")] = F3(mI) + QStringLiteral(" g");
-        t[QStringLiteral("Label13")] = QStringLiteral("* 100   =   ") + F2(r.percentI) + QStringLiteral(" %");
     } else {
-        t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Figure number of ml AgNO3 needed to precipitate  Cl -");
-        t[QStringLiteral("Label2")] =
-            twoPoints ? QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   ")
-                      : QStringLiteral("volume needed to reach equivalence point   =   ") + F1(r.volumeEq2) + QStringLiteral(" ml");
-        t[QStringLiteral("Label3")] = twoPoints ? QStringLiteral("=   (") + F1(r.volumeEq2) + QStringLiteral(" - ") + F1(r.volumeEq1) +
-                                                      QStringLiteral(") ml   =   ") + F1(Vd) + QStringLiteral(" ml")
-                                                : QString();
-        t[QStringLiteral("Label4")] = QStringLiteral("Step 2:  Determine the number of moles Cl in the sample");
-        t[QStringLiteral("Label5")] = QStringLiteral("number of moles of Cl in sample   =   number of moles of Cl- in solution");
-        t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  Cl-");
-        t[QStringLiteral("Label7")] = QStringLiteral("=   (") + F1(twoPoints ? Vd : r.volumeEq2) +
-                                      QStringLiteral(" / 1000) l  *  0.4 mol/l   =   ") + F3(r.molesCl) + QStringLiteral(" mol");
-        t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of Cl in sample");
-        t[QStringLiteral("Label9")] = F3(r.molesCl) + QStringLiteral(" mol  *  35.453 g/mol   =   ") + F3(mCl) + QStringLiteral(" g");
-        t[QStringLiteral("Label10")] = QStringLiteral("Step 4:  Calculate the weight percentage of Cl");
-        t[QStringLiteral("Label11")] = F3(mCl) + QStringLiteral(" g");
-        t[QStringLiteral("Label13")] = QStringLiteral("* 100   =   ") + F2(r.percentCl) + QStringLiteral(" %");
+        t[QStringLiteral("Label2")] = QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   ");
+        t[QStringLiteral("Label3")] = QStringLiteral("=   (") + eq2.text + QStringLiteral(" - ") + eq1.text +
+                                      QStringLiteral(") ml   =   ") + Vd.text + QStringLiteral(" ml");
     }
-    t[QStringLiteral("Label12")] = F3(r.massClI) + QStringLiteral(" g");
+    t[QStringLiteral("Label4")] = QStringLiteral("Step 2:  Determine the number of moles ") + el + QStringLiteral(" in the sample");
+    t[QStringLiteral("Label5")] = QStringLiteral("number of moles of ") + el + QStringLiteral(" in sample   =   number of moles of ") + el +
+                                  QStringLiteral("- in solution");
+    t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  ") + el + QStringLiteral("-");
+    t[QStringLiteral("Label7")] = QStringLiteral("=   (") + V.text + QStringLiteral(" / 1000) l  *  0.4 mol/l   =   ") +
+                                  moles.text + QStringLiteral(" mol");
+    t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of ") + el + QStringLiteral(" in sample");
+    t[QStringLiteral("Label9")] = moles.text + (iodine ? QStringLiteral(" mol  *  126.900 g/mol   =   ")
+                                                       : QStringLiteral(" mol  *  35.453 g/mol   =   ")) +
+                                  mass.text + QStringLiteral(" g");
+    t[QStringLiteral("Label10")] = QStringLiteral("Step 4:  Calculate the weight percentage of ") + el;
+    t[QStringLiteral("Label11")] = mass.text + QStringLiteral(" g");
+    t[QStringLiteral("Label12")] = portion.text + QStringLiteral(" g");
+    t[QStringLiteral("Label13")] = QStringLiteral("* 100   =   ") + percentOf(mass, portion.value).text + QStringLiteral(" %");
     return t;
 }
 

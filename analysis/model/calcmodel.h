@@ -1,6 +1,9 @@
 #pragma once
-// The worked calculations of the four calculation windows as label texts: every number
-// comes from the analysis record, F3 / F2 / F1 meaning three, two or one decimals.
+// The worked calculations of the four calculation windows as label texts. Each line starts
+// from what the window before showed (weights to 1 mg, the N2 volume, volumes to 0.1 ml)
+// and goes on from the digits the line before shows: moles and masses with five
+// significant figures, percents with two decimals, so a student who multiplies out any
+// line gets its result.
 #include "analysis/model/labmodel.h"
 #include <QString>
 #include <map>

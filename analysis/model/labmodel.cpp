@@ -1,6 +1,7 @@
 #include "analysis/model/labmodel.h"
 #include "core/numtext.h"
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::analysis {
@@ -200,7 +201,57 @@ QString zeroExplanation(Element e, int sampleIndex) {
 }
 } // namespace
 
-Judgement judge(Element e, int sampleIndex, double t, double a) {
+ReadingRange tenthsAround(double ml) {
+    // The 0.1 ml points of a steep curve that a student may take as the equivalence: either
+    // end of the step that holds it, and the point beyond when the volume lies within
+    // 0.02 ml of a step (the whole-mV or 0.1-pH readings then show the next step as steep).
+    const double reach = 0.12;
+    return {std::ceil((ml - reach) * 10 - 1e-9) / 10, std::floor((ml + reach) * 10 + 1e-9) / 10};
+}
+
+ReadingRange readingsPercent(Element e, const AnalysisRecord& r) {
+    const SampleCompound& p = currentSample(r);
+    const double t = p.massPercents[e];
+    // Whole milligrams of a weight as its "0.000" text shows it.
+    auto mg = [](double g) { return static_cast<double>(roundHalfEvenInt(g * 1000)); };
+    auto single = [](double v) { return ReadingRange{v, v}; };
+    switch (e) {
+    case C:
+        if (r.massCH <= 0) return single(t);
+        return single(100 * ((mg(r.co2After) - mg(r.co2Before)) / 1000) / kMolarCO2 * kWeightC / r.massCH);
+    case H:
+        if (r.massCH <= 0) return single(t);
+        return single(100 * 2 * ((mg(r.h2oAfter) - mg(r.h2oBefore)) / 1000) / kMolarH2O * kWeightH / r.massCH);
+    case N:
+        if (r.massN <= 0) return single(t);
+        return single(100 * (r.n2Volume / 1000.0) / kMolarVolume * kMolarN2 / r.massN);
+    case S: {
+        if (r.massS <= 0 || p.molarMass <= 0 || p.molecularCounts[S] <= 0) return single(t);
+        // One H2SO4 per S takes two NaOH of 0.70 M: the percent per ml is that of 0.35 mol/l.
+        const double ml = p.molecularCounts[S] * r.massS / p.molarMass / 0.35 * 1000;
+        const ReadingRange v = tenthsAround(ml);
+        const double perMl = 100 / 1000.0 * 0.35 * kWeightS / r.massS;
+        return {v.lo * perMl, v.hi * perMl};
+    }
+    case Cl:
+    case I: {
+        if (r.massClI <= 0 || p.molarMass <= 0) return single(t);
+        const double molesI = p.molecularCounts[I] * r.massClI / p.molarMass;
+        const double molesCl = p.molecularCounts[Cl] * r.massClI / p.molarMass;
+        const ReadingRange eq1 = tenthsAround(molesI / 0.4 * 1000);            // iodide's point
+        const ReadingRange eq2 = tenthsAround((molesI + molesCl) / 0.4 * 1000); // the last point
+        const double perMl = 100 / 1000.0 * 0.4 * (e == I ? kWeightI : kWeightCl) / r.massClI;
+        if (e == I) return {eq1.lo * perMl, eq1.hi * perMl};
+        if (molesI > 0) return {(eq2.lo - eq1.hi) * perMl, (eq2.hi - eq1.lo) * perMl};
+        return {eq2.lo * perMl, eq2.hi * perMl};
+    }
+    default: return single(t);
+    }
+}
+
+Judgement judge(Element e, int sampleIndex, double t, double a) { return judge(e, sampleIndex, t, a, {t, t}); }
+
+Judgement judge(Element e, int sampleIndex, double t, double a, ReadingRange readings) {
     if (e != C && t == 0) {
         const bool right = a == 0;
         return {right ? Verdict::ZeroCorrect : Verdict::ZeroIncorrect,
@@ -208,7 +259,8 @@ Judgement judge(Element e, int sampleIndex, double t, double a) {
                 false, 0, false, false};
     }
     const Tolerances tol = tolerances(e);
-    const double d = std::fabs(a - t);
+    const double lo = std::min({t, readings.lo, readings.hi}), hi = std::max({t, readings.lo, readings.hi});
+    const double d = a < lo ? lo - a : (a > hi ? a - hi : 0);
     const QString tail = QStringLiteral(" mass percent ") + symbolOf(e);
     if (d < tol.close)
         return {Verdict::Correct, QStringLiteral("correct,"),

@@ -119,6 +119,19 @@ struct Judgement {
 };
 struct Tolerances { double close, wrong; };  // d < close: correct; d < wrong: close
 Tolerances tolerances(Element e);
+
+// The mass percents a student can work out from what the windows show: the absorber
+// weights to 1 mg, the N2 volume in whole ml, and a titration's equivalence volume read
+// on the 0.1 ml steps of its curve (either point of the jump, so a range).
+struct ReadingRange { double lo, hi; };
+ReadingRange readingsPercent(Element e, const AnalysisRecord& r);
+// The 0.1 ml readings a student may take for an equivalence volume: those within 0.12 ml.
+ReadingRange tenthsAround(double ml);
+
+// d is the distance of the answer from the true percent, or from the readings' range
+// where that is nearer: an answer worked from the shown readings is never marked down
+// for the readings' own rounding.
+Judgement judge(Element e, int sampleIndex, double truePercent, double answer, ReadingRange readings);
 Judgement judge(Element e, int sampleIndex, double truePercent, double answer);
 // " mass percent Cl" and so on.
 QString symbolOf(Element e);

@@ -161,7 +161,11 @@ TEST_F(LabWindowTest, DeterminationDisablesHubUntilItCloses) {
     auto* calc = CandHcalculation::existing();
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("Calculations to determine C content"));
-    EXPECT_EQ(calc->labels[QStringLiteral("Label14")]->caption(), QStringLiteral("* 100   =   75.95 %"));
+    // Its last line is the fraction above it worked out, whatever the accepted answer was.
+    const double worked = calc->labels[QStringLiteral("Label12")]->caption().chopped(2).toDouble() /
+                          calc->labels[QStringLiteral("Label13")]->caption().chopped(2).toDouble() * 100;
+    EXPECT_EQ(calc->labels[QStringLiteral("Label14")]->caption(),
+              QStringLiteral("* 100   =   ") + QString::number(worked, 'f', 2) + QStringLiteral(" %"));
     w->Hcol.percent->setText(QStringLiteral("6.372"));
     w->Hsubmit_Click();
     w->Hcalc_Click();

@@ -1,11 +1,13 @@
 // The laboratory's models checked against hand calculations: the sample table, the
 // draws fed with fixed random numbers, the measurements, the judging and the answers.
 #include "analysis/model/labmodel.h"
+#include "core/numtext.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <deque>
 
 using namespace zv::analysis;
+using zv::val;
 
 namespace {
 // Feeds a fixed list of r values, one per call.
@@ -214,5 +216,82 @@ TEST(Judging, ReadingTheAnswerBox) {
         EXPECT_EQ(readAnswer(QString::fromLatin1(k.text), v), k.accepted) << k.text;
         if (k.accepted) EXPECT_DOUBLE_EQ(v, k.value) << k.text;
         else EXPECT_EQ(v, -99) << k.text;
+    }
+}
+
+// A percent worked exactly from what the windows show is graded correct, for every sample
+// and every portion the draw can give: the weights to 1 mg, the N2 volume in whole ml
+// (pyridine, 0.500 g: 71 ml give 17.759 %, 0.051 from the true 17.708), and the titrations'
+// equivalence volumes read at either end of the curve's steepest 0.1 ml step.
+TEST(Judging, WorkedFromTheShownReadingsIsCorrect) {
+    const SampleTable table = fillSampleTable();
+    auto expectCorrect = [](Element e, const AnalysisRecord& r, double worked, const char* what) {
+        const double t = currentSample(r).massPercents[e];
+        const Judgement j = judge(e, r.sampleIndex, t, worked, readingsPercent(e, r));
+        EXPECT_EQ(j.verdict, Verdict::Correct) << what << " sample " << r.sampleIndex << " worked " << worked
+                                               << " true " << t;
+    };
+    // Hand formulas of the student's work, from the shown numbers only.
+    auto shownGrams = [](double g) { return val(gramsText(g)); };
+    for (int k = 1; k <= kSamples; ++k) {
+        AnalysisRecord r;
+        r.sampleTable = table;
+        r.sampleIndex = static_cast<int16_t>(k);
+        const SampleCompound& p = table[k];
+        for (int j = 0; j < 500; ++j) {
+            const double portion = (500 + j) / 1000.0;
+            r.massCH = r.massN = portion;
+            const double draws[] = {(j % 101) / 101.0, (j % 37) / 37.0};
+            int d = 0;
+            burnForCandH(r, [&] { return draws[d++ % 2]; });
+            // %C = 100 x gain / 44.009 x 12.011 / portion; %H = 100 x 2 x gain / 18.015 x 1.008 / portion
+            expectCorrect(C, r, 100 * (shownGrams(r.co2After) - shownGrams(r.co2Before)) / 44.009 * 12.011 / portion, "C");
+            if (p.massPercents[H] > 0)
+                expectCorrect(H, r, 100 * 2 * (shownGrams(r.h2oAfter) - shownGrams(r.h2oBefore)) / 18.015 * 1.008 / portion, "H");
+            if (k >= 3 && k <= 9) {
+                r.n2Volume = nitrogenVolume(k, r.massN, p.massPercents[N]);
+                const double ml = val(gasVolumeText(r.n2Volume).mid(24));
+                // %N = 100 x V / 1000 / 22.4 x 28.014 / portion
+                expectCorrect(N, r, 100 * ml / 1000 / 22.4 * 28.014 / portion, "N");
+            }
+        }
+    }
+}
+
+TEST(Judging, AgainstTheReadings) {
+    const SampleTable table = fillSampleTable();
+    AnalysisRecord r;
+    r.sampleTable = table;
+    r.sampleIndex = 3;  // pyridine, 17.708 % N
+    r.massN = 0.5;
+    r.n2Volume = 71;
+    // 100 x 71 / 1000 / 22.4 x 28.014 / 0.500 = 17.75888 %
+    const ReadingRange n = readingsPercent(N, r);
+    EXPECT_NEAR(n.lo, 17.75888, 1e-4);
+    EXPECT_EQ(n.lo, n.hi);
+    // Iodomethane, 0.700 g: 0.700 x 0.89407 / 126.9 = 4.9319e-3 mol I-, 12.330 ml of 0.4 M AgNO3;
+    // the readings 12.3 and 12.4 ml give 100 x V / 1000 x 0.4 x 126.9 / 0.700 = 89.19 and 89.92 %.
+    r.sampleIndex = 23;
+    r.massClI = 0.7;
+    const ReadingRange i = readingsPercent(I, r);
+    EXPECT_NEAR(i.lo, 89.1926, 1e-3);
+    EXPECT_NEAR(i.hi, 89.9177, 1e-3);
+    struct Case { Element e; double answer; ReadingRange range; double truth; Verdict v; };
+    const Case cases[] = {
+        {N, 17.759, n, 17.708, Verdict::Correct},  // the shown 71 ml worked out
+        {N, 17.70, n, 17.708, Verdict::Correct},   // near the true value still counts
+        {N, 17.85, n, 17.708, Verdict::Close},
+        {I, 89.95, i, 89.407, Verdict::Correct},
+        {I, 89.15, i, 89.407, Verdict::Correct},
+        {I, 90.2, i, 89.407, Verdict::Close},
+        {I, 90.5, i, 89.407, Verdict::Wrong},
+    };
+    for (const Case& k : cases) EXPECT_EQ(judge(k.e, r.sampleIndex, k.truth, k.answer, k.range).verdict, k.v) << k.answer;
+    // The 0.1 ml points within 0.12 ml of an equivalence volume.
+    struct Tenths { double ml, lo, hi; };
+    const Tenths tenths[] = {{12.33, 12.3, 12.4}, {14.3006, 14.2, 14.4}, {14.35, 14.3, 14.4}, {14.4, 14.3, 14.5}};
+    for (const Tenths& k : tenths) {
+        EXPECT_NEAR(tenthsAround(k.ml).lo, k.lo, 1e-12) << k.ml;
+        EXPECT_NEAR(tenthsAround(k.ml).hi, k.hi, 1e-12) << k.ml;
     }
 }

@@ -5,9 +5,11 @@
 #include "analysis/model/formulacheck.h"
 #include "analysis/model/labmodel.h"
 #include "analysis/model/labtitrationmodel.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -26,8 +28,11 @@ TEST(CalculationTexts, CarbonStepsOfBenzene) {
     EXPECT_EQ(t.at("Label1"), QStringLiteral("Step 1:  Determine the weight of the CO2 produced"));
     EXPECT_EQ(t.at("Label2"), QStringLiteral("(54.113 - 52.345) g   =   1.768 g"));
     EXPECT_EQ(t.at("Label7"), QStringLiteral("44.009 g/mol"));
-    EXPECT_EQ(t.at("Label8"), QStringLiteral("=   0.040 mol"));
-    EXPECT_EQ(t.at("Label10"), QStringLiteral("0.040 mol  *  12.011 g/mol   =   0.483 g"));
+    // Each line from the digits the line before shows: 1.768 / 44.009 = 0.0401736 mol,
+    // 0.040174 x 12.011 = 0.482530 g, 0.48253 / 0.523 x 100 = 92.262 %.
+    EXPECT_EQ(t.at("Label8"), QStringLiteral("=   0.040174 mol"));
+    EXPECT_EQ(t.at("Label10"), QStringLiteral("0.040174 mol  *  12.011 g/mol   =   0.48253 g"));
+    EXPECT_EQ(t.at("Label12"), QStringLiteral("0.48253 g"));
     EXPECT_EQ(t.at("Label13"), QStringLiteral("0.523 g"));
     EXPECT_EQ(t.at("Label14"), QStringLiteral("* 100   =   92.26 %"));
 }
@@ -47,10 +52,12 @@ TEST(CalculationTexts, HydrogenStepsOfHexane) {
     EXPECT_EQ(t.at("Label2"), QStringLiteral("(56.962 - 55.500) g   =   1.462 g"));
     EXPECT_EQ(t.at("Label6"), QStringLiteral("1.462 g"));
     EXPECT_EQ(t.at("Label7"), QStringLiteral("18.015 g/mol"));
-    EXPECT_EQ(t.at("Label8"), QStringLiteral("* 2   =   0.162 mol"));            // two H in every H2O
+    // 1.462 / 18.015 x 2 = 0.162309 mol (two H in every H2O); 0.16231 x 1.008 = 0.163608 g;
+    // 0.16361 / 0.999 x 100 = 16.377 %.
+    EXPECT_EQ(t.at("Label8"), QStringLiteral("* 2   =   0.16231 mol"));
     EXPECT_EQ(t.at("Label9"), QStringLiteral("Step 3:  Figure weight of H in sample"));
-    EXPECT_EQ(t.at("Label10"), QStringLiteral("0.162 mol  *  1.008 g/mol   =   0.164 g"));  // 0.16359 g
-    EXPECT_EQ(t.at("Label12"), QStringLiteral("0.164 g"));
+    EXPECT_EQ(t.at("Label10"), QStringLiteral("0.16231 mol  *  1.008 g/mol   =   0.16361 g"));
+    EXPECT_EQ(t.at("Label12"), QStringLiteral("0.16361 g"));
     EXPECT_EQ(t.at("Label13"), QStringLiteral("0.999 g"));
     EXPECT_EQ(t.at("Label14"), QStringLiteral("* 100   =   16.38 %"));
 }
@@ -75,9 +82,11 @@ TEST(CalculationTexts, HydrogenFreeAndNitrogenFree) {
     r.percentN = 17.708;
     const CalcTexts p = nitrogenTexts(r);
     EXPECT_EQ(p.at("Label2"), QStringLiteral("71/1000 l"));
-    EXPECT_EQ(p.at("Label4"), QStringLiteral(" =   0.003 mol"));
-    EXPECT_EQ(p.at("Label6"), QStringLiteral("0.003 mol  *  28.014 g/mol   =   0.089 g"));  // 0.0888 g
-    EXPECT_EQ(p.at("Label10"), QStringLiteral("* 100   =   17.71 %"));
+    // 71 / 1000 / 22.4 = 0.00316964 mol; 0.0031696 x 28.014 = 0.0887932 g; 0.088793 / 0.500 x 100
+    // = 17.759 %: the percent the shown volume gives, not the accepted 17.708.
+    EXPECT_EQ(p.at("Label4"), QStringLiteral(" =   0.0031696 mol"));
+    EXPECT_EQ(p.at("Label6"), QStringLiteral("0.0031696 mol  *  28.014 g/mol   =   0.088793 g"));
+    EXPECT_EQ(p.at("Label10"), QStringLiteral("* 100   =   17.76 %"));
 }
 
 TEST(CalculationTexts, SulfurTakesTwoHydroxidePerAcid) {
@@ -88,9 +97,11 @@ TEST(CalculationTexts, SulfurTakesTwoHydroxidePerAcid) {
     // Two NaOH per H2SO4 at 0.70 M: the same 13.5 ml as one to one at 0.35 M.
     EXPECT_NEAR(sulfurEquivalenceVolume(r.molesAcid), 2 * 4.7414e-3 / 0.70 * 1000, 0.01);
     const CalcTexts t = sulfurTexts(r);
-    EXPECT_EQ(t.at("Label4"), QStringLiteral("=   1/2 * (13.5 / 1000) l  *  0.70 mol/l   =   0.005 mol"));
-    EXPECT_EQ(t.at("Label6"), QStringLiteral("0.005 mol  *  32.070 g/mol   =   0.152 g"));
-    EXPECT_EQ(t.at("Label10"), QStringLiteral("* 100   =   20.27 %"));
+    // From the shown 13.5 ml: 1/2 x 0.0135 l x 0.70 = 0.004725 mol; x 32.070 = 0.151531 g;
+    // 0.15153 / 0.750 x 100 = 20.204 %.
+    EXPECT_EQ(t.at("Label4"), QStringLiteral("=   1/2 * (13.5 / 1000) l  *  0.70 mol/l   =   0.0047250 mol"));
+    EXPECT_EQ(t.at("Label6"), QStringLiteral("0.0047250 mol  *  32.070 g/mol   =   0.15153 g"));
+    EXPECT_EQ(t.at("Label10"), QStringLiteral("* 100   =   20.20 %"));
 }
 
 TEST(CalculationTexts, HalideWordingAndLayout) {
@@ -110,15 +121,89 @@ TEST(CalculationTexts, HalideWordingAndLayout) {
 
     const CalcTexts cl = halideTexts(r, false);
     EXPECT_EQ(cl.at("Label2"), QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   "));
-    EXPECT_EQ(cl.at("Label3"), QStringLiteral("=   (24.5 - 12.3) ml   =   12.3 ml"));  // 12.25 to one decimal, half to even
+    // The difference of the two readings as shown: 24.5 - 12.3 = 12.2 ml; 0.0122 l x 0.4 = 0.00488 mol;
+    // x 35.453 = 0.173011 g; 0.17301 / 1.208 x 100 = 14.322 %.
+    EXPECT_EQ(cl.at("Label3"), QStringLiteral("=   (24.5 - 12.3) ml   =   12.2 ml"));
+    EXPECT_EQ(cl.at("Label7"), QStringLiteral("=   (12.2 / 1000) l  *  0.4 mol/l   =   0.0048800 mol"));
+    EXPECT_EQ(cl.at("Label9"), QStringLiteral("0.0048800 mol  *  35.453 g/mol   =   0.17301 g"));
+    EXPECT_EQ(cl.at("Label13"), QStringLiteral("* 100   =   14.32 %"));
     EXPECT_EQ(cl.at("Label8"), QStringLiteral("Step 3:  Figure weight of Cl in sample"));
     const CalcTexts i = halideTexts(r, true);
     EXPECT_EQ(i.at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   12.3 ml"));
-    EXPECT_EQ(i.at("Label9"), QStringLiteral("0.005 mol  *  126.900 g/mol   =   0.622 g"));
+    // 0.0123 l x 0.4 = 0.00492 mol; x 126.900 = 0.624348 g; 0.62435 / 1.208 x 100 = 51.685 %.
+    EXPECT_EQ(i.at("Label9"), QStringLiteral("0.0049200 mol  *  126.900 g/mol   =   0.62435 g"));
+    EXPECT_EQ(i.at("Label13"), QStringLiteral("* 100   =   51.68 %"));
     EXPECT_TRUE(i.at("Label3").isEmpty());
     r.sampleIndex = 17;
     r.volumeEq2 = 35.76;
     EXPECT_EQ(halideTexts(r, false).at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   35.8 ml"));
+}
+
+namespace {
+// The numbers of a label in the order they stand.
+std::vector<QString> numbersIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    std::vector<QString> out;
+    for (auto it = number.globalMatch(text); it.hasNext();) out.push_back(it.next().captured());
+    return out;
+}
+// True when `shown` is `exact` rounded to the decimals `shown` carries.
+bool roundsTo(double exact, const QString& shown) {
+    const int dot = shown.indexOf(QLatin1Char('.'));
+    const int decimals = dot < 0 ? 0 : int(shown.size()) - dot - 1;
+    return std::fabs(exact - shown.toDouble()) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+double num(const CalcTexts& t, const char* label, size_t i) { return numbersIn(t.at(label)).at(i).toDouble(); }
+QString txt(const CalcTexts& t, const char* label, size_t i) { return numbersIn(t.at(label)).at(i); }
+} // namespace
+
+// Multiplying out any line from the factors it shows gives the result it shows, over every
+// portion of every sample (C/H with several absorber weights, N, S and the halides).
+TEST(CalculationTexts, EveryLineMultipliesOut) {
+    const SampleTable table = fillSampleTable();
+    for (int k = 1; k <= kSamples; ++k) {
+        for (int j = 0; j < 500; ++j) {
+            AnalysisRecord r;
+            r.sampleTable = table;
+            r.sampleIndex = static_cast<int16_t>(k);
+            r.massCH = r.massN = r.massS = (500 + j) / 1000.0;
+            r.massClI = (500 + 2 * j) / 1000.0;
+            const double draws[] = {(j % 97) / 97.0, (j % 89) / 89.0};
+            int d = 0;
+            burnForCandH(r, [&] { return draws[d++ % 2]; });
+            r.n2Volume = nitrogenVolume(k, r.massN, table[k].massPercents[N]);
+            r.molesAcid = acidMoles(r.massS, table[k].molarMass, 0);
+            storeHalides(r, halideCurve(k, table[k], r.massClI));
+            for (bool h : {false, true}) {
+                const CalcTexts t = carbonHydrogenTexts(r, h);
+                // (after - before) = gain; gain / M (* 2) = moles; moles * A = mass; mass / portion * 100 = %
+                EXPECT_TRUE(roundsTo(num(t, "Label2", 0) - num(t, "Label2", 1), txt(t, "Label2", 2))) << t.at("Label2").toStdString();
+                EXPECT_TRUE(roundsTo(num(t, "Label6", 0) / num(t, "Label7", 0) * (h ? 2 : 1),
+                                     txt(t, "Label8", h ? 1 : 0))) << t.at("Label8").toStdString();
+                EXPECT_TRUE(roundsTo(num(t, "Label10", 0) * num(t, "Label10", 1), txt(t, "Label10", 2))) << t.at("Label10").toStdString();
+                EXPECT_TRUE(roundsTo(num(t, "Label12", 0) / num(t, "Label13", 0) * 100, txt(t, "Label14", 1))) << t.at("Label14").toStdString();
+            }
+            const CalcTexts n = nitrogenTexts(r);
+            EXPECT_TRUE(roundsTo(num(n, "Label2", 0) / 1000 / num(n, "Label3", 0), txt(n, "Label4", 0))) << n.at("Label4").toStdString();
+            EXPECT_TRUE(roundsTo(num(n, "Label6", 0) * num(n, "Label6", 1), txt(n, "Label6", 2))) << n.at("Label6").toStdString();
+            EXPECT_TRUE(roundsTo(num(n, "Label8", 0) / num(n, "Label9", 0) * 100, txt(n, "Label10", 1))) << n.at("Label10").toStdString();
+            EXPECT_EQ(txt(n, "Label4", 0), txt(n, "Label6", 0));
+            const CalcTexts s = sulfurTexts(r);
+            // "=   1/2 * (V / 1000) l  *  0.70 mol/l   =   n mol": numbers 1, 2, V, 1000, 0.70, n
+            EXPECT_TRUE(roundsTo(0.5 * num(s, "Label4", 2) / 1000 * num(s, "Label4", 4), txt(s, "Label4", 5))) << s.at("Label4").toStdString();
+            EXPECT_TRUE(roundsTo(num(s, "Label6", 0) * num(s, "Label6", 1), txt(s, "Label6", 2))) << s.at("Label6").toStdString();
+            EXPECT_TRUE(roundsTo(num(s, "Label8", 0) / num(s, "Label9", 0) * 100, txt(s, "Label10", 1))) << s.at("Label10").toStdString();
+            for (bool iodine : {false, true}) {
+                const CalcTexts t = halideTexts(r, iodine);
+                if (!t.at("Label3").isEmpty()) {
+                    EXPECT_TRUE(roundsTo(num(t, "Label3", 0) - num(t, "Label3", 1), txt(t, "Label3", 2))) << t.at("Label3").toStdString();
+                }
+                EXPECT_TRUE(roundsTo(num(t, "Label7", 0) / 1000 * num(t, "Label7", 2), txt(t, "Label7", 3))) << t.at("Label7").toStdString();
+                EXPECT_TRUE(roundsTo(num(t, "Label9", 0) * num(t, "Label9", 1), txt(t, "Label9", 2))) << t.at("Label9").toStdString();
+                EXPECT_TRUE(roundsTo(num(t, "Label11", 0) / num(t, "Label12", 0) * 100, txt(t, "Label13", 1))) << t.at("Label13").toStdString();
+            }
+        }
+    }
 }
 
 // ---- the formula check ----
@@ -367,4 +452,72 @@ TEST(HalideCurve, EveryPointClearsTheVolumeTicks) {
                 ASSERT_LT(h.curve[i], kPotentialTop - 20) << k << " " << i;
             }
         }
+}
+
+// The titrations read as a student reads them: the equivalence volume at either end of
+// the steepest 0.1 ml step of the curve near it. The percent worked from those volumes,
+// and the last line of the calculation window, are graded correct for every portion.
+TEST(TitrationReadings, WorkedPercentIsGradedCorrect) {
+    const SampleTable table = fillSampleTable();
+    // The step i..i+1 (in 0.1 ml) with the largest rise within 0.5 ml of `ml`.
+    auto steepest = [](double ml, const std::function<double(int)>& y) {
+        const int c = static_cast<int>(std::floor(ml * 10));
+        int best = std::max(0, c - 5);
+        for (int i = std::max(0, c - 5); i <= std::min(kCurvePoints - 2, c + 5); ++i)
+            if (y(i + 1) - y(i) > y(best + 1) - y(best)) best = i;
+        return best;
+    };
+    auto expectCorrect = [](Element e, const AnalysisRecord& r, double worked, const char* what) {
+        const double t = currentSample(r).massPercents[e];
+        EXPECT_EQ(judge(e, r.sampleIndex, t, worked, readingsPercent(e, r)).verdict, Verdict::Correct)
+            << what << " sample " << r.sampleIndex << " portion " << r.massS << "/" << r.massClI << " worked " << worked;
+    };
+    auto lastPercent = [](const QString& line) { return line.mid(line.lastIndexOf(QLatin1Char('=')) + 1).toDouble(); };
+    for (int k = 13; k <= 15; ++k) {
+        for (int j = 0; j < (k == 14 ? 400 : 500); ++j) {
+            AnalysisRecord r;
+            r.sampleTable = table;
+            r.sampleIndex = static_cast<int16_t>(k);
+            r.massS = (500 + j) / 1000.0;
+            r.molesAcid = acidMoles(r.massS, table[k].molarMass, 0);
+            const double moles = r.massS / table[k].molarMass;
+            // Two NaOH of 0.70 M per H2SO4: V = 2 n / 0.70 x 1000 ml; %S = 100 x V / 1000 x 0.70 / 2 x 32.07 / portion
+            const int i = steepest(2 * moles / 0.70 * 1000, [&](int n) { return sulfurPH(k, r.molesAcid, n / 10.0); });
+            for (int read : {i, i + 1})
+                expectCorrect(S, r, 100 * (read / 10.0) / 1000 * 0.70 / 2 * 32.07 / r.massS, "S");
+            const QString last = sulfurTexts(r).at("Label10");
+            expectCorrect(S, r, last.mid(last.indexOf(QLatin1Char('=')) + 1).remove(QLatin1Char('%')).toDouble(), "S window");
+        }
+    }
+    struct Portions { int k, a, b; };  // massClI = (b + j) / 1000 for j < a, as the draw gives it
+    const Portions portions[] = {{16, 500, 500}, {17, 100, 500}, {18, 200, 500}, {19, 500, 900},
+                                 {20, 300, 1200}, {21, 300, 1200}, {22, 1000, 500}, {23, 1000, 500}};
+    for (const Portions& q : portions) {
+        const SampleCompound& p = table[q.k];
+        for (int j = 0; j < q.a; ++j) {
+            AnalysisRecord r;
+            r.sampleTable = table;
+            r.sampleIndex = static_cast<int16_t>(q.k);
+            r.massClI = (q.b + j) / 1000.0;
+            const HalideResult h = halideCurve(q.k, p, r.massClI);
+            storeHalides(r, h);
+            const double nI = p.molecularCounts[I] * r.massClI / p.molarMass;
+            const double nCl = p.molecularCounts[Cl] * r.massClI / p.molarMass;
+            auto y = [&](int n) { return double(h.curve[n]); };
+            // %X = 100 x V / 1000 x 0.4 x A(X) / portion
+            auto percent = [&](double ml, double weight) { return 100 * ml / 1000 * 0.4 * weight / r.massClI; };
+            const int i2 = steepest((nI + nCl) / 0.4 * 1000, y);
+            if (nI > 0) {
+                const int i1 = steepest(nI / 0.4 * 1000, y);
+                for (int read : {i1, i1 + 1}) expectCorrect(I, r, percent(read / 10.0, 126.9), "I");
+                if (nCl > 0)
+                    for (int first : {i1, i1 + 1})
+                        for (int second : {i2, i2 + 1}) expectCorrect(Cl, r, percent((second - first) / 10.0, 35.453), "Cl");
+            } else {
+                for (int read : {i2, i2 + 1}) expectCorrect(Cl, r, percent(read / 10.0, 35.453), "Cl");
+            }
+            if (nCl > 0) expectCorrect(Cl, r, lastPercent(halideTexts(r, false).at("Label13").chopped(2)), "Cl window");
+            if (nI > 0) expectCorrect(I, r, lastPercent(halideTexts(r, true).at("Label13").chopped(2)), "I window");
+        }
+    }
 }

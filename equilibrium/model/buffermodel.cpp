@@ -1,5 +1,6 @@
 #include "equilibrium/model/buffermodel.h"
 #include "core/numtext.h"
+#include "equilibrium/model/chargebalance.h"
 #include <cmath>
 
 namespace zv::equilibrium {
@@ -37,7 +38,10 @@ const GamePair kGamePairs[4] = {
     {"h2po42", 3.6e-13},
 };
 
-double gamePH(double Ka, double acid, double base) { return -std::log(acid / base * Ka) / kLn10; }
+double gamePH(double Ka, double acid, double base) {
+    // The acid and its sodium salt: A- in all forms acid + base, Na+ = base.
+    return -std::log10(weakAcidHydrogen(acid + base, Ka, base));
+}
 
 double shownPH(double pH, double Ka) {
     const QString text = numText(pH).trimmed();

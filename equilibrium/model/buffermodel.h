@@ -1,6 +1,7 @@
 #pragma once
-// Buffers of a weak acid HA and its conjugate base A-: the Henderson-Hasselbalch
-// relation pH = pKa + log([A-]/[HA]), common logarithms as ln / ln 10 in both windows.
+// Buffers of a weak acid HA and its conjugate base A- (as its sodium salt). The buffer pH
+// window uses the Henderson-Hasselbalch relation pH = pKa + log([A-]/[HA]), common
+// logarithms as ln / ln 10; the buffer-making game solves the buffer's charge balance.
 #include <QString>
 
 namespace zv::equilibrium {
@@ -30,7 +31,10 @@ struct GamePair {
 };
 extern const GamePair kGamePairs[4];  // phthalic acid, acetic acid, H2PO4-, HPO4 2-
 
-// pH = -log(Ka * acid / base).
+// pH of `acid` mol/L HA with `base` mol/L NaA from the exact charge balance
+// [H+] + [Na+] = [OH-] + [A-], [A-] = (acid + base) Ka / (Ka + [H+]), Kw = 1e-14: the
+// acid's ionization and the base's hydrolysis are both counted, which the ratio form
+// leaves out (0.1 M HPO4 2- with 1.0 M PO4 3- is pH 13.06, not 13.44).
 double gamePH(double Ka, double acid, double base);
 // The pH cut to one decimal, read back as a number: the first 3 characters of its text
 // (4 for the HPO4 2- / PO4 3- pair, whose pH is always above 10). 4.7447 -> 4.7.

@@ -1,5 +1,6 @@
-// Both buffer windows' arithmetic against the Henderson-Hasselbalch relation with
-// common logarithms, pH = pKa + log10(base / acid).
+// The buffer pH window's arithmetic against the Henderson-Hasselbalch relation with
+// common logarithms, pH = pKa + log10(base / acid); the game's against the buffer's
+// equilibrium solved by hand.
 #include "equilibrium/model/buffermodel.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -39,24 +40,33 @@ TEST(BufferPH, PairsAndMeter) {
 }
 
 TEST(BufferGame, PHShownAndTarget) {
-    struct Case { int pair; double acid, base; double pH; double shown; double left; };
-    // pH = -log10(Ka * acid / base), cut to one decimal.
+    struct Case { int pair; double acid, base; double pH; double shown; };
+    // Hand, for a mol/L HA and b mol/L NaA:
+    //   acid side (pH < 7, OH- negligible): Ka = h (b + h) / (a - h), so
+    //       h^2 + (b + Ka) h - Ka a = 0, pH = -log10 h;
+    //   base side (pH > 7, H+ negligible): A- + H2O <=> HA + OH-, Kb = 1e-14 / Ka = x (a + x) / (b - x), so
+    //       x^2 + (a + Kb) x - Kb b = 0, pH = 14 + log10 x.
+    // Shown: cut (not rounded) to one decimal.
     const Case cases[] = {
-        {1, 0.5, 0.5, 4.744727, 4.7, 2295},
-        {3, 0.5, 0.5, 12.443697, 12.4, 885 + 300 * 12.4},
-        {0, 1.0, 0.1, 1.886057, 1.8, 885 + 300 * 1.8},
-        {0, 0.5, 0.5, 2.886057, 2.8, 885 + 300 * 2.8},
-        {2, 0.5, 0.5, 7.207608, 7.2, 885 + 300 * 7.2},
-        {2, 0.1, 1.0, 8.207608, 8.2, 885 + 300 * 8.2},
-        {3, 1.0, 0.1, 11.443697, 11.4, 885 + 300 * 11.4},
+        {1, 0.5, 0.5, 4.744759, 4.7},
+        {1, 1.0, 0.1, 3.745585, 3.7},
+        {0, 0.5, 0.5, 2.888303, 2.8},
+        {0, 1.0, 0.1, 1.938452, 1.9},   // the ratio form says 1.886
+        {0, 0.1, 1.0, 3.886677, 3.8},
+        {2, 0.5, 0.5, 7.207608, 7.2},
+        {2, 0.1, 1.0, 8.207601, 8.2},
+        {3, 0.5, 0.5, 12.400023, 12.4},  // Kb 0.0278: PO4 3- is a strong enough base to shift
+        {3, 1.0, 0.1, 11.430661, 11.4},
+        {3, 0.1, 1.0, 13.059198, 13.0},  // the ratio form says 13.44
+        {3, 0.2, 0.7, 12.820550, 12.8},  // the ratio form says 12.99
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pair << " " << c.acid << "/" << c.base);
         const double Ka = kGamePairs[c.pair].Ka;
         const double pH = gamePH(Ka, c.acid, c.base);
-        EXPECT_NEAR(pH, -std::log10(Ka * c.acid / c.base), 1e-12);
-        EXPECT_NEAR(pH, c.pH, 1e-6);
+        EXPECT_NEAR(pH, c.pH, 2e-6);
         EXPECT_DOUBLE_EQ(shownPH(pH, Ka), c.shown);
-        EXPECT_NEAR(arrowLeft(shownPH(pH, Ka)), c.left, 1e-9);
+        EXPECT_NEAR(arrowLeft(shownPH(pH, Ka)), 885 + 300 * c.shown, 1e-9);
     }
     EXPECT_TRUE(meetsTarget(4.7, 47));
     EXPECT_FALSE(meetsTarget(4.7, 46));
@@ -66,8 +76,8 @@ TEST(BufferGame, PHShownAndTarget) {
     EXPECT_EQ(targetFromDraw(0.5f), 70);
     EXPECT_EQ(targetFromDraw(0.99999f), 140);
     EXPECT_EQ(targetFromDraw(2.5f / 140), 2);  // half to even
-    // 9.0 lies outside every pair's reachable range (ratio 0.1 to 10: pKa +- 1, so
-    // 6.21 to 8.21 and 11.44 to 13.44 on either side of it).
+    // 9.0 lies outside every pair's reachable range (6.21 to 8.21 and 11.43 to 13.06 on
+    // either side of it).
     for (const auto& p : kGamePairs) {
         const double lo = gamePH(p.Ka, 1.0, 0.1), hi = gamePH(p.Ka, 0.1, 1.0);
         EXPECT_FALSE(lo <= 9.0 && 9.0 <= hi) << p.option;

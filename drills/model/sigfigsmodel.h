@@ -1,7 +1,9 @@
 #pragma once
 // Significant figures: one arithmetic operation on two measured numbers, rounded as the
 // rules allow. A sum or difference keeps the coarser last decimal place of the two
-// entries; a product or quotient keeps the smaller count of significant figures.
+// entries; a product or quotient keeps the smaller count of significant figures. The
+// arithmetic is exact on the digits as typed; a dropped 5 exactly rounds up, towards the
+// larger number (-1.25 gives -1.2), the drill's own convention.
 #include <QString>
 
 namespace zv::drills {

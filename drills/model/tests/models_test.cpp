@@ -250,6 +250,44 @@ TEST(SigFigs, Answers) {
     }
 }
 
+// Sums and differences are worked on the typed digits: an exact half stays a half and
+// goes up (the drill's rule), where single precision would have slipped either way.
+TEST(SigFigs, ExactHalvesOfTypedDigits) {
+    struct Case { const char* a; const char* op; const char* b; const char* answer; };
+    const Case cases[] = {
+        {"40.05", "-", "1.9", "38.2"},   // 38.15 -> 38.2
+        {"17.05", "+", "3.8", "20.9"},   // 20.85 -> 20.9
+        {"1.850", "-", "7.3", "-5.4"},   // -5.45 -> -5.4, the half goes up
+        {"0.15", "+", "0.1", ".3"},      // 0.25 -> 0.3
+        {"2.675", "+", "1.00", "3.68"},  // 3.675 -> 3.68
+        {"1.005", "x", "1.000", "1.005"},
+        {"2.5", "x", "0.50", "1.3"},     // 1.25 -> 1.3
+        {"0.125", "/", "1.00", ".125"},  // 3 figures: nothing to round
+        {"1.25", "/", "1.0", "1.3"},     // 1.25 -> 1.3
+    };
+    for (const Case& c : cases) {
+        const SigFigAnswer r = sigFigCalculate(c.a, c.b, c.op);
+        EXPECT_TRUE(r.ok) << c.a << c.op << c.b;
+        EXPECT_EQ(r.answer, QString::fromLatin1(c.answer)) << c.a << c.op << c.b;
+    }
+    // Every sum and difference of an entry with two decimals (0.01 .. 60.00) and one with
+    // one decimal (0.1 .. 9.9): in hundredths A and tenths B, the answer in tenths is
+    // floor((A +- 10 B + 5) / 10).
+    for (int A = 1; A <= 6000; A += 7) {
+        for (int B = 1; B <= 99; B += 4) {
+            for (int sign : {1, -1}) {
+                const long long total = A + sign * 10LL * B;
+                const long long q = total + 5 >= 0 ? (total + 5) / 10 : -((-(total + 5) + 9) / 10);
+                const double expected = q / 10.0;
+                const QString a = QString::number(A / 100.0, 'f', 2), b = QString::number(B / 10.0, 'f', 1);
+                const SigFigAnswer r = sigFigCalculate(a, b, sign > 0 ? "+" : "-");
+                ASSERT_TRUE(r.ok) << a.toStdString() << " " << b.toStdString();
+                EXPECT_EQ(r.answer, format(expected, "##.0")) << a.toStdString() << (sign > 0 ? "+" : "-") << b.toStdString();
+            }
+        }
+    }
+}
+
 TEST(SigFigs, Refusals) {
     struct Case { const char* a; const char* b; const char* message; const char* title; };
     const Case cases[] = {

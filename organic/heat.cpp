@@ -19,12 +19,20 @@ heat::heat() {
     const QFont small = face();
     const QFont smallBold = face(QStringLiteral("MS Sans Serif"), 8.25, true);
     Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Molecules"), 240, 120, 2175, 5895, small);
+    // The column starts a little lower than laid out, so that the first option stands
+    // below the group box's top line, not on it (the last one still ends inside the box).
+    const double belowTitle = 120;
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         const hydrogenation::Alkene& a = hydrogenation::alkene(i);
-        molecule[i] = option(Frame1, QStringLiteral("molecule%1").arg(i), QString::fromLatin1(a.caption), 120, a.top,
-                             1935, 195, small);
-        setForeColor(molecule[i], alkeneColour(i));
+        molecule[i] = option(Frame1, QStringLiteral("molecule%1").arg(i), QString::fromLatin1(a.caption), 120,
+                             a.top + belowTitle, 1935, 195, small);
     }
+    {
+        std::vector<QColor> own;
+        for (int i = 0; i < hydrogenation::kAlkenes; ++i) own.push_back(hydrogenation::alkene(i).colour);
+        colours = readableSeries(own, paintedBehind(molecule[0]));
+    }
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) setForeColor(molecule[i], alkeneColour(i));
     // Tab order by index, as the option array has it (not by the column's order).
     for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Structure:"), 2760, 120, 1455, 375, own);
@@ -67,9 +75,7 @@ void heat::molecule_Click(int i) {
     plot->circle(alkeneMass, val(heatText), 0.75, colour);
 }
 
-QColor heat::alkeneColour(int i) const {
-    return readableOn(hydrogenation::alkene(i).colour, client()->palette().color(QPalette::Window));
-}
+QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }
 
 void heat::mnuExit_Click() {
     backToMenu(true);

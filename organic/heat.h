@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include "organic/organicpictures.h"
+#include <vector>
 #include <array>
 
 namespace zv::organic {
@@ -38,6 +39,7 @@ public:
 
 private:
     PictureCache pictures;  // each structure decoded once
+    std::vector<QColor> colours;  // by alkene: readable on the group box and apart
 };
 
 } // namespace zv::organic

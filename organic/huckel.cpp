@@ -2,6 +2,8 @@
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "organic/organicexit.h"
+#include "organic/model/organicmodel.h"
+#include "organic/organicpictures.h"
 #include "core/palette.h"
 #include "organic/model/rsp.h"
 #include <algorithm>
@@ -36,8 +38,10 @@ huckel::huckel() {
     Cnum = label(c, QStringLiteral("Cnum"), QStringLiteral("4"), 600, 2280, 375, 615, big);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("H"), 960, 2040, 375, 615, big);
     Hnum = label(c, QStringLiteral("Hnum"), QStringLiteral("6"), 1320, 2280, 735, 615, big);
-    setForeColor(Cnum, qbColor(12));
-    setForeColor(Hnum, qbColor(12));
+    // The counts in the palette's red, made dark enough to read on the window's painted grey.
+    const QColor countColour = readableOn(qbColor(12), paintedBehind(Cnum));
+    setForeColor(Cnum, countColour);
+    setForeColor(Hnum, countColour);
     Cincrease = button(c, QStringLiteral("Cincrease"), QStringLiteral("More Carbons"), 360, 3240, 1095, 495);
     Cdecrease = button(c, QStringLiteral("Cdecrease"), QStringLiteral("Fewer Carbons"), 360, 4080, 1095, 495);
     topE = label(c, QStringLiteral("topE"), QString(), 1800, 1680, 975, 255);

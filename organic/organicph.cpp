@@ -51,7 +51,9 @@ Organicph::Organicph() {
     ymax = label(c, QStringLiteral("ymax"), QStringLiteral("14"), 3960, 1680, 255, 255);
     ymin = label(c, QStringLiteral("ymin"), QStringLiteral("0"), 3960, 3600, 255, 255);
     xmin = label(c, QStringLiteral("xmin"), QStringLiteral("0"), 4440, 3960, 135, 255);
-    xmax = label(c, QStringLiteral("xmax"), QStringLiteral("170"), 7080, 3960, 375, 255);
+    // The axis reaches 180, not 170, so that the heaviest acid's point (o-nitrobenzoic acid,
+    // 167.12) is drawn whole inside the frame.
+    xmax = label(c, QStringLiteral("xmax"), QStringLiteral("180"), 7080, 3960, 375, 255);
     labpH = label(c, QStringLiteral("labpH"), QStringLiteral("pH"), 3600, 2280, 375, 255);
     labmw = label(c, QStringLiteral("labmw"), QStringLiteral("Molecular Weight"), 5040, 4320, 1335, 255);
     hgraph = button(c, QStringLiteral("hgraph"), QStringLiteral("Hide Graph"), 7800, 2160, 975, 495, bold975);
@@ -86,7 +88,7 @@ void Organicph::Form_Load() {
     dot->setVisible(true);
     Label1->setVisible(true);
     // The graph's scale from the start, so points submitted before Show Graph land right.
-    plot2->setScale(0, 14, 170, 0);
+    plot2->setScale(0, 14, kMaxWeight, 0);
 }
 
 void Organicph::setGraphVisible(bool on) {
@@ -129,12 +131,17 @@ void Organicph::showCompound(const acidity::Compound& c) {
 void Organicph::plotPoint(const acidity::Compound& c) {
     const bool solid = plot2->fillSolid;
     plot2->fillSolid = false;
-    plot2->circle(totalMass, acidity::pH(c), 1.5, legendColour(c.group));
+    plot2->circle(totalMass, acidity::pH(c), 1.5, pointColour(c.group));
     plot2->fillSolid = solid;
 }
 
 QColor Organicph::legendColour(int group) const {
-    return readableOn(acidity::groupColour(group), Frame1->palette().color(QPalette::Window));
+    return readableOn(acidity::groupColour(group), paintedBehind(b[group]));
+}
+
+QColor Organicph::pointColour(int group) const {
+    // The points stand on the white plot: a line colour needs 3:1 there.
+    return readableOn(acidity::groupColour(group), plot2->backColor(), 3.0);
 }
 
 void Organicph::submit_Click() {
@@ -156,7 +163,7 @@ void Organicph::plot_Click() {
     dot->setVisible(false);
     Label1->setVisible(false);
     for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], legendColour(i));
-    plot2->setScale(0, 14, 170, 0);
+    plot2->setScale(0, 14, kMaxWeight, 0);
     showCompound(*c);
     plotPoint(*c);
 }

@@ -43,9 +43,12 @@ public:
     PictureBox* plot2;
     shell::ToolsMenu tools;
 
-    // A base group's colour on the graph and in the legend: its palette colour, darker
-    // where that does not read on the grey of the legend.
+    // A base group's colour in the legend: its palette colour, darker where that does not
+    // read on the grey the legend's group box is painted in.
     QColor legendColour(int group) const;
+    // The colour of a group's points on the white plot.
+    QColor pointColour(int group) const;
+    static constexpr double kMaxWeight = 180;  // g/mol at the plot's right edge
 
 private:
     PictureCache pictures;  // each structure decoded and scaled once

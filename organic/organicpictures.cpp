@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include <QLabel>
+#include <QWidget>
 
 namespace zv::organic {
 
@@ -82,6 +83,25 @@ bool stretchPictureIn(QLabel* image, const QString& pictureName, PictureCache* c
     image->setScaledContents(true);
     image->setPixmap(p);
     return true;
+}
+
+QColor paintedBehind(QWidget* control) {
+    QWidget* parent = control->parentWidget();
+    const QRect r = control->geometry();
+    QImage img(r.size(), QImage::Format_ARGB32);
+    img.fill(parent->palette().color(parent->backgroundRole()));
+    parent->render(&img, QPoint(), QRegion(r), QWidget::DrawWindowBackground);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+    QRgb best = img.pixel(0, 0);
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor(best);
 }
 
 bool pictureInto(PictureBox* box, const QString& pictureName, PictureCache* cache) {

@@ -1,12 +1,14 @@
 #pragma once
 // Structure pictures of the organic windows: loaded when a handler asks for one. A
 // missing picture is reported by its name and the holder keeps what it showed.
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 class QLabel;
+class QWidget;
 namespace zv { class PictureBox; }
 
 namespace zv::organic {
@@ -34,6 +36,10 @@ private:
 bool showPictureIn(QLabel* image, const QString& pictureName, PictureCache* cache = nullptr);
 // Shows the picture stretched to the image control's size (an image with stretching on).
 bool stretchPictureIn(QLabel* image, const QString& pictureName, PictureCache* cache = nullptr);
+// The colour a control really stands on (a group box's inside is a shade darker than the
+// window's grey): its parent painted without its children, the commonest colour where the
+// control is.
+QColor paintedBehind(QWidget* control);
 // Replaces a picture box's picture; false (after a message) when missing.
 bool pictureInto(PictureBox* box, const QString& pictureName, PictureCache* cache = nullptr);
 

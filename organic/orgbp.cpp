@@ -4,6 +4,7 @@
 #include "organic/organicpictures.h"
 #include "core/palette.h"
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace zv::organic {
 
@@ -18,17 +19,29 @@ orgbp::orgbp() {
     setFocusRules(true);  // Methyl's option takes the focus when shown, and so is picked once more
     QWidget* c = client();
     AlkylFrame = frame(c, QStringLiteral("AlkylFrame"), QStringLiteral("Alkyl Group"), 600, 360, 1335, 4095);
-    for (int a = 0; a < boiling::kAlkyls; ++a) {
+    for (int a = 0; a < boiling::kAlkyls; ++a)
         alkyl[a] = option(AlkylFrame, boiling::alkylControl(a), boiling::alkylCaption(a), 120, 240 + 360 * a, 1095, 375);
-        setForeColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
-    }
     FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1455, 2895);
     // Created top to bottom, so that the tab order follows the column.
     for (int g : {0, 1, 5, 2, 3, 4, 6}) {
         group[g] = option(FunctionFrame, boiling::groupControl(g), boiling::groupCaption(g), 120, boiling::groupTop(g),
                           1215, 375);
-        setForeColor(group[g], seriesColour(boiling::groupColour(g)));
     }
+    {
+        // Both lists' palette colours together, so that a colour that names an alkyl group
+        // and a functional group is the same in both, and no two of them meet.
+        std::vector<int> used;
+        for (int a = 0; a < boiling::kAlkyls; ++a) used.push_back(boiling::alkylColour(a));
+        for (int g = 0; g < boiling::kGroups; ++g)
+            if (std::find(used.begin(), used.end(), boiling::groupColour(g)) == used.end())
+                used.push_back(boiling::groupColour(g));
+        std::vector<QColor> colours;
+        for (int n : used) colours.push_back(qbColor(n));
+        const std::vector<QColor> readable = readableSeries(colours, paintedBehind(alkyl[0]));
+        for (size_t i = 0; i < used.size(); ++i) series[size_t(used[i])] = readable[i];
+    }
+    for (int a = 0; a < boiling::kAlkyls; ++a) setForeColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
+    for (int g = 0; g < boiling::kGroups; ++g) setForeColor(group[g], seriesColour(boiling::groupColour(g)));
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
     Show_Labels = option(c, QStringLiteral("Show_Labels"), QStringLiteral("Show Labels"), 4320, 1800, 1215, 255);
@@ -60,9 +73,7 @@ void orgbp::Form_Load() {
     group[0]->setValue(true);
 }
 
-QColor orgbp::seriesColour(int paletteColour) const {
-    return readableOn(qbColor(paletteColour), client()->palette().color(QPalette::Window));
-}
+QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(paletteColour)); }
 
 void orgbp::a_Click(int a) {
     alkylIndex = a;

@@ -43,7 +43,8 @@ public:
     shell::ToolsMenu tools;
 
     // The colour an option's caption, discs and names are drawn in: its palette colour,
-    // made dark enough to read on the window and on the white graph.
+    // made dark enough to read on the group boxes' painted grey (and so on the window and
+    // the white graph), and apart from every other series colour.
     QColor seriesColour(int paletteColour) const;
 
 private:
@@ -61,6 +62,7 @@ private:
     };
     std::vector<Mark> marks;
     PictureCache pictures;
+    std::array<QColor, 16> series{};  // by palette colour
 };
 
 } // namespace zv::organic

@@ -34,7 +34,7 @@ const Compound kCompounds[] = {
     {1, 0, 4.204, "Benzene carboxylic acid", weight(7, 6, 0, 2)},
     {1, 1, 2.90, "o-Chloro-benzene carboxylic acid", weight(7, 5, 0, 2, 0, 1)},
     {1, 2, 3.27, "o-Fluoro-benzene carboxylic acid", weight(7, 5, 0, 2, 1)},
-    {1, 5, 4.09, "o-Anisole carboxylic acid", weight(8, 8, 0, 3)},
+    {1, 5, 4.09, "o-Anisic acid (2-methoxybenzoic acid)", weight(8, 8, 0, 3)},
     {1, 6, 2.17, "o-Nitro-benzene carboxylic acid", weight(7, 5, 1, 4)},
     {1, 8, 3.91, "o-Methyl-benzene carboxylic acid", weight(8, 8, 0, 2)},
     {2, 3, 2.87, "Chloroacetic acid", weight(2, 3, 0, 2, 0, 1)},
@@ -87,20 +87,22 @@ namespace {
 // Normal boiling points, °C, whole degrees: CRC Handbook of Chemistry and Physics,
 // "Physical Constants of Organic Compounds". With H the branched groups give alkanes
 // already in the table: isopropyl-H is propane (-42), sec-butyl-H butane (-0.5, shown 0),
-// isobutyl-H and tert-butyl-H isobutane (-12). Ethanol boils at 78.29, so 78; methyl iodide
+// isobutyl-H and tert-butyl-H isobutane (-12). Ethyl chloride boils at 12.3 (NIST Chemistry
+// WebBook), so 12; the sec-butyl halides, 2-chloro-, 2-bromo- and 2-iodobutane, at 68.2, 91.2
+// and 120 (CRC); ethanol at 78.29, so 78; methyl iodide
 // 42.4, 1-chlorobutane 78.4, 1-bromobutane 101.6, isobutylamine 67.7, hexylamine 132.8.
 const double kBp[kAlkyls][kGroups] = {
-    {-161, -78, -24, 4, 42, 65, -6},   {-89, -37, 13, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
-    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 78, 102, 130, 117, 78},    {0, 25, 67, 90, 119, 100, 63},
+    {-161, -78, -24, 4, 42, 65, -6},   {-89, -37, 12, 38, 72, 78, 17},    {-42, -3, 46, 71, 102, 97, 48},
+    {-42, -11, 35, 60, 89, 82, 32},    {0, 32, 78, 102, 130, 117, 78},    {0, 25, 68, 91, 120, 100, 63},
     {-12, 16, 68, 91, 120, 108, 68},   {-12, 12, 51, 72, 98, 83, 45},     {36, 63, 108, 129, 157, 137, 105},
     {69, 92, 134, 155, 181, 158, 133}};
 const int kCarbons[kAlkyls] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 6};
-const char* const kStem[kAlkyls] = {"methyl", "ethyl", "propyl", "isopropyl", "butyl", "secbutyl", "isobutyl",
-                                    "tertbutyl", "pentyl", "hexyl"};
+const char* const kStem[kAlkyls] = {"methyl", "ethyl", "propyl", "isopropyl", "butyl", "sec-butyl", "isobutyl",
+                                    "tert-butyl", "pentyl", "hexyl"};
 const char* const kAlkane[kAlkyls] = {"methane", "ethane", "propane", "propane", "butane", "butane",
                                       "isobutane", "isobutane", "pentane", "hexane"};
-const char* const kAlcohol[kAlkyls] = {"methanol", "ethanol", "propanol", "isopropanol", "butanol", "secbutanol",
-                                       "isobutanol", "tertbutanol", "pentanol", "hexanol"};
+const char* const kAlcohol[kAlkyls] = {"methanol", "ethanol", "propanol", "isopropanol", "butanol", "sec-butanol",
+                                       "isobutanol", "tert-butanol", "pentanol", "hexanol"};
 } // namespace
 
 double boilingPoint(int a, int g) { return kBp[a][g]; }
@@ -117,7 +119,7 @@ double molecularWeight(int a, int g) {
     }
 }
 QString name(int a, int g) {
-    static const char* const suffix[kGroups] = {"", " fluoride", " chloride", " bromide", " iodide", "", " amine"};
+    static const char* const suffix[kGroups] = {"", " fluoride", " chloride", " bromide", " iodide", "", "amine"};
     if (g == 0) return QString::fromLatin1(kAlkane[a]);
     if (g == 5) return QString::fromLatin1(kAlcohol[a]);
     return QString::fromLatin1(kStem[a]) + QString::fromLatin1(suffix[g]);
@@ -242,6 +244,34 @@ QColor readableOn(const QColor& c, const QColor& background, double ratio) {
         (ratioOf(luminance(m.red(), m.green(), m.blue()), lb) >= ratio ? lo : hi) = mid;
     }
     return scaled(lo);
+}
+
+bool seriesApart(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) >=
+           kSeriesApart;
+}
+
+std::vector<QColor> readableSeries(const std::vector<QColor>& colours, const QColor& background, double ratio) {
+    std::vector<size_t> order(colours.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto lum = [](const QColor& c) { return luminance(c.red(), c.green(), c.blue()); };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lum(colours[a]) > lum(colours[b]); });
+    std::vector<QColor> out(colours.size());
+    std::vector<QColor> given;
+    for (size_t i : order) {
+        const QColor r = readableOn(colours[i], background, ratio);
+        QColor c = r;
+        // Darker by a tenth of the readable colour at a time; black ends the search.
+        for (int k = 9; k >= 0; --k) {
+            bool apart = true;
+            for (const QColor& g : given) apart = apart && seriesApart(c, g);
+            if (apart) break;
+            c = QColor(r.red() * k / 10, r.green() * k / 10, r.blue() * k / 10);
+        }
+        out[i] = c;
+        given.push_back(c);
+    }
+    return out;
 }
 
 void LabelLayout::addDisc(const QPointF& centre, double radius) {

@@ -96,6 +96,13 @@ double contrastRatio(const QColor& a, const QColor& b);
 // otherwise the same hue made darker (red, green and blue scaled down together) just
 // until it does (black at the most).
 QColor readableOn(const QColor& c, const QColor& background, double ratio = 4.5);
+// The colours of the series of one graph or legend, each made readable on `background`
+// (readableOn) and all kept apart: the lightest first, and a colour that comes out within
+// kSeriesApart in every channel of one already given (yellow and olive both darken to the
+// same dark yellow) is made darker still, its hue kept, until it stands apart.
+constexpr int kSeriesApart = 40;
+std::vector<QColor> readableSeries(const std::vector<QColor>& colours, const QColor& background, double ratio = 4.5);
+bool seriesApart(const QColor& a, const QColor& b);
 
 // Names written beside the discs of a graph, placed so that no name runs into another
 // name, covers a disc or leaves the graph. In pixels of the graph's inside.

@@ -23,6 +23,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -50,6 +53,26 @@ struct OrganicWindowTest : WindowTest {
         return w;
     }
     static QColor centre(PictureBox* p, double x, double y) { return p->point(x, y); }
+    // What a control's text reads at where it is really painted: its text colour against
+    // the commonest colour of its rectangle grabbed from its parent (so that a group box's
+    // own shade is in it), past the option indicator.
+    struct Painted { QColor ink, background; double ratio; };
+    static Painted painted(QWidget* w) {
+        QRect r = w->geometry();
+        if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w))
+            r.setLeft(r.left() + w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                      w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w));
+        const QImage img = w->parentWidget()->grab(r).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+        QRgb back = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) most = it.value(), back = it.key();
+        const QColor ink = w->palette().color(w->foregroundRole());
+        return {ink, QColor(back), contrastRatio(ink, QColor(back))};
+    }
 };
 
 TEST_F(OrganicWindowTest, EveryPictureAnyWindowAsksForExists) {
@@ -86,6 +109,12 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Cnum->caption(), QStringLiteral("4"));
     EXPECT_EQ(w->currentMO, -1);
+    // The red counts read on the grey they are painted on, still red.
+    for (Label* count : {w->Cnum, w->Hnum}) {
+        const Painted p = painted(count);
+        EXPECT_GE(p.ratio, 4.5) << count->objectName().toStdString();
+        EXPECT_EQ(p.ink.hue(), 0);
+    }
     w->cyclic->setValue(true);
     EXPECT_EQ(w->Hnum->caption(), QStringLiteral("4"));
     w->Cincrease_Click();
@@ -93,6 +122,8 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     EXPECT_EQ(w->Cnum->caption(), QStringLiteral("6"));
     EXPECT_EQ(w->Hnum->caption(), QStringLiteral("6"));
     QTest::mouseClick(w->recalc, Qt::LeftButton);
+    snapshot(w, QStringLiteral("huckel-benzene"));
+    expectReadable(w);
     EXPECT_EQ(w->currentMO, 0);
     EXPECT_EQ(w->CycleMO->text(), QStringLiteral("MO #0"));
     EXPECT_EQ(w->topE->caption(), QStringLiteral("80.20"));
@@ -215,6 +246,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     const Case cases[] = {{0, 8, "12.33", "Methylamine", 31.058},             // CH5N
                           {0, 9, "12.36", "Dimethylamine", 45.085},           // C2H7N
                           {1, 1, "1.46", "o-Chloro-benzene carboxylic acid", 156.565},
+                          {1, 5, "2.05", "o-Anisic acid (2-methoxybenzoic acid)", 152.149},  // C8H8O3
                           {2, 3, "1.44", "Chloroacetic acid", 94.494},        // C2H3ClO2
                           {2, 13, "2.44", "Propanoic acid", 74.079}};         // C3H6O2
     for (const Case& c : cases) {
@@ -243,9 +275,22 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     // The legend: green darkened (its hue kept) until it reads on the frame's grey.
     const QColor green = w->b[1]->palette().color(QPalette::WindowText);
     EXPECT_EQ(green.hue(), 120);
-    EXPECT_GE(contrastRatio(green, w->Frame1->palette().color(QPalette::Window)), 4.5);
     EXPECT_EQ(w->b[0]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    // Measured where they are painted, on the group box's own grey.
+    for (int i = 0; i < acidity::kGroups; ++i) EXPECT_GE(painted(w->b[i]).ratio, 4.5) << i;
+    // The points stand on the white plot and keep their own colours, which read there.
+    for (int i = 0; i < acidity::kGroups; ++i) {
+        EXPECT_EQ(w->pointColour(i), acidity::groupColour(i)) << i;
+        EXPECT_GE(contrastRatio(w->pointColour(i), w->plot2->backColor()), 3.0) << i;
+    }
     EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
+    // The heaviest compound's point, 167.12 g/mol, is drawn whole inside the plot: its
+    // circle (radius 1.5 g/mol) and its one-pixel outline end short of the right edge.
+    EXPECT_NEAR(w->totalMass, 167.120, 1e-6);  // C7H5NO4
+    EXPECT_LT(w->plot2->toPixel(w->totalMass + 1.5, 0).x() + 1, w->plot2->innerWidth());
+    snapshot(w, QStringLiteral("Organicph-graph"));
+    expectReadable(w);
+    EXPECT_EQ(w->plot2->point(w->totalMass + 1.5, acidity::pH(*acidity::compound(1, 6))), w->pointColour(1));
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());
@@ -282,6 +327,19 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     }
     for (int g = 0; g < boiling::kGroups; ++g)
         EXPECT_GE(contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
+    // Measured on the painted pixels: the group boxes are a shade darker than the window.
+    for (OptionButton* o : w->alkyl) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
+    for (OptionButton* o : w->group) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
+    // The series of each list stay apart: sec-butyl's yellow and hexyl's olive (and the
+    // hydroxyl's yellow and iodine's olive) would darken to the same dark yellow.
+    for (int a = 0; a < boiling::kAlkyls; ++a)
+        for (int b = a + 1; b < boiling::kAlkyls; ++b)
+            EXPECT_TRUE(seriesApart(w->seriesColour(boiling::alkylColour(a)), w->seriesColour(boiling::alkylColour(b))))
+                << a << " " << b;
+    for (int g = 0; g < boiling::kGroups; ++g)
+        for (int h = g + 1; h < boiling::kGroups; ++h)
+            EXPECT_TRUE(seriesApart(w->seriesColour(boiling::groupColour(g)), w->seriesColour(boiling::groupColour(h))))
+                << g << " " << h;
     w->alkyl[9]->setValue(true);
     w->group[4]->setValue(true);
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
@@ -303,6 +361,8 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     std::set<QString> names;
     for (int a = 0; a < boiling::kAlkyls; ++a) names.insert(boiling::name(a, 0));
     EXPECT_EQ(names.size(), 7u);
+    snapshot(w, QStringLiteral("orgbp-alkanes"));
+    expectReadable(w);
     w->close();
     flush();
     EXPECT_EQ(orgbp::existing(), nullptr);
@@ -325,9 +385,28 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
         const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
         EXPECT_GE(contrastRatio(c, window), 4.5) << i;
         EXPECT_NEAR(c.hue(), hydrogenation::alkene(i).colour.hue(), 1) << i;  // whole channels: within a degree
+        // Measured where it is painted, on the group box's own grey.
+        EXPECT_GE(painted(w->molecule[i]).ratio, 4.5) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_TRUE(seriesApart(c, w->molecule[j]->palette().color(QPalette::WindowText))) << i << " " << j;
+    }
+    EXPECT_GE(painted(w->hheat).ratio, 4.5);
+    // Ethylene's option stands below the group box's top line: down the box's right-hand
+    // part (clear of the title), the first pixel darker than the window is that line.
+    {
+        const QImage img = w->Frame1->grab().toImage();
+        const int x = img.width() - 12;
+        int line = -1;
+        for (int y = 0; y < img.height() && line < 0; ++y)
+            if (contrastRatio(img.pixelColor(x, y), window) > 1.1) line = y;
+        ASSERT_GE(line, 0);
+        EXPECT_GT(w->molecule[0]->y(), line);
+        EXPECT_LT(w->molecule[hydrogenation::kAlkenes - 1]->geometry().bottom(), img.height() - 2);
     }
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) w->molecule[i]->setValue(true);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("26.4"));
+    snapshot(w, QStringLiteral("heat-all"));
+    expectReadable(w);
     // Dark purple RGB(64, 0, 64) already reads and is kept.
     EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
     EXPECT_EQ(w->plot->point(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));

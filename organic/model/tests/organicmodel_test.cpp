@@ -106,11 +106,16 @@ TEST(Boiling, TableNamesAndPictures) {
         {7, 0, -12, 58.124, "isobutane", "a7f0"},             // tert-butyl-H: isobutane too
         {2, 1, -3, 62.087, "propyl fluoride", "a2f1"},        // C3H7F
         {2, 2, 46, 78.539, "propyl chloride", "a2f2"},        // C3H7Cl
-        {3, 6, 32, 59.112, "isopropyl amine", "a3f6"},        // C3H9N
-        {9, 6, 133, 101.193, "hexyl amine", "a9f6"},          // C6H15N
-        {7, 5, 83, 74.123, "tertbutanol", "a7f5"},            // C4H10O
+        {3, 6, 32, 59.112, "isopropylamine", "a3f6"},         // C3H9N
+        {9, 6, 133, 101.193, "hexylamine", "a9f6"},           // C6H15N
+        {0, 6, -6, 31.058, "methylamine", "a0f6"},            // CH5N
+        {7, 5, 83, 74.123, "tert-butanol", "a7f5"},           // C4H10O
+        {1, 2, 12, 64.512, "ethyl chloride", "a1f2"},         // C2H5Cl
         {1, 5, 78, 46.069, "ethanol", "a1f5"},                // C2H6O; CRC 78.29, not 79
-        {5, 1, 25, 76.114, "secbutyl fluoride", "a5f1"},      // C4H9F
+        {5, 1, 25, 76.114, "sec-butyl fluoride", "a5f1"},     // C4H9F
+        {5, 2, 68, 92.566, "sec-butyl chloride", "a5f2"},     // C4H9Cl; CRC 68.2
+        {5, 3, 91, 137.020, "sec-butyl bromide", "a5f3"},     // C4H9Br; CRC 91.2
+        {5, 4, 120, 184.016, "sec-butyl iodide", "a5f4"},     // C4H9I; CRC 120
         {6, 3, 91, 137.020, "isobutyl bromide", "a6f3"},      // C4H9Br
     };
     for (const Case& c : cases) {
@@ -119,6 +124,8 @@ TEST(Boiling, TableNamesAndPictures) {
         EXPECT_EQ(boiling::name(c.a, c.g), QString::fromLatin1(c.name));
         EXPECT_EQ(boiling::picture(c.a, c.g), QString::fromLatin1(c.pict));
     }
+    // Ethyl chloride boils at 12.3 °C (NIST Chemistry WebBook), shown in whole degrees.
+    EXPECT_NEAR(boiling::boilingPoint(1, 2), 12.3, 0.5);
     // Isomers weigh the same: the four butyl groups with any one functional group.
     for (int g = 0; g < boiling::kGroups; ++g)
         for (int a : {5, 6, 7}) EXPECT_NEAR(boiling::molecularWeight(a, g), boiling::molecularWeight(4, g), 1e-9);
@@ -152,6 +159,32 @@ TEST(Legibility, ContrastAndReadableColours) {
         EXPECT_GE(contrastRatio(r, Qt::white), 4.5) << n;
         EXPECT_EQ(r.hue(), c.hue()) << n;  // -1 for the greys, the same hue otherwise
     }
+}
+
+TEST(Legibility, SeriesStayApart) {
+    // Yellow and olive share a hue; made readable on the group box's grey (236) each alone,
+    // both come out the same dark yellow. As series of one legend the lighter one (yellow)
+    // keeps its readable colour and olive is darkened further, its hue kept.
+    const QColor grey(236, 236, 236), yellow(255, 255, 0), olive(128, 128, 0);
+    EXPECT_FALSE(seriesApart(readableOn(yellow, grey), readableOn(olive, grey)));
+    const std::vector<QColor> out = readableSeries({olive, yellow}, grey);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], readableOn(yellow, grey));
+    EXPECT_TRUE(seriesApart(out[0], out[1]));
+    EXPECT_LT(out[0].value(), out[1].value());
+    // The palette's twelve colours as one legend, each dark one beside its bright one of the
+    // same hue (navy and blue, olive and yellow ...): all readable, in their hues, all apart.
+    std::vector<QColor> all;
+    for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) all.push_back(zv::qbColor(n));
+    const std::vector<QColor> readable = readableSeries(all, grey);
+    for (size_t n = 0; n < all.size(); ++n) {
+        EXPECT_GE(contrastRatio(readable[n], grey), 4.5) << n;
+        EXPECT_EQ(readable[n].hue(), all[n].hue()) << n;
+        for (size_t m = 0; m < n; ++m) EXPECT_TRUE(seriesApart(readable[n], readable[m])) << n << " " << m;
+    }
+    // A colour that reads and stands apart already is kept.
+    EXPECT_EQ(readableSeries({QColor(0, 0, 128), QColor(128, 0, 0)}, grey),
+              (std::vector<QColor>{QColor(0, 0, 128), QColor(128, 0, 0)}));
 }
 
 TEST(Legibility, NamesBesideDiscsNeverCollide) {

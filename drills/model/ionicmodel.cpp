@@ -9,7 +9,7 @@ const std::array<Ion, 10>& cations() {
                                            {"na", "sodium", 1, "Na"}, {"ca", "calcium", 2, "Ca"},
                                            {"ba", "barium", 2, "Ba"}, {"ag", "silver", 1, "Ag"},
                                            {"fe2", "iron(II)", 2, "Fe"}, {"fe3", "iron(III)", 3, "Fe"},
-                                           {"al", "aluminum", 3, "Al"}, {"pb", "lead", 2, "Pb"}}};
+                                           {"al", "aluminum", 3, "Al"}, {"pb", "lead(II)", 2, "Pb"}}};
     return c;
 }
 
@@ -70,7 +70,8 @@ constexpr double kReacts = -1;
 // ones to trust.
 //   - "ammonium hydroxide" is a solution of ammonia; ammonium sulfide exists in solution.
 //   - LiF 0.13, Ca(OH)2 0.17, BaF2 0.16, CaSO4 0.20, AlF3 0.5, Ag2SO4 0.80, PbCl2 0.99,
-//     PbBr2 0.97 lie just above the line; PbF2 0.064 and FeF2 0.079 (Ksp 2.36E-6) just below.
+//     PbBr2 0.97 lie above the 0.1 g line and are slightly soluble; PbF2 0.064 and FeF2
+//     0.079 (Ksp 2.36E-6) lie below it and are insoluble.
 //   - CaS: slightly soluble with partial hydrolysis (Merck Index: 1 g in 100 to 1000 g).
 //   - silver hydroxide comes down as silver oxide, Ag2O (0.0025 g).
 //   - Al2S3, Fe2S3, Al2(CO3)3 and Fe2(CO3)3: the ions give the hydroxide and H2S or CO2
@@ -102,14 +103,19 @@ double solubilityGrams(const QString& cation, const QString& anion) {
 
 Solubility solubilityClass(double g) {
     if (g < 0) return Solubility::ReactsWithWater;
-    if (g >= 1) return Solubility::Soluble;
-    if (g >= 0.05) return Solubility::SlightlySoluble;
+    if (g > 1) return Solubility::Soluble;
+    if (g > 0.1) return Solubility::SlightlySoluble;
     return Solubility::Insoluble;
 }
 
 QString solubility(const QString& cation, const QString& anion) {
     const double g = solubilityGrams(cation, anion);
     if (std::isnan(g)) return {};
+    // Neither can be isolated as a solid: their ions are found only in water.
+    if (cation == QLatin1String("ammonium") && anion == QLatin1String(" hydroxide"))
+        return QStringLiteral("only in water: ammonia solution");
+    if (cation == QLatin1String("ammonium") && anion == QLatin1String(" sulfide"))
+        return QStringLiteral("only in water: NH4HS and NH3");
     switch (solubilityClass(g)) {
     case Solubility::Soluble: return QStringLiteral("soluble in water");
     case Solubility::SlightlySoluble: return QStringLiteral("slightly soluble in water");

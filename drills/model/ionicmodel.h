@@ -23,16 +23,17 @@ QString cationPicture(const QString& symbol, int cationCharge, int anionCharge);
 QString anionPicture(const QString& symbol, int cationCharge);
 
 // Solubility in water, judged against the window's line: a compound dissolving to more
-// than 0.1 g in 100 g of water counts as soluble. Compounds within reach of the line
-// (0.05 to 1 g) are called slightly soluble, and four compounds cannot exist in water at
-// all: the sulfides and carbonates of aluminum and iron(III) react with it.
+// than 0.1 g in 100 g of water dissolves; up to 1 g it is called slightly soluble, above
+// that soluble; at 0.1 g or less insoluble. Four compounds cannot exist in water at all:
+// the sulfides and carbonates of aluminum and iron(III) react with it.
 enum class Solubility { Soluble, SlightlySoluble, Insoluble, ReactsWithWater };
 // Grams of the compound that dissolve in 100 g of water near 20 degC; below 0 when the
 // compound reacts with water. NaN for a name outside the ion table.
 double solubilityGrams(const QString& cationName, const QString& anionName);
 Solubility solubilityClass(double grams);
 // "soluble in water", "slightly soluble in water", "insoluble in water" or "reacts with
-// water"; empty when no anion (or no cation) is chosen.
+// water"; for ammonium hydroxide and ammonium sulfide, which are known only as
+// solutions, what they are in water; empty when no anion (or no cation) is chosen.
 QString solubility(const QString& cationName, const QString& anionName);
 
 } // namespace zv::drills

@@ -111,8 +111,9 @@ TEST(Ionic, PicturesBalanceTheCharges) {
 }
 
 TEST(Ionic, Solubility) {
-    // Against the window's line of 0.1 g in 100 g of water (20 degC), with "slightly
-    // soluble" for 0.05 to 1 g. Grams per 100 g of water from the CRC Handbook.
+    // Against the window's line of 0.1 g in 100 g of water (20 degC): insoluble at 0.1 g or
+    // less, slightly soluble above it up to 1 g, soluble above 1 g. Grams per 100 g of water
+    // from the CRC Handbook.
     enum K { Sol, Slight, Insol, Reacts };
     struct Case { const char* cation; const char* anion; K k; };
     const Case cases[] = {
@@ -122,23 +123,23 @@ TEST(Ionic, Solubility) {
         {"lithium", " phosphate", Insol},    // 0.027 g
         {"lithium", " fluoride", Slight},    // 0.13 g
         {"lithium", " carbonate", Sol},      // 1.3 g
-        {"lead", " chloride", Slight},       // 0.99 g
-        {"lead", " bromide", Slight},        // 0.97 g
-        {"lead", " fluoride", Slight},       // 0.064 g, just below the line
+        {"lead(II)", " chloride", Slight},       // 0.99 g
+        {"lead(II)", " bromide", Slight},        // 0.97 g
+        {"lead(II)", " fluoride", Insol},    // 0.064 g, below the line
         {"calcium", " hydroxide", Slight},   // 0.17 g
         {"barium", " fluoride", Slight},     // 0.16 g
         {"calcium", " sulfate", Slight},     // 0.20 g
         {"silver", " sulfate", Slight},      // 0.80 g
-        {"iron(II)", " fluoride", Slight},   // 0.079 g from Ksp 2.36E-6
+        {"iron(II)", " fluoride", Insol},    // 0.079 g from Ksp 2.36E-6, below the line
         {"aluminum", " fluoride", Slight},   // 0.5 g
         {"aluminum", " sulfide", Reacts},
         {"iron(III)", " sulfide", Reacts},
         {"aluminum", " carbonate", Reacts},
         {"iron(III)", " carbonate", Reacts},
         {"iron(II)", " phosphate", Insol},   {"aluminum", " chloride", Sol},    {"silver", " chloride", Insol},
-        {"iron(III)", " fluoride", Sol},     {"lead", " nitrate", Sol},         {"lead", " perchlorate", Sol},
-        {"barium", " sulfate", Insol},       {"lead", " sulfate", Insol},       {"calcium", " carbonate", Insol},
-        {"calcium", " fluoride", Insol},     {"lead", " hydroxide", Insol},     {"silver", " hydroxide", Insol},
+        {"iron(III)", " fluoride", Sol},     {"lead(II)", " nitrate", Sol},         {"lead(II)", " perchlorate", Sol},
+        {"barium", " sulfate", Insol},       {"lead(II)", " sulfate", Insol},       {"calcium", " carbonate", Insol},
+        {"calcium", " fluoride", Insol},     {"lead(II)", " hydroxide", Insol},     {"silver", " hydroxide", Insol},
         {"iron(II)", " sulfide", Insol},     {"ammonium", " phosphate", Sol},   {"sodium", " sulfide", Sol},
     };
     const QString texts[] = {QStringLiteral("soluble in water"), QStringLiteral("slightly soluble in water"),
@@ -152,13 +153,19 @@ TEST(Ionic, Solubility) {
             const double g = solubilityGrams(c.name, a.name);
             ASSERT_FALSE(std::isnan(g)) << c.name << a.name;
             reacts += g < 0;
-            if (g >= 0.1) {
+            if (g > 0.1) {
                 EXPECT_NE(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
-            } else if (g >= 0 && g < 0.05) {
+            } else if (g >= 0) {
                 EXPECT_EQ(solubility(c.name, a.name), texts[Insol]) << c.name << a.name;
+            }
+            if (g > 0.1 && g <= 1) {
+                EXPECT_EQ(solubility(c.name, a.name), texts[Slight]) << c.name << a.name;
             }
         }
     EXPECT_EQ(reacts, 4);
+    // Known only as solutions: the panel says what they are in water.
+    EXPECT_EQ(solubility("ammonium", " hydroxide"), QStringLiteral("only in water: ammonia solution"));
+    EXPECT_EQ(solubility("ammonium", " sulfide"), QStringLiteral("only in water: NH4HS and NH3"));
     EXPECT_EQ(solubility("lithium", ""), QString());
     EXPECT_EQ(solubility("", " fluoride"), QString());
 }

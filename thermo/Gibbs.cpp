@@ -9,7 +9,7 @@ namespace zv::thermo {
 using namespace kit;
 
 Gibbs::Gibbs() {
-    setWindowTitle(QStringLiteral("Gibb's Law of Thermodynamics"));
+    setWindowTitle(QStringLiteral("Gibbs Law of Thermodynamics"));
     setClientSizeTwips(9450, 5370);
     QWidget* c = client();
     setBackColor(c, QColor(192, 192, 192));
@@ -54,7 +54,7 @@ Gibbs::Gibbs() {
     Picture4 = pictureBox(c, QStringLiteral("Picture4"), 6480, 4440, 360, 270, false);
     Picture4->setBackColor(QColor(192, 192, 192));
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gibbs.txt"), QStringLiteral("Gibb's Law of Thermodynamics"),
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gibbs.txt"), QStringLiteral("Gibbs Law of Thermodynamics"),
                                 [this] { cmdExit_Click(); });
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));

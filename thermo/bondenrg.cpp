@@ -55,7 +55,8 @@ bondenrg::bondenrg() {
     dhlab = label(c, QStringLiteral("dhlab"), QStringLiteral("= 0 kJ"), 1320, 2955, 1500, 435, face(QStringLiteral("MS Sans Serif"), 18, true));
     thermic = label(c, QStringLiteral("thermic"), QStringLiteral("thermic"), 660, 3480, 2535, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
     for (Label* l : {Label1, totbonden, dhlab, thermic}) setBackColor(l, Qt::white);
-    setForeColor(dhlab, QColor(255, 0, 0));
+    // Red a shade darker than the palette's, so that it reads on white (5.9:1).
+    setForeColor(dhlab, QColor(204, 0, 0));
     dhlab->setAutoSize(true);
     thermic->hide();
 

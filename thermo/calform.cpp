@@ -130,7 +130,7 @@ void calform::igniteSample() {
 }
 
 void calform::About_Click() {
-    msgBox(QStringLiteral("The heat capacity of the calorimeter vessel is 420J/oC"), MsgButtons::Ok, MsgIcon::Exclamation,
+    msgBox(QStringLiteral("The heat capacity of the calorimeter vessel is 420 J/\u00b0C"), MsgButtons::Ok, MsgIcon::Exclamation,
            QStringLiteral("Calorimeter"));
 }
 

@@ -28,9 +28,9 @@ sheat1::sheat1() {
     copperlabel = label(c, QStringLiteral("copperlabel"), QStringLiteral("copper"), 2490, 0, 735, 255, bold, Qt::AlignCenter);
     glasslabel = label(c, QStringLiteral("glasslabel"), QStringLiteral("glass"), 4230, 0, 735, 255, bold, Qt::AlignCenter);
     ftlab = label(c, QStringLiteral("ftlab"), QStringLiteral("Final Temperatures"), 2040, 3780, 1845, 255, bold, Qt::AlignCenter);
-    tlab1 = label(c, QStringLiteral("tlab1"), QStringLiteral("20.0 deg. C"), 120, 4080, 1845, 255, bold, Qt::AlignCenter);
-    tlab2 = label(c, QStringLiteral("tlab2"), QStringLiteral("20.0 deg. C"), 2040, 4080, 1845, 255, bold, Qt::AlignCenter);
-    tlab3 = label(c, QStringLiteral("tlab3"), QStringLiteral("20.0 deg. C"), 3960, 4080, 1845, 255, bold, Qt::AlignCenter);
+    tlab1 = label(c, QStringLiteral("tlab1"), QStringLiteral("20.0 \u00b0C"), 120, 4080, 1845, 255, bold, Qt::AlignCenter);
+    tlab2 = label(c, QStringLiteral("tlab2"), QStringLiteral("20.0 \u00b0C"), 2040, 4080, 1845, 255, bold, Qt::AlignCenter);
+    tlab3 = label(c, QStringLiteral("tlab3"), QStringLiteral("20.0 \u00b0C"), 3960, 4080, 1845, 255, bold, Qt::AlignCenter);
     joulelab = label(c, QStringLiteral("joulelab"), QString(), 120, 4560, 5655, 855, bold12, Qt::AlignCenter);
     plot = pictureBox(c, QStringLiteral("plot"), 5880, 120, 2775, 1335);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("700"), 5190, 120, 375, 255);
@@ -50,10 +50,9 @@ sheat1::sheat1() {
     Timer1->setInterval(1000);
 
     for (Label* f : {flame1, flame2, flame3}) setBackColor(f, Qt::white);
-    setForeColor(tlab1, QColor(128, 128, 0));
-    setForeColor(tlab2, QColor(255, 0, 0));
-    setForeColor(tlab3, QColor(0, 0, 192));
-    setForeColor(joulelab, QColor(255, 0, 0));
+    int block = 0;
+    for (Label* l : {tlab1, tlab2, tlab3}) setForeColor(l, kBlockColour[block++]);
+    setForeColor(joulelab, kBlockColour[1]);
     joulelab->setWordWrap(true);
     ftlab->hide();
     for (QLabel* b : {wood, copper, glass}) b->setScaledContents(true);
@@ -144,13 +143,12 @@ void sheat1::showTemps() {
 void sheat1::done() {
     for (Label* f : {flame1, flame2, flame3}) f->show();
     ftlab->show();
-    const QColor colours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
     // Filled dots three pixels in radius: the designed 0.03 of a second is one pixel.
     const double r = 3 * std::fabs(plot->scaleWidth()) / plot->innerWidth();
     plot->fillSolid = true;
     for (size_t i = 0; i < 3; ++i) {
-        plot->fillColor = colours[i];
-        plot->circle(flameSeconds, 20 + tempRise[i], r, colours[i]);
+        plot->fillColor = kBlockColour[i];
+        plot->circle(flameSeconds, 20 + tempRise[i], r, kBlockColour[i]);
     }
     plot->fillSolid = false;
     joulelab->setCaption(QStringLiteral("Experiment Complete, ") + plainText(heatAdded) +
@@ -166,7 +164,7 @@ void sheat1::done() {
 void sheat1::reset_Click() {
     heat->setEnabled(true);
     ftlab->hide();
-    for (Label* l : {tlab1, tlab2, tlab3}) l->setCaption(QStringLiteral("20.0 deg C"));
+    for (Label* l : {tlab1, tlab2, tlab3}) l->setCaption(QStringLiteral("20.0 \u00b0C"));
     joulelab->setCaption(QStringLiteral("The Blocks are Ready to be Heated"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "thermo/model/thermomodels.h"
+#include <QColor>
 #include <QTimer>
 
 namespace zv::thermo {
@@ -17,6 +18,10 @@ class sheat1 : public FormT<sheat1> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "sheat1";
+    // Wood, copper and glass: the colour of each block's temperature and of its points on
+    // the plot. Olive and red a shade darker than the palette's, so that the temperatures
+    // read on the window's grey (olive 5.8:1, red 5.1:1 against 239 grey).
+    static inline const QColor kBlockColour[3] = {QColor(96, 96, 0), QColor(204, 0, 0), QColor(0, 0, 192)};
     sheat1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

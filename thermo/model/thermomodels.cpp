@@ -18,8 +18,8 @@ float blockTemp(float rise, int flameSeconds, int seconds) {
     return startTemp + rate * static_cast<float>(seconds);
 }
 
-QString tempText(float t) { return cut(numText(t), 5) + QStringLiteral(" deg C"); }
-QString finalText(float t) { return QStringLiteral("20.0 ---->") + cut(numText(t), 5) + QStringLiteral(" oC"); }
+QString tempText(float t) { return cut(numText(t), 5) + QStringLiteral(" \u00b0C"); }
+QString finalText(float t) { return QStringLiteral("20.0 ---->") + cut(numText(t), 5) + QStringLiteral(" \u00b0C"); }
 QString flameText(int seconds) { return numText(seconds) + QStringLiteral(" second flame"); }
 
 Rect block(int i, int blockMass) {

@@ -18,9 +18,11 @@ constexpr float startTemp = 20;                                      // °C
 std::array<float, 3> computeRise(int heatAdded, int blockMass);
 // Temperature after `seconds` of a `flameSeconds` run: 20 + (rise / flameSeconds) × seconds.
 float blockTemp(float rise, int flameSeconds, int seconds);
-// Running label: the first 5 characters of the sign-place text, cut, then " deg C".
+// The window spells its unit one way, "°C", as its axis title does: the same unit in
+// "deg. C" would not fit the final texts ("20.0 ----> 214. deg. C") in their labels.
+// Running label: the first 5 characters of the sign-place text, cut, then " °C".
 QString tempText(float t);
-// Final label: "20.0 ---->" then the same cut text and " oC".
+// Final label: "20.0 ---->" then the same cut text and " °C".
 QString finalText(float t);
 // " 3 second flame".
 QString flameText(int seconds);

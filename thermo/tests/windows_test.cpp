@@ -18,11 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 using namespace zv;
 using namespace zv::thermo;
@@ -45,6 +49,32 @@ struct ThermoWindowTest : WindowTest {
         return WindowTest::drawnNear(box, x, y, c, 4);
     }
     static QAction* action(Form* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+    // WCAG 2 contrast: relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the linear
+    // channels (c / 12.92 up to 0.04045, else ((c + 0.055) / 1.055)^2.4), ratio (L1 + 0.05) / (L2 + 0.05).
+    static double contrast(const QColor& a, const QColor& b) {
+        auto lum = [](const QColor& c) {
+            auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        const double la = lum(a), lb = lum(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    // What a control's text reads at where it is really painted: its text colour against
+    // the commonest colour of its rectangle grabbed from its parent, with all it paints.
+    struct Painted { QColor ink, background; double ratio; };
+    static Painted painted(QWidget* w) {
+        const QRect r = w->geometry();
+        const QImage img = w->parentWidget()->grab(r).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
+        QRgb back = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) most = it.value(), back = it.key();
+        const QColor ink = w->palette().color(w->foregroundRole());
+        return {ink, QColor(back), contrast(ink, QColor(back))};
+    }
 };
 
 TEST_F(ThermoWindowTest, MenuOpensEveryWindowAndExitsComeBack) {
@@ -207,7 +237,7 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->flamelab->caption(), QStringLiteral(" 3 second flame"));
     EXPECT_EQ(w->joulelab->caption(), QStringLiteral("The Blocks are Ready to be Heated"));
-    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 deg. C"));
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 \u00b0C"));
     EXPECT_TRUE(w->Option4->isChecked());
     EXPECT_FALSE(w->ftlab->isVisible());
     EXPECT_NEAR(pxToTwips(w->wood->width()), 1003, 15);
@@ -219,20 +249,34 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     for (int t = 0; t < 3; ++t) w->Timer1_Timer();
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_TRUE(w->flamet->isEnabled());
-    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 ----> 62.6 oC"));
-    EXPECT_EQ(w->tlab2->caption(), QStringLiteral("20.0 ----> 214. oC"));
-    EXPECT_EQ(w->tlab3->caption(), QStringLiteral("20.0 ----> 109. oC"));
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 ----> 62.6 \u00b0C"));
+    EXPECT_EQ(w->tlab2->caption(), QStringLiteral("20.0 ----> 214. \u00b0C"));
+    EXPECT_EQ(w->tlab3->caption(), QStringLiteral("20.0 ----> 109. \u00b0C"));
     EXPECT_EQ(w->joulelab->caption(), QStringLiteral("Experiment Complete, 150 Joules have been added to each block."));
     EXPECT_TRUE(w->ftlab->isVisible());
-    EXPECT_TRUE(drawnNear(w->plot, 3, 62.61, QColor(0, 255, 0)));
-    EXPECT_TRUE(drawnNear(w->plot, 3, 214.81, QColor(255, 0, 0)));
-    EXPECT_TRUE(drawnNear(w->plot, 3, 109.29, QColor(0, 0, 255)));
+    // Each block's point in the colour of its temperature (the wood's olive, not green),
+    // which carries data on the plot: 3:1 or more there.
+    EXPECT_TRUE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
+    EXPECT_TRUE(drawnNear(w->plot, 3, 214.81, sheat1::kBlockColour[1]));
+    EXPECT_TRUE(drawnNear(w->plot, 3, 109.29, sheat1::kBlockColour[2]));
+    const QColor plotBack = w->plot->point(0.5, 650);
+    for (int i = 0; i < 3; ++i) EXPECT_GE(contrast(sheat1::kBlockColour[i], plotBack), 3.0) << i;
+    // Every readout reads on the window's painted grey, in its block's hue, and is whole.
+    EXPECT_GE(painted(w->joulelab).ratio, 4.5);
+    for (Label* l : {w->tlab1, w->tlab2, w->tlab3}) {
+        EXPECT_GE(painted(l).ratio, 4.5) << l->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->caption()), l->width()) << l->objectName().toStdString();
+    }
+    EXPECT_EQ(painted(w->tlab1).ink.hue(), QColor(128, 128, 0).hue());  // olive, as its point
+    snapshot(w, QStringLiteral("sheat1-run"));
+    expectReadable(w);
+    EXPECT_EQ(w->tlab1->palette().color(QPalette::WindowText), sheat1::kBlockColour[0]);
     w->reset_Click();
     EXPECT_TRUE(w->heat->isEnabled());
-    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 deg C"));
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 \u00b0C"));
     // 5 g clears the plot.
     w->Option3->setValue(true);
-    EXPECT_FALSE(drawnNear(w->plot, 3, 62.61, QColor(0, 255, 0)));
+    EXPECT_FALSE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
 }
 
 TEST_F(ThermoWindowTest, CalorimeterIgnition) {
@@ -257,11 +301,13 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     action(w, "about")->trigger();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs.back().title, QStringLiteral("Calorimeter"));
+    EXPECT_EQ(msgs.back().text, QStringLiteral("The heat capacity of the calorimeter vessel is 420 J/\u00b0C"));
 }
 
 TEST_F(ThermoWindowTest, GibbsSweep) {
     Gibbs* w = Gibbs::show();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gibbs Law of Thermodynamics"));
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
     EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
@@ -290,6 +336,8 @@ TEST_F(ThermoWindowTest, BondEnergyBars) {
     ASSERT_NE(w, nullptr);
     // It opens with what its bars give: 250 + 250 - 2 × 200 = 100.
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 100. kJ"));
+    EXPECT_GE(painted(w->dhlab).ratio, 4.5);  // red on white
+    EXPECT_EQ(painted(w->dhlab).ink.hue(), 0);
     EXPECT_TRUE(w->thermic->isVisible());
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
     EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 200 = 400 kJ"));

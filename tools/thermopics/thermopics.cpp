@@ -320,7 +320,8 @@ int main(int argc, char** argv) {
     ball(QStringLiteral("ballb.bmp"), QColor(255, 0, 0));
     plus();
     arrow();
-    textPicture(QStringLiteral("dh.bmp"), QStringLiteral("\u0394H"), 40, 32, sans(22, true), Qt::red);
+    // Red a shade darker than the palette's, as the value beside it, to read on white (5.9:1).
+    textPicture(QStringLiteral("dh.bmp"), QStringLiteral("\u0394H"), 40, 32, sans(22, true), QColor(204, 0, 0));
 
     for (int k = 0; k < 6; ++k) {
         save(object(k, 57), QStringLiteral("%1.bmp").arg(k));

@@ -13,10 +13,10 @@ TEST(SpecificHeat, FinalTemperaturesAndTexts) {
     // ΔT = 50 t / (m c): wood 1.76, copper 0.385, glass 0.84.
     struct Case { int mass, seconds; float finals[3]; const char* texts[3]; };
     const Case cases[] = {
-        {2, 3, {62.6136f, 214.805f, 109.286f}, {"20.0 ----> 62.6 oC", "20.0 ----> 214. oC", "20.0 ----> 109. oC"}},
-        {2, 1, {34.2045f, 84.935f, 49.762f}, {"20.0 ----> 34.2 oC", "20.0 ----> 84.9 oC", "20.0 ----> 49.7 oC"}},
-        {5, 5, {48.409f, 149.87f, 79.524f}, {"20.0 ----> 48.4 oC", "20.0 ----> 149. oC", "20.0 ----> 79.5 oC"}},
-        {2, 5, {91.02f, 344.68f, 168.81f}, {"20.0 ----> 91.0 oC", "20.0 ----> 344. oC", "20.0 ----> 168. oC"}},
+        {2, 3, {62.6136f, 214.805f, 109.286f}, {"20.0 ----> 62.6 \u00b0C", "20.0 ----> 214. \u00b0C", "20.0 ----> 109. \u00b0C"}},
+        {2, 1, {34.2045f, 84.935f, 49.762f}, {"20.0 ----> 34.2 \u00b0C", "20.0 ----> 84.9 \u00b0C", "20.0 ----> 49.7 \u00b0C"}},
+        {5, 5, {48.409f, 149.87f, 79.524f}, {"20.0 ----> 48.4 \u00b0C", "20.0 ----> 149. \u00b0C", "20.0 ----> 79.5 \u00b0C"}},
+        {2, 5, {91.02f, 344.68f, 168.81f}, {"20.0 ----> 91.0 \u00b0C", "20.0 ----> 344. \u00b0C", "20.0 ----> 168. \u00b0C"}},
     };
     for (const Case& c : cases) {
         const auto rise = spheat::computeRise(50 * c.seconds, c.mass);
@@ -25,11 +25,11 @@ TEST(SpecificHeat, FinalTemperaturesAndTexts) {
             EXPECT_EQ(rise[i], hand);
             const float t = spheat::blockTemp(rise[i], c.seconds, c.seconds);
             EXPECT_NEAR(t, c.finals[i], 0.01) << c.mass << "g " << c.seconds << "s block " << i;
-            EXPECT_EQ(spheat::finalText(t), QLatin1String(c.texts[i]));
+            EXPECT_EQ(spheat::finalText(t), QString::fromUtf8(c.texts[i]));
         }
     }
-    EXPECT_EQ(spheat::tempText(34.2045f), QStringLiteral(" 34.2 deg C"));
-    EXPECT_EQ(spheat::tempText(214.805f), QStringLiteral(" 214. deg C"));
+    EXPECT_EQ(spheat::tempText(34.2045f), QStringLiteral(" 34.2 \u00b0C"));
+    EXPECT_EQ(spheat::tempText(214.805f), QStringLiteral(" 214. \u00b0C"));
     EXPECT_EQ(spheat::flameText(3), QStringLiteral(" 3 second flame"));
     // Halfway through a 3 s run on wood at 2 g: 20 + 42.61/3 × 1.
     EXPECT_NEAR(spheat::blockTemp(42.6136f, 3, 1), 34.2045, 1e-3);
@@ -90,6 +90,17 @@ TEST(Calorimeter, CurveAndFlash) {
     EXPECT_DOUBLE_EQ(r.front(), 1.0);
     EXPECT_NEAR(r[13], 4.9, 1e-12);
     EXPECT_NEAR(r.back(), 10.9, 1e-12);
+}
+
+TEST(Gibbs, RoundingAccountsForTheDifferenceFromTheTables) {
+    // NBS tables (Wagman et al. 1982), N2O4(g) -> 2NO2(g) at 298.15 K: from the Gibbs
+    // energies of formation dG = 2 × 51.31 - 97.89 = 4.73 kJ; from dH 57.20 kJ and dS
+    // 175.83 J/K, 57.20 - 298.15 × 0.17583 = 4.78 kJ, the tables' own spread.
+    const gibbs::Reaction& r = gibbs::reactions[2];
+    EXPECT_NEAR(r.dH - 298.15 * r.dS / 1000, 4.73, 0.06);
+    // Stored as whole kJ and J/K (57, 176) at 298 K: 57 - 298 × 0.176 = 4.552, the 0.18 kJ
+    // below the tables that the instructions name as the rounding.
+    EXPECT_NEAR(gibbs::deltaG(gibbs::storedDeltaH(2), gibbs::storedDeltaS(2), 298), 4.552, 1e-3);
 }
 
 TEST(Gibbs, StoredValuesAndTexts) {

@@ -7,7 +7,10 @@
 
 namespace zv::equilibrium {
 
-const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(255, 0, 0), qbColor(3)};
+// Blue, black, red and teal. Their names beside the curves stand on the windows' grey
+// (192, 192, 192 at its darkest), so each is dark enough to read there at 4.5:1 (WCAG 2):
+// the red and the teal are deeper shades of the palette's red and dark cyan.
+const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(160, 0, 0), QColor(0, 85, 85)};
 
 namespace {
 

@@ -51,7 +51,7 @@ equi1::equi1() {
     Picture[3] = pictureBox(w, QStringLiteral("Picture4"), 840, 360, 1935, 375, false);
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
                    face("Times New Roman", 13.5));
-    setForeColor(Label6, QColor(128, 64, 0));
+    setForeColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     const double left[4] = {600, 1320, 2640, 3360};
     const char* nameIds[4] = {"Label1", "Label2", "Label3", "Label4"};
     const char* nameTexts[4] = {"[A]", "[B]", "[C]", "[D]"};

@@ -33,7 +33,7 @@ fescn1::fescn1() {
     Label4->hide();
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
                    face("Times New Roman", 13.5));
-    setForeColor(Label6, QColor(128, 64, 0));
+    setForeColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("[Fe3+]"), 600, 1320, 675, 240);
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("[SCN-]"), 1680, 1320, 705, 240);
     cas = vbar(w, QStringLiteral("cas"), 100, 0, 10, 1, 0, 840, 1680, 255, 1095);

@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -74,6 +75,37 @@ struct OrganicWindowTest : WindowTest {
         return {ink, QColor(back), contrastRatio(ink, QColor(back))};
     }
 };
+
+// Every caption, option and value of every window, as it opens: its text colour against the
+// colour really painted behind it reads at 4.5:1 or more.
+TEST_F(OrganicWindowTest, EveryCaptionReadsWhereItIsPainted) {
+    auto check = [](Form* w) {
+        ASSERT_TRUE(w);
+        flush();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->isEnabled()) continue;
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                if (!l->pixmap().isNull()) continue;
+                text = l->text();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !qobject_cast<QPushButton*>(c)) {
+                text = b->text();
+            }
+            if (text.trimmed().isEmpty()) continue;
+            EXPECT_GE(painted(c).ratio, 4.5) << w->objectName().toStdString() << " " << c->objectName().toStdString();
+        }
+        w->close();
+        flush();
+    };
+    menuDisabled();
+    check(open<orgbp>());
+    check(open<markov>());
+    check(open<Organicph>());
+    check(open<huckel>());
+    check(open<conanal>());
+    check(open<heat>());
+    check(open<molstruct>());
+}
 
 TEST_F(OrganicWindowTest, EveryPictureAnyWindowAsksForExists) {
     std::set<QString> names;

@@ -23,6 +23,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QHash>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -76,6 +79,32 @@ struct ThermoWindowTest : WindowTest {
         return {ink, QColor(back), contrast(ink, QColor(back))};
     }
 };
+
+// Every caption, option and value of every window, as it opens: its text colour against the
+// colour really painted behind it reads at 4.5:1 or more.
+TEST_F(ThermoWindowTest, EveryCaptionReadsWhereItIsPainted) {
+    const char* names[] = {"sheat1", "calform", "bondenrg", "Gibbs", "hess", "heattrans"};
+    for (int i = 0; i < 6; ++i) {
+        openFromMenu(i);
+        Form* w = Forms::existing(QLatin1String(names[i]));
+        ASSERT_NE(w, nullptr) << names[i];
+        flush();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->isEnabled()) continue;
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                if (!l->pixmap().isNull()) continue;
+                text = l->text();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !qobject_cast<QPushButton*>(c)) {
+                text = b->text();
+            }
+            if (text.trimmed().isEmpty()) continue;
+            EXPECT_GE(painted(c).ratio, 4.5) << names[i] << " " << c->objectName().toStdString();
+        }
+        w->close();
+        flush();
+    }
+}
 
 TEST_F(ThermoWindowTest, MenuOpensEveryWindowAndExitsComeBack) {
     const char* names[] = {"sheat1", "calform", "bondenrg", "Gibbs", "hess", "heattrans"};

@@ -92,8 +92,8 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
                 if (img.pixelColor(x, y) == c) return true;
         return false;
     };
-    EXPECT_TRUE(has(QColor(0, 0, 255)) && has(QColor(255, 0, 0)));
-    EXPECT_FALSE(has(QColor(0, 128, 128)));
+    EXPECT_TRUE(has(kSpeciesColours[0]) && has(kSpeciesColours[2]));
+    EXPECT_FALSE(has(kSpeciesColours[3]));
 
     // A change in the set-up window while the approach is open is undone by "return".
     w->bars[0]->setValue(35);

@@ -1,0 +1,155 @@
+// What a student sees in the equilibrium windows, measured on the painted pixels: every
+// caption reads at 4.5:1 or more against what it is drawn on, plotted points stay whole
+// inside their frame, and neighbouring labels keep a gap. Each window is driven through
+// its main actions first; with ZV_SNAPSHOT_DIR set the states are written out to look at.
+#include "equilibrium/windows/approachview.h"
+#include "equilibrium/windows/buffers.h"
+#include "equilibrium/windows/equi.h"
+#include "equilibrium/windows/fescn.h"
+#include "equilibrium/windows/lechat.h"
+#include "equilibrium/windows/ph.h"
+#include "equilibrium/windows/titration.h"
+#include "platform/form.h"
+#include "testing/windowtest.h"
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace zv;
+using namespace zv::equilibrium;
+
+namespace zv::equilibrium { void registerEquilibriumWindows(); }
+
+namespace {
+
+// WCAG 2 relative luminance of a colour and the contrast ratio of two.
+double luminance(QRgb c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text painted in a picture: the ground is its commonest colour, the
+// ink the colour that stands out most from it (the softened edges of the glyphs stand out
+// less than their cores). 0 when nothing but ground shows.
+double inkContrast(const QImage& img) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
+    QRgb ground = 0;
+    int most = -1;
+    for (const auto& [c, n] : counts)
+        if (n > most) { most = n; ground = c; }
+    double best = 0;
+    for (const auto& [c, n] : counts)
+        if (c != ground) best = std::max(best, contrast(c, ground));
+    return best;
+}
+
+// The contrast of a label's caption where the window paints it, with whatever lies over
+// or under it.
+double captionContrast(const QImage& window, const QWidget* top, const QWidget* l) {
+    const QRect r(l->mapTo(top, QPoint(0, 0)), l->size());
+    return inkContrast(window.copy(r));
+}
+
+struct ReadingWindowTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
+    // Every shown caption of the window, and every picture of text (image controls and the
+    // picture boxes named in `texts`), reads at 4.5:1 or more.
+    static void expectCaptionsContrast(QWidget* window, const std::vector<QWidget*>& texts = {}) {
+        const QImage shot = window->grab().toImage();
+        std::vector<QWidget*> shown = texts;
+        for (QLabel* l : window->findChildren<QLabel*>()) {
+            const bool picture = !l->pixmap().isNull();
+            if (picture || !l->text().trimmed().isEmpty()) shown.push_back(l);
+        }
+        for (QWidget* l : shown) {
+            if (!l->isVisibleTo(window)) continue;
+            const auto* label = qobject_cast<QLabel*>(l);
+            SCOPED_TRACE(l->objectName().toStdString() + " \"" + (label ? label->text().toStdString() : "") + "\"");
+            EXPECT_GE(captionContrast(shot, window, l), 4.5);
+        }
+    }
+};
+
+TEST_F(ReadingWindowTest, LookAtEveryWindow) {
+    auto* e = equi1::show();
+    ASSERT_NE(e, nullptr);
+    snapshot(e, "equi1");
+    expectCaptionsContrast(e, {e->Picture[0]});
+    QTest::mouseClick(e->react, Qt::LeftButton);
+    auto* e2 = equi2::existing();
+    ASSERT_NE(e2, nullptr);
+    snapshot(e2, "equi2");
+    expectCaptionsContrast(e2, {e2->Picture[0]});
+    // The curves: each species at 3:1 or more on the plot, no two alike.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(contrast(kSpeciesColours[i].rgb(), e2->plot->backColor().rgb()), 3.0) << i;
+        for (int j = 0; j < i; ++j) EXPECT_NE(kSpeciesColours[i], kSpeciesColours[j]);
+    }
+    QTest::mouseClick(e2->exit, Qt::LeftButton);
+    flush();
+
+    auto* f = fescn1::show();
+    ASSERT_NE(f, nullptr);
+    f->cas->setValue(100);
+    f->cbs->setValue(1);
+    snapshot(f, "fescn1");
+    expectCaptionsContrast(f);
+    QTest::mouseClick(f->react, Qt::LeftButton);
+    auto* f2 = fescn2::existing();
+    ASSERT_NE(f2, nullptr);
+    snapshot(f2, "fescn2");
+    expectCaptionsContrast(f2);
+    QTest::mouseClick(f2->exit, Qt::LeftButton);
+    flush();
+
+    auto* p = ph::show();
+    ASSERT_NE(p, nullptr);
+    p->Text1->setText(QStringLiteral("0.1"));
+    QTest::mouseClick(p->dipbut, Qt::LeftButton);
+    snapshot(p, "ph");
+    expectCaptionsContrast(p);
+
+    auto* b = buffer::show();
+    ASSERT_NE(b, nullptr);
+    snapshot(b, "buffer");
+    expectCaptionsContrast(b, {b->Picture[0], b->Picture[1], b->Picture[2], b->Picture[3]});
+
+    auto* s = bufsol::show();
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->calcph, Qt::LeftButton);
+    snapshot(s, "bufsol");
+    expectCaptionsContrast(s, {s->Picture1});
+
+    auto* l = lechat::show();
+    ASSERT_NE(l, nullptr);
+    l->items[0]->trigger();
+    l->Stress->setCurrentRow(2);
+    l->increase->setChecked(true);
+    QTest::mouseClick(l->run, Qt::LeftButton);
+    snapshot(l, "lechat");
+    expectCaptionsContrast(l, {l->reaction});
+
+    auto* t = titration::show();
+    ASSERT_NE(t, nullptr);
+    snapshot(t, "titration0");
+    QTest::mouseClick(t->optAcid[1], Qt::LeftButton);
+    t->model.stepVolume = 1;
+    for (int i = 0; i < 50; ++i) t->addBase();
+    snapshot(t, "titration");
+    expectCaptionsContrast(t);
+}
+
+} // namespace

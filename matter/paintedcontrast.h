@@ -1,7 +1,10 @@
 #pragma once
 // Test help for the matter windows: WCAG 2 contrast measured on painted pixels.
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QStyle>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -65,6 +68,15 @@ inline double paintedColourContrast(const QImage& img, const QColor& c) {
         for (int x = 0; x < img.width() && !found; ++x) found = (img.pixel(x, y) & 0xFFFFFF) == want;
     if (!found) return 0;
     return contrast(c, backgroundOf(img, img.rect()));
+}
+
+// Where a one-line label's text really stands, in its parent's coordinates: the text's
+// advance and the font's height, placed inside the label by its alignment.
+inline QRect paintedTextRect(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    const QSize size(fm.horizontalAdvance(l->text()), fm.height());
+    const QRect inside = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, l->contentsRect());
+    return inside.translated(l->pos());
 }
 
 } // namespace zv::matter::testing

@@ -94,7 +94,9 @@ gases::gases() {
                    Qt::AlignRight | Qt::AlignVCenter);
     Minx = label(c, QStringLiteral("Minx"), QString(), 5640, 2760, 900, 240);
     Maxx = label(c, QStringLiteral("Maxx"), QString(), 7140, 2760, 900, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
-    VNTgraph = label(c, QStringLiteral("VNTgraph"), QString(), 6240, 2760, 1300, 240, bold, Qt::AlignCenter);
+    // The axis title stands on its own line under the end values: " Temperature " is wider
+    // than the room between "150.0 K" and "500.0 K".
+    VNTgraph = label(c, QStringLiteral("VNTgraph"), QString(), 6240, 3000, 1300, 240, bold, Qt::AlignCenter);
     for (QWidget* w : std::initializer_list<QWidget*>{graphout, Maxy, Miny, Plabel, Minx, Maxx, VNTgraph}) w->hide();
 
     // " View / Hide        Graph": the blanks break it onto two lines on the button.

@@ -125,13 +125,22 @@ bool henrys::selectedGas(double& k, int& colour) const {
 void henrys::Pressure_Change() {
     const int v = Pressure->value();
     pres->setCaption(HenryModel::pressureText(v));
-    max->setCaption(QStringLiteral("0.015 M"));
     double k = 0;
     int colour = 0;
     if (selectedGas(k, colour)) plot1->foreColor = qbColor(colour);
+    // The plot's top holds the gas's solubility at 5 atm (CO2 dissolves some 25 times
+    // more than the others). Points drawn at another top would read wrong under the new
+    // one, so a change of top starts the graph afresh.
+    const double top = HenryModel::plotTop(k);
+    if (top != m_plotTop) {
+        if (m_plotTop != 0) plot1->cls();
+        m_plotTop = top;
+    }
+    max->setCaption(plainText(top) + QStringLiteral(" M"));
     const double s = HenryModel::solubility(v, k);
     sol->setCaption(HenryModel::solubilityText(s));
-    plot1->setScale(0, 0.015, 5.1, 0);
+    // A sliver below zero on both axes, so that points at 0 atm or 0 M are drawn whole.
+    plot1->setScale(-0.06, top, 5.1, -0.025 * top);
     plot1->circle(static_cast<float>(v / 10.0), static_cast<float>(s), 0.02, plot1->foreColor);
 }
 

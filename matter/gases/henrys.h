@@ -60,6 +60,7 @@ public:
     shell::ToolsMenu tools;
 
 private:
+    double m_plotTop = 0;  // the plot's top in mol/L; 0 before the first point
     void chooseGas(const char* option);
     // k and palette colour of the first selected gas (co2, n2, o2, h2); false if none.
     bool selectedGas(double& k, int& colour) const;

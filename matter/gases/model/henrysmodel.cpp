@@ -1,5 +1,6 @@
 #include "matter/gases/model/henrysmodel.h"
 #include "core/numtext.h"
+#include <algorithm>
 #include <cmath>
 
 namespace zv::matter {
@@ -24,6 +25,13 @@ double HenryModel::solubility(int v, double k) {
     const double product = v * k * 760;
     const double s = val(numText(product)) / 10;
     return std::isfinite(s) ? s : 0;
+}
+
+double HenryModel::plotTop(double k) {
+    const double most = k * 50 * 760 / 10;  // at the bar's top, 5 atm
+    for (double top : {0.015, 0.03, 0.05, 0.1, 0.2, 0.5, 1.0})
+        if (most <= top) return top;
+    return std::max(1.0, most);
 }
 
 QString HenryModel::solubilityText(double s) { return cut(plainText(s), 7); }

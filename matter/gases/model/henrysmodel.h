@@ -18,6 +18,10 @@ struct HenryModel {
     static double solubility(int v, double k);
     // First 7 characters of the plain number text ("0.00340", "6.3992E").
     static QString solubilityText(double s);
+    // The top of the solubility plot (mol/L) for a gas of constant k: the first of
+    // 0.015, 0.03, 0.05, 0.1, 0.2, 0.5 and 1 M that holds its solubility at the bar's
+    // 5 atm (3800 mmHg), so every point the window computes lands inside the plot.
+    static double plotTop(double k);
     // The pressure label: the plain number text of v / 10 ("0.1", "2.5", "0").
     static QString pressureText(int v);
 };

@@ -3,7 +3,9 @@
 #include "matter/gases/density.h"
 #include "matter/gases/gases.h"
 #include "matter/gases/tests/gastest_util.h"
+#include "matter/paintedcontrast.h"
 #include "matter/gases/henrys.h"
+#include "matter/gases/model/henrysmodel.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "core/numtext.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,10 +195,41 @@ TEST_F(GasWindowTest, HenrysPointsInTheGasColourAndBeyondTheTop) {
     auto red = marks(h->plot1, qbColor(4));
     ASSERT_GT(red.count, 0);
     EXPECT_NEAR(red.centre().x(), 0.1, 0.05);
-    EXPECT_NEAR(red.centre().y(), 0.0034048, 0.0003);
-    h->Pressure->setValue(50);  // 0.17 M lies far above the plot: nothing new shows
+    EXPECT_NEAR(red.centre().y(), 0.0034048, 0.0015);  // one pixel is 0.0014 M under the 0.2 M top
+    EXPECT_EQ(h->max->caption(), "0.2 M");  // 5 atm of CO2 dissolves 0.170 M
+    h->Pressure->setValue(50);  // 0.17 M shows under the top
     EXPECT_EQ(h->sol->caption(), "0.17024");
-    EXPECT_EQ(marks(h->plot1, qbColor(4)).count, red.count);
+    auto top = marks(h->plot1, qbColor(4));
+    EXPECT_GT(top.count, red.count);
+    EXPECT_NEAR(top.user.right(), 5.0, 0.05);
+    EXPECT_NEAR(top.user.bottom(), 0.17024, 0.004);  // the highest red mark
+}
+
+// Every gas's points from 0 to 5 atm land inside the plot, the top label names the top,
+// and changing to a gas of another top starts the graph afresh.
+TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
+    henrys* h = henrys::show();
+    struct Case { OptionButton* gas; QColor colour; const char* top; };
+    const Case cases[] = {{h->n2, qbColor(1), "0.015 M"}, {h->o2, qbColor(2), "0.015 M"},
+                          {h->co2, qbColor(4), "0.2 M"}, {h->h2, qbColor(5), "0.015 M"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        clickOption(c.gas);
+        h->clear_Click();
+        for (int v : {1, 25, 50}) {
+            h->Pressure->setValue(v);
+            const double s = HenryModel::solubility(v, HenryModel::gas(c.gas->objectName())->k);
+            // Some pixel of the point's colour within 2 px of where it belongs.
+            const QPointF px = h->plot1->toPixel(v / 10.0, s);
+            EXPECT_TRUE(h->plot1->image().rect().adjusted(1, 1, -1, -1).contains(px.toPoint())) << v;
+        }
+        EXPECT_EQ(h->max->caption(), c.top);
+        EXPECT_GT(marks(h->plot1, c.colour).count, 0);
+    }
+    h->n2->setValue(true);
+    h->Pressure->setValue(10);
+    clickOption(h->co2);  // another top: the nitrogen points go
+    EXPECT_EQ(marks(h->plot1, qbColor(1)).count, 0);
 }
 
 TEST_F(GasWindowTest, HenrysChoosingAGasResetsThePressureAndKeepsOtherLines) {
@@ -454,4 +488,43 @@ TEST_F(GasWindowTest, GasesExitAndTheMenuLabel) {
     menu->Label1_Click();
     EXPECT_NE(gases::existing(), nullptr);
     EXPECT_FALSE(menu->isEnabled());
+}
+
+// The model captions and the warning read on the grey they are painted on (4.5:1 or
+// more, measured on the grabbed pixels of the caption's text area).
+TEST_F(GasWindowTest, GasesCaptionsReadOnTheirBackground) {
+    using zv::matter::testing::paintedContrast;
+    gases* g = gases::show();
+    for (OptionButton* o : {g->Ideal, g->Real, g->Berthelot, g->Dieterici, g->Redlich}) {
+        QStyleOptionButton opt;
+        opt.initFrom(o);
+        opt.text = o->text();
+        const QRect text = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
+        EXPECT_GE(paintedContrast(o->grab().toImage(), text), 4.5) << o->text().toStdString();
+    }
+    g->Moles->setValue(100);  // 1 mol of xenon in 1 L at 150 K condenses: the warning shows
+    ASSERT_TRUE(shown(g->disclaimer));
+    EXPECT_GE(paintedContrast(g->disclaimer), 4.5);
+}
+
+// The graph's end values and axis titles stand apart and inside the window for each of
+// the three variables.
+TEST_F(GasWindowTest, GasesGraphTextsStandApart) {
+    using zv::matter::testing::paintedTextRect;
+    gases* g = gases::show();
+    g->change_Click();
+    ScrollBar* bars[3] = {g->Volume, g->Moles, g->temperature};
+    for (int v = 0; v < 3; ++v) {
+        bars[v]->setValue((bars[v]->min() + bars[v]->max()) / 2);
+        ASSERT_EQ(g->graphVariable, v);
+        const Label* texts[] = {g->Maxy, g->Miny, g->Plabel, g->Minx, g->Maxx, g->VNTgraph};
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            const QRect a = paintedTextRect(texts[i]);
+            EXPECT_TRUE(g->client()->rect().contains(a)) << texts[i]->text().toStdString();
+            EXPECT_FALSE(a.intersects(g->graphout->geometry())) << texts[i]->text().toStdString();
+            for (size_t j = i + 1; j < std::size(texts); ++j)
+                EXPECT_FALSE(a.intersects(paintedTextRect(texts[j])))
+                    << texts[i]->text().toStdString() << " / " << texts[j]->text().toStdString();
+        }
+    }
 }

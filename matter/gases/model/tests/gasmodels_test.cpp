@@ -295,3 +295,16 @@ TEST(RealGasModel, CondensationFollowsTheVapourCurve) {
     const double pXe150 = RealGasModel::vapourPressure(gasNamed("xenon"), 150);
     EXPECT_NEAR(pXe150, 0.34, 0.02);
 }
+
+// The plot's top holds the solubility at 5 atm: k * 3800 mmHg.
+TEST(HenryModel, PlotTopHoldsTheSolubilityAtFiveAtmospheres) {
+    struct Case { const char* gas; double top; };
+    // N2 0.0032, O2 0.0063, H2 0.0041 M fit under 0.015; CO2's 0.170 M needs 0.2.
+    const Case cases[] = {{"n2", 0.015}, {"o2", 0.015}, {"h2", 0.015}, {"co2", 0.2}};
+    for (const Case& c : cases) {
+        const double k = HenryModel::gas(c.gas)->k;
+        EXPECT_DOUBLE_EQ(HenryModel::plotTop(k), c.top) << c.gas;
+        EXPECT_LE(HenryModel::solubility(50, k), c.top) << c.gas;
+    }
+    EXPECT_DOUBLE_EQ(HenryModel::plotTop(0), 0.015);  // no gas chosen: the points lie on the axis
+}

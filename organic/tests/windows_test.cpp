@@ -288,6 +288,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
         EXPECT_EQ(w->answer->caption(), QString::fromLatin1(c.pH));
         EXPECT_EQ(w->nam->caption(), QString::fromLatin1(c.name));
         EXPECT_NEAR(w->totalMass, c.mass, 1e-6);
+        expectReadable(w);  // the longer names wrap whole inside their label
     }
     // Benzoic acid enables exactly its six substituents.
     w->b[1]->setValue(true);

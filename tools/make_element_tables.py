@@ -277,6 +277,33 @@ OVERRIDES = {
     ("boilp", 6): 3915,
     ("meltp", 33): 887,
     ("boilp", 33): 887,
+    # Values never measured are written as unknown, so the panels say "Not
+    # Available" rather than show a prediction as data. bodr's melting points
+    # of fermium (1800 K), mendelevium and nobelium (1100 K) and lawrencium
+    # (1900 K) are predictions; so are astatine's 575/610 K and francium's
+    # 300/950 K (neither element was ever made in a visible amount), and
+    # rutherfordium's first ionization energy (580 kJ/mol, computed).
+    ("meltp", 85): UNKNOWN,
+    ("boilp", 85): UNKNOWN,
+    ("meltp", 87): UNKNOWN,
+    ("boilp", 87): UNKNOWN,
+    ("meltp", 100): UNKNOWN,
+    ("meltp", 101): UNKNOWN,
+    ("meltp", 102): UNKNOWN,
+    ("meltp", 103): UNKNOWN,
+    ("ie", 104): UNKNOWN,
+    # CRC boiling points where bodr keeps older ones: aluminum 2519 degC,
+    # cobalt 2927 degC, nickel 2913 degC; sulfur (rhombic) melts at
+    # 115.21 degC. Kept to the hundredth where the CRC gives it.
+    ("boilp", 13): 2792,
+    ("boilp", 27): 3200,
+    ("boilp", 28): 3186,
+    ("meltp", 16): 388.36,
+    # IUPAC 2013/2021 standard atomic weights (conventional value for
+    # selenium): Se 78.971, Mo 95.95, Yb 173.045.
+    ("atweight", 34): 78.971,
+    ("atweight", 42): 95.95,
+    ("atweight", 70): 173.045,
     # Dubnium's longest-lived isotope is 268Db, the mass number periodic tables
     # give in brackets; bodr has 270.
     ("atweight", 105): 268,

@@ -254,3 +254,32 @@ TEST(PanelTexts, EveryMissingMark) {
     d.meltingPoint[3] = -10.5f;
     EXPECT_EQ(panelTexts(d, 3).Label12, "-10.5K");
 }
+
+// The shipped tables against their references: CRC Handbook melting and boiling points
+// (degC + 273.15), IUPAC standard atomic weights; and predictions, never measured, show
+// the missing mark rather than a number.
+TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
+    const ElementData& d = realData();
+    struct Case { const char* what; const std::vector<float>& table; int z; float value; };
+    const Case cases[] = {
+        {"Al boiling, 2519 degC", d.boilingPoint, 13, 2792},
+        {"Co boiling, 2927 degC", d.boilingPoint, 27, 3200},
+        {"Ni boiling, 2913 degC", d.boilingPoint, 28, 3186},
+        {"S melting, 115.21 degC", d.meltingPoint, 16, 388.36f},
+        {"Se weight", d.atomicWeight, 34, 78.971f},
+        {"Mo weight", d.atomicWeight, 42, 95.95f},
+        {"Yb weight", d.atomicWeight, 70, 173.045f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(c.table[c.z], c.value) << c.what;
+    // Predicted, never measured: melting points of At, Fr and Fm to Lr, boiling points
+    // of At and Fr, Rf's first ionization energy.
+    for (int z : {85, 87, 100, 101, 102, 103}) {
+        EXPECT_EQ(panelTexts(d, z).Label12, " Not Available") << z;
+    }
+    for (int z : {85, 87}) EXPECT_EQ(panelTexts(d, z).Label14, " Not Available") << z;
+    EXPECT_EQ(panelTexts(d, 104).Label21, " Not Available");
+    // No table holds cosmic abundances or heats of atomization: the panel says so, as
+    // the instructions do.
+    EXPECT_EQ(panelTexts(d, 26).Label17, " Not Available");
+    EXPECT_EQ(panelTexts(d, 26).Label33, " Not Available");
+}

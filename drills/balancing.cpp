@@ -94,7 +94,8 @@ void BalanceDrill::countAtoms() {
     }
     const bool ok = left == right;
     balancelab->setCaption(ok ? QStringLiteral("Balanced") : QStringLiteral("Not Balanced"));
-    setForeColor(balancelab, ok ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    // A darker red than pure red: on the grey window pure red reads at only 2.3:1.
+    setForeColor(balancelab, ok ? QColor(0, 0, 255) : QColor(150, 0, 0));
     Command1->setVisible(ok);
 }
 

@@ -1,0 +1,138 @@
+// Every caption of the laboratory's windows, measured on the pixels the window really
+// paints, reads at 4.5:1 or more (WCAG 2) against the colour it stands on; the titration
+// points and the burette's level mark, which carry data, at 3:1 or more.
+#include "analysis/analysis.h"
+#include "analysis/calculation.h"
+#include "analysis/combustion.h"
+#include "analysis/labtitration.h"
+#include "analysis/model/labmodel.h"
+#include "matter/paintedcontrast.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "testing/windowtest.h"
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::analysis;
+using zv::matter::testing::backgroundOf;
+using zv::matter::testing::contrast;
+using zv::matter::testing::paintedContrast;
+
+namespace zv::analysis { void registerWindows(); }
+
+namespace {
+
+struct LabContrastTest : WindowTest {
+    static void SetUpTestSuite() { registerOnce(registerWindows); }
+    void SetUp() override {
+        WindowTest::SetUp();
+        record() = AnalysisRecord{};
+    }
+};
+
+// The visible labels of a window below 4.5:1 where they stand in the window's paint.
+QStringList dimCaptions(QWidget* w, const QString& step) {
+    QStringList dim;
+    const QImage img = w->grab().toImage();
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w) || (l->text().trimmed().isEmpty() && l->pixmap().isNull())) continue;
+        const QRect r(l->mapTo(w, l->contentsRect().topLeft()), l->contentsRect().size());
+        const double c = paintedContrast(img, r.adjusted(1, 1, -1, -1));
+        if (c < 4.5)
+            dim << QStringLiteral("%1 after %2: %3 \"%4\" %5:1").arg(w->objectName(), step, l->objectName(), l->text()).arg(c, 0, 'f', 2);
+    }
+    return dim;
+}
+
+// The contrast of a data colour against the commonest colour of the picture box it is
+// drawn on; 0 when none of it is painted there.
+double dataContrast(PictureBox* box, const QColor& ink) {
+    const QImage img = box->grab().toImage();
+    const QRgb want = ink.rgb() & 0xFFFFFF;
+    bool found = false;
+    for (int y = 0; y < img.height() && !found; ++y)
+        for (int x = 0; x < img.width() && !found; ++x) found = (img.pixel(x, y) & 0xFFFFFF) == want;
+    return found ? contrast(ink, backgroundOf(img, img.rect())) : 0;
+}
+
+TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
+    QStringList dim;
+    Forms::show(QStringLiteral("tasks"));
+    Analysis* hub = Analysis::show();
+    ASSERT_NE(hub, nullptr);
+    hub->RandomSample_Click();
+    dim << dimCaptions(hub, QStringLiteral("drawing a sample"));
+    record().sampleIndex = 20;  // C, H, Cl and I
+    drawPortions(record(), [] { return 0.5; });
+
+    hub->CandHcommand_Click();
+    auto* ch = CandHcombustion::existing();
+    ASSERT_NE(ch, nullptr);
+    ch->simulate_Click();
+    ch->Ccol.percent->setText(QStringLiteral("29.234"));
+    ch->Csubmit_Click();
+    ch->Hcol.percent->setText(QStringLiteral("1"));
+    ch->Hsubmit_Click();
+    dim << dimCaptions(ch, QStringLiteral("judging"));
+    ch->Ccalc_Click();
+    ASSERT_NE(CandHcalculation::existing(), nullptr);
+    dim << dimCaptions(CandHcalculation::existing(), QStringLiteral("opening"));
+    ch->close();
+
+    hub->ClandIcommand_Click();
+    auto* cl = ClandIcombustion::existing();
+    ASSERT_NE(cl, nullptr);
+    cl->simulate_Click();
+    cl->titration_Click();
+    auto* t = ClandItitration::existing();
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 30; ++i) t->add1_Click();
+    dim << dimCaptions(t, QStringLiteral("30 ml"));
+    EXPECT_GE(dataContrast(t->plot, QColor(255, 0, 0)), 3.0);
+    EXPECT_GE(dataContrast(t->stand.burette, QColor(0, 0, 255)), 3.0);
+    cl->Clcol.percent->setText(QStringLiteral("14.382"));
+    cl->Clsubmit_Click();
+    cl->Icol.percent->setText(QStringLiteral("1"));
+    cl->Isubmit_Click();
+    dim << dimCaptions(cl, QStringLiteral("judging"));
+    cl->Clcalc_Click();
+    ASSERT_NE(ClandIcalculation::existing(), nullptr);
+    dim << dimCaptions(ClandIcalculation::existing(), QStringLiteral("opening"));
+    cl->close();
+
+    record().sampleIndex = 13;
+    drawPortions(record(), [] { return 0.5; });
+    hub->Scommand_Click();
+    auto* s = Scombustion::existing();
+    ASSERT_NE(s, nullptr);
+    s->simulate_Click();
+    s->titration_Click();
+    auto* st = Stitration::existing();
+    ASSERT_NE(st, nullptr);
+    for (int i = 0; i < 20; ++i) st->add1_Click();
+    dim << dimCaptions(st, QStringLiteral("20 ml"));
+    EXPECT_GE(dataContrast(st->plot, QColor(255, 0, 0)), 3.0);
+    s->Scol.percent->setText(QStringLiteral("20.274"));
+    s->Ssubmit_Click();
+    s->Scalc_Click();
+    ASSERT_NE(Scalculation::existing(), nullptr);
+    dim << dimCaptions(s, QStringLiteral("judging")) << dimCaptions(Scalculation::existing(), QStringLiteral("opening"));
+    s->close();
+
+    record().sampleIndex = 3;
+    drawPortions(record(), [] { return 0.5; });
+    hub->Ncommand_Click();
+    auto* n = Ncombustion::existing();
+    ASSERT_NE(n, nullptr);
+    n->simulate_Click();
+    n->Ncol.percent->setText(QStringLiteral("17.708"));
+    n->Nsubmit_Click();
+    n->Ncalc_Click();
+    ASSERT_NE(Ncalculation::existing(), nullptr);
+    dim << dimCaptions(n, QStringLiteral("judging")) << dimCaptions(Ncalculation::existing(), QStringLiteral("opening"));
+    n->close();
+    EXPECT_TRUE(dim.isEmpty()) << dim.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -196,7 +196,8 @@ void molplot::Form_MouseUp(int, double, double) {
 rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_model(model) {
     setObjectName(QStringLiteral("rotator"));
     kit::setBackColor(this, QColor(192, 192, 192));
-    const QColor blue(0, 0, 255), red(255, 0, 0);
+    // Blue and red darkened until each reads at 5:1 or more on the panel's grey.
+    const QColor blue(0, 0, 220), red(140, 0, 0);
     Label4 = kit::label(this, QStringLiteral("Label4"), QStringLiteral("MODE"), 960, 120, 615, 225);
     rotate = kit::option(this, QStringLiteral("rotate"), QStringLiteral("Rotate"), 120, 360, 930, 405);
     query = kit::option(this, QStringLiteral("query"), QStringLiteral("Query"), 120, 720, 825, 360);
@@ -285,7 +286,8 @@ capform::capform(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("capform"));
     kit::place(this, parent, 500, 10, 4800, 300);
     Label1 = kit::label(this, QStringLiteral("Label1"), kRotateHint, 45, 45, 4935, 285);
-    kit::setForeColor(Label1, QColor(0, 0, 255));
+    // A darker blue: the strip stands on the workspace's grey (171, 171, 171).
+    kit::setForeColor(Label1, QColor(0, 0, 180));
 }
 
 title::title(QWidget* parent) : QFrame(parent) {
@@ -295,7 +297,8 @@ title::title(QWidget* parent) : QFrame(parent) {
     f.setUnderline(true);
     Label1 = kit::label(this, QStringLiteral("Label1"), QString(), -225, 120, 3630, 435, f, Qt::AlignCenter);
 
-    kit::setBackColor(this, QColor(128, 128, 128));
+    // A grey dark enough for the white title to read at 5:1.
+    kit::setBackColor(this, QColor(108, 108, 108));
     kit::setForeColor(Label1, Qt::white);
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zv::viewer {
 
@@ -390,10 +391,43 @@ float MoleculeModel::torsion(int a, int b, int c, int d) const {
     return static_cast<float>((1.5708 - arcsine(x)) * 180 / 3.1416);
 }
 
+bool MoleculeModel::aromaticBond(int i) const {
+    const int n = std::clamp<int>(bondCount, 0, kMaxBonds);
+    if (i < 1 || i > n) return false;
+    const int start = bonds[i][1], end = bonds[i][2];
+    const int firstOrder = bonds[i][0];
+    if (firstOrder != 1 && firstOrder != 2) return false;
+    // Walk five more bonds from `end` back to `start`, each of the other order than the
+    // bond before it, visiting no atom twice.
+    std::array<int, 7> path{start, end};
+    std::function<bool(int, int, int)> walk = [&](int depth, int atom, int lastOrder) -> bool {
+        for (int j = 1; j <= n; ++j) {
+            if (j == i || bonds[j][0] != 3 - lastOrder) continue;
+            int next;
+            if (bonds[j][1] == atom) next = bonds[j][2];
+            else if (bonds[j][2] == atom) next = bonds[j][1];
+            else continue;
+            if (depth == 6) {
+                if (next == start) return true;
+                continue;
+            }
+            if (std::find(path.begin(), path.begin() + depth, next) != path.begin() + depth) continue;
+            path[depth] = next;
+            if (walk(depth + 1, next, bonds[j][0])) return true;
+        }
+        return false;
+    };
+    return walk(2, end, firstOrder);
+}
+
 QString MoleculeModel::bondLengthText(int a, int b) const {
     QString kind;
     for (int i = 1; i <= bondCount; ++i) {
         if (!((bonds[i][1] == a && bonds[i][2] == b) || (bonds[i][1] == b && bonds[i][2] == a))) continue;
+        if (aromaticBond(i)) {
+            kind = QStringLiteral(" aromatic bond");
+            continue;
+        }
         switch (bonds[i][0]) {
         case 0: kind = QStringLiteral(" "); break;
         case 1: kind = QStringLiteral(" bond "); break;

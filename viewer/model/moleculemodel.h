@@ -129,6 +129,10 @@ public:
     // The result line for the present selection: empty, a distance, an angle or a torsion.
     QString result() const;
 
+    // Whether bond i lies in a six-membered ring whose bonds alternate single and double
+    // (a Kekule ring such as benzene's): its electrons are shared around the ring, so it is
+    // an aromatic bond, neither single nor double.
+    bool aromaticBond(int i) const;
     QString bondLengthText(int a, int b) const;
     QString angleText(int a, int b, int c) const;
     QString torsionText(int a, int b, int c, int d) const;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
 
 using namespace zv;
 using namespace zv::viewer;
@@ -58,7 +60,49 @@ struct ViewerTest : WindowTest {
 
 const QColor kBackground(192, 192, 192);
 
+// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
+double contrastRatio(QRgb a, QRgb b) {
+    auto lum = [](QRgb c) {
+        auto lin = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's painted text against the colour it is painted on, both read
+// from the grabbed window: the background is the label's most common pixel, the ink the
+// pixel that stands out most from it.
+double paintedContrast(QWidget* window, QWidget* label) {
+    const QImage img = window->grab().toImage();
+    const QRect r = QRect(label->mapTo(window, QPoint(0, 0)), label->size()).intersected(img.rect());
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
+    if (counts.empty()) return 1;
+    const QRgb back = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    return best;
+}
+
 } // namespace
+
+// Every caption of the panel, the hint strip and the title card reads at 4.5:1 or more
+// against what it is painted on.
+TEST_F(ViewerTest, CaptionsReadAgainstTheirBackground) {
+    auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    rotator* r = w->panel;
+    for (Label* l : {r->Label1, r->Label2, r->lsens, r->pl, r->Label3, r->Label4, r->lshape, w->caption->Label1,
+                     w->card->Label1})
+        EXPECT_GE(paintedContrast(w, l), 4.5) << l->objectName().toStdString() << " " << l->text().toStdString();
+}
 
 TEST_F(ViewerTest, OpensWholeWithItsStartValues) {
     auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
@@ -152,7 +196,7 @@ TEST_F(ViewerTest, QueryModeMeasures) {
     EXPECT_EQ(p->Label1->caption(), QString());
     EXPECT_NE(p->image(), bondWidths);  // the pick mark
     QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(1));
-    EXPECT_EQ(p->Label1->caption(), QStringLiteral("C-C double bond distance =  1.401 Ang."));
+    EXPECT_EQ(p->Label1->caption(), QStringLiteral("C-C aromatic bond distance =  1.401 Ang."));
     QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(6));
     EXPECT_EQ(p->Label1->caption(), QStringLiteral("C-C-C angle =  120.2 degrees"));
     QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(5));

@@ -372,7 +372,8 @@ TEST(Picking, SelectionRules) {
 
 TEST(Measurement, BuiltInMoleculeTexts) {
     const MoleculeModel m = startUp();
-    EXPECT_EQ(m.bondLengthText(1, 2), QStringLiteral("C-C double bond distance =  1.401 Ang."));
+    // The ring of the built-in molecule alternates single and double bonds: aromatic.
+    EXPECT_EQ(m.bondLengthText(1, 2), QStringLiteral("C-C aromatic bond distance =  1.401 Ang."));
     EXPECT_EQ(m.bondLengthText(2, 8), QStringLiteral("C-Cl bond  distance =  1.735 Ang."));
     EXPECT_EQ(m.angleText(2, 1, 6), QStringLiteral("C-C-C angle =  120.2 degrees"));
     // Hand values from the table's coordinates.
@@ -421,4 +422,36 @@ TEST(Measurement, AnglesAndTorsionsFromTheFormulas) {
     EXPECT_EQ(t.torsion(1, 2, 3, 6), 180);
     EXPECT_EQ(t.torsion(1, 2, 3, 7), 0);
     EXPECT_EQ(t.torsion(1, 2, 2, 4), 0);  // a zero normal
+}
+
+// A bond is aromatic when it closes a six-membered ring of alternating single and double
+// bonds; a ring or chain that does not alternate keeps its plain bond words.
+TEST(Measurement, AromaticBondsOfAKekuleRing) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 3>> bonds;  // order, first atom, second atom
+        int a, b;
+        const char* words;
+    };
+    // Atoms 1-6 form the ring, 7 and 8 hang off it.
+    const Case cases[] = {
+        {"benzene double", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {2, 5, 6}, {1, 6, 1}}, 1, 2, " aromatic bond"},
+        {"benzene single", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {2, 5, 6}, {1, 6, 1}}, 3, 2, " aromatic bond"},
+        {"side chain", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {2, 5, 6}, {1, 6, 1}, {1, 1, 7}}, 1, 7, " bond "},
+        {"cyclohexene", {{2, 1, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 6}, {1, 6, 1}}, 1, 2, " double bond"},
+        {"cyclohexadiene", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {1, 5, 6}, {1, 6, 1}}, 2, 3, " bond "},
+        {"hexatriene chain", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {2, 5, 6}}, 1, 2, " double bond"},
+        {"alternating 8-ring", {{2, 1, 2}, {1, 2, 3}, {2, 3, 4}, {1, 4, 5}, {2, 5, 6}, {1, 6, 7}, {2, 7, 8}, {1, 8, 1}},
+         1, 2, " double bond"},
+    };
+    for (const Case& c : cases) {
+        MoleculeModel m = withAtoms({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}, {0, 0, 6}, {0, 0, 7}});
+        m.bondCount = static_cast<int16_t>(c.bonds.size());
+        for (size_t i = 0; i < c.bonds.size(); ++i)
+            m.bonds[i + 1] = {static_cast<int16_t>(c.bonds[i][0]), static_cast<int16_t>(c.bonds[i][1]),
+                              static_cast<int16_t>(c.bonds[i][2])};
+        const QString text = m.bondLengthText(c.a, c.b);
+        const int end = text.indexOf(QStringLiteral(" distance"));
+        EXPECT_EQ(text.mid(3, end - 3), QString::fromLatin1(c.words)) << c.name << ": " << text.toStdString();
+    }
 }

@@ -164,4 +164,19 @@ TEST(SampleMolecules, ChemistryLooksRight) {
     for (int b = 1; b <= bz.bondCount; ++b) bzDoubles += bz.bonds[b][0] == 2;
     EXPECT_EQ(bzDoubles, 3);
     EXPECT_EQ(bz.torsionText(1, 2, 3, 4), QStringLiteral("Torsion angle =  0 degrees"));
+    // Its six ring bonds, single and double alike, are named aromatic: 1.397 Ang. (the
+    // measured C-C distance of benzene, between C-C 1.53 and C=C 1.34).
+    int aromatic = 0;
+    for (int b = 1; b <= bz.bondCount; ++b) {
+        const int first = bz.bonds[b][1], second = bz.bonds[b][2];
+        if (bz.atomLabel[first] != QStringLiteral("C") || bz.atomLabel[second] != QStringLiteral("C")) continue;
+        EXPECT_TRUE(bz.bondLengthText(first, second).startsWith(QStringLiteral("C-C aromatic bond distance = ")))
+            << bz.bondLengthText(first, second).toStdString();
+        EXPECT_NEAR(bz.distance(first, second), 1.397, 0.01);
+        ++aromatic;
+    }
+    EXPECT_EQ(aromatic, 6);
+    // Cyclohexane's ring is not aromatic.
+    const MoleculeModel chx = loaded(QStringLiteral("cyclohex.txt"));
+    for (int b = 1; b <= chx.bondCount; ++b) EXPECT_FALSE(chx.aromaticBond(b)) << b;
 }

@@ -164,13 +164,15 @@ void plotme::drawAxes() {
 }
 
 void plotme::printAxisText(const bl::AxisText& t) {
+    const double px = plot->scaleWidth() / plot->innerWidth();  // plot units per pixel
     if (t.anchor == bl::Anchor::TopLeft) {
-        plot->printAt(t.x, t.y, t.text);
+        // A bond-length mark's tick runs down through the text's line: the text begins
+        // three pixels right of it, so that the tick never touches its first digit.
+        plot->printAt(t.x + 3 * px, t.y, t.text);
         return;
     }
     // Right-aligned a little short of the tick, in a narrower cut of the face when the
     // room left of the tick is too small for the widest number.
-    const double px = plot->scaleWidth() / plot->innerWidth();  // plot units per pixel
     const double room = t.x - plotXMin - 3 * px;
     const QFont face = plot->drawFont();
     if (plot->textWidth(t.text) > room) plot->setDrawFont(fittingFont(face, t.text, room / px));

@@ -32,11 +32,16 @@ double barbAngle(double s, double m) {
 namespace {
 int sign(int v) { return (v > 0) - (v < 0); }
 
+// Distance from an ion's centre to the rim of its picture along the unit direction (ux, uy).
+double rimAlong(double ux, double uy) {
+    return 1 / std::sqrt(ux * ux / (ionRadiusX * ionRadiusX) + uy * uy / (ionRadiusY * ionRadiusY));
+}
+
 // A shaft from (bx, by) to (tx, ty), moved out along itself to the ion's surface, with
 // its two barbs.
 void arrow(std::vector<Segment>& out, double bx, double by, double tx, double ty, double len, double a) {
     const double ux = (tx - bx) / len, uy = (ty - by) / len;
-    const double rim = 1 / std::sqrt(ux * ux / (ionRadiusX * ionRadiusX) + uy * uy / (ionRadiusY * ionRadiusY));
+    const double rim = rimAlong(ux, uy);
     bx += rim * ux;
     by += rim * uy;
     tx += rim * ux;
@@ -44,8 +49,17 @@ void arrow(std::vector<Segment>& out, double bx, double by, double tx, double ty
     out.push_back({bx, by, tx, ty});
     const double theta = std::atan2(ty - by, tx - bx);
     const double r = len - 6;
-    for (double side : {a, -a})
-        out.push_back({tx, ty, bx + r * std::cos(theta + side), by + r * std::sin(theta + side)});
+    for (double side : {a, -a}) {
+        double ex = bx + r * std::cos(theta + side), ey = by + r * std::sin(theta + side);
+        // A barb that stands closer to the shaft than kBarbSpread would merge with it and
+        // the arrow would read as a line: it opens to that spread, kBarbLength behind the tip.
+        if (std::fabs(r * std::sin(side)) < kBarbSpread) {
+            const double across = side > 0 ? 1 : -1;
+            ex = tx - kBarbLength * ux - across * kBarbSpread * uy;
+            ey = ty - kBarbLength * uy + across * kBarbSpread * ux;
+        }
+        out.push_back({tx, ty, ex, ey});
+    }
 }
 } // namespace
 
@@ -72,10 +86,21 @@ Forces forces(float x, float y, int centreCharge, int mobileCharge, double produ
     const double s = d * unitsPerAngstrom;
     if (!(s > 0) || !std::isfinite(s)) return f;  // the ions never coincide; no direction to draw
     const double m = std::pow(std::fabs(double(centreCharge) * mobileCharge), 0.4);
-    const double L = 1800 * m / (s * s);
-    const double len = L * std::sqrt(dx * dx + dy * dy);
+    double L = 1800 * m / (s * s);
+    double len = L * std::sqrt(dx * dx + dy * dy);
     const double a = barbAngle(s, m);
     const double dir = f.repulsion ? 1 : -1;  // away from the other ion, or towards it
+    if (!f.repulsion) {
+        // The two arrows point at each other across the gap between the pictures: each
+        // keeps to its half of the gap, so that neither head hides under the other ion or
+        // crosses the other arrow (close ions would otherwise show one line, like a bond).
+        const double gap = s - 2 * rimAlong(dx / s, dy / s);
+        const double room = std::max(gap / 2 - kArrowClearance, kShortestArrow);
+        if (len > room) {
+            L *= room / len;
+            len = room;
+        }
+    }
     arrow(f.lines, x, y, x + dir * L * dx, y + dir * L * dy, len, a);
     arrow(f.lines, centreX, centreY, centreX - dir * L * dx, centreY - dir * L * dy, len, a);
     return f;

@@ -37,10 +37,17 @@ struct Forces {
 constexpr double ionRadiusX = 33.45 / 2, ionRadiusY = 40.17 / 2;
 // The forces with the mobile ion's centre at (x, y), picture units. The pictured power of
 // ten is two below the force value's own exponent, so mantissa and picture give newtons.
-// Each arrow keeps its length and direction but starts at its ion's surface, not at its
-// centre: the ion pictures cover their centres, and the short arrows of distant ions
-// (12 units at 5 angstrom) would lie wholly under them.
+// Each arrow keeps its direction but starts at its ion's surface, not at its centre: the
+// ion pictures cover their centres, and the short arrows of distant ions (12 units at 5
+// angstrom) would lie wholly under them. Attracted ions' arrows point at each other: each
+// is shortened to half the gap between the pictures less kArrowClearance (never below
+// kShortestArrow), so both heads show apart.
 Forces forces(float x, float y, int centreCharge, int mobileCharge, double product);
+constexpr double kArrowClearance = 1.5;  // units kept free between an arrow's tip and the gap's middle
+constexpr double kShortestArrow = 8;     // units: a head and a little shaft
+// Every head opens at least kBarbSpread units to each side of the shaft; a narrower barb
+// is drawn kBarbLength units behind the tip at that spread.
+constexpr double kBarbSpread = 3, kBarbLength = 6;
 // Half-angle of the barbs (radians) for a separation s (picture units) and charge factor m.
 double barbAngle(double s, double m);
 

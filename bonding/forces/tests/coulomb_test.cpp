@@ -98,6 +98,47 @@ TEST_F(ForceWindowTest, CoulombArrowsShowAtEveryDistance) {
     }
 }
 
+// Attracted ions 2 and 2.1 angstrom apart: the two arrows in the gap between the spheres
+// keep their heads (ink off the line of centres near each end of the gap) and stay apart
+// (the middle of the gap is clear), so they never read as one line, like a bond.
+TEST_F(ForceWindowTest, CoulombCloseArrowsKeepTheirHeads) {
+    menuDisabled();
+    auto* w = coulomb::show();
+    ASSERT_NE(w, nullptr);
+    for (double d : {2.0, 2.1}) {
+        const double x = cm::centreX + 30 * d, y = cm::centreY;
+        QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(w->dragging());
+        w->dragMoveTo(w->clientPixelOf(x, y));
+        w->dragReleaseAt(w->clientPixelOf(x, y));
+        ASSERT_FALSE(w->dragging());
+        w->repaint();
+        ASSERT_TRUE(w->xlab->caption().startsWith("Force of attraction")) << d;
+        const QImage img = w->client()->grab().toImage();
+        const QWidget* c = w->client();
+        const int left = w->center->mapTo(c, QPoint(w->center->width(), 0)).x();
+        const int right = w->mobile->mapTo(c, QPoint(0, 0)).x() - 1;
+        ASSERT_GT(right - left, 16) << d;
+        auto dark = [&](int px, int py) { return qGray(img.pixel(px, py)) < 128; };
+        // The shafts' row: the row near the line of centres with the most ink in the gap.
+        const int centres = int(w->clientPixelOf(x, cm::centreY).y());
+        int row = centres, most = -1;
+        for (int r = centres - 4; r <= centres + 4; ++r) {
+            int n = 0;
+            for (int px = left; px <= right; ++px) n += dark(px, r);
+            if (n > most) { most = n; row = r; }
+        }
+        const int middle = (left + right) / 2;
+        int headNearCentre = 0, headNearMobile = 0;
+        for (int px = left; px <= right; ++px)
+            for (int off : {-4, -3, -2, 2, 3, 4})
+                if (dark(px, row + off)) (px < middle ? headNearCentre : headNearMobile)++;
+        EXPECT_GE(headNearCentre, 2) << d;
+        EXPECT_GE(headNearMobile, 2) << d;
+        EXPECT_FALSE(dark(middle, row) && dark(middle + 1, row) && dark(middle - 1, row)) << d;
+    }
+}
+
 TEST_F(ForceWindowTest, CoulombChargeButtonsStopAtTheirLimits) {
     menuDisabled();
     auto* w = coulomb::show();

@@ -7,6 +7,7 @@
 #include "bonding/forces/plotme.h"
 #include "bonding/forces/tests/forcefixture.h"
 #include <QAction>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -271,6 +272,28 @@ TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
     for (int y = int(origin.y()) + 2; y < int(origin.y()) + 10; ++y)
         for (int x = int(tickEnd.x()); x < int(origin.x()) - 1; ++x)
             EXPECT_GT(qGray(img.pixel(x, y)), 200) << x << "," << y;
+
+    // Each bond-length mark's text starts clear of its tick: the ink of the text begins
+    // at least two pixels right of the tick's column, and nothing dark lies between them.
+    for (const auto& t : w->plot->printedTexts()) {
+        bool isLength = false;
+        for (double ang = 0; ang <= 2.0001; ang += 0.5)
+            isLength |= t.text == format(ang, QStringLiteral("fixed"));
+        if (!isLength || t.at.y() < origin.y() - 1) continue;
+        const double angstrom = t.text.toDouble();
+        // The tick's own column: the dark pixel nearest its place just under the axis.
+        const int expected = int(w->plot->toPixel(angstrom / 0.52918, base).x());
+        int tick = -1;
+        for (int x = expected + 1; x >= expected - 1; --x)
+            if (x >= 0 && qGray(img.pixel(x, int(origin.y()) + 2)) < 160) tick = x;
+        ASSERT_GE(tick, 0) << t.text.toStdString();
+        const int textTop = int(t.at.y()), textBottom = textTop + QFontMetrics(t.font).height();
+        int firstInk = img.width();
+        for (int x = tick + 1; x < tick + 12 && x < img.width(); ++x)
+            for (int y = std::max(textTop, int(origin.y()) + 2); y < std::min(textBottom, img.height()); ++y)
+                if (qGray(img.pixel(x, y)) < 160) firstInk = std::min(firstInk, x);
+        EXPECT_GE(firstInk - tick, 3) << t.text.toStdString();
+    }
 
     // The fit's two lines end inside the plot.
     for (double x : {1.60, 1.73, 1.86}) w->plot_MouseDown(2, 0, x, -0.1);

@@ -47,8 +47,9 @@ TEST(CoulombModel, PictureIsTwoDecadesBelowTheForceValue) {
 
 TEST(CoulombModel, ArrowsPointAwayForLikeAndTowardsForUnlikeCharges) {
     // s = 60 units: L = 1800 / 3600 = 0.5, so each shaft is 30 units long; barbs at
-    // 24 units from the base, 0.1 rad off the shaft. Along x each arrow starts at its
-    // ion's side, half a picture width (16.725 units) from the centre.
+    // 24 units from the base, 0.1 rad off the shaft, would stand 24 sin 0.1 = 2.4 units
+    // from it: less than 3, so they open to 3 units, 6 units behind the tip. Along x each
+    // arrow starts at its ion's side, half a picture width (16.725 units) from the centre.
     const double rx = 33.45 / 2;
     const float x = rightOf(2.0), y = float(centreY);
     const Forces like = forces(x, y, 1, 1, q2);
@@ -59,14 +60,17 @@ TEST(CoulombModel, ArrowsPointAwayForLikeAndTowardsForUnlikeCharges) {
     EXPECT_NEAR(like.lines[0].y2, centreY, 1e-3);
     EXPECT_NEAR(like.lines[3].x1, centreX - rx, 1e-9);
     EXPECT_NEAR(like.lines[3].x2, centreX - rx - 30, 1e-3);
-    EXPECT_NEAR(like.lines[1].x2, x + rx + 24 * std::cos(0.1), 1e-3);
-    EXPECT_NEAR(std::fabs(like.lines[1].y2 - centreY), 24 * std::sin(0.1), 1e-3);
+    EXPECT_NEAR(like.lines[1].x2, x + rx + 30 - 6, 1e-3);
+    EXPECT_NEAR(std::fabs(like.lines[1].y2 - centreY), 3, 1e-3);
+    EXPECT_NEAR(like.lines[1].y2 + like.lines[2].y2, 2 * centreY, 1e-3);  // one to each side
     EXPECT_NEAR(like.lines[1].x1, x + rx + 30, 1e-3);  // barbs start at the tip
+    // Unlike charges point at each other across the gap of 60 - 2 x 16.725 = 26.55 units:
+    // each arrow takes half of it less 1.5 units, 11.775 units.
     const Forces unlike = forces(x, y, -1, 1, -q2);
     EXPECT_FALSE(unlike.repulsion);
     EXPECT_NEAR(unlike.lines[0].x1, x - rx, 1e-9);
-    EXPECT_NEAR(unlike.lines[0].x2, x - rx - 30, 1e-3);
-    EXPECT_NEAR(unlike.lines[3].x2, centreX + rx + 30, 1e-3);
+    EXPECT_NEAR(unlike.lines[0].x2, x - rx - 11.775, 1e-3);
+    EXPECT_NEAR(unlike.lines[3].x2, centreX + rx + 11.775, 1e-3);
     // +3 and +3: 9^0.4 = 2.408 times as long.
     const Forces big = forces(x, y, 3, 3, 9 * q2);
     EXPECT_NEAR(big.lines[0].x2 - big.lines[0].x1, 30 * std::pow(9.0, 0.4), 1e-3);
@@ -93,6 +97,46 @@ TEST(CoulombModel, ArrowsOfDistantIonsStandOutsideTheIons) {
     const double ex = (slant.lines[0].x1 - sx) / (33.45 / 2), ey = (slant.lines[0].y1 - sy) / ry;
     EXPECT_NEAR(ex * ex + ey * ey, 1, 1e-9);
     EXPECT_NEAR(std::hypot(slant.lines[0].x2 - slant.lines[0].x1, slant.lines[0].y2 - slant.lines[0].y1), 1800.0 / 150, 1e-3);
+}
+
+// Attracted ions close together: both arrows keep whole heads in the gap between the
+// pictures, apart from each other and outside both ions, whatever the direction.
+TEST(CoulombModel, CloseAttractedIonsKeepBothHeads) {
+    struct Case { double d, angle; int q; };  // angstrom, direction from the stationary ion (rad), |charges|
+    const Case cases[] = {{2.0, 0, 1}, {2.1, 0, 1}, {2.0, M_PI / 2, 1}, {2.11, -1.0283, 1},
+                          {2.1, 0.7, 3}, {1.8, M_PI, 2}, {3.0, 0, 1}};
+    auto outside = [](double px, double py, double cx, double cy) {
+        const double ex = (px - cx) / ionRadiusX, ey = (py - cy) / ionRadiusY;
+        return ex * ex + ey * ey > 1;
+    };
+    for (const Case& c : cases) {
+        const double ux = std::cos(c.angle), uy = std::sin(c.angle);
+        const float x = float(centreX + 30 * c.d * ux), y = float(centreY + 30 * c.d * uy);
+        const Forces f = forces(x, y, c.q, -c.q, -c.q * c.q * q2);
+        ASSERT_EQ(f.lines.size(), 6u);
+        for (int arrow : {0, 3}) {
+            const Segment& shaft = f.lines[arrow];
+            const double len = std::hypot(shaft.x2 - shaft.x1, shaft.y2 - shaft.y1);
+            EXPECT_GE(len, kShortestArrow - 1e-9) << c.d;
+            // The tip lies outside both pictures.
+            EXPECT_TRUE(outside(shaft.x2, shaft.y2, x, y)) << c.d << " arrow " << arrow;
+            EXPECT_TRUE(outside(shaft.x2, shaft.y2, centreX, centreY)) << c.d << " arrow " << arrow;
+            // Each barb stands at least 3 units off the shaft and behind the tip.
+            for (int b : {1, 2}) {
+                const Segment& barb = f.lines[arrow + b];
+                const double sx = (shaft.x2 - shaft.x1) / len, sy = (shaft.y2 - shaft.y1) / len;
+                const double across = std::fabs((barb.x2 - shaft.x2) * sy - (barb.y2 - shaft.y2) * sx);
+                const double behind = -((barb.x2 - shaft.x2) * sx + (barb.y2 - shaft.y2) * sy);
+                EXPECT_GE(across, kBarbSpread - 1e-9) << c.d << " arrow " << arrow;
+                EXPECT_GT(behind, 0) << c.d << " arrow " << arrow;
+            }
+        }
+        // The two tips stay apart, each in its own half of the gap: measured along the
+        // line from the stationary ion, the stationary arrow's tip comes first.
+        const double stationaryTip = (f.lines[3].x2 - centreX) * ux + (f.lines[3].y2 - centreY) * uy;
+        const double mobileTip = (f.lines[0].x2 - centreX) * ux + (f.lines[0].y2 - centreY) * uy;
+        EXPECT_GE(mobileTip - stationaryTip, 2 * kArrowClearance - 1e-9) << c.d;
+    }
 }
 
 TEST(CoulombModel, BarbAngleGrowsAtTheThresholds) {

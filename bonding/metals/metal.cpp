@@ -49,7 +49,7 @@ Metal::Metal() {
     Picture1 = image(c, QStringLiteral("Picture1"), 3990, 600);
 
     const struct { const char* text; double top; QColor colour; } rows[] = {
-        {"4", 1080, QColor(192, 0, 0)}, {"5", 1680, QColor(0, 128, 0)}, {"6", 2280, QColor(0, 0, 128)}};
+        {"4", 1080, QColor(192, 0, 0)}, {"5", 1680, QColor(0, 110, 0)}, {"6", 2280, QColor(0, 0, 128)}};
     for (const auto& r : rows)
         setForeColor(label(c, QStringLiteral("period") + r.text, QString::fromLatin1(r.text), 360, r.top, 240, 240,
                            bold), r.colour);
@@ -105,7 +105,7 @@ void Metal::elementAction(const QString& button) {
         periodPicture(r.period)->setVisible(r.period == e->period);
     }
     PictureBox* b = band(e->period);
-    const QColor colour = qbColor(row.colour);
+    const QColor colour = metal::bandColour(row);
     b->cls();
     b->foreColor = colour;
     b->box(0, metal::boxTop(*e), metal::kBandWidth, metal::bandHeight(row), colour, true);

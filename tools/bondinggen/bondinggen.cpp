@@ -22,6 +22,7 @@
 // field reader as 201 finite numbers with its maximum where the bands put it, and every
 // picture has the size its window gives it.
 
+#include "bonding/metals/model/spectramodel.h"
 #include "core/fieldfile.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
@@ -299,9 +300,13 @@ QImage spectraLegend() {
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    struct Row { const char* symbol; const char* charge; QColor colour; } rows[] = {
-        {"Co", "2+", QColor(255, 0, 150)}, {"Cu", "2+", QColor(0, 190, 190)}, {"Ni", "2+", QColor(0, 170, 70)},
-        {"Cr", "3+", QColor(0, 0, 160)},   {"Mn", "2+", QColor(255, 0, 0)}};
+    // Each name in the colour of its ion's curve, which the window's model gives.
+    struct Row { const char* symbol; const char* charge; QColor colour; } rows[5];
+    const char* charges[] = {"2+", "2+", "2+", "3+", "2+"};
+    for (int i = 0; i < 5; ++i) {
+        const zv::bonding::SpectrumIon& ion = zv::bonding::spectrum::ions()[i];
+        rows[i] = {ion.option, charges[i], QColor(ion.r, ion.g, ion.b)};
+    }
     // Option tops 480, 960, 1440, 1920, 2415 twips in the frame; the picture starts at 360.
     const double centres[] = {16.5, 48.5, 80.5, 112.5, 145.5};
     QFont big = sans(11), small = sans(8);
@@ -362,7 +367,7 @@ int main(int argc, char** argv) {
         savePicture(pics, "Picture1.bmp", brace, {105, 25});
     }
     savePicture(pics, "pm4.bmp", periodPicture(113, 121, 120, QColor(192, 0, 0)), {113, 121});
-    savePicture(pics, "pm5.bmp", periodPicture(129, 161, 160, QColor(0, 128, 0)), {129, 161});
+    savePicture(pics, "pm5.bmp", periodPicture(129, 161, 160, QColor(0, 110, 0)), {129, 161});
     savePicture(pics, "pm6.bmp", periodPicture(121, 201, 200, QColor(0, 0, 128)), {121, 201});
 
     // Crystal-field splitting.

@@ -51,4 +51,12 @@ int boxTop(const MetalElement& e) { return (kBandPlaces - e.electrons) * period(
 
 QString meltingText(const MetalElement& e) { return plainText(e.meltingPoint); }
 
+QColor bandColour(const MetalPeriod& p) {
+    switch (p.period) {
+    case 4: return {192, 0, 0};
+    case 5: return {0, 110, 0};
+    default: return {0, 0, 255};
+    }
+}
+
 } // namespace zv::bonding::metal

@@ -4,6 +4,7 @@
 // The band has twelve electron places; the lower six are bonding, the upper six
 // antibonding, so the melting point climbs while the bonding half fills and falls as
 // the antibonding half fills.
+#include <QColor>
 #include <QString>
 #include <array>
 
@@ -41,6 +42,12 @@ const MetalPeriod& period(int p);
 int bandHeight(const MetalPeriod& p);               // 12 steps
 int halfLine(const MetalPeriod& p);                 // 6 steps: bonding below, antibonding above
 int boxTop(const MetalElement& e);                  // (12 - n) steps: the lowest n places are filled
+
+// The colour the filled part of a band is drawn in: its period's red, green or blue,
+// darkened where needed (the hue kept) to stand at 3:1 or more on the band's grey
+// (192, 192, 192): red (192, 0, 0) and green (0, 110, 0), the colours of the period's
+// number and braces; the palette's blue (0, 0, 255) stands at 4.7:1 as it is.
+QColor bandColour(const MetalPeriod& p);
 
 // The melting point as the label shows it: plain decimal text, no unit ("63.5", "-38.83").
 QString meltingText(const MetalElement& e);

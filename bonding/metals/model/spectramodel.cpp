@@ -6,12 +6,15 @@
 namespace zv::bonding::spectrum {
 
 const std::array<SpectrumIon, 5>& ions() {
+    // Pink, cyan, green, blue and red, each darkened (its hue kept) until it reads at 4.7:1
+    // or more on the window's grey (192, 192, 192), where the legend writes the ion's name;
+    // on the plot's white the curves then stand at 8:1 or more.
     static const std::array<SpectrumIon, 5> list{{
-        {"Co", "Co2+", "dtxt\\co.dt", 255, 0, 150},
-        {"Cu", "Cu2+", "dtxt\\cu.dt", 0, 255, 255},
-        {"Ni", "Ni2+", "dtxt\\ni.dt", 0, 255, 100},
-        {"Cr", "Cr3+", "dtxt\\chrome.dt", 0, 0, 255},
-        {"Mn", "Mn2+", "dtxt\\mn.dt", 255, 0, 0},
+        {"Co", "Co2+", "dtxt\\co.dt", 150, 0, 88},
+        {"Cu", "Cu2+", "dtxt\\cu.dt", 0, 85, 85},
+        {"Ni", "Ni2+", "dtxt\\ni.dt", 0, 89, 35},
+        {"Cr", "Cr3+", "dtxt\\chrome.dt", 0, 0, 220},
+        {"Mn", "Mn2+", "dtxt\\mn.dt", 158, 0, 0},
     }};
     return list;
 }

@@ -12,7 +12,7 @@ struct SpectrumIon {
     const char* option;  // option button name
     const char* legend;  // the ion as the legend names it
     const char* file;    // its absorbance spectrum
-    int r, g, b;         // pen colour of its curve
+    int r, g, b;         // colour of its curve and of its name in the legend
 };
 
 namespace spectrum {

@@ -5,6 +5,7 @@
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "bonding/metals/metal.h"
+#include "bonding/metals/model/metalmodel.h"
 #include "bonding/metals/ml6mos.h"
 #include "platform/msgbox.h"
 #include "bonding/metals/orbital.h"
@@ -23,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <vector>
 
 using namespace zv;
 using namespace zv::bonding;
@@ -48,7 +52,79 @@ struct MetalWindowTest : WindowTest {
     static QColor at(PictureBox* p, double x, double y) { return p->point(x, y); }
 };
 
+// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
+double contrastRatio(QRgb a, QRgb b) {
+    auto lum = [](QRgb c) {
+        auto lin = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of what is painted in `area` of a grabbed window against the colour it is
+// painted on: the area's most common colour is the background, the ink its pixel that
+// stands out most (the full colour of a smoothed stroke).
+double inkContrast(const QImage& img, const QRect& area) {
+    std::map<QRgb, int> counts;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
+    if (counts.empty()) return 1;
+    const QRgb back = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    return best;
+}
+
 } // namespace
+
+// The ions' names in the legend read at 4.5:1 or more on the grey they are painted on,
+// and each curve stands at 3:1 or more on the plot's white, in a colour of its own.
+TEST_F(MetalWindowTest, SpectraLegendAndCurvesAreLegible) {
+    menuDisabled();
+    auto* w = spectra::show();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    const QImage img = w->grab().toImage();
+    const QPoint legend = w->Image1->mapTo(w, QPoint(0, 0));
+    OptionButton* options[] = {w->Co, w->Cu, w->Ni, w->Cr, w->Mn};
+    for (OptionButton* o : options) {
+        // The legend's row beside the option button.
+        const int row = o->mapTo(w, QPoint(0, o->height() / 2)).y();
+        const QRect area(legend.x(), row - 10, w->Image1->width(), 20);
+        EXPECT_GE(inkContrast(img, area), 4.5) << o->objectName().toStdString();
+    }
+    std::vector<QColor> curves;
+    for (OptionButton* o : options) {
+        QTest::mouseClick(o, Qt::LeftButton);
+        const QColor c = w->plot->foreColor;
+        EXPECT_GE(contrastRatio(c.rgb(), qRgb(255, 255, 255)), 3.0) << o->objectName().toStdString();
+        for (const QColor& other : curves) EXPECT_NE(c, other) << o->objectName().toStdString();
+        curves.push_back(c);
+    }
+}
+
+// The period numbers read at 4.5:1 on the window, and each filled band stands at 3:1 on
+// the band's grey.
+TEST_F(MetalWindowTest, MetalPeriodColoursAreLegible) {
+    menuDisabled();
+    auto* w = Metal::show();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    const QImage img = w->grab().toImage();
+    for (const char* name : {"period4", "period5", "period6"}) {
+        QWidget* l = w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_GE(inkContrast(img, QRect(l->mapTo(w, QPoint(0, 0)), l->size())), 4.5) << name;
+    }
+    for (const MetalPeriod& p : metal::periods())
+        EXPECT_GE(contrastRatio(metal::bandColour(p).rgb(), qRgb(192, 192, 192)), 3.0) << p.period;
+}
 
 TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
     menuDisabled();
@@ -59,8 +135,8 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
     EXPECT_DOUBLE_EQ(w->meltingPoint, 63.5);
     EXPECT_TRUE(w->p4->isVisible() && w->pm4->isVisible());
     EXPECT_FALSE(w->p5->isVisible() || w->p6->isVisible() || w->pm5->isVisible() || w->pm6->isVisible());
-    // One step of 150 twips at the bottom in red, the black half line at 900, grey above.
-    EXPECT_EQ(at(w->p4, 250, 1725), QColor(255, 0, 0));
+    // One step of 150 twips at the bottom in dark red, the black half line at 900, grey above.
+    EXPECT_EQ(at(w->p4, 250, 1725), QColor(192, 0, 0));
     EXPECT_EQ(at(w->p4, 250, 1500), QColor(192, 192, 192));
     EXPECT_EQ(at(w->p4, 250, 900), QColor(0, 0, 0));
 
@@ -68,8 +144,8 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
     const Case cases[] = {
         {"hg", "-38.83", 6, 10, -1, QColor(0, 0, 255)},     // full band: box top 0
         {"cs", "28.5", 6, 2900, 2600, QColor(0, 0, 255)},   // 2750 to 3000 only
-        {"ag", "961.78", 5, 300, 100, QColor(0, 128, 0)},
-        {"zn", "419.53", 4, 10, -1, QColor(255, 0, 0)},
+        {"ag", "961.78", 5, 300, 100, QColor(0, 110, 0)},
+        {"zn", "419.53", 4, 10, -1, QColor(192, 0, 0)},
         {"w", "3422", 6, 1600, 1400, QColor(0, 0, 255)},
     };
     for (const Case& c : cases) {
@@ -271,8 +347,8 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     EXPECT_EQ(w->windowTitle(), "UV-Vis Spectroscopy");
     EXPECT_TRUE(w->Co->value());
     EXPECT_EQ(w->Label1->caption(), "0.1 M");
-    EXPECT_EQ(w->plot->foreColor, QColor(255, 0, 150));
-    const QColor white(255, 255, 255), magenta(255, 0, 150), blue(0, 0, 255);
+    EXPECT_EQ(w->plot->foreColor, QColor(150, 0, 88));
+    const QColor white(255, 255, 255), magenta(150, 0, 88), blue(0, 0, 220);
     // Empty axes: the flat line of the start-up is erased, the ticks stand.
     EXPECT_EQ(w->plot->point(100, 0.5), white);
     EXPECT_EQ(w->plot->point(50, 0.01), QColor(0, 0, 0));
@@ -357,7 +433,7 @@ TEST_F(MetalWindowTest, SpectraRefusesDamagedFiles) {
     EXPECT_TRUE(w->Ni->value());
     EXPECT_FALSE(w->Cu->value());
     EXPECT_EQ(w->absorbances, nickel);
-    EXPECT_EQ(w->plot->foreColor, QColor(0, 255, 100));
+    EXPECT_EQ(w->plot->foreColor, QColor(0, 89, 35));
     QTest::mouseClick(w->Cr, Qt::LeftButton);  // missing
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_TRUE(msgs[1].text.contains("chrome.dt", Qt::CaseInsensitive)) << msgs[1].text.toStdString();

@@ -33,16 +33,36 @@ double BarChart::axisMax() const {
     return 10 * p;
 }
 
+namespace {
+constexpr int kLabelGap = 3;  // blank pixels on each side of a point's label
+int titleWidth(const QFontMetrics& fm) { return fm.height() + 4; }  // the axis title turned along the axis
+} // namespace
+
+QRect BarChart::plotArea() const {
+    const QFontMetrics fm(font());
+    const int titleW = titleWidth(fm);
+    const int tickW = fm.horizontalAdvance(plainText(axisMax())) + 6;
+    return QRect(titleW + tickW, fm.height() / 2 + 4, width() - titleW - tickW - 8,
+                 height() - fm.height() / 2 - 4 - 2 * fm.height() - 8);
+}
+
+QRect BarChart::labelArea(int index) const {
+    const QFontMetrics fm(font());
+    const QRect area = plotArea();
+    const double slot = area.width() / double(std::max(points(), 1));
+    const int left = static_cast<int>(area.left() + slot * (index - 1));
+    const int right = static_cast<int>(area.left() + slot * index);
+    return QRect(left + kLabelGap, area.bottom() + 4, std::max(1, right - left - 2 * kLabelGap), 2 * fm.height());
+}
+
 void BarChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setPen(Qt::black);
     const QFontMetrics fm(font());
-    const int titleW = fm.height() + 4;  // the axis title stands turned along the axis
-    const QString topText = plainText(axisMax());
-    const int tickW = fm.horizontalAdvance(topText) + 6;
-    const QRect plotArea(titleW + tickW, fm.height() / 2 + 4, width() - titleW - tickW - 8,
-                         height() - fm.height() / 2 - 4 - 2 * fm.height() - 8);
+    const int titleW = titleWidth(fm);
+    const int tickW = fm.horizontalAdvance(plainText(axisMax())) + 6;
+    const QRect plotArea = this->plotArea();
     if (plotArea.width() < 8 || plotArea.height() < 8) return;
 
     p.save();
@@ -71,10 +91,7 @@ void BarChart::paintEvent(QPaintEvent*) {
         const QRect bar(static_cast<int>(plotArea.left() + slot * i + slot * 0.2), plotArea.bottom() - h,
                         std::max(1, static_cast<int>(slot * 0.6)), h);
         if (h > 0) p.fillRect(bar, kBars[i % 4]);
-        // A label wider than its bar's slot wraps onto a second line.
-        p.drawText(QRect(static_cast<int>(plotArea.left() + slot * i), plotArea.bottom() + 4, static_cast<int>(slot),
-                         2 * fm.height()),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels.value(i));
+        p.drawText(labelArea(i + 1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_labels.value(i));
     }
 }
 

@@ -19,9 +19,14 @@ public:
     QString axisTitle() const { return m_title; }
     // The top of the value axis: a round step above the largest point (at least 10).
     double axisMax() const;
+    // Where point i's label is written (i from 1): its share of the width below the bars,
+    // less a gap on each side, so that neighbouring labels never run together; a label
+    // wider than that wraps onto a second line.
+    QRect labelArea(int index) const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
+    QRect plotArea() const;
     QStringList m_labels;
     QString m_title;
     std::vector<double> m_values;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::reactions {
@@ -25,6 +26,9 @@ stn::stn() {
     setWindowTitle(QStringLiteral("Limiting Reagents"));
     setClientSizeTwips(9825, 4680);
     QWidget* c = client();
+    // The white panel behind the reaction buttons and their equations: the buttons' circles
+    // stand on it with the equations beside them.
+    panel = box(c, QStringLiteral("panel"), 120, 600, 3015, 2175, false);
     Shape2 = box(c, QStringLiteral("Shape2"), 120, 3120, 4815, 1455);
     Shape1 = box(c, QStringLiteral("Shape1"), 5520, 3120, 3495, 1455);
     Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("Precipitation Reactions"), 1635, 120, 2000, 255);
@@ -42,7 +46,7 @@ stn::stn() {
     Label14 = label(c, QStringLiteral("Label14"), QStringLiteral("0"), 3960, 2040, 195, 195);
     Label15 = label(c, QStringLiteral("Label15"), QStringLiteral("200"), 7560, 2040, 375, 195);
     Label12 = label(c, QStringLiteral("Label12"), QString(), 5050, 2280, 1815, 375);
-    Graph1 = new BarChart({QStringLiteral("reactant 1"), QStringLiteral("reactant2"), QStringLiteral("product 1"), QStringLiteral("product 2")}, QStringLiteral("Grams"), c);
+    Graph1 = new BarChart({QStringLiteral("reactant 1"), QStringLiteral("reactant 2"), QStringLiteral("product 1"), QStringLiteral("product 2")}, QStringLiteral("Grams"), c);
     Graph1->setObjectName(QStringLiteral("Graph1"));
     Graph1->setFont(face());
     place(Graph1, c, 3480, 240, 4455, 2535);
@@ -75,9 +79,12 @@ stn::stn() {
     centreTitle();
     setBackColor(Label13, QColor(224, 224, 224));
     setForeColor(Option6, QColor(0, 0, 255));
-    setForeColor(Option7, QColor(255, 0, 0));
+    // Red a shade darker than pure red, so that "40g" reads on the frame's grey.
+    setForeColor(Option7, QColor(200, 0, 0));
     setForeColor(Option8, QColor(0, 0, 0));
     plot->setBackColor(Qt::white);
+    setBackColor(panel, Qt::white);
+    for (int k = 1; k <= kStoichReactions; ++k) setBackColor(Option[k], Qt::white);
     // Formulas come from the data files: never read as markup.
     for (Label* l : {Label12, Label5, Label3, Label4, Label8, Label9}) l->setTextFormat(Qt::PlainText);
 
@@ -124,7 +131,7 @@ void stn::Form_Load() {
     currentSet = 1;
     table = loadStoichTables();  // a bad file stops the window here, before it is shown
     // The first dot already needs its colour and the plot's scale.
-    plot->setScale(0, 200, 200, 0);
+    scalePlot();
     plot->foreColor = qbColor(dotColourNumber(fixedGrams));
     showSetPicture(QString::fromLatin1(kSetPicture[0]));
 
@@ -136,6 +143,16 @@ void stn::Form_Load() {
     Label13->setCaption(QString::fromLatin1(kSetTitle[0]));
     // The window opens on an empty plot; the first reaction's 0 g dot came before it.
     plot->cls();
+}
+
+void stn::scalePlot() {
+    // 0 to 200 g on both axes, with a dot's room inside each edge: a dot at 0 or 200 g
+    // is drawn whole inside the frame.
+    const int margin = kDotRadius + 1;
+    const double perPixelX = kMaxAddedGrams / double(std::max(1, plot->innerWidth() - 2 * margin));
+    const double perPixelY = kMaxAddedGrams / double(std::max(1, plot->innerHeight() - 2 * margin));
+    plot->setScale(-margin * perPixelX, kMaxAddedGrams + margin * perPixelY, kMaxAddedGrams + margin * perPixelX,
+                   -margin * perPixelY);
 }
 
 void stn::Form_Unload(bool&) { Forms::enable(QStringLiteral("reactmenu"), true); }
@@ -246,7 +263,7 @@ void stn::calcamounts() {
     Label11->setVisible(a.secondProduct);
     if (a.secondProduct) Label9->setCaption(a.product2Label);
     // A filled dot three pixels in radius: the designed 0.75 g is one pixel.
-    const double radius = 3 * std::fabs(plot->scaleWidth()) / plot->innerWidth();
+    const double radius = kDotRadius * std::fabs(plot->scaleWidth()) / plot->innerWidth();
     plot->fillSolid = true;
     plot->fillColor = plot->foreColor;
     plot->circle(a.dotX, a.dotY, radius, plot->foreColor);

@@ -66,6 +66,7 @@ public:
     OptionButton* bar;
     CommandButton* r1add;
     CommandButton* Command1;
+    QFrame* panel;  // white, behind the reaction buttons and their equations
     QFrame* Shape2;
     Label* Label1;
     Label* Label10;
@@ -93,7 +94,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    static constexpr int kDotRadius = 3;  // pixels
     void showSetPicture(const QString& name);
+    void scalePlot();
     bool m_mousePressedAdd = false;  // the next left click of r1add comes from the mouse
 };
 

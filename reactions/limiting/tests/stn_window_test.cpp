@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "shell/picturemenu.h"
 #include "reactions/limiting/stn.h"
+#include "reactions/readingtest.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
@@ -180,7 +181,7 @@ TEST_F(StnTest, DotAndBarShowTheSameMix) {
     EXPECT_FALSE(w->Graph1->isVisible());
     EXPECT_TRUE(drawnNear(w->plot, 71, 49.0, qbColor(1)));
     EXPECT_TRUE(drawnNear(w->plot, 40, 33.7, qbColor(1)));
-    EXPECT_EQ(w->Graph1->labels(), (QStringList{"reactant 1", "reactant2", "product 1", "product 2"}));
+    EXPECT_EQ(w->Graph1->labels(), (QStringList{"reactant 1", "reactant 2", "product 1", "product 2"}));
     EXPECT_EQ(w->Graph1->axisTitle(), QStringLiteral("Grams"));
 }
 
@@ -260,6 +261,66 @@ TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
 
 // The plot bends where the fixed reactant runs out: 2 Fe2O3 + 3 C would need 177 g of
 // the oxide for 20 g of carbon; reduced to carbon monoxide it needs half as much.
+// Whether a dot of `radius` pixels around user point (x, y) is drawn whole inside the plot:
+// its centre's neighbours out to radius - 1 in the four directions all carry its colour.
+static bool wholeDot(const PictureBox* plot, double x, double y, const QColor& c, int radius = 3) {
+    const QPoint p = plot->toPixel(x, y).toPoint();
+    const QImage& img = plot->image();
+    for (const QPoint d : {QPoint(0, 0), QPoint(radius - 1, 0), QPoint(1 - radius, 0), QPoint(0, radius - 1), QPoint(0, 1 - radius)})
+        if (!img.rect().contains(p + d) || img.pixelColor(p + d).rgb() != c.rgb()) return false;
+    return img.rect().contains(p + QPoint(radius, radius)) && img.rect().contains(p - QPoint(radius, radius));
+}
+
+TEST_F(StnTest, DotsOnTheFrameStayWholeInsideIt) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    // Choosing a reaction draws its 0 g dot in the lower left corner.
+    QTest::mouseClick(w->Option[2], Qt::LeftButton);
+    EXPECT_TRUE(wholeDot(w->plot, 0, 0, qbColor(1)));
+    // 200 g added: the last dot stands on the right edge.
+    left(w, 20);
+    ASSERT_EQ(w->addedGrams, 200);
+    EXPECT_TRUE(wholeDot(w->plot, 200, w->Graph1->point(3), qbColor(1)));
+    // The axis labels still stand at the ends of the axis: the dot's room is a few pixels.
+    EXPECT_NEAR(w->plot->toPixel(0, 0).x(), 0, 5);
+    EXPECT_NEAR(w->plot->toPixel(200, 200).x(), w->plot->innerWidth(), 5);
+}
+
+TEST_F(StnTest, TextsReadOnWhatTheyStandOn) {
+    stn* w = open();
+    ASSERT_NE(w, nullptr);
+    // Each fixed amount's caption in its colour on the frame, after a series of additions.
+    for (OptionButton* amount : {w->Option6, w->Option7, w->Option8}) {
+        QTest::mouseClick(amount, Qt::LeftButton);
+        left(w, 8);
+        const auto faint = reading::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    }
+    snapshot(w, QStringLiteral("stn-dots"));
+    // The reaction buttons' circles stand on the white panel of their equations, with white
+    // around them.
+    const QImage shown = w->grab().toImage();
+    for (int k = 1; k <= kStoichReactions; ++k) {
+        const QRect button = w->Option[k]->geometry();
+        EXPECT_TRUE(w->panel->geometry().adjusted(4, 0, 0, 0).contains(QRect(button.topLeft(), QSize(16, button.height())))) << k;
+        const QRect beside(w->client()->mapTo(w, button.topLeft()) - QPoint(5, 0), QSize(4, button.height()));
+        EXPECT_EQ(reading::backgroundOf(shown, beside), QColor(Qt::white)) << k;
+    }
+    // The chart's four labels each keep a blank on both sides of their neighbours.
+    QTest::mouseClick(w->bar, Qt::LeftButton);
+    const auto faint = reading::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    snapshot(w, QStringLiteral("stn-bars"));
+    const QImage chart = w->Graph1->grab().toImage();
+    std::vector<std::pair<int, int>> spans;
+    for (int i = 1; i <= 4; ++i) {
+        const std::vector<int> cols = reading::inkedColumns(chart, w->Graph1->labelArea(i), Qt::white);
+        ASSERT_FALSE(cols.empty()) << i;
+        spans.push_back({cols.front(), cols.back()});
+    }
+    for (size_t i = 1; i < spans.size(); ++i) EXPECT_GE(spans[i].first - spans[i - 1].second, 4) << i;
+}
+
 TEST_F(StnTest, IronOxideAndCarbonBendInsideThePlot) {
     stn* w = open();
     ASSERT_NE(w, nullptr);

@@ -73,7 +73,7 @@ void Gibbs::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\gibbsrxn.bmp"));
     Picture4->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\kjmol.bmp")));
     temperature = static_cast<int16_t>(Vstemp->value());
-    plot->setScale(0, 800, 1500, -800);
+    plot->setScale(-kMargin, 800, 1500 + kMargin, -800);
     plot->line(0, 0, 1500, 0, Qt::black);
     // The first option is selected in the design: its click runs as the window loads.
     Option3D[0]->setChecked(true);

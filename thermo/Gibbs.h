@@ -15,6 +15,9 @@ class Gibbs : public FormT<Gibbs> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Gibbs";
+    // The plot reaches 15 K past both ends of the temperature bar, so that the points at
+    // 0 and 1500 K (7 K in radius) are drawn whole inside the frame.
+    static constexpr double kMargin = 15;
     Gibbs();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

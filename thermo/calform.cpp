@@ -73,7 +73,7 @@ void calform::Form_Load() {
     vesselCapacity = calorim::vesselCapacity;
     VScroll1->setValue(500);
     Picture3->setScale(13, 13, -13, -13);
-    plot->setScale(0, 9, 5, 0);
+    plot->setScale(kLeft, kTop, kRight, kBottom);
     drawTicks();
 }
 
@@ -100,13 +100,14 @@ void calform::VScroll2_Change() {
 void calform::VScroll2_Scroll() { gwlab->setCaption(calorim::dragText(VScroll2->value(), QStringLiteral("g"))); }
 
 void calform::drawTicks() {
+    // Each tick stands on the frame, as long as the first layout drew it.
     for (int x = 1; x <= 4; ++x) {
-        plot->line(x, 0, x, 0.6, plot->foreColor);
-        plot->line(x, 9, x, 8.4, plot->foreColor);
+        plot->line(x, kBottom, x, kBottom + 0.6, plot->foreColor);
+        plot->line(x, kTop, x, kTop - 0.6, plot->foreColor);
     }
     for (int y = 1; y <= 8; ++y) {
-        plot->line(0, y, 0.1, y, plot->foreColor);
-        plot->line(4.9, y, 5, y, plot->foreColor);
+        plot->line(kLeft, y, kLeft + 0.1, y, plot->foreColor);
+        plot->line(kRight - 0.1, y, kRight, y, plot->foreColor);
     }
 }
 

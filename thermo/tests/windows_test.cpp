@@ -325,6 +325,19 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 600. g"));
     w->ignite->click();
     EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  26.86 C"));
+    // The first point (on the axis) and the last (at 5 minutes) are drawn whole inside the
+    // frame: each circle, 0.04 min in radius, and its one-pixel outline.
+    {
+        const std::vector<calorim::Point> curve = calorim::curve(6.8687f);
+        const double r = w->plot->toPixel(0.04, 0).x() - w->plot->toPixel(0, 0).x();
+        for (const calorim::Point& p : {curve.front(), curve.back()}) {
+            const QPointF c = w->plot->toPixel(p.x, p.y);
+            EXPECT_GE(c.x() - r - 1, 0) << p.x;
+            EXPECT_LT(c.x() + r + 1, w->plot->innerWidth()) << p.x;
+            EXPECT_LT(c.y() + r + 1, w->plot->innerHeight()) << p.x;
+        }
+    }
+    snapshot(w, QStringLiteral("calform-naphthalene"));
     w->VScroll1->setValue(1);
     EXPECT_EQ(w->gclab->caption(), QStringLiteral(" 1 mg"));
     action(w, "about")->trigger();
@@ -358,6 +371,11 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     w->Option3D[4]->setValue(true);
     w->Vstemp->setValue(0);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-29"));
+    // The points at both ends of the bar, 7 K in radius, are drawn whole inside the frame.
+    EXPECT_TRUE(drawnNear(w->plot, 0, -29, QColor(128, 0, 0)));
+    EXPECT_GE(w->plot->toPixel(-7, 0).x() - 1, 0);
+    EXPECT_LT(w->plot->toPixel(1507, 0).x() + 1, w->plot->innerWidth());
+    snapshot(w, QStringLiteral("Gibbs-sweep"));
 }
 
 TEST_F(ThermoWindowTest, BondEnergyBars) {

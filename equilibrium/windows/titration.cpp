@@ -1,11 +1,16 @@
 #include "equilibrium/windows/titration.h"
+#include "platform/captions.h"
 #include "platform/images.h"
 #include "platform/kit.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zv::equilibrium {
 
@@ -14,6 +19,18 @@ using namespace kit;
 namespace {
 QFont bold(double points = 8.25) { return face("MS Sans Serif", points, true); }
 QFont serif(double points) { return face("Times New Roman", points, true); }
+
+// The plot's user scale: volume 0 to 50 mL across, pH 0 to 15 up, with a margin past
+// 0 and 50 mL and below pH 0 wider than a marker, so a point at either end of the
+// burette or at pH 0 (1 M HCl) is drawn whole inside the frame.
+constexpr double kLeftMl = -0.8, kRightMl = 50.8, kTopPH = 15, kBottomPH = -0.4;
+constexpr double kMarker = 0.5;  // a point's radius, in mL
+constexpr int kLabelGap = 6;     // pixels between texts side by side on one line
+
+// Where a user point of the plot lies on the plot's parent, in pixels.
+QPointF onParent(const PictureBox* plot, double x, double y) {
+    return QPointF(plot->geometry().topLeft() + plot->contentsRect().topLeft()) + plot->toPixel(x, y);
+}
 } // namespace
 
 titration::titration() {
@@ -36,7 +53,7 @@ titration::titration() {
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("14"), 3240, 240, 240, 240, bold());
     Label8 = label(w, QStringLiteral("Label8"), QStringLiteral("7"), 3360, 1920, 120, 240, bold());
     Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("1"), 3360, 3360, 120, 240, bold());
-    Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("pH"), 2880, 1560, 480, 390, bold(18));
+    Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("pH"), 2790, 1560, 480, 390, bold(18));  // clear of the "7" beside the plot
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("1"), 3480, 3720, 240, 240, bold());
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("50"), 7320, 3720, 300, 240, bold());
     Label5 = label(w, QStringLiteral("Label5"), QStringLiteral("Volume (mL)"), 4560, 3720, 2040, 390, bold(18));
@@ -54,9 +71,10 @@ titration::titration() {
     Label23 = label(w, QStringLiteral("Label23"), QStringLiteral("[Acid]="), 120, 5760, 600, 240, bold());
     Label24 = label(w, QStringLiteral("Label24"), QString(), 720, 5760, 600, 240, bold());
     for (Label* l : {Label21, Label22, Label23, Label24}) l->hide();
-    // The acid's name starts just after the acid concentration so that even the longest name
-    // ends left of the set-up frame: during set-up it is read whole, never half covered.
-    Label14 = label(w, QStringLiteral("Label14"), QString(), 1110, 5760, 2175, 375, serif(13.5));
+    // The acid's name: during set-up even the longest ends left of the set-up frame, so it is
+    // read whole, never half covered; once the acid's concentration shows, it moves on
+    // past that text (placeAcidName).
+    Label14 = label(w, QStringLiteral("Label14"), QString(), kAcidNameLeft, 5760, 2175, 375, serif(13.5));
     Label19 = label(w, QStringLiteral("Label19"), QString(), 3600, 5760, 2415, 375, serif(13.5));
     Command4 = button(w, QStringLiteral("Command4"), QStringLiteral("New Experiment"), 6120, 5640, 1575, 495, bold());
 
@@ -123,7 +141,8 @@ void titration::Form_Load() {
     MMControl1->setTo(3);
     MMControl1->command(QStringLiteral("Play"));
     MMControl1->setTimeFormat(3);
-    plot->setScale(0, 15, 50, 0);
+    plot->setScale(kLeftMl, kTopPH, kRightMl, kBottomPH);
+    placeTickLabels();
     drawGrid();
     model.buretteLeft = Titration::kBuretteMl;
     optAcid[0]->setChecked(true);
@@ -147,23 +166,49 @@ QString titration::concentrationText(float c) const { return numText(c) + QStrin
 void titration::drawGrid() {
     const QColor fore = plot->foreColor;
     for (int pH = 1; pH <= 14; ++pH) {
-        if (pH == 7) plot->line(0, 7, 50, 7, fore);
-        else plot->line(0, pH, 1, pH, fore);
+        if (pH == 7) plot->line(kLeftMl, 7, kRightMl, 7, fore);
+        else plot->line(kLeftMl, pH, kLeftMl + 1, pH, fore);
     }
-    for (int v = 1; v <= 49; v += 4) plot->line(v, 0, v, 0.25, fore);
+    for (int v = 1; v <= 49; v += 4) plot->line(v, kBottomPH, v, kBottomPH + 0.25, fore);
+}
+
+void titration::placeTickLabels() {
+    // The pH labels level with their marks, the volume labels centred under theirs.
+    const std::pair<Label*, double> pHs[3] = {{Label3, 14}, {Label8, 7}, {Label4, 1}};
+    for (const auto& [l, pH] : pHs) l->move(l->x(), int(std::lround(onParent(plot, 0, pH).y() - l->height() / 2.0)));
+    const std::pair<Label*, double> volumes[2] = {{Label6, 1}, {Label7, 50}};
+    for (const auto& [l, ml] : volumes) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->move(int(std::lround(onParent(plot, ml, 0).x() - l->width() / 2.0)), l->y());
+    }
+}
+
+void titration::placeAcidName() {
+    // The acid's name follows the acid's concentration with a gap when that shows; during
+    // set-up it stays where it ends left of the set-up frame.
+    int left = twipsToPx(kAcidNameLeft);
+    if (!Label24->isHidden()) {
+        // The caption as the label lays it out, in the cut of its face it is drawn in.
+        int concEnd = Label24->x();
+        for (const DrawnText& t : labelTexts(Label24))
+            concEnd = std::max(concEnd, Label24->x() + t.room.left() + QFontMetrics(t.font).horizontalAdvance(t.text));
+        left = std::max(left, concEnd + kLabelGap);
+    }
+    Label14->move(left, Label14->y());
 }
 
 void titration::AcidConc_Scroll() {
     model.acidConc = float(AcidConc->value()) / 10.0f;
     Label16->setCaption(concentrationText(model.acidConc));
     Label24->setCaption(concentrationText(model.acidConc));
+    placeAcidName();
 }
 
 void titration::AcidConc_Change() {
     AcidConc_Scroll();
     model.startingPoint();
     plot->cls();
-    plot->circle(model.volumeAdded, model.currentPH, 0.5, plot->foreColor);
+    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->foreColor);
     drawGrid();
     Label18->setCaption(model.pHText());
     Gauge1->setForeColor(model.flaskColour());  // the indicator shows the acid's own pH
@@ -214,10 +259,11 @@ void titration::addBase() {
     if (model.volumeAdded > 50) return;
     NewExperiment->hide();
     for (Label* l : {Label21, Label22, Label23, Label24}) l->show();
+    placeAcidName();
     if (!model.addBase()) return;
     Gauge1->setValue(model.flaskLevel);
     Gauge1->setForeColor(model.flaskColour());
-    plot->circle(model.volumeAdded, model.currentPH, 0.5, plot->foreColor);
+    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->foreColor);
     Label20->setCaption(model.volumeText());
     Label18->setCaption(model.pHText());
     Frame3D4->repaint();
@@ -231,6 +277,7 @@ void titration::Command4_Click() {
     NewExperiment->raise();
     plot->raise();
     for (Label* l : {Label21, Label22, Label23, Label24}) l->hide();
+    placeAcidName();
     model.refill();
     AcidConc_Change();
     BaseConc_Change();

@@ -37,6 +37,8 @@ public:
     void cmdExit_Click();
     void addBase();
     void drawGrid();
+    void placeTickLabels();
+    void placeAcidName();
 
     PictureBox* burette;
     Gauge* Gauge1;
@@ -90,6 +92,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The acid's name during set-up: even the longest ends left of the set-up frame.
+    static constexpr double kAcidNameLeft = 1110;  // twips
     void seek(int frame);
     QString concentrationText(float c) const;
 };

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QTest>
+#include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -129,6 +131,76 @@ TEST_F(TitrationWindowTest, AcidAndIndicatorChoices) {
     w->tools.mnuExit->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(titration::existing(), nullptr);
+}
+
+// The pixels a label's caption inks, as a rectangle on the label's parent: whatever the
+// label paints that differs from its ground.
+QRect textRect(Label* l) {
+    const QImage img = l->grab().toImage();
+    const QRgb ground = l->palette().color(l->backgroundRole()).rgb();
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) | 0xff000000u) != (ground | 0xff000000u)) ink |= QRect(x, y, 1, 1);
+    return ink.translated(l->pos());
+}
+
+TEST_F(TitrationWindowTest, PointsInsideAndTextsApart) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    // A point's whole marker (radius 0.5 mL, a pixel of pen) lies inside the plot's picture.
+    auto expectWhole = [w](double ml, double pH) {
+        SCOPED_TRACE(testing::Message() << ml << " mL, pH " << pH);
+        const QPointF c = w->plot->toPixel(ml, pH);
+        const double r = std::abs(w->plot->toPixel(0.5, 0).x() - w->plot->toPixel(0, 0).x()) + 1;
+        const QRectF img(0, 0, w->plot->image().width(), w->plot->image().height());
+        EXPECT_TRUE(img.contains(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r))) << c.x() << " " << c.y() << " r " << r;
+        EXPECT_TRUE(drawnNear(w->plot, ml, pH, w->plot->foreColor, int(r) + 1));
+    };
+    // 1.0 M HCl starts at pH 0 on 0 mL, the bottom-left corner.
+    w->AcidConc->setValue(10);
+    EXPECT_FLOAT_EQ(w->model.currentPH, 0.0f);
+    expectWhole(0, 0);
+    // 0.1 M HCl with 1.0 M NaOH ends at 50 mL: [OH-] = (0.05 - 0.0025) / 0.075, pH 13.80.
+    w->AcidConc->setValue(1);
+    w->BaseConc->setValue(10);
+    w->model.stepVolume = 1;
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    while (w->model.volumeAdded < 50) w->addBase();
+    EXPECT_NEAR(w->model.currentPH, 13.80, 0.005);
+    expectWhole(50, w->model.currentPH);
+
+    // The axis texts apart from each other and off the plot with its marks and lines.
+    const std::vector<Label*> axis = {w->Label3, w->Label8, w->Label4, w->Label2, w->Label6, w->Label7, w->Label5};
+    for (Label* a : axis) {
+        SCOPED_TRACE(a->caption().toStdString());
+        EXPECT_FALSE(textRect(a).intersects(w->plot->geometry()));
+        EXPECT_TRUE(w->client()->rect().contains(textRect(a)));
+        for (Label* b : axis)
+            if (a != b) EXPECT_FALSE(textRect(a).adjusted(-2, -2, 2, 2).intersects(textRect(b))) << b->caption().toStdString();
+    }
+    // Each tick label level with (or centred under) its mark.
+    auto atPH = [w](double pH) { return w->plot->geometry().top() + w->plot->contentsRect().top() + w->plot->toPixel(0, pH).y(); };
+    auto atMl = [w](double ml) { return w->plot->geometry().left() + w->plot->contentsRect().left() + w->plot->toPixel(ml, 0).x(); };
+    EXPECT_NEAR(w->Label3->geometry().center().y(), atPH(14), 1.5);
+    EXPECT_NEAR(w->Label8->geometry().center().y(), atPH(7), 1.5);
+    EXPECT_NEAR(w->Label4->geometry().center().y(), atPH(1), 1.5);
+    EXPECT_NEAR(textRect(w->Label6).center().x(), atMl(1), 1.5);
+    EXPECT_NEAR(textRect(w->Label7).center().x(), atMl(50), 1.5);
+
+    // "[Acid]= .5M HOAc": the concentration and the name keep a visible gap at every
+    // concentration; during set-up the name stands whole left of the set-up frame.
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->optAcid[1], Qt::LeftButton);
+    EXPECT_LE(textRect(w->Label14).right(), w->NewExperiment->geometry().left());
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    for (int v : {1, 5, 7, 10}) {
+        SCOPED_TRACE(v);
+        w->AcidConc->setValue(v);
+        EXPECT_GE(textRect(w->Label14).left() - textRect(w->Label24).right(), 3);
+        EXPECT_GE(textRect(w->Label24).left() - textRect(w->Label23).right(), 0);
+        EXPECT_TRUE(w->client()->rect().contains(textRect(w->Label14)));
+    }
 }
 
 TEST(BuretteClip, LevelFollowsTheVolume) {

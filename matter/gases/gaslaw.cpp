@@ -1,4 +1,5 @@
 #include "matter/gases/gaslaw.h"
+#include <QShowEvent>
 #include "matter/gases/model/gaslawmodel.h"
 #include "platform/kit.h"
 #include "core/palette.h"
@@ -221,7 +222,12 @@ void gaslaw::barChanged(int which) {
     label9->setCaption(QString::fromLatin1(bp.right));
     Label8->setCaption(QStringLiteral("0"));
     computeVolume();
-    Picture1->setScale(0, 2.4, bp.xHigh, 0);
+    // A margin of the point's radius and a pixel around the axes' ranges, so that a
+    // point on an end of the range (the corners included) is drawn whole inside.
+    const double w = std::max(1, Picture1->width()), h = std::max(1, Picture1->height());
+    const double marginPx = bp.radius * w / bp.xHigh + 1.5;
+    const double mx = marginPx * bp.xHigh / (w - 2 * marginPx), my = marginPx * 2.4 / (h - 2 * marginPx);
+    Picture1->setScale(-mx, 2.4 + my, bp.xHigh + mx, -my);
     Picture1->circle(x, volume, bp.radius, qbColor(bp.colour));
 }
 
@@ -287,22 +293,29 @@ void gasLaw2::Form_Load() {
         PScroll2->setValue(g->VScroll1->value());
         MScroll2->setValue(g->VScroll2->value());
         TScroll2->setValue(g->VScroll3->value());
-        // Beside the main window where the screen allows, so that it covers neither
-        // the main window's bars nor its graph.
-        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                              : QRect(0, 0, 1024, 768);
-        const QRect mg = g->frameGeometry();
-        const QSize me = frameGeometry().size();
-        int x = mg.right() + 1;
-        if (x + me.width() > screen.right()) x = std::max(screen.left(), screen.right() - me.width());
-        int y = std::clamp(mg.top(), screen.top(), std::max(screen.top(), screen.bottom() - me.height()));
-        move(x, y);
+        placeBesideMainWindow();
     } else {
         centerOnScreen();
     }
     pressure2->setCaption(GasLawModel::pressureLabel(PScroll2->value()));
     temp2->setCaption(GasLawModel::temperatureLabel(TScroll2->value()));
     MScroll2_Change();
+}
+
+// Beside the main window where the screen allows, so that it covers neither the main
+// window's bars nor its graph; whole on the screen, its frame (title bar and border)
+// included, so the caption stays on the screen too.
+void gasLaw2::placeBesideMainWindow() {
+    gaslaw* g = gaslaw::existing();
+    if (!g) return;
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
+    move(GasLawModel::dialogPlace(screen, g->frameGeometry(), frameGeometry().size()).topLeft());
+}
+
+void gasLaw2::showEvent(QShowEvent* e) {
+    FormT<gasLaw2>::showEvent(e);
+    if (!e->spontaneous()) placeBesideMainWindow();
 }
 
 // Never creates the main window: the dialog lives only while the main window does.
@@ -333,6 +346,9 @@ void gasLaw2::Command1_Click() {
     g->pressurelab->setCaption(pressure2->caption());
     g->VScroll3->setValue(TScroll2->value());
     g->temp->setCaption(temp2->caption());
+    // Showing the main window brings it forward; where the screen left no room beside
+    // it, the dialog overlaps it and stays in front so that none of it is hidden.
+    if (g->frameGeometry().intersects(frameGeometry())) raise();
 }
 
 } // namespace zv::matter

@@ -115,8 +115,13 @@ public:
     Label* temp2;
     CommandButton* Command1;
 
+protected:
+    // Placed again once shown: showing may widen the window to fit its captions.
+    void showEvent(QShowEvent* e) override;
+
 private:
     gaslaw* mainWindow();
+    void placeBesideMainWindow();
 };
 
 } // namespace zv::matter

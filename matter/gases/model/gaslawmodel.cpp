@@ -1,4 +1,5 @@
 #include "matter/gases/model/gaslawmodel.h"
+#include <algorithm>
 #include "core/numtext.h"
 #include <cmath>
 
@@ -34,6 +35,20 @@ QString GasLawModel::valueLabel(int shown, int barValue, const QString& unit) {
 
 QString GasLawModel::valueLabelWithStop(int shown, const QString& unit) {
     return numText(shown) + QStringLiteral(". ") + unit;
+}
+
+QRect GasLawModel::dialogPlace(const QRect& screen, const QRect& main, const QSize& dialog) {
+    auto clampY = [&](int y) { return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - dialog.height())); };
+    auto clampX = [&](int x) { return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - dialog.width())); };
+    const QRect tries[4] = {
+        QRect(QPoint(main.right() + 1, clampY(main.top())), dialog),
+        QRect(QPoint(main.left() - dialog.width(), clampY(main.top())), dialog),
+        QRect(QPoint(clampX(main.left()), main.bottom() + 1), dialog),
+        QRect(QPoint(clampX(main.left()), main.top() - dialog.height()), dialog),
+    };
+    for (const QRect& r : tries)
+        if (screen.contains(r) && !r.intersects(main)) return r;
+    return QRect(QPoint(clampX(screen.right() + 1 - dialog.width()), clampY(main.top())), dialog);
 }
 
 } // namespace zv::matter

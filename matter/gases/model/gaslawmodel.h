@@ -2,6 +2,7 @@
 // The ideal-gas volume of the gas-laws window: V = nRT/P from the three bar values
 // (pressure in steps of 100 mmHg, mass in mg, temperature in degrees C), with the
 // texts and movie frames the window shows for it. No widgets here.
+#include <QRect>
 #include <QString>
 
 namespace zv::matter {
@@ -22,6 +23,12 @@ struct GasLawModel {
     static QString valueLabel(int shown, int barValue, const QString& unit);
     // The same number text followed by a full stop whatever the value.
     static QString valueLabelWithStop(int shown, const QString& unit);
+
+    // Where the start-values dialog goes (its frame, title bar included): whole on the
+    // screen and clear of the main window, tried right of it, left, below and above;
+    // where none of these fits, at the screen's right edge level with the main window,
+    // inside the screen (it then overlaps the main window).
+    static QRect dialogPlace(const QRect& screen, const QRect& main, const QSize& dialog);
 
     static QString pressureLabel(int p) { return valueLabel(100 * p, p, QStringLiteral("mmHg")); }
     static QString massLabel(int m) { return valueLabel(m, m, QStringLiteral("mg")); }

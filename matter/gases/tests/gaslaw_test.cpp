@@ -9,6 +9,7 @@
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -444,4 +445,54 @@ TEST_F(GasLawTest, LeavingTheWindowUnloadsItsDialog) {
     EXPECT_EQ(d->MScroll2->value(), 75);
     EXPECT_EQ(d->TScroll2->value(), 25);
     EXPECT_FALSE(menu->isEnabled());
+}
+
+// A point at either end of a bar's range lands on the plot's edge: it is drawn whole,
+// as wide as it is high and clear of the picture's outermost pixels.
+TEST_F(GasLawTest, PointsAtTheEndsOfEachRangeAreDrawnWhole) {
+    gaslaw* g = gaslaw::show();
+    ScrollBar* bars[3] = {g->VScroll1, g->VScroll2, g->VScroll3};
+    const QColor colours[3] = {qbColor(2), qbColor(9), qbColor(12)};
+    for (int i = 0; i < 3; ++i) {
+        g->var[i]->setValue(true);
+        for (int end : {bars[i]->min(), bars[i]->max()}) {
+            SCOPED_TRACE(testing::Message() << "bar " << i << " at " << end);
+            // Step next to the end, wipe, and move onto the end: one point, drawn there.
+            const int low = std::min(bars[i]->min(), bars[i]->max());
+            bars[i]->setValue(end == low ? end + 1 : end - 1);
+            g->Picture1->cls();
+            bars[i]->setValue(end);
+            const QImage& img = g->Picture1->image();
+            int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (QColor(img.pixel(x, y)) == colours[i]) {
+                        x0 = std::min(x0, x); y0 = std::min(y0, y);
+                        x1 = std::max(x1, x); y1 = std::max(y1, y);
+                    }
+            ASSERT_GE(x1, 0);
+            // Inside the picture, not on its outermost pixels.
+            EXPECT_GT(x0, 0);
+            EXPECT_LT(x1, img.width() - 1);
+            EXPECT_GT(y0, 0);
+            EXPECT_LT(y1, img.height() - 1);
+            EXPECT_LE(std::abs((x1 - x0) - (y1 - y0)), 1);  // round, not halved
+        }
+    }
+}
+
+// The start-values dialog stands whole on the screen, frame and caption included.
+TEST_F(GasLawTest, StartValuesDialogIsWholeOnTheScreen) {
+    gaslaw* g = gaslaw::show();
+    g->var[1]->setValue(true);
+    gasLaw2* d = gasLaw2::existing();
+    ASSERT_NE(d, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto text = [](const QRect& r) {
+        return testing::Message() << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    };
+    EXPECT_TRUE(screen.contains(d->frameGeometry())) << text(d->frameGeometry()) << " on " << text(screen);
+    d->Command1->click();
+    EXPECT_TRUE(screen.contains(d->frameGeometry()));
+    EXPECT_EQ(d->Label1->text(), "Choose initial values:");
 }

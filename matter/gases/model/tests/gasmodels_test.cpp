@@ -308,3 +308,23 @@ TEST(HenryModel, PlotTopHoldsTheSolubilityAtFiveAtmospheres) {
     }
     EXPECT_DOUBLE_EQ(HenryModel::plotTop(0), 0.015);  // no gas chosen: the points lie on the axis
 }
+
+// The start-values dialog stands whole on the screen and clear of the main window
+// wherever the screen has room for it.
+TEST(GasLawModel, DialogPlaceIsOnTheScreenAndBesideTheMainWindow) {
+    const QSize dialog(370, 250);
+    struct Case { QRect screen, main; QPoint expected; bool clear; };
+    const Case cases[] = {
+        {{0, 0, 1280, 1024}, {100, 100, 600, 500}, {700, 100}, true},   // right of it
+        {{0, 0, 1280, 1024}, {345, 267, 590, 490}, {345, 757}, true},   // centred: no side room, below
+        {{0, 0, 1280, 1024}, {680, 100, 590, 500}, {310, 100}, true},   // at the right edge: left of it
+        {{0, 0, 1280, 1024}, {345, 500, 590, 500}, {345, 250}, true},   // low: above it
+        {{0, 0, 800, 600}, {105, 55, 590, 490}, {430, 55}, false},      // no room anywhere: right edge
+    };
+    for (const Case& c : cases) {
+        const QRect r = GasLawModel::dialogPlace(c.screen, c.main, dialog);
+        EXPECT_EQ(r.topLeft(), c.expected);
+        EXPECT_TRUE(c.screen.contains(r));
+        EXPECT_EQ(!r.intersects(c.main), c.clear);
+    }
+}

@@ -227,7 +227,7 @@ void plotme::plotit_Click() {
         if (!Overlay->isChecked() && m != remembered) continue;
         currentMolecule = m;
         sortPoints();
-        const QColor pen = qbColor(bl::paletteEntry(m));
+        const QColor pen = bl::moleculeColour(m);
         plot->foreColor = pen;
         const auto& pts = userPoints[size_t(m)];
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -245,7 +245,7 @@ void plotme::chooseMolecule(int m) {
     Clear_List(int(userPoints[size_t(currentMolecule)].size()));
     currentMolecule = m;
     yRange = savedYRange[size_t(m)];
-    setForeColor(Halogen, qbColor(bl::paletteEntry(m)));
+    setForeColor(Halogen, bl::moleculeColour(m));
     Halogen->setCaption(QString::fromLatin1(bl::molecule(m).halogen));
     plotit_Click();
     fit.clear();

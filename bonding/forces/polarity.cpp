@@ -138,7 +138,13 @@ PolarityPanel::PolarityPanel(Form* w, const pm::Geometry& g, bool tri) : geometr
 }
 
 bool PolarityPanel::selected(int k) const { return atoms[size_t(k)]->palette().color(QPalette::WindowText) == white; }
-void PolarityPanel::setSelected(int k, bool on) { setForeColor(atoms[size_t(k)], on ? white : black); }
+void PolarityPanel::setSelected(int k, bool on) {
+    Label* atom = atoms[size_t(k)];
+    setForeColor(atom, on ? white : black);
+    // White alone stands at 1.9:1 on the grey: a selected symbol stands on a dark patch.
+    if (on) setBackColor(atom, QColor(64, 64, 64));
+    else atom->setAutoFillBackground(false);
+}
 
 void PolarityPanel::promptCentralAtom() {
     cent->menuAction()->setEnabled(true);

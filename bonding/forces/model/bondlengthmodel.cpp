@@ -1,10 +1,16 @@
 #include "bonding/forces/model/bondlengthmodel.h"
+#include "core/palette.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
 
 namespace zv::bonding::bondlength {
+
+QColor moleculeColour(int m) {
+    const QColor c = qbColor(paletteEntry(m));
+    return c == QColor(0, 128, 0) ? QColor(0, 110, 0) : c;
+}
 
 const Molecule& molecule(int m) {
     // The offsets turn the tabulated energies into energies from the separated atoms.

@@ -2,6 +2,7 @@
 // Bond length and energy of the hydrogen halides: the energy tables read from dtxt, the
 // student's computed points, the three-point parabola fit and the plot's energy range.
 // Lengths are held in bohr and energies in hartree; they are shown in angstrom and kJ/mol.
+#include <QColor>
 #include <QString>
 #include <array>
 #include <optional>
@@ -23,6 +24,10 @@ const Molecule& molecule(int m);
 constexpr int moleculeCount = 3;
 // Pen colour of a molecule: palette entry m^2 + 1 (1 blue, 2 green, 5 magenta).
 inline int paletteEntry(int m) { return m * m + 1; }
+// The colour of a molecule's curve and halogen: its palette entry's colour, except the
+// green, darkened to (0, 110, 0) so that the halogen's letters read at 4.5:1 on the
+// window's (239, 239, 239), where the palette's (0, 128, 0) stands at 4.47:1.
+QColor moleculeColour(int m);
 
 // A length rounded to two decimals, as every lookup rounds it: floor((R + 0.005) x 100) / 100.
 double toGrid(double bohr);

@@ -121,7 +121,7 @@ TEST_F(ForceWindowTest, PlotmeEachMoleculeKeepsItsPointsAndRange) {
     w->Zoomin_Click();
     w->HCl->trigger();
     EXPECT_EQ(w->Halogen->caption(), "Cl");
-    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), qbColor(2));
+    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), QColor(0, 110, 0));  // the palette's green, darkened
     EXPECT_FLOAT_EQ(w->yRange.max, 40);
     EXPECT_EQ(w->DataGrid->text(0, 0), "");
     compute(w, "1.2746");
@@ -302,4 +302,13 @@ TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
     const double widest = std::max(w->plot->textWidth(f.distanceLine), w->plot->textWidth(f.energyLine));
     EXPECT_GE(w->plot->currentX, 0);
     EXPECT_LE(w->plot->currentX + widest, w->plotXMax);
+
+    // Each halogen's letters read at 4.5:1 on the window, and its curve's colour stands at
+    // 3:1 on the plot's white.
+    for (QAction* a : {w->HCl, w->HBr, w->HF}) {
+        a->trigger();
+        w->repaint();
+        EXPECT_GE(paintedContrast(w, w->Halogen), 4.5) << w->Halogen->caption().toStdString();
+        EXPECT_GE(contrastRatio(w->Halogen->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 255)), 3.0);
+    }
 }

@@ -52,7 +52,8 @@ orbview::orbview() {
     connect(hlab, &zv::Label::changed, this, &orbview::hlab_Change);
     connect(vlab, &zv::Label::changed, this, &orbview::vlab_Change);
     noticelab->setWordWrap(true);
-    kit::setForeColor(noticelab, QColor(255, 0, 0));
+    // Red darkened until it reads at 5:1 on the window's grey.
+    kit::setForeColor(noticelab, QColor(150, 0, 0));
     noticelab->hide();
 
     tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\orbitals.txt"), QStringLiteral("Orbital Shapes"),

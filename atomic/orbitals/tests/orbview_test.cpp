@@ -70,6 +70,9 @@ TEST_F(OrbViewWindow, NoticeShowsExactlyWhenALetterChanges) {
     EXPECT_FALSE(w->noticelab->isHidden());
     EXPECT_EQ(w->hlab->text(), "x");
     EXPECT_EQ(w->orbname->text(), "3dz2");
+    // The notice reads at 4.5:1 or more on the grey it is painted on.
+    w->repaint();
+    EXPECT_GE(paintedContrast(w, w->noticelab), 4.5);
 }
 
 TEST_F(OrbViewWindow, PictureSitsOnTheAxes) {

@@ -1,5 +1,6 @@
 #include "analysis/calculation.h"
 #include "analysis/analysis.h"
+#include <algorithm>
 
 namespace zv::analysis {
 
@@ -30,6 +31,17 @@ void CalculationWindow::fill(const CalcTexts& texts) {
     }
 }
 
+void CalculationWindow::fitFraction(const char* numerator, const char* denominator, const char* result,
+                                    kit::LineShape* bar, double left, double right, double top, double resultLeft) {
+    Label* n = labels[QString::fromLatin1(numerator)];
+    Label* d = labels[QString::fromLatin1(denominator)];
+    Label* r = labels[QString::fromLatin1(result)];
+    const int gap = twipsToPx(1640) - twipsToPx(1520);  // the design's space after the bar
+    const int end = std::max({twipsToPx(right), n->x() + n->width() + 2, d->x() + d->width() + 2});
+    bar->setEnds(left, top, std::max(right, pxToTwips(end)), top);
+    moveToTwips(r, std::max(resultLeft, pxToTwips(end + gap)), topTwipsOf(r));
+}
+
 void CalculationWindow::closed() {
     if (enablesHub) Forms::enable(QStringLiteral("Analysis"), true);
 }
@@ -57,7 +69,10 @@ CandHcalculation::CandHcalculation() {
     text(c, "Label14", 1640, 4320);
 }
 
-void CandHcalculation::Form_Activate() { fill(carbonHydrogenTexts(record(), record().showHCalc)); }
+void CandHcalculation::Form_Activate() {
+    fill(carbonHydrogenTexts(record(), record().showHCalc));
+    fitFraction("Label12", "Label13", "Label14", Line2, 800, 1520, 4440, 1640);
+}
 
 void CandHcalculation::changeEvent(QEvent* e) {
     FormT::changeEvent(e);
@@ -84,7 +99,10 @@ Ncalculation::Ncalculation() {
     text(c, "Label10", 1680, 3000);
 }
 
-void Ncalculation::Form_Load() { fill(nitrogenTexts(record())); }
+void Ncalculation::Form_Load() {
+    fill(nitrogenTexts(record()));
+    fitFraction("Label8", "Label9", "Label10", Line2, 800, 1520, 3120, 1680);
+}
 
 // ---- S ----
 
@@ -105,7 +123,10 @@ Scalculation::Scalculation() {
     text(c, "Label10", 1640, 3360);
 }
 
-void Scalculation::Form_Load() { fill(sulfurTexts(record())); }
+void Scalculation::Form_Load() {
+    fill(sulfurTexts(record()));
+    fitFraction("Label8", "Label9", "Label10", Line1, 800, 1520, 3480, 1640);
+}
 
 // ---- Cl and I ----
 
@@ -138,9 +159,9 @@ void ClandIcalculation::Form_Activate() {
         {"Label10", 120, t.label10}, {"Label11", 800, t.label11}, {"Label12", 800, t.label12},
         {"Label13", 1640, t.label13}};
     for (const auto& p : tops) moveToTwips(labels[QString::fromLatin1(p.name)], p.left, p.top);
-    Line1->setEnds(800, t.line1, 1520, t.line1);
     labels[QStringLiteral("Label3")]->setVisible(tall);
     fill(halideTexts(r, r.showICalc));
+    fitFraction("Label11", "Label12", "Label13", Line1, 800, 1520, t.line1, 1640);
     setClientSizeTwips(7890, t.height - 45);  // the outer height less the frame the design counted
 }
 

@@ -20,6 +20,11 @@ protected:
     Label* step(QWidget* c, const char* name, const char* design, double left, double top);
     Label* text(QWidget* c, const char* name, double left, double top);
     void fill(const CalcTexts& texts);
+    // The percent's fraction: the bar (designed from `left` to `right` at `top`, twips) as
+    // wide as the wider of its numerator and denominator, and the label right of it moved
+    // past the bar's end when the bar had to grow.
+    void fitFraction(const char* numerator, const char* denominator, const char* result, kit::LineShape* bar,
+                     double left, double right, double top, double resultLeft);
     void closed();
 };
 

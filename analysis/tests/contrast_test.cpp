@@ -35,6 +35,9 @@ struct LabContrastTest : WindowTest {
 QStringList dimCaptions(QWidget* w, const QString& step) {
     QStringList dim;
     const QImage img = w->grab().toImage();
+    // ZV_CONTRAST_SHOTS=<folder> keeps each measured paint, to look at.
+    static const QString shots = qEnvironmentVariable("ZV_CONTRAST_SHOTS");
+    if (!shots.isEmpty()) img.save(QStringLiteral("%1/%2-%3.png").arg(shots, w->objectName(), step).replace(QLatin1Char(' '), QLatin1Char('_')));
     for (QLabel* l : w->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(w) || (l->text().trimmed().isEmpty() && l->pixmap().isNull())) continue;
         const QRect r(l->mapTo(w, l->contentsRect().topLeft()), l->contentsRect().size());

@@ -166,6 +166,10 @@ TEST_F(LabWindowTest, DeterminationDisablesHubUntilItCloses) {
                           calc->labels[QStringLiteral("Label13")]->caption().chopped(2).toDouble() * 100;
     EXPECT_EQ(calc->labels[QStringLiteral("Label14")]->caption(),
               QStringLiteral("* 100   =   ") + QString::number(worked, 'f', 2) + QStringLiteral(" %"));
+    // The bar spans the five-figure numerator, and "* 100" stands clear after it.
+    const Label* numerator = calc->labels[QStringLiteral("Label12")];
+    EXPECT_GE(calc->Line2->to().x(), numerator->x() + numerator->width());
+    EXPECT_GT(calc->labels[QStringLiteral("Label14")]->x(), calc->Line2->to().x());
     w->Hcol.percent->setText(QStringLiteral("6.372"));
     w->Hsubmit_Click();
     w->Hcalc_Click();

@@ -39,6 +39,9 @@ struct DrillContrastTest : WindowTest {
 QStringList dimCaptions(Form* w, const QString& step) {
     QStringList dim;
     const QImage img = w->grab().toImage();
+    // ZV_CONTRAST_SHOTS=<folder> keeps each measured paint, to look at.
+    static const QString shots = qEnvironmentVariable("ZV_CONTRAST_SHOTS");
+    if (!shots.isEmpty()) img.save(QStringLiteral("%1/%2-%3.png").arg(shots, w->objectName(), step).replace(QLatin1Char(' '), QLatin1Char('_')));
     for (QLabel* l : w->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(w) || (l->text().trimmed().isEmpty() && l->pixmap().isNull())) continue;
         const QRect r(l->mapTo(w, l->contentsRect().topLeft()), l->contentsRect().size());
@@ -60,9 +63,13 @@ TEST_F(DrillContrastTest, EveryCaptionReadsAtFourAndAHalfToOne) {
         w->close();
     }
     {
-        Form* w = open(1, QStringLiteral("ionizer"));
+        auto* w = static_cast<ionizer*>(open(1, QStringLiteral("ionizer")));
         ASSERT_NE(w, nullptr);
         dim << dimCaptions(w, QStringLiteral("opening"));
+        w->ion_Click(QStringLiteral("o"));  // ammonium hydroxide: the longest panel text
+        dim << dimCaptions(w, QStringLiteral("hydroxide"));
+        w->ion_Click(QStringLiteral("pb"));
+        dim << dimCaptions(w, QStringLiteral("lead"));
         w->close();
     }
     {

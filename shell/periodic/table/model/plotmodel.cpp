@@ -172,7 +172,9 @@ PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, 
     p.bottom = 0;
     p.yTitle = setup.title;
     p.xTitle = QStringLiteral("Group");
-    for (int group : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) p.xNumbers.push_back({double(group), QString::number(group)});
+    // Every second group, evenly: a number under every group would crowd the axis, and
+    // an uneven choice reads like a misprint. The row ends at the noble gases.
+    for (int group = 2; group <= 18; group += 2) p.xNumbers.push_back({double(group), QString::number(group)});
     p.Label23 = setup.minLabel;
     p.Label10 = setup.maxLabel;
     // A value marked missing is left out: the line to or from it is not drawn, so the

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -396,15 +398,30 @@ TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
     // A click on the plot takes them away with the other axis texts.
     w->plot_Click();
     for (Label* n : w->axisNumbers) EXPECT_FALSE(n->isVisible());
-    // The plot against group numbers 1, 3, 5, 7, 9, 10, 12, 14, 16 and 18 the same way.
+    // The plot against group numbers 2, 4, ... 18 the same way: evenly, each number
+    // readable and clear of its neighbours and of the plot, inside the window.
     w->propselect.at(6)->trigger();
     click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
-    const int groups[] = {1, 3, 5, 7, 9, 10, 12, 14, 16, 18};
-    for (size_t k = 0; k < w->axisNumbers.size(); ++k) {
-        ASSERT_TRUE(w->axisNumbers[k]->isVisible());
-        EXPECT_EQ(w->axisNumbers[k]->text(), QString::number(groups[k]));
-        EXPECT_NEAR(centreUnder(w->axisNumbers[k]), pointAt(groups[k]), 1.0) << groups[k];
+    const int groups[] = {2, 4, 6, 8, 10, 12, 14, 16, 18};
+    for (size_t k = 0; k < std::size(groups); ++k) {
+        Label* n = w->axisNumbers[k];
+        ASSERT_TRUE(n->isVisible());
+        EXPECT_EQ(n->text(), QString::number(groups[k]));
+        EXPECT_NEAR(centreUnder(n), pointAt(groups[k]), 1.0) << groups[k];
+        const QFontMetrics fm(n->font());
+        const QRect text = QStyle::alignedRect(n->layoutDirection(), n->alignment(),
+                                               QSize(fm.horizontalAdvance(n->text()), fm.height()),
+                                               n->contentsRect()).translated(n->pos());
+        EXPECT_TRUE(w->client()->rect().contains(text)) << groups[k];
+        EXPECT_FALSE(text.intersects(w->plot->geometry())) << groups[k];
+        if (k > 0) {
+            const Label* before = w->axisNumbers[k - 1];
+            const double gap = (n->x() + n->width() / 2.0 - fm.horizontalAdvance(n->text()) / 2.0) -
+                               (before->x() + before->width() / 2.0 + fm.horizontalAdvance(before->text()) / 2.0);
+            EXPECT_GE(gap, 6) << groups[k - 1] << " / " << groups[k];
+        }
     }
+    EXPECT_FALSE(w->axisNumbers[9]->isVisible());
     // The plots against atomic number keep their two end labels only.
     w->plot_Click();
     w->atomicItems.at(AtomicItem::IE)->trigger();

@@ -182,7 +182,7 @@ TEST(PlotVsGroup, PeriodTwoAndItsMissingValue) {
     EXPECT_EQ(p.xTitle, "Group");
     EXPECT_EQ(p.Label24, "");
     std::vector<AxisNumber> groups;
-    for (int g : {1, 3, 5, 7, 9, 10, 12, 14, 16, 18}) groups.push_back({double(g), QString::number(g)});
+    for (int g = 2; g <= 18; g += 2) groups.push_back({double(g), QString::number(g)});  // every second group, evenly
     EXPECT_EQ(p.xNumbers, groups);
     ASSERT_EQ(p.lines.size(), 7u);   // Li-Be, Be-B, ..., F-Ne
     EXPECT_EQ(p.lines[0], (Segment{2, 899.5f, 1, 520.2f}));

@@ -149,8 +149,11 @@ bufsol::bufsol() {
     Line1 = line(w, QStringLiteral("Line1"), 960, 4080, 5160, 4080);
     Line2 = line(w, QStringLiteral("Line2"), 960, 3840, 960, 4320);
     Line3 = line(w, QStringLiteral("Line3"), 5160, 3840, 5160, 4320);
-    Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("0"), 960, 4440, 300, 300, face("MS Sans Serif", 12));
-    Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("14"), 4920, 4440, 400, 300, face("MS Sans Serif", 12));
+    // The scale's end numbers stand outside its ends, level with the line, where neither
+    // arrow can reach them at pH 0 or 14.
+    Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("0"), 480, 3930, 420, 300, face("MS Sans Serif", 12),
+                   Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("14"), 5250, 3930, 420, 300, face("MS Sans Serif", 12));
     Label8 = label(w, QStringLiteral("Label8"), QStringLiteral("acidic"), 720, 5040, 700, 240);
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("basic"), 4920, 5040, 700, 240);
     answph = pictureBox(w, QStringLiteral("answph"), 885, 3360, 200, 600, false);

@@ -10,6 +10,7 @@
 #include "equilibrium/windows/ph.h"
 #include "equilibrium/windows/titration.h"
 #include "platform/form.h"
+#include "platform/kit.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QLabel>
@@ -61,6 +62,17 @@ double inkContrast(const QImage& img) {
 double captionContrast(const QImage& window, const QWidget* top, const QWidget* l) {
     const QRect r(l->mapTo(top, QPoint(0, 0)), l->size());
     return inkContrast(window.copy(r));
+}
+
+// The pixels a control paints that differ from its ground, as a rectangle on its parent.
+QRect inkRect(QWidget* c) {
+    const QImage img = c->grab().toImage();
+    const QRgb ground = c->palette().color(c->backgroundRole()).rgb() | 0xff000000u;
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) | 0xff000000u) != ground) ink |= QRect(x, y, 1, 1);
+    return ink.translated(c->pos());
 }
 
 struct ReadingWindowTest : WindowTest {
@@ -132,6 +144,16 @@ TEST_F(ReadingWindowTest, LookAtEveryWindow) {
     QTest::mouseClick(s->calcph, Qt::LeftButton);
     snapshot(s, "bufsol");
     expectCaptionsContrast(s, {s->Picture1});
+    // The scale's end numbers stay clear of the target arrow at either end and of the line.
+    for (int target : {0, 140}) {
+        SCOPED_TRACE(target);
+        s->find->setValue(target);
+        for (QWidget* n : {static_cast<QWidget*>(s->Label3), static_cast<QWidget*>(s->Label4)}) {
+            EXPECT_FALSE(inkRect(n).intersects(inkRect(s->findph)));
+            EXPECT_FALSE(inkRect(n).intersects(s->Line1->geometry()));
+        }
+        snapshot(s, QStringLiteral("bufsol-target%1").arg(target));
+    }
 
     auto* l = lechat::show();
     ASSERT_NE(l, nullptr);

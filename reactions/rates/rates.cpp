@@ -5,12 +5,17 @@
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "core/palette.h"
+#include <algorithm>
 #include <cmath>
 
 namespace zv::reactions {
 
 using namespace kit;
 namespace rm = ratesmodel;
+
+namespace {
+constexpr int kPlotMargin = 2;  // pixels between the plot's frame and its axes' ends
+} // namespace
 
 rates::rates() {
     setWindowTitle(QStringLiteral("Rates of Reaction"));
@@ -22,23 +27,25 @@ rates::rates() {
     const QFont big = face(QStringLiteral("MS Sans Serif"), 18, true);
 
     // Each bar's Min stands at its top: up raises the energy, the temperature and [A]0.
-    VScroll2 = vbar(c, QStringLiteral("VScroll2"), 150, 105, 5, 1, 105, 195, 360, 255, 1575);
-    VScroll1 = vbar(c, QStringLiteral("VScroll1"), 0, 150, 1, 1, 100, 840, 360, 255, 1575);
-    VScroll4 = vbar(c, QStringLiteral("VScroll4"), 50, 0, 2, 1, 0, 1440, 360, 255, 1575);
-    VScroll3 = vbar(c, QStringLiteral("VScroll3"), 10, 1, 2, 1, 5, 2055, 360, 255, 1575);
+    // The bars leave room below them for the energies' two lines, value over "kJ/mol".
+    VScroll2 = vbar(c, QStringLiteral("VScroll2"), 150, 105, 5, 1, 105, 195, 360, 255, 1275);
+    VScroll1 = vbar(c, QStringLiteral("VScroll1"), 0, 150, 1, 1, 100, 840, 360, 255, 1275);
+    VScroll4 = vbar(c, QStringLiteral("VScroll4"), 50, 0, 2, 1, 0, 1440, 360, 255, 1275);
+    VScroll3 = vbar(c, QStringLiteral("VScroll3"), 10, 1, 2, 1, 5, 2055, 360, 255, 1275);
     label(c, QStringLiteral("Label18"), QStringLiteral("Ea"), 255, 45, 375, 255, f);
     label(c, QStringLiteral("Label4"), QStringLiteral("DE"), 840, 30, 375, 255, face(QStringLiteral("Arial Narrow"), 8.25, true));
     label(c, QStringLiteral("Label21"), QStringLiteral("o"), 1395, 0, 120, 195, small);
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 1485, 45, 255, 255, f);
     label(c, QStringLiteral("Label19"), QStringLiteral("[A]"), 2010, 45, 300, 255, f);
     label(c, QStringLiteral("Label23"), QStringLiteral("o"), 2280, 150, 120, 195, small);
-    // The energies take a decimal ("44.4 kJ", "-19.6kJ"): their labels start under their
-    // bars, and the temperature with its degree sign stands under its own bar.
-    Label8 = label(c, QStringLiteral("Label8"), QString(), 195, 1980, 645, 255, narrow(f));
-    Label17 = label(c, QStringLiteral("Label17"), QString(), 855, 1980, 585, 255, narrow(f));
-    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("25"), 1440, 1980, 270, 255, narrow(f));
-    Label16 = label(c, QStringLiteral("Label16"), QString(), 2115, 1980, 600, 255, narrow(f));
-    Image2 = image(c, QStringLiteral("Image2"), 1710, 1935);
+    // The energies take a decimal and their unit ("44.4 kJ/mol", "-19.6 kJ/mol"): each stands
+    // centred under its bar, its unit on a second line; the temperature with its degree
+    // sign and [A]0 stand under their own bars, so neighbouring values keep a blank apart.
+    Label8 = label(c, QStringLiteral("Label8"), QString(), 0, 1680, 645, 390, narrow(f), Qt::AlignHCenter | Qt::AlignTop);
+    Label17 = label(c, QStringLiteral("Label17"), QString(), 667, 1680, 600, 390, narrow(f), Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("25"), 1290, 1680, 270, 255, narrow(f), Qt::AlignRight | Qt::AlignTop);
+    Label16 = label(c, QStringLiteral("Label16"), QString(), 1882, 1680, 600, 255, narrow(f), Qt::AlignHCenter | Qt::AlignTop);
+    Image2 = image(c, QStringLiteral("Image2"), 1575, 1635);
     label(c, QStringLiteral("Label3"), QStringLiteral("A"), 3240, 240, 360, 435, big);
     label(c, QStringLiteral("Label24"), QStringLiteral("----->"), 3600, 240, 960, 435, big);
     label(c, QStringLiteral("Label25"), QStringLiteral("B"), 4560, 240, 360, 435, big);
@@ -53,7 +60,8 @@ rates::rates() {
     label(c, QStringLiteral("Label15"), QStringLiteral("100"), 3015, 4815, 375, 195, f);
     label(c, QStringLiteral("Label10"), QStringLiteral("Time (sec)"), 1455, 4920, 1000, 195, f);
     label(c, QStringLiteral("Label7"), QStringLiteral("Concentration"), 1800, 6600, 1300, 195, f);  // below the client area
-    Label1 = label(c, QStringLiteral("Label1"), QString(), 3600, 4320, 1800, 255, f);
+    // A few pixels under the diagram's frame, which it may reach under.
+    Label1 = label(c, QStringLiteral("Label1"), QString(), 3600, 4395, 1800, 255, f);
     Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Clear Plot"), 4110, 4890, 1455, 255, f);
     lblcounter = label(c, QStringLiteral("lblcounter"), QStringLiteral("0"), 120, 5160, 255, 255, f);
     label(c, QStringLiteral("Label22"), QStringLiteral("reactions performed"), 360, 5160, 2000, 255, f);
@@ -70,6 +78,8 @@ rates::rates() {
     Image1 = image(c, QStringLiteral("Image1"), 5040, 1440);
 
     Label6->setWordWrap(true);
+    Label8->setWordWrap(true);
+    Label17->setWordWrap(true);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAutoSize(true);
     Label1->hide();
@@ -128,7 +138,12 @@ void rates::Form_Load() {
     // over its upper right corner; the solution in front of both.
     Picture3->raise();
     Picture2->raise();
-    Picture1->setScale(0, 1, 100, 0);
+    // 0 to 100 s across and [A] from 1 down to 0, two pixels in from each edge: the first
+    // and the last points of a run are drawn whole inside the frame.
+    const double perPixelX = 100.0 / std::max(1, Picture1->innerWidth() - 2 * kPlotMargin);
+    const double perPixelY = 1.0 / std::max(1, Picture1->innerHeight() - 2 * kPlotMargin);
+    Picture1->setScale(-kPlotMargin * perPixelX, 1 + kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
+                       -kPlotMargin * perPixelY);
     preFactor = rm::preFactorAtLoad;
     activationEnergy = 40;
     temperatureK = 273;

@@ -32,7 +32,9 @@ Run react(float initialConc, float k) {
 }
 
 QString initialRateText(float initialRate) {
-    return QStringLiteral("Initial rate =") + numText(initialRate) + QStringLiteral("M/s");
+    QString number = numText(initialRate);
+    if (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);  // the blank below stands for it
+    return QStringLiteral("Initial rate = ") + number + QStringLiteral(" M/s");
 }
 
 int16_t countRun(int16_t runCount, int16_t lastChanged) {
@@ -47,9 +49,9 @@ Rgb solutionColour(float x) {
     return {v, v, 255};
 }
 
-QString activationText(int vscroll2) { return numText(activationEnergyOf(vscroll2)) + QStringLiteral(" kJ"); }
+QString activationText(int vscroll2) { return numText(activationEnergyOf(vscroll2)) + QStringLiteral(" kJ/mol"); }
 
-QString energyChangeText(int vscroll1) { return numText(energyChangeOf(vscroll1)) + QStringLiteral("kJ"); }
+QString energyChangeText(int vscroll1) { return numText(energyChangeOf(vscroll1)) + QStringLiteral(" kJ/mol"); }
 
 QString concentrationText(int vscroll3) { return numText(vscroll3 / 10.0) + QStringLiteral(" M"); }
 

@@ -40,7 +40,8 @@ struct Run {
 float concentrationAt(float initialConc, float k, int t);
 Run react(float initialConc, float k);
 
-// "Initial rate =" then the sign-place number text of the rate, then "M/s" (no other blanks).
+// "Initial rate = ", the number text of the rate (no sign-place blank), " M/s":
+// "Initial rate = -.007591069 M/s".
 QString initialRateText(float initialRate);
 
 // The run counter after a run: one more when a bar has been set (lastChanged 1 to 4);
@@ -56,8 +57,8 @@ struct Rgb {
 Rgb solutionColour(float x);
 
 // Value labels under the bars: the energies the model and the diagram use.
-QString activationText(int vscroll2);    // Ea: " 44 kJ", " 44.4 kJ"
-QString energyChangeText(int vscroll1);  // (50 - value, 16-bit) / 2.5: "-20kJ", " 0kJ"
+QString activationText(int vscroll2);    // Ea: " 44 kJ/mol", " 44.4 kJ/mol"
+QString energyChangeText(int vscroll1);  // (50 - value, 16-bit) / 2.5: "-20 kJ/mol", " 0 kJ/mol"
 QString concentrationText(int vscroll3);  // " 1 M", " .5 M"
 QString temperatureText(int vscroll4);    // " 0"
 

@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "reactions/rates/rates.h"
+#include "reactions/readingtest.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -42,8 +43,8 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rates of Reaction"));
     // The labels show the energies k and the diagram use: Ea = 110 / 2.5 = 44 kJ,
     // DE = (50 - 100) / 2.5 = -20 kJ.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44 kJ"));
-    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-20kJ"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44 kJ/mol"));
+    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-20 kJ/mol"));
     EXPECT_EQ(w->Label16->caption(), QStringLiteral(" 1 M"));
     EXPECT_EQ(w->Label2->caption(), QStringLiteral(" 0"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("0"));
@@ -104,11 +105,17 @@ TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->plot, Qt::LeftButton);
     EXPECT_TRUE(w->Label1->isVisible());
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-.007591069M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.007591069 M/s"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("1"));
     // [A] = e^(-0.00762 t): the curve passes (0, 1), (50, 0.683) and (100, 0.467).
     for (int t : {0, 50, 100}) EXPECT_TRUE(drawnNear(w->Picture1, t, std::exp(-0.00762 * t), Qt::black)) << t;
     EXPECT_FALSE(drawnNear(w->Picture1, 50, 0.2, Qt::black));
+    // The first and the last points, on the ends of the axes, are drawn inside the frame.
+    for (const QPointF& end : {w->Picture1->toPixel(0, 1), w->Picture1->toPixel(100, w->concPoints[100])}) {
+        const QPoint p = end.toPoint();
+        ASSERT_TRUE(w->Picture1->image().rect().adjusted(1, 1, -1, -1).contains(p)) << p.x() << "," << p.y();
+        EXPECT_EQ(w->Picture1->image().pixelColor(p), QColor(Qt::black));
+    }
     EXPECT_NEAR(w->concPoints[100], 0.4667, 1e-4);
     EXPECT_EQ(w->timePoints[100], 100.0f);
     // The beaker keeps the colour of [A] at 100 s: c = 255 - 255 x 0.46673 = 135.98.
@@ -121,7 +128,7 @@ TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_TRUE(blank(w->Picture1));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-.007591069M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.007591069 M/s"));
     EXPECT_EQ(solution(w), QColor(136, 136, 255));
 
     // The counter stops at the top of its range.
@@ -140,10 +147,10 @@ TEST_F(RatesWindowTest, EnergyChangeBarMovesOnlyTheDiagram) {
     const QString rate = w->Label1->caption();
     struct Case { int value; const char* label; int level; int fallingEnd; };
     const Case cases[] = {
-        {0, " 20kJ", 1940, 1840},     // endothermic: the products 25 x 20 twips above the reactants
-        {150, "-40kJ", 3440, 3340},
-        {50, " 0kJ", 2440, 2340},
-        {49, " .4kJ", 2430, 2330},    // one step: 0.4 kJ, 10 twips
+        {0, " 20 kJ/mol", 1940, 1840},     // endothermic: the products 25 x 20 twips above the reactants
+        {150, "-40 kJ/mol", 3440, 3340},
+        {50, " 0 kJ/mol", 2440, 2340},
+        {49, " .4 kJ/mol", 2430, 2330},    // one step: 0.4 kJ, 10 twips
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -178,7 +185,7 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
 
     // The lowest barrier at 50 degrees: k = 0.323, the solution ends white.
     w->VScroll2->setValue(105);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 42 kJ"));  // 105 / 2.5
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 42 kJ/mol"));  // 105 / 2.5
     EXPECT_EQ(rates::ends(w->Line2).y1, 1390);
     EXPECT_NEAR(topTwipsOf(w->Label6), 890, 15);
     EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1490}));
@@ -192,14 +199,56 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
     w->VScroll4->setValue(0);
     w->VScroll2->setValue(150);
     EXPECT_EQ(rates::ends(w->Line2).y1, 940);  // 2440 - 25 x 60
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 60 kJ"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 60 kJ/mol"));
     w->VScroll2->setValue(111);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44.4 kJ"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44.4 kJ/mol"));
     EXPECT_EQ(rates::ends(w->Line2).y1, 1330);  // 2440 - 25 x 44.4
     w->VScroll2->setValue(150);
     w->plot_Click();
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate =-6.616116E-06M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -6.616116E-06 M/s"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
+}
+
+TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
+    rates* w = rates::show();
+    ASSERT_NE(w, nullptr);
+    snapshot(w, QStringLiteral("rates-open"));
+    // The widest values side by side: Ea 116 / 2.5 = 46.4, DE (50 - 94) / 2.5 = -17.6, 6 and 50
+    // degrees, [A]0 .1 and 1 M; then a reaction and its initial rate.
+    w->VScroll2->setValue(116);
+    w->VScroll1->setValue(94);
+    w->VScroll3->setValue(1);
+    for (int celsius : {6, 50}) {
+        w->VScroll4->setValue(celsius);
+        QTest::mouseClick(w->plot, Qt::LeftButton);
+        EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 46.4 kJ/mol"));
+        EXPECT_EQ(w->Label17->caption(), QStringLiteral("-17.6 kJ/mol"));
+        const QImage shown = w->grab().toImage();
+        std::vector<std::pair<int, int>> spans;
+        for (QWidget* value : std::initializer_list<QWidget*>{w->Label8, w->Label17, w->Label2, w->Image2, w->Label16}) {
+            const auto span = reading::inkSpan(shown, value, w);
+            ASSERT_LE(span.first, span.second) << value->objectName().toStdString();
+            spans.push_back(span);
+        }
+        // Label2's number and the degree picture after it read as one value, " 6 oC".
+        EXPECT_GE(spans[1].first - spans[0].second, 4) << celsius;
+        EXPECT_GE(spans[2].first - spans[1].second, 4) << celsius;
+        EXPECT_GE(spans[3].first - spans[2].second, 2) << celsius;
+        EXPECT_GE(spans[4].first - spans[3].second, 4) << celsius;
+        // The unit stands on its own line under each energy, inside the label.
+        for (Label* energy : {w->Label8, w->Label17}) {
+            const QFontMetrics fm(energy->font());
+            EXPECT_GE(energy->height(), 2 * fm.height()) << energy->objectName().toStdString();
+            EXPECT_LE(fm.horizontalAdvance(QStringLiteral("kJ/mol")), energy->width());
+        }
+        // The initial rate stands clear of the diagram's frame and inside the window.
+        const QRect rate = w->Label1->geometry();
+        EXPECT_GE(rate.top() - w->Picture4->geometry().bottom(), 3);
+        EXPECT_TRUE(w->client()->rect().contains(rate));
+        const auto faint = reading::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    }
+    snapshot(w, QStringLiteral("rates-reacted"));
 }
 
 TEST_F(RatesWindowTest, MissingPicturesAreNamedAndLeftBlank) {

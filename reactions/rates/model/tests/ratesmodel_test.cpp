@@ -41,9 +41,9 @@ TEST(RatesModel, FirstOrderRunAndItsInitialRate) {
     struct Case { float conc; int vscroll2, vscroll4; const char* rateText; };
     const Case cases[] = {
         // [A](1) - [A](0) = e^(-0.00762002) - 1 = -0.007591069 (single digits)
-        {1.0f, 110, 0, "Initial rate =-.007591069M/s"},
-        // a flat curve: -6.616116E-06, in exponent form with its sign place taken by "-"
-        {1.0f, 150, 0, "Initial rate =-6.616116E-06M/s"},
+        {1.0f, 110, 0, "Initial rate = -.007591069 M/s"},
+        // a flat curve: -6.616116E-06, in exponent form, a blank on each side
+        {1.0f, 150, 0, "Initial rate = -6.616116E-06 M/s"},
     };
     for (const Case& c : cases) {
         const float k = rateConstant(preFactorAtLoad, activationEnergyOf(c.vscroll2), temperatureOf(c.vscroll4));
@@ -64,7 +64,7 @@ TEST(RatesModel, FirstOrderRunAndItsInitialRate) {
     // Without a rate the curve is flat at [A]0, and the initial rate is exactly 0.
     const ratesmodel::Run still = react(0.5f, 0.0f);
     EXPECT_EQ(still.concPoints[100], 0.5f);
-    EXPECT_EQ(initialRateText(still.initialRate), QStringLiteral("Initial rate = 0M/s"));
+    EXPECT_EQ(initialRateText(still.initialRate), QStringLiteral("Initial rate = 0 M/s"));
 }
 
 TEST(RatesModel, SolutionColourHalvesToEven) {
@@ -89,17 +89,17 @@ TEST(RatesModel, RunCounterCountsSetBarsAndStopsAtTheTop) {
 TEST(RatesModel, ValueLabelsKeepTheSignPlace) {
     struct Case { QString text, expected; };
     const Case cases[] = {
-        // Ea = value / 2.5, DE = (50 - value) / 2.5, in kJ.
-        {activationText(110), " 44 kJ"},
-        {activationText(105), " 42 kJ"},
-        {activationText(150), " 60 kJ"},
-        {activationText(111), " 44.4 kJ"},
-        {activationText(137), " 54.8 kJ"},
-        {energyChangeText(100), "-20kJ"},
-        {energyChangeText(50), " 0kJ"},
-        {energyChangeText(0), " 20kJ"},
-        {energyChangeText(150), "-40kJ"},
-        {energyChangeText(99), "-19.6kJ"},
+        // Ea = value / 2.5, DE = (50 - value) / 2.5, in kJ/mol, a blank before the unit.
+        {activationText(110), " 44 kJ/mol"},
+        {activationText(105), " 42 kJ/mol"},
+        {activationText(150), " 60 kJ/mol"},
+        {activationText(111), " 44.4 kJ/mol"},
+        {activationText(137), " 54.8 kJ/mol"},
+        {energyChangeText(100), "-20 kJ/mol"},
+        {energyChangeText(50), " 0 kJ/mol"},
+        {energyChangeText(0), " 20 kJ/mol"},
+        {energyChangeText(150), "-40 kJ/mol"},
+        {energyChangeText(99), "-19.6 kJ/mol"},
         {concentrationText(10), " 1 M"},
         {concentrationText(5), " .5 M"},
         {concentrationText(1), " .1 M"},

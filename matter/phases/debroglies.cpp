@@ -22,8 +22,9 @@ debroglies::debroglies() {
     p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1320, 330, big);
     n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1320, 330, big);
     setForeColor(e, QColor(0, 0, 255));
-    setForeColor(p, QColor(255, 0, 0));
-    setForeColor(n, QColor(0, 128, 0));
+    // Red and green darkened (same hue) so the captions read at 4.5:1 on the frame's grey.
+    setForeColor(p, QColor(192, 0, 0));
+    setForeColor(n, QColor(0, 112, 0));
 
     // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.
     label6 = label(c, "label6", QStringLiteral("Wavelength:"), 2220, 180, 1560, 300, big);

@@ -5,6 +5,7 @@
 #include "matter/phases/points.h"
 #include "matter/phases/model/vapormodel.h"
 #include "matter/phases/model/wavemodel.h"
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace zv;
@@ -225,5 +226,17 @@ TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
         w->HScroll1->setValue(t);
         EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab1, 0), 4.5) << t;
         EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab2, 0), 4.5) << t;
+    }
+}
+
+// The coloured particle captions read on the frame's grey (measured on their text area).
+TEST_F(PhaseWindowTest, WaveWindowParticleCaptionsRead) {
+    debroglies* w = debroglies::show();
+    for (OptionButton* o : {w->e, w->p, w->n}) {
+        QStyleOptionButton opt;
+        opt.initFrom(o);
+        opt.text = o->text();
+        const QRect text = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
+        EXPECT_GE(zv::matter::testing::paintedContrast(o->grab().toImage(), text), 4.5) << o->text().toStdString();
     }
 }

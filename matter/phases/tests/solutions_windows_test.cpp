@@ -2,6 +2,7 @@
 #include "matter/phases/collig.h"
 #include "matter/phases/dissol.h"
 #include "matter/phases/tests/phasefixture.h"
+#include "matter/paintedcontrast.h"
 #include <QTest>
 
 using namespace zv;
@@ -59,7 +60,7 @@ TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClear
 
     struct C { int option; const char* text; QColor colour; };
     const C cases[] = {{1, "25.0 C ----> 24.2", QColor(100, 100, 55)},
-                       {3, "25.0 C ----> 37.9", QColor(0, 255, 255)},
+                       {3, "25.0 C ----> 37.9", QColor(0, 150, 150)},
                        {4, "25.0 C ----> 36.3", QColor(0, 0, 255)}};
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
@@ -67,6 +68,8 @@ TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClear
         for (int i = 0; i < 50; ++i) w->salltadd_Click();
         EXPECT_EQ(w->Label5->text(), c.text);
         EXPECT_GT(countColour(w->plot, c.colour), 0);
+        // Each solute's points show on the white plot.
+        EXPECT_GE(zv::matter::testing::paintedColourContrast(w->plot->image(), c.colour), 3.0);
     }
 
     // 500 g of water: the plot is cleared and 5.0 g gives what 1.0 g gave in 100 g.

@@ -71,7 +71,8 @@ rates1::rates1() {
     ratelab = new RateLabel();
     ratelab->setObjectName(QStringLiteral("ratelab"));
     ratelab->setFont(face());
-    place(ratelab, c, 6360, 3720, 1815, 735);
+    // Room for a rate with its concentration, four digits each, on up to six lines.
+    place(ratelab, c, 6120, 3480, 2055, 1440);
     ratelab->setWordWrap(true);
     ratelab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -140,7 +141,7 @@ void rates1::Picture1_MouseUp(int, int, double X, double) {
         Picture1->drawWidth = 2;
         Picture1->line(s.x1, s.y1, s.x2, s.y2, kRed);
         Picture1->drawWidth = 1;
-        ratelab->setCaption(ratecurve::instantRateText(ratecurve::clickTime(X), rate));
+        ratelab->setCaption(ratecurve::instantRateText(ratecurve::clickTime(X), rate, c));
     } else if (rateovertime->isChecked()) {
         if (secondClickPending != QLatin1String("True")) {
             secondClickPending = QStringLiteral("True");

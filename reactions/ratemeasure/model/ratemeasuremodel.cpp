@@ -56,15 +56,18 @@ QString withoutLeadingBlanks(const QString& s) {
 } // namespace
 
 QString rateText(float r) {
-    QString t = cutKeepingExponent(withoutLeadingBlanks(numText(r)), 5);
-    if (r != 0 && std::isfinite(r) && !showsDigit(t)) t = cutKeepingExponent(withoutLeadingBlanks(sciText(r)), 5);
-    return t;
+    const double v = r;
+    if (v == 0 || !std::isfinite(v)) return withoutLeadingBlanks(numText(v));
+    // The power of ten of the last digit kept: 0.00077143 keeps 0.0007714 (10^-7).
+    const int last = static_cast<int>(std::floor(std::log10(std::fabs(v)))) - (kShownDigits - 1);
+    const double scale = std::pow(10.0, -last);
+    return withoutLeadingBlanks(numText(roundHalfEven(v * scale) / scale));
 }
 
-QString instantRateText(int16_t t, float rate) {
+QString instantRateText(int16_t t, float rate, float concentration) {
     const QString sign = rate != 0 ? QStringLiteral("-") : QString();
     return QStringLiteral("Rate at t=") + numText(int(t)) + QStringLiteral(" minutes = ") + sign + rateText(rate) +
-           QStringLiteral(" M/min.");
+           QStringLiteral(" M/min. [H2O2] = ") + rateText(concentration) + QStringLiteral(" M.");
 }
 
 QString averageRateText(int16_t t1, int16_t t2, float rate) {
@@ -91,6 +94,7 @@ QString keepUnitsTogether(const QString& text) {
     s += text.mid(from);
     s.replace(QStringLiteral(" M/min."), QString(noBreak) + QStringLiteral("M/") + joiner + QStringLiteral("min."));
     s.replace(QStringLiteral(" min"), QString(noBreak) + QStringLiteral("min"));
+    s.replace(QStringLiteral(" M."), QString(noBreak) + QStringLiteral("M."));
     return s;
 }
 

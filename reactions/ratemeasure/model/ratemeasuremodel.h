@@ -51,15 +51,20 @@ Segment tangent(double X, float concentration, float rate);
 // Swapping the two clicks swaps both differences: the same rate either way.
 float averageRate(int16_t t1, float c1, int16_t t2, float c2);
 
-// A rate as the window shows it: the number text without its leading blank, cut to 5
-// characters; an exponent text keeps its exponent, and a non-zero rate whose cut would
-// show only zeros is shown in exponent form ("-.00044" gives "-4.4E-04").
+// Significant digits of the rates and concentrations the window writes: with four, the
+// rate divided by the concentration shown beside it gives k = 0.00106 to its three digits
+// at every time (each text is off by at most 0.05 %).
+constexpr int kShownDigits = 4;
+
+// A rate or a concentration as the window shows it: rounded to four significant digits
+// (halves to even) and written as a number text without its leading blank (".0007714",
+// "-.00044", "-8.123E-05" below 1E-04, "0").
 QString rateText(float r);
 
-// "Rate at t= 300 minutes = -.0007 M/min." (the rate of the falling curve is negative;
-// a zero rate, past the curve's end, reads 0 without a minus sign).
-QString instantRateText(int16_t t, float rate);
-// "Rate between 0 min. and 2000 min.  is -4.39E-04 M/min."
+// "Rate at t= 300 minutes = -.0007714 M/min. [H2O2] = .7275 M." (the rate of the falling
+// curve is negative; a zero rate, past the curve's end, reads 0 without a minus sign).
+QString instantRateText(int16_t t, float rate, float concentration);
+// "Rate between 0 min. and 2000 min.  is -.00044 M/min."
 QString averageRateText(int16_t t1, int16_t t2, float rate);
 // A rate text as it may wrap on the screen: the blank before a unit ("min.", "minutes",
 // "M/min.") becomes a no-break blank and "M/min." is joined after its slash, so that a

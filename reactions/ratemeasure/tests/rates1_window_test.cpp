@@ -2,6 +2,7 @@
 // on (and beyond) the plot in each method, and the way back to the menu.
 #include "platform/form.h"
 #include "reactions/ratemeasure/rates1.h"
+#include "reactions/readingtest.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -93,18 +94,30 @@ TEST_F(Rates1WindowTest, InstantaneousTangentsWhereverTheButtonIsReleased) {
 
     struct Case { double X; const char* text; };
     const Case cases[] = {
-        {75, "Rate at t= 300 minutes = -.0007 M/min."},
-        {0, "Rate at t= 0 minutes = -.0010 M/min."},
-        {-30, "Rate at t= 0 minutes = -.0010 M/min."},      // left of the plot
-        {500, "Rate at t= 2000 minutes = -.0001 M/min."},   // the right edge: the last point
-        {620, "Rate at t= 2480 minutes = 0 M/min."},        // right of the plot
-        {1e7, "Rate at t= 32767 minutes = 0 M/min."},       // far beyond: still within the table
+        // c = e^(-0.00106 t) and the rate 0.00106 c, four significant digits each.
+        {75, "Rate at t= 300 minutes = -.0007713 M/min. [H2O2] = .7276 M."},
+        {0, "Rate at t= 0 minutes = -.00106 M/min. [H2O2] = 1 M."},
+        {-30, "Rate at t= 0 minutes = -.00106 M/min. [H2O2] = 1 M."},          // left of the plot
+        {500, "Rate at t= 2000 minutes = -.0001272 M/min. [H2O2] = .12 M."},   // the right edge: the last point
+        {620, "Rate at t= 2480 minutes = 0 M/min. [H2O2] = 0 M."},             // right of the plot
+        {1e7, "Rate at t= 32767 minutes = 0 M/min. [H2O2] = 0 M."},            // far beyond: still within the table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.X);
         release(w, c.X);
         EXPECT_EQ(w->ratelab->caption(), QString::fromLatin1(c.text));
     }
+    // The longest reading, wrapped as the label wraps it, stands whole in the label, and
+    // every text reads on what it stands on.
+    release(w, 75);
+    const QRect room = w->ratelab->contentsRect();
+    const QRect needed = w->ratelab->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                                 ratecurve::keepUnitsTogether(w->ratelab->caption()));
+    EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height();
+    EXPECT_TRUE(w->client()->rect().contains(w->ratelab->geometry()));
+    const auto faint = reading::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    snapshot(w, QStringLiteral("rates1-instant"));
     // The tangents add up: the one at 300 minutes is still there, centred on the curve.
     EXPECT_TRUE(redAt(w->Picture1, 75, w->curve.concentration[75]));
     EXPECT_TRUE(redAt(w->Picture1, 100, w->curve.concentration[75] - 100 * w->curve.concentration[75] * 0.00106f));
@@ -116,7 +129,7 @@ TEST_F(Rates1WindowTest, AverageRateBetweenTwoTimesInEitherOrder) {
     w->rateovertime->setValue(true);
     EXPECT_TRUE(w->overtimelab->isVisible());
     EXPECT_EQ(w->secondClickPending, QString());
-    const QString between = QStringLiteral("Rate between 0 min. and 2000 min.  is -4.39E-04 M/min.");
+    const QString between = QStringLiteral("Rate between 0 min. and 2000 min.  is -.00044 M/min.");
 
     release(w, 0);
     EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Pick a second time."));
@@ -133,7 +146,7 @@ TEST_F(Rates1WindowTest, AverageRateBetweenTwoTimesInEitherOrder) {
     // The later time first: the same rate, with the times in the order clicked.
     release(w, 500);
     release(w, 0);
-    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Rate between 2000 min. and 0 min.  is -4.39E-04 M/min."));
+    EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Rate between 2000 min. and 0 min.  is -.00044 M/min."));
 
     // Both beyond the curve's end, the second far right of the plot: rate 0.
     release(w, 600);

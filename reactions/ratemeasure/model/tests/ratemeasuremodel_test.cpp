@@ -1,6 +1,7 @@
 // The rate-measurement curve and its rates against hand calculations from
 // c = exp(-0.00106 t), t = 4 i minutes, and the texts the window shows.
 #include "reactions/ratemeasure/model/ratemeasuremodel.h"
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -77,9 +78,11 @@ TEST(RateCurve, InstantaneousRateAndTangent) {
     EXPECT_EQ(s.x2, 150);
     EXPECT_NEAR(s.y1, c75 + 300 * r, 1e-7);
     EXPECT_NEAR(s.y2, c75 - 300 * r, 1e-7);
-    EXPECT_EQ(instantRateText(300, r), QStringLiteral("Rate at t= 300 minutes = -.0007 M/min."));
-    EXPECT_EQ(instantRateText(0, 0.00106f), QStringLiteral("Rate at t= 0 minutes = -.0010 M/min."));
-    EXPECT_EQ(instantRateText(2400, 0.0f), QStringLiteral("Rate at t= 2400 minutes = 0 M/min."));
+    // c(300 min) = e^(-0.318) = 0.72760 and its rate 0.00106 x 0.72760 = 0.00077126, four
+    // digits each; at 0 minutes 0.00106 and 1; past the curve both 0.
+    EXPECT_EQ(instantRateText(300, r, c75), QStringLiteral("Rate at t= 300 minutes = -.0007713 M/min. [H2O2] = .7276 M."));
+    EXPECT_EQ(instantRateText(0, 0.00106f, 1.0f), QStringLiteral("Rate at t= 0 minutes = -.00106 M/min. [H2O2] = 1 M."));
+    EXPECT_EQ(instantRateText(2400, 0.0f, 0.0f), QStringLiteral("Rate at t= 2400 minutes = 0 M/min. [H2O2] = 0 M."));
 }
 
 TEST(RateCurve, AverageRateIsTheSameInEitherOrder) {
@@ -89,8 +92,8 @@ TEST(RateCurve, AverageRateIsTheSameInEitherOrder) {
     EXPECT_EQ(forward, (c500 - 1.0f) / 2000.0f);
     EXPECT_NEAR(forward, -0.000439984, 1e-9);
     EXPECT_EQ(averageRate(2000, c500, 0, 1.0f), forward);
-    EXPECT_EQ(averageRateText(0, 2000, forward), QStringLiteral("Rate between 0 min. and 2000 min.  is -4.39E-04 M/min."));
-    EXPECT_EQ(averageRateText(2000, 0, forward), QStringLiteral("Rate between 2000 min. and 0 min.  is -4.39E-04 M/min."));
+    EXPECT_EQ(averageRateText(0, 2000, forward), QStringLiteral("Rate between 0 min. and 2000 min.  is -.00044 M/min."));
+    EXPECT_EQ(averageRateText(2000, 0, forward), QStringLiteral("Rate between 2000 min. and 0 min.  is -.00044 M/min."));
     // Both clicks past the curve's end: no change, rate 0.
     EXPECT_EQ(averageRate(2100, 0.0f, 32767, 0.0f), 0.0f);
     // The widest interval the 16-bit times allow does not wrap.
@@ -98,24 +101,43 @@ TEST(RateCurve, AverageRateIsTheSameInEitherOrder) {
     EXPECT_GT(averageRate(32767, 1.0f, 0, 0.0f), 0.0f);
 }
 
-TEST(RateCurve, RateTextNeverHidesTheValue) {
+TEST(RateCurve, RateTextKeepsFourSignificantDigits) {
+    // Rounded to four significant digits, halves to even, then written without the blank.
     struct Case { float r; const char* text; };
     const Case cases[] = {
-        {0.000771f, ".0007"},          // first 5 characters of ".000771"
-        {0.00106f, ".0010"},
-        {-0.00044f, "-4.4E-04"},       // "-.000" would read zero: exponent form
-        {-0.0005123f, "-5.12E-04"},
-        {0.0003f, ".0003"},
-        {3e-5f, "3E-05"},             // below 1E-04 the number text is an exponent text
-        {1.5e-5f, "1.5E-05"},          // already an exponent text: whole
-        {-1.234567e-5f, "-1.23E-05"},  // cut, keeping the exponent
+        {0.00077126f, ".0007713"},
+        {0.000771f, ".000771"},         // 7.710E-04: the trailing zero is not written
+        {0.00106f, ".00106"},
+        {-0.000439984f, "-.00044"},     // -4.400E-04
+        {-0.0005123f, "-.0005123"},
+        {0.00012723f, ".0001272"},
+        {3e-5f, "3E-05"},              // below 1E-04 the number text is an exponent text
+        {-1.234567e-5f, "-1.235E-05"},
         {0.0f, "0"},
         {0.5f, ".5"},
-        {12.345f, "12.34"},
+        {0.72760f, ".7276"},
+        {0.34646f, ".3465"},
+        {1.0f, "1"},
+        {12.345f, "12.35"},            // the single 12.345 lies just above 12.345
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(rateText(c.r), QString::fromLatin1(c.text));
+    }
+}
+
+// Every instantaneous reading the window can give, rate divided by the concentration
+// written beside it, is k = 0.00106 to the three digits the instructions give it.
+TEST(RateCurve, ShownRateOverShownConcentrationIsK) {
+    const Curve c = computed();
+    const QRegularExpression numbers(QStringLiteral("= (-?[0-9.E+-]+) M/min\\. \\[H2O2\\] = ([0-9.E+-]+) M\\.$"));
+    for (int i = 0; i <= kLastPoint; ++i) {
+        const float conc = c.concentration[static_cast<size_t>(i)];
+        const QString text = instantRateText(clickTime(i), instantRate(conc), conc);
+        const QRegularExpressionMatch m = numbers.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        const double k = -m.captured(1).toDouble() / m.captured(2).toDouble();
+        EXPECT_NEAR(k, 0.00106, 0.000005) << text.toStdString();  // 0.00106 to three digits
     }
 }
 
@@ -132,8 +154,9 @@ TEST(RateCurve, UnitsStayWithTheirNumbersWhenTheTextWraps) {
     const QString perMinute = nb + "M/" + wj + "min.";
     struct Case { QString text, shown; };
     const Case cases[] = {
-        {"Rate at t= 300 minutes = -.0007 M/min.",
-         "Rate at t= " + joined("300") + nb + "minutes = " + joined("-.0007") + perMinute},
+        {"Rate at t= 300 minutes = -.0007713 M/min. [H2O2] = .7276 M.",
+         "Rate at t= " + joined("300") + nb + "minutes = " + joined("-.0007713") + perMinute + " [H2O2] = " +
+             joined(".7276") + nb + "M."},
         {"Rate between 653 min. and 1644 min.  is -3.28E-04 M/min.",
          "Rate between " + joined("653") + nb + "min. and " + joined("1644") + nb + "min.  is " + joined("-3.28E-04") + perMinute},
         {"Pick a second time.", "Pick a second time."},

@@ -249,7 +249,13 @@ void gases::setUpGraph(int variable) {
         return RealGasModel::idealPressure(nn, v, t);
     };
     const RealGasModel::Scale s = RealGasModel::graphScale(idealAt(xLow), idealAt(xHigh), xLow, xHigh);
-    graphout->setScale(s.xLow, s.yTop, s.xHigh, s.yBottom);
+    // A margin of the point's radius and a pixel around the ranges, so that a point at
+    // an end of the bar's range is drawn whole inside the picture.
+    const double w = std::max(1, graphout->width()), h = std::max(1, graphout->height());
+    const double marginPx = kRadius[variable] * w / (s.xHigh - s.xLow) + 1.5;
+    const double mx = marginPx * (s.xHigh - s.xLow) / (w - 2 * marginPx);
+    const double my = marginPx * (s.yTop - s.yBottom) / (h - 2 * marginPx);
+    graphout->setScale(s.xLow - mx, s.yTop + my, s.xHigh + mx, s.yBottom - my);
     const char* units[3] = {" L", " mol", " K"};
     const char* titles[3] = {" Volume ", " Moles ", " Temperature "};
     Maxy->setCaption(format(s.yTop, QStringLiteral("0.0")) + QStringLiteral(" atm"));

@@ -401,7 +401,11 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     EXPECT_EQ(gastest::drawnPixels(g->graphout), 0);
     EXPECT_EQ(g->Maxx->caption(), "50.0 L");
     g->Volume->setValue(3);
-    EXPECT_EQ(marks(g->graphout, qbColor(9)).count, one.count);  // same scale, one point
+    // Same scale, one point: as many pixels as the first (give or take the pixel grid's
+    // cut through a circle of about one pixel's radius), at 3 L.
+    const auto again = marks(g->graphout, qbColor(9));
+    EXPECT_NEAR(again.count, one.count, 2);
+    EXPECT_NEAR(again.centre().x(), 3, 0.5);
 }
 
 TEST_F(GasWindowTest, GasesCarbonTetrachlorideMovesTheTemperatureUp) {
@@ -526,5 +530,29 @@ TEST_F(GasWindowTest, GasesGraphTextsStandApart) {
                 EXPECT_FALSE(a.intersects(paintedTextRect(texts[j])))
                     << texts[i]->text().toStdString() << " / " << texts[j]->text().toStdString();
         }
+    }
+}
+
+// Points at both ends of the temperature range are drawn whole inside the graph.
+TEST_F(GasWindowTest, GasesPointsAtTheRangeEndsAreDrawnWhole) {
+    gases* g = gases::show();
+    for (int t : {150, 500}) {
+        g->temperature->setValue(t == 150 ? 151 : 499);
+        g->cleargraph_Click();
+        g->temperature->setValue(t);
+        const QImage& img = g->graphout->image();
+        int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) == qbColor(9)) {
+                    x0 = std::min(x0, x); x1 = std::max(x1, x);
+                    y0 = std::min(y0, y); y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0) << t;
+        EXPECT_GT(x0, 0) << t;
+        EXPECT_LT(x1, img.width() - 1) << t;
+        EXPECT_GT(y0, 0) << t;
+        EXPECT_LT(y1, img.height() - 1) << t;
+        EXPECT_LE(std::abs((x1 - x0) - (y1 - y0)), 1) << t;  // round, not halved
     }
 }

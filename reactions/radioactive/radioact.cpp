@@ -3,6 +3,7 @@
 #include "core/fieldfile.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
+#include <algorithm>
 
 namespace zv::reactions {
 
@@ -10,6 +11,8 @@ using namespace kit;
 
 namespace {
 QFont bold(double points = 9.75) { return face("MS Sans Serif", points, true); }
+constexpr double kDotRadius = 1.6;  // steps: about three pixels
+constexpr int kPlotMargin = 5;      // pixels, a dot's radius and one more
 } // namespace
 
 radioact::radioact() {
@@ -40,7 +43,7 @@ radioact::radioact() {
     Label11 = label(w, QStringLiteral("Label11"), QStringLiteral("0"), 6165, 2340, 135, 255, bold(8.25));
     Label14 = label(w, QStringLiteral("Label14"), QStringLiteral("0"), 6330, 2520, 135, 255, bold(8.25));
     Label15 = label(w, QStringLiteral("Label15"), QStringLiteral("20"), 9030, 2520, 255, 255, bold(8.25));
-    Label10 = label(w, QStringLiteral("Label10"), QStringLiteral("Billions Years"), 7425, 2685, 1455, 255, bold(8.25));
+    Label10 = label(w, QStringLiteral("Label10"), QStringLiteral("billion years"), 7425, 2685, 1455, 255, bold(8.25));
     Picture3 = pictureBox(w, QStringLiteral("Picture3"), 150, 2925, 3570, 2715);
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("Radioactive Isotope"), 900, 5685, 2700, 255, bold());
     Picture2 = pictureBox(w, QStringLiteral("Picture2"), 3960, 2910, 3405, 2700);
@@ -55,8 +58,12 @@ radioact::radioact() {
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
-    // x from 0 to 100 steps, y the fraction decayed, 0 at the top and 1 at the bottom.
-    Picture1->setScale(0, 0, 100, 1);
+    // x from 0 to 100 steps, y the fraction decayed, 0 at the top and 1 at the bottom, each
+    // a dot's room in from the frame: the first dot, in the corner, is drawn whole.
+    const double perPixelX = 100.0 / std::max(1, Picture1->contentsRect().width() - 2 * kPlotMargin);
+    const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
+    Picture1->setScale(-kPlotMargin * perPixelX, -kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
+                       1 + kPlotMargin * perPixelY);
 
     connect(uranium, &OptionButton::click, this, &radioact::uranium_Click);
     connect(radon, &OptionButton::click, this, &radioact::radon_Click);
@@ -99,7 +106,7 @@ void radioact::openClip(MovieControl* mc, PictureBox* display, const QString& cl
 void radioact::showdecay() {
     timegone->setCaption(model.elapsedText());
     if (const auto text = model.amountText()) answer->setCaption(*text);
-    Picture1->circle(model.dotX(), model.dotY(), 1.6, Qt::black);
+    Picture1->circle(model.dotX(), model.dotY(), kDotRadius, Qt::black);
     const int frame = model.frame();
     for (MovieControl* mc : {MMControl1, MMControl2}) {
         if (model.steps != 0) {
@@ -121,7 +128,7 @@ void radioact::choose(int isotope) {
 
 void radioact::uranium_Click() {
     Label15->setCaption(QStringLiteral("20"));
-    Label10->setCaption(QStringLiteral("Billions Years"));
+    Label10->setCaption(QStringLiteral("billion years"));
     choose(0);
 }
 void radioact::radon_Click() { choose(1); }

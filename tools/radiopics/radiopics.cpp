@@ -10,7 +10,8 @@
 // centred from top to bottom, so that each stands level with and close to its button.
 //
 // Each picture is checked as a person would look at it: the right size, red ink on a
-// white ground, and the whole symbol inside the picture.
+// white ground that reads at 4.5:1 or more (WCAG 2 contrast), and the whole symbol inside
+// the picture.
 
 #include "core/fonts.h"
 #include "tools/common/toolargs.h"
@@ -29,7 +30,8 @@
 namespace {
 
 constexpr int kWidth = 64, kHeight = 32;
-const QColor kInk(255, 0, 0);  // palette colour 12, the window's red
+// Red a shade darker than pure red (whose 4.0:1 on white is too faint for a text): 6.1:1.
+const QColor kInk(200, 0, 0);
 
 int g_faults = 0;
 void fault(const QString& what) {
@@ -77,6 +79,15 @@ void symbol(const QString& root, const QString& file, const QString& mass, const
             }
         }
     if (red < 40) fault(file + ": too little red ink");
+    // The letters' solid core against the white: WCAG 2 contrast of relative luminances.
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    double darkest = 1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int xx = 0; xx < kWidth; ++xx) darkest = std::min(darkest, luminance(img.pixelColor(xx, y)));
+    if ((1 + 0.05) / (darkest + 0.05) < 4.5) fault(file + ": the symbol reads below 4.5:1 on white");
     // The ink's middle row is the picture's, within a pixel.
     int top = kHeight, bottom = -1;
     for (int y = 0; y < kHeight; ++y)

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "reactions/radioactive/radioact.h"
+#include "reactions/readingtest.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -33,8 +34,12 @@ struct RadioactWindowTest : WindowTest {
     }
     // Whether the plot shows ink around the dot of `step` steps at fraction decayed y.
     static bool dotAt(radioact* w, double step, double y) {
-        const QColor c = w->Picture1->point(step + 1.6, y);  // on the circle's right edge
-        return c.red() < 100;
+        const QPoint edge = w->Picture1->toPixel(step + 1.6, y).toPoint();  // on the circle's right edge
+        for (int dx = -1; dx <= 1; ++dx)
+            if (w->Picture1->image().rect().contains(edge + QPoint(dx, 0)) &&
+                w->Picture1->image().pixelColor(edge + QPoint(dx, 0)).red() < 100)
+                return true;
+        return false;
     }
 };
 
@@ -60,7 +65,7 @@ TEST_F(RadioactWindowTest, OpensWithTwentyKilogramsOfUranium238) {
         EXPECT_LE(symbol->geometry().left() - option->geometry().right(), 8);
     }
     EXPECT_EQ(w->Label15->caption(), "20");
-    EXPECT_EQ(w->Label10->caption(), "Billions Years");
+    EXPECT_EQ(w->Label10->caption(), "billion years");
 }
 
 TEST_F(RadioactWindowTest, AdvancesMoveTimeAmountPlotAndBothClips) {
@@ -110,10 +115,48 @@ TEST_F(RadioactWindowTest, IsotopeChangeStartsANewSampleAndKeepsTheAxis) {
     EXPECT_FALSE(dotAt(w, 15, 1 - std::exp(-std::log(2.0) * 3 / 4.47))) << "the old sample's dots are cleared";
     EXPECT_TRUE(dotAt(w, 0, 0));
     EXPECT_EQ(w->Label15->caption(), "4");
-    EXPECT_EQ(w->Label10->caption(), "Billions Years");
+    EXPECT_EQ(w->Label10->caption(), "billion years");
     // Uranium-238 puts the axis end back.
     QTest::mouseClick(w->uranium, Qt::LeftButton);
     EXPECT_EQ(w->Label15->caption(), "20");
+}
+
+// Whether the ring of a dot around (x, y), `radius` steps across, lies whole inside the plot:
+// its leftmost, rightmost, top and bottom points are inside the picture and inked.
+static bool wholeRing(const PictureBox* p, double x, double y, double radius) {
+    const double dy = radius * p->scaleHeight() / p->scaleWidth() * p->innerWidth() / p->innerHeight();
+    for (const QPointF& at : {QPointF(x - radius, y), QPointF(x + radius, y), QPointF(x, y - dy), QPointF(x, y + dy)}) {
+        const QPoint px = p->toPixel(at.x(), at.y()).toPoint();
+        bool inked = false;
+        for (int ex = -1; ex <= 1; ++ex)
+            for (int ey = -1; ey <= 1; ++ey) {
+                const QPoint q = px + QPoint(ex, ey);
+                if (!p->image().rect().contains(q)) return false;
+                inked = inked || p->image().pixelColor(q).red() < 100;
+            }
+        if (!inked) return false;
+    }
+    return true;
+}
+
+TEST_F(RadioactWindowTest, DotsOnTheFrameStayWholeAndTextsRead) {
+    auto* w = radioact::show();
+    ASSERT_NE(w, nullptr);
+    // The first dot sits in the top left corner (no time, nothing decayed), the hundredth on
+    // the right edge (20 billion years); both are drawn whole inside the frame.
+    EXPECT_TRUE(wholeRing(w->Picture1, 0, 0, 1.6));
+    for (int i = 0; i < 20; ++i) QTest::mouseClick(w->bigjump, Qt::LeftButton);
+    ASSERT_EQ(w->model.steps, 100);
+    EXPECT_TRUE(wholeRing(w->Picture1, 100, w->model.dotY(), 1.6));
+    EXPECT_EQ(w->Label10->caption(), "billion years");
+    // Every caption, and the red isotope symbols on white, read at 4.5:1 or more.
+    const auto faint = reading::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    for (QLabel* symbol : {w->Image4, w->Image1, w->Image3, w->Image2}) {
+        const QImage img = symbol->pixmap().toImage();
+        EXPECT_GE(reading::strongestContrast(img, img.rect()), 4.5) << symbol->objectName().toStdString();
+    }
+    snapshot(w, QStringLiteral("radioact-100steps"));
 }
 
 TEST_F(RadioactWindowTest, StepCountStopsAt32767) {

@@ -149,8 +149,8 @@ void stn::scalePlot() {
     // 0 to 200 g on both axes, with a dot's room inside each edge: a dot at 0 or 200 g
     // is drawn whole inside the frame.
     const int margin = kDotRadius + 1;
-    const double perPixelX = kMaxAddedGrams / double(std::max(1, plot->innerWidth() - 2 * margin));
-    const double perPixelY = kMaxAddedGrams / double(std::max(1, plot->innerHeight() - 2 * margin));
+    const double perPixelX = kMaxAddedGrams / double(std::max(1, plot->contentsRect().width() - 2 * margin));
+    const double perPixelY = kMaxAddedGrams / double(std::max(1, plot->contentsRect().height() - 2 * margin));
     plot->setScale(-margin * perPixelX, kMaxAddedGrams + margin * perPixelY, kMaxAddedGrams + margin * perPixelX,
                    -margin * perPixelY);
 }

@@ -140,8 +140,8 @@ void rates::Form_Load() {
     Picture2->raise();
     // 0 to 100 s across and [A] from 1 down to 0, two pixels in from each edge: the first
     // and the last points of a run are drawn whole inside the frame.
-    const double perPixelX = 100.0 / std::max(1, Picture1->innerWidth() - 2 * kPlotMargin);
-    const double perPixelY = 1.0 / std::max(1, Picture1->innerHeight() - 2 * kPlotMargin);
+    const double perPixelX = 100.0 / std::max(1, Picture1->contentsRect().width() - 2 * kPlotMargin);
+    const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
     Picture1->setScale(-kPlotMargin * perPixelX, 1 + kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
                        -kPlotMargin * perPixelY);
     preFactor = rm::preFactorAtLoad;

@@ -30,7 +30,7 @@ saltph::saltph() {
                    Qt::AlignCenter);
     labppt = label(c, QStringLiteral("labppt"),
                    QStringLiteral("The compound is an insoluble metal hydroxide. pH depends on solubility, not on Ka or Kb."),
-                   2220, 2850, 2205, 705);
+                   1800, 2745, 3045, 855);  // wider than designed: our face needs its three lines
     labppt->setWordWrap(true);
     labppt->hide();
     range = label(c, QStringLiteral("range"), QString(), 2520, 360, 1455, 495);
@@ -73,7 +73,10 @@ void saltph::findph() {
     const int c = selected(cation.data(), salts::kCations);
     const int a = selected(anion.data(), salts::kAnions);
     const bool insoluble = salts::insolubleHydroxide(c, a);
-    if (insoluble) ph->setCaption(salts::phText(salts::hydroxidePH(salts::kCationTable[c].ksp)));
+    if (insoluble) {
+        ph->setCaption(salts::phText(salts::hydroxidePH(salts::kCationTable[c].ksp)));
+        labppt->setCaption(salts::hydroxideNote(salts::kCationTable[c].ksp));
+    }
     labppt->setVisible(insoluble);
     range->setCaption(salts::rangeText(state.cationKind, state.anionKind));
 }

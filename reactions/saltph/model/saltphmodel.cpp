@@ -65,6 +65,15 @@ double hydroxidePH(double ksp) {
     return phOfHydrogen(kWater / (2 * solubility));
 }
 
+double hydroxideSolubility(double ksp) { return std::cbrt(ksp / 4); }
+
+QString hydroxideNote(double ksp) {
+    const bool slightly = hydroxideSolubility(ksp) >= 1e-3;
+    return QStringLiteral("The compound is ") +
+           (slightly ? QStringLiteral("a slightly soluble") : QStringLiteral("an insoluble")) +
+           QStringLiteral(" metal hydroxide. pH depends on solubility, not on Ka or Kb.");
+}
+
 bool insolubleHydroxide(int cation, int anion) {
     return cation >= 0 && cation < kCations && anion >= 0 && anion < kAnions &&
            kAnionTable[anion].kind == Hydroxide && kCationTable[cation].ksp != 0;

@@ -76,6 +76,12 @@ double hydroxidePH(double ksp);
 // Whether the chosen pair is one of the insoluble hydroxides (Fe, Ni, Ca with OH-).
 bool insolubleHydroxide(int cation, int anion);
 
+// Molar solubility of a hydroxide M(OH)2 in mol/L from its Ksp: s = (Ksp / 4)^(1/3).
+double hydroxideSolubility(double ksp);
+// The note under the pH for such a hydroxide: "slightly soluble" from 1E-3 mol/L
+// (Ca(OH)2, 0.0125 mol/L, about 0.9 g/L), "insoluble" below (Fe(OH)2, Ni(OH)2).
+QString hydroxideNote(double ksp);
+
 // The pH of a chosen pair and whether the insoluble-hydroxide note shows.
 struct SaltPH {
     double ph = 7;

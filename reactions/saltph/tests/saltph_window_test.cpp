@@ -4,6 +4,7 @@
 #include "shell/instructions.h"
 #include "reactions/saltph/saltph.h"
 #include "shell/shared.h"
+#include "reactions/readingtest.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
@@ -67,6 +68,20 @@ TEST_F(SaltphWindowTest, NoteFollowsTheInsolubleHydroxides) {
     }
     EXPECT_EQ(w->range->caption(), QStringLiteral("<7"));
     EXPECT_FALSE(w->range->isVisible());
+    // The note says how far each hydroxide dissolves, and reads on the window's grey.
+    click(w->anion[2]);
+    click(w->cation[3]);
+    EXPECT_TRUE(w->labppt->caption().startsWith(QStringLiteral("The compound is a slightly soluble metal hydroxide.")));
+    const auto faint = reading::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const QRect room = w->labppt->contentsRect();
+    EXPECT_TRUE(room.contains(w->labppt->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(w->labppt->alignment()),
+                                                                     w->labppt->caption())));
+    EXPECT_TRUE(w->client()->rect().contains(w->labppt->geometry()));
+    expectReadable(w);
+    snapshot(w, QStringLiteral("saltph-caoh2"));
+    click(w->cation[1]);
+    EXPECT_TRUE(w->labppt->caption().startsWith(QStringLiteral("The compound is an insoluble metal hydroxide.")));
 }
 
 TEST_F(SaltphWindowTest, FocusEntersEachGroupAtItsSelectedOption) {

@@ -126,6 +126,19 @@ TEST(SaltPH, ShownTextRoundsHalfToEvenOnItsDigits) {
     }
 }
 
+TEST(SaltPH, HydroxideNoteNamesHowFarItDissolves) {
+    // s = (Ksp / 4)^(1/3): Ca(OH)2 (7.9e-6) 0.01254 mol/L, 0.93 g/L at 74.09 g/mol: slightly
+    // soluble; Fe(OH)2 (7.9e-15) 1.25e-5 and Ni(OH)2 (2.8e-16) 4.12e-6 mol/L: insoluble.
+    struct Case { double ksp, s; const char* kind; };
+    const Case cases[] = {{7.9e-6, 0.01254, "a slightly soluble"}, {7.9e-15, 1.254e-5, "an insoluble"},
+                          {2.8e-16, 4.12e-6, "an insoluble"}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(hydroxideSolubility(c.ksp), c.s, c.s * 1e-3) << c.ksp;
+        EXPECT_EQ(hydroxideNote(c.ksp), QStringLiteral("The compound is ") + QLatin1String(c.kind) +
+                                            QStringLiteral(" metal hydroxide. pH depends on solubility, not on Ka or Kb."));
+    }
+}
+
 TEST(SaltPH, ExpectedRangeByKinds) {
     EXPECT_EQ(rangeText(Neutral, Neutral), QStringLiteral("= 7"));
     EXPECT_EQ(rangeText(Acidic, Neutral), QStringLiteral("<7"));

@@ -5,7 +5,9 @@
 #include "reactions/electrolysis/electrolysis.h"
 #include "platform/form.h"
 #include "core/numtext.h"
+#include "reactions/readingtest.h"
 #include "testing/windowtest.h"
+#include <QRegularExpression>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -163,6 +165,30 @@ TEST_F(ElectrolysisWindowTest, RunsShowTimeMolesAndGramsByFaradaysLaw) {
         // The results stay while the switch is open.
         w->Timer1_Timer();
         EXPECT_EQ(w->Label3->caption(), c.moles);
+    }
+    // The results, the clock and every caption read on the window's grey.
+    const auto faint = reading::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    snapshot(w, QStringLiteral("electrolysis-gold"));
+}
+
+// The instructions give each metal's molar mass as the window works with it (IUPAC standard
+// atomic weights: Al 26.98, Ag 107.868, Au 196.966570, Cu 63.546).
+TEST_F(ElectrolysisWindowTest, InstructionsGiveEveryMetalsMolarMass) {
+    QFile f(dataRoot() + QStringLiteral("/ZVinst/electrol.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    struct Case { const char* name; double grams; };
+    const Case cases[] = {{"Aluminum", 26.98}, {"Silver", 107.868}, {"Gold", 196.97}, {"Copper", 63.546}};
+    for (const Case& c : cases) {
+        const QRegularExpression line(QStringLiteral("^") + QLatin1String(c.name) + QStringLiteral(":[^\\n]*?([0-9.]+) g/mol"),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = line.match(text);
+        ASSERT_TRUE(m.hasMatch()) << c.name;
+        EXPECT_DOUBLE_EQ(m.captured(1).toDouble(), c.grams) << c.name;
+        const auto metal = std::find_if(kMetals.begin(), kMetals.end(), [&](const PlatingMetal& p) { return QLatin1String(p.caption) == QLatin1String(c.name); });
+        ASSERT_NE(metal, kMetals.end()) << c.name;
+        EXPECT_NEAR(metal->molarMass, c.grams, 1e-4) << c.name;
     }
 }
 

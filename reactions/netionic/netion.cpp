@@ -57,9 +57,13 @@ netion::netion() {
         else ion[i] = pictureBox(c, QStringLiteral("ion%1").arg(i), ionLeft[i], 2760, i == 4 ? 885 : 855, i == 4 || i == 7 ? 495 : 375, false);
         ion[i]->setBackColor(kGrey);
     }
-    const double plusLeft[5] = {960, 2160, 3240, 5640, 6840};
+    // Every plus sign alike, one size and level with the ions' middle, centred in the gap
+    // between the two ion boxes it joins so that it touches neither.
+    const double plusCentre[5] = {(975 + 1200) / 2.0, (2055 + 2400) / 2.0, (3255 + 3480) / 2.0, (5565 + 5880) / 2.0,
+                                  (6735 + 7080) / 2.0};
+    constexpr double plusWidth = 195;
     for (int p = 0; p < 5; ++p)
-        plus[p] = label(c, QStringLiteral("plus%1").arg(p), QStringLiteral("+"), plusLeft[p], 2760, p == 1 ? 255 : 135, p == 0 ? 375 : 255,
+        plus[p] = label(c, QStringLiteral("plus%1").arg(p), QStringLiteral("+"), plusCentre[p] - plusWidth / 2, 2760, plusWidth, 375,
                         bold(12), Qt::AlignCenter);
     arrow = pictureBox(c, QStringLiteral("arrow"), 4320, 2800, 375, 255, false);
     eliminate = button(c, QStringLiteral("eliminate"), QStringLiteral("Eliminate"), 1920, 3480, 1335, 495, buttonFace());

@@ -7,6 +7,7 @@
 #include "reactions/netionic/netion.h"
 #include "shell/picturemenu.h"
 #include "reactions/netionic/solutable.h"
+#include "reactions/readingtest.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,38 @@ TEST_F(NetionWindowTest, OpeningShowsOnlyTheRequest) {
     click(w->Break);
     EXPECT_TRUE(msgs.empty());
     EXPECT_EQ(visibleControls(w), (QStringList{"Break", "Label4", "Line1", "equation", "ion5", "soltable"}));
+}
+
+TEST_F(NetionWindowTest, PlusSignsStandAlikeAndApartFromTheIons) {
+    netion* w = netion::show();
+    ASSERT_NE(w, nullptr);
+    struct Case { const char* equation; int counts[4]; };
+    const Case cases[] = {{"rxn1", {4, 3, 0, 3}}, {"rxn2", {3, 3, 0, 4}}, {"rxn3", {3, 4, 0, 4}}};
+    // The ion boxes each plus sign joins: 0 + 1 + 2 + 3 -> 4 + 6 + 7.
+    const int between[5][2] = {{0, 1}, {1, 2}, {2, 3}, {4, 6}, {6, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        action(w, c.equation)->trigger();
+        for (int k = 1; k <= 4; ++k) answer(w, k, c.counts[k - 1]);
+        ASSERT_TRUE(w->eliminate->isVisible());
+        const QImage shown = w->grab().toImage();
+        for (int p = 0; p < 5; ++p) {
+            // One size, one height, one face for every sign.
+            EXPECT_EQ(w->plus[p]->geometry().size(), w->plus[0]->geometry().size()) << p;
+            EXPECT_EQ(w->plus[p]->y(), w->plus[0]->y()) << p;
+            EXPECT_EQ(w->plus[p]->font(), w->plus[0]->font()) << p;
+            // A blank of three pixels or more between the sign and the ions beside it.
+            const auto sign = reading::inkSpan(shown, w->plus[p], w);
+            const auto before = reading::inkSpan(shown, w->ion[between[p][0]], w);
+            const auto after = reading::inkSpan(shown, w->ion[between[p][1]], w);
+            ASSERT_LE(sign.first, sign.second) << p;
+            EXPECT_GE(sign.first - before.second, 3) << p;
+            EXPECT_GE(after.first - sign.second, 3) << p;
+        }
+        const auto faint = reading::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    }
+    snapshot(w, QStringLiteral("netion-broken-up"));
 }
 
 TEST_F(NetionWindowTest, EquationOneWorkedRight) {

@@ -226,6 +226,10 @@ TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(t->windowTitle(), "Solubility Table");
     EXPECT_EQ(t->table->pixmap().size(), QSize(593, 202));
+    const QImage table = t->table->pixmap().toImage();
+    EXPECT_GE(reading::strongestContrast(table, table.rect()), 4.5);
+    const auto faint = reading::faintTexts(t);
+    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
     EXPECT_TRUE(w->isEnabled());
     click(w->soltable);
     EXPECT_EQ(solutable::existing(), t);

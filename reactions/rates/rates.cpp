@@ -15,6 +15,8 @@ namespace rm = ratesmodel;
 
 namespace {
 constexpr int kPlotMargin = 2;  // pixels between the plot's frame and its axes' ends
+// An energy under its narrow bar: the value on one line, its unit whole on the next.
+QString unitBelow(QString text) { return text.replace(QStringLiteral(" kJ/mol"), QStringLiteral("\nkJ/mol")); }
 } // namespace
 
 rates::rates() {
@@ -78,8 +80,6 @@ rates::rates() {
     Image1 = image(c, QStringLiteral("Image1"), 5040, 1440);
 
     Label6->setWordWrap(true);
-    Label8->setWordWrap(true);
-    Label17->setWordWrap(true);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAutoSize(true);
     Label1->hide();
@@ -152,10 +152,10 @@ void rates::Form_Load() {
     Line2->setEnds(rm::transitionDesign.x1, yMin, rm::transitionDesign.x2, yMin);
     // Each value set below runs its bar's change handler at once, as the window's steps expect.
     VScroll2->setValue(110);
-    Label8->setCaption(rm::activationText(VScroll2->value()));
+    Label8->setCaption(unitBelow(rm::activationText(VScroll2->value())));
     Label16->setCaption(rm::concentrationText(VScroll3->value()));
     Label2->setCaption(rm::temperatureText(VScroll4->value()));
-    Label17->setCaption(rm::energyChangeText(VScroll1->value()));
+    Label17->setCaption(unitBelow(rm::energyChangeText(VScroll1->value())));
     VScroll1_Change();
     VScroll3->setValue(10);
     drawprofile();
@@ -205,7 +205,7 @@ void rates::placeProducts() {
 
 void rates::VScroll1_Change() {
     showSolution(initialConc);
-    Label17->setCaption(rm::energyChangeText(VScroll1->value()));
+    Label17->setCaption(unitBelow(rm::energyChangeText(VScroll1->value())));
     placeProducts();
     lastChanged = 1;
     calcrateconst();
@@ -215,7 +215,7 @@ void rates::VScroll1_Change() {
 void rates::VScroll2_Change() {
     showSolution(initialConc);
     activationEnergy = rm::activationEnergyOf(VScroll2->value());
-    Label8->setCaption(rm::activationText(VScroll2->value()));
+    Label8->setCaption(unitBelow(rm::activationText(VScroll2->value())));
     placeTransitionState();
     lastChanged = 2;
     drawprofile();

@@ -43,8 +43,8 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rates of Reaction"));
     // The labels show the energies k and the diagram use: Ea = 110 / 2.5 = 44 kJ,
     // DE = (50 - 100) / 2.5 = -20 kJ.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44 kJ/mol"));
-    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-20 kJ/mol"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44\nkJ/mol"));
+    EXPECT_EQ(w->Label17->caption(), QStringLiteral("-20\nkJ/mol"));
     EXPECT_EQ(w->Label16->caption(), QStringLiteral(" 1 M"));
     EXPECT_EQ(w->Label2->caption(), QStringLiteral(" 0"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("0"));
@@ -147,10 +147,10 @@ TEST_F(RatesWindowTest, EnergyChangeBarMovesOnlyTheDiagram) {
     const QString rate = w->Label1->caption();
     struct Case { int value; const char* label; int level; int fallingEnd; };
     const Case cases[] = {
-        {0, " 20 kJ/mol", 1940, 1840},     // endothermic: the products 25 x 20 twips above the reactants
-        {150, "-40 kJ/mol", 3440, 3340},
-        {50, " 0 kJ/mol", 2440, 2340},
-        {49, " .4 kJ/mol", 2430, 2330},    // one step: 0.4 kJ, 10 twips
+        {0, " 20\nkJ/mol", 1940, 1840},     // endothermic: the products 25 x 20 twips above the reactants
+        {150, "-40\nkJ/mol", 3440, 3340},
+        {50, " 0\nkJ/mol", 2440, 2340},
+        {49, " .4\nkJ/mol", 2430, 2330},    // one step: 0.4 kJ, 10 twips
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -185,7 +185,7 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
 
     // The lowest barrier at 50 degrees: k = 0.323, the solution ends white.
     w->VScroll2->setValue(105);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 42 kJ/mol"));  // 105 / 2.5
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 42\nkJ/mol"));  // 105 / 2.5
     EXPECT_EQ(rates::ends(w->Line2).y1, 1390);
     EXPECT_NEAR(topTwipsOf(w->Label6), 890, 15);
     EXPECT_EQ(rates::ends(w->Line4), (rm::Segment{990, 2340, 1650, 1490}));
@@ -199,9 +199,9 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
     w->VScroll4->setValue(0);
     w->VScroll2->setValue(150);
     EXPECT_EQ(rates::ends(w->Line2).y1, 940);  // 2440 - 25 x 60
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 60 kJ/mol"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 60\nkJ/mol"));
     w->VScroll2->setValue(111);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44.4 kJ/mol"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44.4\nkJ/mol"));
     EXPECT_EQ(rates::ends(w->Line2).y1, 1330);  // 2440 - 25 x 44.4
     w->VScroll2->setValue(150);
     w->plot_Click();
@@ -221,8 +221,8 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
     for (int celsius : {6, 50}) {
         w->VScroll4->setValue(celsius);
         QTest::mouseClick(w->plot, Qt::LeftButton);
-        EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 46.4 kJ/mol"));
-        EXPECT_EQ(w->Label17->caption(), QStringLiteral("-17.6 kJ/mol"));
+        EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 46.4\nkJ/mol"));
+        EXPECT_EQ(w->Label17->caption(), QStringLiteral("-17.6\nkJ/mol"));
         const QImage shown = w->grab().toImage();
         std::vector<std::pair<int, int>> spans;
         for (QWidget* value : std::initializer_list<QWidget*>{w->Label8, w->Label17, w->Label2, w->Image2, w->Label16}) {
@@ -235,7 +235,7 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
         EXPECT_GE(spans[2].first - spans[1].second, 4) << celsius;
         EXPECT_GE(spans[3].first - spans[2].second, 2) << celsius;
         EXPECT_GE(spans[4].first - spans[3].second, 4) << celsius;
-        // The unit stands on its own line under each energy, inside the label.
+        // The unit stands whole on its own line under each energy, inside the label.
         for (Label* energy : {w->Label8, w->Label17}) {
             const QFontMetrics fm(energy->font());
             EXPECT_GE(energy->height(), 2 * fm.height()) << energy->objectName().toStdString();

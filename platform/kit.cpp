@@ -1,6 +1,7 @@
 #include "platform/kit.h"
 #include "platform/images.h"
 #include "core/fonts.h"
+#include "core/palette.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
@@ -145,7 +146,13 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double
 
 QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                      const QFont& f) {
-    return named(new QListWidget(parent), name, f, parent, left, top, width, height);
+    auto* list = named(new QListWidget(parent), name, f, parent, left, top, width, height);
+    // The chosen row in a blue dark enough for its white words to read at more than 4.5:1.
+    QPalette p = list->palette();
+    p.setColor(QPalette::Highlight, kChosenRow);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    list->setPalette(p);
+    return list;
 }
 
 SpinButton* spinButton(QWidget* parent, const QString& name, double left, double top, double width, double height,

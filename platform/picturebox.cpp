@@ -115,6 +115,8 @@ void PictureBox::cls() {
     currentX = m_left;
     currentY = m_top;
     m_printed.clear();
+    m_strokeColors.clear();
+    m_marks.clear();
     changed();
 }
 
@@ -129,6 +131,13 @@ void PictureBox::setPicture(const QImage& img, bool autoSize) {
         resize(m_picture.width() + fw, m_picture.height() + fw);
     }
     cls();
+}
+
+void PictureBox::noteStroke(const QColor& c) {
+    if (drawMode != DrawMode::Copy) return;
+    const QRgb rgb = c.rgb();
+    if (std::find(m_strokeColors.begin(), m_strokeColors.end(), rgb) == m_strokeColors.end() && m_strokeColors.size() < 256)
+        m_strokeColors.push_back(rgb);
 }
 
 void PictureBox::beginPen(QPainter& p, const QColor& c) const {
@@ -152,6 +161,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
     if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
     if (a == b) p.drawPoint(a);
     else p.drawLine(a, b);
+    noteStroke(c);
     currentX = x2;
     currentY = y2;
     changed();
@@ -172,6 +182,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
     } else {
         p.drawRect(r);
     }
+    noteStroke(c);
     currentX = x2;
     currentY = y2;
     changed();
@@ -189,7 +200,18 @@ void PictureBox::ellipse(double x, double y, double r, const QColor& c, double a
     double rx = std::fabs(r * sx());
     double ry = aspect >= 1 ? rx : rx * aspect;
     if (aspect > 1) { ry = rx; rx = rx / aspect; }
-    if (std::isfinite(rx) && std::isfinite(ry)) p.drawEllipse(ctr, rx, ry);
+    if (std::isfinite(rx) && std::isfinite(ry) && std::isfinite(ctr.x()) && std::isfinite(ctr.y())) {
+        p.drawEllipse(ctr, rx, ry);
+        noteStroke(c);
+        if (fillSolid) noteStroke(fillColor);
+        if (drawMode == DrawMode::Copy && std::max(rx, ry) <= kMarkRadius) {
+            const double pen = drawWidth / 2.0;
+            m_marks.push_back({QRectF(ctr.x() - rx - pen, ctr.y() - ry - pen, 2 * (rx + pen), 2 * (ry + pen)),
+                               fillSolid ? fillColor : c});
+            // An animation that never clears keeps only its latest marks.
+            if (m_marks.size() > 4000) m_marks.erase(m_marks.begin(), m_marks.begin() + 1000);
+        }
+    }
     currentX = x;
     currentY = y;
     changed();
@@ -209,6 +231,7 @@ void PictureBox::arc(double x, double y, double r, const QColor& c, double start
     if (span <= 0) span += 2 * M_PI;
     QRectF rect(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
     p.drawArc(rect, int(std::lround(start * 180 / M_PI * 16)), int(std::lround(span * 180 / M_PI * 16)));
+    noteStroke(c);
     if (pieStart) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(start), ctr.y() - ry * std::sin(start)));
     if (pieEnd) p.drawLine(ctr, QPointF(ctr.x() + rx * std::cos(end), ctr.y() - ry * std::sin(end)));
     changed();
@@ -222,6 +245,7 @@ void PictureBox::pset(double x, double y, const QColor& c) {
     QPointF a = toPixel(x, y);
     if (drawWidth <= 1) p.drawPoint(QPoint(int(std::floor(a.x())), int(std::floor(a.y()))));
     else p.drawPoint(a);
+    noteStroke(c);
     currentX = x;
     currentY = y;
     changed();
@@ -304,6 +328,7 @@ void PictureBox::blend(const QImage& picture, const QRect& part, const QRectF& d
 }
 
 void PictureBox::forgetTextsUnder(const QRectF& covered) {
+    std::erase_if(m_marks, [&](const Mark& m) { return covered.contains(m.area); });
     if (m_printed.empty()) return;
     std::erase_if(m_printed, [&](const PrintedText& t) {
         const QFontMetricsF fm(t.font);
@@ -357,7 +382,7 @@ void PictureBox::draw(const QString& text, const QPointF& a, bool upward) {
         return t.at == a && t.upward == upward && t.text == text && t.font == m_font;
     });
     if (drawMode != DrawMode::Copy && same != m_printed.end()) m_printed.erase(same);  // inverted back: erased
-    else if (same == m_printed.end()) m_printed.push_back({text, m_font, a, upward});
+    else if (same == m_printed.end()) m_printed.push_back({text, m_font, a, upward, foreColor});
     // A box that prints without ever clearing keeps only its latest texts.
     if (m_printed.size() > 4000) m_printed.erase(m_printed.begin(), m_printed.begin() + 1000);
 }

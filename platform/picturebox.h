@@ -106,8 +106,21 @@ public:
         QFont font;
         QPointF at;
         bool upward = false;
+        QColor color = Qt::black;  // the ink it was printed in
     };
     const std::vector<PrintedText>& printedTexts() const { return m_printed; }
+
+    // What the drawing since the last clear was drawn in, for window tests that check that
+    // every curve and marker stands out from the box's back colour: the colours of lines,
+    // boxes, circles, arcs and points drawn in the copying mode, and where each small circle
+    // (a plotted marker, at most kMarkRadius pixels) stands, in the drawing's pixels.
+    static constexpr double kMarkRadius = 8;
+    struct Mark {
+        QRectF area;  // the circle's box with its pen
+        QColor color;
+    };
+    const std::vector<QRgb>& strokeColors() const { return m_strokeColors; }
+    const std::vector<Mark>& marks() const { return m_marks; }
 
     QPointF toPixel(double x, double y) const;
     QPointF toUser(const QPointF& px) const;
@@ -140,6 +153,7 @@ private:
     void pauseBatch() const;
     void changed();  // repaint now, or when the batch closes
     void forgetTextsUnder(const QRectF& covered);
+    void noteStroke(const QColor& c);  // a colour drawn with, once each
     void draw(const QString& text, const QPointF& at, bool upward);  // one printed line, recorded
     void blend(const QImage& picture, const QRect& part, const QRectF& dest, RasterOp op);
     // Hidden widgets get their resize event late: every operation first fits the
@@ -158,6 +172,8 @@ private:
     bool m_batchChanged = false;
     mutable std::unique_ptr<QPainter> m_batchPainter;  // after m_image: ends before it goes
     std::vector<PrintedText> m_printed;
+    std::vector<QRgb> m_strokeColors;
+    std::vector<Mark> m_marks;
 };
 
 } // namespace zv

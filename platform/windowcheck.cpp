@@ -37,6 +37,7 @@ struct Piece {
     bool rich;
     bool upward = false;   // turned a quarter counter-clockwise in its room
     bool printed = false;  // printed on a picture box's drawing, not laid out in a room
+    QColor ink = Qt::black;  // a printed text's colour
 };
 
 Piece pieceOf(const DrawnText& t) {
@@ -146,9 +147,99 @@ struct Shown {
     QPoint at;       // window pixel of the mask's first pixel
     QRect seen;      // the letters' box, cut to what is shown
     QRegion hidden;  // the part of it under controls stacked above
+    QRgb back = 0;   // the colour most of the pixels round its letters show
 };
 
 bool inked(const QImage& mask, const QPoint& p) { return mask.constScanLine(p.y())[p.x()] > kInk; }
+
+// The coverage of a letter at a window pixel (0 outside the letters).
+int coverage(const QImage& mask, const QPoint& p) {
+    return QRect(QPoint(0, 0), mask.size()).contains(p) ? mask.constScanLine(p.y())[p.x()] : 0;
+}
+
+QString hex(QRgb c) { return QColor(c).name(); }
+
+QString ratioText(double r) { return QString::number(std::floor(r * 100) / 100, 'f', 2) + QStringLiteral(":1"); }
+
+// The colour that most of the given pixels show.
+QRgb commonest(const std::map<QRgb, int>& counts) {
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [c, n] : counts)
+        if (n > most) best = c, most = n;
+    return best;
+}
+
+bool near(QRgb a, QRgb b, int by) {
+    return std::abs(qRed(a) - qRed(b)) <= by && std::abs(qGreen(a) - qGreen(b)) <= by && std::abs(qBlue(a) - qBlue(b)) <= by;
+}
+
+// How a shown text reads against what is painted round its letters: the colour most of its
+// whole letter pixels show against the colour most of the pixels round its letters show
+// (which it returns: 0 when too little of the text shows to tell).
+QRgb checkInk(const QImage& shot, const QString& name, const QString& text, const QImage& mask, QPoint at,
+              const QRect& seen, const QRegion& hidden, std::vector<ReadingFault>& faults) {
+    const QRect around = seen.adjusted(-1, -1, 1, 1) & shot.rect();
+    std::map<QRgb, int> ink, back;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPoint p(x, y);
+            if (!hidden.isEmpty() && hidden.contains(p)) continue;
+            const int c = coverage(mask, p - at);
+            const QRgb px = shot.pixel(p) | 0xff000000u;
+            if (c >= 224 && seen.contains(p)) ++ink[px];
+            else if (c == 0) ++back[px];
+        }
+    int inkCount = 0;
+    for (const auto& [c, n] : ink) inkCount += n;
+    if (inkCount < 2 || back.empty()) return 0;
+    const QRgb bg = commonest(back);
+    // Smoothing greys a thin stroke's pixels towards the background: the text's own colour
+    // is the one, shown by two pixels or more, that stands out most.
+    QRgb fg = commonest(ink);
+    for (const auto& [c, n] : ink)
+        if (n >= 2 && contrastRatio(QColor(c), QColor(bg)) > contrastRatio(QColor(fg), QColor(bg))) fg = c;
+    const double ratio = contrastRatio(QColor(fg), QColor(bg));
+    if (ratio < kTextContrast)
+        faults.push_back({name, text, QStringLiteral("reads at %1 (%2 on %3)").arg(ratioText(ratio), hex(fg), hex(bg))});
+    return bg;
+}
+
+// Every curve, line and marker of a drawing stands out from the box's back colour, and
+// every small circle (a plotted point) is drawn whole inside the box.
+void checkDrawing(const PictureBox* box, std::vector<ReadingFault>& faults) {
+    if (!box->picture().isNull()) return;  // drawn on a picture: its colours are the picture's
+    const QImage& img = box->image();
+    if (img.isNull()) return;
+    const QRgb back = box->backColor().rgb() | 0xff000000u;
+    std::map<QRgb, int> faint;  // colours drawn with that stand out too little, and how many pixels show them
+    for (QRgb c : box->strokeColors())
+        if ((c | 0xff000000u) != back && contrastRatio(QColor(c), QColor(back)) < kGraphicContrast) faint[c | 0xff000000u] = 0;
+    if (!faint.empty())
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if (const auto it = faint.find(line[x] | 0xff000000u); it != faint.end()) ++it->second;
+        }
+    for (const auto& [c, n] : faint)
+        if (n >= 6)  // not drawn over since, nor a speck
+            faults.push_back({nameOf(box), QString(),
+                              QStringLiteral("drawing in %1 stands at %2 on %3")
+                                  .arg(hex(c), ratioText(contrastRatio(QColor(c), QColor(back))), hex(back))});
+    const QRectF inside = QRectF(img.rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const PictureBox::Mark& m : box->marks()) {
+        if (m.color.rgb() == back || !m.area.intersects(inside) || inside.contains(m.area)) continue;
+        const QRect cells = m.area.toAlignedRect() & img.rect();
+        bool still = false;  // not drawn over since
+        for (int y = cells.top(); y <= cells.bottom() && !still; ++y)
+            for (int x = cells.left(); x <= cells.right() && !still; ++x) still = img.pixel(x, y) == m.color.rgb();
+        if (!still) continue;
+        const QPointF c = m.area.center();
+        faults.push_back({nameOf(box), QString(),
+                          QStringLiteral("point at %1, %2 px cut by the picture's edge").arg(qRound(c.x())).arg(qRound(c.y()))});
+        break;  // one is enough to point at the plot
+    }
+}
 
 void checkPicture(const PictureBox* box, std::vector<ReadingFault>& faults) {
     const QImage& pic = box->picture();
@@ -208,23 +299,68 @@ std::vector<Piece> piecesOf(const QWidget* c) {
             const QFontMetricsF fm(p.font);
             const QSizeF line(fm.horizontalAdvance(p.text) + 1, fm.height());
             const QRectF room(p.at + QPointF(inner.topLeft()), p.upward ? line.transposed() : line);
-            out.push_back({c, p.text, p.font, room, int(Qt::AlignLeft | Qt::AlignTop), inner, false, false, p.upward, true});
+            out.push_back(
+                {c, p.text, p.font, room, int(Qt::AlignLeft | Qt::AlignTop), inner, false, false, p.upward, true, p.color});
         }
     }
     return out;
 }
 
+// Whether a line or mark of the drawing runs through a text printed on it: pixels that
+// differ clearly from what the text alone, laid over its background, would show there
+// (where no other text stands: those are found as texts over texts).
+bool crossed(const QImage& shot, const std::vector<Shown>& shown, size_t i) {
+    const Shown& a = shown[i];
+    const QRgb ink = a.text->ink.rgb();
+    int foreign = 0;
+    for (int y = a.seen.top(); y <= a.seen.bottom(); ++y)
+        for (int x = a.seen.left(); x <= a.seen.right(); ++x) {
+            const QPoint p(x, y);
+            if (!a.hidden.isEmpty() && a.hidden.contains(p)) continue;
+            bool other = false;
+            for (size_t j = 0; j < shown.size() && !other; ++j)
+                other = j != i && shown[j].seen.contains(p) && coverage(*shown[j].mask, p - shown[j].at) > 0;
+            if (other) continue;
+            const int c = coverage(*a.mask, p - a.at);
+            const auto expect = [&](int (*channel)(QRgb)) {
+                return channel(a.back) + (channel(ink) - channel(a.back)) * c / 255;
+            };
+            const QRgb px = shot.pixel(p);
+            const int off = std::max({std::abs(qRed(px) - expect(qRed)), std::abs(qGreen(px) - expect(qGreen)),
+                                      std::abs(qBlue(px) - expect(qBlue))});
+            foreign += off > 96;
+        }
+    return foreign >= 3;
+}
+
 } // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb) std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
 
 std::vector<ReadingFault> readingFaults(const QWidget* window) {
     std::vector<ReadingFault> faults;
+    const QImage shot = const_cast<QWidget*>(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     std::vector<Shown> shown;
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     std::vector<std::vector<Piece>> perControl;
     perControl.reserve(size_t(controls.size()));
     for (const QWidget* c : controls) {
         if (!c->isVisible()) continue;
-        if (const auto* box = qobject_cast<const PictureBox*>(c)) checkPicture(box, faults);
+        if (const auto* box = qobject_cast<const PictureBox*>(c)) {
+            checkPicture(box, faults);
+            checkDrawing(box, faults);
+        }
         perControl.push_back(piecesOf(c));
         if (perControl.back().empty()) continue;
         const std::vector<Cover> covers = coversOf(c, window);
@@ -289,9 +425,18 @@ std::vector<ReadingFault> readingFaults(const QWidget* window) {
                 const QRect row = rectIn(c, window, t.room.toAlignedRect());
                 if (row.top() < view.top() || row.bottom() > view.bottom()) continue;
             }
-            shown.push_back({&t, name, &l.mask, at, seen, hidden});
+            // A disabled control's greyed words are meant to recede.
+            const auto* box = qobject_cast<const PictureBox*>(c);
+            QRgb back = 0;
+            if (c->isEnabled() && shot.size() == window->size())
+                back = checkInk(shot, name, t.text, l.mask, at, seen, hidden, faults);
+            if (!t.printed || !box || !box->picture().isNull()) back = 0;  // only a text on a plain drawing is crossed
+            shown.push_back({&t, name, &l.mask, at, seen, hidden, back});
         }
     }
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].back != 0 && crossed(shot, shown, i))
+            faults.push_back({shown[i].name, shown[i].text->text, QStringLiteral("drawn over a line or mark of the drawing")});
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& a = shown[i];

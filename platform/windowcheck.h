@@ -2,8 +2,11 @@
 // What a window test checks that a student can read: every text a control shows (labels,
 // buttons, options, check boxes, frame titles, list items) lies whole inside its control and
 // inside every container up to the window, in the face and cut it is drawn with; no two
-// texts are drawn over each other; and every picture with transparent parts shows what lies
-// under them. Each fault names the control and its text.
+// texts are drawn over each other; every text reads against the colour painted round it;
+// every text printed on a drawing stays off its lines and marks; every curve, line and
+// plotted point of a drawing stands out from its back colour, each point drawn whole; and
+// every picture with transparent parts shows what lies under them. Each fault names the control and its text.
+#include <QColor>
 #include <QString>
 #include <vector>
 
@@ -16,6 +19,12 @@ struct ReadingFault {
     QString text;     // the text, or the other text it collides with
     QString what;     // what is wrong, in a few words
 };
+
+// The least contrast (WCAG 2 relative luminance) a text must read at against the colour it
+// is painted on, and a curve, line or marker that carries data against its drawing's back.
+constexpr double kTextContrast = 4.5;
+constexpr double kGraphicContrast = 3.0;
+double contrastRatio(const QColor& a, const QColor& b);
 
 // The faults of one window as it stands (call it after the window has been shown).
 std::vector<ReadingFault> readingFaults(const QWidget* window);

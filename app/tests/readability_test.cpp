@@ -2,7 +2,10 @@
 // check box and clickable label used once, each list row chosen, clicks on every picture,
 // each scroll bar at both ends, each menu item), must stay readable
 // after every step: every text whole inside its control and its window, no two texts drawn
-// over each other, every picture shown with its transparency (see windowcheck.h).
+// over each other, every text reading at 4.5:1 against the colour painted round it, no
+// line through a text printed on a drawing, every curve and marker of a drawing at 3:1
+// against its back colour and every plotted point whole inside its drawing, every picture
+// shown with its transparency (see windowcheck.h).
 //
 // ZV_READING_FAULTS=<file> writes every fault found, known offenders' too, to that file.
 #include "platform/controls.h"

@@ -122,3 +122,54 @@ TEST(ReadingCheck, APictureShownWithoutItsTransparencyIsFound) {
     ASSERT_EQ(f.size(), 1);
     EXPECT_EQ(f[0], "Picture2: picture shown without its transparency");
 }
+
+TEST(ReadingCheck, ContrastIsMeasuredAgainstWhatIsPainted) {
+    // WCAG 2: white on black is 21:1, a colour on itself 1:1; pure red on white 4.0:1.
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(192, 192, 192), QColor(192, 192, 192)), 1.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(QColor(255, 0, 0), Qt::white), 3.998, 0.001);
+
+    Page p;
+    Label* dark = kit::label(p.c, "Dark", "Balanced", 150, 150, 1500, 255);
+    kit::setForeColor(dark, QColor(128, 0, 0));
+    kit::setBackColor(dark, QColor(192, 192, 192));  // 7.4:1
+    Label* faint = kit::label(p.c, "Faint", "Not Balanced", 150, 600, 1500, 255);
+    kit::setForeColor(faint, QColor(255, 0, 0));
+    kit::setBackColor(faint, QColor(192, 192, 192));  // 2.2:1
+    // Greyed words of a control that takes no input are meant to recede.
+    Label* off = kit::label(p.c, "Off", "Submit", 150, 1050, 1500, 255);
+    off->setEnabled(false);
+    PictureBox* plot = kit::pictureBox(p.c, "Plot", 3000, 150, 2400, 1500);
+    plot->foreColor = QColor(255, 255, 0);
+    plot->printAt(300, 300, QStringLiteral("Xe"));  // yellow on white, 1.07:1
+    const QStringList f = p.faults();
+    EXPECT_TRUE(mentions(f, "Faint", "reads at 2.")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Plot", "\"Xe\": reads at 1.")) << f.join('\n').toStdString();
+    EXPECT_EQ(f.size(), 2) << f.join('\n').toStdString();
+}
+
+TEST(ReadingCheck, FaintCurvesPointsCutByTheFrameAndTextsOverLinesAreFound) {
+    Page p;
+    PictureBox* plot = kit::pictureBox(p.c, "Plot", 150, 150, 3000, 3000);
+    plot->setScale(0, 100, 100, 0);
+    plot->line(10, 10, 90, 90, QColor(0, 0, 128));  // a dark curve: stands out
+    plot->fillSolid = true;
+    plot->fillColor = QColor(0, 0, 128);
+    plot->circle(50, 50, 1, QColor(0, 0, 128));  // a point well inside
+    EXPECT_EQ(p.faults(), QStringList());
+
+    plot->line(10, 90, 90, 10, QColor(255, 255, 0));  // yellow on white
+    plot->circle(0, 40, 1, QColor(0, 0, 128));        // on the left edge: half of it cut
+    const QStringList f = p.faults();
+    EXPECT_TRUE(mentions(f, "Plot:", "drawing in #ffff00 stands at 1.")) << f.join('\n').toStdString();
+    EXPECT_TRUE(mentions(f, "Plot:", "cut by the picture's edge")) << f.join('\n').toStdString();
+    EXPECT_EQ(f.size(), 2) << f.join('\n').toStdString();
+
+    // A tick label printed across a tick mark.
+    plot->cls();
+    plot->line(20, 0, 20, 100, Qt::black);
+    plot->printAt(19, 60, QStringLiteral("500.0 K"));
+    const QStringList g = p.faults();
+    EXPECT_TRUE(mentions(g, "Plot", "\"500.0 K\": drawn over a line or mark")) << g.join('\n').toStdString();
+    EXPECT_EQ(g.size(), 1) << g.join('\n').toStdString();
+}

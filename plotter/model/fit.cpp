@@ -12,7 +12,7 @@ QString fitText(float slope, float intercept, float correlation) {
 
 QString fitTextWithoutCorrelation(float slope, float intercept) {
     return QStringLiteral("Slope = ") + zv::numText(slope) + QStringLiteral("   Intercept = ") + zv::numText(intercept) +
-           QStringLiteral("  Corr. Coef = none: y does not vary");
+           QStringLiteral("  Corr. Coef = none (y constant)");
 }
 
 std::optional<Fit> leastSquares(const Column& x, const Column& y, int n, double lo, double hi) {

@@ -200,7 +200,7 @@ TEST(Fit, CorrelationWhateverTheSlope) {
         {Points{{1, 1e-6f}, {2, 3e-6f}, {3, 2e-6f}}, 0.5f, nullptr},
         {Points{{0, 0}, {100000, 1}}, 1, nullptr},   // a slope of exactly 1E-5
         {Points{{0, 0}, {50000, 1}}, 1, nullptr},
-        {Points{{1, 5}, {2, 5}, {3, 5}}, 0, "Slope =  0   Intercept =  5  Corr. Coef = none: y does not vary"},
+        {Points{{1, 5}, {2, 5}, {3, 5}}, 0, "Slope =  0   Intercept =  5  Corr. Coef = none (y constant)"},
     };
     for (const Case& c : cases) {
         auto f = leastSquares(c.p.x, c.p.y, c.p.n, -1, 1e6);

@@ -49,8 +49,71 @@ QString dataPath(const QString& name) {
     return QFileInfo(cur).isFile() ? cur : QString();
 }
 
-QString dataPathForMessage(const QString& name) {
-    return dataRoot() + '/' + QString(name).replace('\\', '/');
+namespace {
+// The shipped file a name stands for, compared without regard to case; empty when none.
+QString shippedName(const QString& relative) {
+    for (const char* f : shippedDataFiles())
+        if (relative.compare(QLatin1String(f), Qt::CaseInsensitive) == 0) return QString::fromLatin1(f);
+    return QString();
+}
+
+// Walks the name's parts through the data folder as dataPath() does. `spelled` is the
+// name as far as it was found on disk, with the rest as asked; `found` tells whether
+// every part was there (as anything: a file, a folder, a pipe).
+struct Walk {
+    QString spelled;
+    bool found = true;
+    bool leaves = false;
+};
+Walk walk(const QString& name) {
+    Walk w;
+    QStringList parts = QString(name).replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    QString cur = dataRoot();
+    QStringList spelled;
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) w.leaves = true;
+        QString found;
+        if (w.found && !w.leaves) {
+            if (QFileInfo::exists(cur + '/' + part)) {
+                found = part;
+            } else {
+                const QStringList entries = QDir(cur).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+                for (const QString& e : entries)
+                    if (e.compare(part, Qt::CaseInsensitive) == 0) { found = e; break; }
+            }
+        }
+        if (found.isEmpty()) w.found = false;
+        else cur += '/' + found;
+        spelled << (found.isEmpty() ? part : found);
+    }
+    if (spelled.isEmpty()) w.found = false;  // no name at all names no file
+    w.spelled = spelled.join('/');
+    return w;
+}
+} // namespace
+
+DataFault dataFault(const QStringList& names) {
+    DataFault first;
+    for (const QString& name : names) {
+        const Walk w = walk(name);
+        DataFault f;
+        const QString shipped = w.found ? QString() : shippedName(w.spelled);
+        f.shown = shipped.isEmpty() ? w.spelled : shipped;
+        f.path = dataRoot() + '/' + f.shown;
+        if (w.leaves) f.fault = QStringLiteral("leaves the data folder");
+        else if (!w.found) f.fault = QStringLiteral("is missing");
+        else if (QFileInfo(f.path).isDir()) f.fault = QStringLiteral("is a folder");
+        else f.fault = QStringLiteral("is not a regular file");
+        if (w.found || w.leaves || !shipped.isEmpty()) return f;
+        if (first.shown.isEmpty()) first = f;
+    }
+    return first;
+}
+
+QString dataFaultText(const QString& kind, const QStringList& names) {
+    const DataFault f = dataFault(names);
+    return QStringLiteral("The %1 \"%2\" %3 (looked for %4).").arg(kind, f.shown, f.fault, f.path);
 }
 
 QString besideExecutable(const QString& fileName) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <span>
 
 namespace zv {
 
@@ -14,8 +16,22 @@ void setDataRoot(const QString& dir);  // for tests
 // Returns the absolute path of the existing file, or an empty string when none exists.
 QString dataPath(const QString& name);
 
-// The absolute path a name would have, whether or not it exists (for messages).
-QString dataPathForMessage(const QString& name);
+// Why a data name resolves to no file, as a message tells it. `shown` is the file as it
+// lies in the data folder ("dtxt/atweight.dt" for "dtxt\\Atweight.dt": the spelling of the
+// file that is shipped, else of the folders found and the rest as asked), `path` the
+// absolute path looked at, `fault` what is wrong: "is missing", "is a folder", "is not a
+// regular file" or "leaves the data folder".
+struct DataFault {
+    QString shown, path, fault;
+};
+// `names` are the names tried in turn for one file (an .wmf picture, then the .svg that
+// stands for it): the fault of the first one that is there in some form or is shipped.
+DataFault dataFault(const QStringList& names);
+// "The <kind> "<shown>" <fault> (looked for <path>).", for a file that dataPath() did not find.
+QString dataFaultText(const QString& kind, const QStringList& names);
+
+// The files shipped in the data folder, as paths below it ("dtxt/atweight.dt").
+std::span<const char* const> shippedDataFiles();
 
 // Path of a file beside the running executable (the plotter program).
 QString besideExecutable(const QString& fileName);

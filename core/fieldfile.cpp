@@ -52,8 +52,7 @@ QString quotedItem(const QString& item) {
 FieldFile FieldFile::openData(const QString& name) {
     QString path = dataPath(name);
     if (path.isEmpty())
-        throw DataError(QStringLiteral("The data file \"%1\" is missing (looked for %2).")
-                            .arg(name, dataPathForMessage(name)));
+        throw DataError(dataFaultText(QStringLiteral("data file"), {name}));
     FieldFile f = openPath(path);
     f.m_name = name;
     return f;

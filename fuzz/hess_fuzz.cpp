@@ -48,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     require(!sum.add(d, n, true), "no record past the table");
+    // The sum with each record added twice the same way: what the student sees stays a number.
+    HessSum twice;
+    for (int i = 0; i < n && i < 50; ++i) {
+        require(twice.add(d, i, true) && twice.add(d, i, true), "a record is added twice");
+        require(std::isfinite(twice.dHsum), "the enthalpy sum stays finite", twice.dHoutText());
+    }
+    requireShown(twice.dHoutText(), "the enthalpy sum");
+    for (float c : twice.netCoef) require(std::isfinite(c), "net coefficients of a sum stay finite");
     const QString line = sum.resultLine(d);
     (void)line;
     while (sum.lines > 0) require(sum.remove(d, 0), "a line is taken out");

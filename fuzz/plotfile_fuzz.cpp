@@ -82,6 +82,10 @@ void checkPlot(const PlotData& data, const std::array<QString, 6>& box, int chos
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The input as one field's bytes: read whole, as UTF-8 or else as 8-bit text, never
+    // with a byte left out (an 8-bit letter at the end begins no UTF-8 sequence to wait for).
+    const QString field = decodeField(QString::fromLatin1(bytes));
+    require(field.toUtf8() == bytes || field == QString::fromLatin1(bytes), "a field is read whole", field);
     PlotFileContents c;
     try {
         c = readPlotFile(bytes, kName);

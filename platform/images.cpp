@@ -30,6 +30,15 @@ QImage readPng(const QString& path) {
     return img;
 }
 
+} // namespace
+
+QString pictureFaultText(const QString& name) {
+    QStringList names{name};
+    if (name.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive)) names << name.left(name.size() - 4) + ".svg";
+    return dataFaultText(QStringLiteral("picture"), names);
+}
+
+namespace {
 QString resolve(const QString& name, bool& svg) {
     svg = false;
     QString path = dataPath(name);
@@ -39,8 +48,7 @@ QString resolve(const QString& name, bool& svg) {
     } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         svg = true;
     }
-    if (path.isEmpty())
-        throw DataError(QStringLiteral("The picture \"%1\" is missing (looked for %2).").arg(name, dataPathForMessage(name)));
+    if (path.isEmpty()) throw DataError(pictureFaultText(name));
     return path;
 }
 } // namespace

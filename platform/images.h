@@ -14,4 +14,7 @@ QImage loadPictureSized(const QString& name, const QSize& size);
 // one is named in a message and comes back empty, so its holder stays blank and the
 // window goes on.
 QImage pictureOrBlank(const QString& name);
+// What is wrong with a picture that cannot be found, naming it as it lies in the data
+// folder (the .svg that serves a metafile name).
+QString pictureFaultText(const QString& name);
 } // namespace zv

@@ -131,9 +131,9 @@ void MovieControl::command(const QString& cmd) {
         QString why;
         if (path.isEmpty()) {
             closeClip();
-            reportFailure(QStringLiteral("The movie clip %1 cannot be shown: the file %2 is missing.")
-                              .arg(m_name.isEmpty() ? QStringLiteral("(no name)") : m_name,
-                                   dataPathForMessage(m_name)));
+            const DataFault f = dataFault({m_name});
+            reportFailure(QStringLiteral("The movie clip %1 cannot be shown: the file %2 %3.")
+                              .arg(m_name.isEmpty() ? QStringLiteral("(no name)") : f.shown, f.path, f.fault));
             return;
         }
         if (!openPath(path, &why)) {

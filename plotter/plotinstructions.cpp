@@ -44,8 +44,7 @@ void Instructions::Form_Load() {
     storedText.clear();
     const QString path = zv::dataPath(QStringLiteral("plotter.txt"));
     if (path.isEmpty())
-        throw zv::DataError(QStringLiteral("The instruction text \"plotter.txt\" is missing (looked for %1).")
-                                .arg(zv::dataPathForMessage(QStringLiteral("plotter.txt"))));
+        throw zv::DataError(zv::dataFaultText(QStringLiteral("instruction text"), {QStringLiteral("plotter.txt")}));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw zv::DataError(QStringLiteral("The instruction text \"%1\" cannot be read: %2.").arg(path, f.errorString()));

@@ -200,7 +200,7 @@ void xyin::buildMenus() {
     mnulog10y = yt->addAction(QStringLiteral("Log base 10"));
     ypower = item(yt, "ypower", QStringLiteral("Raise to power"), &xyin::ypower_Click);
     ysort = item(yt, "ysort", QStringLiteral("Sort y-values"), &xyin::ysort_Click);
-    derv = item(yt, "derv", QStringLiteral("Derivate"), &xyin::derv_Click);
+    derv = item(yt, "derv", QStringLiteral("Derivative"), &xyin::derv_Click);
     yt->insertAction(ypluvexfit1, ynex);
     yt->insertAction(ypluvexfit1, ynlog);
     yt->insertAction(ypower, mnuexp10y);

@@ -219,7 +219,11 @@ void xyin::plot() {
         fitSlope = fit->slope;
         fitIntercept = fit->intercept;
         fitCorrelation = fit->correlation;
+        // The marker beside the result stands for the data: drawn as they are, filled.
+        pic->fillSolid = true;
+        pic->fillColor = pic->foreColor;
         drawMarker(720, 110, markerShape);
+        pic->fillSolid = false;
         g->setDrawSize(8.25);
         pic->printAt(800, 170, fit->text);
         if (auto seg = clipFitLine(fitSlope, fitIntercept, xMin, xMax, yMin, yMax))

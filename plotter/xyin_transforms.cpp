@@ -1,6 +1,7 @@
 // The x-transform and y-transform menus.
 #include "platform/msgbox.h"
 #include "core/numtext.h"
+#include "core/fieldfile.h"
 #include "plotter/xyin.h"
 
 namespace quindo {
@@ -10,7 +11,8 @@ bool xyin::askNumber(const QString& prompt, const QString& title, const QString&
     zv::inputBox(prompt, title, def, answer);
     if (answer.trimmed().isEmpty()) return false;   // Cancel or an empty answer: nothing to do
     if (!answerNumber(answer, value)) {
-        zv::msgBox(QStringLiteral("\"%1\" is not a number.").arg(answer), zv::MsgButtons::Ok,
+        // Quoted short, as a damaged data item is: a pasted page of text gives a one-line message.
+        zv::msgBox(QStringLiteral("%1 is not a number.").arg(zv::quotedItem(answer)), zv::MsgButtons::Ok,
                    zv::MsgIcon::Exclamation, title);
         return false;
     }

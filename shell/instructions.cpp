@@ -32,8 +32,7 @@ void Instructions::Form_Load() {
     shownText.clear();
     QString path = dataPath(instructionFile);
     if (path.isEmpty())
-        throw DataError(QStringLiteral("The instruction text \"%1\" is missing (looked for %2).")
-                            .arg(instructionFile, dataPathForMessage(instructionFile)));
+        throw DataError(dataFaultText(QStringLiteral("instruction text"), {instructionFile}));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw DataError(QStringLiteral("The instruction text \"%1\" cannot be read: %2.").arg(instructionFile, f.errorString()));

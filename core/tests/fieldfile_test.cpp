@@ -29,6 +29,13 @@ TEST(FieldFile, QuotesBlanksAndEmptyItems) {
     EXPECT_EQ(f.readValue(), QVariant(9.0));
 }
 
+// A number stops at the first blank, a space or a tab; what follows is a note.
+TEST(FieldFile, NumbersStopAtTheFirstBlank) {
+    struct Case { const char* item; int value; };
+    const Case cases[] = {{"7 note", 7}, {"7\tnote", 7}, {"\t 7", 7}, {" -12\t\t", -12}, {"5\t", 5}};
+    for (const Case& c : cases) EXPECT_EQ(ff(c.item).readInteger(), c.value) << c.item;
+}
+
 TEST(FieldFile, GeneralValues) {
     FieldFile f = ff("\"12\",12,abc,-10");
     EXPECT_EQ(f.readValue(), QVariant(QStringLiteral("12")));
@@ -43,6 +50,8 @@ TEST(FieldFile, DamagedFilesNameFileAndItem) {
         {"1,2", 3, "ends too soon"},
         {"1,2x,3", 2, "item 2"},
         {"1,40000", 2, "16-bit"},
+        {"32767,32768", 2, "16-bit"},   // the largest 16-bit number reads, the next does not
+        {"-32768,-32769", 2, "16-bit"},
         {"\"abc,2", 1, "closing"},
         {"\"text\"", 1, "text"},
         {"1e39", 1, "single"},

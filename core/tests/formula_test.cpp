@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"C]2", badParens, {}},
         Case{"[[H]2]3", badParens, {}},
         Case{"(H[OH]2)3", badParens, {}},
+        Case{"[H[O]2", badParens, {}},  // a bracket opened inside a bracket group
         // deeper nesting, or two inner groups, would be counted with the wrong factors
         Case{"Na(Ca(Mg(OH)2)3)4", badParens, {}},
         Case{"Ca(Fe(CN)6(OH)2)3", badParens, {}},

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"2H2 + O2 \u2192 2H2O", true, false,
                    {run("2H", L), run("2", D), run(" + O", L), run("2", D), run(" \u2192 2H", L), run("2", D),
                     run("O", L)}},
+        // An arrow begins a term as a blank does: the coefficient after it stays on the line.
+        MarkupCase{"A\u21922B", true, false, {run("A\u21922B", L)}},
         MarkupCase{"12 Ca(NO3)2", true, false,
                    {run("12 Ca(NO", L), run("3", D), run(")", L), run("2", D)}},
         MarkupCase{"[H2O2]", true, false, {run("[H", L), run("2", D), run("O", L), run("2", D), run("]", L)}},

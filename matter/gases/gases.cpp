@@ -131,7 +131,7 @@ void gases::Form_Load() {
     for (int i = 0; i < 5; ++i) {
         const QString name = QString::fromLatin1(RealGasModel::info(kModels[i]).picture);
         if (dataPath(name).isEmpty() && dataPath(name.left(name.size() - 4) + ".svg").isEmpty())
-            throw DataError(QStringLiteral("The picture \"%1\" is missing (looked for %2).").arg(name, dataPathForMessage(name)));
+            throw DataError(pictureFaultText(name));
     }
     centerOnScreen();
     Ideal_Click();

@@ -30,6 +30,9 @@ TEST(Kit, ControlsStandAtTheirTwipsRectanglesWithTheirNames) {
     EXPECT_EQ(list->objectName(), "List1");
     EXPECT_EQ(list->geometry(), QRect(20, 20, 100, 50));
     EXPECT_EQ(spin->geometry(), QRect(120, 20, 17, 25));
+    // A control smaller than a pixel still takes one: 5 x 5 twips is 1 x 1 pixel, not 0 x 0.
+    Label* dot = kit::label(&parent, "Dot", "", 150, 150, 5, 5, kit::face("MS Sans Serif", 9.75, false));
+    EXPECT_EQ(dot->geometry(), QRect(10, 10, 1, 1));
 }
 
 TEST(Kit, ImageControlTakesItsPicturesSize) {

@@ -525,7 +525,8 @@ TEST(MovieControl, MissingClipSaysSoOnceAndLeavesTheBoxBlank) {
     MessageLog log;
     Player p("movies\\nosuch.avi", 120, 150);
     ASSERT_EQ(log.seen.size(), 1u);
-    EXPECT_TRUE(log.seen[0].text.contains("movies\\nosuch.avi"));
+    // Named as it would lie in the data folder.
+    EXPECT_TRUE(log.seen[0].text.contains("movies/nosuch.avi")) << log.seen[0].text.toStdString();
     EXPECT_TRUE(log.seen[0].text.contains("missing"));
     EXPECT_EQ(log.seen[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(p.movie.isOpen());

@@ -10,6 +10,11 @@ QString fitText(float slope, float intercept, float correlation) {
            QStringLiteral("  Corr. Coef = ") + zv::cut(zv::numText(correlation), 6);
 }
 
+QString fitTextWithoutCorrelation(float slope, float intercept) {
+    return QStringLiteral("Slope = ") + zv::numText(slope) + QStringLiteral("   Intercept = ") + zv::numText(intercept) +
+           QStringLiteral("  Corr. Coef = none (y constant)");
+}
+
 std::optional<Fit> leastSquares(const Column& x, const Column& y, int n, double lo, double hi) {
     n = std::min(n, kMaxPoints);
     if (n < 2) return std::nullopt;
@@ -23,13 +28,12 @@ std::optional<Fit> leastSquares(const Column& x, const Column& y, int n, double 
     if (!distinct) return std::nullopt;
 
     const double m = j - i + 1;
-    double Sx = 0, Sy = 0, Sxx = 0, Syy = 0, Sxy = 0;
+    double Sx = 0, Sy = 0, Sxx = 0, Sxy = 0;
     for (int k = i; k <= j; ++k) {
         const double xk = x[k], yk = y[k];
         Sx += xk;
         Sy += yk;
         Sxx += xk * xk;
-        Syy += yk * yk;
         Sxy += xk * yk;
     }
     const double D = m * Sxx - Sx * Sx;
@@ -41,16 +45,31 @@ std::optional<Fit> leastSquares(const Column& x, const Column& y, int n, double 
     f.slope = static_cast<float>(b);
     f.intercept = static_cast<float>(a);
     if (!std::isfinite(f.slope) || !std::isfinite(f.intercept)) return std::nullopt;
+    // r from the deviations from the means, whatever the size of the slope: a perfect line
+    // of small slope (0.0100 to 0.0050 mol/L over 5000 s) has r = 1. The sums of squares
+    // taken about the means lose no digits to cancellation as m Syy - Sy^2 would.
+    // A line of points that all share one y has no correlation coefficient: it says so.
+    const double xMean = Sx / m, yMean = Sy / m;
+    double Dxx = 0, Dyy = 0, Dxy = 0;
+    for (int k = i; k <= j; ++k) {
+        const double dx = double(x[k]) - xMean, dy = double(y[k]) - yMean;
+        Dxx += dx * dx;
+        Dyy += dy * dy;
+        Dxy += dx * dy;
+    }
+    bool yVaries = false;
+    for (int k = i + 1; k <= j && !yVaries; ++k) yVaries = y[k] != y[i];
     double r = 0;
-    if (!(f.slope >= -0.00001f && f.slope <= 0.00001f)) {
-        const double vy = m * Syy - Sy * Sy;
-        if (vy > 0) r = std::fabs(num) / (std::sqrt(vy) * std::sqrt(D));
+    if (yVaries) {
+        r = std::fabs(Dxy) / (std::sqrt(Dxx) * std::sqrt(Dyy));
         if (!std::isfinite(r)) r = 0;
+        r = std::min(r, 1.0);   // a rounding past 1 is still a perfect line
     }
     f.correlation = static_cast<float>(r);
+    f.hasCorrelation = yVaries;
     f.first = i;
     f.last = j;
-    f.text = fitText(f.slope, f.intercept, f.correlation);
+    f.text = yVaries ? fitText(f.slope, f.intercept, f.correlation) : fitTextWithoutCorrelation(f.slope, f.intercept);
     return f;
 }
 

@@ -7,7 +7,10 @@
 namespace quindo {
 
 struct Fit {
-    float slope = 0, intercept = 0, correlation = 0;
+    float slope = 0, intercept = 0;
+    // |r| of the points, whatever the size of the slope; none (and 0) when y does not vary.
+    float correlation = 0;
+    bool hasCorrelation = true;
     int first = 0, last = 0;   // points first..last took part
     QString text;              // the result line printed under the graph
 };
@@ -19,6 +22,8 @@ struct Fit {
 std::optional<Fit> leastSquares(const Column& x, const Column& y, int n, double lo, double hi);
 
 QString fitText(float slope, float intercept, float correlation);
+// The result line when y does not vary, so that no correlation coefficient exists.
+QString fitTextWithoutCorrelation(float slope, float intercept);
 
 // The part of the line y = slope * x + intercept over lo..hi in x that lies inside
 // yMin..yMax; nullopt when none of it does.

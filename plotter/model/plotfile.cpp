@@ -42,7 +42,10 @@ QString decodeField(const QString& latin1Field) {
     if (ascii) return latin1Field;
     // A byte-order mark at the start of a field is a character of the text like any other
     // (the mark at the start of the whole file is dropped before the fields are read).
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // The field is decoded whole: a decoder that keeps state would hold back an 8-bit
+    // letter at the end ("Caf\xE9") as the start of a sequence still to come, report no
+    // error, and the letter would be lost.
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString s = dec.decode(raw);
     if (dec.hasError()) return latin1Field;
     return s;

@@ -452,6 +452,10 @@ TEST_F(Quindo, LeastSquaresLineAndResult) {
     zv::PictureBox* p = graph()->pic;
     EXPECT_TRUE(dark(p, 900 + 4 * 400, 900 + 8 * 400));   // on the line at x = 4
     EXPECT_FALSE(dark(p, 900 + 7 * 400, 4700));           // cut at the top: nothing at x = 7
+    // The marker beside the result is drawn as the data's are: a filled dot, dark at its centre.
+    w->circles->trigger();
+    EXPECT_TRUE(dark(p, 900 + 1 * 400, 900 + 2 * 400));   // the data's dot at (1, 2)
+    EXPECT_TRUE(dark(p, 720, 110));
 }
 
 TEST_F(Quindo, LabelPrecisionIsAskedOnlyWhereTicksAreDrawn) {
@@ -753,13 +757,33 @@ TEST_F(Quindo, AddAndMultiplyThroughTheMenus) {
 
 TEST_F(Quindo, AnswersThatAreNoNumberChangeNothing) {
     setPoints({{"1", "2.50"}, {"2", "4"}});
-    for (QString a : {QString(), QString("abc"), QString("-")}) {
+    // Cancel and an empty answer do nothing and say nothing; a text that is no number is
+    // quoted back short (at most 60 characters and its length), each time it is given.
+    const QString pasted = QString(10000, 'w');
+    struct Case { QString answer; QString message; };
+    const Case cases[] = {
+        {QString(), QString()},   // Cancel
+        {QString(""), QString()},
+        {QString("  "), QString()},
+        {QString("abc"), "\"abc\" is not a number."},
+        {QString("-"), "\"-\" is not a number."},
+        {pasted, "\"" + QString(57, 'w') + "...\" (10000 characters) is not a number."},
+        {QString("x\x1b" "b\n"), "\"x\\x1bb\\n\" is not a number."},
+    };
+    for (const Case& c : cases) {
         inputs.clear();
-        if (!a.isNull()) inputs = {a};
+        msgs.clear();
+        if (!c.answer.isNull()) inputs = {c.answer, c.answer};
         w->ymult->trigger();
         w->yadd->trigger();
-        EXPECT_EQ(w->cellText(0, 2), "2.50") << a.toStdString();
+        EXPECT_EQ(w->cellText(0, 2), "2.50") << c.answer.left(10).toStdString();
         EXPECT_EQ(w->cellText(1, 2), "4");
+        if (c.message.isNull()) {
+            EXPECT_TRUE(msgs.empty()) << c.answer.left(10).toStdString();
+            continue;
+        }
+        ASSERT_EQ(msgs.size(), 2u) << c.message.toStdString();
+        for (const zv::MsgRecord& m : msgs) EXPECT_EQ(m.text, c.message);
     }
     msgs.clear();
     inputs = {"x2"};

@@ -12,6 +12,26 @@ namespace {
     throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3.").arg(f.name()).arg(f.itemsRead()).arg(what));
 }
 
+// What a reaction table can mean. The largest reaction enthalpies of a general-chemistry
+// table are some thousands of kJ and its coefficients a few tens; values far past these
+// are damage, and refusing them keeps every sum of up to 101 lines finite and printable.
+constexpr double kMaxEnthalpy = 1e6;      // kJ
+constexpr double kMaxCoefficient = 1000;
+
+double readEnthalpy(FieldFile& f) {
+    const double dH = f.readDouble();
+    if (!(std::fabs(dH) <= kMaxEnthalpy))
+        bad(f, QStringLiteral("(%1) is not an enthalpy from -%2 to %2 kJ").arg(plainText(dH), plainText(kMaxEnthalpy)));
+    return dH;
+}
+
+float readCoefficient(FieldFile& f) {
+    const float c = f.readSingle();
+    if (!(std::fabs(c) <= kMaxCoefficient))
+        bad(f, QStringLiteral("(%1) is not a coefficient from -%2 to %2").arg(plainText(c), plainText(kMaxCoefficient)));
+    return c;
+}
+
 int16_t readCount(FieldFile& f) {
     const int16_t n = f.readInteger();
     if (n < 0 || n > kHessSlots) bad(f, QStringLiteral("(%1) is not a count from 0 to %2").arg(n).arg(kHessSlots));
@@ -38,7 +58,7 @@ void readSide(FieldFile& f, const HessData& d, int16_t n, std::vector<int16_t>& 
     species.resize(n);
     coef.resize(n);
     for (int k = 0; k < n; ++k) {
-        coef[k] = f.readSingle();
+        coef[k] = readCoefficient(f);
         species[k] = readNamedSpecies(f, d);
     }
 }
@@ -67,7 +87,7 @@ void readReactions(FieldFile& f, HessData& d) {
         if (d.reactionTable.size() >= static_cast<size_t>(kHessSlots))
             bad(f, QStringLiteral("starts a record beyond the 101 the table holds"));
         HessReaction r;
-        r.dH = f.readDouble();
+        r.dH = readEnthalpy(f);
         r.count1 = readCount(f);
         readSide(f, d, r.count1, r.species1, r.coef1);
         r.count2 = readCount(f);

@@ -188,17 +188,27 @@ TEST(Fit, HandCalculatedCorrelation) {
     EXPECT_EQ(f->text, "Slope =  .5   Intercept =  1  Corr. Coef =  .5");
 }
 
-TEST(Fit, FlatDataHasCorrelationZero) {
-    Points flat{{1, 5}, {2, 5}, {3, 5}};
-    auto f = leastSquares(flat.x, flat.y, flat.n, 0, 4);
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->slope, 0);
-    EXPECT_EQ(f->correlation, 0);
-    // a slope of exactly 1E-5 still counts as flat; twice that does not
-    Points tiny{{0, 0}, {100000, 1}};
-    EXPECT_EQ(leastSquares(tiny.x, tiny.y, tiny.n, 0, 1e6)->correlation, 0);
-    Points small{{0, 0}, {50000, 1}};
-    EXPECT_FLOAT_EQ(leastSquares(small.x, small.y, small.n, 0, 1e6)->correlation, 1);
+// r = |sum (x - mean x)(y - mean y)| / sqrt(sum (x - mean x)^2 * sum (y - mean y)^2), whatever
+// the size of the slope; it does not exist when y does not vary (x must vary for any line).
+TEST(Fit, CorrelationWhateverTheSlope) {
+    struct Case { Points p; float r; const char* text; };
+    const Case cases[] = {
+        // A zero-order run: 0.0100 to 0.0050 mol/L in steps of 0.0010 over 5000 s, a straight line.
+        {Points{{0, 0.0100f}, {1000, 0.0090f}, {2000, 0.0080f}, {3000, 0.0070f}, {4000, 0.0060f}, {5000, 0.0050f}},
+         1, "Slope = -1E-06   Intercept =  .01  Corr. Coef =  1"},
+        // The hand-worked case above with y a million times smaller: r = 3 / (sqrt 6 * sqrt 6).
+        {Points{{1, 1e-6f}, {2, 3e-6f}, {3, 2e-6f}}, 0.5f, nullptr},
+        {Points{{0, 0}, {100000, 1}}, 1, nullptr},   // a slope of exactly 1E-5
+        {Points{{0, 0}, {50000, 1}}, 1, nullptr},
+        {Points{{1, 5}, {2, 5}, {3, 5}}, 0, "Slope =  0   Intercept =  5  Corr. Coef = none (y constant)"},
+    };
+    for (const Case& c : cases) {
+        auto f = leastSquares(c.p.x, c.p.y, c.p.n, -1, 1e6);
+        ASSERT_TRUE(f);
+        EXPECT_NEAR(f->correlation, c.r, 1e-6) << f->text.toStdString();
+        EXPECT_EQ(f->hasCorrelation, c.text == nullptr || !QString::fromLatin1(c.text).contains("none"));
+        if (c.text) EXPECT_EQ(f->text, QLatin1String(c.text));
+    }
 }
 
 TEST(Fit, UsesThePointsFromTheFirstInRangeToTheLastInRange) {

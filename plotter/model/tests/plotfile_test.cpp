@@ -67,6 +67,38 @@ TEST(PlotFile, LabelsComeBackUnchanged) {
     EXPECT_EQ(fieldBytes("plain text"), QByteArray("plain text"));
 }
 
+// A field is UTF-8 when all of it is valid UTF-8, else 8-bit (Latin-1) text, read whole:
+// a last byte from 0xC2 to 0xF4 begins a UTF-8 sequence that never comes, so it is an
+// 8-bit letter and stays. The text read comes back unchanged through Save and Open.
+TEST(PlotFile, EightBitAndUtf8FieldsReadWhole) {
+    struct Case { QByteArray field; const char16_t* text; };
+    const Case cases[] = {
+        {"Caf\xE9", u"Caf\u00E9"},
+        {"pH \xE0", u"pH \u00E0"},
+        {"x\xE9 ", u"x\u00E9"},                  // unquoted: the trailing blank goes
+        {"\"x \xE9\"", u"x \u00E9"},
+        {"\xC2", u"\u00C2"},
+        {"\xF4", u"\u00F4"},
+        {"1\xB5", u"1\u00B5"},
+        {"Caf\xC3\xA9", u"Caf\u00E9"},           // UTF-8
+        {"\xCE\x94H", u"\u0394H"},
+        {"\xC3\xA9t\xC3\xA9\xC3", u"\u00C3\u00A9t\u00C3\u00A9\u00C3"},  // not UTF-8 as a whole
+    };
+    for (const Case& c : cases) {
+        const QString expected = QString::fromUtf16(c.text);
+        // The field as an x value, the y-axis label and the title.
+        const QByteArray file = "DATA\r\n 1 \r\n" + c.field + "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\nx\r\n" + c.field + "\r\n" +
+                                c.field + "\r\n";
+        const PlotFileContents read = readPlotFile(file, "t.dat");
+        EXPECT_EQ(read.xTexts[0], expected) << c.field.toStdString();
+        EXPECT_EQ(read.labels[1], expected) << c.field.toStdString();
+        EXPECT_EQ(read.labels[2], expected) << c.field.toStdString();
+        const PlotFileContents again = roundTrip(read);
+        EXPECT_EQ(again.xTexts[0], expected) << c.field.toStdString();
+        EXPECT_EQ(again.labels[2], expected) << c.field.toStdString();
+    }
+}
+
 TEST(PlotFile, ForeignFilesWithUnquotedCommasShiftTheirLabels) {
     // As such a file has always read: the part after the comma lands in the next
     // label and the title line is not read.

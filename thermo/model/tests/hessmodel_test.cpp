@@ -60,6 +60,11 @@ TEST(HessReaders, FaultsNameTheFile) {
         {kLabels, "-393.5, 1, 1, 101, 0", "reaction.txt"},     // species outside 0..100
         {kLabels, "-393.5, 1, 1, -3, 0", "reaction.txt"},
         {kLabels, "1e999, 0, 0", "reaction.txt"},
+        // Finite but beyond any reaction: two such records added would overflow the sum.
+        {kLabels, "1E308, 0, 0", "reaction.txt"},
+        {kLabels, "-1000001, 0, 0", "reaction.txt"},
+        {kLabels, "1, 1, 3E38, 0, 0", "reaction.txt"},
+        {kLabels, "1, 1, 1, 0, 1, -1001, 2", "reaction.txt"},
         // Empty or partial tables: nothing to list, or a species the lists cannot name
         // (a labels file without its first record loses carbon from every reaction).
         {kLabels, "", "reaction.txt"},
@@ -113,6 +118,33 @@ TEST(HessReaders, HundredAndOneRecordsButNotMore) {
     EXPECT_EQ(d.reactionTable.size(), 101u);
     FieldFile g = FieldFile::fromBytes(many + "1.5, 0, 0\n", QStringLiteral("dtxt\\reaction.txt"));
     EXPECT_THROW(readReactions(g, d), DataError);
+}
+
+// The largest values a table may hold load, and 101 lines of them still sum to a number
+// the lines can print: 101 x 1000000 kJ = 101000000 kJ; 101 x 1000 = 101000 of each species.
+// One past either limit is refused, naming the file and the item.
+TEST(HessReaders, ValuesBeyondAnyReactionAreRefused) {
+    HessData d = fromText(kLabels, "-1000000, 1, 1000, 0, 1, -1000, 2");
+    HessSum s;
+    for (int i = 0; i < 101; ++i) ASSERT_TRUE(s.add(d, 0, true));
+    EXPECT_EQ(s.dHoutText(), QStringLiteral("101000000.00"));
+    EXPECT_EQ(s.resultLine(d), QStringLiteral(" 101000CO2 ->  101000C  dH = 101000000.00"));
+    struct Case { const char* reactions; const char* says; };
+    const Case cases[] = {
+        {"1E308, 0, 0", "item 1 (1E+308)"},
+        {"1000000.5, 0, 0", "item 1 (1000000.5)"},
+        {"1, 1, 3E38, 0, 0", "item 3 (3E+38)"},
+        {"1, 1, 1, 0, 1, -1000.5, 2", "item 6 (-1000.5)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            fromText(kLabels, c.reactions);
+            ADD_FAILURE() << c.reactions;
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.contains(QLatin1String("reaction.txt")) && e.text.contains(QLatin1String(c.says)))
+                << e.text.toStdString();
+        }
+    }
 }
 
 TEST(HessLines, ListTexts) {

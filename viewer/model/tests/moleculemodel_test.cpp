@@ -368,6 +368,13 @@ TEST(Picking, SelectionRules) {
     m.pick(3);
     m.pick(3);
     EXPECT_EQ(m.result(), QStringLiteral("Torsion angle =  0 degrees"));
+    // A, B, B: the second B is one pick, and the A-B distance stays shown.
+    m.resetSelection();
+    m.pick(3);
+    m.pick(4);
+    m.pick(4);
+    EXPECT_EQ(m.selCount, 2);
+    EXPECT_EQ(m.result(), m.bondLengthText(3, 4));
 }
 
 TEST(Measurement, BuiltInMoleculeTexts) {

@@ -1,0 +1,73 @@
+// Data names resolved in the data folder, and what a message says of one that is not a file.
+#include "core/datapaths.h"
+#include "core/fieldfile.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace zv;
+
+namespace {
+// A data folder "root" inside a temporary folder, with a table beside it (outside it).
+struct DataFolder {
+    QTemporaryDir tmp;
+    QString root = tmp.path() + "/root";
+    DataFolder() {
+        QDir(tmp.path()).mkpath("root/DTXT/atsym.dt");  // a folder where a table belongs
+        QDir(tmp.path()).mkpath("root/sybwmf");
+        QFile(tmp.path() + "/x.dt").open(QIODevice::WriteOnly);
+        QFile(root + "/DTXT/ok.dt").open(QIODevice::WriteOnly);
+        mkfifo(QFile::encodeName(root + "/DTXT/pipe.dt").constData(), 0600);
+        setDataRoot(root);
+    }
+    ~DataFolder() { setDataRoot(QString()); }
+};
+} // namespace
+
+TEST(DataPaths, NamesResolveCaseBlindAndStayInTheDataFolder) {
+    DataFolder d;
+    struct Case { const char* name; bool found; };
+    const Case cases[] = {
+        {"dtxt\\OK.dt", true},
+        {"./dtxt/ok.dt", true},
+        {"dtxt\\atsym.dt", false},        // a folder
+        {"dtxt\\pipe.dt", false},         // a named pipe
+        {"..\\x.dt", false},              // there, but outside the data folder
+        {"dtxt\\..\\..\\x.dt", false},
+        {"dtxt\\nosuch.dt", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dataPath(QString::fromLatin1(c.name)).isEmpty(), !c.found) << c.name;
+}
+
+// The message names the file as it lies in the data folder: the shipped file's spelling
+// ("dtxt/atweight.dt" however a window writes it; the .svg that serves an .wmf name), else
+// the folders as found and the rest as asked; and says what is wrong.
+TEST(DataPaths, FaultsNameTheFileAsItLiesAndWhatIsWrong) {
+    DataFolder d;
+    struct Case { QStringList names; const char* shown; const char* fault; };
+    const Case cases[] = {
+        {{"dtxt\\Atweight.dt"}, "dtxt/atweight.dt", "is missing"},
+        {{"sybwmf\\ideal.wmf", "sybwmf\\ideal.svg"}, "sybwmf/ideal.svg", "is missing"},
+        {{"dtxt\\nosuch.dt"}, "DTXT/nosuch.dt", "is missing"},
+        {{"dtxt\\atsym.dt"}, "DTXT/atsym.dt", "is a folder"},
+        {{"dtxt\\pipe.dt"}, "DTXT/pipe.dt", "is not a regular file"},
+        {{"x.wmf", "dtxt\\PIPE.dt"}, "DTXT/pipe.dt", "is not a regular file"},
+        {{"..\\x.dt"}, "../x.dt", "leaves the data folder"},
+    };
+    for (const Case& c : cases) {
+        const DataFault f = dataFault(c.names);
+        EXPECT_EQ(f.shown, QLatin1String(c.shown)) << c.names.join(' ').toStdString();
+        EXPECT_EQ(f.fault, QLatin1String(c.fault)) << c.names.join(' ').toStdString();
+        EXPECT_EQ(f.path, d.root + '/' + QLatin1String(c.shown));
+    }
+    // The data file's message keeps its shape.
+    try {
+        FieldFile::openData(QStringLiteral("dtxt\\Atweight.dt"));
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.text, "The data file \"dtxt/atweight.dt\" is missing (looked for " + d.root + "/dtxt/atweight.dt).");
+    }
+}

@@ -5,6 +5,13 @@ namespace zv {
 // The 16-colour palette, colour n from 0 to 15 (out-of-range n gives black).
 QColor qbColor(int n);
 
+// WCAG 2 relative luminance of a colour: each sRGB channel made linear, weighted 0.2126
+// red, 0.7152 green, 0.0722 blue; 0 for black, 1 for white.
+double relativeLuminance(const QColor& c);
+// WCAG 2 contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with the lighter one's
+// luminance on top: from 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor& a, const QColor& b);
+
 // The light grey of window backgrounds and of boxes that take no input.
 inline const QColor kLightGrey(192, 192, 192);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Test help for the matter windows: WCAG 2 contrast measured on painted pixels.
 #include <QColor>
+#include "core/palette.h"
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -13,20 +14,8 @@
 
 namespace zv::matter::testing {
 
-// Relative luminance of an sRGB colour (WCAG 2).
-inline double luminance(const QColor& c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
-}
-
-// (L1 + 0.05) / (L2 + 0.05), the lighter colour's luminance on top.
-inline double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// WCAG 2 contrast ratio, (L1 + 0.05) / (L2 + 0.05).
+inline double contrast(const QColor& a, const QColor& b) { return zv::contrastRatio(a, b); }
 
 // The commonest colour of the pixels in `r`: what the text or line stands on.
 inline QColor backgroundOf(const QImage& img, const QRect& r) {

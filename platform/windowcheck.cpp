@@ -37,11 +37,17 @@ struct Piece {
     bool rich;
     bool upward = false;   // turned a quarter counter-clockwise in its room
     bool printed = false;  // printed on a picture box's drawing, not laid out in a room
-    QColor ink = Qt::black;  // a printed text's colour
+    QColor ink;            // the colour it is drawn in; invalid where only the pixels tell
 };
 
 Piece pieceOf(const DrawnText& t) {
-    return {t.control, t.text, t.font, QRectF(t.room), t.flags, t.clip, t.scrolls, t.rich};
+    Piece p{t.control, t.text, t.font, QRectF(t.room), t.flags, t.clip, t.scrolls, t.rich};
+    // A caption is drawn in its control's text colour, unless it is a list's row (drawn in
+    // the chosen row's colours when chosen) or markup that colours its own words: those are
+    // read off the painted pixels.
+    const bool ownColours = t.scrolls || (t.rich && t.text.contains(QLatin1String("color"), Qt::CaseInsensitive));
+    p.ink = ownColours ? QColor() : t.control->palette().color(t.control->foregroundRole());
+    return p;
 }
 
 // The letters of a text as they are laid out: a coverage mask and where its top left
@@ -177,8 +183,8 @@ bool near(QRgb a, QRgb b, int by) {
 // How a shown text reads against what is painted round its letters: the colour most of its
 // whole letter pixels show against the colour most of the pixels round its letters show
 // (which it returns: 0 when too little of the text shows to tell).
-QRgb checkInk(const QImage& shot, const QString& name, const QString& text, const QImage& mask, QPoint at,
-              const QRect& seen, const QRegion& hidden, std::vector<ReadingFault>& faults) {
+QRgb checkInk(const QImage& shot, const QString& name, const QString& text, const QColor& known, const QImage& mask,
+              QPoint at, const QRect& seen, const QRegion& hidden, std::vector<ReadingFault>& faults) {
     const QRect around = seen.adjusted(-1, -1, 1, 1) & shot.rect();
     std::map<QRgb, int> ink, back;
     for (int y = around.top(); y <= around.bottom(); ++y)
@@ -194,11 +200,13 @@ QRgb checkInk(const QImage& shot, const QString& name, const QString& text, cons
     for (const auto& [c, n] : ink) inkCount += n;
     if (inkCount < 2 || back.empty()) return 0;
     const QRgb bg = commonest(back);
-    // Smoothing greys a thin stroke's pixels towards the background: the text's own colour
-    // is the one, shown by two pixels or more, that stands out most.
+    // Smoothing greys a thin stroke's pixels towards the background: where the colour is
+    // not known, it is the one, shown by two pixels or more, that stands out most.
     QRgb fg = commonest(ink);
-    for (const auto& [c, n] : ink)
-        if (n >= 2 && contrastRatio(QColor(c), QColor(bg)) > contrastRatio(QColor(fg), QColor(bg))) fg = c;
+    if (known.isValid()) fg = known.rgb();
+    else
+        for (const auto& [c, n] : ink)
+            if (n >= 2 && contrastRatio(QColor(c), QColor(bg)) > contrastRatio(QColor(fg), QColor(bg))) fg = c;
     const double ratio = contrastRatio(QColor(fg), QColor(bg));
     if (ratio < kTextContrast)
         faults.push_back({name, text, QStringLiteral("reads at %1 (%2 on %3)").arg(ratioText(ratio), hex(fg), hex(bg))});
@@ -335,19 +343,6 @@ bool crossed(const QImage& shot, const std::vector<Shown>& shown, size_t i) {
 
 } // namespace
 
-double contrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-    };
-    double la = luminance(a), lb = luminance(b);
-    if (la < lb) std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
-}
-
 std::vector<ReadingFault> readingFaults(const QWidget* window) {
     std::vector<ReadingFault> faults;
     const QImage shot = const_cast<QWidget*>(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -429,7 +424,7 @@ std::vector<ReadingFault> readingFaults(const QWidget* window) {
             const auto* box = qobject_cast<const PictureBox*>(c);
             QRgb back = 0;
             if (c->isEnabled() && shot.size() == window->size())
-                back = checkInk(shot, name, t.text, l.mask, at, seen, hidden, faults);
+                back = checkInk(shot, name, t.text, t.ink, l.mask, at, seen, hidden, faults);
             if (!t.printed || !box || !box->picture().isNull()) back = 0;  // only a text on a plain drawing is crossed
             shown.push_back({&t, name, &l.mask, at, seen, hidden, back});
         }

@@ -6,6 +6,7 @@
 // every text printed on a drawing stays off its lines and marks; every curve, line and
 // plotted point of a drawing stands out from its back colour, each point drawn whole; and
 // every picture with transparent parts shows what lies under them. Each fault names the control and its text.
+#include "core/palette.h"
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -23,8 +24,7 @@ struct ReadingFault {
 // The least contrast (WCAG 2 relative luminance) a text must read at against the colour it
 // is painted on, and a curve, line or marker that carries data against its drawing's back.
 constexpr double kTextContrast = 4.5;
-constexpr double kGraphicContrast = 3.0;
-double contrastRatio(const QColor& a, const QColor& b);
+constexpr double kGraphicContrast = 3.0;  // contrastRatio is in core/palette.h
 
 // The faults of one window as it stands (call it after the window has been shown).
 std::vector<ReadingFault> readingFaults(const QWidget* window);

@@ -3,6 +3,7 @@
 // window really paints. Contrast is WCAG 2's: (L1 + 0.05) / (L2 + 0.05) of the relative
 // luminances; a text needs 4.5:1 against what it stands on, a curve or marker 3:1.
 #include <QAbstractButton>
+#include "core/palette.h"
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -17,18 +18,8 @@
 
 namespace zv::reactions::reading {
 
-inline double luminance(const QColor& c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
-}
-
-inline double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// WCAG 2 contrast ratio, (L1 + 0.05) / (L2 + 0.05).
+inline double contrast(const QColor& a, const QColor& b) { return zv::contrastRatio(a, b); }
 
 // The commonest colour of the pixels of `r`: what a text or a line there stands on.
 inline QColor backgroundOf(const QImage& img, const QRect& r) {

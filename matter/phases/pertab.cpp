@@ -14,13 +14,6 @@ namespace zv::matter {
 using namespace kit;
 
 namespace {
-double relativeLuminance(const QColor& c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
-}
 // White or black, whichever reads better on the cell's colour: white on the blue and
 // green cells, black on the red gas cells and on the white cells of unknown phase.
 QColor symbolColourOn(const QColor& back) {

@@ -212,26 +212,8 @@ QString productPicture(int b, int r) { return QStringLiteral("b%1a%2").arg(b).ar
 bool twoEquivalents(int b, int r) { return (b == 3 || b == 4) && (r == 3 || r == 4); }
 } // namespace markovnikov
 
-namespace {
-// Relative luminance of an sRGB colour: each channel made linear, weighted 0.2126 red,
-// 0.7152 green, 0.0722 blue.
-double luminance(double r, double g, double b) {
-    auto linear = [](double v) {
-        v /= 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-double ratioOf(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
-} // namespace
-
-double contrastRatio(const QColor& a, const QColor& b) {
-    return ratioOf(luminance(a.red(), a.green(), a.blue()), luminance(b.red(), b.green(), b.blue()));
-}
-
 QColor readableOn(const QColor& c, const QColor& background, double ratio) {
     if (contrastRatio(c, background) >= ratio) return c;
-    const double lb = luminance(background.red(), background.green(), background.blue());
     // The largest whole-channel scale k (0..255 of 255) at which the darker colour still
     // reads: the ratio only grows as k falls, so halving finds it.
     auto scaled = [&](int k) {
@@ -241,7 +223,7 @@ QColor readableOn(const QColor& c, const QColor& background, double ratio) {
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         const QColor m = scaled(mid);
-        (ratioOf(luminance(m.red(), m.green(), m.blue()), lb) >= ratio ? lo : hi) = mid;
+        (contrastRatio(m, background) >= ratio ? lo : hi) = mid;
     }
     return scaled(lo);
 }
@@ -254,7 +236,7 @@ bool seriesApart(const QColor& a, const QColor& b) {
 std::vector<QColor> readableSeries(const std::vector<QColor>& colours, const QColor& background, double ratio) {
     std::vector<size_t> order(colours.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    auto lum = [](const QColor& c) { return luminance(c.red(), c.green(), c.blue()); };
+    auto lum = [](const QColor& c) { return relativeLuminance(c); };
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lum(colours[a]) > lum(colours[b]); });
     std::vector<QColor> out(colours.size());
     std::vector<QColor> given;

@@ -3,6 +3,7 @@
 // boiling points of R-X, heats of hydrogenation of alkenes, conformations by torsion
 // angle and Markovnikov products. All values as the windows show them.
 #include <QColor>
+#include "core/palette.h"
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -89,9 +90,7 @@ bool twoEquivalents(int base, int reagent);
 } // namespace markovnikov
 
 // ---- legibility ----------------------------------------------------------------------------
-// Contrast ratio of two colours by their relative luminance, (L1 + 0.05) / (L2 + 0.05),
-// from 1 (the same) to 21 (black on white).
-double contrastRatio(const QColor& a, const QColor& b);
+// (Contrast ratios are core/palette.h's contrastRatio.)
 // The colour itself when it reads on the light `background` with at least `ratio`;
 // otherwise the same hue made darker (red, green and blue scaled down together) just
 // until it does (black at the most).

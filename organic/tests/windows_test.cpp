@@ -72,7 +72,7 @@ struct OrganicWindowTest : WindowTest {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             if (it.value() > most) most = it.value(), back = it.key();
         const QColor ink = w->palette().color(w->foregroundRole());
-        return {ink, QColor(back), contrastRatio(ink, QColor(back))};
+        return {ink, QColor(back), zv::contrastRatio(ink, QColor(back))};
     }
 };
 
@@ -314,7 +314,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     // The points stand on the white plot and keep their own colours, which read there.
     for (int i = 0; i < acidity::kGroups; ++i) {
         EXPECT_EQ(w->pointColour(i), acidity::groupColour(i)) << i;
-        EXPECT_GE(contrastRatio(w->pointColour(i), w->plot2->backColor()), 3.0) << i;
+        EXPECT_GE(zv::contrastRatio(w->pointColour(i), w->plot2->backColor()), 3.0) << i;
     }
     EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
     // The heaviest compound's point, 167.12 g/mol, is drawn whole inside the plot: its
@@ -350,16 +350,16 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     const QColor window = w->client()->palette().color(QPalette::Window);
     const QColor magenta = w->Graph->foreColor;
     EXPECT_EQ(magenta.hue(), QColor(255, 0, 255).hue());
-    EXPECT_GE(contrastRatio(magenta, window), 4.5);
+    EXPECT_GE(zv::contrastRatio(magenta, window), 4.5);
     EXPECT_EQ(w->Graph->point(16.043, -161), magenta);
     // Every caption reads on its background, in its option's hue.
     for (int a = 0; a < boiling::kAlkyls; ++a) {
         const QColor c = w->alkyl[a]->palette().color(QPalette::WindowText);
-        EXPECT_GE(contrastRatio(c, window), 4.5) << a;
+        EXPECT_GE(zv::contrastRatio(c, window), 4.5) << a;
         EXPECT_EQ(c.hue(), qbColor(boiling::alkylColour(a)).hue()) << a;
     }
     for (int g = 0; g < boiling::kGroups; ++g)
-        EXPECT_GE(contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
+        EXPECT_GE(zv::contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
     // Measured on the painted pixels: the group boxes are a shade darker than the window.
     for (OptionButton* o : w->alkyl) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
     for (OptionButton* o : w->group) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
@@ -411,12 +411,12 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     // Ethylene's red, darkened until it reads on the window: value, caption and disc alike.
     const QColor red = w->hheat->palette().color(QPalette::WindowText);
     EXPECT_EQ(red.hue(), 0);
-    EXPECT_GE(contrastRatio(red, window), 4.5);
+    EXPECT_GE(zv::contrastRatio(red, window), 4.5);
     EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
     EXPECT_EQ(w->plot->point(28, 32.6), red);
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
-        EXPECT_GE(contrastRatio(c, window), 4.5) << i;
+        EXPECT_GE(zv::contrastRatio(c, window), 4.5) << i;
         EXPECT_NEAR(c.hue(), hydrogenation::alkene(i).colour.hue(), 1) << i;  // whole channels: within a degree
         // Measured where it is painted, on the group box's own grey.
         EXPECT_GE(painted(w->molecule[i]).ratio, 4.5) << i;
@@ -431,7 +431,7 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
         const int x = img.width() - 12;
         int line = -1;
         for (int y = 0; y < img.height() && line < 0; ++y)
-            if (contrastRatio(img.pixelColor(x, y), window) > 1.1) line = y;
+            if (zv::contrastRatio(img.pixelColor(x, y), window) > 1.1) line = y;
         ASSERT_GE(line, 0);
         EXPECT_GT(w->molecule[0]->y(), line);
         EXPECT_LT(w->molecule[hydrogenation::kAlkenes - 1]->geometry().bottom(), img.height() - 2);

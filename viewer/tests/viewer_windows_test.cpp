@@ -2,6 +2,7 @@
 // drag, Query mode with its texts, file loads (good, bad, cancelled), the exits, and the
 // menu that opens the viewer.
 #include "shell/menus.h"
+#include "core/palette.h"
 #include "viewer/molecular.h"
 #include "viewer/moleculeviewer.h"
 #include "platform/msgbox.h"
@@ -60,19 +61,6 @@ struct ViewerTest : WindowTest {
 
 const QColor kBackground(192, 192, 192);
 
-// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
-double contrastRatio(QRgb a, QRgb b) {
-    auto lum = [](QRgb c) {
-        auto lin = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The contrast of a label's painted text against the colour it is painted on, both read
 // from the grabbed window: the background is the label's most common pixel, the ink the
 // pixel that stands out most from it.
@@ -86,7 +74,7 @@ double paintedContrast(QWidget* window, QWidget* label) {
     const QRgb back = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
     return best;
 }
 

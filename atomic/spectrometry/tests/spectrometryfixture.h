@@ -2,6 +2,7 @@
 // The spectrometry windows' tests: the shared window fixture with these windows registered,
 // and the atomic menu they are opened from.
 #include "platform/form.h"
+#include "core/palette.h"
 #include "platform/picturebox.h"
 #include "shell/instructions.h"
 #include "shell/picturemenu.h"
@@ -67,19 +68,6 @@ inline bool anyPixelOtherThan(const QImage& img, const QColor& c) {
     return false;
 }
 
-// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
-inline double contrastRatio(QRgb a, QRgb b) {
-    auto lum = [](QRgb c) {
-        auto lin = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The contrast of what is painted in `area` of a grabbed picture against the colour it is
 // painted on: that colour is the area's most common one, the ink its pixel that stands out
 // most (the full colour of a smoothed stroke).
@@ -92,6 +80,6 @@ inline double inkContrast(const QImage& img, const QRect& area) {
     const QRgb back = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
     return best;
 }

@@ -2,6 +2,7 @@
 // A fixture for the windows on forces and bonds: the shell and these windows
 // registered, message boxes recorded, every window closed after each test.
 #include "platform/form.h"
+#include "core/palette.h"
 #include "testing/windowtest.h"
 #include <QImage>
 #include <QWidget>
@@ -26,19 +27,6 @@ struct ForceWindowTest : zv::WindowTest {
     }
 };
 
-// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
-inline double contrastRatio(QRgb a, QRgb b) {
-    auto lum = [](QRgb c) {
-        auto lin = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The contrast of a control's painted text against what it is painted on, both read from
 // the grabbed window: the control's most common pixel is the background, the ink the
 // pixel that stands out most from it.
@@ -52,6 +40,6 @@ inline double paintedContrast(QWidget* window, const QWidget* control) {
     const QRgb back = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
     return best;
 }

@@ -1,6 +1,7 @@
 // The metal and transition-metal windows driven headless: their controls, drawings and
 // the ways back to the menus.
 #include "core/datapaths.h"
+#include "core/palette.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
@@ -52,19 +53,6 @@ struct MetalWindowTest : WindowTest {
     static QColor at(PictureBox* p, double x, double y) { return p->point(x, y); }
 };
 
-// WCAG 2 contrast of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances.
-double contrastRatio(QRgb a, QRgb b) {
-    auto lum = [](QRgb c) {
-        auto lin = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The contrast of what is painted in `area` of a grabbed window against the colour it is
 // painted on: the area's most common colour is the background, the ink its pixel that
 // stands out most (the full colour of a smoothed stroke).
@@ -77,7 +65,7 @@ double inkContrast(const QImage& img, const QRect& area) {
     const QRgb back = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, contrastRatio(c, back));
+    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
     return best;
 }
 
@@ -103,7 +91,7 @@ TEST_F(MetalWindowTest, SpectraLegendAndCurvesAreLegible) {
     for (OptionButton* o : options) {
         QTest::mouseClick(o, Qt::LeftButton);
         const QColor c = w->plot->foreColor;
-        EXPECT_GE(contrastRatio(c.rgb(), qRgb(255, 255, 255)), 3.0) << o->objectName().toStdString();
+        EXPECT_GE(zv::contrastRatio(c.rgb(), qRgb(255, 255, 255)), 3.0) << o->objectName().toStdString();
         for (const QColor& other : curves) EXPECT_NE(c, other) << o->objectName().toStdString();
         curves.push_back(c);
     }
@@ -123,7 +111,7 @@ TEST_F(MetalWindowTest, MetalPeriodColoursAreLegible) {
         EXPECT_GE(inkContrast(img, QRect(l->mapTo(w, QPoint(0, 0)), l->size())), 4.5) << name;
     }
     for (const MetalPeriod& p : metal::periods())
-        EXPECT_GE(contrastRatio(metal::bandColour(p).rgb(), qRgb(192, 192, 192)), 3.0) << p.period;
+        EXPECT_GE(zv::contrastRatio(metal::bandColour(p).rgb(), qRgb(192, 192, 192)), 3.0) << p.period;
 }
 
 TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {

@@ -3,6 +3,7 @@
 // inside their frame, and neighbouring labels keep a gap. Each window is driven through
 // its main actions first; with ZV_SNAPSHOT_DIR set the states are written out to look at.
 #include "equilibrium/windows/approachview.h"
+#include "core/palette.h"
 #include "equilibrium/windows/buffers.h"
 #include "equilibrium/windows/equi.h"
 #include "equilibrium/windows/fescn.h"
@@ -27,18 +28,8 @@ namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
 namespace {
 
-// WCAG 2 relative luminance of a colour and the contrast ratio of two.
-double luminance(QRgb c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-}
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// WCAG 2 contrast ratio of two colours.
+double contrast(QRgb a, QRgb b) { return zv::contrastRatio(QColor(a), QColor(b)); }
 
 // The contrast of the text painted in a picture: the ground is its commonest colour, the
 // ink the colour that stands out most from it (the softened edges of the glyphs stand out

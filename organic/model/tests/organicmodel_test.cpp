@@ -140,10 +140,10 @@ TEST(Boiling, TableNamesAndPictures) {
 TEST(Legibility, ContrastAndReadableColours) {
     // Relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the linear channels; ratio
     // (L1 + 0.05) / (L2 + 0.05). Known values: black on white 21, #767676 4.54, #777777 4.48.
-    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.005);
-    EXPECT_NEAR(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.005);
-    EXPECT_NEAR(contrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.005);  // either order
+    EXPECT_NEAR(zv::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(zv::contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.005);
+    EXPECT_NEAR(zv::contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.005);
+    EXPECT_NEAR(zv::contrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.005);  // either order
     // White on white becomes the lightest grey that reads: #767676.
     EXPECT_EQ(readableOn(Qt::white, Qt::white), QColor(0x76, 0x76, 0x76));
     // Red on white: (k, 0, 0) reads while 0.2126 lin(k) + 0.05 <= 1.05 / 4.5, lin(k) <= 0.86233,
@@ -155,8 +155,8 @@ TEST(Legibility, ContrastAndReadableColours) {
     // Every series colour of the graphs reads on the window's grey and keeps its hue.
     for (int n = 0; n < 16; ++n) {
         const QColor c = zv::qbColor(n), r = readableOn(c, QColor(239, 239, 239));
-        EXPECT_GE(contrastRatio(r, QColor(239, 239, 239)), 4.5) << n;
-        EXPECT_GE(contrastRatio(r, Qt::white), 4.5) << n;
+        EXPECT_GE(zv::contrastRatio(r, QColor(239, 239, 239)), 4.5) << n;
+        EXPECT_GE(zv::contrastRatio(r, Qt::white), 4.5) << n;
         EXPECT_EQ(r.hue(), c.hue()) << n;  // -1 for the greys, the same hue otherwise
     }
 }
@@ -178,7 +178,7 @@ TEST(Legibility, SeriesStayApart) {
     for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) all.push_back(zv::qbColor(n));
     const std::vector<QColor> readable = readableSeries(all, grey);
     for (size_t n = 0; n < all.size(); ++n) {
-        EXPECT_GE(contrastRatio(readable[n], grey), 4.5) << n;
+        EXPECT_GE(zv::contrastRatio(readable[n], grey), 4.5) << n;
         EXPECT_EQ(readable[n].hue(), all[n].hue()) << n;
         for (size_t m = 0; m < n; ++m) EXPECT_TRUE(seriesApart(readable[n], readable[m])) << n << " " << m;
     }

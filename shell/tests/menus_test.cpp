@@ -12,7 +12,7 @@ using namespace zv;
 using namespace zv::shell;
 
 namespace {
-// A stand-in topic window that returns to whichever menu opened it.
+// A test topic window that returns to whichever menu opened it.
 class dummyTopic : public FormT<dummyTopic> {
 public:
     static constexpr const char* kName = "gaslaw";

@@ -1,6 +1,6 @@
 #pragma once
-// The formula windows' tests: the shared window fixture with these windows, a stand-in
-// periodic table and a stand-in topic window registered.
+// The formula windows' tests: the shared window fixture with these windows, a test
+// periodic table and a test topic window registered.
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
@@ -40,7 +40,7 @@ public:
     zv::shell::ToolsMenu tm;
 };
 
-// The formula windows with the stand-ins above, each registered once.
+// The formula windows with the test windows above, each registered once.
 inline void registerFormulaAndStandIns() {
     fakePeriodic::registerForm();
     fakeTopic::registerForm();

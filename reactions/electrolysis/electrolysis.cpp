@@ -179,7 +179,7 @@ void electrolysis::platedots() {
 
 void electrolysis::Form_Unload(bool&) {
     Timer1->stop();
-    shell::exitToMenu(this, QStringLiteral("reactmenu"));
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::reactions

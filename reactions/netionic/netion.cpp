@@ -166,8 +166,7 @@ void netion::soltable_Click() { solutable::show(); }
 
 void netion::Form_Unload(bool&) {
     // The solubility table stays open: the student may still want it.
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("reactmenu"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::reactions

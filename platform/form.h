@@ -26,8 +26,8 @@ double pxToTwips(int px);
 double screenFactorX();
 double screenFactorY();
 
-// Moves a control to a twips position in its parent, keeping its size (kit::place sets
-// position and size).
+// Moves a control to a twips position in its parent, keeping its size: the one rounding of
+// a twips position to pixels (kit::place sets position and size, the position through this).
 void moveToTwips(QWidget* w, double left, double top);
 
 // Screen size in twips (the primary screen's available geometry).

@@ -29,7 +29,8 @@ QFont narrow(QFont f);
 
 // Places w on `parent` (a window's client area or a frame) at a twips rectangle, at least
 // one pixel each way, reparenting it when needed: the one call that sets a control's
-// geometry in twips. To resize a control where it stands, pass w->parentWidget().
+// geometry in twips (its position through moveToTwips, which alone rounds a twips position
+// to pixels). To resize a control where it stands, pass w->parentWidget().
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 
 // Colours of a control's text and background (the background is filled). setBackColor

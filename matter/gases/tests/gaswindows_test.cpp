@@ -65,7 +65,7 @@ void checkMenuRoundTrip(int picture, const QString& name, const QString& caption
         } else {
             w->close();
         }
-        flush();
+        zv::flushEvents();
         EXPECT_EQ(Forms::existing(name), nullptr);
         EXPECT_EQ(shell::Instructions::existing(), nullptr);
         EXPECT_TRUE(menu->isEnabled());
@@ -431,7 +431,7 @@ TEST_F(GasWindowTest, GasesMissingEquationPictureKeepsTheWindowClosed) {
         QFile::copy(src + "/sybwmf/" + f, dir.path() + "/sybwmf/" + f);
     setDataRoot(dir.path());
     EXPECT_EQ(gases::show(), nullptr);
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(gases::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("dieter")) << msgs[0].text.toStdString();

@@ -18,7 +18,6 @@ namespace zv::matter { void registerGasWindows(); }
 
 using namespace zv;
 using namespace zv::matter;
-using gastest::flush;
 using gastest::marks;
 
 namespace {

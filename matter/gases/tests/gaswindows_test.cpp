@@ -22,7 +22,6 @@ namespace zv::matter { void registerGasWindows(); }
 using namespace zv;
 using namespace zv::matter;
 using gastest::clickOption;
-using gastest::flush;
 using gastest::marks;
 
 namespace {

@@ -83,15 +83,15 @@ inline constexpr MenuChoice kAtomicMenu[] = {
 
 // The bonding menu.
 inline constexpr MenuChoice kMolecularOldMenu[] = {
-    {1080, 2520, 2475, 495, "coulomb", "Coulomb's Law"},
-    {1080, 3120, 3000, 495, "polar3", "Molecular Polarity"},
-    {1080, 3720, 3495, 495, "plotme", "Bond Length/Energy"},
-    {1080, 4320, 4035, 495, "ml6mos", "Transition Metal Bonding"},
-    {1080, 4920, 3420, 495, "spectra", "UV-VIS Spectroscopy"},
-    {1080, 5520, 2910, 495, "Metal", "Metallic Bonding"},
+    {1080, 2520, 2475, 480, "coulomb", "Coulomb's Law"},
+    {1080, 3120, 3000, 480, "polar3", "Molecular Polarity"},
+    {1080, 3720, 3495, 480, "plotme", "Bond Length/Energy"},
+    {1080, 4320, 4035, 480, "ml6mos", "Transition Metal Bonding"},
+    {1080, 4920, 3420, 480, "spectra", "UV-VIS Spectroscopy"},
+    {1080, 5520, 2910, 480, "Metal", "Metallic Bonding"},
     {360, 6600, 1335, 495, "Zelvarin", "Main Menu"},
     // The crystal-field window has no other way in.
-    {1080, 6120, 3600, 495, "orbital", "Crystal Field Splitting"},
+    {1080, 6120, 3600, 480, "orbital", "Crystal Field Splitting"},
 };
 
 // The molecule viewer's menu: the viewer first, under the window's own label "Molecular

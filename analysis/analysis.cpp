@@ -164,11 +164,10 @@ void Analysis::calculation_Click() {
     openDisabled([e] { return openCalculation(static_cast<Element>(e), true); });
 }
 
-void Analysis::mnuExit_Click() { shell::exitToMenu(this, QStringLiteral("tasks")); }
+void Analysis::mnuExit_Click() { shell::exitToMenu(this); }
 
 void Analysis::Form_Unload(bool&) {
-    Forms::enable(QStringLiteral("tasks"), true);
-    shell::Instructions::unloadIfLoaded();
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::analysis

@@ -4,7 +4,7 @@
 namespace zv {
 
 const std::vector<FaceSubstitute>& faceSubstitutes() {
-    // The designed faces are not on this system. Their stand-ins keep each face's kind
+    // The faces the windows name are not on this system. Their substitutes keep each face's kind
     // (sans, serif, narrow) and draw the Greek the windows show: "Symbol" especially must
     // not fall to the Symbol-encoded PostScript face many desktops carry, which draws
     // nothing for Unicode Greek letters.

@@ -314,9 +314,8 @@ void diman::About_Click() { Forms::show(QStringLiteral("aboutzv")); }
 void diman::mnuExit_Click() { unload(); }
 
 void diman::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
     quiz::unloadIfLoaded();
-    Forms::enable(QStringLiteral("tasks"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::drills

@@ -108,11 +108,10 @@ void ionizer::showCompound() {
     if (!s.isEmpty()) soluble->setCaption(s);
 }
 
-void ionizer::cmdExit_Click() { shell::exitToMenu(this, QStringLiteral("tasks")); }
+void ionizer::cmdExit_Click() { shell::exitToMenu(this); }
 
 void ionizer::Form_Unload(bool&) {
-    Forms::enable(QStringLiteral("tasks"), true);
-    shell::Instructions::unloadIfLoaded();
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::drills

@@ -109,11 +109,10 @@ void oxprog::disclaimer() {
     disc->setVisible(!isStableSpecies(elabel->caption(), hydrogenCount, elementCount, oxygenCount, speciesCharge));
 }
 
-void oxprog::mnuExit_Click() { shell::exitToMenu(this, QStringLiteral("tasks")); }
+void oxprog::mnuExit_Click() { shell::exitToMenu(this); }
 
 void oxprog::Form_Unload(bool&) {
-    Forms::enable(QStringLiteral("tasks"), true);
-    shell::Instructions::unloadIfLoaded();
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::drills

@@ -62,11 +62,10 @@ void sigfigs::Command1_Click() {
     entry2->setText(QString());
 }
 
-void sigfigs::exit_Click() { shell::exitToMenu(this, QStringLiteral("tasks")); }
+void sigfigs::exit_Click() { shell::exitToMenu(this); }
 
 void sigfigs::Form_Unload(bool&) {
-    Forms::enable(QStringLiteral("tasks"), true);
-    shell::Instructions::unloadIfLoaded();
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::drills

@@ -152,7 +152,7 @@ void orgbp::redrawGraph() {
 }
 
 void orgbp::mnuExit_Click() {
-    shell::exitToMenu(this, QStringLiteral("Organic"));
+    shell::exitToMenu(this);
 }
 
 void orgbp::Form_Unload(bool&) { Forms::enable(QStringLiteral("Organic"), true); }

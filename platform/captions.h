@@ -1,5 +1,5 @@
 #pragma once
-// How the controls lay out their words. Our stand-ins for the designed faces run wider
+// How the controls lay out their words. The substitute faces run wider
 // than the faces the windows were laid out in, so a caption wider than its room is drawn
 // in a narrower cut of its face; the controls paint with these functions, and a window
 // test reads them to check that every word a student is shown can be read.

@@ -50,7 +50,7 @@ int mouseButtonCode(Qt::MouseButton b);
 // A command button that also reports which mouse button clicked it (left 1, right 2,
 // middle 4); the keyboard's click counts as the left button. clicked() stays the
 // left-button click Qt gives. A caption wider than the button wraps onto more lines,
-// as the designed platform's buttons did.
+// as every button of the window kit does.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:

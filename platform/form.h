@@ -26,8 +26,8 @@ double pxToTwips(int px);
 double screenFactorX();
 double screenFactorY();
 
-// Moves a control to a twips position in its parent, keeping its size (kit::place sets
-// position and size).
+// Moves a control to a twips position in its parent, keeping its size: the one rounding of
+// a twips position to pixels (kit::place sets position and size, the position through this).
 void moveToTwips(QWidget* w, double left, double top);
 
 // Screen size in twips (the primary screen's available geometry).
@@ -68,7 +68,7 @@ public:
     void setHeightTwips(double v);
     void centerOnScreen();
 
-    // The designed platform's focus rules, for windows whose creation relies on them; off
+    // The window kit's own focus rules, for windows whose creation relies on them; off
     // unless a window turns them on (in its constructor). With them on:
     // - when the window is shown and no control has the focus yet, the first control in
     //   tab order that can take the focus receives it;
@@ -123,7 +123,7 @@ struct FormEntry {
 class Forms {
 public:
     static void add(const QString& name, FormEntry entry);
-    // Forgets a name (tests take back the stand-ins they registered).
+    // Forgets a name (tests take back the test windows they registered).
     static void remove(const QString& name);
     static bool has(const QString& name);
     static Form* load(const QString& name);       // create if needed
@@ -139,7 +139,7 @@ public:
 // Every window writes its name once, as `static constexpr const char* kName = "gaslaw";`:
 // the constructor passes it to the Base (ahead of the Base's other arguments) and
 // registerForm() registers the window under it, so the name the registry knows and the
-// window's own formName() cannot differ. A test's stand-in borrows the name of the window
+// window's own formName() cannot differ. A test window borrows the name of the window
 // it replaces the same way. (T::kName is read only where a constructor or registerForm() is
 // used, when T is complete: a constraint on it here would be judged while T is still being
 // declared, and some compilers keep that first verdict.)

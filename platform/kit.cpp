@@ -29,10 +29,9 @@ QFont narrow(QFont f) {
 
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
     if (w->parentWidget() != parent) w->setParent(parent);
-    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    w->setGeometry(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty)),
-                   std::max(1, static_cast<int>(std::lround(width / tx))),
-                   std::max(1, static_cast<int>(std::lround(height / ty))));
+    moveToTwips(w, left, top);  // the one rounding of a twips position to pixels
+    w->resize(std::max(1, static_cast<int>(std::lround(width / twipsPerPixelX()))),
+              std::max(1, static_cast<int>(std::lround(height / twipsPerPixelY()))));
 }
 
 void setForeColor(QWidget* w, const QColor& c) {

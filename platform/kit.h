@@ -2,7 +2,7 @@
 // The window kit: every window's constructor builds its controls with these, one line
 // a control. Fonts by the design's face names (mapped to our fonts at start), twips
 // rectangles on a parent (the client area or a frame), the object name each control
-// is found by, and the few notices the old controls gave that Qt does not.
+// is found by, and the few notices a control reports that Qt does not.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
@@ -23,13 +23,14 @@ namespace zv::kit {
 QFont face(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25, bool bold = false,
            bool italic = false);
 
-// The same face in its narrower cut: our stand-ins for the designed faces run wider, and
+// The same face in its narrower cut: the substitute faces run wider than the named ones, and
 // a caption that must stay within its designed box takes this one.
 QFont narrow(QFont f);
 
 // Places w on `parent` (a window's client area or a frame) at a twips rectangle, at least
 // one pixel each way, reparenting it when needed: the one call that sets a control's
-// geometry in twips. To resize a control where it stands, pass w->parentWidget().
+// geometry in twips (its position through moveToTwips, which alone rounds a twips position
+// to pixels). To resize a control where it stands, pass w->parentWidget().
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 
 // Colours of a control's text and background (the background is filled). setBackColor
@@ -57,7 +58,7 @@ ScrollBar* hbar(QWidget* parent, const QString& name, int min, int max, int smal
                 double left, double top, double width, double height);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double left, double top,
                  double width, double height, const QFont& f = face());
-// A plain rectangle (the old Shape control and borderless containers); `border` draws its outline.
+// A plain rectangle (a shape, or a borderless container); `border` draws its outline.
 QFrame* box(QWidget* parent, const QString& name, double left, double top, double width, double height,
             bool border = true);
 PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
@@ -80,7 +81,7 @@ void loadInto(QLabel* image, const QString& pictureName);
 void loadOrBlank(QLabel* image, const QString& pictureName);
 void showImage(QLabel* image, const QImage& img);
 
-// A straight line between two points given in twips of its parent (the old Line control).
+// A straight line between two points given in twips of its parent (a line control).
 class LineShape : public QWidget {
 public:
     LineShape(QWidget* parent, double x1, double y1, double x2, double y2, int width = 1,

@@ -348,7 +348,7 @@ void PictureBox::print(const QString& text) {
     const QPointF a = toPixel(currentX, currentY);
     const QFontMetricsF fm(m_font);
     draw(text, a, false);
-    // next line, left at the same x: the old platform's Print moves to the next line
+    // Print ends its line: the next one starts below, at the same x
     currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
     changed();
 }

@@ -87,7 +87,7 @@ public:
     DrawMode drawMode = DrawMode::Copy;
     Qt::PenStyle drawStyle = Qt::SolidLine;
 
-    void setBackColor(const QColor& c);  // also clears, as the old platform did
+    void setBackColor(const QColor& c);  // also clears the picture
     QColor backColor() const { return m_back; }
     void setDrawFont(const QFont& f) { m_font = f; }
     QFont drawFont() const { return m_font; }

@@ -7,7 +7,7 @@ namespace zv {
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_bar(new QScrollBar(o, this)) {
     m_bar->setTracking(true);
-    // Bars take the focus when clicked, as the designed platform's did: windows run
+    // Bars take the focus when clicked, as every control of the window kit does: windows run
     // their lost-focus handlers when the student moves on to another control.
     m_bar->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_bar);

@@ -22,7 +22,7 @@ namespace quindo {
 
 namespace {
 
-// The key code of the old platform for a Qt key (Enter 13, arrows 37 to 40).
+// The window kit's key code for a Qt key (Enter 13, arrows 37 to 40).
 int vbKeyCode(int key) {
     switch (key) {
     case Qt::Key_Return:

@@ -94,6 +94,10 @@ static bool startDetached(const QString& program) {
 
 void tools::menuselect_Click(int Index) {
     returnForm = QStringLiteral("tools");
+    if (Index == wayBackIndex()) {
+        backToMainMenu();
+        return;
+    }
     switch (Index) {
     case 0: {
         const QString program = besideExecutable(QStringLiteral("quindo"));
@@ -115,9 +119,6 @@ void tools::menuselect_Click(int Index) {
     case 2:
         Forms::show(QStringLiteral("units"));
         break;
-    case 4:
-        backToMainMenu();
-        break;
     default:
         break;
     }
@@ -136,29 +137,14 @@ matter::matter()
     connect(Label1, &Label::clicked, this, [this] { if (isEnabled()) Label1_Click(); });
 }
 
-void matter::menuselect_Click(int Index) {
-    if (Index == 10) backToMainMenu();
-    else openTopic(Index);
-}
-
 atomic::atomic()
     : MenuT(QStringLiteral("ZVpicts\\menus\\atomic.png"), 9510, 7215, kAtomicMenu) {}
 
 molecularOld::molecularOld()
     : MenuT(QStringLiteral("ZVpicts\\menus\\molecularold.png"), 9480, 7155, kMolecularOldMenu) {}
 
-void molecularOld::menuselect_Click(int Index) {
-    if (Index == 6) backToMainMenu();
-    else openTopic(Index);
-}
-
 equilib::equilib()
     : MenuT(QStringLiteral("ZVpicts\\menus\\equilib.png"), 9480, 7140, kEquilibMenu) {}
-
-void equilib::menuselect_Click(int Index) {
-    if (Index == 6) backToMainMenu();
-    else openTopic(Index);
-}
 
 reactmenu::reactmenu()
     : MenuT(QStringLiteral("ZVpicts\\menus\\reactmenu.png"), 9510, 7170, kReactMenu) {}

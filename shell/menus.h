@@ -49,7 +49,6 @@ class matter : public MenuT<matter> {
 public:
     static constexpr const char* kName = "matter";
     matter();
-    void menuselect_Click(int Index) override;
     void Label1_Click() { menuselect_Click(8); }
     Label* Label1;
 };
@@ -63,13 +62,11 @@ class molecularOld : public MenuT<molecularOld> {
 public:
     static constexpr const char* kName = "molecularOld";
     molecularOld();
-    void menuselect_Click(int Index) override;
 };
 class equilib : public MenuT<equilib> {
 public:
     static constexpr const char* kName = "equilib";
     equilib();
-    void menuselect_Click(int Index) override;
 };
 class reactmenu : public MenuT<reactmenu> {
 public:

@@ -29,7 +29,7 @@ private:
 
 PictureMenu::PictureMenu(const QString& name, const QString& artName, double clientWidthTwips,
                          double designHeightTwips, std::span<const MenuChoice> choices)
-    : Form(name), m_artName(artName), m_designHeight(designHeightTwips) {
+    : Form(name), m_artName(artName), m_designHeight(designHeightTwips), m_wayBack(wayBack(choices)) {
     m_areas.reserve(choices.size());
     for (const MenuChoice& c : choices)
         m_areas.push_back({double(c.left), double(c.top), double(c.width), double(c.height), QString::fromLatin1(c.opens)});
@@ -79,7 +79,7 @@ QPoint PictureMenu::areaCenter(int i) const {
 }
 
 void PictureMenu::menuselect_Click(int Index) {
-    if (Index == lastIndex()) backToMainMenu();
+    if (Index == m_wayBack) backToMainMenu();
     else openTopic(Index);
 }
 

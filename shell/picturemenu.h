@@ -32,6 +32,8 @@ public:
     virtual void menuselect_Click(int Index);
 
     int lastIndex() const { return static_cast<int>(m_areas.size()) - 1; }
+    // The row that goes back to the main menu (the table's row opening it), or -1.
+    int wayBackIndex() const { return m_wayBack; }
     const MenuArea& menuselect(int i) const { return m_areas.at(i); }
     // The area under a client-area pixel, or -1.
     int hitTest(const QPoint& px) const;
@@ -43,14 +45,15 @@ protected:
     // The topic menus' common action: disable the menu, then show the chosen window.
     // A choice whose window is not part of this build does nothing.
     void openTopic(int Index);
-    // The last picture of a topic menu: show the main menu, destroy this menu.
+    // The way back of a topic menu: show the main menu, destroy this menu.
     void backToMainMenu();
-    void closeRequested() override;   // the window manager's close acts like the last picture
+    void closeRequested() override;   // the window manager's close acts like the way back
 
 private:
     friend class MenuCanvas;
     QString m_artName;
     double m_designHeight;
+    int m_wayBack;
     std::vector<MenuArea> m_areas;
     QImage m_art;
     MenuCanvas* m_canvas = nullptr;

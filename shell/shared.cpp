@@ -1,5 +1,6 @@
 #include "shell/shared.h"
 #include "shell/instructions.h"
+#include "shell/menuareas.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,10 @@ void exitToMenu(Form* window, const QString& menu) {
     Forms::enable(menu, true);
     Instructions::unloadIfLoaded();
     window->unload();
+}
+
+void exitToMenu(Form* window) {
+    exitToMenu(window, QString::fromLatin1(menuOpening(window->formName().toStdString())));
 }
 
 ToolsMenu addToolsMenu(Form* window, const QString& instructionText, const QString& title,

@@ -39,6 +39,8 @@ void closeToReturnForm(Form* tool);
 
 // A topic window's exit: destroy the window and the viewer, enable the topic menu.
 void exitToMenu(Form* window, const QString& menu);
+// The same, to the menu a row of which opens the window (menuOpening in shell/menuareas.h).
+void exitToMenu(Form* window);
 
 // The Tools menu every topic window carries, in one line:
 //   addToolsMenu(this, "ZVinst\\gaslaws.txt", "Gas Laws", [this]{ mnuExit_Click(); });

@@ -74,11 +74,19 @@ struct WindowTest : ::testing::Test {
 
     // A topic window's Tools menu: its instruction item shows `file` under `title` without
     // a message; its exit item, and the window manager's close of a window opened afresh,
-    // each unload the window (the instructions with it) and give `menu` back. `open`
-    // shows the window as its menu does.
+    // each unload the window (the instructions with it) and give `menu` back. `open` shows
+    // the window (as its menu does, or with W::show()); the menu is then shown disabled, as
+    // it stands while one of its windows is open, so a window that forgets to enable it fails.
     template <class W>
     void checkToolsAndExits(W* (*open)(), const QString& file, const QString& title, const QString& menu) {
-        W* w = open();
+        auto openOverDisabledMenu = [&] {
+            W* w = open();
+            Form* m = Forms::show(menu);
+            EXPECT_NE(m, nullptr) << menu.toStdString();
+            if (m) m->setEnabled(false);
+            return w;
+        };
+        W* w = openOverDisabledMenu();
         ASSERT_NE(w, nullptr);
         w->tools.instruct->trigger();
         flush();
@@ -90,14 +98,22 @@ struct WindowTest : ::testing::Test {
         flush();
         EXPECT_EQ(W::existing(), nullptr);
         EXPECT_EQ(Forms::existing(QStringLiteral("Instructions")), nullptr);
+        ASSERT_NE(Forms::existing(menu), nullptr);
         EXPECT_TRUE(Forms::existing(menu)->isEnabled());
 
-        w = open();
+        w = openOverDisabledMenu();
         ASSERT_NE(w, nullptr);
         w->close();
         flush();
         EXPECT_EQ(W::existing(), nullptr);
+        ASSERT_NE(Forms::existing(menu), nullptr);
         EXPECT_TRUE(Forms::existing(menu)->isEnabled());
+    }
+    // The same for a window built on shell::TopicWindow, whose menu is the one a row of
+    // which opens it.
+    template <class W>
+    void checkToolsAndExits(W* (*open)(), const QString& file, const QString& title) {
+        checkToolsAndExits(open, file, title, W::menu());
     }
 };
 

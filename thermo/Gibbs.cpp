@@ -126,8 +126,7 @@ void Gibbs::Label7_Change() {
 }
 
 void Gibbs::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("thermo"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::thermo

@@ -142,8 +142,7 @@ void bondenrg::showReactionEnergy() {
 }
 
 void bondenrg::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("thermo"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::thermo

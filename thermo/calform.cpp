@@ -136,8 +136,7 @@ void calform::About_Click() {
 }
 
 void calform::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("thermo"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::thermo

@@ -10,7 +10,7 @@ using namespace kit;
 namespace ht = zv::thermo::mixing;
 
 namespace {
-// Breaks a button's words over lines, as the old buttons wrapped a caption too long for one.
+// Breaks a button's words over lines when its caption is too long for one.
 void wrapCaption(QPushButton* b) {
     const QFontMetrics fm(b->font());
     const int room = b->width() - 8;

@@ -154,8 +154,7 @@ void hess::result_Click() {
 }
 
 void hess::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("thermo"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::thermo

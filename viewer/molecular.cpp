@@ -28,7 +28,7 @@ void molecular::Form_Load() {
 
 void molecular::menuselect_Click(int Index) {
     PictureMenu::menuselect_Click(Index);
-    if (Index < 0 || Index >= lastIndex() || isEnabled()) return;  // the main menu, or nothing opened
+    if (Index < 0 || Index > lastIndex() || Index == wayBackIndex() || isEnabled()) return;  // the main menu, or nothing opened
     Form* opened = Forms::existing(menuselect(Index).opens);
     if (!opened) {
         setEnabled(true);

@@ -20,7 +20,7 @@ TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
     for (const char* name : menus) {
         auto* m = static_cast<shell::PictureMenu*>(Forms::show(name));
         ASSERT_NE(m, nullptr) << name;
-        int back = QString(name) == "matter" ? 10 : QString(name) == "molecularOld" || QString(name) == "equilib" ? 6 : m->lastIndex();
+        const int back = shell::wayBack(shell::topicMenu(name));
         for (int i = 0; i <= m->lastIndex(); ++i) {
             if (i == back) continue;
             m->menuselect_Click(i);

@@ -313,8 +313,7 @@ void aufbau::Form_Unload(bool&) {
     // This window goes first, then the periodic table and the instructions; the
     // atomic menu is usable again.
     Forms::unload(QStringLiteral("periodic"));
-    zv::shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("atomic"), true);
+    zv::shell::exitToMenu(this);
 }
 
 } // namespace zv::atomic

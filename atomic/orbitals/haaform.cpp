@@ -361,7 +361,7 @@ void haaform::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
-    zv::shell::exitToMenu(this, QStringLiteral("atomic"));
+    zv::shell::exitToMenu(this);
 }
 
 } // namespace zv::atomic

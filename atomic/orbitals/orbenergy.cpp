@@ -75,8 +75,7 @@ orbenergy::orbenergy() {
     SSPanel1->setLineWidth(2);
     for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->hide();
 
-    tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\orbnrg.txt"), QStringLiteral("Orbital Energies"),
-                                    [this] { cmd_exit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\orbnrg.txt"), QStringLiteral("Orbital Energies"));
     tools.molecularweight->setObjectName(QStringLiteral("molwt"));
     tools.mnuExit->setObjectName(QStringLiteral("cmd_exit"));
 }
@@ -140,8 +139,6 @@ void orbenergy::fillboxes(int16_t& Z) {
 }
 
 void orbenergy::cmd_exit_Click() { unload(); }
-
-void orbenergy::Form_Unload(bool&) { zv::shell::exitToMenu(this, QStringLiteral("atomic")); }
 
 } // namespace zv::atomic
 

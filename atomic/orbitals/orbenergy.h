@@ -5,19 +5,18 @@
 #include "platform/form.h"
 #include "atomic/orbitals/model/orbenergymodel.h"
 #include "platform/picturebox.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QFrame>
 #include <array>
 
 namespace zv::atomic {
 
-class orbenergy : public zv::FormT<orbenergy> {
+class orbenergy : public zv::shell::TopicWindow<orbenergy> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "orbenergy";
     orbenergy();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void Label1_Click(int16_t Index);
     void fillboxes(int16_t& Z);

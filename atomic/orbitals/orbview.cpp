@@ -110,8 +110,7 @@ void orbview::cmdExit_Click() { unload(); }
 void orbview::Form_Unload(bool&) {
     // This window, then the periodic table and the instructions; the menu is usable again.
     Forms::unload(QStringLiteral("periodic"));
-    zv::shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("atomic"), true);
+    zv::shell::exitToMenu(this);
 }
 
 } // namespace zv::atomic

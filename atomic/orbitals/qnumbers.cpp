@@ -71,8 +71,7 @@ qnumbers::qnumbers() {
     kit::showImage(Image1, mSubL());
     nlabel->hide();
 
-    tools = zv::shell::addToolsMenu(this, QStringLiteral("ZVinst\\quantum.txt"), QStringLiteral("Quantum Numbers"),
-                                    [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\quantum.txt"), QStringLiteral("Quantum Numbers"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 }
@@ -121,8 +120,6 @@ void qnumbers::placePanel(int Index) {
 }
 
 void qnumbers::cmdExit_Click() { unload(); }
-
-void qnumbers::Form_Unload(bool&) { zv::shell::exitToMenu(this, QStringLiteral("atomic")); }
 
 } // namespace zv::atomic
 

@@ -5,18 +5,17 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "atomic/orbitals/model/qnumbersmodel.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <array>
 
 namespace zv::atomic {
 
-class qnumbers : public zv::FormT<qnumbers> {
+class qnumbers : public zv::shell::TopicWindow<qnumbers> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "qnumbers";
     qnumbers();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void orbit_Click(int16_t Index);
     void cmdExit_Click();
     void placePanel(int Index);

@@ -116,7 +116,7 @@ void msform::Form_Load() {
 
 void msform::Form_Unload(bool&) {
     Forms::unload(QStringLiteral("msisotopes"));
-    shell::exitToMenu(this, QStringLiteral("atomic"));
+    shell::exitToMenu(this);
 }
 
 void msform::uncheckMoleculeTypes() {
@@ -221,10 +221,10 @@ void msform::showElementLabels() {
     double x = 480;
     for (int k = 1; k <= 4; ++k) {
         elLeft[k] = x;
-        el[k]->move(twipsToPx(x), twipsToPx(480));
+        moveToTwips(el[k], x, 480);
         x += labelWidthTwips(el[k]);
         enLeft[k] = x;
-        en[k]->move(twipsToPx(x), twipsToPx(600));
+        moveToTwips(en[k], x, 600);
         x += enWidth[k];
     }
 }

@@ -167,8 +167,6 @@ void photoeff::Form_Load() {
     updatePhotocurrent();
 }
 
-void photoeff::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("atomic")); }
-
 void photoeff::WAVELENGTH_Change() {
     wavelbl->setCaption(numText(wavelength->value()) + QStringLiteral(" nm"));
     drawWave();

@@ -6,19 +6,18 @@
 #include "atomic/spectrometry/model/lightwave.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QFrame>
 #include <array>
 
 namespace zv::atomic {
 
-class photoeff : public FormT<photoeff> {
+class photoeff : public shell::TopicWindow<photoeff> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "photoeff";
     photoeff();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void WAVELENGTH_Change();
     void WAVELENGTH_Scroll();

@@ -68,7 +68,7 @@ void spectrumform::Form_Load() {
 void spectrumform::Form_Unload(bool&) {
     // Leaving this window hands the lent tools back to the main menu.
     shell::returnForm = QStringLiteral("Zelvarin");
-    shell::exitToMenu(this, QStringLiteral("atomic"));
+    shell::exitToMenu(this);
 }
 
 void spectrumform::spectrum_MouseDown(int, int, double X, double) {

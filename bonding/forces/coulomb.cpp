@@ -125,8 +125,7 @@ void coulomb::Form_Load() {
 
 void coulomb::Form_Unload(bool&) {
     if (m_dragging) endDrag();
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("molecularOld"), true);
+    shell::exitToMenu(this);
 }
 
 void coulomb::charge1_Change() { chargeProduct = cm::chargeProduct(charge1->caption(), charge2->caption()); }

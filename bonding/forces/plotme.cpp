@@ -100,8 +100,7 @@ void plotme::Form_Load() {
 }
 
 void plotme::Form_Unload(bool&) {
-    Forms::enable(QStringLiteral("molecularOld"), true);
-    shell::Instructions::unloadIfLoaded();
+    shell::exitToMenu(this);
 }
 
 double plotme::hydrogenRight() const { return leftTwipsOf(hydrogen) + double(hydrogen->width()) * twipsPerPixelX(); }

@@ -192,8 +192,7 @@ void ml6mos::exit_Click() {
 
 void ml6mos::Form_Unload(bool&) {
     Forms::unload(QStringLiteral("periodic"));
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("molecularOld"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::bonding

@@ -121,8 +121,7 @@ void spectra::plot_MouseMove(int, int, double X, double Y) {
 void spectra::cmdExit_Click() { unload(); }
 
 void spectra::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("molecularOld"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::bonding

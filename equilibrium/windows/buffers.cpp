@@ -58,8 +58,7 @@ buffer::buffer() {
         setBackColor(Picture[k], kLightGrey);
         Picture[k]->hide();
     }
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\bufferph.txt"), QStringLiteral("Buffer pH"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\bufferph.txt"), QStringLiteral("Buffer pH"));
     QMenu* pairsMenu = menuBar()->addMenu(QStringLiteral("Acid/Base Pair"));
     pairsMenu->setObjectName(QStringLiteral("pairs"));
     const char* ids[4] = {"hno2", "CH3CO2H", "h2po4", "nh4"};
@@ -118,7 +117,6 @@ void buffer::BaseConc_Change() {
 
 void buffer::showBufferPH() { phmeter->setCaption(meterText(bufferPH(Ka, acidConc, baseConc))); }
 
-void buffer::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equilib")); }
 void buffer::mnuExit_Click() { unload(); }
 
 // ---------------------------------------------------------------------------
@@ -165,8 +163,7 @@ bufsol::bufsol() {
     correct = label(w, QStringLiteral("correct"), QString(), 2400, 5400, 1335, 375, face("MS Sans Serif", 12));
     find = hbar(w, QStringLiteral("find"), 0, 140, 1, 10, 0, 840, 1680, 2535, 255);
     find->hide();
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\phbufsol.txt"), QStringLiteral("Buffer Solutions"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\phbufsol.txt"), QStringLiteral("Buffer Solutions"));
 
     connect(getph, &QPushButton::clicked, this, &bufsol::getph_Click);
     connect(calcph, &QPushButton::clicked, this, &bufsol::calcph_Click);
@@ -222,7 +219,6 @@ void bufsol::calcph_Click() {
     }
 }
 
-void bufsol::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equilib")); }
 void bufsol::mnuExit_Click() { unload(); }
 
 } // namespace zv::equilibrium

@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,13 +17,12 @@ namespace zv::kit { class LineShape; }
 
 namespace zv::equilibrium {
 
-class buffer : public FormT<buffer> {
+class buffer : public shell::TopicWindow<buffer> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "buffer";
     buffer();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void showBufferPH();
     void AcidConc_Change();
     void BaseConc_Change();
@@ -50,13 +49,12 @@ public:
     float baseConc = 0.1f;
 };
 
-class bufsol : public FormT<bufsol> {
+class bufsol : public shell::TopicWindow<bufsol> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "bufsol";
     bufsol();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void getph_Click();
     void calcph_Click();
     void find_Change();

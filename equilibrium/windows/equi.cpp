@@ -76,8 +76,7 @@ equi1::equi1() {
     react = button(w, QStringLiteral("react"), QStringLiteral("Equilibrate"), 5280, 2040, 1215, 495);
     react->setDefault(true);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\equil.txt"), QStringLiteral("Le Chatelier's Principle"),
-                                [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\equil.txt"), QStringLiteral("Le Chatelier's Principle"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
     QMenu* reactions = menuBar()->addMenu(QStringLiteral("Reactions"));
@@ -103,7 +102,6 @@ void equi1::Form_Load() {
     QWidget::show();
 }
 
-void equi1::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equilib")); }
 void equi1::cmdExit_Click() { unload(); }
 
 void equi1::rxn_Click(int k) {

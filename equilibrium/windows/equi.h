@@ -7,7 +7,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -16,13 +16,12 @@ class QAction;
 
 namespace zv::equilibrium {
 
-class equi1 : public FormT<equi1> {
+class equi1 : public shell::TopicWindow<equi1> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "equi1";
     equi1();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void rxn_Click(int k);  // reaction k = 1..4
     void columnChanged(int col);

@@ -91,7 +91,7 @@ void fescn1::react_Click() {
 
 void fescn1::Form_Unload(bool&) {
     fescn2::unloadIfLoaded();
-    shell::exitToMenu(this, QStringLiteral("equilib"));
+    shell::exitToMenu(this);
 }
 void fescn1::cmdExit_Click() { unload(); }
 

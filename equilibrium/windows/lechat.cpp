@@ -82,7 +82,7 @@ void lechat::run_Click() {
 void lechat::Form_Unload(bool&) {
     Forms::show(QStringLiteral("equilib"));
     Forms::unload(QStringLiteral("molweight"));
-    shell::exitToMenu(this, QStringLiteral("equilib"));
+    shell::exitToMenu(this);
 }
 void lechat::mnuExit_Click() { unload(); }
 

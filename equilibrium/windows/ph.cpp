@@ -50,8 +50,7 @@ ph::ph() {
         Image1[i]->hide();
     }
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\acidbase.txt"), QStringLiteral("Acids and Bases"),
-                                [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\acidbase.txt"), QStringLiteral("Acids and Bases"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
     QMenu* acids = menuBar()->addMenu(QStringLiteral("Acids"));
@@ -128,7 +127,6 @@ void ph::dipUp() {
     }
 }
 
-void ph::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("equilib")); }
 void ph::cmdExit_Click() { unload(); }
 
 } // namespace zv::equilibrium

@@ -4,7 +4,7 @@
 // colour of the pH range and a panel shows the pH.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -15,13 +15,12 @@ namespace zv::kit { class LineShape; }
 
 namespace zv::equilibrium {
 
-class ph : public FormT<ph> {
+class ph : public shell::TopicWindow<ph> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ph";
     ph();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void substance_Click(int index);
     void dipbut_Click();
     void dipDown();

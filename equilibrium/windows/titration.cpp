@@ -326,7 +326,7 @@ void titration::changeEvent(QEvent* e) {
 
 void titration::Form_Unload(bool&) {
     Timer1->stop();
-    shell::exitToMenu(this, QStringLiteral("equilib"));
+    shell::exitToMenu(this);
 }
 void titration::cmdExit_Click() { unload(); }
 

@@ -111,8 +111,7 @@ gases::gases() {
     lay->addWidget(changeCaption);
     cleargraph = button(c, QStringLiteral("cleargraph"), QStringLiteral("Clear Graph"), 5400, 5280, 1560, 600);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\gases.txt"), QStringLiteral("Real and Ideal Gases"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\gases.txt"), QStringLiteral("Real and Ideal Gases"));
 
     connect(Volume, &ScrollBar::change, this, &gases::Volume_Change);
     connect(Moles, &ScrollBar::change, this, &gases::Moles_Change);
@@ -139,7 +138,6 @@ void gases::Form_Load() {
     computePressure();
 }
 
-void gases::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
 void gases::mnuExit_Click() { unload(); }
 
 const QImage& gases::equation(int index) {

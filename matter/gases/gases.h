@@ -7,7 +7,7 @@
 #include "platform/picturebox.h"
 #include "matter/gases/model/realgasmodel.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -17,13 +17,12 @@
 
 namespace zv::matter {
 
-class gases : public FormT<gases> {
+class gases : public shell::TopicWindow<gases> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "gases";
     gases();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void Ideal_Click();
     void Real_Click();

@@ -136,7 +136,7 @@ void gaslaw::Form_Unload(bool&) {
     // The dialog belongs to this window: left open, its bars would bring this window
     // back while the topic menu stands enabled beside it.
     gasLaw2::unloadIfLoaded();
-    shell::exitToMenu(this, QStringLiteral("matter"));
+    shell::exitToMenu(this);
 }
 void gaslaw::cmdExit_Click() { unload(); }
 

@@ -61,8 +61,6 @@ void boltzform::Form_Load() {
     optforce_Click(1);
 }
 
-void boltzform::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
-
 void boltzform::drawEscapeLine(const QColor& c) { plot->line(escapeX, 0, escapeX, 220, c); }
 
 void boltzform::optforce_Click(int Index) {

@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QColor>
 #include <QPushButton>
 #include <array>
@@ -13,13 +13,12 @@
 
 namespace zv::matter {
 
-class boltzform : public FormT<boltzform> {
+class boltzform : public shell::TopicWindow<boltzform> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "boltzform";
     boltzform();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void optforce_Click(int Index);
     void temp_Change();

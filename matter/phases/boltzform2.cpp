@@ -94,8 +94,6 @@ void boltzform2::Form_Load() {
     draw1000Line();
 }
 
-void boltzform2::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
-
 void boltzform2::chooseGas(int index) {
     const SpeedGas& g = speedGases()[index];
     gasMolarMass = g.molarMass;

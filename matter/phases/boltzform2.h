@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QColor>
 #include <QFrame>
 #include <QPushButton>
@@ -13,13 +13,12 @@
 
 namespace zv::matter {
 
-class boltzform2 : public FormT<boltzform2> {
+class boltzform2 : public shell::TopicWindow<boltzform2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "boltzform2";
     boltzform2();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void He_Click();
     void ne_Click();

@@ -84,8 +84,6 @@ void collig::Form_Load() {
     drawTemperatureTicks();
 }
 
-void collig::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("matter")); }
-
 void collig::chooseSolute(int index) {
     const ColligSolute& s = colligSolute(index);
     vantHoff = s.vantHoff;

@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "matter/phases/model/solutemodel.h"
 #include <QFrame>
 #include <QGroupBox>
@@ -13,13 +13,12 @@
 
 namespace zv::matter {
 
-class collig : public FormT<collig> {
+class collig : public shell::TopicWindow<collig> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "collig";
     collig();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void chooseSolute(int index);   // Option1_Click .. Option5_Click
     void Option1_Click() { chooseSolute(0); }

@@ -65,7 +65,7 @@ void Dissol::Form_Load() {
 
 void Dissol::Form_Unload(bool&) {
     shell::Instructions::unloadIfLoaded();
-    shell::exitToMenu(this, QStringLiteral("matter"));
+    shell::exitToMenu(this);
 }
 
 void Dissol::cmdExit_Click() { unload(); }

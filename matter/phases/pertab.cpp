@@ -79,7 +79,7 @@ void pertab::Form_Load() {
 
 void pertab::Form_Unload(bool&) {
     Forms::show(QStringLiteral("matter"));
-    shell::exitToMenu(this, QStringLiteral("matter"));
+    shell::exitToMenu(this);
 }
 
 void pertab::colourByPhase() {

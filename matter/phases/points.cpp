@@ -149,7 +149,7 @@ void points::Form_Load() {
 
 void points::Form_Unload(bool&) {
     MMControl3->command(QStringLiteral("Stop"));
-    shell::exitToMenu(this, QStringLiteral("matter"));
+    shell::exitToMenu(this);
 }
 
 void points::HScroll1_Change() {

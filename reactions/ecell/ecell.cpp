@@ -219,8 +219,6 @@ void ecell::HScroll2_Change() {
     elecclick();
 }
 
-void ecell::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
-
 } // namespace zv::reactions
 
 #include "moc_ecell.cpp"

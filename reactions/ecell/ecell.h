@@ -7,20 +7,19 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <array>
 
 namespace zv::reactions {
 
-class ecell : public FormT<ecell> {
+class ecell : public shell::TopicWindow<ecell> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ecell";
     ecell();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void elecclick();
     void HScroll1_Change();

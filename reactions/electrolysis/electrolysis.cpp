@@ -73,7 +73,7 @@ electrolysis::electrolysis() {
     Timer1->setInterval(kTickMs);
 
     setBackColor(Panel3D1, kGrey);  // the shown panel covers the live clock
-    // Disabled captions in dark grey, as the old buttons showed them (the style's own grey
+    // Disabled captions in dark grey, as the kit's buttons show them (the style's own grey
     // vanishes on this background).
     QPalette metals = Frame3D1->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -179,7 +179,7 @@ void electrolysis::platedots() {
 
 void electrolysis::Form_Unload(bool&) {
     Timer1->stop();
-    shell::exitToMenu(this, QStringLiteral("reactmenu"));
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::reactions

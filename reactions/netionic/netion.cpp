@@ -14,7 +14,7 @@ using namespace kit;
 
 namespace {
 const QColor kGrey(192, 192, 192);
-// Our stand-in for the design's bold face runs wider than it did; the narrower cut of the
+// The substitute for the named bold face runs wider; the narrower cut of the
 // same family keeps the captions within the boxes the design gave them.
 QFont narrowFace(double points, bool isBold) { return narrow(face(QStringLiteral("MS Sans Serif"), points, isBold)); }
 QFont bold(double points) { return narrowFace(points, true); }
@@ -170,8 +170,7 @@ void netion::soltable_Click() { solutable::show(); }
 
 void netion::Form_Unload(bool&) {
     // The solubility table stays open: the student may still want it.
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("reactmenu"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::reactions

@@ -53,8 +53,7 @@ radioact::radioact() {
     MMControl2 = new MovieControl(this);
     MMControl2->setObjectName(QStringLiteral("MMControl2"));
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\radio.txt"), QStringLiteral("Radioactive Decay"),
-                                [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\radio.txt"), QStringLiteral("Radioactive Decay"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
@@ -145,7 +144,6 @@ void radioact::bigjump_Click() {
     showdecay();
 }
 
-void radioact::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 void radioact::cmdExit_Click() { unload(); }
 
 } // namespace zv::reactions

@@ -8,19 +8,18 @@
 #include "platform/movie.h"
 #include "platform/picturebox.h"
 #include "reactions/radioactive/model/radioactmodel.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 #include <array>
 
 namespace zv::reactions {
 
-class radioact : public FormT<radioact> {
+class radioact : public shell::TopicWindow<radioact> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "radioact";
     radioact();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void uranium_Click();
     void radon_Click();

@@ -80,8 +80,7 @@ rates1::rates1() {
     Picture1->setScale(0, 1, 500, 0);
     initialrate->setChecked(true);  // the design's selection; Form_Load runs its click
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\ratemsmt.txt"), QStringLiteral("Rate Measurement"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\ratemsmt.txt"), QStringLiteral("Rate Measurement"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     connect(initialrate, &OptionButton::click, this, &rates1::initialrate_Click);
     connect(Instantrate, &OptionButton::click, this, &rates1::Instantrate_Click);
@@ -164,8 +163,6 @@ void rates1::Picture1_MouseUp(int, int, double X, double) {
 }
 
 void rates1::mnuExit_Click() { unload(); }
-
-void rates1::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 
 } // namespace zv::reactions
 

@@ -6,19 +6,18 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "reactions/ratemeasure/model/ratemeasuremodel.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 #include <array>
 
 namespace zv::reactions {
 
-class rates1 : public FormT<rates1> {
+class rates1 : public shell::TopicWindow<rates1> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "rates1";
     rates1();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void initialrate_Click();
     void Instantrate_Click();

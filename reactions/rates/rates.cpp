@@ -251,8 +251,7 @@ void rates::drawprofile() {
 }
 
 void rates::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("reactmenu"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::reactions

@@ -40,8 +40,7 @@ saltph::saltph() {
     cation[2]->setChecked(true);
     anion[0]->setChecked(true);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\saltph.txt"), QStringLiteral("pH of Salts"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\saltph.txt"), QStringLiteral("pH of Salts"));
     for (int i = 0; i < salts::kCations; ++i) connect(cation[i], &OptionButton::click, this, [this, i] { cation_Click(i); });
     for (int i = 0; i < salts::kAnions; ++i) connect(anion[i], &OptionButton::click, this, [this, i] { anion_Click(i); });
     connect(ph, &Label::changed, this, &saltph::ph_Change);
@@ -84,8 +83,6 @@ void saltph::findph() {
 void saltph::ph_Change() { ph->setCaption(salts::roundedPHText(ph->caption())); }
 
 void saltph::mnuExit_Click() { unload(); }
-
-void saltph::Form_Unload(bool&) { shell::exitToMenu(this, QStringLiteral("reactmenu")); }
 
 } // namespace zv::reactions
 

@@ -4,20 +4,19 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "reactions/saltph/model/saltphmodel.h"
-#include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <array>
 
 namespace zv::reactions {
 
-class saltph : public FormT<saltph> {
+class saltph : public shell::TopicWindow<saltph> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "saltph";
     saltph();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void findph();
     void cation_Click(int index);

@@ -24,7 +24,7 @@ using namespace zv;
 using namespace zv::shell;
 
 namespace {
-// Stand-ins for the two lent tools: they close through the shared protocol.
+// Test windows for the two lent tools: they close through the shared protocol.
 template <class T>
 class toolBase : public FormT<T> {
 public:
@@ -51,7 +51,7 @@ void registerStandIns() {
 struct HandoffTest : WindowTest {
     QTemporaryDir dir;
     static void SetUpTestSuite() { registerOnce(registerStandIns); }
-    // The stand-ins leave with this suite: the menus' tests in this program expect no
+    // The test windows leave with this suite: the menus' tests in this program expect no
     // Henry's-law window.
     static void TearDownTestSuite() {
         for (const char* n : {"periodic", "molweight", "henrys"}) Forms::remove(n);

@@ -12,7 +12,7 @@ using namespace zv;
 using namespace zv::shell;
 
 namespace {
-// A stand-in topic window that returns to whichever menu opened it.
+// A test topic window that returns to whichever menu opened it.
 class dummyTopic : public FormT<dummyTopic> {
 public:
     static constexpr const char* kName = "gaslaw";
@@ -39,10 +39,10 @@ struct MenusTest : WindowTest {
 } // namespace
 
 TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
-    struct { int picture; QString menu; int lastIndex; double height; } menus[] = {
-        {0, "tools", 4, 7290},      {1, "tasks", 8, 7140},   {2, "atomic", 8, 7215},
-        {3, "molecularOld", 7, 7155}, {4, "equilib", 7, 7140}, {5, "matter", 11, 7215},
-        {6, "reactmenu", 8, 7170},  {7, "thermo", 6, 7140},  {9, "Organic", 6, 7260}};
+    struct { int picture; QString menu; double height; } menus[] = {
+        {0, "tools", 7290},      {1, "tasks", 7140},   {2, "atomic", 7215},
+        {3, "molecularOld", 7155}, {4, "equilib", 7140}, {5, "matter", 7215},
+        {6, "reactmenu", 7170},  {7, "thermo", 7140},  {9, "Organic", 7260}};
     for (auto& c : menus) {
         auto* main = static_cast<PictureMenu*>(Forms::show("Zelvarin"));
         ASSERT_NE(main, nullptr);
@@ -55,17 +55,38 @@ TEST_F(MenusTest, MainMenuOpensEveryMenuAndEveryMenuReturns) {
         ASSERT_NE(m, nullptr) << c.menu.toStdString();
         EXPECT_TRUE(m->isVisible());
         EXPECT_TRUE(m->isEnabled());
-        EXPECT_EQ(m->lastIndex(), c.lastIndex);
+        EXPECT_EQ(m->lastIndex(), int(topicMenu(c.menu.toStdString()).size()) - 1);  // every row of its table
         EXPECT_DOUBLE_EQ(m->heightTwips(), c.height);
         EXPECT_DOUBLE_EQ(m->leftTwips(), 1234);  // opened where the main menu stood
         EXPECT_DOUBLE_EQ(m->topTwips(), top);
-        int back = c.menu == "matter" ? 10 : c.menu == "molecularOld" || c.menu == "equilib" ? 6 : c.lastIndex;
+        const int back = wayBack(topicMenu(c.menu.toStdString()));
+        EXPECT_EQ(m->wayBackIndex(), back);
         clickArea(m, back);
         zv::flushEvents();
         EXPECT_EQ(Forms::existing(c.menu), nullptr);
         ASSERT_NE(Forms::existing("Zelvarin"), nullptr);
         EXPECT_EQ(returnForm, "Zelvarin");
     }
+}
+
+// Read off the tables by hand: the way back is the row opening the main menu, and a window
+// goes back to the first menu listed with a row that opens it.
+TEST(MenuTables, WayBackAndTheMenuAWindowGoesBackTo) {
+    struct { const char* menu; int back; } menus[] = {
+        {"tools", 4},    {"tasks", 8},     {"atomic", 8},    {"molecularOld", 6}, {"equilib", 6},
+        {"matter", 10},  {"reactmenu", 8}, {"thermo", 6},    {"Organic", 6},      {"molecular", 7}};
+    for (auto& c : menus) EXPECT_EQ(wayBack(topicMenu(c.menu)), c.back) << c.menu;
+    EXPECT_EQ(wayBack(kZelvarinMenu), -1);
+    EXPECT_TRUE(topicMenu("Zelvarin").empty());
+
+    struct { const char* window; std::string_view menu; } windows[] = {
+        {"henrys", "matter"},         {"debroglies", "matter"},   {"units", "tools"},
+        {"molweight", "tools"},       {"coulomb", "molecularOld"}, {"orbital", "molecularOld"},
+        {"MDIForm1", "molecular"},    {"lechat", "equilib"},      {"huckel", "Organic"},
+        {"sigfigs", "tasks"},         {"saltph", "reactmenu"},    {"aufbau", "atomic"},
+        {"heattrans", "thermo"},      {"matter", ""},             {"nosuchwindow", ""},
+        {"", ""}};
+    for (auto& c : windows) EXPECT_EQ(menuOpening(c.window), c.menu) << c.window;
 }
 
 TEST_F(MenusTest, MainMenuCentresOnTheFixedBoxAndQuitsAtOnce) {

@@ -792,8 +792,7 @@ struct TopicMenu {
     QString file;
     QSize size;
     QString heading;
-    std::span<const MenuChoice> areas;
-    int mainMenuIndex;
+    std::span<const MenuChoice> areas; // its way back (the row opening the main menu) is drawn as a button
     Theme theme;
     IconFn art;
     QRectF artRect; // pixels
@@ -826,11 +825,12 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
     p.setRenderHint(QPainter::TextAntialiasing);
     const Theme &t = m.theme;
     const QRectF image(QPointF(0, 0), QSizeF(m.size));
+    const int back = wayBack(m.areas);
 
     // Where the list starts decides how much room the heading has.
     double firstTop = 1e9;
     for (size_t i = 0; i < m.areas.size(); ++i)
-        if (int(i) != m.mainMenuIndex)
+        if (int(i) != back)
             firstTop = std::min(firstTop, pixels(m.areas[i]).top());
     softBackground(p, m.size, t, firstTop);
 
@@ -873,7 +873,7 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
     const double padL = 5, padR = 3, padV = 1.5;
     std::vector<std::pair<QString, QSizeF>> rooms;
     for (size_t i = 0; i < m.areas.size(); ++i) {
-        if (int(i) == m.mainMenuIndex)
+        if (int(i) == back)
             continue;
         const QRectF a = pixels(m.areas[i]).intersected(image);
         rooms.push_back({QString::fromUtf8(m.areas[i].words), a.adjusted(padL, padV, -padR, -padV).size()});
@@ -883,7 +883,7 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
     for (size_t i = 0; i < m.areas.size(); ++i) {
         const MenuChoice &ar = m.areas[i];
         const QRectF a = pixels(ar);
-        if (int(i) == m.mainMenuIndex) {
+        if (int(i) == back) {
             drawButton(p, a, image, ar.words, t, false, check);
             continue;
         }
@@ -1205,7 +1205,7 @@ int main(int argc, char **argv)
     save(renderAbout(), "about.png", QSize(522, 371));
 
     const std::vector<TopicMenu> menus = {
-        {"tools.png", {634, 477}, "Tools and Reference", kToolsMenu, 4, kToolsTheme,
+        {"tools.png", {634, 477}, "Tools and Reference", kToolsMenu, kToolsTheme,
          [](QPainter &p, const QRectF &r, const Theme &t) {
              drawTwoWrenches(p, r, t);
              // The tools themselves at the right: a periodic table and a calculator.
@@ -1213,25 +1213,25 @@ int main(int argc, char **argv)
              drawCalculator(p, QRectF(490, 222, 100, 110), t);
          },
          QRectF(22, 150, 146, 146), true},
-        {"matter.png", {634, 477}, "Properties of Matter", kMatterMenu, 10, kMatterTheme, drawLattice,
+        {"matter.png", {634, 477}, "Properties of Matter", kMatterMenu, kMatterTheme, drawLattice,
          QRectF(468, 185, 150, 150), true, &kMatterGasesLabel},
-        {"atomic.png", {634, 476}, "Atomic Structure", kAtomicMenu, 8, kAtomicTheme, drawAtom,
+        {"atomic.png", {634, 476}, "Atomic Structure", kAtomicMenu, kAtomicTheme, drawAtom,
          QRectF(415, 150, 190, 190), true},
-        {"molecularold.png", {632, 473}, "Molecular Structure", kMolecularOldMenu, 6, kMolecularTheme, drawMolecule,
+        {"molecularold.png", {632, 473}, "Molecular Structure", kMolecularOldMenu, kMolecularTheme, drawMolecule,
          QRectF(375, 160, 230, 230), true},
         // The molecule viewer's menu without its area 0, which lies under the window's own
         // label "Molecular Structure and Analysis" and stays plain.
-        {"molecular.png", {632, 473}, "Molecular Structure", std::span(kMolecularMenu).subspan(1), 6, kMolecularTheme,
+        {"molecular.png", {632, 473}, "Molecular Structure", std::span(kMolecularMenu).subspan(1), kMolecularTheme,
          drawMolecule, QRectF(375, 160, 230, 230), true},
-        {"equilib.png", {634, 477}, "Equilibria", kEquilibMenu, 6, kEquilibTheme, drawEquation,
+        {"equilib.png", {634, 477}, "Equilibria", kEquilibMenu, kEquilibTheme, drawEquation,
          QRectF(380, 150, 230, 230), false},
-        {"reactmenu.png", {633, 477}, "Reactivity", kReactMenu, 8, kReactTheme, drawFlask,
+        {"reactmenu.png", {633, 477}, "Reactivity", kReactMenu, kReactTheme, drawFlask,
          QRectF(400, 150, 200, 200), true},
-        {"thermo.png", {631, 475}, "Thermodynamics", kThermoMenu, 6, kThermoTheme, drawThermoArt,
+        {"thermo.png", {631, 475}, "Thermodynamics", kThermoMenu, kThermoTheme, drawThermoArt,
          QRectF(440, 150, 170, 210), true},
-        {"organic.png", {633, 475}, "Organic", kOrganicMenu, 6, kOrganicTheme, drawSkeletal,
+        {"organic.png", {633, 475}, "Organic", kOrganicMenu, kOrganicTheme, drawSkeletal,
          QRectF(390, 180, 220, 220), true},
-        {"tasks.png", {634, 477}, "Basic Tasks", kTasksMenu, 8, kTasksTheme, drawTasksArt,
+        {"tasks.png", {634, 477}, "Basic Tasks", kTasksMenu, kTasksTheme, drawTasksArt,
          QRectF(425, 140, 190, 190), true},
     };
     for (const TopicMenu &m : menus) {

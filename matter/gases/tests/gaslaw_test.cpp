@@ -19,7 +19,6 @@ namespace zv::matter { void registerGasWindows(); }
 
 using namespace zv;
 using namespace zv::matter;
-using gastest::flush;
 using gastest::marks;
 
 namespace {
@@ -257,7 +256,7 @@ TEST_F(GasLawTest, AClosedDialogComesBackInStepWithTheMainWindow) {
     g->var[1]->setValue(true);
     g->VScroll2->setValue(150);
     gasLaw2::existing()->unload();
-    flush();
+    zv::flushEvents();
     ASSERT_EQ(gasLaw2::existing(), nullptr);
     g->var[2]->setValue(true);  // shows a new dialog
     gasLaw2* d = gasLaw2::existing();
@@ -351,7 +350,7 @@ TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     EXPECT_EQ(shell::instructionFile, "ZVinst\\gaslaws.txt");
 
     g->tools.mnuExit->trigger();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(gaslaw::existing(), nullptr);
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
@@ -362,7 +361,7 @@ TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(menu->isEnabled());
     g->close();  // the window manager's close
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(gaslaw::existing(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
     // The only message a student may meet here is the notice of a missing clip.
@@ -429,7 +428,7 @@ TEST_F(GasLawTest, LeavingTheWindowUnloadsItsDialog) {
             g->tools.mnuExit->trigger();
         else
             g->close();  // the window manager's close
-        flush();
+        zv::flushEvents();
         EXPECT_EQ(gaslaw::existing(), nullptr);
         EXPECT_EQ(gasLaw2::existing(), nullptr);
         EXPECT_TRUE(d.isNull());

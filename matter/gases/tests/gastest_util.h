@@ -1,5 +1,6 @@
 #pragma once
 // Shared fixture pieces for the gas windows' tests.
+#include "testing/flushevents.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace gastest {
-
-inline void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // The pixels of one colour on a plot, and their bounding box in the plot's own units.
 struct Marks {

@@ -25,7 +25,6 @@ namespace zv::matter { void registerGasWindows(); }
 using namespace zv;
 using namespace zv::matter;
 using gastest::clickOption;
-using gastest::flush;
 using gastest::marks;
 
 namespace {
@@ -68,7 +67,7 @@ void checkMenuRoundTrip(int picture, const QString& name, const QString& caption
         } else {
             w->close();
         }
-        flush();
+        zv::flushEvents();
         EXPECT_EQ(Forms::existing(name), nullptr);
         EXPECT_EQ(shell::Instructions::existing(), nullptr);
         EXPECT_TRUE(menu->isEnabled());
@@ -479,7 +478,7 @@ TEST_F(GasWindowTest, GasesMissingEquationPictureKeepsTheWindowClosed) {
         QFile::copy(src + "/sybwmf/" + f, dir.path() + "/sybwmf/" + f);
     setDataRoot(dir.path());
     EXPECT_EQ(gases::show(), nullptr);
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(gases::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("dieter")) << msgs[0].text.toStdString();

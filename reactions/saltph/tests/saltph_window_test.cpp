@@ -106,8 +106,7 @@ TEST_F(SaltphWindowTest, FocusEntersEachGroupAtItsSelectedOption) {
 }
 
 TEST_F(SaltphWindowTest, ToolsAndExitReturnToTheMenu) {
-    checkToolsAndExits(&open, QStringLiteral("ZVinst\\saltph.txt"), QStringLiteral("pH of Salts"),
-                       QStringLiteral("reactmenu"));
+    checkToolsAndExits(&open, QStringLiteral("ZVinst\\saltph.txt"), QStringLiteral("pH of Salts"));
 }
 
 } // namespace

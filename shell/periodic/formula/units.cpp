@@ -93,8 +93,7 @@ void units::molecularweight_Click() { shell::lendTool(this, QStringLiteral("molw
 void units::mnuExit_Click() { unload(); }
 
 void units::Form_Unload(bool&) {
-    shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("tools"), true);
+    shell::exitToMenu(this);
 }
 
 } // namespace zv::periodic

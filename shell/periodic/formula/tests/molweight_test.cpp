@@ -144,7 +144,7 @@ TEST_F(MolweightTest, LentByTheToolsMenuAndBackThroughTheExitItem) {
     EXPECT_EQ(shell::returnForm, "tools");
     m->toolsMenu.instruct->trigger();
     m->toolsMenu.mnuExit->trigger();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(molweight::existing(), nullptr);
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(t->isEnabled());
@@ -157,7 +157,7 @@ TEST_F(MolweightTest, WindowManagerCloseReturnsToTheToolsMenu) {
     t->menuselect_Click(3);
     molweight::existing()->toolsMenu.instruct->trigger();
     molweight::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(molweight::existing(), nullptr);
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(t->isEnabled());
@@ -172,7 +172,7 @@ TEST_F(MolweightTest, LentByATopicWindow) {
     EXPECT_EQ(shell::returnForm, "gaslaw");
     EXPECT_FALSE(g->isEnabled());
     molweight::existing()->toolsMenu.mnuExit->trigger();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(molweight::existing(), nullptr);
     EXPECT_TRUE(g->isEnabled());
     EXPECT_TRUE(g->isVisible());
@@ -189,7 +189,7 @@ TEST_F(MolweightTest, LendsThePeriodicTableAndGetsItBack) {
     m->close();  // a disabled window ignores the window manager
     EXPECT_EQ(molweight::existing(), m);
     fakePeriodic::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(fakePeriodic::existing(), nullptr);
     EXPECT_EQ(molweight::existing(), m);
     EXPECT_TRUE(m->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(MolweightTest, LendsThePeriodicTableAndGetsItBack) {
 // Opened with nothing lent it: closing it shows the main menu.
 TEST_F(MolweightTest, ExitWithoutALenderShowsTheMainMenu) {
     open()->mnuExit_Click();
-    flush();
+    zv::flushEvents();
     Form* z = Forms::existing("Zelvarin");
     ASSERT_NE(z, nullptr);
     EXPECT_TRUE(z->isVisible());
@@ -222,7 +222,7 @@ TEST_F(MolweightTest, AShortSymbolTableIsReportedAndTheWindowStaysShut) {
     setDataRoot(dir.path());
     EXPECT_EQ(Forms::show("molweight"), nullptr);
     setDataRoot(QString());
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(molweight::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("atsym.dt", Qt::CaseInsensitive)) << msgs[0].text.toStdString();

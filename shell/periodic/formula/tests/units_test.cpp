@@ -128,7 +128,7 @@ TEST_F(UnitsTest, ShownByTheToolsMenuWhichStaysUsable) {
     EXPECT_GT(shell::Instructions::existing()->shownText.size(), 1000);
     t->setEnabled(false);  // its exit enables the tools menu whatever state it was in
     u->toolsMenu.mnuExit->trigger();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(units::existing(), nullptr);
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(t->isEnabled());
@@ -137,7 +137,7 @@ TEST_F(UnitsTest, ShownByTheToolsMenuWhichStaysUsable) {
     t->menuselect_Click(2);
     t->setEnabled(false);
     units::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(units::existing(), nullptr);
     EXPECT_TRUE(t->isEnabled());
 }
@@ -147,11 +147,11 @@ TEST_F(UnitsTest, OutlivesTheToolsMenu) {
     auto* t = static_cast<shell::tools*>(Forms::show("tools"));
     t->menuselect_Click(2);
     t->menuselect_Click(4);
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(shell::tools::existing(), nullptr);
     ASSERT_NE(units::existing(), nullptr);
     units::existing()->mnuExit_Click();
-    flush();
+    zv::flushEvents();
     EXPECT_EQ(units::existing(), nullptr);
     EXPECT_EQ(shell::tools::existing(), nullptr);
 }
@@ -163,7 +163,7 @@ TEST_F(UnitsTest, LendsBothToolsAndGetsThemBack) {
     EXPECT_EQ(shell::returnForm, "units");
     EXPECT_FALSE(u->isEnabled());
     molweight::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_TRUE(u->isEnabled());
     EXPECT_EQ(shell::returnForm, "Zelvarin");
 
@@ -172,7 +172,7 @@ TEST_F(UnitsTest, LendsBothToolsAndGetsThemBack) {
     EXPECT_EQ(shell::returnForm, "units");
     EXPECT_FALSE(u->isEnabled());
     fakePeriodic::existing()->close();
-    flush();
+    zv::flushEvents();
     EXPECT_TRUE(u->isEnabled());
     EXPECT_EQ(shell::returnForm, "Zelvarin");
 }

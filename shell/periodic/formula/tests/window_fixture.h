@@ -1,6 +1,7 @@
 #pragma once
-// The formula windows' tests: the shared window fixture with these windows, a stand-in
-// periodic table and a stand-in topic window registered.
+// The formula windows' tests: the shared window fixture with these windows, a test
+// periodic table and a test topic window registered.
+#include "testing/flushevents.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "platform/msgbox.h"
@@ -14,11 +15,6 @@
 namespace zv::periodic { void registerFormulaWindows(); }
 
 namespace formula_tests {
-
-inline void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // The periodic table as a lent tool closes: through the shared protocol.
 class fakePeriodic : public zv::FormT<fakePeriodic> {
@@ -40,7 +36,7 @@ public:
     zv::shell::ToolsMenu tm;
 };
 
-// The formula windows with the stand-ins above, each registered once.
+// The formula windows with the test windows above, each registered once.
 inline void registerFormulaAndStandIns() {
     fakePeriodic::registerForm();
     fakeTopic::registerForm();
@@ -58,7 +54,7 @@ struct FormulaWindowTest : zv::WindowTest {
         for (int pass = 0; pass < 2; ++pass) {
             for (const char* n : {"periodic", "molweight", "units", "gaslaw"}) zv::Forms::unload(n);
             for (const QString& n : zv::Forms::names()) zv::Forms::unload(n);
-            formula_tests::flush();
+            zv::flushEvents();
         }
         zv::shell::returnForm = "Zelvarin";
         zv::WindowTest::TearDown();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace zv {
-QColor qbColor(int n) {
+QColor paletteColor(int n) {
     static const int rgb[16][3] = {{0, 0, 0},     {0, 0, 128},   {0, 128, 0},     {0, 128, 128},
                                    {128, 0, 0},   {128, 0, 128}, {128, 128, 0},   {192, 192, 192},
                                    {128, 128, 128}, {0, 0, 255}, {0, 255, 0},     {0, 255, 255},

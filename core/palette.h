@@ -3,7 +3,7 @@
 
 namespace zv {
 // The 16-colour palette, colour n from 0 to 15 (out-of-range n gives black).
-QColor qbColor(int n);
+QColor paletteColor(int n);
 
 // WCAG 2 relative luminance of a colour: each sRGB channel made linear, weighted 0.2126
 // red, 0.7152 green, 0.0722 blue; 0 for black, 1 for white.

@@ -39,7 +39,7 @@ huckel::huckel() {
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("H"), 960, 2040, 375, 615, big);
     Hnum = label(c, QStringLiteral("Hnum"), QStringLiteral("6"), 1320, 2280, 735, 615, big);
     // The counts in the palette's red, made dark enough to read on the window's painted grey.
-    const QColor countColour = readableOn(qbColor(12), paintedBehind(Cnum));
+    const QColor countColour = readableOn(paletteColor(12), paintedBehind(Cnum));
     setForeColor(Cnum, countColour);
     setForeColor(Hnum, countColour);
     Cincrease = button(c, QStringLiteral("Cincrease"), QStringLiteral("More Carbons"), 360, 3240, 1095, 495);
@@ -155,10 +155,10 @@ void huckel::CycleMO_MouseDown(int button) {
         if (ring && k == n - 1) MOpic->line(2, 0, p.x, p.y, ink);
         MOpic->drawWidth = 1;
         const hk::Lobes l = hk::lobes(p, eigenvectors[currentMO * n + k]);
-        MOpic->fillColor = qbColor(9);
-        MOpic->circle(l.blue.x, l.blue.y, l.r, qbColor(0));
-        MOpic->fillColor = qbColor(12);
-        MOpic->circle(l.red.x, l.red.y, l.r, qbColor(0));
+        MOpic->fillColor = paletteColor(9);
+        MOpic->circle(l.blue.x, l.blue.y, l.r, paletteColor(0));
+        MOpic->fillColor = paletteColor(12);
+        MOpic->circle(l.red.x, l.red.y, l.r, paletteColor(0));
         prev = p;
     }
     drawLevels(currentMO);
@@ -175,7 +175,7 @@ void huckel::drawLevels(const int& highlighted) {
     hk::markDegenerate(eigenvalues.data(), n, degenerate.data());
     for (int m = 0; m < n; ++m) {
         const double x0 = hk::levelLeft(degenerate.data(), m);
-        orbout->line(x0, eigenvalues[m], x0 + 1, eigenvalues[m], qbColor(m == highlighted ? 9 : 0));
+        orbout->line(x0, eigenvalues[m], x0 + 1, eigenvalues[m], paletteColor(m == highlighted ? 9 : 0));
     }
 }
 

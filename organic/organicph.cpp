@@ -33,8 +33,8 @@ Organicph::Organicph() {
                       240 + 240 * (i % 8), i < 8 ? 935 : 1215, 255);
         // A disabled substituent stays readable, dark grey on the light grey window.
         QPalette p = s[i]->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText, qbColor(8));
-        p.setColor(QPalette::Disabled, QPalette::ButtonText, qbColor(8));
+        p.setColor(QPalette::Disabled, QPalette::WindowText, paletteColor(8));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, paletteColor(8));
         s[i]->setPalette(p);
     }
     submit = button(c, QStringLiteral("submit"), QStringLiteral("Submit"), 720, 4320, 1095, 375, bold12);
@@ -172,7 +172,7 @@ void Organicph::hgraph_Click() {
     setGraphVisible(false);
     dot->setVisible(true);
     Label1->setVisible(true);
-    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], qbColor(0));
+    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], paletteColor(0));
 }
 
 void Organicph::view_Click() {

@@ -36,7 +36,7 @@ orgbp::orgbp() {
             if (std::find(used.begin(), used.end(), boiling::groupColour(g)) == used.end())
                 used.push_back(boiling::groupColour(g));
         std::vector<QColor> colours;
-        for (int n : used) colours.push_back(qbColor(n));
+        for (int n : used) colours.push_back(paletteColor(n));
         const std::vector<QColor> readable = readableSeries(colours, paintedBehind(alkyl[0]));
         for (size_t i = 0; i < used.size(); ++i) series[size_t(used[i])] = readable[i];
     }

@@ -113,7 +113,7 @@ void Gibbs::vsentropy_Change() {
 void Gibbs::plotGibbs() {
     deltaG = gibbs::deltaG(deltaH, deltaS, temperature);
     Label7->setCaption(gibbs::deltaGText(deltaG));
-    plot->circle(temperature, deltaG, 7, gibbs::spontaneous(deltaG) ? qbColor(4) : qbColor(0));
+    plot->circle(temperature, deltaG, 7, gibbs::spontaneous(deltaG) ? paletteColor(4) : paletteColor(0));
 }
 
 void Gibbs::cmdClear_Click() {

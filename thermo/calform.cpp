@@ -117,7 +117,7 @@ void calform::igniteSample() {
     drawTicks();
     repaint();
     Picture3->show();
-    const QColor flash = qbColor(4);
+    const QColor flash = paletteColor(4);
     for (double r : calorim::flashRadii()) Picture3->circle(2, 0, r, flash);
     Picture3->repaint();
     Picture3->hide();

@@ -167,7 +167,7 @@ haaform::haaform() {
 
     for (int n = 1; n <= 4; ++n) levelNames[n]->setAutoSize(true);
     for (zv::Label* l : {Label6, lightlab, Label7, Label9}) l->setAutoSize(true);
-    colourLabel(exlabel, qbColor(0), QColor(0, 192, 0));
+    colourLabel(exlabel, paletteColor(0), QColor(0, 192, 0));
     exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
     for (int i = 1; i <= 4; ++i) hv[i]->hide();
     connect(Command1, &QPushButton::clicked, this, &haaform::Command1_Click);
@@ -291,7 +291,7 @@ void haaform::setStateLabel(bool excited) {
         f.setItalic(true);
         f.setPointSizeF(12);
         exlabel->setFont(f);
-        colourLabel(exlabel, qbColor(1), QColor(255, 255, 0));
+        colourLabel(exlabel, paletteColor(1), QColor(255, 255, 0));
         exlabel->adjustSize();
         moveToTwips(exlabel, 4700, 600);
     } else {
@@ -299,7 +299,7 @@ void haaform::setStateLabel(bool excited) {
         f.setItalic(false);
         f.setPointSizeF(8.75);
         exlabel->setFont(f);
-        colourLabel(exlabel, qbColor(0), QColor(0, 192, 0));
+        colourLabel(exlabel, paletteColor(0), QColor(0, 192, 0));
         kit::place(exlabel, client(), 6960, 3180, 1140, 195);
         exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
     }

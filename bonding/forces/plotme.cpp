@@ -235,7 +235,7 @@ void plotme::plotit_Click() {
         }
         if (!pts.empty()) plot->circle(pts.back().length, pts.back().energy, 0.01, pen);
     }
-    plot->foreColor = qbColor(0);
+    plot->foreColor = paletteColor(0);
     currentMolecule = remembered;
 }
 

@@ -110,7 +110,7 @@ void Metal::elementAction(const QString& button) {
     b->foreColor = colour;
     b->box(0, metal::boxTop(*e), metal::kBandWidth, metal::bandHeight(row), colour, true);
     // Drawn after the box, so the border between the halves shows over a full half.
-    b->line(0, metal::halfLine(row), metal::kBandWidth, metal::halfLine(row), qbColor(0));
+    b->line(0, metal::halfLine(row), metal::kBandWidth, metal::halfLine(row), paletteColor(0));
 }
 
 void Metal::mnuExit_Click() {

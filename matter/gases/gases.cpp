@@ -170,7 +170,7 @@ const RealGasModel::Gas* gases::selectedGas() const {
 }
 
 void gases::chooseModel(RealGasModel::Model m) {
-    graphout->foreColor = qbColor(RealGasModel::info(m).pointColour);
+    graphout->foreColor = paletteColor(RealGasModel::info(m).pointColour);
     computePressure();
 }
 void gases::Ideal_Click() { chooseModel(Model::Ideal); }

@@ -228,7 +228,7 @@ void gaslaw::barChanged(int which) {
     const double marginPx = bp.radius * w / bp.xHigh + 1.5;
     const double mx = marginPx * bp.xHigh / (w - 2 * marginPx), my = marginPx * 2.4 / (h - 2 * marginPx);
     Picture1->setScale(-mx, 2.4 + my, bp.xHigh + mx, -my);
-    Picture1->circle(x, volume, bp.radius, qbColor(bp.colour));
+    Picture1->circle(x, volume, bp.radius, paletteColor(bp.colour));
 }
 
 void gaslaw::VScroll1_Change() { barChanged(0); }

@@ -127,7 +127,7 @@ void henrys::Pressure_Change() {
     pres->setCaption(HenryModel::pressureText(v));
     double k = 0;
     int colour = 0;
-    if (selectedGas(k, colour)) plot1->foreColor = qbColor(colour);
+    if (selectedGas(k, colour)) plot1->foreColor = paletteColor(colour);
     // The plot's top holds the gas's solubility at 5 atm (CO2 dissolves some 25 times
     // more than the others). Points drawn at another top would read wrong under the new
     // one, so a change of top starts the graph afresh.

@@ -56,7 +56,7 @@ boltzform::boltzform() {
 void boltzform::Form_Load() {
     // Entries k, k + 7 and k + 14 hold palette colour k - 1; entry 0 is black.
     curveColours[0] = Qt::black;
-    for (int k = 1; k <= 7; ++k) curveColours[k] = curveColours[k + 7] = curveColours[k + 14] = qbColor(k - 1);
+    for (int k = 1; k <= 7; ++k) curveColours[k] = curveColours[k + 7] = curveColours[k + 14] = paletteColor(k - 1);
     optforce[1]->setChecked(true);
     optforce_Click(1);
 }
@@ -64,9 +64,9 @@ void boltzform::Form_Load() {
 void boltzform::drawEscapeLine(const QColor& c) { plot->line(escapeX, 0, escapeX, 220, c); }
 
 void boltzform::optforce_Click(int Index) {
-    drawEscapeLine(qbColor(15));  // white: wipes the old line and whatever lay under it
+    drawEscapeLine(paletteColor(15));  // white: wipes the old line and whatever lay under it
     escapeX = escapeXForStrength(Index);
-    drawEscapeLine(qbColor(4));
+    drawEscapeLine(paletteColor(4));
     shell::Instructions::unloadIfLoaded();
 }
 
@@ -78,7 +78,7 @@ void boltzform::temp_Change() {
 void boltzform::Calculate_Click() {
     BusyCursor busy;
     liquidTemperature = temp->value();
-    drawEscapeLine(qbColor(4));
+    drawEscapeLine(paletteColor(4));
     const Distribution d = liquidDistribution(liquidTemperature);
     energyDistribution = d.p;
     percent->setCaption(liquidPercentText(liquidPercentAbove(d, escapeX)));
@@ -95,7 +95,7 @@ void boltzform::clearplot_Click() {
     plot->cls();
     percent->setCaption(QString());
     curveIndex = 0;
-    drawEscapeLine(qbColor(4));
+    drawEscapeLine(paletteColor(4));
 }
 
 } // namespace zv::matter

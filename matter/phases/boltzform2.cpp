@@ -11,7 +11,7 @@ boltzform2::boltzform2() {
     setWindowTitle(QStringLiteral("Gas Phase Boltzmann Distributions"));
     setClientSizeTwips(7275, 5055);
     QWidget* c = client();
-    curveColour = qbColor(4);
+    curveColour = paletteColor(4);
     const QFont bold = face("MS Sans Serif", 8.25, true);
 
     Label2 = label(c, "Label2", QStringLiteral("Gases"), 240, 120, 1560, 255, face("MS Sans Serif", 9.75, true),
@@ -86,7 +86,7 @@ boltzform2::boltzform2() {
 
 void boltzform2::Form_Load() {
     gasMolarMass = 32;
-    curveColour = qbColor(4);
+    curveColour = paletteColor(4);
     loadInto(Image1, QStringLiteral("ZVpicts\\phases\\gaslegnd.bmp"));
     show();
     plot->setScale(0, 0, 400, 220);
@@ -97,7 +97,7 @@ void boltzform2::Form_Load() {
 void boltzform2::chooseGas(int index) {
     const SpeedGas& g = speedGases()[index];
     gasMolarMass = g.molarMass;
-    curveColour = qbColor(g.colour);
+    curveColour = paletteColor(g.colour);
 }
 void boltzform2::He_Click() { chooseGas(0); }
 void boltzform2::ne_Click() { chooseGas(1); }
@@ -115,7 +115,7 @@ void boltzform2::drawSpeedTicks() {
     for (int x = 0; x <= 400; x += 50) plot->line(x, 220, x, 215);
 }
 
-void boltzform2::draw1000Line() { plot->line(200, 0, 200, 220, qbColor(4)); }
+void boltzform2::draw1000Line() { plot->line(200, 0, 200, 220, paletteColor(4)); }
 
 void boltzform2::Calculate_Click() {
     BusyCursor busy;

@@ -80,7 +80,7 @@ void debroglies::velocity_Change() {
     if (chosen < 0 || v <= 0) return;
     const Particle& pt = particle(chosen);
     particleMass = pt.massKg;
-    plot1->foreColor = qbColor(pt.pointColour);
+    plot1->foreColor = paletteColor(pt.pointColour);
     plot1->setScale(0, pt.yTop, 1, 0);
     wavelengthNm = zv::matter::wavelengthNm(pt.massKg, v);
     wave->setCaption(wavelengthText(wavelengthNm));

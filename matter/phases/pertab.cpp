@@ -33,8 +33,8 @@ pertab::pertab() {
         Label* l = label(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top, cell.width,
                          cell.height, cellFont, Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setForeColor(l, symbolColourOn(qbColor(15)));
-        setBackColor(l, qbColor(15));
+        setForeColor(l, symbolColourOn(paletteColor(15)));
+        setBackColor(l, paletteColor(15));
         atom[z] = l;
         m_colour[z] = 15;
     }
@@ -88,8 +88,8 @@ void pertab::colourByPhase() {
         const int colour = phaseColour(phaseAt(meltingPoints[z], boilingPoints[z], t));
         if (colour == m_colour[z]) continue;  // repaint only the cells that change
         m_colour[z] = colour;
-        setBackColor(atom[z], qbColor(colour));
-        setForeColor(atom[z], symbolColourOn(qbColor(colour)));
+        setBackColor(atom[z], paletteColor(colour));
+        setForeColor(atom[z], symbolColourOn(paletteColor(colour)));
     }
 }
 

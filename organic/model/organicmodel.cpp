@@ -74,7 +74,7 @@ QString pHText(double pH) { return format(pH, QStringLiteral("0.00")); }
 
 QString structurePicture(int g, int s) { return QStringLiteral("%1_%2").arg(g).arg(s); }
 QString windowPicture(int g, int s) { return QStringLiteral("%1m%2").arg(g).arg(s); }
-QColor groupColour(int g) { return qbColor(g == 0 ? 1 : g == 1 ? 2 : 4); }
+QColor groupColour(int g) { return paletteColor(g == 0 ? 1 : g == 1 ? 2 : 4); }
 QString groupCaption(int g) {
     static const char* const c[kGroups] = {"Amine", "Benzoic Acid", "Carboxylic Acid"};
     return QString::fromLatin1(c[g]);

@@ -356,7 +356,7 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     for (int a = 0; a < boiling::kAlkyls; ++a) {
         const QColor c = w->alkyl[a]->palette().color(QPalette::WindowText);
         EXPECT_GE(zv::contrastRatio(c, window), 4.5) << a;
-        EXPECT_EQ(c.hue(), qbColor(boiling::alkylColour(a)).hue()) << a;
+        EXPECT_EQ(c.hue(), paletteColor(boiling::alkylColour(a)).hue()) << a;
     }
     for (int g = 0; g < boiling::kGroups; ++g)
         EXPECT_GE(zv::contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;

@@ -132,7 +132,7 @@ void stn::Form_Load() {
     table = loadStoichTables();  // a bad file stops the window here, before it is shown
     // The first dot already needs its colour and the plot's scale.
     scalePlot();
-    plot->foreColor = qbColor(dotColourNumber(fixedGrams));
+    plot->foreColor = paletteColor(dotColourNumber(fixedGrams));
     showSetPicture(QString::fromLatin1(kSetPicture[0]));
 
     Option[1]->setValue(true);
@@ -185,7 +185,7 @@ void stn::Label3_Change() {
 void stn::fixed_Click(int grams) {
     if (fixedGrams == grams) return;
     fixedGrams = grams;
-    plot->foreColor = qbColor(dotColourNumber(grams));
+    plot->foreColor = paletteColor(dotColourNumber(grams));
     Command1_Click();
 }
 

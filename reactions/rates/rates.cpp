@@ -179,7 +179,7 @@ void rates::plot_Click() {
             const auto i = static_cast<size_t>(t);
             timePoints[i] = run.timePoints[i];
             concPoints[i] = run.concPoints[i];
-            Picture1->circle(t, concPoints[i], 0.3, qbColor(0));
+            Picture1->circle(t, concPoints[i], 0.3, paletteColor(0));
             showSolution(concPoints[i]);
         }
     }

@@ -8,7 +8,7 @@
 namespace zv::bonding::bondlength {
 
 QColor moleculeColour(int m) {
-    const QColor c = qbColor(paletteEntry(m));
+    const QColor c = paletteColor(paletteEntry(m));
     return c == QColor(0, 128, 0) ? QColor(0, 110, 0) : c;
 }
 

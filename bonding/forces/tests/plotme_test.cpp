@@ -36,7 +36,7 @@ TEST_F(ForceWindowTest, PlotmeOpensOnHydrogenFluorideWithTheStartingRange) {
     EXPECT_EQ(w->windowTitle(), "Bond Length/Energy");
     EXPECT_EQ(w->Noutput->caption(), " 131275");
     EXPECT_EQ(w->Halogen->caption(), "F");
-    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), qbColor(1));
+    EXPECT_EQ(w->Halogen->palette().color(QPalette::WindowText), paletteColor(1));
     EXPECT_FLOAT_EQ(w->yRange.max, 40);
     EXPECT_FLOAT_EQ(w->yRange.min, -10);
     EXPECT_EQ(w->DataGrid->rows(), 500);
@@ -135,7 +135,7 @@ TEST_F(ForceWindowTest, PlotmeEachMoleculeKeepsItsPointsAndRange) {
     EXPECT_EQ(w->DataGrid->text(0, 0), "1.28");
     EXPECT_EQ(w->DataGrid->text(1, 0), "1.10");
     EXPECT_EQ(w->currentMolecule, 0);
-    EXPECT_EQ(w->plot->foreColor, qbColor(0));
+    EXPECT_EQ(w->plot->foreColor, paletteColor(0));
 }
 
 TEST_F(ForceWindowTest, PlotmeThreeRightClicksFitTheMinimum) {

@@ -150,7 +150,7 @@ TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
     EXPECT_EQ(g->temp->caption(), " 30. degrees C");
     EXPECT_EQ(g->label9->caption(), "250");
     EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 30, 28));
-    auto red = marks(g->Picture1, qbColor(12));
+    auto red = marks(g->Picture1, paletteColor(12));
     ASSERT_GT(red.count, 0);
     EXPECT_NEAR(red.centre().x(), 30, 2.0);
     EXPECT_NEAR(red.centre().y(), g->volume, 0.03);
@@ -160,7 +160,7 @@ TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
     arrowUp(g->VScroll1);  // 1 -> 3
     EXPECT_EQ(g->pressurelab->caption(), " 300 mmHg");
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Pressure");
-    auto green = marks(g->Picture1, qbColor(2));
+    auto green = marks(g->Picture1, paletteColor(2));
     ASSERT_GT(green.count, 0);
     EXPECT_NEAR(green.centre().x(), 300, 20);
     EXPECT_NEAR(green.centre().y(), g->volume, 0.03);
@@ -168,10 +168,10 @@ TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
     g->var[1]->setValue(true);
     g->VScroll2->setValue(100);
     EXPECT_EQ(g->grams->caption(), " 100. mg");
-    auto blue = marks(g->Picture1, qbColor(9));
+    auto blue = marks(g->Picture1, paletteColor(9));
     ASSERT_GT(blue.count, 0);
     EXPECT_NEAR(blue.centre().x(), 100, 2.0);
-    EXPECT_EQ(marks(g->Picture1, qbColor(12)).count, red.count);  // earlier points stay
+    EXPECT_EQ(marks(g->Picture1, paletteColor(12)).count, red.count);  // earlier points stay
 }
 
 // After varying one quantity and switching Vary to another, the first move of the newly
@@ -221,7 +221,7 @@ TEST_F(GasLawTest, DialogBarsActOnTheMainWindowAtOnce) {
     EXPECT_EQ(g->VScroll2->value(), 80);
     EXPECT_EQ(g->grams->caption(), " 80. mg");
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
-    auto blue = marks(g->Picture1, qbColor(9));
+    auto blue = marks(g->Picture1, paletteColor(9));
     ASSERT_GT(blue.count, 0);
     EXPECT_NEAR(blue.centre().x(), 80, 2.0);
 
@@ -278,7 +278,7 @@ TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
     ASSERT_TRUE(g->VScroll3->bar()->hasFocus());
     arrowUp(g->VScroll3);
     arrowUp(g->VScroll3);
-    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->oxygen);  // another control takes the focus
     EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
     EXPECT_DOUBLE_EQ(g->molarMass, 32);
@@ -312,7 +312,7 @@ TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph
     clickUpArrow(g->VScroll3);
     ASSERT_EQ(g->VScroll3->value(), 35);
     EXPECT_TRUE(g->VScroll3->bar()->hasFocus());
-    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->argon);
     EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
     EXPECT_DOUBLE_EQ(g->molarMass, 39.95);
@@ -320,15 +320,15 @@ TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph
 
     // Points again, then Vary "Mass": the temperature points go with the old title.
     clickUpArrow(g->VScroll3);
-    ASSERT_GT(marks(g->Picture1, qbColor(12)).count, 0);
+    ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->var[1]);
     g->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(g));
     EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
     clickUpArrow(g->VScroll2);
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
-    EXPECT_GT(marks(g->Picture1, qbColor(9)).count, 0);
-    EXPECT_EQ(marks(g->Picture1, qbColor(12)).count, 0);
+    EXPECT_GT(marks(g->Picture1, paletteColor(9)).count, 0);
+    EXPECT_EQ(marks(g->Picture1, paletteColor(12)).count, 0);
 }
 
 TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
@@ -451,7 +451,7 @@ TEST_F(GasLawTest, LeavingTheWindowUnloadsItsDialog) {
 TEST_F(GasLawTest, PointsAtTheEndsOfEachRangeAreDrawnWhole) {
     gaslaw* g = gaslaw::show();
     ScrollBar* bars[3] = {g->VScroll1, g->VScroll2, g->VScroll3};
-    const QColor colours[3] = {qbColor(2), qbColor(9), qbColor(12)};
+    const QColor colours[3] = {paletteColor(2), paletteColor(9), paletteColor(12)};
     for (int i = 0; i < 3; ++i) {
         g->var[i]->setValue(true);
         for (int end : {bars[i]->min(), bars[i]->max()}) {

@@ -185,20 +185,20 @@ TEST_F(GasWindowTest, HenrysPointsInTheGasColourAndBeyondTheTop) {
     EXPECT_EQ(h->Pressure->value(), 0);
     EXPECT_EQ(h->pres->caption(), "0");
     EXPECT_EQ(h->sol->caption(), "0");
-    auto origin = marks(h->plot1, qbColor(4));
+    auto origin = marks(h->plot1, paletteColor(4));
     ASSERT_GT(origin.count, 0);
     EXPECT_NEAR(origin.centre().x(), 0, 0.05);
     EXPECT_NEAR(origin.centre().y(), 0, 0.0005);
     h->clear_Click();
     h->Pressure->setValue(1);
-    auto red = marks(h->plot1, qbColor(4));
+    auto red = marks(h->plot1, paletteColor(4));
     ASSERT_GT(red.count, 0);
     EXPECT_NEAR(red.centre().x(), 0.1, 0.05);
     EXPECT_NEAR(red.centre().y(), 0.0034048, 0.0015);  // one pixel is 0.0014 M under the 0.2 M top
     EXPECT_EQ(h->max->caption(), "0.2 M");  // 5 atm of CO2 dissolves 0.170 M
     h->Pressure->setValue(50);  // 0.17 M shows under the top
     EXPECT_EQ(h->sol->caption(), "0.17024");
-    auto top = marks(h->plot1, qbColor(4));
+    auto top = marks(h->plot1, paletteColor(4));
     EXPECT_GT(top.count, red.count);
     EXPECT_NEAR(top.user.right(), 5.0, 0.05);
     EXPECT_NEAR(top.user.bottom(), 0.17024, 0.004);  // the highest red mark
@@ -209,8 +209,8 @@ TEST_F(GasWindowTest, HenrysPointsInTheGasColourAndBeyondTheTop) {
 TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
     henrys* h = henrys::show();
     struct Case { OptionButton* gas; QColor colour; const char* top; };
-    const Case cases[] = {{h->n2, qbColor(1), "0.015 M"}, {h->o2, qbColor(2), "0.015 M"},
-                          {h->co2, qbColor(4), "0.2 M"}, {h->h2, qbColor(5), "0.015 M"}};
+    const Case cases[] = {{h->n2, paletteColor(1), "0.015 M"}, {h->o2, paletteColor(2), "0.015 M"},
+                          {h->co2, paletteColor(4), "0.2 M"}, {h->h2, paletteColor(5), "0.015 M"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
         clickOption(c.gas);
@@ -228,26 +228,26 @@ TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
     h->n2->setValue(true);
     h->Pressure->setValue(10);
     clickOption(h->co2);  // another top: the nitrogen points go
-    EXPECT_EQ(marks(h->plot1, qbColor(1)).count, 0);
+    EXPECT_EQ(marks(h->plot1, paletteColor(1)).count, 0);
 }
 
 TEST_F(GasWindowTest, HenrysChoosingAGasResetsThePressureAndKeepsOtherLines) {
     henrys* h = henrys::show();
     h->n2->setValue(true);
     for (int v = 1; v <= 30; ++v) h->Pressure->setValue(v);
-    const auto blue = marks(h->plot1, qbColor(1));
+    const auto blue = marks(h->plot1, paletteColor(1));
     ASSERT_GT(blue.count, 0);
     EXPECT_NEAR(blue.user.right(), 3.0, 0.05);
     clickOption(h->o2);  // bar at 30 moves to 0: a green point at the origin
     EXPECT_EQ(h->Pressure->value(), 0);
     EXPECT_EQ(h->pres->caption(), "0");
     EXPECT_EQ(h->sol->caption(), "0");
-    auto green = marks(h->plot1, qbColor(2));
+    auto green = marks(h->plot1, paletteColor(2));
     ASSERT_GT(green.count, 0);
     EXPECT_NEAR(green.centre().x(), 0, 0.05);
     // The nitrogen line stays (the new point at the origin may cover its first points).
-    EXPECT_GT(marks(h->plot1, qbColor(1)).count, blue.count * 9 / 10);
-    EXPECT_EQ(marks(h->plot1, qbColor(1)).user.right(), blue.user.right());
+    EXPECT_GT(marks(h->plot1, paletteColor(1)).count, blue.count * 9 / 10);
+    EXPECT_EQ(marks(h->plot1, paletteColor(1)).user.right(), blue.user.right());
     // Choosing a gas while the bar already stands at 0 draws nothing.
     const QImage before = h->plot1->image().copy();
     clickOption(h->h2);
@@ -291,7 +291,7 @@ TEST_F(GasWindowTest, GasesOpensWithXenonIdealAsAGas) {
     // ideal pressures 0.123090 and 0.410300, span 0.287210: 0.1087 to 0.4247
     EXPECT_EQ(g->Miny->caption(), "0.1 atm");
     EXPECT_EQ(g->Maxy->caption(), "0.4 atm");
-    auto blue = marks(g->graphout, qbColor(9));
+    auto blue = marks(g->graphout, paletteColor(9));
     ASSERT_GT(blue.count, 0);
     EXPECT_NEAR(blue.centre().x(), 150, 3);
     EXPECT_NEAR(blue.centre().y(), 0.1231, 0.005);
@@ -305,7 +305,7 @@ TEST_F(GasWindowTest, GasesVanDerWaalsShowsTheConstants) {
     EXPECT_EQ(g->bvalue->caption(), "bvalue =  .05105");
     EXPECT_DOUBLE_EQ(g->aConstant, 4.194);
     EXPECT_EQ(g->bConstant, 0.05105f);
-    auto green = marks(g->graphout, qbColor(2));  // a point at the same x in the model's colour
+    auto green = marks(g->graphout, paletteColor(2));  // a point at the same x in the model's colour
     ASSERT_GT(green.count, 0);
     EXPECT_NEAR(green.centre().x(), 150, 3);
     clickOption(g->Ideal);
@@ -378,11 +378,11 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     // ideal pressures 0.123090 and 12.309 at 1 L and 150 K: from -0.4862 to 12.9183
     EXPECT_EQ(g->Miny->caption(), "-0.5 atm");
     EXPECT_EQ(g->Maxy->caption(), "12.9 atm");
-    EXPECT_GT(marks(g->graphout, qbColor(9)).count, 0);
+    EXPECT_GT(marks(g->graphout, paletteColor(9)).count, 0);
     const int oneMove = gastest::drawnPixels(g->graphout);
     for (int v = 10; v <= 100; v += 10) g->Moles->setValue(v);
     EXPECT_GT(gastest::drawnPixels(g->graphout), oneMove);  // the same bar never clears
-    auto pts = marks(g->graphout, qbColor(9));
+    auto pts = marks(g->graphout, paletteColor(9));
     EXPECT_NEAR(pts.user.right(), 1.0, 0.03);
     EXPECT_NEAR(pts.user.bottom(), 12.309, 0.4);  // the highest point (y grows upwards)
     // Another bar clears and rescales.
@@ -391,7 +391,7 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     EXPECT_EQ(g->Minx->caption(), "1.0 L");
     EXPECT_EQ(g->Maxx->caption(), "50.0 L");
     EXPECT_EQ(g->VNTgraph->caption(), " Volume ");
-    auto one = marks(g->graphout, qbColor(9));
+    auto one = marks(g->graphout, paletteColor(9));
     EXPECT_NEAR(one.centre().x(), 2, 0.5);
     // ideal P at 1 mol, 150 K: 12.309 atm at 1 L, 0.24618 at 50 L
     EXPECT_EQ(g->Maxy->caption(), "12.9 atm");
@@ -402,7 +402,7 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     g->Volume->setValue(3);
     // Same scale, one point: as many pixels as the first (give or take the pixel grid's
     // cut through a circle of about one pixel's radius), at 3 L.
-    const auto again = marks(g->graphout, qbColor(9));
+    const auto again = marks(g->graphout, paletteColor(9));
     EXPECT_NEAR(again.count, one.count, 2);
     EXPECT_NEAR(again.centre().x(), 3, 0.5);
 }
@@ -543,7 +543,7 @@ TEST_F(GasWindowTest, GasesPointsAtTheRangeEndsAreDrawnWhole) {
         int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (QColor(img.pixel(x, y)) == qbColor(9)) {
+                if (QColor(img.pixel(x, y)) == paletteColor(9)) {
                     x0 = std::min(x0, x); x1 = std::max(x1, x);
                     y0 = std::min(y0, y); y1 = std::max(y1, y);
                 }

@@ -21,7 +21,7 @@ TEST_F(PhaseWindowTest, GasWindowStartsWithOxygenTheLineAndTheTicks) {
     EXPECT_EQ(w->lab4->text(), " 0       250     500     750    1000   1250   1500  1750   2000"
                                "                             molecular speed (m/s)");
     // The 1000 m/s line in dark red and a tick at 500 m/s at the bottom edge.
-    EXPECT_TRUE(colourNear(w->plot, 200, 110, qbColor(4), 0));
+    EXPECT_TRUE(colourNear(w->plot, 200, 110, paletteColor(4), 0));
     EXPECT_TRUE(colourNear(w->plot, 100, 218, Qt::black, 1));
     EXPECT_FALSE(colourNear(w->plot, 100, 200, Qt::black, 1));
     // The legend picture keeps its pixels.
@@ -55,7 +55,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     EXPECT_EQ(w->percent->text(), " .51%");
     ASSERT_EQ(w->speedDistribution.size(), 601u);
     // Peak of O2 at 300 K: index 79, 6500/79 units high, drawn in dark red.
-    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, qbColor(4)));
+    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, paletteColor(4)));
 
     // Choosing helium draws nothing until Calculate.
     const QImage before = w->plot->image();
@@ -65,9 +65,9 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     w->temp->setValue(600);
     w->Calculate_Click();
     EXPECT_EQ(w->percent->text(), " 83.%");
-    EXPECT_TRUE(colourNear(w->plot, 316, 220 - 6500.0 / 316, qbColor(1)));
+    EXPECT_TRUE(colourNear(w->plot, 316, 220 - 6500.0 / 316, paletteColor(1)));
     // The oxygen curve stays.
-    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, qbColor(4)));
+    EXPECT_TRUE(colourNear(w->plot, 79, 220 - 6500.0 / 79, paletteColor(4)));
 
     // The same settings again draw the same curve: no visible change.
     const QImage twice = w->plot->image();
@@ -76,9 +76,9 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
 
     struct C { OptionButton* gas; int t; const char* text; QColor colour; };
     const C cases[] = {
-        {w->He, 300, " 65.%", qbColor(1)},  {w->n2, 300, " 1.0%", qbColor(3)},
-        {w->co2, 300, "< 0.10%", qbColor(5)}, {w->o2, 200, "< 0.10%", qbColor(4)},
-        {w->sf6, 200, "< 0.10%", qbColor(6)}, {w->ne, 600, " 25.%", qbColor(2)},  // neon, 20.18 g/mol
+        {w->He, 300, " 65.%", paletteColor(1)},  {w->n2, 300, " 1.0%", paletteColor(3)},
+        {w->co2, 300, "< 0.10%", paletteColor(5)}, {w->o2, 200, "< 0.10%", paletteColor(4)},
+        {w->sf6, 200, "< 0.10%", paletteColor(6)}, {w->ne, 600, " 25.%", paletteColor(2)},  // neon, 20.18 g/mol
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
@@ -90,7 +90,7 @@ TEST_F(PhaseWindowTest, GasWindowCalculatesCurvesInTheGasColour) {
     }
     EXPECT_DOUBLE_EQ(w->gasMolarMass, 20.18);  // neon, chosen last
     // Xe at 200 K: the tallest peak (index 32, 203 units) stays inside the plot.
-    EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, qbColor(6)));
+    EXPECT_TRUE(colourNear(w->plot, 32, 220 - 203.125, paletteColor(6)));
 }
 
 TEST_F(PhaseWindowTest, GasWindowClearPlotRestoresTheEmptyPlot) {
@@ -114,7 +114,7 @@ TEST_F(PhaseWindowTest, LiquidWindowStartsOnMediumWithItsEscapeLine) {
     EXPECT_LT(w->optforce[1]->y(), w->optforce[0]->y());
     EXPECT_EQ(w->tlab->text(), "300. K");
     EXPECT_EQ(w->percent->text(), "");
-    EXPECT_TRUE(colourNear(w->plot, 9, 100, qbColor(4), 0));
+    EXPECT_TRUE(colourNear(w->plot, 9, 100, paletteColor(4), 0));
 }
 
 TEST_F(PhaseWindowTest, LiquidWindowSharesBeyondTheEscapeEnergy) {
@@ -145,19 +145,19 @@ TEST_F(PhaseWindowTest, LiquidWindowMovesTheEscapeLineThroughTheCurves) {
     w->optforce[0]->setValue(true);
     EXPECT_EQ(w->percent->text(), before);
     EXPECT_EQ(w->escapeX, 14);
-    EXPECT_EQ(countColour(w->plot, qbColor(4)) > 0, true);
+    EXPECT_EQ(countColour(w->plot, paletteColor(4)) > 0, true);
     const QPointF nine = w->plot->toPixel(9, 0);
     for (int y = 0; y < w->plot->image().height(); ++y)
-        EXPECT_EQ(QColor(w->plot->image().pixel(int(nine.x()), y)), qbColor(15)) << y;
-    EXPECT_TRUE(colourNear(w->plot, 14, 50, qbColor(4), 0));
+        EXPECT_EQ(QColor(w->plot->image().pixel(int(nine.x()), y)), paletteColor(15)) << y;
+    EXPECT_TRUE(colourNear(w->plot, 14, 50, paletteColor(4), 0));
     // The next curve takes the next colour.
     w->Calculate_Click();
-    EXPECT_TRUE(colourNear(w->plot, std::sqrt(82.0), 220 - 12000.0 / 82, qbColor(1)));
+    EXPECT_TRUE(colourNear(w->plot, std::sqrt(82.0), 220 - 12000.0 / 82, paletteColor(1)));
     // Clear Plot leaves the escape line alone.
     w->clearplot_Click();
     EXPECT_EQ(w->percent->text(), "");
-    EXPECT_TRUE(colourNear(w->plot, 14, 50, qbColor(4), 0));
-    EXPECT_EQ(countColour(w->plot, qbColor(1)), 0);
+    EXPECT_TRUE(colourNear(w->plot, 14, 50, paletteColor(4), 0));
+    EXPECT_EQ(countColour(w->plot, paletteColor(1)), 0);
 }
 
 TEST_F(PhaseWindowTest, LiquidWindowStrengthChoiceClosesTheInstructions) {

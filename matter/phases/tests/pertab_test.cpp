@@ -33,33 +33,33 @@ TEST_F(PhaseWindowTest, PhaseTableStartsAtOneKelvin) {
         SCOPED_TRACE(z);
         const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
         if (bp == -10.0f) {
-            EXPECT_EQ(cellBack(w, z), qbColor(15));
+            EXPECT_EQ(cellBack(w, z), paletteColor(15));
             ++unknown;
         } else if (mp == -10.0f) {
-            EXPECT_EQ(cellBack(w, z), qbColor(2));  // helium stays liquid
+            EXPECT_EQ(cellBack(w, z), paletteColor(2));  // helium stays liquid
         } else {
-            EXPECT_EQ(cellBack(w, z), qbColor(9));
+            EXPECT_EQ(cellBack(w, z), paletteColor(9));
         }
     }
     EXPECT_GT(unknown, 0);
-    EXPECT_EQ(cellBack(w, 2), qbColor(2));   // helium does not freeze at 1 atm: no melting point, liquid
+    EXPECT_EQ(cellBack(w, 2), paletteColor(2));   // helium does not freeze at 1 atm: no melting point, liquid
     w->HScroll1->setValue(5);
-    EXPECT_EQ(cellBack(w, 2), qbColor(12));  // and a gas above its boiling point
+    EXPECT_EQ(cellBack(w, 2), paletteColor(12));  // and a gas above its boiling point
 }
 
 TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
     pertab* w = pertab::show();
     w->HScroll1->setValue(300);
     EXPECT_EQ(w->Label1->text(), " 300. Kelvin");
-    EXPECT_EQ(cellBack(w, 80), qbColor(2));   // mercury liquid
-    EXPECT_EQ(cellBack(w, 35), qbColor(2));   // bromine liquid
-    EXPECT_EQ(cellBack(w, 8), qbColor(12));   // oxygen gas
-    EXPECT_EQ(cellBack(w, 26), qbColor(9));   // iron solid
+    EXPECT_EQ(cellBack(w, 80), paletteColor(2));   // mercury liquid
+    EXPECT_EQ(cellBack(w, 35), paletteColor(2));   // bromine liquid
+    EXPECT_EQ(cellBack(w, 8), paletteColor(12));   // oxygen gas
+    EXPECT_EQ(cellBack(w, 26), paletteColor(9));   // iron solid
     w->HScroll1->setValue(6000);
     EXPECT_EQ(w->Label1->text(), " 6000. Kelvin");
     for (int z = 1; z <= 103; ++z) {
         const float mp = w->meltingPoints[z], bp = w->boilingPoints[z];
-        if (mp != -10.0f && bp != -10.0f && bp < 6000) { EXPECT_EQ(cellBack(w, z), qbColor(12)) << z; }
+        if (mp != -10.0f && bp != -10.0f && bp < 6000) { EXPECT_EQ(cellBack(w, z), paletteColor(12)) << z; }
     }
     // Strict comparisons with the tables' own values: at an element's melting point it is
     // still solid, at its boiling point still liquid, one kelvin above it has changed.
@@ -71,16 +71,16 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
         SCOPED_TRACE(z);
         const int below = static_cast<int>(std::floor(mp));   // at or below the melting point
         w->HScroll1->setValue(below);
-        EXPECT_EQ(cellBack(w, z), qbColor(9));
+        EXPECT_EQ(cellBack(w, z), paletteColor(9));
         w->HScroll1->setValue(below + 1);
-        EXPECT_EQ(cellBack(w, z), below + 1 > bp ? qbColor(12) : qbColor(2));
+        EXPECT_EQ(cellBack(w, z), below + 1 > bp ? paletteColor(12) : paletteColor(2));
         const int atBoil = static_cast<int>(std::floor(bp));
         if (atBoil > mp) {
             w->HScroll1->setValue(atBoil);
-            EXPECT_EQ(cellBack(w, z), qbColor(2));
+            EXPECT_EQ(cellBack(w, z), paletteColor(2));
         }
         w->HScroll1->setValue(atBoil + 1);
-        EXPECT_EQ(cellBack(w, z), qbColor(12));
+        EXPECT_EQ(cellBack(w, z), paletteColor(12));
         if (mp == below) ++exactChecks;
     }
     EXPECT_GT(exactChecks, 5);  // many melting points are whole numbers of kelvin
@@ -91,9 +91,9 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
         const float sp = w->meltingPoints[z];
         ASSERT_EQ(w->boilingPoints[z], sp);
         w->HScroll1->setValue(static_cast<int>(sp));
-        EXPECT_EQ(cellBack(w, z), qbColor(9));
+        EXPECT_EQ(cellBack(w, z), paletteColor(9));
         w->HScroll1->setValue(static_cast<int>(sp) + 1);
-        EXPECT_EQ(cellBack(w, z), qbColor(12));
+        EXPECT_EQ(cellBack(w, z), paletteColor(12));
     }
     w->HScroll1->setValue(1811);
     EXPECT_EQ(w->Label1->text(), " 1811 Kelvin");
@@ -109,14 +109,14 @@ TEST_F(PhaseWindowTest, PhaseTableDragChangesOnlyTheText) {
     bar->setSliderDown(true);
     bar->setSliderPosition(2999);  // 3000 K
     EXPECT_EQ(w->Label1->text(), " 3000. Kelvin");
-    EXPECT_EQ(cellBack(w, 26), qbColor(9));  // iron is recoloured only when the drag ends
+    EXPECT_EQ(cellBack(w, 26), paletteColor(9));  // iron is recoloured only when the drag ends
     bar->setSliderPosition(0);     // dragged back to 1 K
     EXPECT_EQ(w->Label1->text(), "1.0 Kelvin");
     bar->setSliderPosition(1999);  // 2000 K
-    EXPECT_EQ(cellBack(w, 26), qbColor(9));
+    EXPECT_EQ(cellBack(w, 26), paletteColor(9));
     bar->setSliderDown(false);
     EXPECT_EQ(w->Label1->text(), " 2000. Kelvin");
-    EXPECT_EQ(cellBack(w, 26), qbColor(2));
+    EXPECT_EQ(cellBack(w, 26), paletteColor(2));
 }
 
 TEST_F(PhaseWindowTest, PhaseTableWithAShortTableIsNotShown) {

@@ -69,23 +69,23 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     EXPECT_EQ(w->wave->text(), "363670.4");
     EXPECT_NEAR(w->wavelengthNm, 363670.44, 0.01);
     // A dark blue circle at (1/2, 363670 nm), just below the top of the plot.
-    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, qbColor(1), 2));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, paletteColor(1), 2));
     w->velocity->setValue(4);
-    EXPECT_TRUE(colourNear(w->plot1, 0.25 + 0.005, 181835, qbColor(1), 2));
-    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, qbColor(1), 2));  // points accumulate
+    EXPECT_TRUE(colourNear(w->plot1, 0.25 + 0.005, 181835, paletteColor(1), 2));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 363670, paletteColor(1), 2));  // points accumulate
 
     w->p->setValue(true);
     EXPECT_EQ(w->ymax->text(), "400 nm");
-    EXPECT_EQ(countColour(w->plot1, qbColor(1)), 0);  // a particle choice clears the plot
+    EXPECT_EQ(countColour(w->plot1, paletteColor(1)), 0);  // a particle choice clears the plot
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.282056");
     w->velocity->setValue(2);
     EXPECT_EQ(w->wave->text(), "198.0771");
-    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 198.0771, qbColor(4), 2));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5 + 0.005, 198.0771, paletteColor(4), 2));
     w->n->setValue(true);
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.274802");  // the neutron is the heavier: a shorter wave
-    EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75 + 0.005, 5.29, qbColor(2), 2));
+    EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75 + 0.005, 5.29, paletteColor(2), 2));
 }
 
 TEST_F(PhaseWindowTest, WaveWindowParticleChoiceResetsTheVelocityAndClears) {
@@ -97,14 +97,14 @@ TEST_F(PhaseWindowTest, WaveWindowParticleChoiceResetsTheVelocityAndClears) {
     EXPECT_EQ(w->velocity->value(), 1);
     EXPECT_EQ(w->vel->text(), " 1");
     EXPECT_EQ(w->wave->text(), zv::matter::wavelengthText(zv::matter::wavelengthNm(1.6726e-27, 1)));
-    EXPECT_EQ(countColour(w->plot1, qbColor(4)), 0);
+    EXPECT_EQ(countColour(w->plot1, paletteColor(4)), 0);
     // The same particle again at 1 m/s: cleared, no new point.
     w->velocity->setValue(2);
-    EXPECT_GT(countColour(w->plot1, qbColor(4)), 0);
+    EXPECT_GT(countColour(w->plot1, paletteColor(4)), 0);
     w->velocity->setValue(1);
-    EXPECT_GT(countColour(w->plot1, qbColor(4)), 0);
+    EXPECT_GT(countColour(w->plot1, paletteColor(4)), 0);
     w->p_Click();
-    EXPECT_EQ(countColour(w->plot1, qbColor(4)), 0);
+    EXPECT_EQ(countColour(w->plot1, paletteColor(4)), 0);
 }
 
 TEST_F(PhaseWindowTest, VaporWindowOpensWithWaterLeftMethanolRightAtOneDegree) {

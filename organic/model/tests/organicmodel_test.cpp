@@ -154,7 +154,7 @@ TEST(Legibility, ContrastAndReadableColours) {
     EXPECT_EQ(readableOn(Qt::black, QColor(239, 239, 239)), QColor(Qt::black));
     // Every series colour of the graphs reads on the window's grey and keeps its hue.
     for (int n = 0; n < 16; ++n) {
-        const QColor c = zv::qbColor(n), r = readableOn(c, QColor(239, 239, 239));
+        const QColor c = zv::paletteColor(n), r = readableOn(c, QColor(239, 239, 239));
         EXPECT_GE(zv::contrastRatio(r, QColor(239, 239, 239)), 4.5) << n;
         EXPECT_GE(zv::contrastRatio(r, Qt::white), 4.5) << n;
         EXPECT_EQ(r.hue(), c.hue()) << n;  // -1 for the greys, the same hue otherwise
@@ -175,7 +175,7 @@ TEST(Legibility, SeriesStayApart) {
     // The palette's twelve colours as one legend, each dark one beside its bright one of the
     // same hue (navy and blue, olive and yellow ...): all readable, in their hues, all apart.
     std::vector<QColor> all;
-    for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) all.push_back(zv::qbColor(n));
+    for (int n : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14}) all.push_back(zv::paletteColor(n));
     const std::vector<QColor> readable = readableSeries(all, grey);
     for (size_t n = 0; n < all.size(); ++n) {
         EXPECT_GE(zv::contrastRatio(readable[n], grey), 4.5) << n;

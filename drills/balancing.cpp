@@ -14,7 +14,7 @@ BalanceDrill::BalanceDrill(Form* w, int r) : window(w), which(r) {
     w->setWindowTitle(QString::fromLatin1(re.caption));
     w->setClientSizeTwips(re.clientWidth, re.clientHeight);
     QWidget* c = w->client();
-    setBackColor(c, QColor(192, 192, 192));
+    setWindowBackColor(c, QColor(192, 192, 192));
     const QFont coefficientFont = [] { QFont f = face(QStringLiteral("MS Sans Serif"), 9.75, true); f.setUnderline(true); return f; }();
     const double top = r == 2 ? 375 : 360;
     for (int i = 0; i < 4; ++i) {

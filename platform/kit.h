@@ -33,9 +33,10 @@ QFont narrow(QFont f);
 // to pixels). To resize a control where it stands, pass w->parentWidget().
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 
-// Colours of a control's text and background (the background is filled). setBackColor
-// also gives the colour to the text and list boxes on w; setWindowBackColor, for a
-// window's client area, colours the area and leaves the boxes on it their own white.
+// Colours of a control's text and background (the background is filled). A window's
+// client area takes setWindowBackColor, which colours the area and leaves the text and
+// list boxes and option marks on it their own white; setBackColor colours a control, and
+// a client area only where its boxes and marks are designed in the window's colour too.
 void setForeColor(QWidget* w, const QColor& c);
 void setBackColor(QWidget* w, const QColor& c);
 void setWindowBackColor(QWidget* w, const QColor& c);

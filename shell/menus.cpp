@@ -68,7 +68,7 @@ void Zelvarin::About_Click() {
 aboutzv::aboutzv() {
     setWindowTitle(QStringLiteral("About Zelvarin"));
     setClientSizeTwips(7770, 5505);
-    kit::setBackColor(client(), Qt::white);
+    kit::setWindowBackColor(client(), Qt::white);
     picture = kit::image(client(), QStringLiteral("picture"), 0, 0);
 }
 

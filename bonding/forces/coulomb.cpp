@@ -22,7 +22,7 @@ coulomb::coulomb() {
     setClientSizeTwips(7230, 4875);
     QWidget* c = client();
     const QColor grey(192, 192, 192);
-    setBackColor(c, grey);
+    setWindowBackColor(c, grey);
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mobile Ion"), 105, 600, 1335, 255, f);

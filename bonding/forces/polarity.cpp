@@ -44,7 +44,7 @@ PolarityPanel::PolarityPanel(Form* w, const pm::Geometry& g, bool tri) : geometr
     w->setWindowTitle(QStringLiteral("Molecular Polarity"));
     w->setClientSizeTwips(6090, 4470);
     QWidget* c = w->client();
-    setBackColor(c, QColor(192, 192, 192));
+    setWindowBackColor(c, QColor(192, 192, 192));
     const QFont f = face();
     const QFont bold = face(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont atomFont = face(QStringLiteral("MS Sans Serif"), 12, true);

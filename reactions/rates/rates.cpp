@@ -23,7 +23,7 @@ rates::rates() {
     setWindowTitle(QStringLiteral("Rates of Reaction"));
     setClientSizeTwips(9480, 5505);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setWindowBackColor(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont small = face(QStringLiteral("MS Sans Serif"), 6, true);
     const QFont big = face(QStringLiteral("MS Sans Serif"), 18, true);

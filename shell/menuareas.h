@@ -136,7 +136,7 @@ inline constexpr MenuChoice kThermoMenu[] = {
     {1440, 2040, 2295, 495, "sheat1", "Specific Heat"},
     {1440, 2640, 2055, 495, "calform", "Calorimetry"},
     {1440, 3240, 5190, 495, "bondenrg", "Bond Energy-Heats of Reaction"},
-    {1440, 3840, 5055, 495, "Gibbs", "Gibb's Law of Thermodynamics"},
+    {1440, 3840, 5055, 495, "Gibbs", "Gibbs Law of Thermodynamics"},
     {1440, 4440, 2160, 495, "hess", "Hess's Law"},
     {1440, 5040, 2415, 495, "heattrans", "Heat Transfer"},
     {360, 6720, 1335, 375, "Zelvarin", "Main Menu"},

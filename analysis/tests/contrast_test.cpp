@@ -6,18 +6,15 @@
 #include "analysis/combustion.h"
 #include "analysis/labtitration.h"
 #include "analysis/model/labmodel.h"
-#include "matter/paintedcontrast.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace zv;
 using namespace zv::analysis;
-using zv::matter::testing::backgroundOf;
-using zv::matter::testing::contrast;
-using zv::matter::testing::paintedContrast;
 
 namespace zv::analysis { void registerWindows(); }
 
@@ -32,32 +29,11 @@ struct LabContrastTest : WindowTest {
 };
 
 // The visible labels of a window below 4.5:1 where they stand in the window's paint.
-QStringList dimCaptions(QWidget* w, const QString& step) {
-    QStringList dim;
-    const QImage img = w->grab().toImage();
-    // ZV_CONTRAST_SHOTS=<folder> keeps each measured paint, to look at.
-    static const QString shots = qEnvironmentVariable("ZV_CONTRAST_SHOTS");
-    if (!shots.isEmpty()) img.save(QStringLiteral("%1/%2-%3.png").arg(shots, w->objectName(), step).replace(QLatin1Char(' '), QLatin1Char('_')));
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(w) || (l->text().trimmed().isEmpty() && l->pixmap().isNull())) continue;
-        const QRect r(l->mapTo(w, l->contentsRect().topLeft()), l->contentsRect().size());
-        const double c = paintedContrast(img, r.adjusted(1, 1, -1, -1));
-        if (c < 4.5)
-            dim << QStringLiteral("%1 after %2: %3 \"%4\" %5:1").arg(w->objectName(), step, l->objectName(), l->text()).arg(c, 0, 'f', 2);
-    }
-    return dim;
-}
+QStringList dimCaptions(QWidget* w, const QString& step) { return painted::dimLabels(w, step); }
 
 // The contrast of a data colour against the commonest colour of the picture box it is
 // drawn on; 0 when none of it is painted there.
-double dataContrast(PictureBox* box, const QColor& ink) {
-    const QImage img = box->grab().toImage();
-    const QRgb want = ink.rgb() & 0xFFFFFF;
-    bool found = false;
-    for (int y = 0; y < img.height() && !found; ++y)
-        for (int x = 0; x < img.width() && !found; ++x) found = (img.pixel(x, y) & 0xFFFFFF) == want;
-    return found ? contrast(ink, backgroundOf(img, img.rect())) : 0;
-}
+double dataContrast(PictureBox* box, const QColor& ink) { return painted::colourContrast(box->grab().toImage(), ink); }
 
 TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     QStringList dim;

@@ -7,9 +7,9 @@
 #include "drills/oxprog.h"
 #include "drills/sigfigs.h"
 #include "drills/solutions.h"
-#include "matter/paintedcontrast.h"
 #include "platform/form.h"
 #include "shell/picturemenu.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QLabel>
 #include <QTest>
@@ -17,7 +17,7 @@
 
 using namespace zv;
 using namespace zv::drills;
-using zv::matter::testing::paintedContrast;
+using zv::painted::dimLabels;
 
 namespace zv::drills { void registerWindows(); }
 
@@ -34,74 +34,56 @@ struct DrillContrastTest : WindowTest {
     }
 };
 
-// Every visible label of the window with a text or a picture, measured where it stands in
-// the window's own paint; returns the ones below 4.5:1 as "name (ratio)".
-QStringList dimCaptions(Form* w, const QString& step) {
-    QStringList dim;
-    const QImage img = w->grab().toImage();
-    // ZV_CONTRAST_SHOTS=<folder> keeps each measured paint, to look at.
-    static const QString shots = qEnvironmentVariable("ZV_CONTRAST_SHOTS");
-    if (!shots.isEmpty()) img.save(QStringLiteral("%1/%2-%3.png").arg(shots, w->objectName(), step).replace(QLatin1Char(' '), QLatin1Char('_')));
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(w) || (l->text().trimmed().isEmpty() && l->pixmap().isNull())) continue;
-        const QRect r(l->mapTo(w, l->contentsRect().topLeft()), l->contentsRect().size());
-        const double c = paintedContrast(img, r.adjusted(1, 1, -1, -1));
-        if (c < 4.5)
-            dim << QStringLiteral("%1 after %2: %3 \"%4\" %5:1").arg(w->objectName(), step, l->objectName(), l->text()).arg(c, 0, 'f', 2);
-    }
-    return dim;
-}
-
 TEST_F(DrillContrastTest, EveryCaptionReadsAtFourAndAHalfToOne) {
     QStringList dim;
     {
         auto* w = static_cast<eqbal1*>(open(0, QStringLiteral("eqbal1")));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));  // "Not Balanced"
+        dim << dimLabels(w, QStringLiteral("opening"));  // "Not Balanced"
         for (int i : {0, 1, 2, 2, 2}) QTest::mouseClick(w->drill.coefficients[i], Qt::LeftButton);
-        dim << dimCaptions(w, QStringLiteral("balancing"));
+        dim << dimLabels(w, QStringLiteral("balancing"));
         w->close();
     }
     {
         auto* w = static_cast<ionizer*>(open(1, QStringLiteral("ionizer")));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));
+        dim << dimLabels(w, QStringLiteral("opening"));
         w->ion_Click(QStringLiteral("o"));  // ammonium hydroxide: the longest panel text
-        dim << dimCaptions(w, QStringLiteral("hydroxide"));
+        dim << dimLabels(w, QStringLiteral("hydroxide"));
         w->ion_Click(QStringLiteral("pb"));
-        dim << dimCaptions(w, QStringLiteral("lead"));
+        dim << dimLabels(w, QStringLiteral("lead"));
         w->close();
     }
     {
         Form* w = open(3, QStringLiteral("oxprog"));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));
+        dim << dimLabels(w, QStringLiteral("opening"));
         w->close();
     }
     {
         auto* w = static_cast<Solutions*>(open(4, QStringLiteral("Solutions")));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));
+        dim << dimLabels(w, QStringLiteral("opening"));
         QTest::mouseClick(w->calculator, Qt::LeftButton);
-        dim << dimCaptions(w, QStringLiteral("calculating"));
+        dim << dimLabels(w, QStringLiteral("calculating"));
         w->close();
     }
     {
         auto* w = static_cast<molarity*>(open(5, QStringLiteral("molarity")));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));
+        dim << dimLabels(w, QStringLiteral("opening"));
         QTest::mouseClick(w->Calculate, Qt::LeftButton);
-        dim << dimCaptions(w, QStringLiteral("calculating"));
+        dim << dimLabels(w, QStringLiteral("calculating"));
         w->close();
     }
     {
         auto* w = static_cast<diman*>(open(6, QStringLiteral("diman")));
         ASSERT_NE(w, nullptr);
-        dim << dimCaptions(w, QStringLiteral("opening"));
+        dim << dimLabels(w, QStringLiteral("opening"));
         // Factors until the chain is full: the warning shows.
         for (int i = 0; i < 12 && !w->Warning->isVisibleTo(w); ++i) w->Conversion_Click(1 + i % 4);
         EXPECT_TRUE(w->Warning->isVisibleTo(w));
-        dim << dimCaptions(w, QStringLiteral("a full chain"));
+        dim << dimLabels(w, QStringLiteral("a full chain"));
         w->close();
     }
     {
@@ -111,7 +93,7 @@ TEST_F(DrillContrastTest, EveryCaptionReadsAtFourAndAHalfToOne) {
         QTest::keyClicks(w->entry2, QStringLiteral("1.9"));
         QTest::mouseClick(w->Subtraction, Qt::LeftButton);
         QTest::mouseClick(w->Calculate, Qt::LeftButton);
-        dim << dimCaptions(w, QStringLiteral("calculating"));
+        dim << dimLabels(w, QStringLiteral("calculating"));
         w->close();
     }
     EXPECT_TRUE(dim.isEmpty()) << dim.join(QLatin1Char('\n')).toStdString();

@@ -16,6 +16,7 @@
 #include "organic/organicpictures.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include "core/palette.h"
 #include <QAction>
@@ -23,10 +24,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -54,26 +53,6 @@ struct OrganicWindowTest : WindowTest {
         return w;
     }
     static QColor centre(PictureBox* p, double x, double y) { return p->point(x, y); }
-    // What a control's text reads at where it is really painted: its text colour against
-    // the commonest colour of its rectangle grabbed from its parent (so that a group box's
-    // own shade is in it), past the option indicator.
-    struct Painted { QColor ink, background; double ratio; };
-    static Painted painted(QWidget* w) {
-        QRect r = w->geometry();
-        if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w))
-            r.setLeft(r.left() + w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
-                      w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w));
-        const QImage img = w->parentWidget()->grab(r).toImage();
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
-        QRgb back = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most) most = it.value(), back = it.key();
-        const QColor ink = w->palette().color(w->foregroundRole());
-        return {ink, QColor(back), zv::contrastRatio(ink, QColor(back))};
-    }
 };
 
 // Every caption, option and value of every window, as it opens: its text colour against the
@@ -82,18 +61,8 @@ TEST_F(OrganicWindowTest, EveryCaptionReadsWhereItIsPainted) {
     auto check = [](Form* w) {
         ASSERT_TRUE(w);
         flush();
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisible() || !c->isEnabled()) continue;
-            QString text;
-            if (auto* l = qobject_cast<QLabel*>(c)) {
-                if (!l->pixmap().isNull()) continue;
-                text = l->text();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !qobject_cast<QPushButton*>(c)) {
-                text = b->text();
-            }
-            if (text.trimmed().isEmpty()) continue;
-            EXPECT_GE(painted(c).ratio, 4.5) << w->objectName().toStdString() << " " << c->objectName().toStdString();
-        }
+        for (QWidget* c : painted::captionedControls(w))
+            EXPECT_GE(painted::textPastIndicator(c).ratio, 4.5) << w->objectName().toStdString() << " " << c->objectName().toStdString();
         w->close();
         flush();
     };
@@ -143,7 +112,7 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     EXPECT_EQ(w->currentMO, -1);
     // The red counts read on the grey they are painted on, still red.
     for (Label* count : {w->Cnum, w->Hnum}) {
-        const Painted p = painted(count);
+        const painted::TextOnGround p = painted::textPastIndicator(count);
         EXPECT_GE(p.ratio, 4.5) << count->objectName().toStdString();
         EXPECT_EQ(p.ink.hue(), 0);
     }
@@ -310,7 +279,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_EQ(green.hue(), 120);
     EXPECT_EQ(w->b[0]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     // Measured where they are painted, on the group box's own grey.
-    for (int i = 0; i < acidity::kGroups; ++i) EXPECT_GE(painted(w->b[i]).ratio, 4.5) << i;
+    for (int i = 0; i < acidity::kGroups; ++i) EXPECT_GE(painted::textPastIndicator(w->b[i]).ratio, 4.5) << i;
     // The points stand on the white plot and keep their own colours, which read there.
     for (int i = 0; i < acidity::kGroups; ++i) {
         EXPECT_EQ(w->pointColour(i), acidity::groupColour(i)) << i;
@@ -361,8 +330,8 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     for (int g = 0; g < boiling::kGroups; ++g)
         EXPECT_GE(zv::contrastRatio(w->group[g]->palette().color(QPalette::WindowText), window), 4.5) << g;
     // Measured on the painted pixels: the group boxes are a shade darker than the window.
-    for (OptionButton* o : w->alkyl) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
-    for (OptionButton* o : w->group) EXPECT_GE(painted(o).ratio, 4.5) << o->objectName().toStdString();
+    for (OptionButton* o : w->alkyl) EXPECT_GE(painted::textPastIndicator(o).ratio, 4.5) << o->objectName().toStdString();
+    for (OptionButton* o : w->group) EXPECT_GE(painted::textPastIndicator(o).ratio, 4.5) << o->objectName().toStdString();
     // The series of each list stay apart: sec-butyl's yellow and hexyl's olive (and the
     // hydroxyl's yellow and iodine's olive) would darken to the same dark yellow.
     for (int a = 0; a < boiling::kAlkyls; ++a)
@@ -419,11 +388,11 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
         EXPECT_GE(zv::contrastRatio(c, window), 4.5) << i;
         EXPECT_NEAR(c.hue(), hydrogenation::alkene(i).colour.hue(), 1) << i;  // whole channels: within a degree
         // Measured where it is painted, on the group box's own grey.
-        EXPECT_GE(painted(w->molecule[i]).ratio, 4.5) << i;
+        EXPECT_GE(painted::textPastIndicator(w->molecule[i]).ratio, 4.5) << i;
         for (int j = 0; j < i; ++j)
             EXPECT_TRUE(seriesApart(c, w->molecule[j]->palette().color(QPalette::WindowText))) << i << " " << j;
     }
-    EXPECT_GE(painted(w->hheat).ratio, 4.5);
+    EXPECT_GE(painted::textPastIndicator(w->hheat).ratio, 4.5);
     // Ethylene's option stands below the group box's top line: down the box's right-hand
     // part (clear of the title), the first pixel darker than the window is that line.
     {

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "thermo/sheat1.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QHash>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
@@ -52,32 +52,6 @@ struct ThermoWindowTest : WindowTest {
         return WindowTest::drawnNear(box, x, y, c, 4);
     }
     static QAction* action(Form* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-    // WCAG 2 contrast: relative luminance L = 0.2126 R + 0.7152 G + 0.0722 B of the linear
-    // channels (c / 12.92 up to 0.04045, else ((c + 0.055) / 1.055)^2.4), ratio (L1 + 0.05) / (L2 + 0.05).
-    static double contrast(const QColor& a, const QColor& b) {
-        auto lum = [](const QColor& c) {
-            auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-        };
-        const double la = lum(a), lb = lum(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    }
-    // What a control's text reads at where it is really painted: its text colour against
-    // the commonest colour of its rectangle grabbed from its parent, with all it paints.
-    struct Painted { QColor ink, background; double ratio; };
-    static Painted painted(QWidget* w) {
-        const QRect r = w->geometry();
-        const QImage img = w->parentWidget()->grab(r).toImage();
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y)];
-        QRgb back = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most) most = it.value(), back = it.key();
-        const QColor ink = w->palette().color(w->foregroundRole());
-        return {ink, QColor(back), contrast(ink, QColor(back))};
-    }
 };
 
 // Every caption, option and value of every window, as it opens: its text colour against the
@@ -89,18 +63,8 @@ TEST_F(ThermoWindowTest, EveryCaptionReadsWhereItIsPainted) {
         Form* w = Forms::existing(QLatin1String(names[i]));
         ASSERT_NE(w, nullptr) << names[i];
         flush();
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisible() || !c->isEnabled()) continue;
-            QString text;
-            if (auto* l = qobject_cast<QLabel*>(c)) {
-                if (!l->pixmap().isNull()) continue;
-                text = l->text();
-            } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !qobject_cast<QPushButton*>(c)) {
-                text = b->text();
-            }
-            if (text.trimmed().isEmpty()) continue;
-            EXPECT_GE(painted(c).ratio, 4.5) << names[i] << " " << c->objectName().toStdString();
-        }
+        for (QWidget* c : painted::captionedControls(w))
+            EXPECT_GE(painted::textOnGround(c).ratio, 4.5) << names[i] << " " << c->objectName().toStdString();
         w->close();
         flush();
     }
@@ -289,14 +253,14 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     EXPECT_TRUE(drawnNear(w->plot, 3, 214.81, sheat1::kBlockColour[1]));
     EXPECT_TRUE(drawnNear(w->plot, 3, 109.29, sheat1::kBlockColour[2]));
     const QColor plotBack = w->plot->point(0.5, 650);
-    for (int i = 0; i < 3; ++i) EXPECT_GE(contrast(sheat1::kBlockColour[i], plotBack), 3.0) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_GE(zv::contrastRatio(sheat1::kBlockColour[i], plotBack), 3.0) << i;
     // Every readout reads on the window's painted grey, in its block's hue, and is whole.
-    EXPECT_GE(painted(w->joulelab).ratio, 4.5);
+    EXPECT_GE(painted::textOnGround(w->joulelab).ratio, 4.5);
     for (Label* l : {w->tlab1, w->tlab2, w->tlab3}) {
-        EXPECT_GE(painted(l).ratio, 4.5) << l->objectName().toStdString();
+        EXPECT_GE(painted::textOnGround(l).ratio, 4.5) << l->objectName().toStdString();
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->caption()), l->width()) << l->objectName().toStdString();
     }
-    EXPECT_EQ(painted(w->tlab1).ink.hue(), QColor(128, 128, 0).hue());  // olive, as its point
+    EXPECT_EQ(painted::textOnGround(w->tlab1).ink.hue(), QColor(128, 128, 0).hue());  // olive, as its point
     snapshot(w, QStringLiteral("sheat1-run"));
     expectReadable(w);
     EXPECT_EQ(w->tlab1->palette().color(QPalette::WindowText), sheat1::kBlockColour[0]);
@@ -383,8 +347,8 @@ TEST_F(ThermoWindowTest, BondEnergyBars) {
     ASSERT_NE(w, nullptr);
     // It opens with what its bars give: 250 + 250 - 2 × 200 = 100.
     EXPECT_EQ(w->dhlab->caption(), QStringLiteral("= 100. kJ"));
-    EXPECT_GE(painted(w->dhlab).ratio, 4.5);  // red on white
-    EXPECT_EQ(painted(w->dhlab).ink.hue(), 0);
+    EXPECT_GE(painted::textOnGround(w->dhlab).ratio, 4.5);  // red on white
+    EXPECT_EQ(painted::textOnGround(w->dhlab).ink.hue(), 0);
     EXPECT_TRUE(w->thermic->isVisible());
     EXPECT_EQ(w->thermic->caption(), QStringLiteral("Endothermic"));
     EXPECT_EQ(w->totbonden->caption(), QStringLiteral("2 x 200 = 400 kJ"));

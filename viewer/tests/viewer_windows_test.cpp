@@ -7,6 +7,7 @@
 #include "viewer/moleculeviewer.h"
 #include "platform/msgbox.h"
 #include "shell/instructions.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <map>
 
 using namespace zv;
 using namespace zv::viewer;
@@ -61,23 +61,6 @@ struct ViewerTest : WindowTest {
 
 const QColor kBackground(192, 192, 192);
 
-// The contrast of a label's painted text against the colour it is painted on, both read
-// from the grabbed window: the background is the label's most common pixel, the ink the
-// pixel that stands out most from it.
-double paintedContrast(QWidget* window, QWidget* label) {
-    const QImage img = window->grab().toImage();
-    const QRect r = QRect(label->mapTo(window, QPoint(0, 0)), label->size()).intersected(img.rect());
-    std::map<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
-    if (counts.empty()) return 1;
-    const QRgb back = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-    double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
-    return best;
-}
-
 } // namespace
 
 // Every caption of the panel, the hint strip and the title card reads at 4.5:1 or more
@@ -89,7 +72,7 @@ TEST_F(ViewerTest, CaptionsReadAgainstTheirBackground) {
     rotator* r = w->panel;
     for (Label* l : {r->Label1, r->Label2, r->lsens, r->pl, r->Label3, r->Label4, r->lshape, w->caption->Label1,
                      w->card->Label1})
-        EXPECT_GE(paintedContrast(w, l), 4.5) << l->objectName().toStdString() << " " << l->text().toStdString();
+        EXPECT_GE(painted::controlContrast(w, l), 4.5) << l->objectName().toStdString() << " " << l->text().toStdString();
 }
 
 TEST_F(ViewerTest, OpensWholeWithItsStartValues) {

@@ -72,7 +72,7 @@ TEST_F(OrbViewWindow, NoticeShowsExactlyWhenALetterChanges) {
     EXPECT_EQ(w->orbname->text(), "3dz2");
     // The notice reads at 4.5:1 or more on the grey it is painted on.
     w->repaint();
-    EXPECT_GE(paintedContrast(w, w->noticelab), 4.5);
+    EXPECT_GE(zv::painted::controlContrast(w, w->noticelab), 4.5);
 }
 
 TEST_F(OrbViewWindow, PictureSitsOnTheAxes) {

@@ -109,13 +109,13 @@ TEST_F(MsformTest, MassNumbersAreLegibleAndApart) {
     const QImage strip = w->speclab->grab().toImage();
     for (int m : {44, 45, 46}) {
         const int mid = int(labelMiddle(m)) - w->speclab->mapTo(w, QPoint(0, 0)).x();
-        EXPECT_GE(inkContrast(strip, QRect(mid - 8, 0, 16, strip.height() / 2)), 4.5) << m;
+        EXPECT_GE(painted::inkContrast(strip, QRect(mid - 8, 0, 16, strip.height() / 2)), 4.5) << m;
     }
     // The blue captions of the axes read on their grey too.
     const QImage window = w->grab().toImage();
     for (QWidget* caption : {static_cast<QWidget*>(w->Label2), static_cast<QWidget*>(w->axisLetters[0]),
                              static_cast<QWidget*>(w->axisLetters[2])})
-        EXPECT_GE(inkContrast(window, QRect(caption->mapTo(w, QPoint(0, 0)), caption->size())), 4.5)
+        EXPECT_GE(painted::inkContrast(window, painted::areaIn(caption, w)), 4.5)
             << caption->objectName().toStdString();
     w->Br_Click();
     w->n[3]->setValue(4);

@@ -2,18 +2,17 @@
 // The spectrometry windows' tests: the shared window fixture with these windows registered,
 // and the atomic menu they are opened from.
 #include "platform/form.h"
-#include "core/palette.h"
 #include "platform/picturebox.h"
 #include "shell/instructions.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "testing/flushevents.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace zv::atomic {
 void registerSpectrometryWindows();
@@ -66,20 +65,4 @@ inline bool anyPixelOtherThan(const QImage& img, const QColor& c) {
         for (int x = 0; x < img.width(); ++x)
             if (QColor(img.pixel(x, y)) != c) return true;
     return false;
-}
-
-// The contrast of what is painted in `area` of a grabbed picture against the colour it is
-// painted on: that colour is the area's most common one, the ink its pixel that stands out
-// most (the full colour of a smoothed stroke).
-inline double inkContrast(const QImage& img, const QRect& area) {
-    std::map<QRgb, int> counts;
-    const QRect r = area.intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
-    if (counts.empty()) return 1;
-    const QRgb back = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-    double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
-    return best;
 }

@@ -2,14 +2,9 @@
 // A fixture for the windows on forces and bonds: the shell and these windows
 // registered, message boxes recorded, every window closed after each test.
 #include "platform/form.h"
-#include "core/palette.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
-#include <QImage>
-#include <QWidget>
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace zv::bonding { void registerForceWindows(); }
 
@@ -26,20 +21,3 @@ struct ForceWindowTest : zv::WindowTest {
         return m && m->isEnabled();
     }
 };
-
-// The contrast of a control's painted text against what it is painted on, both read from
-// the grabbed window: the control's most common pixel is the background, the ink the
-// pixel that stands out most from it.
-inline double paintedContrast(QWidget* window, const QWidget* control) {
-    const QImage img = window->grab().toImage();
-    const QRect r = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersected(img.rect());
-    std::map<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
-    if (counts.empty()) return 1;
-    const QRgb back = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-    double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
-    return best;
-}

@@ -308,7 +308,7 @@ TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
     for (QAction* a : {w->HCl, w->HBr, w->HF}) {
         a->trigger();
         w->repaint();
-        EXPECT_GE(paintedContrast(w, w->Halogen), 4.5) << w->Halogen->caption().toStdString();
+        EXPECT_GE(painted::controlContrast(w, w->Halogen), 4.5) << w->Halogen->caption().toStdString();
         EXPECT_GE(contrastRatio(w->Halogen->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 255)), 3.0);
     }
 }

@@ -41,7 +41,7 @@ TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
     EXPECT_TRUE(p.selected(3));
     // The white symbol reads at 4.5:1 or more on what it is painted on.
     w->repaint();
-    EXPECT_GE(paintedContrast(w, p.atoms[3]), 4.5);
+    EXPECT_GE(painted::controlContrast(w, p.atoms[3]), 4.5);
     EXPECT_TRUE(enabled(p.term));
     EXPECT_FALSE(enabled(p.cent));
     EXPECT_EQ(p.instlab->caption(), "Choose an element from the Terminal atom menu.");

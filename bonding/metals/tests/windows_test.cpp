@@ -13,6 +13,7 @@
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "bonding/metals/spectra.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <map>
 #include <vector>
 
 using namespace zv;
@@ -53,22 +53,6 @@ struct MetalWindowTest : WindowTest {
     static QColor at(PictureBox* p, double x, double y) { return p->point(x, y); }
 };
 
-// The contrast of what is painted in `area` of a grabbed window against the colour it is
-// painted on: the area's most common colour is the background, the ink its pixel that
-// stands out most (the full colour of a smoothed stroke).
-double inkContrast(const QImage& img, const QRect& area) {
-    std::map<QRgb, int> counts;
-    const QRect r = area.intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
-    if (counts.empty()) return 1;
-    const QRgb back = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-    double best = 1;
-    for (const auto& [c, n] : counts) best = std::max(best, zv::contrastRatio(c, back));
-    return best;
-}
-
 } // namespace
 
 // The ions' names in the legend read at 4.5:1 or more on the grey they are painted on,
@@ -85,7 +69,7 @@ TEST_F(MetalWindowTest, SpectraLegendAndCurvesAreLegible) {
         // The legend's row beside the option button.
         const int row = o->mapTo(w, QPoint(0, o->height() / 2)).y();
         const QRect area(legend.x(), row - 10, w->Image1->width(), 20);
-        EXPECT_GE(inkContrast(img, area), 4.5) << o->objectName().toStdString();
+        EXPECT_GE(painted::inkContrast(img, area), 4.5) << o->objectName().toStdString();
     }
     std::vector<QColor> curves;
     for (OptionButton* o : options) {
@@ -108,7 +92,7 @@ TEST_F(MetalWindowTest, MetalPeriodColoursAreLegible) {
     for (const char* name : {"period4", "period5", "period6"}) {
         QWidget* l = w->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(l, nullptr) << name;
-        EXPECT_GE(inkContrast(img, QRect(l->mapTo(w, QPoint(0, 0)), l->size())), 4.5) << name;
+        EXPECT_GE(painted::inkContrast(img, painted::areaIn(l, w)), 4.5) << name;
     }
     for (const MetalPeriod& p : metal::periods())
         EXPECT_GE(zv::contrastRatio(metal::bandColour(p).rgb(), qRgb(192, 192, 192)), 3.0) << p.period;

@@ -12,13 +12,13 @@
 #include "equilibrium/windows/titration.h"
 #include "platform/form.h"
 #include "platform/kit.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <map>
 #include <vector>
 
 using namespace zv;
@@ -27,44 +27,6 @@ using namespace zv::equilibrium;
 namespace zv::equilibrium { void registerEquilibriumWindows(); }
 
 namespace {
-
-// WCAG 2 contrast ratio of two colours.
-double contrast(QRgb a, QRgb b) { return zv::contrastRatio(QColor(a), QColor(b)); }
-
-// The contrast of the text painted in a picture: the ground is its commonest colour, the
-// ink the colour that stands out most from it (the softened edges of the glyphs stand out
-// less than their cores). 0 when nothing but ground shows.
-double inkContrast(const QImage& img) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) ++counts[img.pixel(x, y) | 0xff000000u];
-    QRgb ground = 0;
-    int most = -1;
-    for (const auto& [c, n] : counts)
-        if (n > most) { most = n; ground = c; }
-    double best = 0;
-    for (const auto& [c, n] : counts)
-        if (c != ground) best = std::max(best, contrast(c, ground));
-    return best;
-}
-
-// The contrast of a label's caption where the window paints it, with whatever lies over
-// or under it.
-double captionContrast(const QImage& window, const QWidget* top, const QWidget* l) {
-    const QRect r(l->mapTo(top, QPoint(0, 0)), l->size());
-    return inkContrast(window.copy(r));
-}
-
-// The pixels a control paints that differ from its ground, as a rectangle on its parent.
-QRect inkRect(QWidget* c) {
-    const QImage img = c->grab().toImage();
-    const QRgb ground = c->palette().color(c->backgroundRole()).rgb() | 0xff000000u;
-    QRect ink;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) | 0xff000000u) != ground) ink |= QRect(x, y, 1, 1);
-    return ink.translated(c->pos());
-}
 
 struct ReadingWindowTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
@@ -81,7 +43,7 @@ struct ReadingWindowTest : WindowTest {
             if (!l->isVisibleTo(window)) continue;
             const auto* label = qobject_cast<QLabel*>(l);
             SCOPED_TRACE(l->objectName().toStdString() + " \"" + (label ? label->text().toStdString() : "") + "\"");
-            EXPECT_GE(captionContrast(shot, window, l), 4.5);
+            EXPECT_GE(painted::inkContrast(shot, painted::areaIn(l, window)), 4.5);
         }
     }
 };
@@ -98,7 +60,7 @@ TEST_F(ReadingWindowTest, LookAtEveryWindow) {
     expectCaptionsContrast(e2, {e2->Picture[0]});
     // The curves: each species at 3:1 or more on the plot, no two alike.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_GE(contrast(kSpeciesColours[i].rgb(), e2->plot->backColor().rgb()), 3.0) << i;
+        EXPECT_GE(zv::contrastRatio(kSpeciesColours[i], e2->plot->backColor()), 3.0) << i;
         for (int j = 0; j < i; ++j) EXPECT_NE(kSpeciesColours[i], kSpeciesColours[j]);
     }
     QTest::mouseClick(e2->exit, Qt::LeftButton);
@@ -140,8 +102,8 @@ TEST_F(ReadingWindowTest, LookAtEveryWindow) {
         SCOPED_TRACE(target);
         s->find->setValue(target);
         for (QWidget* n : {static_cast<QWidget*>(s->Label3), static_cast<QWidget*>(s->Label4)}) {
-            EXPECT_FALSE(inkRect(n).intersects(inkRect(s->findph)));
-            EXPECT_FALSE(inkRect(n).intersects(s->Line1->geometry()));
+            EXPECT_FALSE(painted::inkRect(n).intersects(painted::inkRect(s->findph)));
+            EXPECT_FALSE(painted::inkRect(n).intersects(s->Line1->geometry()));
         }
         snapshot(s, QStringLiteral("bufsol-target%1").arg(target));
     }

@@ -3,7 +3,7 @@
 #include "matter/gases/density.h"
 #include "matter/gases/gases.h"
 #include "matter/gases/tests/gastest_util.h"
-#include "matter/paintedcontrast.h"
+#include "testing/painted.h"
 #include "matter/gases/henrys.h"
 #include "matter/gases/model/henrysmodel.h"
 #include "shell/instructions.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -496,24 +495,20 @@ TEST_F(GasWindowTest, GasesExitAndTheMenuLabel) {
 // The model captions and the warning read on the grey they are painted on (4.5:1 or
 // more, measured on the grabbed pixels of the caption's text area).
 TEST_F(GasWindowTest, GasesCaptionsReadOnTheirBackground) {
-    using zv::matter::testing::paintedContrast;
+    using namespace zv::painted;
     gases* g = gases::show();
     for (OptionButton* o : {g->Ideal, g->Real, g->Berthelot, g->Dieterici, g->Redlich}) {
-        QStyleOptionButton opt;
-        opt.initFrom(o);
-        opt.text = o->text();
-        const QRect text = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
-        EXPECT_GE(paintedContrast(o->grab().toImage(), text), 4.5) << o->text().toStdString();
+        EXPECT_GE(inkContrast(o->grab().toImage(), textArea(o, o)), 4.5) << o->text().toStdString();
     }
     g->Moles->setValue(100);  // 1 mol of xenon in 1 L at 150 K condenses: the warning shows
     ASSERT_TRUE(shown(g->disclaimer));
-    EXPECT_GE(paintedContrast(g->disclaimer), 4.5);
+    EXPECT_GE(ownContrast(g->disclaimer), 4.5);
 }
 
 // The graph's end values and axis titles stand apart and inside the window for each of
 // the three variables.
 TEST_F(GasWindowTest, GasesGraphTextsStandApart) {
-    using zv::matter::testing::paintedTextRect;
+    using zv::painted::labelTextRect;
     gases* g = gases::show();
     g->change_Click();
     ScrollBar* bars[3] = {g->Volume, g->Moles, g->temperature};
@@ -522,11 +517,11 @@ TEST_F(GasWindowTest, GasesGraphTextsStandApart) {
         ASSERT_EQ(g->graphVariable, v);
         const Label* texts[] = {g->Maxy, g->Miny, g->Plabel, g->Minx, g->Maxx, g->VNTgraph};
         for (size_t i = 0; i < std::size(texts); ++i) {
-            const QRect a = paintedTextRect(texts[i]);
+            const QRect a = labelTextRect(texts[i]);
             EXPECT_TRUE(g->client()->rect().contains(a)) << texts[i]->text().toStdString();
             EXPECT_FALSE(a.intersects(g->graphout->geometry())) << texts[i]->text().toStdString();
             for (size_t j = i + 1; j < std::size(texts); ++j)
-                EXPECT_FALSE(a.intersects(paintedTextRect(texts[j])))
+                EXPECT_FALSE(a.intersects(labelTextRect(texts[j])))
                     << texts[i]->text().toStdString() << " / " << texts[j]->text().toStdString();
         }
     }

@@ -2,7 +2,7 @@
 #include "matter/phases/boltzform.h"
 #include "matter/phases/boltzform2.h"
 #include "matter/phases/tests/phasefixture.h"
-#include "matter/paintedcontrast.h"
+#include "testing/painted.h"
 #include <QScrollBar>
 #include <QTest>
 
@@ -173,7 +173,7 @@ TEST_F(PhaseWindowTest, LiquidWindowStrengthChoiceClosesTheInstructions) {
 // Each gas's curve shows on the white plot (3:1 or more, measured on the drawn pixels)
 // and no two gases share a colour.
 TEST_F(PhaseWindowTest, GasWindowCurvesShowOnTheWhitePlotEachInItsOwnColour) {
-    using zv::matter::testing::paintedColourContrast;
+    using zv::painted::colourContrast;
     boltzform2* w = boltzform2::show();
     OptionButton* gases[6] = {w->He, w->ne, w->n2, w->o2, w->co2, w->sf6};
     std::vector<QColor> seen;
@@ -182,7 +182,7 @@ TEST_F(PhaseWindowTest, GasWindowCurvesShowOnTheWhitePlotEachInItsOwnColour) {
         w->clearplot_Click();
         g->setValue(true);
         w->Calculate_Click();
-        EXPECT_GE(paintedColourContrast(w->plot->image(), w->curveColour), 3.0);
+        EXPECT_GE(colourContrast(w->plot->image(), w->curveColour), 3.0);
         EXPECT_EQ(std::count(seen.begin(), seen.end(), w->curveColour), 0);
         seen.push_back(w->curveColour);
     }

@@ -3,7 +3,7 @@
 #include "core/elements.h"
 #include "matter/phases/pertab.h"
 #include "matter/phases/tests/phasefixture.h"
-#include "matter/paintedcontrast.h"
+#include "testing/painted.h"
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -155,11 +155,11 @@ TEST_F(PhaseWindowTest, PhaseTableCellsDoNotOverlapAndFitTheWindow) {
 // Every symbol reads on its cell's colour (measured on the painted cell): white cells of
 // unknown phase (Bk to Lr), red gas cells, blue and green ones, and the legend's chips.
 TEST_F(PhaseWindowTest, PhaseTableSymbolsReadOnEveryCellColour) {
-    using zv::matter::testing::paintedContrast;
+    using zv::painted::ownContrast;
     pertab* w = pertab::show();
     for (int t : {1, 300, 2000, 6000}) {
         w->HScroll1->setValue(t);
-        for (int z = 1; z <= 103; ++z) EXPECT_GE(paintedContrast(w->atom[z]), 4.5) << "Z " << z << " at " << t << " K";
+        for (int z = 1; z <= 103; ++z) EXPECT_GE(ownContrast(w->atom[z]), 4.5) << "Z " << z << " at " << t << " K";
     }
-    for (Label* l : {w->Label4, w->Label3, w->Label5, w->Label6}) EXPECT_GE(paintedContrast(l), 4.5) << l->text().toStdString();
+    for (Label* l : {w->Label4, w->Label3, w->Label5, w->Label6}) EXPECT_GE(ownContrast(l), 4.5) << l->text().toStdString();
 }

@@ -2,7 +2,7 @@
 #include "matter/phases/collig.h"
 #include "matter/phases/dissol.h"
 #include "matter/phases/tests/phasefixture.h"
-#include "matter/paintedcontrast.h"
+#include "testing/painted.h"
 #include <QTest>
 
 using namespace zv;
@@ -69,7 +69,7 @@ TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClear
         EXPECT_EQ(w->Label5->text(), c.text);
         EXPECT_GT(countColour(w->plot, c.colour), 0);
         // Each solute's points show on the white plot.
-        EXPECT_GE(zv::matter::testing::paintedColourContrast(w->plot->image(), c.colour), 3.0);
+        EXPECT_GE(zv::painted::colourContrast(w->plot->image(), c.colour), 3.0);
     }
 
     // 500 g of water: the plot is cleared and 5.0 g gives what 1.0 g gave in 100 g.

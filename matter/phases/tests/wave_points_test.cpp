@@ -1,11 +1,10 @@
 // The wave-properties and vapor-pressure windows driven through their controls.
 #include "matter/phases/debroglies.h"
 #include "matter/phases/tests/phasefixture.h"
-#include "matter/paintedcontrast.h"
+#include "testing/painted.h"
 #include "matter/phases/points.h"
 #include "matter/phases/model/vapormodel.h"
 #include "matter/phases/model/wavemodel.h"
-#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace zv;
@@ -224,8 +223,8 @@ TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
     points* w = points::show();
     for (int t : {274, 373}) {
         w->HScroll1->setValue(t);
-        EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab1, 0), 4.5) << t;
-        EXPECT_GE(zv::matter::testing::paintedContrast(w->prlab2, 0), 4.5) << t;
+        EXPECT_GE(zv::painted::ownContrast(w->prlab1, 0), 4.5) << t;
+        EXPECT_GE(zv::painted::ownContrast(w->prlab2, 0), 4.5) << t;
     }
 }
 
@@ -233,10 +232,6 @@ TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
 TEST_F(PhaseWindowTest, WaveWindowParticleCaptionsRead) {
     debroglies* w = debroglies::show();
     for (OptionButton* o : {w->e, w->p, w->n}) {
-        QStyleOptionButton opt;
-        opt.initFrom(o);
-        opt.text = o->text();
-        const QRect text = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
-        EXPECT_GE(zv::matter::testing::paintedContrast(o->grab().toImage(), text), 4.5) << o->text().toStdString();
+        EXPECT_GE(zv::painted::inkContrast(o->grab().toImage(), zv::painted::textArea(o, o)), 4.5) << o->text().toStdString();
     }
 }

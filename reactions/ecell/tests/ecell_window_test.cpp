@@ -7,7 +7,7 @@
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "shell/picturemenu.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include "reactions/ecell/model/voltmeter.h"
 #include <QAction>
@@ -186,11 +186,11 @@ TEST_F(EcellWindowTest, ElectrodesChosenByTheOptionButtons) {
         EXPECT_TRUE(shows(w->rxn, file(c.rxn))) << what;
         EXPECT_TRUE(shows(w->fliprxn, file(c.fliprxn))) << what;
         // Every caption, and the words of the half-reaction and ion pictures, read at 4.5:1.
-        const auto faint = reading::faintTexts(w);
-        EXPECT_TRUE(faint.empty()) << what << "\n" << reading::describe(faint);
+        const auto faint = painted::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << what << "\n" << painted::describe(faint);
         for (QWidget* picture : std::initializer_list<QWidget*>{w->rxn, w->fliprxn, w->negion, w->posion}) {
             const QImage img = picture->grab().toImage();
-            EXPECT_GE(reading::strongestContrast(img, img.rect()), 4.5) << what << " " << picture->objectName().toStdString();
+            EXPECT_GE(painted::inkContrast(img, img.rect()), 4.5) << what << " " << picture->objectName().toStdString();
         }
     }
     snapshot(w, QStringLiteral("ecell-chosen"));

@@ -5,7 +5,7 @@
 #include "reactions/electrolysis/electrolysis.h"
 #include "platform/form.h"
 #include "core/numtext.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QRegularExpression>
 #include <QAction>
@@ -167,8 +167,8 @@ TEST_F(ElectrolysisWindowTest, RunsShowTimeMolesAndGramsByFaradaysLaw) {
         EXPECT_EQ(w->Label3->caption(), c.moles);
     }
     // The results, the clock and every caption read on the window's grey.
-    const auto faint = reading::faintTexts(w);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const auto faint = painted::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     snapshot(w, QStringLiteral("electrolysis-gold"));
 }
 

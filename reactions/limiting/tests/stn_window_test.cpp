@@ -5,7 +5,7 @@
 #include "core/palette.h"
 #include "shell/picturemenu.h"
 #include "reactions/limiting/stn.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QDir>
@@ -293,8 +293,8 @@ TEST_F(StnTest, TextsReadOnWhatTheyStandOn) {
     for (OptionButton* amount : {w->Option6, w->Option7, w->Option8}) {
         QTest::mouseClick(amount, Qt::LeftButton);
         left(w, 8);
-        const auto faint = reading::faintTexts(w);
-        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+        const auto faint = painted::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     }
     snapshot(w, QStringLiteral("stn-dots"));
     // The reaction buttons' circles stand on the white panel of their equations, with white
@@ -304,17 +304,17 @@ TEST_F(StnTest, TextsReadOnWhatTheyStandOn) {
         const QRect button = w->Option[k]->geometry();
         EXPECT_TRUE(w->panel->geometry().adjusted(4, 0, 0, 0).contains(QRect(button.topLeft(), QSize(16, button.height())))) << k;
         const QRect beside(w->client()->mapTo(w, button.topLeft()) - QPoint(5, 0), QSize(4, button.height()));
-        EXPECT_EQ(reading::backgroundOf(shown, beside), QColor(Qt::white)) << k;
+        EXPECT_EQ(painted::backgroundOf(shown, beside), QColor(Qt::white)) << k;
     }
     // The chart's four labels each keep a blank on both sides of their neighbours.
     QTest::mouseClick(w->bar, Qt::LeftButton);
-    const auto faint = reading::faintTexts(w);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const auto faint = painted::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     snapshot(w, QStringLiteral("stn-bars"));
     const QImage chart = w->Graph1->grab().toImage();
     std::vector<std::pair<int, int>> spans;
     for (int i = 1; i <= 4; ++i) {
-        const std::vector<int> cols = reading::inkedColumns(chart, w->Graph1->labelArea(i), Qt::white);
+        const std::vector<int> cols = painted::inkedColumns(chart, w->Graph1->labelArea(i), Qt::white);
         ASSERT_FALSE(cols.empty()) << i;
         spans.push_back({cols.front(), cols.back()});
     }

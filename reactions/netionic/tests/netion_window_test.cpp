@@ -7,7 +7,7 @@
 #include "reactions/netionic/netion.h"
 #include "shell/picturemenu.h"
 #include "reactions/netionic/solutable.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
@@ -99,15 +99,15 @@ TEST_F(NetionWindowTest, PlusSignsStandAlikeAndApartFromTheIons) {
             EXPECT_EQ(w->plus[p]->y(), w->plus[0]->y()) << p;
             EXPECT_EQ(w->plus[p]->font(), w->plus[0]->font()) << p;
             // A blank of three pixels or more between the sign and the ions beside it.
-            const auto sign = reading::inkSpan(shown, w->plus[p], w);
-            const auto before = reading::inkSpan(shown, w->ion[between[p][0]], w);
-            const auto after = reading::inkSpan(shown, w->ion[between[p][1]], w);
+            const auto sign = painted::inkSpan(shown, w->plus[p], w);
+            const auto before = painted::inkSpan(shown, w->ion[between[p][0]], w);
+            const auto after = painted::inkSpan(shown, w->ion[between[p][1]], w);
             ASSERT_LE(sign.first, sign.second) << p;
             EXPECT_GE(sign.first - before.second, 3) << p;
             EXPECT_GE(after.first - sign.second, 3) << p;
         }
-        const auto faint = reading::faintTexts(w);
-        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+        const auto faint = painted::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     }
     snapshot(w, QStringLiteral("netion-broken-up"));
 }
@@ -227,9 +227,9 @@ TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {
     EXPECT_EQ(t->windowTitle(), "Solubility Table");
     EXPECT_EQ(t->table->pixmap().size(), QSize(593, 202));
     const QImage table = t->table->pixmap().toImage();
-    EXPECT_GE(reading::strongestContrast(table, table.rect()), 4.5);
-    const auto faint = reading::faintTexts(t);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    EXPECT_GE(painted::inkContrast(table, table.rect()), 4.5);
+    const auto faint = painted::faintTexts(t);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     EXPECT_TRUE(w->isEnabled());
     click(w->soltable);
     EXPECT_EQ(solutable::existing(), t);

@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "reactions/radioactive/radioact.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -150,11 +150,11 @@ TEST_F(RadioactWindowTest, DotsOnTheFrameStayWholeAndTextsRead) {
     EXPECT_TRUE(wholeRing(w->Picture1, 100, w->model.dotY(), 1.6));
     EXPECT_EQ(w->Label10->caption(), "billion years");
     // Every caption, and the red isotope symbols on white, read at 4.5:1 or more.
-    const auto faint = reading::faintTexts(w);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const auto faint = painted::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     for (QLabel* symbol : {w->Image4, w->Image1, w->Image3, w->Image2}) {
         const QImage img = symbol->pixmap().toImage();
-        EXPECT_GE(reading::strongestContrast(img, img.rect()), 4.5) << symbol->objectName().toStdString();
+        EXPECT_GE(painted::inkContrast(img, img.rect()), 4.5) << symbol->objectName().toStdString();
     }
     snapshot(w, QStringLiteral("radioact-100steps"));
 }

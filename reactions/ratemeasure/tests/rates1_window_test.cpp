@@ -2,7 +2,7 @@
 // on (and beyond) the plot in each method, and the way back to the menu.
 #include "platform/form.h"
 #include "reactions/ratemeasure/rates1.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -115,8 +115,8 @@ TEST_F(Rates1WindowTest, InstantaneousTangentsWhereverTheButtonIsReleased) {
                                                                  ratecurve::keepUnitsTogether(w->ratelab->caption()));
     EXPECT_TRUE(room.contains(needed)) << needed.width() << "x" << needed.height();
     EXPECT_TRUE(w->client()->rect().contains(w->ratelab->geometry()));
-    const auto faint = reading::faintTexts(w);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const auto faint = painted::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     snapshot(w, QStringLiteral("rates1-instant"));
     // The tangents add up: the one at 300 minutes is still there, centred on the curve.
     EXPECT_TRUE(redAt(w->Picture1, 75, w->curve.concentration[75]));

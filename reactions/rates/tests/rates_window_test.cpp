@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "reactions/rates/rates.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -226,7 +226,7 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
         const QImage shown = w->grab().toImage();
         std::vector<std::pair<int, int>> spans;
         for (QWidget* value : std::initializer_list<QWidget*>{w->Label8, w->Label17, w->Label2, w->Image2, w->Label16}) {
-            const auto span = reading::inkSpan(shown, value, w);
+            const auto span = painted::inkSpan(shown, value, w);
             ASSERT_LE(span.first, span.second) << value->objectName().toStdString();
             spans.push_back(span);
         }
@@ -245,8 +245,8 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
         const QRect rate = w->Label1->geometry();
         EXPECT_GE(rate.top() - w->Picture4->geometry().bottom(), 3);
         EXPECT_TRUE(w->client()->rect().contains(rate));
-        const auto faint = reading::faintTexts(w);
-        EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+        const auto faint = painted::faintTexts(w);
+        EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     }
     snapshot(w, QStringLiteral("rates-reacted"));
 }

@@ -4,7 +4,7 @@
 #include "shell/instructions.h"
 #include "reactions/saltph/saltph.h"
 #include "shell/shared.h"
-#include "reactions/readingtest.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
@@ -72,8 +72,8 @@ TEST_F(SaltphWindowTest, NoteFollowsTheInsolubleHydroxides) {
     click(w->anion[2]);
     click(w->cation[3]);
     EXPECT_TRUE(w->labppt->caption().startsWith(QStringLiteral("The compound is a slightly soluble metal hydroxide.")));
-    const auto faint = reading::faintTexts(w);
-    EXPECT_TRUE(faint.empty()) << reading::describe(faint);
+    const auto faint = painted::faintTexts(w);
+    EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     const QRect room = w->labppt->contentsRect();
     EXPECT_TRUE(room.contains(w->labppt->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(w->labppt->alignment()),
                                                                      w->labppt->caption())));

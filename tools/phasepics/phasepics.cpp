@@ -4,6 +4,7 @@
 // apart, the spacing of the option buttons they stand beside.
 #include "core/fonts.h"
 #include "core/formulatext.h"
+#include "core/palette.h"
 #include "tools/common/toolargs.h"
 
 #include <QDir>
@@ -108,7 +109,18 @@ QImage gasLegend() {
     return img;
 }
 
-QImage soluteLegend(const QStringList& formulas, const QList<QColor>& colours, int width, int centreOffset) {
+// The legends are shown on the window's face, (239, 239, 239): each formula is a caption
+// and reads at 4.5:1 or more there. A legend drawn before this rule only warns.
+constexpr QRgb kWindowFace = 0xffefefef;
+
+QImage soluteLegend(const QStringList& formulas, const QList<QColor>& colours, int width, int centreOffset,
+                    bool mustRead = true) {
+    for (int i = 0; i < formulas.size(); ++i)
+        if (const double r = zv::contrastRatio(colours[i], QColor(kWindowFace)); r < 4.5) {
+            std::fprintf(stderr, "%s: solute legend: \"%s\" reads at %.2f:1 on the window\n",
+                         mustRead ? "error" : "warning", qPrintable(formulas[i]), r);
+            if (mustRead) return QImage();
+        }
     QImage img = blank(width, 160);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -145,10 +157,10 @@ int main(int argc, char** argv) {
     ok &= save(soluteLegend({"KOH", "NaCl", "NH4NO3", "NaOH", "H2SO4"},
                             {QColor(192, 0, 192), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 128, 128),
                              QColor(0, 0, 255)},
-                            80, 14),
+                            80, 14, false),
                dir, QStringLiteral("disslegn.bmp"));
     ok &= save(soluteLegend({"KOH", "NaCl", "NH4NO3", "C12H22O11", "C2H4(OH)2"},
-                            {QColor(255, 0, 255), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 128, 128),
+                            {QColor(192, 0, 192), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 112, 112),
                              QColor(0, 0, 255)},
                             132, 15),
                dir, QStringLiteral("colllegn.bmp"));

@@ -1,12 +1,23 @@
 #include "matter/phases/collig.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
+#include "matter/phases/scalemargin.h"
 #include <QAction>
 #include <QMenu>
 
 namespace zv::matter {
 
 using namespace kit;
+
+namespace {
+// The graphs run 0..5 g across, 100..102 and 0..-4 degrees up; a tenth of a unit more on
+// the sides a point can reach keeps the points of 5.0 g, 100 and 0 degrees whole.
+constexpr double kColligGramsEdge = 5.1;
+constexpr double kColligDegreesMargin = 0.1;
+
+void setBoilingScale(PictureBox* p) { p->setScale(0, 102 + kColligDegreesMargin, kColligGramsEdge, 100 - kColligDegreesMargin); }
+void setFreezingScale(PictureBox* p) { p->setScale(0, 0 + kColligDegreesMargin, kColligGramsEdge, -4 - kColligDegreesMargin); }
+} // namespace
 
 collig::collig() {
     setWindowTitle(QStringLiteral("Colligative Properties"));
@@ -51,6 +62,15 @@ collig::collig() {
     Label10 = label(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
     Label5 = label(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255, face(), Qt::AlignRight);
     Label9 = label(c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold, Qt::AlignHCenter);
+    // The axis numbers stand where their values stand in the scales with margins.
+    setBoilingScale(bpplot);
+    setFreezingScale(fpplot);
+    followValue(Label12, bpplot, Qt::Vertical, 102, 102, 100);
+    followValue(Label15, bpplot, Qt::Vertical, 100, 102, 100);
+    followValue(Label14, fpplot, Qt::Vertical, 0, 0, -4);
+    followValue(Label13, fpplot, Qt::Vertical, -4, 0, -4);
+    followValue(Label4, bpplot, Qt::Horizontal, 5, 0, 5);
+    followValue(Label5, fpplot, Qt::Horizontal, 5, 0, 5);
 
     tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\collig.txt"), QStringLiteral("Colligative Properties"),
                                 [this] { cmdExit_Click(); });
@@ -79,8 +99,8 @@ void collig::Form_Load() {
     soluteOptions[0]->setValue(true);
     Label1->setCaption(numText(soluteMass.grams()));
     show();
-    bpplot->setScale(0, 102, 5, 100);
-    fpplot->setScale(0, 0, 5, -4);
+    setBoilingScale(bpplot);
+    setFreezingScale(fpplot);
     drawTemperatureTicks();
 }
 

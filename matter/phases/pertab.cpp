@@ -27,7 +27,10 @@ pertab::pertab() {
     setClientSizeTwips(7140, 4545);
     QWidget* c = client();
 
-    const QFont cellFont = face("MS Sans Serif", 9.75, true);
+    // Stems on whole pixels: a one-stroke symbol such as I shows its ink, not a fringe of
+    // half-tones that reads as neither the ink nor the cell's colour.
+    QFont cellFont = face("MS Sans Serif", 9.75, true);
+    cellFont.setHintingPreference(QFont::PreferFullHinting);
     for (int z = 1; z <= 103; ++z) {
         const Cell cell = elementCell(z);
         Label* l = label(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top, cell.width,

@@ -1,11 +1,25 @@
 #include "matter/phases/points.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
+#include "matter/phases/scalemargin.h"
 #include "matter/phases/model/vapormodel.h"
 #include <QMenuBar>
 #include <algorithm>
 
 namespace zv::matter {
+
+namespace {
+// The graph runs 0..100 degrees across and 0..2000 Torr up; a margin round it keeps the
+// points at 0 and 100 degrees and near 0 Torr whole inside the box.
+constexpr double kVaporDegreesMargin = 1;
+constexpr double kVaporTorrMargin = 80;
+constexpr double kVaporTopTorr = 2000;
+constexpr double kVaporPointRadius = 0.4;  // degrees
+
+void setPressureScale(PictureBox* p) {
+    p->setScale(-kVaporDegreesMargin, kVaporTopTorr + kVaporTorrMargin, 100 + kVaporDegreesMargin, -kVaporTorrMargin);
+}
+} // namespace
 
 using namespace kit;
 
@@ -77,6 +91,10 @@ points::points() {
     Label8 = label(c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255, face(), Qt::AlignRight);
     Label1 = label(c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold, Qt::AlignRight);
     Image1 = image(c, "Image1", 3960, 5610);
+    // The pressure numbers stand where their values stand in the scale with margins.
+    setPressureScale(pressureplot);
+    for (auto [l, torr] : {std::pair{Label4, 2000}, {Label5, 1500}, {Label6, 1000}, {Label7, 500}, {Label8, 0}})
+        followValue(l, pressureplot, Qt::Vertical, torr, kVaporTopTorr, 0);
 
     // The molecular movie covers the left of the window in movie mode.
     Picture3 = pictureBox(c, "Picture3", 315, 90, 4680, 5355);
@@ -96,7 +114,7 @@ points::points() {
 
 void points::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
-    pressureplot->setScale(0, 2000, 100, 0);
+    setPressureScale(pressureplot);
     flask = 1;
     temp->setCaption(celsiusText(HScroll1->value(), false));
 
@@ -124,7 +142,7 @@ void points::Form_Load() {
 
     flask = 1;
     show();
-    pressureplot->setScale(0, 2000, 100, 0);
+    setPressureScale(pressureplot);
     for (int t = 10; t <= 90; t += 10) {
         pressureplot->line(t, 0, t, 50);
         pressureplot->line(t, 2000, t, 1950);
@@ -135,7 +153,15 @@ void points::Form_Load() {
     }
     plotaxes->setScale(0, 0, 100, 1);
     plotaxes->cls();
-    for (int t = 10; t <= 90; t += 10) plotaxes->printAt(t - 3, 0, numText(t) + QStringLiteral(" "));
+    // Each temperature centred under its value on the graph above.
+    for (int t = 10; t <= 90; t += 10) {
+        QWidget* both = pressureplot->parentWidget();
+        const QPointF onGraph = pressureplot->toPixel(t, 0) + pressureplot->contentsRect().topLeft();
+        const QPointF under = QPointF(plotaxes->mapFrom(both, pressureplot->mapTo(both, QPoint(0, 0)))) + onGraph -
+                              plotaxes->contentsRect().topLeft();
+        const QString text = numText(t).trimmed();
+        plotaxes->printAt(plotaxes->toUser(QPointF(under.x(), 0)).x() - plotaxes->textWidth(text) / 2, 0, text);
+    }
 
     openClip(MMControl3, Picture3, QStringLiteral("movies\\vapor01.avi"));
     MMControl3->setFrom(0);
@@ -172,8 +198,12 @@ void points::updateVaporPressures() {
     prlab2->setCaption(pressureText(vaporPressure[2]));
     showFrame(MMControl1, flaskFrame(vaporPressure[1]));
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
-    pressureplot->circle(t - 273, vaporPressure[1] * 760.0f, 0.4, QColor(255, 0, 0));
-    pressureplot->circle(t - 273, vaporPressure[2] * 760.0f, 0.4, QColor(0, 0, 255));
+    // A pressure above the graph's top is off the graph: no part-drawn point at its edge.
+    const double highest = kVaporTopTorr + kVaporTorrMargin / 2;
+    if (vaporPressure[1] * 760.0f <= highest)
+        pressureplot->circle(t - 273, vaporPressure[1] * 760.0f, kVaporPointRadius, QColor(255, 0, 0));
+    if (vaporPressure[2] * 760.0f <= highest)
+        pressureplot->circle(t - 273, vaporPressure[2] * 760.0f, kVaporPointRadius, QColor(0, 0, 255));
 }
 
 void points::restartFlasks() {

@@ -2,6 +2,7 @@
 #include "core/numtext.h"
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace zv::analysis {
 
@@ -24,6 +25,26 @@ constexpr double kArcStart = 4.4, kArcEnd = 5.15;
 } // namespace
 
 int graduationRow(int ml) { return kZeroRow + static_cast<int>(std::lround(kPxPerMl * ml)); }
+
+// ---- the plot ----
+namespace {
+// The plot's place in the window (twips) and its clear border in pixels: more than a
+// point's radius (0.2 ml, 1.5 pixels) and its pen.
+constexpr double kPlotLeft = 2880, kPlotTop = 240, kPlotWidth = 5535, kPlotHeight = 3615;
+constexpr double kTwipsPerPixel = 15, kPlotPadPx = 3;
+// Widens [from, to] so that, spread over `twips`, it leaves a border of kPlotPadPx pixels at each end.
+std::pair<double, double> padded(double from, double to, double twips) {
+    const double px = twips / kTwipsPerPixel;
+    const double pad = (to - from) * kPlotPadPx / (px - 2 * kPlotPadPx);
+    return {from - pad, to + pad};
+}
+} // namespace
+
+UserScale titrationPlotScale(double top, double bottom) {
+    const auto [left, right] = padded(0, 50, kPlotWidth);
+    const auto [t, b] = padded(top, bottom, kPlotHeight);
+    return {left, t, right, b};
+}
 
 UserScale buretteScale() {
     const double pxPerY = kPxPerMl / kLevelPerMl;
@@ -133,16 +154,29 @@ void TitrationWindow::repeat_Click() {
 }
 
 namespace {
+// Window twips of a volume across the plot, and of a height on it.
+double plotTwipsX(const UserScale& s, double ml) { return kPlotLeft + (ml - s.left) / (s.right - s.left) * kPlotWidth; }
+double plotTwipsY(const UserScale& s, double y) { return kPlotTop + (y - s.top) / (s.bottom - s.top) * kPlotHeight; }
 Label* boldLabel(QWidget* c, const char* name, const char* text, double l, double t, double w, double h, double pt) {
     return label(c, QString::fromLatin1(name), QString::fromLatin1(text), l, t, w, h,
                  face(QStringLiteral("MS Sans Serif"), pt, true));
 }
-// Window twips of the height `mV` on the potential plot (top 240, 3615 twips high).
-double potentialTwips(double mV) { return 240 + (kPotentialTop - mV) / (kPotentialTop - kPotentialBottom) * 3615; }
-void volumeLabels(QWidget* c) {
-    const struct { const char* name; const char* text; double left; } xs[] = {
-        {"Label7", "10", 3840}, {"Label8", "20", 5040}, {"Label9", "30", 6120}, {"Label10", "40", 7200}};
-    for (const auto& x : xs) boldLabel(c, x.name, x.text, x.left, 3960, 360, 240, 9.75);
+// Each number centred under the tick of its volume.
+void volumeLabels(QWidget* c, const UserScale& s) {
+    const struct { const char* name; const char* text; double ml; } xs[] = {
+        {"Label7", "10", 10}, {"Label8", "20", 20}, {"Label9", "30", 30}, {"Label10", "40", 40}};
+    for (const auto& x : xs) boldLabel(c, x.name, x.text, plotTwipsX(s, x.ml) - 180, 3960, 360, 240, 9.75);
+}
+// The ticks stand on the plot's edges: 0.5 ml in from its left side at the heights
+// firstY, firstY + stepY, ... lastY, and up from its foot at every millilitre, longer
+// at each 5 and 10 (lengths in the plot's height units).
+void drawTicks(PictureBox* plot, const UserScale& s, double firstY, double lastY, double stepY, double minor,
+               double five, double ten) {
+    for (double y = firstY; y <= lastY; y += stepY) plot->line(s.left, y, s.left + 0.5, y, plot->foreColor);
+    for (int i = 1; i <= 49; ++i) {
+        const double h = i % 10 == 0 ? ten : i % 5 == 0 ? five : minor;
+        plot->line(i, s.bottom, i, s.bottom + h, plot->foreColor);
+    }
 }
 } // namespace
 
@@ -153,13 +187,14 @@ Stitration::Stitration() {
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();
     stand.build(c, QStringLiteral("add NaOH"), 5760);
-    plot = pictureBox(c, QStringLiteral("plot"), 2880, 240, 5535, 3615);
+    plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackColor(palette().color(QPalette::Window));
     boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18);
-    boldLabel(c, "Label4", "14", 2520, 360, 300, 240, 9.75);
-    boldLabel(c, "Label3", "7", 2640, 2040, 240, 240, 9.75);
-    boldLabel(c, "Label2", "1", 2640, 3480, 240, 240, 9.75);
-    volumeLabels(c);
+    const UserScale s = titrationPlotScale(15, 0);
+    boldLabel(c, "Label4", "14", 2520, plotTwipsY(s, 14) - 120, 300, 240, 9.75);
+    boldLabel(c, "Label3", "7", 2640, plotTwipsY(s, 7) - 120, 240, 240, 9.75);
+    boldLabel(c, "Label2", "1", 2640, plotTwipsY(s, 1) - 120, 240, 240, 9.75);
+    volumeLabels(c, s);
     boldLabel(c, "Label6", "volume (ml)", 5640, 4200, 2070, 435, 18)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(NaOH) = 0.70 M"), 1080, 2880, 1305, 195);
     Label1->setAutoSize(true);
@@ -170,17 +205,12 @@ Stitration::Stitration() {
 }
 
 void Stitration::Form_Load() {
-    plot->setScale(0, 15, 50, 0);
+    const UserScale s = titrationPlotScale(15, 0);
+    plot->setScale(s.left, s.top, s.right, s.bottom);
     startTitration();
 }
 
-void Stitration::drawTitrationAxes() {
-    for (int i = 1; i <= 14; ++i) plot->line(0, i, 0.5, i, plot->foreColor);
-    for (int i = 1; i <= 49; ++i) {
-        const double h = i % 10 == 0 ? 0.4 : i % 5 == 0 ? 0.25 : 0.15;
-        plot->line(i, 0, i, h, plot->foreColor);
-    }
-}
+void Stitration::drawTitrationAxes() { drawTicks(plot, titrationPlotScale(15, 0), 1, 14, 1, 0.15, 0.25, 0.4); }
 
 void Stitration::showReading(double v) {
     const AnalysisRecord& r = record();
@@ -196,16 +226,17 @@ ClandItitration::ClandItitration() {
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();
     stand.build(c, QStringLiteral("add AgNO3"), 5280);
-    plot = pictureBox(c, QStringLiteral("plot"), 2880, 240, 5535, 3615);
+    plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackColor(palette().color(QPalette::Window));
+    const UserScale s = titrationPlotScale(kPotentialTop, kPotentialBottom);
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
     v->setWordWrap(true);
     // Each number stands beside the height it names on the plot.
     const struct { const char* name; const char* text; double left, width, mV; } ys[] = {
         {"Label4", "600", 2400, 420, 600}, {"Label11", "400", 2400, 420, 400},
         {"Label3", "200", 2400, 420, 200}, {"Label2", "0", 2640, 240, 0}};
-    for (const auto& y : ys) boldLabel(c, y.name, y.text, y.left, potentialTwips(y.mV) - 120, y.width, 240, 9.75);
-    volumeLabels(c);
+    for (const auto& y : ys) boldLabel(c, y.name, y.text, y.left, plotTwipsY(s, y.mV) - 120, y.width, 240, 9.75);
+    volumeLabels(c, s);
     boldLabel(c, "Label6", "volume (ml)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
     Label1->setAutoSize(true);
@@ -224,16 +255,13 @@ void ClandItitration::Form_Load() {
     const HalideResult h = halideCurve(r.sampleIndex, currentSample(r), r.massClI);
     potentialCurve = h.curve;
     storeHalides(r, h);
-    plot->setScale(0, kPotentialTop, 50, kPotentialBottom);
+    const UserScale s = titrationPlotScale(kPotentialTop, kPotentialBottom);
+    plot->setScale(s.left, s.top, s.right, s.bottom);
     startTitration();
 }
 
 void ClandItitration::drawTitrationAxes() {
-    for (int h = -100; h <= 700; h += 100) plot->line(0, h, 0.5, h, plot->foreColor);
-    for (int i = 1; i <= 49; ++i) {
-        const double h = i % 10 == 0 ? 30 : i % 5 == 0 ? 20 : 10;
-        plot->line(i, kPotentialBottom, i, kPotentialBottom + h, plot->foreColor);
-    }
+    drawTicks(plot, titrationPlotScale(kPotentialTop, kPotentialBottom), -100, 700, 100, 10, 20, 30);
 }
 
 void ClandItitration::showReading(double v) {

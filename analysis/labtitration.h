@@ -22,6 +22,9 @@ struct UserScale { double left, top, right, bottom; };
 UserScale buretteScale();
 // Pixel row of the graduation of `ml` in the burette picture.
 int graduationRow(int ml);
+// The titration plot's scale: 0 to 50 ml across, `top` down to `bottom`, widened by a few
+// pixels on every side so that a point at either end of an axis is drawn whole.
+UserScale titrationPlotScale(double top, double bottom);
 
 // The burette, stopcock, portion buttons, readout and "repeat titration" of both windows.
 struct TitrationStand {

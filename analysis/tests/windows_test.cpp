@@ -10,12 +10,14 @@
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"
+#include "platform/picturebox.h"
 #include "shell/shared.h"
 #include "analysis/labtitration.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -326,21 +328,59 @@ TEST_F(LabWindowTest, PrecipitateLineAtTheEquivalencePoint) {
     EXPECT_TRUE(t->precipitatecolor->isVisible());
 }
 
-TEST_F(LabWindowTest, PotentialAxisNumbersStandAtTheirHeights) {
+// Where a plot value lands in the window's client, through the plot's own scale.
+QPointF onClient(PictureBox* p, double x, double y) {
+    return QPointF(p->geometry().topLeft() + p->contentsRect().topLeft()) + p->toPixel(x, y);
+}
+
+// Each axis number stands beside the height or under the volume it names, and every
+// point of a whole titration (0 to 50 ml, the first and last on the axis's ends) is
+// drawn whole inside the plot.
+TEST_F(LabWindowTest, AxisNumbersAndEveryPointOfBothTitrations) {
     record().sampleTable = fillSampleTable();
     record().sampleIndex = 20;
     record().massClI = 1.200;
+    record().molesAcid = 0.750 / 158.181;
+    struct Number { const char* name; double value; bool height; };
+    const Number volumes[] = {{"Label7", 10, false}, {"Label8", 20, false}, {"Label9", 30, false}, {"Label10", 40, false}};
+    struct Case { const char* window; std::vector<Number> numbers; };
+    const Case cases[] = {
+        {"Stitration", {{"Label4", 14, true}, {"Label3", 7, true}, {"Label2", 1, true}}},
+        {"ClandItitration", {{"Label4", 600, true}, {"Label11", 400, true}, {"Label3", 200, true}, {"Label2", 0, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Form* w = Forms::show(QLatin1String(c.window));
+        ASSERT_NE(w, nullptr);
+        auto* t = dynamic_cast<TitrationWindow*>(w);
+        ASSERT_NE(t, nullptr);
+        std::vector<Number> numbers = c.numbers;
+        numbers.insert(numbers.end(), std::begin(volumes), std::end(volumes));
+        for (const Number& n : numbers) {
+            auto* l = w->findChild<QLabel*>(QLatin1String(n.name));
+            ASSERT_NE(l, nullptr) << n.name;
+            EXPECT_EQ(l->text().toDouble(), n.value) << n.name;
+            const QPointF at = onClient(t->plot, n.height ? 0 : n.value, n.height ? n.value : 0);
+            const QPointF centre = QRectF(l->geometry()).center();
+            EXPECT_NEAR(n.height ? centre.y() : centre.x(), n.height ? at.y() : at.x(), 1.5) << n.name;
+        }
+        for (int i = 0; i < 50; ++i) t->add1_Click();
+        EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  50.0 ml"));
+        const QRectF inside(t->plot->image().rect());
+        ASSERT_GE(t->plot->marks().size(), 2u);
+        EXPECT_LT(t->plot->marks().front().area.center().x(), t->plot->toPixel(0.1, 0).x());  // at 0 ml
+        EXPECT_GT(t->plot->marks().back().area.center().x(), t->plot->toPixel(49.9, 0).x());  // at 50 ml
+        for (const PictureBox::Mark& m : t->plot->marks())
+            EXPECT_TRUE(inside.contains(m.area)) << m.area.center().x() << ", " << m.area.center().y();
+        expectReadable(w);
+        snapshot(w, QLatin1String(c.window) + QStringLiteral("-50ml"));
+        w->close();
+        flush();
+    }
+    // The first halide point: the iodide holds [Ag+] at 8.75E-16 M, -91 mV.
+    record().sampleIndex = 20;
     auto* t = ClandItitration::show();
     ASSERT_NE(t, nullptr);
-    // The plot runs from 800 mV at its top edge to -200 mV at its foot.
-    const QRect plot = t->plot->geometry();
-    for (const char* name : {"Label4", "Label11", "Label3", "Label2"}) {
-        auto* l = t->findChild<QLabel*>(QString::fromLatin1(name));
-        ASSERT_NE(l, nullptr) << name;
-        const double mV = 800 - 1000.0 * (l->geometry().center().y() - plot.top()) / plot.height();
-        EXPECT_NEAR(mV, l->text().toDouble(), 8) << name;  // within two pixels
-    }
-    // The first point: the iodide holds [Ag+] at 8.75E-16 M, -91 mV.
     EXPECT_EQ(t->potentialCurve[0], -91);
 }
 

@@ -62,7 +62,8 @@ float deltaT(const Fuel& f, double sampleGrams, int waterGrams) {
 
 QString changeText(float dT) {
     const float final = dT + 20.0f;
-    return QStringLiteral("20.00 C -----> ") + cut(numText(final), 6) + QStringLiteral(" C");
+    // The degree sign as the window's axis title and About box write it.
+    return QStringLiteral("20.00 \u00b0C -----> ") + cut(numText(final), 6) + QStringLiteral(" \u00b0C");
 }
 
 std::vector<Point> curve(float dT) {

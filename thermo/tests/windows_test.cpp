@@ -281,14 +281,14 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     EXPECT_FALSE(w->ignite->geometry().intersects(w->Picture1->geometry()));  // the whole button shows
     EXPECT_LE(w->ignite->geometry().right(), w->client()->width());
     w->ignite->click();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  22.87 \u00b0C"));
     EXPECT_FALSE(w->Picture3->isVisible());
     action(w, "naph")->trigger();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  22.87 C"));  // until the next ignition
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  22.87 \u00b0C"));  // until the next ignition
     w->VScroll2->setValue(600);
     EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 600. g"));
     w->ignite->click();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 C ----->  26.86 C"));
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  26.86 \u00b0C"));
     // The first point (on the axis) and the last (at 5 minutes) are drawn whole inside the
     // frame: each circle, 0.04 min in radius, and its one-pixel outline.
     {

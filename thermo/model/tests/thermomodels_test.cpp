@@ -52,19 +52,19 @@ TEST(SpecificHeat, BlockSizes) {
 TEST(Calorimeter, RiseAndTexts) {
     struct Case { int fuel; double grams; int water; double dT; const char* text; };
     const Case cases[] = {
-        {0, 0.5, 1000, 2.8705, "20.00 C ----->  22.87 C"},
-        {1, 0.5, 600, 6.8687, "20.00 C ----->  26.86 C"},   // cut, not rounded
-        {4, 0.5, 1000, 0.7373, "20.00 C ----->  20.73 C"},
-        {8, 0.001, 1000, 0.004218, "20.00 C ----->  20.00 C"},   // hydrazine, 148.7 kcal/mol
-        {8, 0.5, 1000, 2.10892, "20.00 C ----->  22.10 C"},      // 148700 × 0.5 / 32.05 / 1100
-        {0, 0.0, 1000, 0.0, "20.00 C ----->  20 C"},
+        {0, 0.5, 1000, 2.8705, "20.00 \u00b0C ----->  22.87 \u00b0C"},
+        {1, 0.5, 600, 6.8687, "20.00 \u00b0C ----->  26.86 \u00b0C"},   // cut, not rounded
+        {4, 0.5, 1000, 0.7373, "20.00 \u00b0C ----->  20.73 \u00b0C"},
+        {8, 0.001, 1000, 0.004218, "20.00 \u00b0C ----->  20.00 \u00b0C"},   // hydrazine, 148.7 kcal/mol
+        {8, 0.5, 1000, 2.10892, "20.00 \u00b0C ----->  22.10 \u00b0C"},      // 148700 × 0.5 / 32.05 / 1100
+        {0, 0.0, 1000, 0.0, "20.00 \u00b0C ----->  20 \u00b0C"},
     };
     for (const Case& c : cases) {
         const auto& f = calorim::fuels[c.fuel];
         const float dT = calorim::deltaT(f, c.grams, c.water);
         EXPECT_NEAR(dT, 1000 * f.kcalPerMol * c.grams / f.molarMass / (c.water + 100), 1e-5);
         EXPECT_NEAR(dT, c.dT, 1e-4) << f.caption;
-        EXPECT_EQ(calorim::changeText(dT), QLatin1String(c.text)) << f.caption;
+        EXPECT_EQ(calorim::changeText(dT), QString::fromUtf8(c.text)) << f.caption;
     }
     struct Mass { int v; const char* unit; const char* text; const char* drag; };
     for (const Mass& m : {Mass{0, "mg", " 0. mg", " 0 mg"}, Mass{500, "mg", " 500. mg", " 500 mg"},

@@ -57,7 +57,7 @@ heat::heat() {
 
     for (int i = 0; i < hydrogenation::kAlkenes; ++i)
         connect(molecule[i], &OptionButton::click, this, [this, i] { molecule_Click(i); });
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\heat.txt"), QStringLiteral("Heats of Hydration"),
+    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\heat.txt"), QStringLiteral("Heats of Hydrogenation"),
                                 [this] { mnuExit_Click(); });
 }
 

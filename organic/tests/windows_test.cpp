@@ -413,6 +413,12 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
     EXPECT_EQ(w->plot->point(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
     EXPECT_EQ(w->plot->point(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
+    // The data are heats of hydrogenation (ethylene 32.6 kcal/mol given out, NIST
+    // -136 kJ/mol for C2H4 + H2 -> C2H6); the instructions' title says so too.
+    w->tools.instruct->trigger();
+    flush();
+    EXPECT_EQ(shell::instructionFile, QStringLiteral("ZVinst\\heat.txt"));
+    EXPECT_EQ(shell::instructionTitle, QStringLiteral("Heats of Hydrogenation"));
     w->tools.mnuExit->trigger();
     flush();
     EXPECT_EQ(heat::existing(), nullptr);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 using namespace zv;
@@ -162,4 +163,31 @@ TEST_F(PhaseWindowTest, PhaseTableSymbolsReadOnEveryCellColour) {
         for (int z = 1; z <= 103; ++z) EXPECT_GE(ownContrast(w->atom[z]), 4.5) << "Z " << z << " at " << t << " K";
     }
     for (Label* l : {w->Label4, w->Label3, w->Label5, w->Label6}) EXPECT_GE(ownContrast(l), 4.5) << l->text().toStdString();
+}
+
+// A one-stroke symbol (I, black on a red gas cell at 6000 K) stands on whole pixels: across
+// the middle of the letter every pixel is its cell's colour or at least half ink, with no
+// pale half-tone edge that reads as neither.
+TEST_F(PhaseWindowTest, PhaseTableOneStrokeSymbolShowsNoPaleEdge) {
+    pertab* w = pertab::show();
+    w->HScroll1->setValue(6000);
+    QLabel* iodine = w->atom[53];
+    ASSERT_EQ(iodine->text(), "I");
+    const QImage shot = iodine->grab().toImage();
+    const QColor back = cellBack(w, 53), ink = iodine->palette().color(QPalette::WindowText);
+    // How far a pixel is from the cell's colour towards the ink: 0 on the cell, 1 on the ink.
+    auto towardsInk = [&](const QColor& c) {
+        const auto far = [](const QColor& a, const QColor& b) {
+            return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        };
+        return double(far(c, back)) / far(ink, back);
+    };
+    const int y = shot.height() / 2;
+    int inked = 0;
+    for (int x = 2; x < shot.width() - 2; ++x) {
+        const double f = towardsInk(shot.pixelColor(x, y));
+        inked += f >= 0.5;
+        EXPECT_TRUE(f == 0 || f >= 0.5) << x << " " << shot.pixelColor(x, y).name().toStdString();
+    }
+    EXPECT_GE(inked, 2);
 }

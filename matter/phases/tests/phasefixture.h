@@ -45,4 +45,17 @@ struct PhaseWindowTest : zv::WindowTest {
                 if ((img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
         return n;
     }
+    // The plotted points (small circles) that are not drawn whole inside the box's picture.
+    static int pointsCut(const zv::PictureBox* box) {
+        const QRectF inside = QRectF(box->image().rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        int n = 0;
+        for (const zv::PictureBox::Mark& m : box->marks()) n += inside.contains(m.area) ? 0 : 1;
+        return n;
+    }
+    // A user point of the box in its window's pixels.
+    static QPointF onWindow(const zv::PictureBox* box, double x, double y) {
+        return QPointF(box->mapTo(box->window(), box->contentsRect().topLeft())) + box->toPixel(x, y);
+    }
+    // A control's area in its window's pixels.
+    static QRectF areaOnWindow(const QWidget* w) { return QRectF(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())); }
 };

@@ -144,6 +144,34 @@ TEST_F(PhaseWindowTest, ColligativeWindowAddsSoluteAndLocksTheWater) {
     EXPECT_GT(countColour(w->fpplot, QColor(0, 0, 255)), 0);
 }
 
+// The first point (0.1 g: near 100 and 0 degrees) and the last (5.0 g) are drawn whole, and
+// each axis number stands beside its value: the value's line passes through the number's box.
+TEST_F(PhaseWindowTest, ColligativeGraphsShowTheirEndPointsWholeBesideTrueNumbers) {
+    collig* w = collig::show();
+    w->cmdSolute_Click();
+    EXPECT_EQ(w->bpplot->marks().size(), 1u);
+    EXPECT_EQ(pointsCut(w->bpplot), 0);
+    EXPECT_EQ(pointsCut(w->fpplot), 0);
+    for (int i = 2; i <= 50; ++i) w->cmdSolute_Click();
+    EXPECT_EQ(w->fpplot->marks().size(), 50u);
+    EXPECT_EQ(pointsCut(w->bpplot), 0);
+    EXPECT_EQ(pointsCut(w->fpplot), 0);
+
+    struct Case { const QLabel* number; const PictureBox* box; double value; bool across; };
+    const Case cases[] = {
+        {w->Label12, w->bpplot, 102, false}, {w->Label15, w->bpplot, 100, false},
+        {w->Label14, w->fpplot, 0, false},   {w->Label13, w->fpplot, -4, false},
+        {w->Label2, w->bpplot, 0, true},     {w->Label4, w->bpplot, 5, true},
+        {w->Label10, w->fpplot, 0, true},    {w->Label5, w->fpplot, 5, true},
+    };
+    for (const Case& c : cases) {
+        const QRectF area = areaOnWindow(c.number);
+        const QPointF at = onWindow(c.box, c.across ? c.value : 0, c.across ? c.box->scaleTop() : c.value);
+        if (c.across) EXPECT_TRUE(at.x() >= area.left() && at.x() <= area.right()) << c.number->text().toStdString();
+        else EXPECT_TRUE(at.y() >= area.top() && at.y() <= area.bottom()) << c.number->text().toStdString();
+    }
+}
+
 TEST_F(PhaseWindowTest, ColligativeWindowSucroseInFiveHundredGramsAndNewExperiment) {
     collig* w = collig::show();
     w->soluteOptions[3]->setValue(true);

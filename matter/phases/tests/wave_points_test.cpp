@@ -218,6 +218,36 @@ TEST_F(PhaseWindowTest, VaporWindowTemperatureNumbersStandUnderTheGraph) {
     EXPECT_FALSE(inkIn(96, 100));
 }
 
+// Through the whole bar, every point on the graph is drawn whole (those at 0 and 100
+// degrees and near 0 Torr included; pressures above the top are off the graph), and each
+// temperature number is centred under its value, each pressure number beside its value.
+TEST_F(PhaseWindowTest, VaporGraphShowsWholePointsUnderTrueNumbers) {
+    points* w = points::show();
+    for (int t = 273; t <= 373; ++t) w->HScroll1->setValue(t);
+    EXPECT_GE(w->pressureplot->marks().size(), 150u);
+    EXPECT_EQ(pointsCut(w->pressureplot), 0);
+
+    const QImage& img = w->plotaxes->image();
+    for (int t = 10; t <= 90; t += 10) {
+        // The ink within 12 px of the value's column (the numbers stand 33 px apart).
+        const double x = onWindow(w->pressureplot, t, 0).x() - onWindow(w->plotaxes, 0, 0).x() +
+                         w->plotaxes->toPixel(0, 0).x();
+        int left = img.width(), right = -1;
+        for (int px = std::max(0, int(x) - 12); px <= std::min(img.width() - 1, int(x) + 12); ++px)
+            for (int y = 0; y < img.height(); ++y)
+                if (QColor(img.pixel(px, y)).lightness() < 100) left = std::min(left, px), right = std::max(right, px);
+        ASSERT_GE(right, left) << t;
+        EXPECT_NEAR((left + right + 1) / 2.0, x, 1.5) << t;
+    }
+    struct Case { const QLabel* number; double torr; };
+    const Case cases[] = {{w->Label4, 2000}, {w->Label5, 1500}, {w->Label6, 1000}, {w->Label7, 500}, {w->Label8, 0}};
+    for (const Case& c : cases) {
+        const QRectF area = areaOnWindow(c.number);
+        const double y = onWindow(w->pressureplot, 0, c.torr).y();
+        EXPECT_TRUE(y >= area.top() && y <= area.bottom()) << c.torr;
+    }
+}
+
 // Both pressure readouts read on the window's grey (measured on the painted label).
 TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
     points* w = points::show();

@@ -9,7 +9,7 @@ namespace zv::drills {
 
 using namespace kit;
 
-BalanceDrill::BalanceDrill(Form* w, int r) : window(w), which(r) {
+BalanceDrill::BalanceDrill(Form* w, int r, QString m) : window(w), which(r), menu(std::move(m)) {
     const Reaction& re = reaction(r);
     w->setWindowTitle(QString::fromLatin1(re.caption));
     w->setClientSizeTwips(re.clientWidth, re.clientHeight);
@@ -121,24 +121,24 @@ void BalanceDrill::switchTo(const QString& other) {
     switchFlag = true;
     window->unload();
     // A window that cannot be created leaves no drill open: the menu takes the student back.
-    if (!Forms::show(other)) Forms::enable(QStringLiteral("tasks"), true);
+    if (!Forms::show(other)) Forms::enable(menu, true);
 }
 
 bool BalanceDrill::Form_Unload() {
     MMControl1->command(QStringLiteral("Close"));
     if (switchFlag) return false;
-    Forms::enable(QStringLiteral("tasks"), true);
+    Forms::enable(menu, true);
     shell::Instructions::unloadIfLoaded();
     for (const char* n : {"eqbal3", "eqbal2", "eqbal1"})
         if (Form* f = Forms::existing(QString::fromLatin1(n)); f && f != window) f->unload();
     return true;
 }
 
-void BalanceDrill::mnuExit_Click() { shell::exitToMenu(window, QStringLiteral("tasks")); }
+void BalanceDrill::mnuExit_Click() { shell::exitToMenu(window, menu); }
 
-eqbal1::eqbal1() : drill(this, 0) {}
-eqbal2::eqbal2() : drill(this, 1) {}
-eqbal3::eqbal3() : drill(this, 2) {}
+eqbal1::eqbal1() : drill(this, 0, menu()) {}
+eqbal2::eqbal2() : drill(this, 1, menu()) {}
+eqbal3::eqbal3() : drill(this, 2, menu()) {}
 
 } // namespace zv::drills
 

@@ -8,6 +8,7 @@
 #include "platform/movie.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 #include <array>
 
@@ -16,7 +17,7 @@ namespace zv::drills {
 // The controls and handlers the three windows share; each window owns one.
 class BalanceDrill {
 public:
-    BalanceDrill(Form* window, int which);
+    BalanceDrill(Form* window, int which, QString menu);
     void Form_Load();
     bool Form_Unload();  // true when the drill is left (not replaced)
     void countAtoms();
@@ -29,6 +30,7 @@ public:
 
     Form* window;
     int which;
+    QString menu;  // the topic menu the drill goes back to
     bool switchFlag = false;
     std::array<Label*, 4> coefficients{};
     std::array<QLabel*, 4> species{};
@@ -40,7 +42,7 @@ public:
     shell::ToolsMenu tools;
 };
 
-class eqbal1 : public FormT<eqbal1> {
+class eqbal1 : public shell::TopicWindow<eqbal1> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "eqbal1";
@@ -55,10 +57,11 @@ public:
     void Form_Unload(bool&) override { drill.Form_Unload(); }
     BalanceDrill drill;
 };
-class eqbal2 : public FormT<eqbal2> {
+class eqbal2 : public shell::TopicWindow<eqbal2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "eqbal2";
+    static constexpr const char* kMenuOf = "eqbal1";  // reached from eqbal1 only
     eqbal2();
     void Form_Load() override { drill.Form_Load(); }
     void fe2o3_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }
@@ -70,10 +73,11 @@ public:
     void Form_Unload(bool&) override { drill.Form_Unload(); }
     BalanceDrill drill;
 };
-class eqbal3 : public FormT<eqbal3> {
+class eqbal3 : public shell::TopicWindow<eqbal3> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "eqbal3";
+    static constexpr const char* kMenuOf = "eqbal1";  // reached from eqbal1 only
     eqbal3();
     void Form_Load() override { drill.Form_Load(); }
     void hexane_MouseUp(int Button) { drill.coefficient_MouseUp(0, Button); }

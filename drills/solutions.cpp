@@ -24,9 +24,10 @@ bool parseBox(QLineEdit* box, const std::vector<QString>& symbols, const std::ve
     return true;
 }
 
-// Brings the drills' menu back, enabled. It stayed open underneath, so it is only shown.
-void showTasks() {
-    if (Form* t = Forms::existing(QStringLiteral("tasks"))) {
+// Brings the drills' menu back, enabled. It stayed open underneath, so it is only shown
+// (neither loaded nor raised).
+void showMenu(const QString& menu) {
+    if (Form* t = Forms::existing(menu)) {
         t->show();
         t->setEnabled(true);
     }
@@ -99,7 +100,7 @@ void Solutions::cmdExit_Click() { unload(); }
 
 void Solutions::Form_Unload(bool&) {
     shell::Instructions::unloadIfLoaded();
-    showTasks();
+    showMenu(menu());
 }
 
 molarity::molarity() {
@@ -150,7 +151,7 @@ void molarity::Calculate_Click() {
 void molarity::mnuExit_Click() { unload(); }
 
 void molarity::Form_Unload(bool&) {
-    showTasks();
+    showMenu(menu());
     Forms::unload(QStringLiteral("molweight"));
     shell::Instructions::unloadIfLoaded();
 }

@@ -6,13 +6,14 @@
 #include "platform/kit.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLineEdit>
 #include <map>
 #include <vector>
 
 namespace zv::drills {
 
-class Solutions : public FormT<Solutions> {
+class Solutions : public shell::TopicWindow<Solutions> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Solutions";
@@ -35,7 +36,7 @@ public:
     shell::ToolsMenu tools;
 };
 
-class molarity : public FormT<molarity> {
+class molarity : public shell::TopicWindow<molarity> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "molarity";

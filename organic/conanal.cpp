@@ -1,6 +1,5 @@
 #include "organic/conanal.h"
 #include "core/numtext.h"
-#include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 
 namespace zv::organic {
@@ -62,11 +61,16 @@ void conanal::Command1_Click() {
 }
 
 void conanal::mnuExit_Click() {
-    backToMenu(true);
-    unload();
+    Forms::unload(QStringLiteral("molweight"));
+    exitToMenu(shell::MenuOnExit::Show);
 }
 
-void conanal::Form_Unload(bool&) { backToMenu(false); }
+// Every close shows the menu and closes the structure picture; closing the window by its
+// frame leaves the instruction viewer and the molecular-weight window as they are.
+void conanal::Form_Unload(bool&) {
+    bringBackMenu(shell::MenuOnExit::Show);
+    Forms::unload(QStringLiteral("molstruct"));
+}
 
 } // namespace zv::organic
 

@@ -7,12 +7,13 @@
 #include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
 #include <array>
 
 namespace zv::organic {
 
-class conanal : public FormT<conanal> {
+class conanal : public shell::TopicWindow<conanal> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "conanal";

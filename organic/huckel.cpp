@@ -1,7 +1,6 @@
 #include "organic/huckel.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
-#include "organic/organicexit.h"
 #include "organic/model/organicmodel.h"
 #include "organic/organicpictures.h"
 #include "core/palette.h"
@@ -179,12 +178,13 @@ void huckel::drawLevels(const int& highlighted) {
     }
 }
 
-void huckel::mnuExit_Click() {
-    backToMenu(true);
-    unload();
-}
+void huckel::mnuExit_Click() { unload(); }
 
-void huckel::Form_Unload(bool&) { backToMenu(true); }
+void huckel::Form_Unload(bool&) {
+    Forms::unload(QStringLiteral("molweight"));
+    Forms::unload(QStringLiteral("molstruct"));
+    exitToMenu(shell::MenuOnExit::Show);
+}
 
 } // namespace zv::organic
 

@@ -7,12 +7,13 @@
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLineEdit>
 #include <array>
 
 namespace zv::organic {
 
-class huckel : public FormT<huckel> {
+class huckel : public shell::TopicWindow<huckel> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "huckel";

@@ -1,6 +1,5 @@
 #include "organic/markov.h"
 #include "platform/images.h"
-#include "organic/organicexit.h"
 #include "organic/model/organicmodel.h"
 #include "organic/organicpictures.h"
 
@@ -68,11 +67,16 @@ void markov::react_Click() {
 }
 
 void markov::mnuExit_Click() {
-    backToMenu(true);
-    unload();
+    Forms::unload(QStringLiteral("molweight"));
+    exitToMenu(shell::MenuOnExit::Show);
 }
 
-void markov::Form_Unload(bool&) { backToMenu(false); }
+// Every close shows the menu and closes the structure picture; closing the window by its
+// frame leaves the instruction viewer and the molecular-weight window as they are.
+void markov::Form_Unload(bool&) {
+    bringBackMenu(shell::MenuOnExit::Show);
+    Forms::unload(QStringLiteral("molstruct"));
+}
 
 } // namespace zv::organic
 

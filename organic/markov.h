@@ -6,11 +6,12 @@
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <array>
 
 namespace zv::organic {
 
-class markov : public FormT<markov> {
+class markov : public shell::TopicWindow<markov> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "markov";

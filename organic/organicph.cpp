@@ -2,7 +2,6 @@
 #include "organic/molstruct.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
-#include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 #include "core/palette.h"
 
@@ -185,11 +184,16 @@ void Organicph::view_Click() {
 }
 
 void Organicph::mnuExit_Click() {
-    backToMenu(true);
-    unload();
+    Forms::unload(QStringLiteral("molweight"));
+    exitToMenu(shell::MenuOnExit::Show);
 }
 
-void Organicph::Form_Unload(bool&) { backToMenu(false); }
+// Every close shows the menu and closes the structure picture; closing the window by its
+// frame leaves the instruction viewer and the molecular-weight window as they are.
+void Organicph::Form_Unload(bool&) {
+    bringBackMenu(shell::MenuOnExit::Show);
+    Forms::unload(QStringLiteral("molstruct"));
+}
 
 } // namespace zv::organic
 

@@ -8,12 +8,13 @@
 #include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
 #include <array>
 
 namespace zv::organic {
 
-class Organicph : public FormT<Organicph> {
+class Organicph : public shell::TopicWindow<Organicph> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Organicph";

@@ -1,6 +1,5 @@
 #include "organic/orgbp.h"
 #include "core/numtext.h"
-#include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 #include "core/palette.h"
 #include <QFontMetricsF>
@@ -151,11 +150,10 @@ void orgbp::redrawGraph() {
     Graph->foreColor = Graph->fillColor = current;
 }
 
-void orgbp::mnuExit_Click() {
-    shell::exitToMenu(this);
-}
+void orgbp::mnuExit_Click() { exitToMenu(); }
 
-void orgbp::Form_Unload(bool&) { Forms::enable(QStringLiteral("Organic"), true); }
+// Closing the window by its frame leaves the instruction viewer open.
+void orgbp::Form_Unload(bool&) { bringBackMenu(); }
 
 } // namespace zv::organic
 

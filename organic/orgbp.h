@@ -8,6 +8,7 @@
 #include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
 #include <array>
 #include <optional>
@@ -15,7 +16,7 @@
 
 namespace zv::organic {
 
-class orgbp : public FormT<orgbp> {
+class orgbp : public shell::TopicWindow<orgbp> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "orgbp";

@@ -54,14 +54,22 @@ void closeToReturnForm(Form* tool) {
     returnForm = QStringLiteral("Zelvarin");
 }
 
-void exitToMenu(Form* window, const QString& menu) {
-    Forms::enable(menu, true);
+void bringBackMenu(const QString& menu, MenuOnExit how) {
+    if (how == MenuOnExit::Show) {
+        if (Form* m = Forms::show(menu)) m->setEnabled(true);
+    } else {
+        Forms::enable(menu, true);
+    }
+}
+
+void exitToMenu(Form* window, const QString& menu, MenuOnExit how) {
+    bringBackMenu(menu, how);
     Instructions::unloadIfLoaded();
     window->unload();
 }
 
-void exitToMenu(Form* window) {
-    exitToMenu(window, QString::fromLatin1(menuOpening(window->formName().toStdString())));
+void exitToMenu(Form* window, MenuOnExit how) {
+    exitToMenu(window, QString::fromLatin1(menuOpening(window->formName().toStdString())), how);
 }
 
 ToolsMenu addToolsMenu(Form* window, const QString& instructionText, const QString& title,

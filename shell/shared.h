@@ -37,10 +37,17 @@ void noteLender(const QString& tool, const QString& lender);
 // too, so that a chain of two tools never leaves a topic window disabled.
 void closeToReturnForm(Form* tool);
 
-// A topic window's exit: destroy the window and the viewer, enable the topic menu.
-void exitToMenu(Form* window, const QString& menu);
+// How an exit brings its menu back. Most menus stayed open underneath and are only
+// enabled; some windows show the menu as well (loading it when it is not open, and raising it).
+enum class MenuOnExit { Enable, Show };
+
+// Brings `menu` back and closes nothing: enables it, or shows and enables it.
+void bringBackMenu(const QString& menu, MenuOnExit how = MenuOnExit::Enable);
+
+// A topic window's exit: bring the topic menu back, destroy the viewer and the window.
+void exitToMenu(Form* window, const QString& menu, MenuOnExit how = MenuOnExit::Enable);
 // The same, to the menu a row of which opens the window (menuOpening in shell/menuareas.h).
-void exitToMenu(Form* window);
+void exitToMenu(Form* window, MenuOnExit how = MenuOnExit::Enable);
 
 // The Tools menu every topic window carries, in one line:
 //   addToolsMenu(this, "ZVinst\\gaslaws.txt", "Gas Laws", [this]{ mnuExit_Click(); });

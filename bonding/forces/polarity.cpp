@@ -36,7 +36,7 @@ void exitSteps() {
     polar3::unloadIfLoaded();
     polar4::unloadIfLoaded();
     shell::Instructions::unloadIfLoaded();
-    Forms::enable(QStringLiteral("molecularOld"), true);
+    shell::bringBackMenu(polar3::menu());
 }
 } // namespace
 

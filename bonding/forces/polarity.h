@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "bonding/forces/model/polaritymodel.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QMenu>
 #include <array>
 
@@ -57,7 +58,7 @@ public:
     QAction *Hatom, *fatom, *clatom, *bratom, *batom, *alatom;
 };
 
-class polar3 : public FormT<polar3> {
+class polar3 : public shell::TopicWindow<polar3> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "polar3";
@@ -68,10 +69,11 @@ public:
     PolarityPanel panel;
 };
 
-class polar4 : public FormT<polar4> {
+class polar4 : public shell::TopicWindow<polar4> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "polar4";
+    static constexpr const char* kMenuOf = "polar3";  // reached from polar3 only
     polar4();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

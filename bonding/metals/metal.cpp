@@ -117,16 +117,13 @@ void Metal::mnuExit_Click() {
     // The molecule viewer's menu is the way on from here; the close below also brings
     // back this subsystem's menu, so a build without the viewer still lands on a menu.
     if (Forms::has(QStringLiteral("molecular")))
-        if (Form* m = Forms::show(QStringLiteral("molecular"))) m->setEnabled(true);
-    Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
+        shell::bringBackMenu(QStringLiteral("molecular"), shell::MenuOnExit::Show);
     unload();
 }
 
 void Metal::Form_Unload(bool&) {
-    if (Form* m = Forms::show(QStringLiteral("molecularOld"))) m->setEnabled(true);
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
+    exitToMenu(shell::MenuOnExit::Show);
 }
 
 } // namespace zv::bonding

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "platform/kit.h"
 #include <QLabel>
 #include <array>
@@ -14,7 +15,7 @@ namespace zv::bonding {
 
 struct MetalElement;
 
-class Metal : public FormT<Metal> {
+class Metal : public shell::TopicWindow<Metal> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Metal";

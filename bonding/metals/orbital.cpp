@@ -72,19 +72,17 @@ void orbital::strength_Change() {
 }
 
 void orbital::mnuExit_Click() {
-    if (Form* m = Forms::show(QStringLiteral("molecularOld"))) m->setEnabled(true);
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
-    unload();
+    exitToMenu(shell::MenuOnExit::Show);
 }
 
 void orbital::Form_Unload(bool&) {
-    // The way on is the molecule viewer's menu; without it, back to this subsystem's menu.
-    if (Forms::has(QStringLiteral("molecular"))) Forms::show(QStringLiteral("molecular"));
-    else Forms::show(QStringLiteral("molecularOld"));
-    Forms::enable(QStringLiteral("molecularOld"), true);
+    // The way on is the molecule viewer's menu, shown; this subsystem's menu is enabled
+    // beneath it. Without the viewer, this subsystem's menu is shown.
+    const bool viewer = Forms::has(QStringLiteral("molecular"));
+    if (viewer) Forms::show(QStringLiteral("molecular"));
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
+    exitToMenu(viewer ? shell::MenuOnExit::Enable : shell::MenuOnExit::Show);
 }
 
 } // namespace zv::bonding

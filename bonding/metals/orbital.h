@@ -6,11 +6,12 @@
 #include "platform/kit.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QLabel>
 
 namespace zv::bonding {
 
-class orbital : public FormT<orbital> {
+class orbital : public shell::TopicWindow<orbital> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "orbital";

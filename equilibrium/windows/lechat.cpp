@@ -80,9 +80,8 @@ void lechat::run_Click() {
 }
 
 void lechat::Form_Unload(bool&) {
-    Forms::show(QStringLiteral("equilib"));
     Forms::unload(QStringLiteral("molweight"));
-    shell::exitToMenu(this);
+    exitToMenu(shell::MenuOnExit::Show);
 }
 void lechat::mnuExit_Click() { unload(); }
 

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 #include <QListWidget>
 #include <array>
@@ -13,7 +14,7 @@ class QAction;
 
 namespace zv::equilibrium {
 
-class lechat : public FormT<lechat> {
+class lechat : public shell::TopicWindow<lechat> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "lechat";

@@ -155,7 +155,8 @@ void stn::scalePlot() {
                    -margin * perPixelY);
 }
 
-void stn::Form_Unload(bool&) { Forms::enable(QStringLiteral("reactmenu"), true); }
+// The instruction viewer stays open.
+void stn::Form_Unload(bool&) { bringBackMenu(); }
 
 void stn::showSetPicture(const QString& name) {
     Picture1->setPicture(pictureOrBlank(name));

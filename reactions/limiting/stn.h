@@ -8,6 +8,7 @@
 #include "reactions/limiting/model/limitingmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 
 class QMenu;
@@ -15,7 +16,7 @@ class QAction;
 
 namespace zv::reactions {
 
-class stn : public FormT<stn> {
+class stn : public shell::TopicWindow<stn> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "stn";

@@ -2,6 +2,7 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "testing/flushevents.h"
 #include "testing/windowtest.h"
 #include <QCoreApplication>
@@ -21,13 +22,35 @@ public:
     void Form_Unload(bool&) override { exitToMenu(this, menu); }
 };
 
+// A topic window on the base, under the name of a window the matter menu opens.
+class baseTopic : public TopicWindow<baseTopic> {
+public:
+    static constexpr const char* kName = "collig";
+    baseTopic() { setClientSizeTwips(3000, 2000); }
+    static inline MenuOnExit how = MenuOnExit::Enable;
+    void Form_Unload(bool&) override { exitToMenu(how); }
+};
+// Windows that no menu row opens: one names the window it is reached from, one does not.
+class followOn : public TopicWindow<followOn> {
+public:
+    static constexpr const char* kName = "polar4";
+    static constexpr const char* kMenuOf = "polar3";
+};
+class stray : public TopicWindow<stray> {
+public:
+    static constexpr const char* kName = "polar4";
+};
+
 QWidget* canvas(PictureMenu* m) { return m->findChild<QWidget*>("menuselect"); }
 
 void clickArea(PictureMenu* m, int i) {
     QTest::mouseClick(canvas(m), Qt::LeftButton, {}, m->areaCenter(i));
 }
 
-void registerDummyTopic() { dummyTopic::registerForm(); }
+void registerDummyTopic() {
+    dummyTopic::registerForm();
+    baseTopic::registerForm();
+}
 
 struct MenusTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerDummyTopic); }
@@ -157,4 +180,52 @@ TEST_F(MenusTest, AboutDisablesMainMenuUntilItCloses) {
     aboutzv::existing()->close();
     EXPECT_EQ(aboutzv::existing(), nullptr);
     EXPECT_TRUE(main->isEnabled());
+}
+
+TEST(MenuTables, AWindowReachedFromAnotherGoesBackToThatWindowsMenu) {
+    EXPECT_EQ(followOn::menu(), "molecularOld");
+    EXPECT_EQ(stray::menu(), "");
+    EXPECT_EQ(baseTopic::menu(), "matter");
+}
+
+// The exit brings the menu back by the window's option: enabling touches only a menu that is
+// open and leaves it where it is; showing also loads a closed menu and makes a hidden one
+// visible. Either way the instructions and the window close.
+TEST_F(MenusTest, TopicExitEnablesOrShowsItsMenuAndClosesTheInstructions) {
+    struct Case {
+        MenuOnExit how;
+        bool menuOpen;      // the menu is loaded (hidden and disabled) when the window exits
+        bool loadedAfter;
+        bool visibleAfter;
+    } cases[] = {
+        {MenuOnExit::Enable, true, true, false},
+        {MenuOnExit::Show, true, true, true},
+        {MenuOnExit::Enable, false, false, false},
+        {MenuOnExit::Show, false, true, true},
+    };
+    for (const Case& c : cases) {
+        const QString name = c.how == MenuOnExit::Show ? "Show" : "Enable";
+        SCOPED_TRACE(name.toStdString() + (c.menuOpen ? ", menu open" : ", menu closed"));
+        if (c.menuOpen) {
+            Form* m = Forms::load("matter");
+            m->hide();
+            m->setEnabled(false);
+        }
+        baseTopic::how = c.how;
+        baseTopic::show();
+        Instructions::show();
+        ASSERT_NE(baseTopic::existing(), nullptr);
+        baseTopic::existing()->unload();
+        EXPECT_EQ(baseTopic::existing(), nullptr);
+        EXPECT_EQ(Instructions::existing(), nullptr);
+        Form* m = Forms::existing("matter");
+        ASSERT_EQ(m != nullptr, c.loadedAfter);
+        if (m) {
+            EXPECT_TRUE(m->isEnabled());
+            EXPECT_EQ(m->isVisible(), c.visibleAfter);
+            m->setEnabled(true);
+            m->unload();
+        }
+        flushEvents();
+    }
 }

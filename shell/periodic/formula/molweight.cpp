@@ -2,6 +2,7 @@
 #include "shell/periodic/formula/model/molweightmodel.h"
 #include "core/elements.h"
 #include "shell/instructions.h"
+#include "shell/menuareas.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include <QAction>
@@ -137,7 +138,7 @@ void molweight::mnuExit_Click() {
     unload();
     shell::Instructions::unloadIfLoaded();
     // Lent by the tools menu, which waits disabled for this window to close.
-    Forms::enable(QStringLiteral("tools"), true);
+    shell::bringBackMenu(QString::fromLatin1(shell::menuOpening(kName)));
 }
 
 } // namespace zv::periodic

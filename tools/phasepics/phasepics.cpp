@@ -155,9 +155,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= save(gasLegend(), dir, QStringLiteral("gaslegnd.bmp"));
     ok &= save(soluteLegend({"KOH", "NaCl", "NH4NO3", "NaOH", "H2SO4"},
-                            {QColor(192, 0, 192), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 128, 128),
+                            {QColor(192, 0, 192), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 112, 112),
                              QColor(0, 0, 255)},
-                            80, 14, false),
+                            80, 14),
                dir, QStringLiteral("disslegn.bmp"));
     ok &= save(soluteLegend({"KOH", "NaCl", "NH4NO3", "C12H22O11", "C2H4(OH)2"},
                             {QColor(192, 0, 192), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 112, 112),

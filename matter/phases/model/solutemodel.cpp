@@ -8,7 +8,7 @@ const DissolSolute& dissolSolute(int index) {
         {"KOH", -57.61, 56.12, QColor(192, 0, 192), QColor(255, 0, 255)},
         {"NaCl", 3.88, 58.44, QColor(128, 64, 64), QColor(100, 100, 55)},
         {"NH4NO3", 25.69, 80.05, QColor(192, 0, 0), QColor(255, 0, 0)},
-        {"NaOH", -44.51, 40.0, QColor(0, 128, 128), QColor(0, 150, 150)},  // cyan dark enough to show on white
+        {"NaOH", -44.51, 40.0, QColor(0, 112, 112), QColor(0, 150, 150)},  // cyan dark enough to show on white
         {"H2SO4", -95.3, 98.07581, QColor(0, 0, 255), QColor(0, 0, 255)},
     };
     if (index < 0 || index >= kDissolSoluteCount) index = 0;
@@ -36,7 +36,7 @@ const ColligSolute& colligSolute(int index) {
         {"KOH", 2, 56.12, QColor(255, 0, 255), QColor(255, 0, 255)},
         {"NaCl", 2, 58.44, QColor(128, 64, 64), QColor(150, 0, 105)},
         {"NH4NO3", 2, 80.05, QColor(192, 0, 0), QColor(255, 0, 0)},
-        {"sucrose", 1, 342.3, QColor(0, 128, 128), QColor(0, 128, 128)},
+        {"sucrose", 1, 342.3, QColor(0, 112, 112), QColor(0, 128, 128)},
         {"ethylene glycol", 1, 62.07, QColor(0, 0, 255), QColor(0, 0, 255)},  // C2H6O2
     };
     if (index < 0 || index >= kColligSoluteCount) index = 0;

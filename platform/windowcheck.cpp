@@ -191,10 +191,17 @@ QRgb checkInk(const QImage& shot, const QString& name, const QString& text, cons
         for (int x = around.left(); x <= around.right(); ++x) {
             const QPoint p(x, y);
             if (!hidden.isEmpty() && hidden.contains(p)) continue;
-            const int c = coverage(mask, p - at);
             const QRgb px = shot.pixel(p) | 0xff000000u;
-            if (c >= 224 && seen.contains(p)) ++ink[px];
-            else if (c == 0) ++back[px];
+            if (coverage(mask, p - at) >= 224 && seen.contains(p)) {
+                ++ink[px];
+                continue;
+            }
+            // The background is read a pixel away from every letter: the smoothed edge of a
+            // letter may fall a pixel further in the window than in the check's own drawing.
+            int nearest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) nearest = std::max(nearest, coverage(mask, p - at + QPoint(dx, dy)));
+            if (nearest == 0) ++back[px];
         }
     int inkCount = 0;
     for (const auto& [c, n] : ink) inkCount += n;

@@ -64,7 +64,7 @@ void boltzform::Form_Load() {
 void boltzform::drawEscapeLine(const QColor& c) { plot->line(escapeX, 0, escapeX, 220, c); }
 
 void boltzform::optforce_Click(int Index) {
-    drawEscapeLine(paletteColor(15));  // white: wipes the old line and whatever lay under it
+    drawEscapeLine(paletteColor(15));  // white: wipes the line drawn before and whatever lay under it
     escapeX = escapeXForStrength(Index);
     drawEscapeLine(paletteColor(4));
     shell::Instructions::unloadIfLoaded();

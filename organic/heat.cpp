@@ -1,6 +1,5 @@
 #include "organic/heat.h"
 #include "core/numtext.h"
-#include "organic/organicexit.h"
 #include "organic/organicpictures.h"
 
 namespace zv::organic {
@@ -57,8 +56,7 @@ heat::heat() {
 
     for (int i = 0; i < hydrogenation::kAlkenes; ++i)
         connect(molecule[i], &OptionButton::click, this, [this, i] { molecule_Click(i); });
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\heat.txt"), QStringLiteral("Heats of Hydrogenation"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\heat.txt"), QStringLiteral("Heats of Hydrogenation"));
 }
 
 void heat::molecule_Click(int i) {
@@ -77,12 +75,15 @@ void heat::molecule_Click(int i) {
 
 QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }
 
-void heat::mnuExit_Click() {
-    backToMenu(true);
-    unload();
-}
+void heat::mnuExit_Click() { unload(); }
 
-void heat::Form_Unload(bool&) { backToMenu(true); }
+// Every close shows the menu and closes the instructions, the lent molecular-weight window
+// and the structure picture.
+void heat::Form_Unload(bool&) {
+    exitToMenu(shell::MenuOnExit::Show);
+    Forms::unload(QStringLiteral("molweight"));
+    Forms::unload(QStringLiteral("molstruct"));
+}
 
 } // namespace zv::organic
 

@@ -7,13 +7,14 @@
 #include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
 #include <vector>
 #include <array>
 
 namespace zv::organic {
 
-class heat : public FormT<heat> {
+class heat : public shell::TopicWindow<heat> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "heat";

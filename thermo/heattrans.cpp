@@ -1,6 +1,5 @@
 #include "thermo/heattrans.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QFontMetrics>
 
@@ -161,12 +160,10 @@ void heattrans::empty_Click() {
     finaltemp->setCaption(state.finaltemp);
 }
 
-void heattrans::mnuExit_Click() {
-    shell::Instructions::unloadIfLoaded();
-    unload();
-}
+void heattrans::mnuExit_Click() { exitToMenu(); }
 
-void heattrans::Form_Unload(bool&) { Forms::enable(QStringLiteral("thermo"), true); }
+// Closing the window by its frame leaves the instruction viewer open.
+void heattrans::Form_Unload(bool&) { bringBackMenu(); }
 
 } // namespace zv::thermo
 

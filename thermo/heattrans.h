@@ -6,11 +6,12 @@
 #include "platform/kit.h"
 #include "platform/picturebox.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "thermo/model/thermomodels.h"
 
 namespace zv::thermo {
 
-class heattrans : public FormT<heattrans> {
+class heattrans : public shell::TopicWindow<heattrans> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "heattrans";

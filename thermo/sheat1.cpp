@@ -1,6 +1,5 @@
 #include "thermo/sheat1.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include <cmath>
 
@@ -58,8 +57,7 @@ sheat1::sheat1() {
     for (QLabel* b : {wood, copper, glass}) b->setScaledContents(true);
     plot->setScale(0, 700, 6, 0);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\spheat.txt"), QStringLiteral("Specific Heat"),
-                                [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\spheat.txt"), QStringLiteral("Specific Heat"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
@@ -168,9 +166,10 @@ void sheat1::reset_Click() {
     joulelab->setCaption(QStringLiteral("The Blocks are Ready to be Heated"));
 }
 
+// Every close, Exit as well, leaves the instruction viewer open.
 void sheat1::Form_Unload(bool&) {
     Timer1->stop();
-    Forms::enable(QStringLiteral("thermo"), true);
+    bringBackMenu();
 }
 
 } // namespace zv::thermo

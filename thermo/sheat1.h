@@ -8,13 +8,14 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include "thermo/model/thermomodels.h"
 #include <QColor>
 #include <QTimer>
 
 namespace zv::thermo {
 
-class sheat1 : public FormT<sheat1> {
+class sheat1 : public shell::TopicWindow<sheat1> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "sheat1";

@@ -1,7 +1,6 @@
 #include "matter/gases/density.h"
 #include "matter/gases/model/densitymodel.h"
 #include "platform/kit.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 
 namespace zv::matter {
@@ -50,8 +49,7 @@ Density::Density() {
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("g/L"), 4200, 2700, 700, 380,
                    face("MS Sans Serif", 9.75, true));
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\density.txt"), QStringLiteral("Density"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\density.txt"), QStringLiteral("Density"));
 
     connect(pressure, &ScrollBar::change, this, &Density::Pressure_Change);
     connect(temp, &ScrollBar::change, this, &Density::temp_Change);
@@ -69,12 +67,10 @@ void Density::Form_Load() {
     readFields();
 }
 
+// Every close shows the menu and closes the instructions and the lent molecular-weight window.
 void Density::Form_Unload(bool&) {
-    Forms::show(QStringLiteral("matter"));
-    Forms::enable(QStringLiteral("matter"), true);
+    exitToMenu(shell::MenuOnExit::Show);
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
-    unload();  // already unloading: returns at once
 }
 
 void Density::mnuExit_Click() { unload(); }

@@ -5,13 +5,14 @@
 #include "platform/form.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <array>
 
 namespace zv::matter {
 
-class Density : public FormT<Density> {
+class Density : public shell::TopicWindow<Density> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Density";

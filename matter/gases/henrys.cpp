@@ -1,7 +1,6 @@
 #include "matter/gases/henrys.h"
 #include "platform/kit.h"
 #include "matter/gases/model/henrysmodel.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QFontMetrics>
@@ -85,8 +84,7 @@ henrys::henrys() {
                     Qt::AlignRight | Qt::AlignVCenter);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Pressure"), 3300, 3720, 1400, 240, bold, Qt::AlignCenter);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\henrys.txt"), QStringLiteral("Henry's Law"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\henrys.txt"), QStringLiteral("Henry's Law"));
 
     connect(Pressure, &ScrollBar::change, this, &henrys::Pressure_Change);
     connect(clear, &QPushButton::clicked, this, &henrys::clear_Click);
@@ -99,12 +97,10 @@ void henrys::Form_Load() {
     centerOnScreen();
 }
 
+// Every close shows the menu and closes the instructions and the lent molecular-weight window.
 void henrys::Form_Unload(bool&) {
-    Forms::show(QStringLiteral("matter"));
-    Forms::enable(QStringLiteral("matter"), true);
+    exitToMenu(shell::MenuOnExit::Show);
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
-    unload();  // already unloading: returns at once
 }
 
 void henrys::mnuExit_Click() { unload(); }

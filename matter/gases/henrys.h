@@ -6,6 +6,7 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,7 @@
 
 namespace zv::matter {
 
-class henrys : public FormT<henrys> {
+class henrys : public shell::TopicWindow<henrys> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "henrys";

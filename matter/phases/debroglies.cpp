@@ -1,5 +1,4 @@
 #include "matter/phases/debroglies.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include "platform/kit.h"
@@ -49,18 +48,16 @@ debroglies::debroglies() {
     vel = label(c, "vel", QString(), 5580, 3840, 720, 285, big, Qt::AlignRight);
     Label5 = label(c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, big);
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\debroglie.txt"), QStringLiteral("Wave Properties"),
-                                [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\debroglie.txt"), QStringLiteral("Wave Properties"));
     OptionButton* opts[] = {e, p, n};
     for (int i = 0; i < 3; ++i) connect(opts[i], &OptionButton::click, this, [this, i] { chooseParticle(i); });
     connect(velocity, &ScrollBar::change, this, [this] { velocity_Change(); });
 }
 
+// Every close shows the menu and closes the instructions and the lent molecular-weight window.
 void debroglies::Form_Unload(bool&) {
-    Forms::show(QStringLiteral("matter"));
-    Forms::enable(QStringLiteral("matter"), true);
+    exitToMenu(shell::MenuOnExit::Show);
     Forms::unload(QStringLiteral("molweight"));
-    shell::Instructions::unloadIfLoaded();
 }
 
 void debroglies::chooseParticle(int index) {

@@ -5,12 +5,13 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <QGroupBox>
 #include <optional>
 
 namespace zv::matter {
 
-class debroglies : public FormT<debroglies> {
+class debroglies : public shell::TopicWindow<debroglies> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "debroglies";

@@ -1,6 +1,5 @@
 #include "matter/phases/pertab.h"
 #include "core/elements.h"
-#include "shell/instructions.h"
 #include "core/palette.h"
 #include "matter/phases/model/phasemodel.h"
 #include "core/numtext.h"
@@ -59,8 +58,7 @@ pertab::pertab() {
     HScroll1 = hbar(c, "HScroll1", 1, 6000, 20, 1, 1, 2040, 3840, 3615, 255);
     Label1 = label(c, "Label1", QString(), 3480, 4200, 1800, 285, face("MS Sans Serif", 9.75, true));
 
-    tools = shell::addToolsMenu(this, QStringLiteral("ZVinst\\elphase.txt"), QStringLiteral("Phases of the Elements"),
-                                [this] { cmdExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\elphase.txt"), QStringLiteral("Phases of the Elements"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
     const auto acts = tools.menu->actions();
@@ -80,10 +78,7 @@ void pertab::Form_Load() {
     Label1->setCaption(numText(HScroll1->value()) + QStringLiteral(" Kelvin"));
 }
 
-void pertab::Form_Unload(bool&) {
-    Forms::show(QStringLiteral("matter"));
-    shell::exitToMenu(this);
-}
+void pertab::Form_Unload(bool&) { exitToMenu(shell::MenuOnExit::Show); }
 
 void pertab::colourByPhase() {
     const int t = HScroll1->value();

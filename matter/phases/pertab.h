@@ -4,12 +4,13 @@
 #include "platform/form.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "shell/topicwindow.h"
 #include <array>
 #include <vector>
 
 namespace zv::matter {
 
-class pertab : public FormT<pertab> {
+class pertab : public shell::TopicWindow<pertab> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "pertab";

@@ -371,6 +371,31 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     EXPECT_TRUE(Forms::existing(QStringLiteral("Organic"))->isEnabled());
 }
 
+// Both ways back show the menu again, even a hidden one, and close the instructions and the
+// structure picture with the window.
+TEST_F(OrganicWindowTest, HeatExitsBothWays) {
+    for (bool viaMenu : {true, false}) {
+        menuDisabled();
+        Forms::existing(QStringLiteral("Organic"))->hide();
+        heat* w = open<heat>();
+        ASSERT_TRUE(w);
+        molstruct::show();
+        w->tools.instruct->trigger();
+        flush();
+        ASSERT_NE(shell::Instructions::existing(), nullptr);
+        if (viaMenu) w->tools.mnuExit->trigger();
+        else w->close();
+        flush();
+        EXPECT_EQ(heat::existing(), nullptr) << viaMenu;
+        EXPECT_EQ(molstruct::existing(), nullptr) << viaMenu;
+        EXPECT_EQ(shell::Instructions::existing(), nullptr) << viaMenu;
+        Form* menu = Forms::existing(QStringLiteral("Organic"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible()) << viaMenu;
+        EXPECT_TRUE(menu->isEnabled()) << viaMenu;
+    }
+}
+
 TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     menuDisabled();
     heat* w = open<heat>();

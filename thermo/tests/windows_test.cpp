@@ -102,6 +102,41 @@ TEST_F(ThermoWindowTest, MenuOpensEveryWindowAndExitsComeBack) {
     EXPECT_EQ(corner->width(), 2);
 }
 
+// Each way back brings the menu back; which of them close the instructions differs: heat
+// transfer's Exit closes them and its frame close leaves them open, and specific heat leaves
+// them open either way.
+TEST_F(ThermoWindowTest, WaysBackLeaveTheInstructionsOpenOrCloseThem) {
+    struct Case {
+        int area;
+        const char* name;
+        const char* exit;  // the Exit action, or nullptr for the window manager's close
+        bool instructionsStay;
+    };
+    const Case cases[] = {
+        {0, "sheat1", "cmdExit", true},
+        {0, "sheat1", nullptr, true},
+        {5, "heattrans", "mnuExit", false},
+        {5, "heattrans", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        const std::string how = std::string(c.name) + (c.exit ? " by Exit" : " by its frame");
+        shell::PictureMenu* menu = openFromMenu(c.area);
+        Form* w = Forms::existing(QLatin1String(c.name));
+        ASSERT_NE(w, nullptr) << how;
+        action(w, "instruct")->trigger();
+        flush();
+        ASSERT_NE(shell::Instructions::existing(), nullptr) << how;
+        if (c.exit) action(w, c.exit)->trigger();
+        else w->close();
+        flush();
+        EXPECT_EQ(Forms::existing(QLatin1String(c.name)), nullptr) << how;
+        EXPECT_TRUE(menu->isEnabled()) << how;
+        EXPECT_EQ(shell::Instructions::existing() != nullptr, c.instructionsStay) << how;
+        shell::Instructions::unloadIfLoaded();
+        flush();
+    }
+}
+
 TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
     hess* w = hess::show();
     ASSERT_NE(w, nullptr);

@@ -15,6 +15,7 @@
 
 using namespace zv;
 using namespace zv::analysis;
+using zv::painted::dimLabels;
 
 namespace zv::analysis { void registerWindows(); }
 
@@ -28,9 +29,6 @@ struct LabContrastTest : WindowTest {
     }
 };
 
-// The visible labels of a window below 4.5:1 where they stand in the window's paint.
-QStringList dimCaptions(QWidget* w, const QString& step) { return painted::dimLabels(w, step); }
-
 // The contrast of a data colour against the commonest colour of the picture box it is
 // drawn on; 0 when none of it is painted there.
 double dataContrast(PictureBox* box, const QColor& ink) { return painted::colourContrast(box->grab().toImage(), ink); }
@@ -41,7 +39,7 @@ TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     Analysis* hub = Analysis::show();
     ASSERT_NE(hub, nullptr);
     hub->RandomSample_Click();
-    dim << dimCaptions(hub, QStringLiteral("drawing a sample"));
+    dim << dimLabels(hub, QStringLiteral("drawing a sample"));
     record().sampleIndex = 20;  // C, H, Cl and I
     drawPortions(record(), [] { return 0.5; });
 
@@ -53,10 +51,10 @@ TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     ch->Csubmit_Click();
     ch->Hcol.percent->setText(QStringLiteral("1"));
     ch->Hsubmit_Click();
-    dim << dimCaptions(ch, QStringLiteral("judging"));
+    dim << dimLabels(ch, QStringLiteral("judging"));
     ch->Ccalc_Click();
     ASSERT_NE(CandHcalculation::existing(), nullptr);
-    dim << dimCaptions(CandHcalculation::existing(), QStringLiteral("opening"));
+    dim << dimLabels(CandHcalculation::existing(), QStringLiteral("opening"));
     ch->close();
 
     hub->ClandIcommand_Click();
@@ -67,17 +65,17 @@ TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     auto* t = ClandItitration::existing();
     ASSERT_NE(t, nullptr);
     for (int i = 0; i < 30; ++i) t->add1_Click();
-    dim << dimCaptions(t, QStringLiteral("30 ml"));
+    dim << dimLabels(t, QStringLiteral("30 ml"));
     EXPECT_GE(dataContrast(t->plot, QColor(255, 0, 0)), 3.0);
     EXPECT_GE(dataContrast(t->stand.burette, QColor(0, 0, 255)), 3.0);
     cl->Clcol.percent->setText(QStringLiteral("14.382"));
     cl->Clsubmit_Click();
     cl->Icol.percent->setText(QStringLiteral("1"));
     cl->Isubmit_Click();
-    dim << dimCaptions(cl, QStringLiteral("judging"));
+    dim << dimLabels(cl, QStringLiteral("judging"));
     cl->Clcalc_Click();
     ASSERT_NE(ClandIcalculation::existing(), nullptr);
-    dim << dimCaptions(ClandIcalculation::existing(), QStringLiteral("opening"));
+    dim << dimLabels(ClandIcalculation::existing(), QStringLiteral("opening"));
     cl->close();
 
     record().sampleIndex = 13;
@@ -90,13 +88,13 @@ TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     auto* st = Stitration::existing();
     ASSERT_NE(st, nullptr);
     for (int i = 0; i < 20; ++i) st->add1_Click();
-    dim << dimCaptions(st, QStringLiteral("20 ml"));
+    dim << dimLabels(st, QStringLiteral("20 ml"));
     EXPECT_GE(dataContrast(st->plot, QColor(255, 0, 0)), 3.0);
     s->Scol.percent->setText(QStringLiteral("20.274"));
     s->Ssubmit_Click();
     s->Scalc_Click();
     ASSERT_NE(Scalculation::existing(), nullptr);
-    dim << dimCaptions(s, QStringLiteral("judging")) << dimCaptions(Scalculation::existing(), QStringLiteral("opening"));
+    dim << dimLabels(s, QStringLiteral("judging")) << dimLabels(Scalculation::existing(), QStringLiteral("opening"));
     s->close();
 
     record().sampleIndex = 3;
@@ -109,7 +107,7 @@ TEST_F(LabContrastTest, EveryCaptionAndDataMarkReads) {
     n->Nsubmit_Click();
     n->Ncalc_Click();
     ASSERT_NE(Ncalculation::existing(), nullptr);
-    dim << dimCaptions(n, QStringLiteral("judging")) << dimCaptions(Ncalculation::existing(), QStringLiteral("opening"));
+    dim << dimLabels(n, QStringLiteral("judging")) << dimLabels(Ncalculation::existing(), QStringLiteral("opening"));
     n->close();
     EXPECT_TRUE(dim.isEmpty()) << dim.join(QLatin1Char('\n')).toStdString();
 }

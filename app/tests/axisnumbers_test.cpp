@@ -129,9 +129,9 @@ void closeAll() {
     flushEvents();
 }
 
-} // namespace
-
-TEST(AxisNumbers, EveryNumberStandsAtTheValueItNamesOnEveryPlot) {
+// Opens every plot's window in its drawn state, hands it to `check` with its plot box and
+// what the window shows, and closes it again.
+void forEachPlot(const std::function<void(const Plot&, Form*, PictureBox*, const QImage&)>& check) {
     const walk::Stage stage;
     drawSample();
     for (const Plot& plot : plots()) {
@@ -141,7 +141,15 @@ TEST(AxisNumbers, EveryNumberStandsAtTheValueItNamesOnEveryPlot) {
         auto* box = w->findChild<PictureBox*>(QLatin1String(plot.box));
         ASSERT_NE(box, nullptr) << plot.box;
         ASSERT_TRUE(box->isVisible()) << plot.box;
-        const QImage img = w->grab().toImage();
+        check(plot, w, box, w->grab().toImage());
+        closeAll();
+    }
+}
+
+} // namespace
+
+TEST(AxisNumbers, EveryNumberStandsAtTheValueItNamesOnEveryPlot) {
+    forEachPlot([](const Plot& plot, Form* w, PictureBox* box, const QImage& img) {
         for (bool across : {true, false}) {
             for (const Numbers& n : across ? plot.under : plot.beside) {
                 SCOPED_TRACE(n.control);
@@ -177,23 +185,14 @@ TEST(AxisNumbers, EveryNumberStandsAtTheValueItNamesOnEveryPlot) {
                 }
             }
         }
-        closeAll();
-    }
+    });
 }
 
 // Every plot's frame reads whole: on each of its four sides the frame's edge stands out
 // from the plot's colour inside it or from what lies outside it (a sunken frame's light
 // edges, white on a white window, would show neither).
 TEST(AxisNumbers, EveryPlotIsFramedOnAllFourSides) {
-    const walk::Stage stage;
-    drawSample();
-    for (const Plot& plot : plots()) {
-        SCOPED_TRACE(plot.window);
-        Form* w = openAt(plot);
-        ASSERT_NE(w, nullptr);
-        auto* box = w->findChild<PictureBox*>(QLatin1String(plot.box));
-        ASSERT_NE(box, nullptr) << plot.box;
-        const QImage img = w->grab().toImage();
+    forEachPlot([](const Plot& plot, Form* w, PictureBox* box, const QImage& img) {
         const QRect r(box->mapTo(w, QPoint(0, 0)), box->size());
         // The middle of each side, and the step outward from it.
         const std::pair<QPoint, QPoint> sides[] = {{{r.center().x(), r.top()}, {0, -1}},
@@ -205,6 +204,5 @@ TEST(AxisNumbers, EveryPlotIsFramedOnAllFourSides) {
             EXPECT_GE(std::max(contrastRatio(line, box->backColor()), contrastRatio(line, img.pixelColor(edge + out))), 1.1)
                 << plot.box << " at " << edge.x() << ", " << edge.y();
         }
-        closeAll();
-    }
+    });
 }

@@ -40,10 +40,14 @@ TEST(RatesModel, ArrheniusRateConstant) {
 TEST(RatesModel, FirstOrderRunAndItsInitialRate) {
     struct Case { float conc; int vscroll2, vscroll4; const char* rateText; };
     const Case cases[] = {
-        // [A](1) - [A](0) = e^(-0.00762002) - 1 = -0.007591069 (single digits)
-        {1.0f, 110, 0, "Initial rate = -.007591069 M/s"},
-        // a flat curve: -6.616116E-06, in exponent form, a blank on each side
-        {1.0f, 150, 0, "Initial rate = -6.616116E-06 M/s"},
+        // [A](1) - [A](0) = e^(-0.00762002) - 1 = -0.0075911, shown to three figures: the
+        // singles' difference carries no more
+        {1.0f, 110, 0, "Initial rate = -.00759 M/s"},
+        // a flat curve: the singles 0.99999338 - 1 = -6.6161E-06 (a step of the single
+        // below 1 is 5.96E-08), three figures in exponent form, a blank on each side
+        {1.0f, 150, 0, "Initial rate = -6.62E-06 M/s"},
+        // a tenth of [A]0, a tenth of the rate: -0.00075911, shown -.000759
+        {0.1f, 110, 0, "Initial rate = -.000759 M/s"},
     };
     for (const Case& c : cases) {
         const float k = rateConstant(preFactorAtLoad, activationEnergyOf(c.vscroll2), temperatureOf(c.vscroll4));
@@ -160,14 +164,23 @@ TEST(RatesModel, ProfileJoinsTheLevels) {
             EXPECT_NEAR(meets[i].y(), ends[i].y(), 0.5) << i;
             EXPECT_EQ(p.corners[static_cast<size_t>(i)].radius, 150);
         }
-        EXPECT_NEAR(arcPoint(p.corners[1], p.corners[1].end).x(), p.rising.x2, 0.5);
-        EXPECT_NEAR(arcPoint(p.corners[2], p.corners[2].start).x(), p.falling.x1, 0.5);
-        EXPECT_NEAR(arcPoint(p.corners[3], p.corners[3].start).x(), p.falling.x2, 0.5);
+        // The other end of each corner is where its line begins, in both directions (a
+        // line's end lies sqrt(150^2 + 50^2) - 150 = 8.1 twips off the circle): no part of
+        // the arc runs on past the line, as a hook.
+        const QPointF joins[] = {arcPoint(p.corners[0], p.corners[0].end), arcPoint(p.corners[1], p.corners[1].end),
+                                 arcPoint(p.corners[2], p.corners[2].start), arcPoint(p.corners[3], p.corners[3].start)};
+        const QPointF lineEnds[] = {{double(p.rising.x1), double(p.rising.y1)}, {double(p.rising.x2), double(p.rising.y2)},
+                                    {double(p.falling.x1), double(p.falling.y1)}, {double(p.falling.x2), double(p.falling.y2)}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(joins[i].x(), lineEnds[i].x(), 8.2) << i;
+            EXPECT_NEAR(joins[i].y(), lineEnds[i].y(), 8.2) << i;
+        }
     }
-    // The first corner turns from straight down to 3.8 quarter turns, with pi as 3.14159.
+    // The first corner turns from straight down (three quarter turns, pi as 3.14159) to
+    // the rising line's start, 150 right and 50 down from its centre: 2 pi - atan(50 / 150).
     const Profile p = profile(reactantsLevel, transitionDesign, productsDesign);
     EXPECT_DOUBLE_EQ(p.corners[0].start, 3 * 3.14159 / 2);
-    EXPECT_DOUBLE_EQ(p.corners[0].end, 3.8 * 3.14159 / 2);
+    EXPECT_DOUBLE_EQ(p.corners[0].end, 2 * 3.14159 - std::atan(1.0 / 3));
     EXPECT_DOUBLE_EQ(p.corners[0].y, 2440 - 150);
 }
 

@@ -32,14 +32,7 @@ Run react(float initialConc, float k) {
 }
 
 QString initialRateText(float initialRate) {
-    // The rate is the difference of two single-precision concentrations near [A]0, so past
-    // its third figure it shows the singles' rounding, not the chemistry: three figures.
-    float shown = initialRate;
-    if (initialRate != 0 && std::isfinite(initialRate)) {
-        const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(double(initialRate)))) - 2);
-        shown = static_cast<float>(roundHalfEven(double(initialRate) / scale) * scale);
-    }
-    QString number = numText(shown);
+    QString number = numText(initialRate);
     if (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);  // the blank below stands for it
     return QStringLiteral("Initial rate = ") + number + QStringLiteral(" M/s");
 }

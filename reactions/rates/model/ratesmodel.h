@@ -40,8 +40,9 @@ struct Run {
 float concentrationAt(float initialConc, float k, int t);
 Run react(float initialConc, float k);
 
-// "Initial rate = ", the number text of the rate to three significant figures (no
-// sign-place blank), " M/s": "Initial rate = -.00759 M/s".
+// "Initial rate = ", the number text of the rate (no sign-place blank), " M/s":
+// "Initial rate = -.007591069 M/s". The instructions say that only its first three
+// figures carry the chemistry: the rate is the difference of two singles near [A]0.
 QString initialRateText(float initialRate);
 
 // The run counter after a run: one more when a bar has been set (lastChanged 1 to 4);

@@ -110,7 +110,7 @@ TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w->plot, Qt::LeftButton);
     EXPECT_TRUE(w->Label1->isVisible());
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.00759 M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.007591069 M/s"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("1"));
     // [A] = e^(-0.00762 t): the curve passes (0, 1), (50, 0.683) and (100, 0.467).
     for (int t : {0, 50, 100}) EXPECT_TRUE(drawnNear(w->Picture1, t, std::exp(-0.00762 * t), Qt::black)) << t;
@@ -133,7 +133,7 @@ TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_TRUE(blank(w->Picture1));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.00759 M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -.007591069 M/s"));
     EXPECT_EQ(solution(w), QColor(136, 136, 255));
 
     // The counter stops at the top of its range.
@@ -212,7 +212,7 @@ TEST_F(RatesWindowTest, OtherBarsSetTheModelAndTheBeaker) {
     EXPECT_EQ(rates::ends(w->Line2).y1, 1330);  // 2440 - 25 x 44.4
     w->VScroll2->setValue(150);
     w->plot_Click();
-    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -6.62E-06 M/s"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Initial rate = -6.616116E-06 M/s"));
     EXPECT_EQ(w->lblcounter->caption(), QStringLiteral("2"));
 }
 

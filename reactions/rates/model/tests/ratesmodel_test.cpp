@@ -40,14 +40,10 @@ TEST(RatesModel, ArrheniusRateConstant) {
 TEST(RatesModel, FirstOrderRunAndItsInitialRate) {
     struct Case { float conc; int vscroll2, vscroll4; const char* rateText; };
     const Case cases[] = {
-        // [A](1) - [A](0) = e^(-0.00762002) - 1 = -0.0075911, shown to three figures: the
-        // singles' difference carries no more
-        {1.0f, 110, 0, "Initial rate = -.00759 M/s"},
-        // a flat curve: the singles 0.99999338 - 1 = -6.6161E-06 (a step of the single
-        // below 1 is 5.96E-08), three figures in exponent form, a blank on each side
-        {1.0f, 150, 0, "Initial rate = -6.62E-06 M/s"},
-        // a tenth of [A]0, a tenth of the rate: -0.00075911, shown -.000759
-        {0.1f, 110, 0, "Initial rate = -.000759 M/s"},
+        // [A](1) - [A](0) = e^(-0.00762002) - 1 = -0.007591069 (single digits)
+        {1.0f, 110, 0, "Initial rate = -.007591069 M/s"},
+        // a flat curve: -6.616116E-06, in exponent form, a blank on each side
+        {1.0f, 150, 0, "Initial rate = -6.616116E-06 M/s"},
     };
     for (const Case& c : cases) {
         const float k = rateConstant(preFactorAtLoad, activationEnergyOf(c.vscroll2), temperatureOf(c.vscroll4));

@@ -50,12 +50,11 @@ Analysis::Analysis() {
         w->setEnabled(false);
 
     tools = addTools(QStringLiteral("ZVinst\\analysis.txt"), QStringLiteral("Elemental Analysis"));
-    tools.menu->setTitle(QStringLiteral("tools"));
     tools.instruct->setObjectName(QStringLiteral("instr"));
     tools.periodictable->setObjectName(QStringLiteral("pertab"));
     tools.molecularweight->setObjectName(QStringLiteral("molwght"));
     tools.molecularweight->setText(QStringLiteral("Molecular &Weight"));
-    QMenu* sampleMenu = menuBar()->addMenu(QStringLiteral("samples"));
+    QMenu* sampleMenu = menuBar()->addMenu(QStringLiteral("Samples"));
     sampleMenu->setObjectName(QStringLiteral("samples"));
     for (int k = 0; k < kCategories; ++k) {
         const CategoryInfo& info = categoryInfo(static_cast<Category>(k));

@@ -309,9 +309,10 @@ ClandIcombustion::ClandIcombustion() {
     Clcol = buildColumn(c, Cl, {960, 960, 1200, 1440, 1800, 1920, 210, 720, 3315, 930, 1080, 2085});
     Icol = buildColumn(c, I, {4800, 960, 1200, 1440, 1800, 1920, 4065, 720, 3315, 4785, 1080, 2085});
     titration = button(c, QStringLiteral("titration"), QStringLiteral("do titration"), 960, 2520, 1935, 375);
+    // Clear of the window's right edge, which its last figures would otherwise touch.
     Label1 = label(c, QStringLiteral("Label1"),
                    QStringLiteral("atomic weights:      Cl: %1  ;       I: %2").arg(plainText(kWeightCl), plainText(kWeightI)),
-                   3780, 2640, 3945, 240, face(), Qt::AlignCenter);
+                   3540, 2640, 3945, 240, face(), Qt::AlignCenter);
     sampleamount->hide();
     titration->hide();
     connect(simulate, &QPushButton::clicked, this, &ClandIcombustion::simulate_Click);

@@ -22,9 +22,11 @@ constexpr int kZeroRow = 20;
 constexpr double kPxPerX = 3.5;             // pixels per x unit: the radius 5 is 17.5 px
 constexpr double kArcRadius = 5, kArcX = 2.9;
 constexpr double kArcStart = 4.4, kArcEnd = 5.15;
+const QColor kSolution(150, 190, 255);   // the solution in the tube, lighter than its meniscus
 } // namespace
 
 int graduationRow(int ml) { return kZeroRow + static_cast<int>(std::lround(kPxPerMl * ml)); }
+int graduationLength(int ml) { return ml % 10 == 0 ? 9 : 6; }  // long marks every 10 ml
 
 // ---- the plot ----
 namespace {
@@ -64,11 +66,7 @@ QImage burettePicture() {
     p.fillRect(6, 0, 15, kBuretteH, Qt::white);          // the glass
     p.fillRect(5, 0, 1, kBuretteH, Qt::black);           // the walls
     p.fillRect(21, 0, 1, kBuretteH, Qt::black);
-    for (int ml = 0; ml <= 50; ml += 5) {
-        const int row = graduationRow(ml);
-        const int len = ml % 10 == 0 ? 9 : 6;            // long marks every 10 ml
-        p.fillRect(6, row, len, 1, Qt::black);
-    }
+    for (int ml = 0; ml <= 50; ml += 5) p.fillRect(6, graduationRow(ml), graduationLength(ml), 1, Qt::black);
     return img;
 }
 
@@ -100,6 +98,17 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
     burette->setPicture(burettePicture());
     const UserScale s = buretteScale();
     burette->setScale(s.left, s.top, s.right, s.bottom);
+    // Its scale read as on the pH titration's burette: the millilitres at every long mark,
+    // just left of the tube, and the unit beside its top.
+    const QFont small = face(QStringLiteral("MS Sans Serif"), 6.75);
+    for (int ml = 0; ml <= 50; ml += 10) {
+        const double middle = 240 + (graduationRow(ml) + 0.5) * twipsPerPixelY();
+        scale[size_t(ml / 10)] = label(c, QStringLiteral("scale%1").arg(ml), plainText(ml), 30, middle - 90, 450, 180,
+                                       small, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const double zero = 240 + (graduationRow(0) + 0.5) * twipsPerPixelY();
+    scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("ml"), 930, zero - 90, 300, 180, small,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     stc = pictureBox(c, QStringLiteral("stc"), 360, 3480, 930, 945, false);
     stc->setPicture(stopcockPicture());
     Frame1 = frame(c, QStringLiteral("Frame1"), frameCaption, 1680, 4320, 1575, 1455);
@@ -114,7 +123,22 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
 }
 
 void TitrationStand::drawLevel(double level) {
+    // The solution fills the tube from its meniscus down, a lighter blue, as in the pH
+    // titration's burette; the meniscus arc, two pixels thick, is its surface.
+    const double pxPerY = kPxPerMl / kLevelPerMl;
+    const UserScale s = buretteScale();
+    const auto x = [&](int column) { return s.left + column / kPxPerX; };
+    const auto y = [&](int row) { return s.top - row / pxPerY; };
+    const double surface = level - (kArcRadius * kPxPerX - 1) / pxPerY;  // a pixel above the arc's lowest point
+    burette->box(x(6), surface, x(20), s.bottom, kSolution, true);
+    // The graduations show through the solution, as the picture draws them.
+    for (int ml = 0; ml <= 50; ml += 5) {
+        const int row = graduationRow(ml);
+        burette->box(x(6), y(row), x(6 + graduationLength(ml) - 1), y(row), Qt::black, true);
+    }
+    burette->drawWidth = 2;
     burette->arc(kArcX, level, kArcRadius, QColor(0, 0, 255), kArcStart, kArcEnd);
+    burette->drawWidth = 1;
 }
 
 // ---- what both windows do ----

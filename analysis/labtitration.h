@@ -9,19 +9,22 @@
 #include "analysis/model/labtitrationmodel.h"
 #include <QGroupBox>
 #include <QImage>
+#include <array>
 
 namespace zv::analysis {
 
 // The burette picture (26 x 221 px): a tube between black walls with a graduation every
-// 5 ml, drawn where the burette box's user scale puts the meniscus of 0, 5, ... 50 ml.
+// 5 ml, drawn where the burette box's user scale puts the meniscus of 0, 5, ... 50 ml;
+// the stand numbers every 10 ml beside it.
 QImage burettePicture();
 // The closed stopcock under it (62 x 63 px).
 QImage stopcockPicture();
 // The burette box's user scale: left, top, right, bottom.
 struct UserScale { double left, top, right, bottom; };
 UserScale buretteScale();
-// Pixel row of the graduation of `ml` in the burette picture.
+// Pixel row of the graduation of `ml` in the burette picture, and its length in pixels.
 int graduationRow(int ml);
+int graduationLength(int ml);
 // The titration plot's scale: 0 to 50 ml across, `top` down to `bottom`, widened by a few
 // pixels on every side so that a point at either end of an axis is drawn whole.
 UserScale titrationPlotScale(double top, double bottom);
@@ -29,6 +32,8 @@ UserScale titrationPlotScale(double top, double bottom);
 // The burette, stopcock, portion buttons, readout and "repeat titration" of both windows.
 struct TitrationStand {
     PictureBox* burette = nullptr;
+    std::array<Label*, 6> scale{};   // 0, 10, ... 50 ml beside the burette
+    Label* scaleUnit = nullptr;      // "ml"
     PictureBox* stc = nullptr;
     QGroupBox* Frame1 = nullptr;
     CommandButton* add1 = nullptr;

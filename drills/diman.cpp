@@ -76,7 +76,7 @@ quiz::quiz() {
 }
 
 diman::diman() {
-    setWindowTitle(QStringLiteral("Dimensional Analysis for Zelvarin"));
+    setWindowTitle(QStringLiteral("Dimensional Analysis"));
     setClientSizeTwips(10860, 7320);
     QWidget* c = client();
     const int pw = twipsToPx(kPictureWidth), ph = twipsToPx(kPictureHeight);

@@ -66,8 +66,9 @@ inline constexpr MenuChoice kMatterMenu[] = {
     {960, 5880, 3300, 420, "debroglies", "Wave Properties"},
 };
 // The matter menu's own label " Different Gas Laws", laid over choice 8: the picture puts
-// only the bullet there, beside the label.
-inline constexpr TwipsRect kMatterGasesLabel = {960, 5070, 3555, 360};
+// only the bullet there, beside the label. Its top puts the base line of its larger face
+// halfway between those of the rows above and below, so that the column steps evenly.
+inline constexpr TwipsRect kMatterGasesLabel = {960, 5025, 3555, 360};
 
 inline constexpr MenuChoice kAtomicMenu[] = {
     {600, 2280, 2970, 405, "msform", "Mass Spectroscopy"},

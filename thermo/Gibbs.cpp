@@ -24,12 +24,14 @@ Gibbs::Gibbs() {
     // Under the frame: only the keyboard reaches these two.
     VsEnthalpy = hbar(c, QStringLiteral("VsEnthalpy"), -300, 300, 5, 40, 0, 285, 1320, 1575, 255);
     vsentropy = hbar(c, QStringLiteral("vsentropy"), -300, 300, 5, 40, 0, 270, 1620, 1575, 255);
-    Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Reactions"), 0, 840, 4455, 3375, f);
+    // Its left side, and the title that starts there, 60 twips in from the window's edge;
+    // its right side and its contents stay where they were designed in the window.
+    Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Reactions"), 60, 840, 4395, 3375, f);
     Frame3D1->setAutoFillBackground(true);  // it hides the two bars beneath it
     const double optionTop[] = {360, 975, 1575, 2160, 2745};
     for (int r = 0; r < 5; ++r)
-        Option3D[static_cast<size_t>(r)] = option(Frame3D1, QStringLiteral("Option3D%1").arg(r + 1), QString(), 120, optionTop[r], 255, 255);
-    Image1 = image(Frame3D1, QStringLiteral("Image1"), 420, 240);
+        Option3D[static_cast<size_t>(r)] = option(Frame3D1, QStringLiteral("Option3D%1").arg(r + 1), QString(), 60, optionTop[r], 255, 255);
+    Image1 = image(Frame3D1, QStringLiteral("Image1"), 360, 240);
     plot = pictureBox(c, QStringLiteral("plot"), 4920, 150, 4335, 3015);
     Label16 = label(c, QStringLiteral("Label16"), QStringLiteral("800"), 4440, 150, 435, 255, f);
     Label19 = label(c, QStringLiteral("Label19"), QStringLiteral("0"), 4680, 1530, 195, 255, f);

@@ -31,10 +31,10 @@ void wholeBorder(QFrame* f) {
     pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
     f->setPalette(pal);
 }
-QFrame* degreeSign(QWidget* parent, const QString& name, double left, double top) {
-    QFrame* f = box(parent, name, left, top, 105, 105, false);
-    f->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: 3px;"));
-    return f;
+// The face's own degree sign, in the size and weight of the "C" after it: a drawn ring
+// reads as a large hollow letter between the number and the C.
+Label* degreeSign(QWidget* parent, const QString& name, double left, double top, const QFont& f) {
+    return label(parent, name, QStringLiteral("\u00b0"), left, top, 120, 255, f);
 }
 } // namespace
 
@@ -72,14 +72,14 @@ heattrans::heattrans() {
     }
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("temperature ="), 120, 5040, 1215, 255, bold825);
     temperature = label(c, QStringLiteral("temperature"), QString(), 1320, 5010, 615, 255, bold12, Qt::AlignRight | Qt::AlignVCenter);
-    degreeSign(c, QStringLiteral("Shape1"), 1925, 5010);
+    degreeSign(c, QStringLiteral("Shape1"), 1925, 5010, bold12);
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 2040, 5010, 195, 255, bold12);
     deltaT = spinButton(c, QStringLiteral("deltaT"), 2280, 4920, 255, 375);
     // A little left of the chamber's edge, so that a five-figure value keeps its blank.
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Final Temperature ="), 4560, 5040, 1815, 255, bold825);
     // Right-aligned up to the degree sign, as the controller's temperature is.
     finaltemp = label(c, QStringLiteral("finaltemp"), QString(), 6495, 5010, 810, 255, bold12, Qt::AlignRight | Qt::AlignVCenter);
-    degreeSign(c, QStringLiteral("Shape2"), 7320, 5010);
+    degreeSign(c, QStringLiteral("Shape2"), 7320, 5010, bold12);
     label(c, QStringLiteral("Label12"), QStringLiteral("C"), 7440, 5010, 195, 255, bold12);
 
     tools = addTools(QStringLiteral("ZVinst\\heattrans.txt"), QStringLiteral("Heat Transfer"));

@@ -18,7 +18,7 @@ QListWidget* reactionList(QWidget* parent, const QString& name, double l, double
 } // namespace
 
 hess::hess() {
-    setWindowTitle(QStringLiteral("Hess' Law"));
+    setWindowTitle(QStringLiteral("Hess's Law"));
     setClientSizeTwips(9480, 6255);
     QWidget* c = client();
     const QFont own = face(QStringLiteral("Verdana"), 11.25, true);

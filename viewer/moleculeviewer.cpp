@@ -81,6 +81,7 @@ void molplot::drawWireframe() {
     m.selCount = 0;
     cls();
     for (int b = 1; b <= m.bondCount; ++b) bondLine(b, false);
+    m_shown = Shown::Wireframe;
 }
 
 void molplot::drawBondOrders() {
@@ -90,6 +91,7 @@ void molplot::drawBondOrders() {
         drawWidth = MoleculeModel::orderWidth(m.bonds[b][0]);
         bondLine(b, false);
     }
+    m_shown = Shown::BondOrders;
 }
 
 void molplot::drawAtomLabels(bool overLines) {
@@ -115,7 +117,43 @@ void molplot::drawSprites() {
         paintPicture(m_mask[kind], step.left, step.top, RasterOp::And);
         paintPicture(m_ball[kind], step.left, step.top, RasterOp::Xor);
     }
+    m_shown = Shown::Sprites;
     drawAtomLabels(false);
+}
+
+void molplot::drawPickMark(int k) {
+    const MoleculeModel& m = m_model;
+    drawWidth = 2;
+    const double cx = double(m.screenX[k]), cy = double(m.screenY[k]);
+    auto px = [](double v) { return std::clamp(v, -32768.0, 32767.0); };
+    line(px(cx + 187), px(cy + 199), px(cx + 199), px(cy + 187));
+    line(px(cx + 187), px(cy + 187), px(cx + 199), px(cy + 199));
+}
+
+void molplot::atomLabelsChanged() {
+    if (m_panel->alab->value()) {
+        drawAtomLabels(m_shown != Shown::Sprites);
+        return;
+    }
+    if (m_shown == Shown::Sprites) {
+        // As a drag's release draws them: over the thin wireframe.
+        drawWidth = 1;
+        drawWireframe();
+        drawSprites();
+        return;
+    }
+    // The bonds as they were, and the marks of the atoms picked so far: a measurement
+    // under way goes on.
+    const MoleculeModel& m = m_model;
+    cls();
+    if (m_shown == Shown::BondOrders) {
+        drawBondOrders();
+    } else {
+        drawWidth = 1;
+        for (int b = 1; b <= m.bondCount; ++b) bondLine(b, false);
+    }
+    for (int i = 1; i <= m.selCount && i < int(m.selAtoms.size()); ++i) drawPickMark(int(m.selAtoms[size_t(i)]));
+    drawWidth = 1;
 }
 
 void molplot::resetSelection() {
@@ -150,11 +188,7 @@ void molplot::Form_MouseDown(int Button, double X, double Y) {
         Label1->setCaption(QString());
         return;
     }
-    drawWidth = 2;
-    const double cx = double(m.screenX[k]), cy = double(m.screenY[k]);
-    auto px = [](double v) { return std::clamp(v, -32768.0, 32767.0); };
-    line(px(cx + 187), px(cy + 199), px(cx + 199), px(cy + 187));
-    line(px(cx + 187), px(cy + 187), px(cx + 199), px(cy + 199));
+    drawPickMark(k);
     Label1->setCaption(QString());
     const MoleculeModel::Pick p = m.pick(k);
     drawWidth = 1;
@@ -202,7 +236,8 @@ rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_mode
     query = kit::option(this, QStringLiteral("query"), QStringLiteral("Query"), 120, 720, 825, 360);
     spheres = kit::check(this, QStringLiteral("spheres"), QStringLiteral("Spheres"), 1440, 360, 1095, 375);
     alab = kit::check(this, QStringLiteral("alab"), QStringLiteral("Atom labels"), 1440, 720, 1335, 375);
-    lsens = kit::label(this, QStringLiteral("lsens"), QStringLiteral("Sensitivity"), 0, 1320, 885, 195);
+    // A few pixels in from the panel's edge, which our wider face would otherwise touch.
+    lsens = kit::label(this, QStringLiteral("lsens"), QStringLiteral("Sensitivity"), 60, 1320, 885, 195);
     sensitivity = kit::vbar(this, QStringLiteral("sensitivity"), 100, 1, 1, 10, 50, 285, 1560, 300, 2175);
     pl = kit::label(this, QStringLiteral("pl"), QStringLiteral("Perspective"), 1005, 1320, 1020, 195);
     threed = kit::vbar(this, QStringLiteral("threed"), 100, 1, 1, 10, 50, 1155, 1560, 330, 2175);
@@ -219,6 +254,9 @@ rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_mode
     spheres->setValue(1);
     connect(rotate, &OptionButton::click, this, [this] { rotate_Click(); });
     connect(query, &OptionButton::click, this, [this] { query_Click(); });
+    connect(alab, &CheckBox::click, this, [this](int) {
+        if (plot) plot->atomLabelsChanged();
+    });
     connect(sensitivity, &ScrollBar::change, this, [this](int) { sensitivity_Change(); });
     connect(fileget, &QPushButton::clicked, this, [this] { fileget_Click(); });
 }
@@ -294,7 +332,8 @@ title::title(QWidget* parent) : QFrame(parent) {
     kit::place(this, parent, 5800, 40, 2600, 1010);
     QFont f = kit::face(QStringLiteral("MS Sans Serif"), 18, true, true);
     f.setUnderline(true);
-    Label1 = kit::label(this, QStringLiteral("Label1"), QString(), -225, 120, 3630, 435, f, Qt::AlignCenter);
+    // Centred over the card: the lines of our wider face keep a margin at both of its edges.
+    Label1 = kit::label(this, QStringLiteral("Label1"), QString(), (2600 - 3630) / 2.0, 120, 3630, 435, f, Qt::AlignCenter);
 
     // A grey dark enough for the white title to read at 5:1.
     kit::setBackColor(this, QColor(108, 108, 108));

@@ -40,11 +40,18 @@ public:
     void drawSprites();
     // resetSelection: the selection emptied and the result line cleared.
     void resetSelection();
+    // "Atom labels" ticked or cleared: the labels printed on the picture at once, or the
+    // picture drawn again without them, not only at the next drag.
+    void atomLabelsChanged();
 
     zv::Label* Label1 = nullptr;  // the result line
 
 private:
     void bondLine(int b, bool roundSecondEnd);
+    void drawPickMark(int k);
+    // What the picture shows under its labels and pick marks.
+    enum class Shown { Wireframe, BondOrders, Sprites };
+    Shown m_shown = Shown::Wireframe;
     rotator* m_panel;
     MoleculeModel& m_model;
     std::array<QImage, 8> m_mask, m_ball;  // by SpriteKind

@@ -13,11 +13,13 @@
 #include "platform/picturebox.h"
 #include "shell/shared.h"
 #include "analysis/labtitration.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +57,10 @@ TEST_F(LabWindowTest, HubStartsWithOnlyItsMenus) {
     Analysis* hub = Analysis::show();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("Elemental Analysis"));
+    // Its menus capitalised as every other window's menus.
+    QStringList menus;
+    for (QAction* a : hub->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Tools"), QStringLiteral("Samples")}));
     for (QWidget* w : {static_cast<QWidget*>(hub->CandHcommand), static_cast<QWidget*>(hub->Ncommand),
                        static_cast<QWidget*>(hub->Scommand), static_cast<QWidget*>(hub->ClandIcommand),
                        static_cast<QWidget*>(hub->Text1), static_cast<QWidget*>(hub->submit)})
@@ -403,6 +409,17 @@ TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->stand.burette->innerHeight(), 221);
     ASSERT_EQ(t->stand.burette->innerWidth(), 26);
+    // Its scale read as on the pH titration's burette: the millilitres level with every
+    // long mark, just left of the tube.
+    for (int k = 0; k < 6; ++k) {
+        Label* number = t->stand.scale[size_t(k)];
+        ASSERT_NE(number, nullptr) << k;
+        EXPECT_EQ(number->text(), QString::number(10 * k));
+        EXPECT_TRUE(number->isVisible()) << k;
+        EXPECT_NEAR(number->geometry().center().y(), t->stand.burette->y() + graduationRow(10 * k), 1) << k;
+        EXPECT_LT(number->geometry().right(), t->stand.burette->x()) << k;
+    }
+    EXPECT_EQ(t->stand.scaleUnit->text(), QStringLiteral("ml"));
     for (int V : {0, 25, 50}) {
         t->stand.burette->cls();
         t->stand.drawLevel(buretteLevel(V));
@@ -415,6 +432,40 @@ TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
         EXPECT_LE(std::abs(lowest - graduationRow(V)), 1) << V;
         EXPECT_GE(left, 6) << V;    // inside the tube
         EXPECT_LE(right, 20) << V;
+        // As in the pH titration's burette: the solution fills the tube below its level,
+        // the empty glass above it is white, and the graduations show through.
+        const QColor below = img.pixelColor(15, graduationRow(V) + 3);
+        EXPECT_GT(below.blue() - below.red(), 40) << V;
+        if (V > 0) {
+            EXPECT_EQ(img.pixelColor(15, graduationRow(V) - 4), QColor(Qt::white)) << V;
+        }
+        if (V < 50) {
+            EXPECT_EQ(img.pixelColor(7, graduationRow(V + 5)), QColor(Qt::black)) << V;
+        }
+    }
+}
+
+// The atomic weights under each combustion stand clear of the window's edges. (The
+// nitrogen window's line, which adds the molar gas volume, runs the window's whole width
+// and is not measured here.)
+TEST_F(LabWindowTest, AtomicWeightsStandClearOfTheWindowEdges) {
+    for (const char* name : {"CandHcombustion", "Scombustion", "ClandIcombustion"}) {
+        Form* f = Forms::show(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        const QImage shot = f->grab().toImage();
+        int found = 0;
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            if (!l->text().startsWith(QStringLiteral("atomic weight")) || !l->isVisible()) continue;
+            ++found;
+            const auto [first, last] = zv::painted::inkSpan(shot, l, f);
+            ASSERT_LE(first, last) << name;
+            // A dozen pixels to spare, so that a somewhat wider face still keeps clear.
+            EXPECT_GE(first, 12) << name;
+            EXPECT_LE(last, shot.width() - 13) << name;
+        }
+        EXPECT_EQ(found, 1) << name;
+        Forms::unload(QString::fromLatin1(name));
+        flush();
     }
 }
 

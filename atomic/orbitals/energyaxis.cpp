@@ -1,4 +1,6 @@
 #include "atomic/orbitals/energyaxis.h"
+#include "platform/form.h"
+#include <algorithm>
 
 namespace zv::atomic {
 
@@ -10,6 +12,10 @@ EnergyAxis makeEnergyAxis(QWidget* client, double bottom) {
     a.Label20 = kit::label(client, QStringLiteral("Label20"), QStringLiteral("Energy"), 0, 2400, 1080, 285,
                            kit::face(QStringLiteral("MS Sans Serif"), 12, true));
     a.Label20->setAutoSize(true);
+    // The word centred in the room between the window's edge and the shaft (whose left
+    // side stands 1.5 pixels before its middle), so that it touches neither.
+    const double room = 1080 - 1.5 * twipsPerPixelX();
+    moveToTwips(a.Label20, std::max(0.0, (room - a.Label20->width() * twipsPerPixelX()) / 2), 2400);
     return a;
 }
 

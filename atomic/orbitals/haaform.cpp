@@ -126,6 +126,13 @@ void colourLabel(QLabel* l, const QColor& text, const QColor& back) {
     kit::setForeColor(l, text);
     kit::setBackColor(l, back);
 }
+// The ground state's label as wide as its words and their margins need, centred under
+// the box of the levels (Shape1: 6840 twips, 1335 wide), so that it stays inside the window.
+void placeGroundLabel(QLabel* l, QWidget* client) {
+    kit::place(l, client, 6960, 3180, 1140, 195);
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    moveToTwips(l, 6840 + (1335 - l->width() * twipsPerPixelX()) / 2, 3180);
+}
 } // namespace
 
 haaform::haaform() {
@@ -168,7 +175,9 @@ haaform::haaform() {
     for (int n = 1; n <= 4; ++n) levelNames[n]->setAutoSize(true);
     for (zv::Label* l : {Label6, lightlab, Label7, Label9}) l->setAutoSize(true);
     colourLabel(exlabel, paletteColor(0), QColor(0, 192, 0));
-    exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
+    // Room on its coloured patch at both ends of the words, in either state.
+    exlabel->setContentsMargins(4, 0, 4, 0);
+    placeGroundLabel(exlabel, client());
     for (int i = 1; i <= 4; ++i) hv[i]->hide();
     connect(Command1, &QPushButton::clicked, this, &haaform::Command1_Click);
 
@@ -299,8 +308,7 @@ void haaform::setStateLabel(bool excited) {
         f.setPointSizeF(8.75);
         exlabel->setFont(f);
         colourLabel(exlabel, paletteColor(0), QColor(0, 192, 0));
-        kit::place(exlabel, client(), 6960, 3180, 1140, 195);
-        exlabel->resize(std::max(exlabel->width(), exlabel->sizeHint().width()), exlabel->height());
+        placeGroundLabel(exlabel, client());
     }
     exlabel->show();
 }

@@ -99,10 +99,13 @@ photoeff::photoeff() {
                         Qt::AlignCenter);
     Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("<--------->"), 4050, 1230, 735, 225, f,
                         Qt::AlignCenter);
-    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("<--- photons---"), 2400, 1230, 1400, 225, f);
+    // Under the wave it names, clear of the tube and of the lead beside it.
+    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("<--- photons---"), kWaveLeft, 2010, kWaveWidth,
+                        225, f, Qt::AlignHCenter | Qt::AlignTop);
     Label6 = kit::label(client(), QStringLiteral("Label6"), QStringLiteral("current"), 3400, 3240, 900, 255, f);
     Label7 = kit::label(client(), QStringLiteral("Label7"), QStringLiteral("phototube"), 360, 480, 1300, 255, f);
-    Label8 = kit::label(client(), QStringLiteral("Label8"), QStringLiteral("phototube metal"), 1530, 2580, 1500, 255, f);
+    // Below the tube's glass, not touching it.
+    Label8 = kit::label(client(), QStringLiteral("Label8"), QStringLiteral("phototube metal"), 1530, 2700, 1500, 255, f);
     Lamp = kit::label(client(), QStringLiteral("Lamp"), QStringLiteral("lamp"), 4705, 2490, 1035, 255, f,
                       Qt::AlignHCenter | Qt::AlignTop);
 

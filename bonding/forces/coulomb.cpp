@@ -40,7 +40,8 @@ coulomb::coulomb() {
     line(c, QStringLiteral("Line1"), 6195, 3555, 6615, 3555);
     line(c, QStringLiteral("Line2"), 6195, 3495, 6195, 3615);
     line(c, QStringLiteral("Line3"), 6615, 3495, 6615, 3615);
-    xlab = label(c, QStringLiteral("xlab"), QString(), 2160, 4020, 2160, 300, f, Qt::AlignRight | Qt::AlignVCenter);
+    // Its number ends a blank's width before the power of ten pictured after it.
+    xlab = label(c, QStringLiteral("xlab"), QString(), 2160, 4020, 2100, 300, f, Qt::AlignRight | Qt::AlignVCenter);
     powerImages[-9] = image(c, QStringLiteral("Image10"), 4335, 3915);
     powerImages[-8] = image(c, QStringLiteral("Image11"), 4320, 3915);
     powerImages[-10] = image(c, QStringLiteral("Image12"), 4335, 3960);

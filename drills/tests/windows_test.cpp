@@ -319,6 +319,8 @@ TEST_F(DrillWindowTest, Molarity) {
 TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
     auto* w = static_cast<diman*>(openFromTasks(6, QStringLiteral("diman")));
     ASSERT_NE(w, nullptr);
+    // The title spelled as the menu row that opens the window.
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(shell::kTasksMenu[6].words));
     EXPECT_TRUE(w->Conversion[1]->isVisibleTo(w));
     EXPECT_FALSE(w->Conversion[20]->isVisibleTo(w));
     EXPECT_FALSE(w->Conversion[65]->isVisibleTo(w));

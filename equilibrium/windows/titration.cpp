@@ -68,9 +68,10 @@ titration::titration() {
     for (Label* l : {Label21, Label22, Label23, Label24}) l->hide();
     // The acid's name: during set-up even the longest ends left of the set-up frame, so it is
     // read whole, never half covered; once the acid's concentration shows, it moves on
-    // past that text (placeAcidName).
-    Label14 = label(w, QStringLiteral("Label14"), QString(), kAcidNameLeft, 5760, 2175, 375, serif(13.5));
-    Label19 = label(w, QStringLiteral("Label19"), QString(), 3600, 5760, 2415, 375, serif(13.5));
+    // past that text (placeAcidName). The acid's and the indicator's names are in the face
+    // of the options they repeat and of the "[Acid]=" beside them, not in a serif of their own.
+    Label14 = label(w, QStringLiteral("Label14"), QString(), kAcidNameLeft, 5760, 2175, 375, bold(12));
+    Label19 = label(w, QStringLiteral("Label19"), QString(), 3600, 5760, 2415, 375, bold(12));
     Command4 = button(w, QStringLiteral("Command4"), QStringLiteral("New Experiment"), 6120, 5640, 1575, 495, bold());
 
     // The set-up frame lies over the current conditions.

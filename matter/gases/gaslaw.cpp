@@ -26,7 +26,7 @@ struct BarPlot {
 const BarPlot kPlots[3] = {
     {"Volume vs. Pressure", "Pressure, mmHg", "2000", 2000, 18, 2},
     {"Volume vs. Mass", "Mass, mg", "200", 200, 1.8, 9},
-    {"Volume vs. Temperature", "Temperature, oC", "250", 250, 2.1, 12},
+    {"Volume vs. Temperature", "Temperature, degrees C", "250", 250, 2.1, 12},  // the unit as the value label spells it
 };
 } // namespace
 

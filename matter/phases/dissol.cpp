@@ -1,6 +1,7 @@
 #include "matter/phases/dissol.h"
 #include "shell/instructions.h"
 #include "platform/kit.h"
+#include <algorithm>
 
 namespace zv::matter {
 
@@ -84,6 +85,7 @@ void Dissol::Option7_Click() {
 
 void Dissol::cls_Click() {
     plot->cls();
+    crossPoints.clear();
     soluteMass.reset();
     Label4->setCaption(QStringLiteral("0"));
 }
@@ -99,15 +101,32 @@ void Dissol::salltadd_Click() {
 void Dissol::showTemperatureChange() {
     const double t = finalTemperature(heatSolution, molarMass, waterMass, soluteMass.grams());
     Label5->setCaption(temperatureChangeText(t));
-    QColor colour(0, 0, 255);
-    for (int i = 0; i < 4; ++i) {
-        if (soluteOptions[i]->value()) {
-            colour = dissolSolute(i).plotColour;
-            break;
-        }
+    // The first of options 1 to 4 that is on gives the colour; option 5 (H2SO4), or none, blue.
+    int chosen = -1;
+    for (int i = 0; i < kDissolSoluteCount && chosen < 0; ++i)
+        if (soluteOptions[i]->value()) chosen = i;
+    const QColor colour = chosen >= 0 && chosen < 4 ? dissolSolute(chosen).plotColour : QColor(0, 0, 255);
+    const double x = soluteMass.grams();
+    if (chosen >= 0 && dissolSolute(chosen).marker == DissolMarker::Cross) {
+        crossPoints.push_back({QPointF(x, t), colour});
+        drawCross(crossPoints.back().first, colour);
+        return;
     }
-    plot->pset(soluteMass.grams(), t, plot->foreColor);
-    plot->circle(soluteMass.grams(), t, 0.06, colour);
+    // A disc wholly in the solute's colour: a centre of another colour would read as a
+    // point of a series of its own.
+    plot->fillSolid = true;
+    plot->fillColor = colour;
+    plot->circle(x, t, 0.06, colour);
+    plot->fillSolid = false;
+    for (const auto& [at, crossColour] : crossPoints) drawCross(at, crossColour);
+}
+
+// A small cross, two pixels each way from the point in each direction's units.
+void Dissol::drawCross(const QPointF& at, const QColor& colour) {
+    const double hx = 2.0 * plot->scaleWidth() / std::max(1, plot->innerWidth());
+    const double hy = 2.0 * plot->scaleHeight() / std::max(1, plot->innerHeight());
+    plot->line(at.x() - hx, at.y() - hy, at.x() + hx, at.y() + hy, colour);
+    plot->line(at.x() - hx, at.y() + hy, at.x() + hx, at.y() - hy, colour);
 }
 
 } // namespace zv::matter

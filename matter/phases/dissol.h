@@ -9,7 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QColor>
+#include <QPointF>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace zv::matter {
 
@@ -48,6 +52,10 @@ public:
 
 private:
     void showTemperatureChange();
+    void drawCross(const QPointF& at, const QColor& colour);
+    // The points drawn as crosses since the plot was last cleared, drawn again over every
+    // later disc: the series they run with never hides them, whichever came first.
+    std::vector<std::pair<QPointF, QColor>> crossPoints;
 };
 
 } // namespace zv::matter

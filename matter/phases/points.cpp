@@ -32,7 +32,7 @@ points::points() {
     // Liquid menus first, then the Tools menu.
     liquids = menuBar()->addMenu(QStringLiteral("Left Flask"));
     liquids->setObjectName("liquids");
-    rliqids = menuBar()->addMenu(QStringLiteral("Right flask"));
+    rliqids = menuBar()->addMenu(QStringLiteral("Right Flask"));
     rliqids->setObjectName("rliqids");
     const char* leftNames[] = {"mmethanol", "methanol", "macetic", "mh2o", "mbenzene"};
     const char* leftCaptions[] = {"Methanol", "Ethanol", "Acetic acid", "Water", "Benzene"};

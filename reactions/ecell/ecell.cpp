@@ -41,7 +41,7 @@ ecell::ecell() {
     leftOptions[2] = option(Frame1, QStringLiteral("acd"), QString(), 120, 1440, 255, 495);
     leftOptions[6] = option(Frame1, QStringLiteral("azn"), QString(), 120, 2040, 255, 495);
     leftOptions[3] = option(Frame1, QStringLiteral("acu"), QString(), 120, 2640, 255, 495);
-    leftOptions[4] = option(Frame1, QStringLiteral("ah2"), QString(), 150, 3225, 255, 495);
+    leftOptions[4] = option(Frame1, QStringLiteral("ah2"), QString(), 120, 3225, 255, 495);
     leftOptions[1] = option(Frame1, QStringLiteral("aal"), QString(), 120, 3825, 255, 495);
     Image2 = image(Frame1, QStringLiteral("Image2"), 375, 270);
 
@@ -49,11 +49,11 @@ ecell::ecell() {
     setBackColor(Frame2, kWhite);
     rightOptions[0] = option(Frame2, QStringLiteral("cag"), QString(), 120, 240, 255, 495);
     rightOptions[5] = option(Frame2, QStringLiteral("csn"), QString(), 120, 810, 255, 495);
-    rightOptions[2] = option(Frame2, QStringLiteral("ccd"), QString(), 105, 1395, 255, 495);
+    rightOptions[2] = option(Frame2, QStringLiteral("ccd"), QString(), 120, 1395, 255, 495);
     rightOptions[6] = option(Frame2, QStringLiteral("czn"), QString(), 120, 2025, 255, 495);
     rightOptions[3] = option(Frame2, QStringLiteral("ccu"), QString(), 120, 2625, 255, 495);
     rightOptions[4] = option(Frame2, QStringLiteral("ch2"), QString(), 120, 3225, 255, 495);
-    rightOptions[1] = option(Frame2, QStringLiteral("cal"), QString(), 135, 3810, 255, 495);
+    rightOptions[1] = option(Frame2, QStringLiteral("cal"), QString(), 120, 3810, 255, 495);
     Image3 = image(Frame2, QStringLiteral("Image3"), 360, 285);
 
     // The electrode labels stand under the cell drawing, which covers them.

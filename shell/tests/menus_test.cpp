@@ -192,6 +192,39 @@ TEST_F(MenusTest, TopicChoiceDisablesMenuUntilTheWindowExits) {
     EXPECT_TRUE(m->isEnabled());
 }
 
+// The bottom row of the first letter's ink in a band of a painted menu: the base line of
+// its words, every row beginning with a capital that has no descender.
+int baseLine(const QImage& img, const QRect& band) {
+    int first = -1;
+    for (int x = band.left(); x <= band.right() && first < 0; ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) {
+                first = x;
+                break;
+            }
+    int bottom = -1;
+    for (int x = first; first >= 0 && x < first + 4; ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) bottom = std::max(bottom, y);
+    return bottom;
+}
+
+// The matter menu's own label " Different Gas Laws", in its larger face, stands on the
+// base line the rows' even step gives it: as far below the row above as above the row below.
+TEST_F(MenusTest, MatterLabelKeepsTheRowsEvenlySpaced) {
+    auto* m = static_cast<PictureMenu*>(Forms::show("matter"));
+    ASSERT_NE(m, nullptr);
+    const QImage img = m->grab().toImage();
+    const QPoint origin = m->client()->mapTo(m, QPoint(0, 0));
+    auto band = [&](int row) {
+        const MenuChoice& a = kMatterMenu[row];
+        return QRect(origin + QPoint(a.left / 15, a.top / 15), QSize(a.width / 15, a.height / 15));
+    };
+    const int above = baseLine(img, band(7)), label = baseLine(img, band(8)), below = baseLine(img, band(9));
+    ASSERT_TRUE(above > 0 && label > above && below > label);
+    EXPECT_LE(std::abs((label - above) - (below - label)), 1) << above << " " << label << " " << below;
+}
+
 TEST_F(MenusTest, WindowManagerCloseOfATopicMenuReturnsToMainMenu) {
     Form* m = Forms::show("atomic");
     m->close();

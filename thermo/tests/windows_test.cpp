@@ -140,6 +140,8 @@ TEST_F(ThermoWindowTest, WaysBackLeaveTheInstructionsOpenOrCloseThem) {
 TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
     hess* w = hess::show();
     ASSERT_NE(w, nullptr);
+    // The title spelled as the menu row that opens the window.
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(shell::kThermoMenu[4].words));
     EXPECT_EQ(w->reactionText->caption(), QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O"));
     EXPECT_EQ(w->dHout->caption(), QStringLiteral("0.00"));
     EXPECT_TRUE(w->hlabel->caption().isEmpty());
@@ -269,6 +271,22 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     EXPECT_TRUE(w->Option4->isChecked());
     EXPECT_FALSE(w->ftlab->isVisible());
     EXPECT_NEAR(pxToTwips(w->wood->width()), 1003, 15);
+    // The blocks and the turned "final °C" stand on the window's own colour, not on white
+    // boxes, and the words keep a few pixels from the plot beside them.
+    {
+        w->repaint();
+        const QImage shot = w->grab().toImage();
+        // The window's own colour: the commonest of its client area.
+        const QRgb ground = painted::backgroundOf(shot, QRect(w->client()->mapTo(w, QPoint(0, 0)), w->client()->size())).rgb();
+        for (QLabel* l : {w->wood, w->copper, w->glass, w->Image1}) {
+            const QPoint corner = l->mapTo(w, QPoint(1, 1));
+            EXPECT_EQ(painted::opaque(shot.pixel(corner)), painted::opaque(ground)) << l->objectName().toStdString();
+        }
+        const QRect words(w->Image1->mapTo(w, QPoint(0, 0)), w->Image1->size());
+        const std::vector<int> ink = painted::inkedColumns(shot, words, QColor(ground));
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(w->plot->mapTo(w, QPoint(0, 0)).x() - ink.back() - 1, 3);
+    }
     w->heat->click();
     EXPECT_EQ(w->joulelab->caption(), QStringLiteral("150 Joules are being added to each block"));
     EXPECT_FALSE(w->heat->isEnabled());
@@ -315,6 +333,14 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     EXPECT_EQ(w->comname->caption(), QStringLiteral("Benzoic Acid"));
     EXPECT_FALSE(w->ignite->geometry().intersects(w->Picture1->geometry()));  // the whole button shows
     EXPECT_LE(w->ignite->geometry().right(), w->client()->width());
+    // The stirrer (column 36 of the picture) starts below the title "Bomb calorimeter",
+    // whose letters end at row 14: some row between them is clear.
+    {
+        const QImage pic = w->Picture1->picture();
+        bool clear = false;
+        for (int y = 15; y <= 19; ++y) clear = clear || qGray(pic.pixel(36, y)) > 128;
+        EXPECT_TRUE(clear);
+    }
     w->ignite->click();
     EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  22.87 \u00b0C"));
     EXPECT_FALSE(w->Picture3->isVisible());
@@ -349,6 +375,19 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     Gibbs* w = Gibbs::show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gibbs Law of Thermodynamics"));
+    // The frame's title "Reactions" stands clear of the window's left edge.
+    {
+        const QImage shot = w->grab().toImage();
+        const QPoint corner = w->Frame3D1->mapTo(w, QPoint(0, 0));
+        int first = -1;
+        for (int x = 0; x < corner.x() + 40 && first < 0; ++x)
+            for (int y = corner.y(); y < corner.y() + 14; ++y)
+                if (qGray(shot.pixel(x, y)) < 96) {
+                    first = x;
+                    break;
+                }
+        EXPECT_GE(first, 3);
+    }
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
     EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
@@ -424,6 +463,17 @@ TEST_F(ThermoWindowTest, HeatTransferMoves) {
     w->send->click();
     EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("27.78"));
     EXPECT_EQ(w->temperature->caption(), QStringLiteral("20"));
+    // Each degree sign is a small raised ring, as the face draws one: at most 3/5 of the
+    // height of the C after it, its top level with the C's.
+    for (const char* pair : {"Shape1 Label5", "Shape2 Label12"}) {
+        const QStringList names = QString::fromLatin1(pair).split(QLatin1Char(' '));
+        const QRect ring = painted::inkRect(w->findChild<QWidget*>(names[0]));
+        const QRect c = painted::inkRect(w->findChild<QWidget*>(names[1]));
+        ASSERT_FALSE(ring.isEmpty() || c.isEmpty()) << pair;
+        EXPECT_LE(5 * ring.height(), 3 * c.height()) << pair;
+        EXPECT_LE(std::abs(ring.top() - c.top()), 1) << pair;
+        EXPECT_LT(ring.right(), c.left()) << pair;
+    }
     // The widest final temperature fits its label and keeps a blank's width from the "=".
     const QFontMetrics said(w->Label4->font()), value(w->finaltemp->font());
     const int saidEnd = w->Label4->x() + said.horizontalAdvance(w->Label4->caption());

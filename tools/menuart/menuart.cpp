@@ -893,9 +893,11 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
         // Bullet beside the first line, just left of the area.
         const double h = blockHeight(fm, nLines);
         // A menu that lays its own label over a row (the matter menu): the bullet follows
-        // the label and the words are left to it.
+        // the label and the words are left to it. The label covers the row whose area
+        // holds its middle.
+        const double labelMiddle = m.label ? m.label->top + m.label->height / 2.0 : 0;
         const bool coveredByLabel = m.label && m.label->left >= ar.left && m.label->left < ar.left + ar.width &&
-                                    m.label->top >= ar.top && m.label->top < ar.top + ar.height;
+                                    labelMiddle >= ar.top && labelMiddle < ar.top + ar.height;
         const double firstMid = coveredByLabel ? (m.label->top + m.label->height / 2.0) / kTwipsPerPixel
                                                : box.top() + (box.height() - h) / 2 + fm.capHeight() / 2;
         p.setPen(Qt::NoPen);

@@ -4,7 +4,8 @@
 //
 // writes PNG data under the .bmp names the drill loads:
 //   ZVpicts/ion1..ion3.bmp        the three molecular equations (409 x 33)
-//   ZVpicts/comp11..comp34.bmp    each equation's four compounds, as asked (72 x 25)
+//   ZVpicts/comp11..comp34.bmp    each equation's four compounds, as asked (72 x 25), all in
+//                                 the 11-pixel type of the question's words around them
 //   ZVpicts/netion1..netion3.bmp  the balanced net ionic equations (233 x 25)
 //   ZVpicts/1_1a ... 3_2a.bmp     the dissolved ions with their coefficients (57 x 25)
 //   ZVpicts/prod1..prod3.bmp      the three precipitates (59 x 33)
@@ -461,6 +462,15 @@ int main(int argc, char** argv) {
     const double rowBase = sharedBaseline(ions + prods, ionSize.height(), rowPx);
     for (const auto& [name, ion] : kIons)
         save(pics, name + QStringLiteral(".bmp"), formula(markup(ion), ionSize.width(), ionSize.height(), rowPx, rowBase), kGround, ionSize);
+    // The compound asked about stands inside the question "How many ions does ... produce?",
+    // whose words are 8.25-point type, 11 pixels: every compound in that one type, on one
+    // baseline, not each as large as its box allows.
+    QStringList compounds;
+    for (const Reaction& r : kReactions)
+        for (int k = 0; k < 4; ++k) compounds << markup(r.compounds[k]);
+    const QSize compSize(72, 25);
+    const int compPx = fittingPixels(compounds, compSize.width(), compSize.height(), 11);
+    const double compBase = sharedBaseline(compounds, compSize.height(), compPx);
     for (int n = 1; n <= 3; ++n) {
         const Reaction& r = kReactions[n - 1];
         QString eq;
@@ -468,7 +478,8 @@ int main(int argc, char** argv) {
             eq += markup(r.compounds[k]);
             if (k == 0 || k == 2) eq += QStringLiteral(" + ");
             if (k == 1) eq += QStringLiteral(" -> ");
-            save(pics, QStringLiteral("comp%1%2.bmp").arg(n).arg(k + 1), formula(markup(r.compounds[k]), 72, 25), kGround, QSize(72, 25));
+            save(pics, QStringLiteral("comp%1%2.bmp").arg(n).arg(k + 1),
+                 formula(markup(r.compounds[k]), compSize.width(), compSize.height(), compPx, compBase), kGround, compSize);
         }
         save(pics, QStringLiteral("ion%1.bmp").arg(n), formula(eq, 409, 33, 16), kGround, QSize(409, 33));
         save(pics, QStringLiteral("prod%1.bmp").arg(n), formula(markup(r.compounds[2]), prodSize.width(), prodSize.height(), rowPx, rowBase),

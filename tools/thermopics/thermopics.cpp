@@ -47,6 +47,14 @@ QImage canvas(int w, int h, const QColor& back = Qt::white) {
     return img;
 }
 
+// A picture that stands on the window's own colour, whatever that is: clear around what
+// is drawn.
+QImage clearCanvas(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 // Writes the picture and checks that it is not one plain colour.
 void save(const QImage& img, const QString& name) {
     if (zvtools::plain(img)) fault(name + " is blank");
@@ -70,7 +78,7 @@ double formula(QPainter* p, double x, double base, const QString& text, int px, 
 }
 
 void cube(const QString& name, const QColor& face, const QColor& grain) {
-    QImage img = canvas(64, 64);
+    QImage img = clearCanvas(64, 64);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF front({QPointF(2, 16), QPointF(48, 16), QPointF(48, 62), QPointF(2, 62)});
@@ -120,10 +128,10 @@ void bunsen() {
 }
 
 void verticalText(const QString& name, const QString& text, int w, int h) {
-    QImage img = canvas(w, h);
+    QImage img = clearCanvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.translate(w - 3, h - 2);
+    p.translate(w - 4, h - 2);  // the letters' foot a few pixels clear of the plot beside the picture
     p.rotate(-90);
     p.setFont(sans(12, true));
     if (QFontMetricsF(p.font()).horizontalAdvance(text) > h - 4) fault(name + QStringLiteral(": text too long"));
@@ -164,7 +172,7 @@ void calorimeter() {
     p.setBrush(Qt::red);
     p.drawEllipse(QPointF(145, 156), 7, 7);
     p.fillRect(QRectF(143, 90, 4, 60), Qt::red);
-    p.drawLine(QPointF(36, 10), QPointF(36, 170));        // stirrer
+    p.drawLine(QPointF(36, 20), QPointF(36, 170));        // stirrer, from below the title
     p.drawLine(QPointF(26, 170), QPointF(46, 170));
     p.setFont(sans(10, true));
     p.drawText(QPointF(4, 14), QStringLiteral("Bomb calorimeter"));

@@ -189,6 +189,55 @@ TEST_F(ViewerTest, QueryModeMeasures) {
     EXPECT_TRUE(r->query->value());
 }
 
+// "Atom labels" acts when it is clicked: ticking prints the labels on the picture shown,
+// clearing gives that picture back without them, a measurement under way included.
+TEST_F(ViewerTest, AtomLabelsShowAndGoAtOnce) {
+    auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    molplot* p = w->plot;
+    rotator* r = w->panel;
+    // The balls and sticks of the opening.
+    const QImage balls = p->image();
+    QTest::mouseClick(r->alab, Qt::LeftButton);
+    ASSERT_EQ(r->alab->value(), 1);
+    EXPECT_NE(p->image(), balls);
+    QTest::mouseClick(r->alab, Qt::LeftButton);
+    ASSERT_EQ(r->alab->value(), 0);
+    EXPECT_EQ(p->image(), balls);
+    // Query mode, one atom picked: its mark stays and the next pick measures.
+    QTest::mouseClick(r->query, Qt::LeftButton);
+    QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(2));
+    const QImage picked = p->image();
+    QTest::mouseClick(r->alab, Qt::LeftButton);
+    const QImage labelled = p->image();
+    EXPECT_NE(labelled, picked);
+    QTest::mouseClick(r->alab, Qt::LeftButton);
+    EXPECT_EQ(p->image(), picked);
+    QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(1));
+    EXPECT_EQ(p->Label1->caption(), QStringLiteral("C-C aromatic bond distance =  1.401 Ang."));
+}
+
+// The title card's two lines stand centred on it, clear of both its edges; the bars'
+// titles stand clear of the panel's edges.
+TEST_F(ViewerTest, TitlesStandClearOfTheirEdges) {
+    auto* w = static_cast<MDIForm1*>(Forms::show(QStringLiteral("MDIForm1")));
+    ASSERT_NE(w, nullptr);
+    const QImage card = w->card->grab().toImage();
+    const std::vector<int> ink = painted::inkedColumns(card, card.rect(), QColor(108, 108, 108));
+    ASSERT_FALSE(ink.empty());
+    const int left = ink.front(), right = card.width() - 1 - ink.back();
+    EXPECT_GE(std::min(left, right), 6);
+    EXPECT_LE(std::abs(left - right), 3);
+    rotator* r = w->panel;
+    const QImage panel = r->grab().toImage();
+    for (Label* title : {r->lsens, r->pl, r->Label3}) {
+        const auto [first, last] = painted::inkSpan(panel, title, r);
+        ASSERT_LE(first, last) << title->objectName().toStdString();
+        EXPECT_GE(first, 3) << title->objectName().toStdString();
+        EXPECT_LE(last, panel.width() - 4) << title->objectName().toStdString();
+    }
+}
+
 // Two atoms, the oxygen farther from the eye, turned by nothing: the stick lies under the
 // far ball as under the near one, and a label over bare lines keeps its letters clear.
 TEST_F(ViewerTest, SticksLieUnderTheBallsAndLabelsStayClear) {

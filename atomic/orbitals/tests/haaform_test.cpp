@@ -6,6 +6,7 @@
 #include "shell/shared.h"
 #include "atomic/orbitals/tests/orbitalfixture.h"
 #include <QAction>
+#include <QEvent>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -224,6 +225,38 @@ TEST_F(HaaWindow, LevelTwoRunEndsInTheGroundStateAfterOnePause) {
     // One pause of about three seconds, plus the two flights.
     EXPECT_GT(clock->now - 100.0, 3.0);
     EXPECT_LT(clock->now - 100.0, 4.5);
+}
+
+// The state's words keep a margin on their coloured patch, excited (grabbed as the label
+// shows during the run) and ground (at its end).
+TEST_F(HaaWindow, StateWordsStandInsideTheirPatch) {
+    haaform* w = open();
+    w->two_Click();
+    clock->now = 100.0;
+    std::map<QString, std::pair<int, int>> margins;  // words: room at the left, at the right
+    auto measure = [&] {
+        const QImage img = w->exlabel->grab().toImage();
+        const QColor patch = w->exlabel->palette().color(w->exlabel->backgroundRole());
+        const std::vector<int> ink = zv::painted::inkedColumns(img, img.rect(), patch);
+        if (!ink.empty()) margins[w->exlabel->text()] = {ink.front(), img.width() - 1 - ink.back()};
+    };
+    struct OnShow : QObject {
+        std::function<void()> f;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) f();
+            return false;
+        }
+    } onShow;
+    onShow.f = measure;
+    w->exlabel->installEventFilter(&onShow);
+    w->Command1_Click();
+    w->exlabel->removeEventFilter(&onShow);
+    measure();
+    for (const char* words : {"Excited State", "Ground State"}) {
+        ASSERT_TRUE(margins.count(words)) << words;
+        EXPECT_GE(margins[words].first, 3) << words;
+        EXPECT_GE(margins[words].second, 3) << words;
+    }
 }
 
 TEST_F(HaaWindow, CascadesFollowTheAllowedPaths) {

@@ -155,6 +155,22 @@ TEST_F(PhotoeffTest, WaveStandsClearOfTheTubeAndTheLamp) {
     EXPECT_GT(w->wavepic->scaleWidth(), 100);
 }
 
+// The words on the apparatus stand on the window's plain grey: two pixels round each text
+// show nothing of the tube, its leads or the wave.
+TEST_F(PhotoeffTest, ApparatusWordsStandClearOfTheDrawing) {
+    const QImage shot = w->grab().toImage();
+    for (QLabel* l : std::initializer_list<QLabel*>{w->Label5, w->Label6, w->Label7, w->Label8, w->Lamp}) {
+        const QRect text = painted::labelTextRect(l).translated(l->parentWidget()->mapTo(w, QPoint(0, 0)));
+        const QRect ring = text.adjusted(-2, -2, 2, 2);
+        const QRgb ground = painted::opaque(shot.pixel(ring.topLeft()));
+        int marks = 0;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                if (!text.contains(x, y) && painted::opaque(shot.pixel(x, y)) != ground) ++marks;
+        EXPECT_EQ(marks, 0) << l->text().toStdString();
+    }
+}
+
 TEST_F(PhotoeffTest, DialNumbersStandWhereTheNeedlePoints) {
     // The needle is drawn in dark red; its pixels nearest each number of the dial.
     auto needleDistance = [&](zv::Label* number) {

@@ -61,6 +61,15 @@ TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
     EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 Angstroms");
     EXPECT_EQ(w->xlab->caption(), "Force of attraction: 5.17");
     EXPECT_EQ(shownPower(w), w->findChild<QLabel*>("Image10"));
+    // "5.17 x 10": the number and the pictured power stand a blank apart.
+    {
+        const QImage shot = w->grab().toImage();
+        const int numberEnd = painted::inkSpan(shot, w->xlab, w).second;
+        const QRect power(w->powerImages[-9]->mapTo(w, QPoint(0, 0)), w->powerImages[-9]->size());
+        const std::vector<int> powerInk = painted::inkedColumns(shot, power, painted::backgroundOf(shot, power));
+        ASSERT_FALSE(powerInk.empty());
+        EXPECT_GE(powerInk.front() - numberEnd - 1, 3);
+    }
     EXPECT_EQ(w->Label5->caption(), "N");
     EXPECT_EQ(w->arrowsShown, 1);
     EXPECT_TRUE(samePicture(w->center, "ZVpicts\\coulomb\\redatom.bmp"));

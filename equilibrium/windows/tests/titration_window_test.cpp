@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -38,6 +39,9 @@ TEST_F(TitrationWindowTest, OpensOnHalfMolarHydrochloricAcid) {
     EXPECT_EQ(w->Label15->caption(), " .5M");
     EXPECT_EQ(w->Label14->caption(), "HCl");
     EXPECT_EQ(w->Label19->caption(), "Methyl Orange");
+    // Both names in the face of the options they repeat.
+    for (Label* name : {w->Label14, w->Label19})
+        EXPECT_EQ(QFontInfo(name->font()).family(), QFontInfo(w->optAcid[1]->font()).family()) << name->objectName().toStdString();
     EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->Gauge1->value(), 25);
     EXPECT_TRUE(w->MMControl1->isOpen());

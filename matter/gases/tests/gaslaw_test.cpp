@@ -149,6 +149,8 @@ TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
     EXPECT_EQ(g->VScroll3->value(), 30);
     EXPECT_EQ(g->temp->caption(), " 30. degrees C");
     EXPECT_EQ(g->label9->caption(), "250");
+    // The axis spells the unit as the value label does.
+    EXPECT_EQ(g->Label3->caption(), "Temperature, degrees C");
     EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 30, 28));
     auto red = marks(g->Picture1, paletteColor(12));
     ASSERT_GT(red.count, 0);

@@ -9,7 +9,7 @@ const DissolSolute& dissolSolute(int index) {
         {"NaCl", 3.88, 58.44, QColor(128, 64, 64), QColor(100, 100, 55)},
         {"NH4NO3", 25.69, 80.05, QColor(192, 0, 0), QColor(255, 0, 0)},
         {"NaOH", -44.51, 40.0, QColor(0, 112, 112), QColor(0, 150, 150)},  // cyan dark enough to show on white
-        {"H2SO4", -95.3, 98.07581, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"H2SO4", -95.3, 98.07581, QColor(0, 0, 255), QColor(0, 0, 255), DissolMarker::Cross},
     };
     if (index < 0 || index >= kDissolSoluteCount) index = 0;
     return solutes[index];

@@ -27,12 +27,18 @@ private:
 };
 
 // ---- enthalpy of dissolution ----
+// How a solute's points are marked. KOH and H2SO4 release nearly the same heat per gram
+// (57.61 / 56.12 = 1.03 and 95.3 / 98.08 = 0.97 kJ/g), so their series run together:
+// H2SO4's points are small crosses, through which a series of discs beneath still shows,
+// and the others filled discs.
+enum class DissolMarker { Disc, Cross };
 struct DissolSolute {
     const char* formula;
     double heatSolution;   // kJ/mol, negative when heat is released
     double molarMass;      // g/mol
     QColor textColour;
     QColor plotColour;
+    DissolMarker marker = DissolMarker::Disc;
 };
 constexpr int kDissolSoluteCount = 5;
 const DissolSolute& dissolSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 NaOH, 4 H2SO4

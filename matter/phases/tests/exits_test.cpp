@@ -124,6 +124,6 @@ TEST_F(PhaseWindowTest, ToolsMenusCarryTheirItemNames) {
     QStringList menus;
     for (QAction* a : v->menuBar()->actions()) menus << a->text();
     EXPECT_TRUE(menus.contains("Left Flask"));
-    EXPECT_TRUE(menus.contains("Right flask"));
+    EXPECT_TRUE(menus.contains("Right Flask"));
     EXPECT_TRUE(menus.contains("Tools"));
 }

@@ -4,6 +4,7 @@
 #include "matter/phases/tests/phasefixture.h"
 #include "testing/painted.h"
 #include <QTest>
+#include <cmath>
 
 using namespace zv;
 using zv::matter::collig;
@@ -43,6 +44,38 @@ TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
     EXPECT_EQ(w->soluteMass.tenths(), 50);
     EXPECT_EQ(w->Label4->text(), " 5.00 g added");
     EXPECT_EQ(w->plot->image(), full);
+}
+
+// KOH and H2SO4 release nearly the same heat per gram, so their points nearly coincide;
+// at 0.1 g in 100 g of water (heat capacity 4.186 x 100 + 2 x 0.1 = 418.8 J/K):
+//   KOH   0.1 / 56.12 mol x 57.61 kJ/mol = 102.655 J, T = 25 + 102.655 / 418.8 = 25.2451
+//   H2SO4 0.1 / 98.07581 mol x 95.3 kJ/mol = 97.170 J, T = 25 + 97.170 / 418.8 = 25.2320
+// H2SO4's point is a cross that lies over KOH's disc whichever was added first, and KOH's
+// disc still shows through the cross's open quarters; no point has a centre of another colour.
+TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
+    Dissol* w = Dissol::show();
+    for (const int first : {0, 4}) {   // KOH first, then H2SO4 first
+        w->cls_Click();
+        for (const int solute : {first, 4 - first}) {
+            w->soluteOptions[size_t(solute)]->setValue(true);
+            w->salltadd_Click();
+        }
+        EXPECT_EQ(countColour(w->plot, Qt::black), 0) << first;
+        // Within three pixels of the two points both colours show: a disc drawn over the
+        // cross would hide it whole.
+        const QImage& img = w->plot->image();
+        const QPoint middle = w->plot->toPixel(0.1, (25.2451 + 25.2320) / 2).toPoint();
+        int blue = 0, magenta = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint q = middle + QPoint(dx, dy);
+                if (!img.rect().contains(q)) continue;
+                blue += QColor(img.pixel(q)) == QColor(0, 0, 255);
+                magenta += QColor(img.pixel(q)) == QColor(255, 0, 255);
+            }
+        EXPECT_GE(blue, 6) << first;
+        EXPECT_GE(magenta, 4) << first;
+    }
 }
 
 TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClears) {

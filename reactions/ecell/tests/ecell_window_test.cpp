@@ -69,6 +69,9 @@ TEST_F(EcellWindowTest, OpensFromTheMenuInItsStartState) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
     EXPECT_EQ(w->windowTitle(), "Electrochemical Cells");
+    // Each electrode's options stand in one column.
+    for (auto* options : {&w->leftOptions, &w->rightOptions})
+        for (const OptionButton* o : *options) EXPECT_EQ(o->x(), options->front()->x()) << o->objectName().toStdString();
     EXPECT_EQ(w->volts->text(), " 0 mV");
     EXPECT_EQ(w->Label7->text(), "Volt Meter");
     EXPECT_EQ(arrowsOf(w), Arrows::Hidden);

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace zv;
 using namespace zv::reactions;
@@ -105,6 +106,8 @@ TEST_F(NetionWindowTest, PlusSignsStandAlikeAndApartFromTheIons) {
             ASSERT_LE(sign.first, sign.second) << p;
             EXPECT_GE(sign.first - before.second, 3) << p;
             EXPECT_GE(after.first - sign.second, 3) << p;
+            // In the ions' 12-pixel type, not a larger bold one: a sign 7 pixels across.
+            EXPECT_LE(sign.second - sign.first + 1, 8) << p;
         }
         const auto faint = painted::faintTexts(w);
         EXPECT_TRUE(faint.empty()) << painted::describe(faint);
@@ -183,6 +186,29 @@ TEST_F(NetionWindowTest, IonPicturesShareTypeAndBaseline) {
     }
     EXPECT_EQ(rows.size(), 1u) << rows.begin()->second.join(' ').toStdString();
     EXPECT_GT(rows.begin()->first, 0);
+}
+
+// The compound asked about in "How many ions does ... produce?" is one type on one
+// baseline whichever it is: each ends in "(aq)" or "(s)", whose parentheses span the same
+// rows in the same type.
+TEST_F(NetionWindowTest, AskedCompoundsShareOneType) {
+    std::set<std::pair<int, int>> spans;
+    QStringList names;
+    for (int n = 1; n <= 3; ++n)
+        for (int k = 1; k <= 4; ++k) {
+            const QImage img = loadPicture(QStringLiteral("ZVpicts\\comp%1%2.bmp").arg(n).arg(k));
+            int first = -1, last = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) != img.pixel(0, 0)) {
+                        if (first < 0) first = y;
+                        last = y;
+                        break;
+                    }
+            spans.insert({first, last});
+            names << QStringLiteral("comp%1%2 %3-%4").arg(n).arg(k).arg(first).arg(last);
+        }
+    EXPECT_EQ(spans.size(), 1u) << names.join(' ').toStdString();
 }
 
 TEST_F(NetionWindowTest, SpectatorLeftShowingFailsAndEverythingComesBack) {

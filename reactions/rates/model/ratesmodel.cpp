@@ -73,10 +73,14 @@ Profile profile(const Segment& reactants, const Segment& transition, const Segme
     Profile p{};
     p.rising = {reactants.x2 + 150, reactants.y2 - 100, transition.x1 - 150, transition.y1 + 100};
     p.falling = {transition.x2 + 150, transition.y2 + 100, products.x1 - 150, products.y1 - 100};
-    p.corners[0] = {double(reactants.x2), double(reactants.y2 - r), double(r), 3 * pi / 2, 3.8 * pi / 2};
-    p.corners[1] = {double(transition.x1), double(transition.y1 + r), double(r), pi / 2, pi};
-    p.corners[2] = {double(transition.x2), double(transition.y2 + r), double(r), 0, pi / 2};
-    p.corners[3] = {double(products.x1), double(products.y1 - r), double(r), pi, 3 * pi / 2};
+    // Seen from a corner's centre, its line's end stands 150 across and r - 100 = 50 towards
+    // the level: each arc stops at that angle, where its line begins, and turns no hook
+    // past it (a quarter turn would run 50 twips, three pixels, beyond the line's end).
+    const double join = std::atan2(double(r - 100), 150.0);
+    p.corners[0] = {double(reactants.x2), double(reactants.y2 - r), double(r), 3 * pi / 2, 2 * pi - join};
+    p.corners[1] = {double(transition.x1), double(transition.y1 + r), double(r), pi / 2, pi - join};
+    p.corners[2] = {double(transition.x2), double(transition.y2 + r), double(r), join, pi / 2};
+    p.corners[3] = {double(products.x1), double(products.y1 - r), double(r), pi + join, 3 * pi / 2};
     return p;
 }
 

@@ -41,7 +41,8 @@ float concentrationAt(float initialConc, float k, int t);
 Run react(float initialConc, float k);
 
 // "Initial rate = ", the number text of the rate (no sign-place blank), " M/s":
-// "Initial rate = -.007591069 M/s".
+// "Initial rate = -.007591069 M/s". The instructions say that only its first three
+// figures carry the chemistry: the rate is the difference of two singles near [A]0.
 QString initialRateText(float initialRate);
 
 // The run counter after a run: one more when a bar has been set (lastChanged 1 to 4);
@@ -94,7 +95,8 @@ int transitionLabelTop(int16_t levelY);
 int productsLabelTop(int16_t levelY);
 
 // The joins between the three levels: the rising and falling lines 150 twips in from the
-// level ends and 100 off their heights, and the four corner arcs of radius 150.
+// level ends and 100 off their heights, and the four corner arcs of radius 150, each from
+// its level's end to where its line begins.
 struct Profile {
     Segment rising;   // reactants to transition state
     Segment falling;  // transition state to products

@@ -65,6 +65,11 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     // The first corner, halfway round from the reactants level towards the rising line.
     const double mid = (3 + 3.8) * 3.14159 / 4;
     EXPECT_TRUE(drawnNear(w->Picture4, 840 + 150 * std::cos(mid), 2290 - 150 * std::sin(mid), Qt::black));
+    // The transition state's corners stop where their lines begin (100 below the level):
+    // nothing is drawn further down the corners' outer sides, where a quarter turn's hook
+    // would reach to 150 below the level.
+    for (double x : {1650.0, 2310.0})
+        for (double below : {130.0, 145.0}) EXPECT_FALSE(drawnNear(w->Picture4, x, 1340 + below, Qt::black, 0)) << x << " " << below;
     ASSERT_FALSE(w->Image1->pixmap().isNull());
     EXPECT_EQ(w->Image1->pixmap().size(), QSize(27, 93));
     EXPECT_EQ(w->Image2->pixmap().size(), QSize(18, 17));
@@ -159,7 +164,9 @@ TEST_F(RatesWindowTest, EnergyChangeBarMovesOnlyTheDiagram) {
         EXPECT_EQ(rates::ends(w->Line3).y1, c.level);
         EXPECT_NEAR(topTwipsOf(w->Label20), c.level + 75, 15);
         EXPECT_EQ(rates::ends(w->Line5), (rm::Segment{2310, 1440, 2970, c.fallingEnd}));
-        EXPECT_TRUE(drawnNear(w->Picture4, 3120 - 150, c.level - 150, Qt::black));  // the last corner followed
+        // The last corner followed: halfway round from where the falling line ends to the level.
+        const double mid = (3.14159 + std::atan(1.0 / 3) + 3 * 3.14159 / 2) / 2;
+        EXPECT_TRUE(drawnNear(w->Picture4, 3120 + 150 * std::cos(mid), c.level - 150 - 150 * std::sin(mid), Qt::black));
         EXPECT_EQ(w->rateConstant, k);
         EXPECT_EQ(w->Picture1->image(), curve);
         EXPECT_EQ(w->Label1->caption(), rate);

@@ -34,6 +34,7 @@ struct Anion {
 
 constexpr int kCations = 5;
 constexpr int kAnions = 5;
+// Every ion is captioned one way, its charge in parentheses after the formula.
 constexpr Cation kCationTable[kCations] = {
     {"NH4(+)", Acidic, 5.6e-10, 1, 0},
     {"Fe(2+)", Acidic, 3.2e-10, 2, 7.9e-15},
@@ -42,8 +43,8 @@ constexpr Cation kCationTable[kCations] = {
     {"Ni(2+)", Acidic, 2.5e-11, 2, 2.8e-16},
 };
 constexpr Anion kAnionTable[kAnions] = {
-    {"Cl-", Neutral, 0},
-    {"F-", Basic, 1.4e-11},
+    {"Cl(-)", Neutral, 0},
+    {"F(-)", Basic, 1.4e-11},
     {"OH(-)", Hydroxide, 0},
     {"CN(-)", Basic, 2.5e-5},
     {"NO3(-)", Neutral, 0},

@@ -8,6 +8,7 @@
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ TEST_F(SaltphWindowTest, OpensNeutralWithTheNoteHidden) {
     EXPECT_FALSE(w->range->isVisible());
     EXPECT_EQ(w->range->caption(), QStringLiteral("= 7"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("pH of Salts"));
+    // Every ion written one way: its charge in parentheses after the formula.
+    const QRegularExpression ion(QStringLiteral("^[A-Z][A-Za-z0-9]*\\([0-9]?[+-]\\)$"));
+    for (const OptionButton* o : w->cation) EXPECT_TRUE(ion.match(o->text()).hasMatch()) << o->text().toStdString();
+    for (const OptionButton* o : w->anion) EXPECT_TRUE(ion.match(o->text()).hasMatch()) << o->text().toStdString();
 }
 
 TEST_F(SaltphWindowTest, NoteFollowsTheInsolubleHydroxides) {

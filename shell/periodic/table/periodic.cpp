@@ -156,6 +156,8 @@ void periodic::buildPlotArea() {
                            2415 * screenFactorY());
 
     fitToWidth(Label36);
+    // The prompt's last word in the size its first part was fitted to: one line, one face.
+    for (Label* end : {lblselectagroup, lblselectaperiod}) end->setFont(Label36->font());
     for (QWidget* hidden : {static_cast<QWidget*>(Label36), static_cast<QWidget*>(lblselectagroup),
                             static_cast<QWidget*>(lblselectaperiod), static_cast<QWidget*>(lblcontinue)})
         hidden->hide();
@@ -261,7 +263,6 @@ void periodic::drawTablePicture() {
             p.fillRect(x0 + 1, y0 + 1, 13, 11, kCell);
         }
     }
-    p.fillRect(kPictureWidth / 2 - 4, kPictureHeight - 1, 8, 1, QColor(255, 0, 0));
     p.end();
     Picture1->setPicture(img);
 }

@@ -160,14 +160,23 @@ TEST(RatesModel, ProfileJoinsTheLevels) {
             EXPECT_NEAR(meets[i].y(), ends[i].y(), 0.5) << i;
             EXPECT_EQ(p.corners[static_cast<size_t>(i)].radius, 150);
         }
-        EXPECT_NEAR(arcPoint(p.corners[1], p.corners[1].end).x(), p.rising.x2, 0.5);
-        EXPECT_NEAR(arcPoint(p.corners[2], p.corners[2].start).x(), p.falling.x1, 0.5);
-        EXPECT_NEAR(arcPoint(p.corners[3], p.corners[3].start).x(), p.falling.x2, 0.5);
+        // The other end of each corner is where its line begins, in both directions (a
+        // line's end lies sqrt(150^2 + 50^2) - 150 = 8.1 twips off the circle): no part of
+        // the arc runs on past the line, as a hook.
+        const QPointF joins[] = {arcPoint(p.corners[0], p.corners[0].end), arcPoint(p.corners[1], p.corners[1].end),
+                                 arcPoint(p.corners[2], p.corners[2].start), arcPoint(p.corners[3], p.corners[3].start)};
+        const QPointF lineEnds[] = {{double(p.rising.x1), double(p.rising.y1)}, {double(p.rising.x2), double(p.rising.y2)},
+                                    {double(p.falling.x1), double(p.falling.y1)}, {double(p.falling.x2), double(p.falling.y2)}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(joins[i].x(), lineEnds[i].x(), 8.2) << i;
+            EXPECT_NEAR(joins[i].y(), lineEnds[i].y(), 8.2) << i;
+        }
     }
-    // The first corner turns from straight down to 3.8 quarter turns, with pi as 3.14159.
+    // The first corner turns from straight down (three quarter turns, pi as 3.14159) to
+    // the rising line's start, 150 right and 50 down from its centre: 2 pi - atan(50 / 150).
     const Profile p = profile(reactantsLevel, transitionDesign, productsDesign);
     EXPECT_DOUBLE_EQ(p.corners[0].start, 3 * 3.14159 / 2);
-    EXPECT_DOUBLE_EQ(p.corners[0].end, 3.8 * 3.14159 / 2);
+    EXPECT_DOUBLE_EQ(p.corners[0].end, 2 * 3.14159 - std::atan(1.0 / 3));
     EXPECT_DOUBLE_EQ(p.corners[0].y, 2440 - 150);
 }
 

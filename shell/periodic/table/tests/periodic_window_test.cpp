@@ -110,13 +110,13 @@ TEST_F(PeriodicWindow, OpensWithHydrogenSelectedOnTheDrawnTable) {
     EXPECT_EQ(w->Label15->text(), "Hydrogen");
     EXPECT_EQ(w->previousElement, 1);
     EXPECT_TRUE(msgs.empty());
-    // The empty table: background, frame, cell outlines and fill, the mark at the bottom.
+    // The empty table: background, frame, cell outlines and fill; the bottom edge black all along.
     EXPECT_EQ(pixel(10, 60), QColor(0, 128, 128));
     EXPECT_EQ(pixel(1, 60), Qt::black);
     EXPECT_EQ(pixel(294, 60), Qt::black);
     EXPECT_EQ(pixel(100, 1), Qt::black);
     EXPECT_EQ(pixel(100, 158), Qt::black);
-    EXPECT_EQ(pixel(148, 158), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(148, 158), Qt::black);
     EXPECT_EQ(pixel(26, 20), Qt::black);    // left line of column 1
     EXPECT_EQ(pixel(278, 20), Qt::black);   // right line of column 18
     EXPECT_EQ(pixel(30, 13), Qt::black);    // top line of row 1
@@ -319,6 +319,9 @@ TEST_F(PeriodicWindow, PlotAgainstGroupThenAnotherPeriodKeepsTheArea) {
     EXPECT_TRUE(w->lblselectaperiod->isVisible());
     EXPECT_TRUE(w->Label36->isVisible());
     EXPECT_FALSE(w->lblselectagroup->isVisible());
+    // The prompt reads as one line in one face and size, its last word included.
+    EXPECT_EQ(w->lblselectaperiod->font(), w->Label36->font());
+    EXPECT_EQ(w->lblselectagroup->font(), w->Label36->font());
     click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);
     EXPECT_TRUE(msgs.empty());
     ASSERT_TRUE(w->plot->isVisible());

@@ -76,8 +76,9 @@ QFrame* box(QWidget* parent, const QString& name, double left, double top, doubl
 PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                        bool border = true);
 // A sunken frame's lower and right edges are drawn light, so on a white ground only its
-// upper and left edges show: a box standing on white takes its dark edge colour all round,
-// so that its frame reads whole as it does on the grey of other windows.
+// upper and left edges show: a box standing on white, or white itself on a light window,
+// takes its dark edge colour all round, so that its frame reads whole as it does on the grey
+// of other windows.
 void frameWholeOnWhite(QFrame* f);
 QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                      const QFont& f = face());

@@ -186,6 +186,23 @@ TEST_F(OrganicWindowTest, HuckelLobesStayInsideThePicture) {
     }
 }
 
+// Both pictures stand white on the window's grey, framed on all four sides: the middle of
+// each edge stands out from the white inside (a sunken frame's light lower and right edges
+// would be white on white and leave the pictures half-framed).
+TEST_F(OrganicWindowTest, HuckelPicturesAreFramedOnAllFourSides) {
+    menuDisabled();
+    huckel* w = open<huckel>();
+    ASSERT_TRUE(w);
+    const QImage img = w->grab().toImage();
+    for (PictureBox* box : {w->orbout, w->MOpic}) {
+        const QRect r(box->mapTo(w, QPoint(0, 0)), box->size());
+        for (const QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                                  QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            EXPECT_GE(contrastRatio(img.pixelColor(edge), box->backColor()), 1.5)
+                << box->objectName().toStdString() << " at " << edge.x() << ", " << edge.y();
+    }
+}
+
 TEST_F(OrganicWindowTest, HuckelBeforeAnyCalculationAndBadParameters) {
     menuDisabled();
     huckel* w = open<huckel>();

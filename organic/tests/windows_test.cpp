@@ -61,8 +61,8 @@ TEST_F(OrganicWindowTest, EveryCaptionReadsWhereItIsPainted) {
     auto check = [](Form* w) {
         ASSERT_TRUE(w);
         flush();
-        for (QWidget* c : painted::captionedControls(w))
-            EXPECT_GE(painted::textPastIndicator(c).ratio, 4.5) << w->objectName().toStdString() << " " << c->objectName().toStdString();
+        const auto faint = painted::faintCaptions(w);
+        EXPECT_TRUE(faint.empty()) << w->objectName().toStdString() << "\n" << painted::describe(faint);
         w->close();
         flush();
     };

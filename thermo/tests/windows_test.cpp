@@ -63,8 +63,8 @@ TEST_F(ThermoWindowTest, EveryCaptionReadsWhereItIsPainted) {
         Form* w = Forms::existing(QLatin1String(names[i]));
         ASSERT_NE(w, nullptr) << names[i];
         flush();
-        for (QWidget* c : painted::captionedControls(w))
-            EXPECT_GE(painted::textOnGround(c).ratio, 4.5) << names[i] << " " << c->objectName().toStdString();
+        const auto faint = painted::faintCaptions(w);
+        EXPECT_TRUE(faint.empty()) << names[i] << "\n" << painted::describe(faint);
         w->close();
         flush();
     }

@@ -143,7 +143,7 @@ std::string fixedDigits(double a, int decimals) {
             if (i >= 0) digits[i]++;
             else { digits.insert(digits.begin(), '1'); intDigits++; }
         }
-        if (digits.empty()) { digits = "0"; }
+        if (digits.empty()) { digits.assign(1, '0'); }
     }
     // Split into integer and fraction parts.
     std::string intPart, frac;

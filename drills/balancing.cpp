@@ -37,8 +37,7 @@ BalanceDrill::BalanceDrill(shell::TopicForm* w, int r, QString m) : window(w), w
     label(c, QStringLiteral("Label9"), QStringLiteral("Right Button = Decrease by 1."), 600, 3480, 4500, 240);
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), re.pictureLeft, 840, re.pictureWidth, re.pictureHeight);
     Picture1->setVisible(false);
-    MMControl1 = new MovieControl(w);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl1 = movie(w, QStringLiteral("MMControl1"));
 
     for (int i = 0; i < 4; ++i)
         QObject::connect(coefficients[i], &Label::mouseClick, w, [this, i](int b) { coefficient_MouseUp(i, b); });

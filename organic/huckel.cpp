@@ -54,6 +54,8 @@ huckel::huckel() {
     orbout->drawWidth = 3;
     MOpic = pictureBox(c, QStringLiteral("MOpic"), 4920, 1680, 3375, 3015);
     MOpic->fillSolid = true;
+    frameWholeOnWhite(orbout);
+    frameWholeOnWhite(MOpic);
     Linear->setValue(true);
     layOutFormula();
 

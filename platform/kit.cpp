@@ -169,6 +169,12 @@ void frameWholeOnWhite(QFrame* f) {
     f->setPalette(p);
 }
 
+MovieControl* movie(QObject* parent, const QString& name) {
+    auto* m = new MovieControl(parent);
+    m->setObjectName(name);
+    return m;
+}
+
 QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                      const QFont& f) {
     auto* list = named(new QListWidget(parent), name, f, parent, left, top, width, height);

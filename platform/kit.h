@@ -6,6 +6,7 @@
 #include "platform/axisnumbers.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/movie.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include <QColor>
@@ -76,9 +77,13 @@ QFrame* box(QWidget* parent, const QString& name, double left, double top, doubl
 PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                        bool border = true);
 // A sunken frame's lower and right edges are drawn light, so on a white ground only its
-// upper and left edges show: a box standing on white takes its dark edge colour all round,
-// so that its frame reads whole as it does on the grey of other windows.
+// upper and left edges show: a box standing on white, or white itself on a light window,
+// takes its dark edge colour all round, so that its frame reads whole as it does on the grey
+// of other windows.
 void frameWholeOnWhite(QFrame* f);
+// A movie control, found by `name`. It has no area of its own: it shows its clip in the
+// picture box named when the clip is opened (MovieControl::setDisplay), and goes with `parent`.
+MovieControl* movie(QObject* parent, const QString& name);
 QListWidget* listBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                      const QFont& f = face());
 SpinButton* spinButton(QWidget* parent, const QString& name, double left, double top, double width, double height,

@@ -37,7 +37,7 @@ struct Piece {
     bool rich;
     bool upward = false;   // turned a quarter counter-clockwise in its room
     bool printed = false;  // printed on a picture box's drawing, not laid out in a room
-    QColor ink;            // the colour it is drawn in; invalid where only the pixels tell
+    QColor ink = QColor();  // the colour it is drawn in; invalid where only the pixels tell
 };
 
 Piece pieceOf(const DrawnText& t) {
@@ -174,10 +174,6 @@ QRgb commonest(const std::map<QRgb, int>& counts) {
     for (const auto& [c, n] : counts)
         if (n > most) best = c, most = n;
     return best;
-}
-
-bool near(QRgb a, QRgb b, int by) {
-    return std::abs(qRed(a) - qRed(b)) <= by && std::abs(qGreen(a) - qGreen(b)) <= by && std::abs(qBlue(a) - qBlue(b)) <= by;
 }
 
 // How a shown text reads against what is painted round its letters: the darkest ink of its

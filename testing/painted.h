@@ -186,6 +186,21 @@ inline std::vector<Reading> faintTexts(QWidget* window, double least = 4.5) {
     return faint;
 }
 
+// The captions of `window` (captionedControls) whose colour reads below `least`:1 against
+// the colour painted behind their words, past an option's or check box's indicator: what a
+// window shows as it opens, measured once for every caption.
+inline std::vector<Reading> faintCaptions(QWidget* window, double least = 4.5) {
+    std::vector<Reading> faint;
+    for (QWidget* c : captionedControls(window)) {
+        const double r = textPastIndicator(c).ratio;
+        if (r >= least) continue;
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const auto* b = qobject_cast<const QAbstractButton*>(c);
+        faint.push_back({c->objectName().toStdString(), (l ? l->text() : b ? b->text() : QString()).toStdString(), r});
+    }
+    return faint;
+}
+
 inline std::string describe(const std::vector<Reading>& faint) {
     std::string s;
     for (const Reading& r : faint) s += r.control + " \"" + r.text + "\" " + std::to_string(r.ratio) + ":1\n";

@@ -9,7 +9,12 @@
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "platform/windowcheck.h"
+#include "core/datapaths.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -41,6 +46,72 @@ struct WindowTest : ::testing::Test {
         flush();
         setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
     }
+    // A data folder of the test's own, to meet a window with missing or damaged data: a
+    // temporary folder that holds only what the test puts in it (copies of the real data's
+    // files and folders, empty folders, files written whole). use() makes it the data root
+    // until it goes, even when a check stops the test half-way; with() makes it the root for
+    // one step only, so that what follows reads the real data again.
+    class DataFolder {
+    public:
+        DataFolder() : m_real(dataRoot()) {}
+        ~DataFolder() {
+            if (m_used) setDataRoot(m_real);
+        }
+        DataFolder(const DataFolder&) = delete;
+        DataFolder& operator=(const DataFolder&) = delete;
+
+        QString path() const { return m_dir.path(); }
+        // A path in it, or in the real data: "dtxt/co.dt".
+        QString file(const QString& relative) const { return m_dir.filePath(relative); }
+        QString realFile(const QString& relative) const { return m_real + QLatin1Char('/') + relative; }
+        // An empty folder ("orb"): the data the window wants is missing.
+        bool folder(const QString& relative) const { return QDir(path()).mkpath(relative); }
+        // Copies of the real data's files, or of every file of its folders ("ZVpicts/gases",
+        // "dtxt/co.dt"), each in the same place here; false when one is missing.
+        bool copy(std::initializer_list<QString> relatives) const {
+            bool all = true;
+            for (const QString& r : relatives) {
+                const QFileInfo from(realFile(r));
+                if (from.isDir()) {
+                    all &= folder(r);
+                    for (const QString& f : QDir(from.filePath()).entryList(QDir::Files))
+                        all &= QFile::copy(from.filePath() + QLatin1Char('/') + f, file(r + QLatin1Char('/') + f));
+                } else {
+                    all &= folder(QFileInfo(r).path()) && QFile::copy(from.filePath(), file(r));
+                }
+            }
+            return all;
+        }
+        // Writes `bytes` as the whole of a file here, in place of what it held.
+        bool write(const QString& relative, const QByteArray& bytes) const {
+            if (!folder(QFileInfo(relative).path())) return false;
+            QFile f(file(relative));
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+        }
+        bool remove(const QString& relative) const { return QFile::remove(file(relative)); }
+
+        // This folder is the data root from now until it goes.
+        void use() {
+            m_used = true;
+            setDataRoot(path());
+        }
+        // Runs `step` with this folder as the data root, then puts back the root it found.
+        template <class Step>
+        decltype(auto) with(Step&& step) {
+            struct Back {
+                QString root;
+                ~Back() { setDataRoot(root); }
+            } back{dataRoot()};
+            setDataRoot(path());
+            return step();
+        }
+
+    private:
+        QTemporaryDir m_dir;
+        QString m_real;
+        bool m_used = false;
+    };
+
     // Whether colour c stands within `reach` pixels of a user point of a picture box.
     static bool drawnNear(const PictureBox* box, double x, double y, const QColor& c, int reach = 3) {
         const QPoint p = box->toPixel(x, y).toPoint();

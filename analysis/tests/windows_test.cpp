@@ -488,13 +488,11 @@ TEST_F(LabWindowTest, EveryWindowOpensBeforeAnySample) {
 }
 
 TEST_F(LabWindowTest, MissingSymbolTableKeepsTheHubClosed) {
-    QTemporaryDir dir;
+    DataFolder empty;
     Forms::show(QStringLiteral("tasks"));
     shell::PictureMenu* menu = static_cast<shell::PictureMenu*>(Forms::existing(QStringLiteral("tasks")));
     ASSERT_NE(menu, nullptr);
-    setDataRoot(dir.path());
-    menu->menuselect_Click(2);
-    setDataRoot(QString());
+    empty.with([menu] { menu->menuselect_Click(2); });
     EXPECT_EQ(Analysis::existing(), nullptr);
     ASSERT_FALSE(msgs.empty());
     EXPECT_TRUE(msgs.back().text.contains(QStringLiteral("atsym.dt"), Qt::CaseInsensitive));

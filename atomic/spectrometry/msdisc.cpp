@@ -23,8 +23,7 @@ msdisc::msdisc() {
     Command2 = kit::button(client(), QStringLiteral("Command2"), QStringLiteral("Stop"), 5280, 1560, 1155, 360, bold);
 
     Picture1->setBackColor(kLightGrey);
-    MMControl1 = new MovieControl(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl1 = kit::movie(this, QStringLiteral("MMControl1"));
 
     connect(light, &OptionButton::click, this, [this] { light_Click(); });
     connect(medium, &OptionButton::click, this, [this] { medium_Click(); });

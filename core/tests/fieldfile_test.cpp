@@ -143,7 +143,9 @@ TEST(FieldFile, MessagesQuoteTheBadItemShortAndReadable) {
             EXPECT_TRUE(e.text.startsWith("The data file \"test.dt\" is damaged: item 2 \"")) << e.text.toStdString();
             EXPECT_LE(e.text.size(), 160) << e.text.toStdString();
             for (QChar ch : e.text) EXPECT_TRUE(ch.unicode() >= 0x20) << e.text.toStdString();
-            if (c.quoted) EXPECT_TRUE(e.text.contains(QLatin1String(c.quoted))) << e.text.toStdString();
+            if (c.quoted) {
+                EXPECT_TRUE(e.text.contains(QLatin1String(c.quoted))) << e.text.toStdString();
+            }
         }
     }
     EXPECT_EQ(quotedItem(QString(60, 'x')), '"' + QString(60, 'x') + '"');

@@ -385,16 +385,10 @@ TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
 
 TEST_F(DrillWindowTest, MissingDataKeepsTheWindowClosedAndTheMenuUsable) {
     // A data folder with only the menu's art and a short symbol table (105 of 106 symbols).
-    const QString real = dataRoot();
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("ZVpicts/menus"));
-    QDir(dir.path()).mkpath(QStringLiteral("dtxt"));
-    ASSERT_TRUE(QFile::copy(real + "/ZVpicts/menus/tasks.png", dir.path() + "/ZVpicts/menus/tasks.png"));
-    QFile sym(dir.path() + "/dtxt/atsym.dt");
-    ASSERT_TRUE(sym.open(QIODevice::WriteOnly));
-    for (int i = 1; i <= 105; ++i) sym.write("\"X\"\r\n");
-    sym.close();
-    setDataRoot(dir.path());
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"ZVpicts/menus/tasks.png"}));
+    ASSERT_TRUE(data.write(QStringLiteral("dtxt/atsym.dt"), QByteArray("\"X\"\r\n").repeated(105)));
+    data.use();
     const struct { int index; const char* name; const char* file; } drills[] = {
         {0, "eqbal1", "nh4no3.png"}, {1, "ionizer", "Image1.bmp"}, {4, "Solutions", "atsym.dt"}, {5, "molarity", "atsym.dt"}};
     for (const auto& d : drills) {
@@ -408,7 +402,6 @@ TEST_F(DrillWindowTest, MissingDataKeepsTheWindowClosedAndTheMenuUsable) {
         ASSERT_FALSE(msgs.empty()) << d.name;
         EXPECT_TRUE(msgs[0].text.contains(QString::fromLatin1(d.file), Qt::CaseInsensitive)) << msgs[0].text.toStdString();
     }
-    setDataRoot(QString());
 }
 
 } // namespace

@@ -99,8 +99,7 @@ titration::titration() {
     MeO->setChecked(true);
     NewExperiment->raise();
 
-    MMControl1 = new MovieControl(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
+    MMControl1 = movie(this, QStringLiteral("MMControl1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20);

@@ -90,10 +90,8 @@ gaslaw::gaslaw() {
     // The movies, at the right edge: the piston above, the gauge below.
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6720, 0, 1920, 4965);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 6862, 5010, 1635, 1365);
-    MMControl1 = new MovieControl(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
-    MMControl2 = new MovieControl(this);
-    MMControl2->setObjectName(QStringLiteral("MMControl2"));
+    MMControl1 = movie(this, QStringLiteral("MMControl1"));
+    MMControl2 = movie(this, QStringLiteral("MMControl2"));
 
     tools = addTools(QStringLiteral("ZVinst\\gaslaws.txt"), QStringLiteral("Gas Laws"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));

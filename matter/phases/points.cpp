@@ -100,9 +100,9 @@ points::points() {
     play->hide();
     visdirect->hide();
 
-    MMControl1 = new MovieControl(this);
-    MMControl2 = new MovieControl(this);
-    MMControl3 = new MovieControl(this);
+    MMControl1 = movie(this, QStringLiteral("MMControl1"));
+    MMControl2 = movie(this, QStringLiteral("MMControl2"));
+    MMControl3 = movie(this, QStringLiteral("MMControl3"));
 
     connect(HScroll1, &ScrollBar::change, this, [this] { HScroll1_Change(); });
     connect(visualize, &QPushButton::clicked, this, [this] { visualize_Click(); });

@@ -61,8 +61,8 @@ TEST_F(OrganicWindowTest, EveryCaptionReadsWhereItIsPainted) {
     auto check = [](Form* w) {
         ASSERT_TRUE(w);
         flush();
-        for (QWidget* c : painted::captionedControls(w))
-            EXPECT_GE(painted::textPastIndicator(c).ratio, 4.5) << w->objectName().toStdString() << " " << c->objectName().toStdString();
+        const auto faint = painted::faintCaptions(w);
+        EXPECT_TRUE(faint.empty()) << w->objectName().toStdString() << "\n" << painted::describe(faint);
         w->close();
         flush();
     };
@@ -183,6 +183,23 @@ TEST_F(OrganicWindowTest, HuckelLobesStayInsideThePicture) {
             EXPECT_TRUE(edgeClear()) << c.carbons << (c.ring ? " ring" : " chain") << ", MO #" << w->currentMO;
             w->CycleMO_MouseDown(1);
         }
+    }
+}
+
+// Both pictures stand white on the window's grey, framed on all four sides: the middle of
+// each edge stands out from the white inside (a sunken frame's light lower and right edges
+// would be white on white and leave the pictures half-framed).
+TEST_F(OrganicWindowTest, HuckelPicturesAreFramedOnAllFourSides) {
+    menuDisabled();
+    huckel* w = open<huckel>();
+    ASSERT_TRUE(w);
+    const QImage img = w->grab().toImage();
+    for (PictureBox* box : {w->orbout, w->MOpic}) {
+        const QRect r(box->mapTo(w, QPoint(0, 0)), box->size());
+        for (const QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                                  QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
+            EXPECT_GE(contrastRatio(img.pixelColor(edge), box->backColor()), 1.5)
+                << box->objectName().toStdString() << " at " << edge.x() << ", " << edge.y();
     }
 }
 

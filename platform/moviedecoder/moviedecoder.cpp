@@ -285,8 +285,8 @@ bool wholeJpeg(const uint8_t* p, size_t n) {
     }
 }
 
-} // namespace
-
+// A clip opened through FFmpeg: its compressed pictures read at opening, each decoded when
+// it is asked for.
 struct FfClip final : movieclip::Clip {
     FrameDecoder decoder;
     std::vector<PacketPtr> packets;  // the compressed pictures, in order
@@ -498,6 +498,7 @@ const QImage& FfClip::get(int n) {
     return f;
 }
 
+} // namespace
 } // namespace zv
 
 extern "C" Q_DECL_EXPORT zv::movieclip::Clip* zv_open_clip(const QString& file, qint64 fileSize, QString* why) {

@@ -186,3 +186,37 @@ TEST(ReadingCheck, FaintCurvesPointsCutByTheFrameAndTextsOverLinesAreFound) {
     EXPECT_TRUE(mentions(g, "Plot", "\"500.0 K\": drawn over a line or mark")) << g.join('\n').toStdString();
     EXPECT_EQ(g.size(), 1) << g.join('\n').toStdString();
 }
+
+// The limits stand where they are stated, measured on ink that is painted in its own colour
+// (a large bold face; a line two pixels wide drawn without smoothing). WCAG 2 luminance of a
+// grey g/255: L = ((g/255 + 0.055) / 1.055)^2.4, and on white the ratio is 1.05 / (L + 0.05):
+//   0x76 = 118: L = 0.18116, 4.542:1     0x77 = 119: L = 0.18447, 4.478:1
+//   0x94 = 148: L = 0.29614, 3.034:1     0x95 = 149: L = 0.30054, 2.995:1
+TEST(ReadingCheck, GreysEitherSideOfTheLimitsPassOrFail) {
+    struct Case {
+        int grey;
+        bool curve;         // a curve on a drawing (3:1), else a text (4.5:1)
+        const char* fault;  // what the check says, or nothing
+    };
+    const Case cases[] = {
+        {0x76, false, nullptr},
+        {0x77, false, "Words \"Mass\": reads at 4.47:1 (#777777 on #ffffff)"},
+        {0x94, true, nullptr},
+        {0x95, true, "Plot: drawing in #959595 stands at 2.99:1 on #ffffff"},
+    };
+    for (const Case& k : cases) {
+        const QColor grey(k.grey, k.grey, k.grey);
+        Page p;
+        if (k.curve) {
+            PictureBox* plot = kit::pictureBox(p.c, "Plot", 150, 150, 3000, 3000);
+            plot->setScale(0, 100, 100, 0);
+            plot->drawWidth = 2;
+            plot->line(10, 50, 90, 50, grey);
+        } else {
+            Label* words = kit::label(p.c, "Words", "Mass", 150, 150, 3000, 900, kit::face("Arial", 36, true));
+            kit::setForeColor(words, grey);
+            kit::setBackColor(words, Qt::white);
+        }
+        EXPECT_EQ(p.faults(), k.fault ? QStringList{QString::fromUtf8(k.fault)} : QStringList()) << grey.name().toStdString();
+    }
+}

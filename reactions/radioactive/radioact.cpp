@@ -48,10 +48,8 @@ radioact::radioact() {
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("Radioactive Isotope"), 900, 5685, 2700, 255, bold());
     Picture2 = pictureBox(w, QStringLiteral("Picture2"), 3960, 2910, 3405, 2700);
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("Inert Products"), 4890, 5700, 1695, 255, bold());
-    MMControl1 = new MovieControl(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
-    MMControl2 = new MovieControl(this);
-    MMControl2->setObjectName(QStringLiteral("MMControl2"));
+    MMControl1 = movie(this, QStringLiteral("MMControl1"));
+    MMControl2 = movie(this, QStringLiteral("MMControl2"));
 
     tools = addTools(QStringLiteral("ZVinst\\radio.txt"), QStringLiteral("Radioactive Decay"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));

@@ -63,8 +63,8 @@ TEST_F(ThermoWindowTest, EveryCaptionReadsWhereItIsPainted) {
         Form* w = Forms::existing(QLatin1String(names[i]));
         ASSERT_NE(w, nullptr) << names[i];
         flush();
-        for (QWidget* c : painted::captionedControls(w))
-            EXPECT_GE(painted::textOnGround(c).ratio, 4.5) << names[i] << " " << c->objectName().toStdString();
+        const auto faint = painted::faintCaptions(w);
+        EXPECT_TRUE(faint.empty()) << names[i] << "\n" << painted::describe(faint);
         w->close();
         flush();
     }
@@ -220,16 +220,13 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
     w->unload();
     flush();
 
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    const QString root = tmp.path();
-    QDir(root).mkpath(QStringLiteral("dtxt"));
-    QFile shippedLabels(saved + QStringLiteral("/dtxt/labels.txt"));
+    DataFolder data;
+    QFile shippedLabels(data.realFile(QStringLiteral("dtxt/labels.txt")));
     ASSERT_TRUE(shippedLabels.open(QIODevice::ReadOnly));
     const QByteArray labels = shippedLabels.readAll();
     // The shipped labels without their first record (species 0, carbon).
     const QByteArray withoutCarbon = labels.mid(labels.indexOf('\n') + 1);
-    setDataRoot(root);
+    data.use();
     struct Case { QByteArray labels; const char* reactions; const char* expect; };
     const Case cases[] = {
         {labels, nullptr, "reaction.txt"},                        // missing
@@ -241,16 +238,10 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
         {labels, "-393.5, 2, 1, 0, 1, 2, 1, -1, 14", "reaction.txt"},  // far fewer records than the menu needs
     };
     for (const Case& c : cases) {
-        QFile::remove(root + QStringLiteral("/dtxt/reaction.txt"));
-        QFile::remove(root + QStringLiteral("/dtxt/labels.txt"));
-        QFile l(root + QStringLiteral("/dtxt/labels.txt"));
-        ASSERT_TRUE(l.open(QIODevice::WriteOnly));
-        l.write(c.labels);
-        l.close();
+        data.remove(QStringLiteral("dtxt/reaction.txt"));
+        ASSERT_TRUE(data.write(QStringLiteral("dtxt/labels.txt"), c.labels));
         if (c.reactions) {
-            QFile f(root + QStringLiteral("/dtxt/reaction.txt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.reactions);
+            ASSERT_TRUE(data.write(QStringLiteral("dtxt/reaction.txt"), c.reactions));
         }
         msgs.clear();
         EXPECT_EQ(hess::show(), nullptr);
@@ -259,7 +250,6 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
         ASSERT_FALSE(msgs.empty());
         EXPECT_TRUE(msgs.back().text.contains(QLatin1String(c.expect))) << msgs.back().text.toStdString();
     }
-    setDataRoot(saved);
 }
 
 TEST_F(ThermoWindowTest, SpecificHeatRun) {
@@ -526,9 +516,8 @@ TEST_F(ThermoWindowTest, HeatTransferStaysWithinPhysics) {
 }
 
 TEST_F(ThermoWindowTest, MissingPictureKeepsTheWindowClosed) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    setDataRoot(tmp.path());
+    DataFolder empty;
+    empty.use();
     const char* names[] = {"sheat1", "calform", "bondenrg", "Gibbs", "heattrans"};
     for (const char* n : names) {
         msgs.clear();
@@ -537,7 +526,6 @@ TEST_F(ThermoWindowTest, MissingPictureKeepsTheWindowClosed) {
         EXPECT_EQ(msgs.size(), 1u) << n;
         if (!msgs.empty()) { EXPECT_TRUE(msgs[0].text.contains(QLatin1String("ZVpicts"))) << msgs[0].text.toStdString(); }
     }
-    setDataRoot(saved);
 }
 
 } // namespace

@@ -335,14 +335,9 @@ TEST_F(AufbauWindow, ExitsReturnToTheAtomicMenu) {
 }
 
 TEST_F(AufbauWindow, MissingTableIsReportedAndTheWindowIsNotShown) {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("dtxt");
-    const QString real = zv::dataRoot();
-    for (const char* f : {"atsym.dt", "gn.dt", "period.dt", "atnames.dt", "ECNF.dt"})
-        QFile::copy(real + "/dtxt/" + f, dir.path() + "/dtxt/" + f);
-    zv::setDataRoot(dir.path());
-    EXPECT_EQ(aufbau::load(), nullptr);
-    zv::setDataRoot(QString());
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"dtxt/atsym.dt", "dtxt/gn.dt", "dtxt/period.dt", "dtxt/atnames.dt", "dtxt/ECNF.dt"}));
+    EXPECT_EQ(data.with([] { return aufbau::load(); }), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("econf.dt", Qt::CaseInsensitive));
 }

@@ -364,11 +364,9 @@ TEST_F(HaaWindow, CloseDuringARunWaitsForTheRunToEnd) {
 
 TEST_F(HaaWindow, MissingOrbitalPictureIsReportedAndTheWindowCloses) {
     haaform* w = open();
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("orb");
-    zv::setDataRoot(dir.path());
-    w->Command1_Click();
-    zv::setDataRoot(QString());
+    DataFolder data;
+    data.folder("orb");
+    data.with([&] { w->Command1_Click(); });
     flush();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains(".orb"));

@@ -112,11 +112,9 @@ TEST_F(OrbViewWindow, PictureSitsOnTheAxes) {
 TEST_F(OrbViewWindow, MissingPictureIsReportedAndTheWindowStays) {
     orbview* w = open();
     w->orbit_Click(4);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("orb");
-    zv::setDataRoot(dir.path());
-    w->orbit_Click(7);
-    zv::setDataRoot(QString());
+    DataFolder data;
+    data.folder("orb");
+    data.with([&] { w->orbit_Click(7); });
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("3px.orb"));
     EXPECT_EQ(orbview::existing(), w);

@@ -303,11 +303,8 @@ TEST_F(ForceWindowTest, CoulombExitEnablesTheMenuAndClosesTheViewer) {
 }
 
 TEST_F(ForceWindowTest, CoulombMissingPictureIsReportedAndTheWindowNotShown) {
-    QTemporaryDir empty;
-    const QString root = dataRoot();
-    setDataRoot(empty.path());
-    EXPECT_EQ(coulomb::show(), nullptr);
-    setDataRoot(root);
+    DataFolder empty;
+    EXPECT_EQ(empty.with([] { return coulomb::show(); }), nullptr);
     ASSERT_FALSE(msgs.empty());
     EXPECT_TRUE(msgs.back().text.contains("redatom")) << msgs.back().text.toStdString();
 }

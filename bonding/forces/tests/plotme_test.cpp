@@ -210,35 +210,23 @@ TEST_F(ForceWindowTest, PlotmeExitAndInstructions) {
 }
 
 TEST_F(ForceWindowTest, PlotmeDamagedTableIsReportedAndTheWindowNotShown) {
-    QTemporaryDir dir;
-    const QString root = dataRoot();
-    QDir().mkpath(dir.path() + "/dtxt");
-    for (const char* f : {"hfdata.txt", "hbrdata.txt"})
-        QFile::copy(root + "/dtxt/" + f, dir.path() + "/dtxt/" + f);
-    QFile bad(dir.path() + "/dtxt/hcldata.txt");
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("0.00, -455.0\n0.02, -455.1\n0.01, -455.2\n");
-    bad.close();
-    setDataRoot(dir.path());
-    EXPECT_EQ(plotme::show(), nullptr);
-    setDataRoot(root);
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"dtxt/hfdata.txt", "dtxt/hbrdata.txt"}));
+    ASSERT_TRUE(data.write("dtxt/hcldata.txt", "0.00, -455.0\n0.02, -455.1\n0.01, -455.2\n"));
+    EXPECT_EQ(data.with([] { return plotme::show(); }), nullptr);
     ASSERT_FALSE(msgs.empty());
     EXPECT_TRUE(msgs.back().text.contains("hcldata.txt")) << msgs.back().text.toStdString();
     EXPECT_TRUE(msgs.back().text.contains("pair 3")) << msgs.back().text.toStdString();
     EXPECT_EQ(plotme::existing(), nullptr);
 
     // The shipped table cut in the middle of a number, and cut at a line's end.
-    QFile shipped(root + "/dtxt/hcldata.txt");
+    QFile shipped(data.realFile("dtxt/hcldata.txt"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray hcl = shipped.readAll();
     for (const QByteArray& cut : {hcl.left(hcl.indexOf("2.26, ") + 8), hcl.left(hcl.indexOf("2.26, "))}) {
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        bad.write(cut);
-        bad.close();
+        ASSERT_TRUE(data.write("dtxt/hcldata.txt", cut));
         msgs.clear();
-        setDataRoot(dir.path());
-        EXPECT_EQ(plotme::show(), nullptr);
-        setDataRoot(root);
+        EXPECT_EQ(data.with([] { return plotme::show(); }), nullptr);
         ASSERT_FALSE(msgs.empty());
         EXPECT_TRUE(msgs.back().text.contains("hcldata.txt")) << msgs.back().text.toStdString();
         EXPECT_EQ(plotme::existing(), nullptr);

@@ -379,19 +379,10 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
 }
 
 TEST_F(MetalWindowTest, SpectraRefusesDamagedFiles) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    const QString root = tmp.path();
-    QDir(root).mkpath("dtxt");
-    QDir(root).mkpath("ZVpicts/bonding");
-    QFile::copy(saved + "/ZVpicts/bonding/Image1.bmp", root + "/ZVpicts/bonding/Image1.bmp");
-    for (const char* f : {"co.dt", "cu.dt", "ni.dt"}) QFile::copy(saved + "/dtxt/" + f, root + "/dtxt/" + f);
-    auto write = [&](const char* name, const QByteArray& text) {
-        QFile f(root + "/dtxt/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-    };
-    setDataRoot(root);
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"ZVpicts/bonding/Image1.bmp", "dtxt/co.dt", "dtxt/cu.dt", "dtxt/ni.dt"}));
+    auto write = [&](const char* name, const QByteArray& text) { ASSERT_TRUE(data.write(QStringLiteral("dtxt/") + name, text)); };
+    data.use();
 
     // Later: a short file and a bad item leave the previous ion, its option and its spectrum.
     auto* w = spectra::show();
@@ -426,7 +417,6 @@ TEST_F(MetalWindowTest, SpectraRefusesDamagedFiles) {
     EXPECT_EQ(spectra::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("co.dt") && msgs[0].text.contains("item 10")) << msgs[0].text.toStdString();
-    setDataRoot(saved);
 }
 
 TEST_F(MetalWindowTest, EveryWindowOpensAndRedrawsAgain) {

@@ -38,7 +38,11 @@ struct ApproachWindowTest : WindowTest {
             EXPECT_TRUE(client->rect().contains(l->geometry()));
             EXPECT_FALSE(l->geometry().intersects(plot->geometry()));
             for (QWidget* c : controls) EXPECT_FALSE(l->geometry().intersects(c->geometry())) << c->objectName().toStdString();
-            for (Label* m : shown) if (m != l) EXPECT_FALSE(l->geometry().intersects(m->geometry())) << m->objectName().toStdString();
+            for (Label* m : shown) {
+                if (m != l) {
+                    EXPECT_FALSE(l->geometry().intersects(m->geometry())) << m->objectName().toStdString();
+                }
+            }
         }
         const QImage& img = plot->image();
         for (int y = 0; y < img.height(); ++y)

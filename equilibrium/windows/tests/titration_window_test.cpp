@@ -181,7 +181,9 @@ TEST_F(TitrationWindowTest, PointsInsideAndTextsApart) {
         EXPECT_FALSE(textRect(a).intersects(w->plot->geometry()));
         EXPECT_TRUE(w->client()->rect().contains(textRect(a)));
         for (Label* b : axis)
-            if (a != b) EXPECT_FALSE(textRect(a).adjusted(-2, -2, 2, 2).intersects(textRect(b))) << b->caption().toStdString();
+            if (a != b) {
+                EXPECT_FALSE(textRect(a).adjusted(-2, -2, 2, 2).intersects(textRect(b))) << b->caption().toStdString();
+            }
     }
     // Each tick label level with (or centred under) its mark.
     auto atPH = [w](double pH) { return w->plot->geometry().top() + w->plot->contentsRect().top() + w->plot->toPixel(0, pH).y(); };

@@ -518,16 +518,10 @@ TEST_F(GasWindowTest, GasesEveryCombinationGivesAFiniteFormattedPressure) {
 }
 
 TEST_F(GasWindowTest, GasesMissingEquationPictureKeepsTheWindowClosed) {
-    QTemporaryDir dir;
-    const QString src = dataRoot();
-    ASSERT_FALSE(src.isEmpty());
-    QDir(dir.path()).mkpath("ZVpicts/gases");
-    QDir(dir.path()).mkpath("sybwmf");
-    for (const QString& f : QDir(src + "/ZVpicts/gases").entryList(QDir::Files))
-        QFile::copy(src + "/ZVpicts/gases/" + f, dir.path() + "/ZVpicts/gases/" + f);
-    for (const char* f : {"ideal.svg", "vander.svg", "brthlot.svg", "redlich.svg"})  // no dieter.svg
-        QFile::copy(src + "/sybwmf/" + f, dir.path() + "/sybwmf/" + f);
-    setDataRoot(dir.path());
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"ZVpicts/gases", "sybwmf/ideal.svg", "sybwmf/vander.svg", "sybwmf/brthlot.svg",
+                           "sybwmf/redlich.svg"}));  // no dieter.svg
+    data.use();
     EXPECT_EQ(gases::show(), nullptr);
     zv::flushEvents();
     EXPECT_EQ(gases::existing(), nullptr);

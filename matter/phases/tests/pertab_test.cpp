@@ -138,20 +138,16 @@ TEST_F(PhaseWindowTest, PhaseTableDragChangesOnlyTheText) {
 }
 
 TEST_F(PhaseWindowTest, PhaseTableWithAShortTableIsNotShown) {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("dtxt");
-    QFile::copy(dataPath("dtxt\\meltp.dt"), dir.path() + "/dtxt/meltp.dt");
-    QFile bp(dir.path() + "/dtxt/bp.dt");
-    ASSERT_TRUE(bp.open(QIODevice::WriteOnly));
-    bp.write("20.28\r\n4.216\r\n1615\r\n");  // three items, 106 needed
-    bp.close();
-    setDataRoot(dir.path());
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"dtxt/meltp.dt"}));
+    ASSERT_TRUE(data.write("dtxt/bp.dt", "20.28\r\n4.216\r\n1615\r\n"));  // three items, 106 needed
+    data.use();
     EXPECT_EQ(pertab::show(), nullptr);
     flush();
     EXPECT_EQ(pertab::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains("bp.dt", Qt::CaseInsensitive)) << msgs[0].text.toStdString();
-    QFile::remove(dir.path() + "/dtxt/bp.dt");
+    data.remove("dtxt/bp.dt");
     msgs.clear();
     EXPECT_EQ(pertab::show(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);

@@ -207,7 +207,9 @@ TEST(Fit, CorrelationWhateverTheSlope) {
         ASSERT_TRUE(f);
         EXPECT_NEAR(f->correlation, c.r, 1e-6) << f->text.toStdString();
         EXPECT_EQ(f->hasCorrelation, c.text == nullptr || !QString::fromLatin1(c.text).contains("none"));
-        if (c.text) EXPECT_EQ(f->text, QLatin1String(c.text));
+        if (c.text) {
+            EXPECT_EQ(f->text, QLatin1String(c.text));
+        }
     }
 }
 

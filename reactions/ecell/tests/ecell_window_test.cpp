@@ -261,22 +261,15 @@ TEST_F(EcellWindowTest, EveryElectrodePictureLoads) {
 }
 
 TEST_F(EcellWindowTest, MissingPictureIsNamedAndItsHolderStaysBlank) {
-    QTemporaryDir dir;
-    const QString saved = dataRoot();
+    DataFolder data;
     // The window's pictures and the menu's, less one reaction picture.
-    for (const QString& folder : {QStringLiteral("ZVpicts/ecell"), QStringLiteral("ZVpicts/menus")}) {
-        QDir(dir.path()).mkpath(folder);
-        const QDir from(saved + QLatin1Char('/') + folder);
-        for (const QString& f : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(f), dir.path() + QLatin1Char('/') + folder + QLatin1Char('/') + f);
-    }
+    ASSERT_TRUE(data.copy({QStringLiteral("ZVpicts/ecell"), QStringLiteral("ZVpicts/menus")}));
     for (const ecellmodel::Electrode& e : ecellmodel::kElectrodeTable)
         for (const char* name : {e.electrodePicture, e.ionPicture, e.reactionPicture, e.flippedPicture}) {
             const QString file = QString::fromLatin1(name).mid(8);  // after "ZVpicts\"
-            if (file != QLatin1String("Snflip.bmp"))
-                QFile::copy(saved + QStringLiteral("/ZVpicts/") + file, dir.path() + QStringLiteral("/ZVpicts/") + file);
+            if (file != QLatin1String("Snflip.bmp")) data.copy({QStringLiteral("ZVpicts/") + file});
         }
-    setDataRoot(dir.path());
+    data.use();
 
     ecell* w = open();
     ASSERT_NE(w, nullptr);
@@ -297,7 +290,7 @@ TEST_F(EcellWindowTest, MissingPictureIsNamedAndItsHolderStaysBlank) {
     flush();
 
     // A missing window picture leaves its holder blank too; the window still opens.
-    QFile::remove(dir.path() + QStringLiteral("/ZVpicts/ecell/cell.bmp"));
+    data.remove(QStringLiteral("ZVpicts/ecell/cell.bmp"));
     msgs.clear();
     w = open();
     ASSERT_NE(w, nullptr);
@@ -307,7 +300,6 @@ TEST_F(EcellWindowTest, MissingPictureIsNamedAndItsHolderStaysBlank) {
     EXPECT_EQ(w->volts->text(), " 0 mV");
     w->unload();
     flush();
-    setDataRoot(saved);
 }
 
 TEST_F(EcellWindowTest, HoldersKeepTheirPixelSizesOnAFinerScreen) {

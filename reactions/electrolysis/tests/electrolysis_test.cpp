@@ -252,16 +252,10 @@ TEST_F(ElectrolysisWindowTest, ExitDuringARunGoesBackToTheMenu) {
 }
 
 TEST_F(ElectrolysisWindowTest, AMissingPictureIsNamedAndItsBoxStaysBlank) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    const QString root = tmp.path();
-    QDir(root).mkpath(QStringLiteral("ZVpicts/electrol"));
-    for (const char* name : {"switchopen.bmp", "switchclosed.bmp", "ampdial.bmp"})
-        QFile::copy(saved + QStringLiteral("/ZVpicts/electrol/") + QLatin1String(name),
-                    root + QStringLiteral("/ZVpicts/electrol/") + QLatin1String(name));
-    setDataRoot(root);
-    electrolysis* w = electrolysis::show();
-    setDataRoot(saved);
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"ZVpicts/electrol/switchopen.bmp", "ZVpicts/electrol/switchclosed.bmp",
+                           "ZVpicts/electrol/ampdial.bmp"}));
+    electrolysis* w = data.with([] { return electrolysis::show(); });
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains(QLatin1String("cell.bmp"), Qt::CaseInsensitive)) << msgs[0].text.toStdString();

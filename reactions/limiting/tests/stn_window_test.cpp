@@ -338,20 +338,14 @@ TEST_F(StnTest, IronOxideAndCarbonBendInsideThePlot) {
 }
 
 TEST_F(StnTest, FormulasShowAsPlainText) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    QDir(tmp.path()).mkpath(QStringLiteral("dtxt"));
-    QDir(tmp.path()).mkpath(QStringLiteral("ZVpicts"));
-    for (const char* f : {"stoic2.dt", "stoic3.dt", "stoic4.dt"})
-        QFile::copy(saved + QStringLiteral("/dtxt/") + QLatin1String(f), tmp.path() + QStringLiteral("/dtxt/") + QLatin1String(f));
-    QFile f(tmp.path() + QStringLiteral("/dtxt/stoic1.dt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (int r = 0; r < 5; ++r) f.write("1,\"<b>X</b>\",10,1,\"Y<sub>2</sub>\",10,1,\"<i>P</i>\",20,1,\"Q\",5\n");
-    f.close();
+    DataFolder data;
+    ASSERT_TRUE(data.folder(QStringLiteral("ZVpicts")));
+    ASSERT_TRUE(data.copy({"dtxt/stoic2.dt", "dtxt/stoic3.dt", "dtxt/stoic4.dt"}));
+    QByteArray table;
+    for (int r = 0; r < 5; ++r) table += "1,\"<b>X</b>\",10,1,\"Y<sub>2</sub>\",10,1,\"<i>P</i>\",20,1,\"Q\",5\n";
+    ASSERT_TRUE(data.write(QStringLiteral("dtxt/stoic1.dt"), table));
     ASSERT_NE(Forms::show(QStringLiteral("reactmenu")), nullptr);  // its own picture from the real data
-    setDataRoot(tmp.path());
-    stn* w = open();
-    setDataRoot(saved);
+    stn* w = data.with([this] { return open(); });
     ASSERT_NE(w, nullptr);
     // The missing picture is named; its box stays blank and the window works.
     ASSERT_FALSE(msgs.empty());
@@ -366,13 +360,9 @@ TEST_F(StnTest, FormulasShowAsPlainText) {
 }
 
 TEST_F(StnTest, BadTablesKeepTheWindowClosed) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    const QString root = tmp.path();
-    QDir(root).mkpath(QStringLiteral("dtxt"));
-    for (const char* f : {"stoic1.dt", "stoic2.dt", "stoic4.dt"})
-        QFile::copy(saved + QStringLiteral("/dtxt/") + QLatin1String(f), root + QStringLiteral("/dtxt/") + QLatin1String(f));
-    setDataRoot(root);
+    DataFolder data;
+    ASSERT_TRUE(data.copy({"dtxt/stoic1.dt", "dtxt/stoic2.dt", "dtxt/stoic4.dt"}));
+    data.use();
     struct Case { const char* text; const char* expect; };
     const Case cases[] = {
         {nullptr, "stoic3.dt"},
@@ -381,11 +371,9 @@ TEST_F(StnTest, BadTablesKeepTheWindowClosed) {
         {"1,Zn,x,1,CuSO4,159.6,1,Cu,63.55,1,ZnSO4,161.44", "field 3"},
     };
     for (const Case& c : cases) {
-        QFile::remove(root + QStringLiteral("/dtxt/stoic3.dt"));
+        data.remove(QStringLiteral("dtxt/stoic3.dt"));
         if (c.text) {
-            QFile f(root + QStringLiteral("/dtxt/stoic3.dt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            for (int r = 0; r < 5; ++r) f.write(QByteArray(c.text) + "\n");
+            ASSERT_TRUE(data.write(QStringLiteral("dtxt/stoic3.dt"), (QByteArray(c.text) + "\n").repeated(5)));
         }
         msgs.clear();
         EXPECT_EQ(stn::show(), nullptr);
@@ -395,7 +383,6 @@ TEST_F(StnTest, BadTablesKeepTheWindowClosed) {
         EXPECT_TRUE(msgs.back().text.contains(QLatin1String(c.expect))) << msgs.back().text.toStdString();
         EXPECT_EQ(stn::existing(), nullptr);
     }
-    setDataRoot(saved);
 }
 
 TEST_F(StnTest, ExitLeavesTheInstructionsOpen) {

@@ -285,15 +285,13 @@ TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {
 }
 
 TEST_F(NetionWindowTest, MissingPictureIsNamedAndItsBoxStaysBlank) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    const QString root = tmp.path();
-    QDir(root).mkpath(QStringLiteral("ZVpicts/netionic"));
+    DataFolder data;
+    ASSERT_TRUE(data.folder(QStringLiteral("ZVpicts/netionic")));
     const QStringList drillPictures = {"ion?.bmp", "comp??.bmp", "netion?.bmp", "?_??.bmp", "prod?.bmp"};
-    for (const QString& f : QDir(saved + QStringLiteral("/ZVpicts")).entryList(drillPictures, QDir::Files))
-        QFile::copy(saved + QStringLiteral("/ZVpicts/") + f, root + QStringLiteral("/ZVpicts/") + f);
-    QFile::remove(root + QStringLiteral("/ZVpicts/1_2b.bmp"));  // shared: boxes 1 and 7 of equation 2
-    setDataRoot(root);
+    for (const QString& f : QDir(data.realFile(QStringLiteral("ZVpicts"))).entryList(drillPictures, QDir::Files))
+        data.copy({QStringLiteral("ZVpicts/") + f});
+    data.remove(QStringLiteral("ZVpicts/1_2b.bmp"));  // shared: boxes 1 and 7 of equation 2
+    data.use();
     netion* w = netion::show();
     ASSERT_NE(w, nullptr);
     // The window's own arrow is missing too.
@@ -318,7 +316,6 @@ TEST_F(NetionWindowTest, MissingPictureIsNamedAndItsBoxStaysBlank) {
     EXPECT_TRUE(msgs[0].text.contains(QLatin1String("soltable.bmp")));
     click(solutable::existing()->returnButton);
     flush();
-    setDataRoot(saved);
 }
 
 } // namespace

@@ -202,21 +202,10 @@ TEST_F(RadioactWindowTest, ExitReturnsToTheMenu) {
 TEST_F(RadioactWindowTest, AMissingClipIsNamedAndTheWindowWorksOn) {
     // A data folder without the isotope clip: the window names it, leaves its box blank
     // and goes on with the products clip.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString movies = dir.filePath(QStringLiteral("movies"));
-    ASSERT_TRUE(QDir().mkpath(movies));
-    ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("movies\\radioex.avi")), movies + "/radioex.avi"));
-    const QString picts = dir.filePath(QStringLiteral("ZVpicts/radio"));
-    ASSERT_TRUE(QDir().mkpath(picts));
-    for (const auto& iso : kIsotopes) {
-        const QString name = QString::fromLatin1(iso.picture);
-        ASSERT_TRUE(QFile::copy(dataPath(name), dir.filePath(QString(name).replace('\\', '/'))));
-    }
-    const QString oldRoot = dataRoot();
-    setDataRoot(dir.path());
-    auto* w = radioact::show();
-    setDataRoot(oldRoot);
+    DataFolder data;
+    ASSERT_TRUE(data.copy({QStringLiteral("movies/radioex.avi")}));
+    for (const auto& iso : kIsotopes) ASSERT_TRUE(data.copy({QString::fromLatin1(iso.picture).replace('\\', '/')}));
+    auto* w = data.with([] { return radioact::show(); });
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("radiosh.avi"))) << msgs[0].text.toStdString();

@@ -259,11 +259,8 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
 }
 
 TEST_F(RatesWindowTest, MissingPicturesAreNamedAndLeftBlank) {
-    QTemporaryDir tmp;
-    const QString saved = dataRoot();
-    setDataRoot(tmp.path());
-    rates* w = rates::show();
-    setDataRoot(saved);
+    DataFolder empty;
+    rates* w = empty.with([] { return rates::show(); });
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(msgs.size(), 3u);

@@ -208,20 +208,12 @@ TEST_F(MolweightTest, ExitWithoutALenderShowsTheMainMenu) {
 }
 
 TEST_F(MolweightTest, AShortSymbolTableIsReportedAndTheWindowStaysShut) {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("dtxt");
+    DataFolder data;
     QByteArray sym, wt;
     for (int k = 1; k <= 105; ++k) sym += "\"X\"\n";
     for (int k = 1; k <= 104; ++k) wt += "1.5\n";
-    QFile a(dir.path() + "/dtxt/atsym.dt"), b(dir.path() + "/dtxt/atweight.dt");
-    ASSERT_TRUE(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
-    a.write(sym);
-    b.write(wt);
-    a.close();
-    b.close();
-    setDataRoot(dir.path());
-    EXPECT_EQ(Forms::show("molweight"), nullptr);
-    setDataRoot(QString());
+    ASSERT_TRUE(data.write("dtxt/atsym.dt", sym) && data.write("dtxt/atweight.dt", wt));
+    EXPECT_EQ(data.with([] { return Forms::show("molweight"); }), nullptr);
     zv::flushEvents();
     EXPECT_EQ(molweight::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);

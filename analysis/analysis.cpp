@@ -39,7 +39,7 @@ Analysis::Analysis() {
     newSample = button(c, QStringLiteral("newSample"), QStringLiteral("new sample"), 4680, 3480, 2055, 495);
     Label3 = label(c, QStringLiteral("Label3"),
                    QStringLiteral("The samples can contain the following elements: C, H, N, S, O, Cl, I"), 120, 4440, 7335, 255);
-    setForeColor(Label4, QColor(0, 0, 255));
+    setTextColor(Label4, QColor(0, 0, 255));
     growToText(Label4);
     Label4->hide();
     calculation->hide();

@@ -11,7 +11,7 @@ Label* CalculationWindow::step(QWidget* c, const char* name, const char* design,
                      face(QStringLiteral("MS Sans Serif"), 12));
     // Magenta dark enough to read at 6:1 on the window's face, a margin over the 4.5:1 a
     // text needs ((192, 0, 192) stood at 4.56:1).
-    setForeColor(l, QColor(160, 0, 160));
+    setTextColor(l, QColor(160, 0, 160));
     l->setAutoSize(true);
     labels[l->objectName()] = l;
     return l;

@@ -28,7 +28,7 @@ ElementColumn buildColumn(QWidget* c, Element e, const ColumnPlace& p) {
     col.addComment = label(c, QStringLiteral("add") + s + QStringLiteral("comment"), QString(), p.addLeft, p.addTop,
                            p.addWidth, 240, face(), Qt::AlignHCenter | Qt::AlignTop);
     for (Label* l : {col.comment, col.addComment}) {
-        setForeColor(l, QColor(0, 0, 255));
+        setTextColor(l, QColor(0, 0, 255));
         l->setWordWrap(true);
     }
     for (QWidget* w : {static_cast<QWidget*>(col.enter), static_cast<QWidget*>(col.percent),

@@ -102,11 +102,11 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
     // just left of the tube, and the unit beside its top.
     const QFont small = face(QStringLiteral("MS Sans Serif"), 6.75);
     for (int ml = 0; ml <= 50; ml += 10) {
-        const double middle = 240 + (graduationRow(ml) + 0.5) * twipsPerPixelY();
+        const double middle = 240 + (graduationRow(ml) + 0.5) * verticalTwipsPerPixel();
         scale[size_t(ml / 10)] = label(c, QStringLiteral("scale%1").arg(ml), plainText(ml), 30, middle - 90, 450, 180,
                                        small, Qt::AlignRight | Qt::AlignVCenter);
     }
-    const double zero = 240 + (graduationRow(0) + 0.5) * twipsPerPixelY();
+    const double zero = 240 + (graduationRow(0) + 0.5) * verticalTwipsPerPixel();
     scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("ml"), 930, zero - 90, 300, 180, small,
                       Qt::AlignLeft | Qt::AlignVCenter);
     stc = pictureBox(c, QStringLiteral("stc"), 360, 3480, 930, 945, false);
@@ -119,7 +119,7 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
     volumelab->setAutoSize(true);
     repeat = button(c, QStringLiteral("repeat"), QStringLiteral("repeat titration"), 1560, 6000, 1815, 495);
     repeat->hide();
-    burette->cls();
+    burette->clear();
 }
 
 void TitrationStand::drawLevel(double level) {
@@ -136,9 +136,9 @@ void TitrationStand::drawLevel(double level) {
         const int row = graduationRow(ml);
         burette->box(x(6), y(row), x(6 + graduationLength(ml) - 1), y(row), Qt::black, true);
     }
-    burette->drawWidth = 2;
+    burette->penWidth = 2;
     burette->arc(kArcX, level, kArcRadius, QColor(0, 0, 255), kArcStart, kArcEnd);
-    burette->drawWidth = 1;
+    burette->penWidth = 1;
 }
 
 // ---- what both windows do ----
@@ -165,15 +165,15 @@ void TitrationWindow::titrationStep() {
 // An overdrawn burette takes nothing: its level mark is gone and the readout stays.
 void TitrationWindow::addPortion(double ml) {
     stand.repeat->show();
-    stand.burette->cls();
+    stand.burette->clear();
     if (!stand.state.take(ml)) return;
     titrationStep();
     stand.drawLevel(buretteLevel(stand.state.volumeAdded));
 }
 
 void TitrationWindow::repeat_Click() {
-    plot->cls();
-    stand.burette->cls();
+    plot->clear();
+    stand.burette->clear();
     startTitration();
 }
 
@@ -200,10 +200,10 @@ void volumeLabels(QWidget* c, PictureBox* plot) {
 // at each 5 and 10 (lengths in the plot's height units).
 void drawTicks(PictureBox* plot, const UserScale& s, double firstY, double lastY, double stepY, double minor,
                double five, double ten) {
-    for (double y = firstY; y <= lastY; y += stepY) plot->line(s.left, y, s.left + 0.5, y, plot->foreColor);
+    for (double y = firstY; y <= lastY; y += stepY) plot->line(s.left, y, s.left + 0.5, y, plot->penColor);
     for (int i = 1; i <= 49; ++i) {
         const double h = i % 10 == 0 ? ten : i % 5 == 0 ? five : minor;
-        plot->line(i, s.bottom, i, s.bottom + h, plot->foreColor);
+        plot->line(i, s.bottom, i, s.bottom + h, plot->penColor);
     }
 }
 } // namespace
@@ -216,7 +216,7 @@ Stitration::Stitration() {
     QWidget* c = client();
     stand.build(c, QStringLiteral("add NaOH"), 5760);
     plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
-    plot->setBackColor(palette().color(QPalette::Window));
+    plot->setBackground(palette().color(QPalette::Window));
     boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18);
     scalePlot(plot, titrationPlotScale(15, 0));
     heightLabel(c, plot, "Label4", "14", 2520, 300, 14);
@@ -255,7 +255,7 @@ ClandItitration::ClandItitration() {
     QWidget* c = client();
     stand.build(c, QStringLiteral("add AgNO3"), 5280);
     plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
-    plot->setBackColor(palette().color(QPalette::Window));
+    plot->setBackground(palette().color(QPalette::Window));
     scalePlot(plot, titrationPlotScale(kPotentialTop, kPotentialBottom));
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
     v->setWordWrap(true);

@@ -13,7 +13,7 @@ BalanceDrill::BalanceDrill(shell::TopicForm* w, int r, QString m) : window(w), w
     w->setWindowTitle(QString::fromLatin1(re.caption));
     w->setClientSizeTwips(re.clientWidth, re.clientHeight);
     QWidget* c = w->client();
-    setWindowBackColor(c, QColor(192, 192, 192));
+    setWindowBackground(c, QColor(192, 192, 192));
     const QFont coefficientFont = [] { QFont f = face(QStringLiteral("MS Sans Serif"), 9.75, true); f.setUnderline(true); return f; }();
     const double top = r == 2 ? 375 : 360;
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +92,7 @@ void BalanceDrill::countAtoms() {
     const bool ok = left == right;
     balancelab->setCaption(ok ? QStringLiteral("Balanced") : QStringLiteral("Not Balanced"));
     // A darker red than pure red: on the grey window pure red reads at only 2.3:1.
-    setForeColor(balancelab, ok ? QColor(0, 0, 255) : QColor(150, 0, 0));
+    setTextColor(balancelab, ok ? QColor(0, 0, 255) : QColor(150, 0, 0));
     Command1->setVisible(ok);
 }
 

@@ -96,7 +96,7 @@ diman::diman() {
                        240, 2400, 6000, 285);
     Warning = label(c, QStringLiteral("Warning"), QStringLiteral("You will need to cancel some factors first to add more."),
                     240, 2670, 6000, 285);
-    setForeColor(Warning, QColor(200, 0, 0));  // pure red reads at only 3.5:1 on the window
+    setTextColor(Warning, QColor(200, 0, 0));  // pure red reads at only 3.5:1 on the window
     Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Your Answer"), 240, 3000, 6000, 1215);
     answer = label(Frame2, QStringLiteral("answer"), QStringLiteral("0"), 240, 420, 600, 375,
                    face(QStringLiteral("MS Sans Serif"), 12, true));

@@ -11,7 +11,7 @@ ionizer::ionizer() {
     setWindowTitle(QStringLiteral("Ionic Compounds"));
     setClientSizeTwips(7350, 5160);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setBackground(c, QColor(192, 192, 192));
     auto* f1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Cations:"), 360, 240, 1575, 4335);
     const double cationTops[10] = {360, 720, 1080, 1440, 1800, 2160, 2520, 2880, 3255, 3600};
     for (int i = 0; i < 10; ++i)

@@ -102,14 +102,14 @@ molarity::molarity() {
     label(c, QStringLiteral("Label8"), QStringLiteral("L"), 2400, 960, 255, 285);
     label(c, QStringLiteral("Label5"), QStringLiteral("Mass:"), 3480, 360, 615, 285);
     nograms = label(c, QStringLiteral("nograms"), QString(), 4200, 330, 735, 330, face(), Qt::AlignCenter);
-    setBackColor(nograms, QColor(192, 192, 192));
+    setBackground(nograms, QColor(192, 192, 192));
     label(c, QStringLiteral("Label6"), QStringLiteral("g"), 5040, 360, 255, 285);
     grams = hbar(c, QStringLiteral("grams"), 0, 50, 1, 10, 0, 3480, 900, 2655, 255);
     label(c, QStringLiteral("Label2"), QStringLiteral("0 g"), 3480, 1200, 495, 255);
     label(c, QStringLiteral("Label1"), QStringLiteral("50g"), 5775, 1200, 495, 255);
     label(c, QStringLiteral("Label4"), QStringLiteral("Molarity ="), 1080, 2040, 1095, 330);
     mol = label(c, QStringLiteral("mol"), QString(), 2280, 2010, 1215, 375, face(), Qt::AlignCenter);
-    setBackColor(mol, QColor(192, 192, 192));
+    setBackground(mol, QColor(192, 192, 192));
     label(c, QStringLiteral("Label7"), QStringLiteral("M"), 3600, 2040, 255, 330);
     Calculate = button(c, QStringLiteral("Calculate"), QStringLiteral("calculate"), 4200, 1920, 1215, 495);
     connect(grams, &ScrollBar::change, this, &molarity::grams_Change);

@@ -35,7 +35,7 @@ heat::heat() {
         const QColor back = paintedBehind(molecule[0]);
         colours = readableSeries(own, [&](size_t i) { return captionInk(molecule[i], own[i], back); });
     }
-    for (int i = 0; i < hydrogenation::kAlkenes; ++i) setForeColor(molecule[i], alkeneColour(i));
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) setTextColor(molecule[i], alkeneColour(i));
     // Tab order by index, as the option array has it (not by the column's order).
     for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Structure:"), 2760, 120, 1455, 375, own);
@@ -46,7 +46,7 @@ heat::heat() {
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Heat of Hydrogenation vs Molecular Weight"), 2760 + 90,
                    2640, 5415 - 180, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
     plot = pictureBox(c, QStringLiteral("plot"), 4320, 3240, 3735, 1575);
-    plot->setBackColor(Qt::white);
+    plot->setBackground(Qt::white);
     Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("33"), 3960, 3240, 255, 255, small);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("26"), 3960, 4560, 255, 255, small);
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("Heats of Hydrogenation (kcal/mol)"), 2880, 3720, 1335,
@@ -76,8 +76,8 @@ void heat::molecule_Click(int i) {
     heatText = QString::fromLatin1(a.heat);
     alkeneMass = a.mass;
     const QColor colour = alkeneColour(i);
-    setForeColor(hheat, colour);
-    plot->foreColor = plot->fillColor = colour;
+    setTextColor(hheat, colour);
+    plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
     plot->setScale(25, 33, 90, 26);

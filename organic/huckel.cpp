@@ -44,14 +44,14 @@ huckel::huckel() {
     smallest.setPointSizeF(12);
     const QColor countColour =
         zv::captionInk(paletteColor(12), paintedBehind(Cnum), smallest, QStringLiteral("0123456789"));
-    setForeColor(Cnum, countColour);
-    setForeColor(Hnum, countColour);
+    setTextColor(Cnum, countColour);
+    setTextColor(Hnum, countColour);
     Cincrease = button(c, QStringLiteral("Cincrease"), QStringLiteral("More Carbons"), 360, 3240, 1095, 495);
     Cdecrease = button(c, QStringLiteral("Cdecrease"), QStringLiteral("Fewer Carbons"), 360, 4080, 1095, 495);
     topE = label(c, QStringLiteral("topE"), QString(), 1800, 1680, 975, 255);
     botE = label(c, QStringLiteral("botE"), QString(), 1800, 4440, 975, 255);
     orbout = pictureBox(c, QStringLiteral("orbout"), 2760, 1680, 2055, 3015);
-    orbout->drawWidth = 3;
+    orbout->penWidth = 3;
     MOpic = pictureBox(c, QStringLiteral("MOpic"), 4920, 1680, 3375, 3015);
     MOpic->fillSolid = true;
     frameWholeOnWhite(orbout);
@@ -151,15 +151,15 @@ void huckel::CycleMO_MouseDown(int button) {
     PictureBox::Batch batch(*MOpic);
     const double half = hk::pictureHalfHeight(MOpic->innerWidth(), MOpic->innerHeight());
     MOpic->setScale(-hk::kPictureHalfWidth, half, hk::kPictureHalfWidth, -half);
-    MOpic->cls();
-    const QColor ink = MOpic->foreColor;
+    MOpic->clear();
+    const QColor ink = MOpic->penColor;
     hk::Point prev{0, 0};
     for (int k = 0; k < n; ++k) {
         const hk::Point p = hk::carbon(k, n, ring);
-        MOpic->drawWidth = 3;
+        MOpic->penWidth = 3;
         if (k > 0) MOpic->line(prev.x, prev.y, p.x, p.y, ink);
         if (ring && k == n - 1) MOpic->line(2, 0, p.x, p.y, ink);
-        MOpic->drawWidth = 1;
+        MOpic->penWidth = 1;
         const hk::Lobes l = hk::lobes(p, eigenvectors[currentMO * n + k]);
         MOpic->fillColor = paletteColor(9);
         MOpic->circle(l.blue.x, l.blue.y, l.r, paletteColor(0));
@@ -174,7 +174,7 @@ void huckel::drawLevels(const int& highlighted) {
     const int n = carbons();
     const hk::Range r = hk::levelRange(eigenvalues.data(), n);
     PictureBox::Batch batch(*orbout);
-    orbout->cls();
+    orbout->clear();
     orbout->setScale(-2, r.hi, 2, r.lo);
     topE->setCaption(hk::energyText(r.hi));
     botE->setCaption(hk::energyText(r.lo));

@@ -16,14 +16,14 @@ Organicph::Organicph() {
     setLeftTwips(1875);
     setTopTwips(2130);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setBackground(c, QColor(192, 192, 192));
     const QColor grey(192, 192, 192);
     const QFont bold12 = face(QStringLiteral("MS Sans Serif"), 12, true);
     const QFont bold135 = face(QStringLiteral("MS Sans Serif"), 13.5, true);
     const QFont bold975 = face(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Base Group"), 120, 240, 2415, 1095);
-    setBackColor(Frame1, grey);
+    setBackground(Frame1, grey);
     for (int i = 0; i < acidity::kGroups; ++i)
         b[i] = option(Frame1, QStringLiteral("b%1").arg(i), acidity::groupCaption(i), 120, 240 + 240 * i, 2175, 255);
     Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Substituent"), 120, 1680, 2415, 2295);
@@ -46,7 +46,7 @@ Organicph::Organicph() {
     dot->setFrameStyle(QFrame::Box | QFrame::Plain);
     dot->setScaledContents(true);
     plot2 = pictureBox(c, QStringLiteral("plot2"), 4320, 1680, 3135, 2175);
-    plot2->setBackColor(Qt::white);
+    plot2->setBackground(Qt::white);
     ymax = label(c, QStringLiteral("ymax"), QStringLiteral("14"), 3960, 1680, 255, 255);
     ymin = label(c, QStringLiteral("ymin"), QStringLiteral("0"), 3960, 3600, 255, 255);
     xmin = label(c, QStringLiteral("xmin"), QStringLiteral("0"), 4440, 3960, 135, 255);
@@ -61,11 +61,11 @@ Organicph::Organicph() {
     // Wide enough for a pH with two decimals ("12.41").
     answer = label(c, QStringLiteral("answer"), QString(), 7560, 5160, 1095, 375,
                    face(QStringLiteral("MS Sans Serif"), 13.5));
-    setBackColor(answer, grey);
+    setBackground(answer, grey);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Name"), 3360, 5760, 855, 375, bold135);
     nam = label(c, QStringLiteral("nam"), QStringLiteral("Ethylamine"), 4440, 5800, 3855, 615, bold12);
     nam->setWordWrap(true);
-    setBackColor(nam, grey);
+    setBackground(nam, grey);
 
     for (int i = 0; i < acidity::kGroups; ++i) connect(b[i], &OptionButton::click, this, [this, i] { b_Click(i); });
     for (int i = 0; i < acidity::kSubstituents; ++i)
@@ -146,7 +146,7 @@ QColor Organicph::legendColour(int group) const {
 
 QColor Organicph::pointColour(int group) const {
     // The points stand on the white plot: a line colour needs 3:1 there.
-    return readableOn(acidity::groupColour(group), plot2->backColor(), 3.0);
+    return readableOn(acidity::groupColour(group), plot2->background(), 3.0);
 }
 
 void Organicph::submit_Click() {
@@ -167,7 +167,7 @@ void Organicph::plot_Click() {
     setGraphVisible(true);
     dot->setVisible(false);
     Label1->setVisible(false);
-    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], legendColour(i));
+    for (int i = 0; i < acidity::kGroups; ++i) setTextColor(b[i], legendColour(i));
     plot2->setScale(0, 14, kMaxWeight, 0);
     showCompound(*c);
     plotPoint(*c);
@@ -177,7 +177,7 @@ void Organicph::hgraph_Click() {
     setGraphVisible(false);
     dot->setVisible(true);
     Label1->setVisible(true);
-    for (int i = 0; i < acidity::kGroups; ++i) setForeColor(b[i], paletteColor(0));
+    for (int i = 0; i < acidity::kGroups; ++i) setTextColor(b[i], paletteColor(0));
 }
 
 void Organicph::view_Click() {

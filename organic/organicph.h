@@ -29,7 +29,7 @@ public:
     void submit_Click();
     void plot_Click();
     void hgraph_Click();
-    void cgraph_Click() { plot2->cls(); }
+    void cgraph_Click() { plot2->clear(); }
     void view_Click();
     void mnuExit_Click();
 

@@ -53,14 +53,14 @@ orgbp::orgbp() {
         const std::vector<QColor> readable = readableSeries(colours, readableFor);
         for (size_t i = 0; i < used.size(); ++i) series[size_t(used[i])] = readable[i];
     }
-    for (int a = 0; a < boiling::kAlkyls; ++a) setForeColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
-    for (int g = 0; g < boiling::kGroups; ++g) setForeColor(group[g], seriesColour(boiling::groupColour(g)));
+    for (int a = 0; a < boiling::kAlkyls; ++a) setTextColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
+    for (int g = 0; g < boiling::kGroups; ++g) setTextColor(group[g], seriesColour(boiling::groupColour(g)));
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
     Show_Labels = option(c, QStringLiteral("Show_Labels"), QStringLiteral("Show Labels"), 4320, 1800, 1215, 255);
     Graph = pictureBox(c, QStringLiteral("Graph"), 4320, 2160, 3255, 3015);
-    Graph->foreColor = seriesColour(12);
-    Graph->fillColor = Graph->foreColor;
+    Graph->penColor = seriesColour(12);
+    Graph->fillColor = Graph->penColor;
     Graph->fillSolid = true;
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Boiling Points"), 3720, 3360, 495, 375);
     Label1->setWordWrap(true);
@@ -89,19 +89,19 @@ QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(pa
 
 void orgbp::a_Click(int a) {
     alkylIndex = a;
-    Graph->foreColor = Graph->fillColor = seriesColour(boiling::alkylColour(a));
+    Graph->penColor = Graph->fillColor = seriesColour(boiling::alkylColour(a));
     showBoilingPoint();
 }
 
 void orgbp::f_Click(int g) {
     groupIndex = g;
-    Graph->foreColor = Graph->fillColor = seriesColour(boiling::groupColour(g));
+    Graph->penColor = Graph->fillColor = seriesColour(boiling::groupColour(g));
     showBoilingPoint();
 }
 
 void orgbp::reset_Click() {
     marks.clear();
-    Graph->cls();
+    Graph->clear();
 }
 
 void orgbp::showBoilingPoint() {
@@ -109,7 +109,7 @@ void orgbp::showBoilingPoint() {
     const double mw = boiling::molecularWeight(alkylIndex, groupIndex);
     bpointout->setCaption(boiling::boilingPointText(bp));
     Graph->setScale(0, 200, 225, -200);
-    Mark mark{mw, bp, Graph->foreColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
+    Mark mark{mw, bp, Graph->penColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
     // A disc at the same place as an earlier one hides it whole: the earlier one goes (its
     // name stays if it had one), so the list never holds more than one disc a compound.
     for (auto it = marks.begin(); it != marks.end(); ++it) {
@@ -140,8 +140,8 @@ void orgbp::placeNames() {
 
 void orgbp::redrawGraph() {
     PictureBox::Batch batch(*Graph);
-    const QColor current = Graph->foreColor;
-    Graph->cls();
+    const QColor current = Graph->penColor;
+    Graph->clear();
     Graph->fillSolid = true;
     for (const Mark& m : marks) {
         Graph->fillColor = m.colour;
@@ -156,11 +156,11 @@ void orgbp::redrawGraph() {
             const QPointF from = Graph->toUser(c), to = Graph->toUser(LabelLayout::leaderEnd(b, c));
             Graph->line(from.x(), from.y(), to.x(), to.y(), m.colour);
         }
-        Graph->foreColor = m.colour;
+        Graph->penColor = m.colour;
         const QPointF at = Graph->toUser(b.topLeft());
         Graph->printAt(at.x(), at.y(), m.name);
     }
-    Graph->foreColor = Graph->fillColor = current;
+    Graph->penColor = Graph->fillColor = current;
 }
 
 void orgbp::mnuExit_Click() { exitToMenu(); }

@@ -24,11 +24,11 @@ int roundToPixel(double v) { return static_cast<int>(std::lround(v)); }
 } // namespace
 
 double columnOf(const PictureBox* box, double x, const QWidget* on) {
-    return innerOrigin(box, on).x() + pixelMiddle(box->toPixel(x, box->scaleTop()).x());
+    return innerOrigin(box, on).x() + pixelMiddle(box->toPixel(x, box->topY()).x());
 }
 
 double rowOf(const PictureBox* box, double y, const QWidget* on) {
-    return innerOrigin(box, on).y() + pixelMiddle(box->toPixel(box->scaleLeft(), y).y());
+    return innerOrigin(box, on).y() + pixelMiddle(box->toPixel(box->leftX(), y).y());
 }
 
 void placeUnder(QLabel* number, const PictureBox* box, double x) {

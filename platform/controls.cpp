@@ -208,7 +208,7 @@ void Gauge::setValue(double v) {
     if (r > m_max) r = m_max;
     if (r != m_value) { m_value = static_cast<int>(r); update(); }
 }
-void Gauge::setForeColor(const QColor& c) { m_fore = c; update(); }
+void Gauge::setBarColor(const QColor& c) { m_fore = c; update(); }
 void Gauge::setStyle(Style s) { m_style = s; update(); }
 void Gauge::setPicture(const QImage& img) { m_picture = img; update(); }
 void Gauge::setInnerMargins(int left, int top, int right, int bottom) {

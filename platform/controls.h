@@ -113,8 +113,8 @@ public:
     int value() const { return m_value; }
     int min() const { return m_min; }
     int max() const { return m_max; }
-    void setForeColor(const QColor& c);
-    QColor foreColor() const { return m_fore; }
+    void setBarColor(const QColor& c);
+    QColor barColor() const { return m_fore; }
     void setStyle(Style s);
     // Background picture; a null image removes it (the plain white face comes back).
     void setPicture(const QImage& img);

@@ -24,8 +24,8 @@ std::map<QString, FormEntry>& registry() {
 }
 } // namespace
 
-double twipsPerPixelX() { return g_tppX; }
-double twipsPerPixelY() { return g_tppY; }
+double horizontalTwipsPerPixel() { return g_tppX; }
+double verticalTwipsPerPixel() { return g_tppY; }
 void setTwipsPerPixel(double x, double y) { g_tppX = x; g_tppY = y; }
 int twipsToPx(double twips) { return static_cast<int>(std::lround(twips / g_tppX)); }
 double pxToTwips(int px) { return px * g_tppX; }

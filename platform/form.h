@@ -16,8 +16,8 @@ namespace zv {
 
 // Twips of the designed geometry per screen pixel. 15 on every screen we draw for;
 // tests set 12 to check the screen-fitting arithmetic.
-double twipsPerPixelX();
-double twipsPerPixelY();
+double horizontalTwipsPerPixel();
+double verticalTwipsPerPixel();
 void setTwipsPerPixel(double x, double y);
 int twipsToPx(double twips);          // horizontal or vertical, at the current factor
 double pxToTwips(int px);

@@ -32,11 +32,11 @@ QFont narrow(QFont f) {
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height) {
     if (w->parentWidget() != parent) w->setParent(parent);
     moveToTwips(w, left, top);  // the one rounding of a twips position to pixels
-    w->resize(std::max(1, static_cast<int>(std::lround(width / twipsPerPixelX()))),
-              std::max(1, static_cast<int>(std::lround(height / twipsPerPixelY()))));
+    w->resize(std::max(1, static_cast<int>(std::lround(width / horizontalTwipsPerPixel()))),
+              std::max(1, static_cast<int>(std::lround(height / verticalTwipsPerPixel()))));
 }
 
-void setForeColor(QWidget* w, const QColor& c) {
+void setTextColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
@@ -44,7 +44,7 @@ void setForeColor(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-void setBackColor(QWidget* w, const QColor& c) {
+void setBackground(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
@@ -52,7 +52,7 @@ void setBackColor(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-void setWindowBackColor(QWidget* w, const QColor& c) {
+void setWindowBackground(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
@@ -233,8 +233,8 @@ LineShape::LineShape(QWidget* parent, double x1, double y1, double x2, double y2
 }
 
 void LineShape::setEnds(double x1, double y1, double x2, double y2) {
-    m_a = QPointF(x1 / twipsPerPixelX(), y1 / twipsPerPixelY());
-    m_b = QPointF(x2 / twipsPerPixelX(), y2 / twipsPerPixelY());
+    m_a = QPointF(x1 / horizontalTwipsPerPixel(), y1 / verticalTwipsPerPixel());
+    m_b = QPointF(x2 / horizontalTwipsPerPixel(), y2 / verticalTwipsPerPixel());
     const int pad = m_width + 1;
     QRect r = QRectF(m_a, m_b).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
     setGeometry(r);
@@ -260,8 +260,8 @@ LineShape* line(QWidget* parent, const QString& name, double x1, double y1, doub
     return l;
 }
 
-double leftTwipsOf(const QWidget* w) { return w->x() * twipsPerPixelX(); }
-double topTwipsOf(const QWidget* w) { return w->y() * twipsPerPixelY(); }
+double leftTwipsOf(const QWidget* w) { return w->x() * horizontalTwipsPerPixel(); }
+double topTwipsOf(const QWidget* w) { return w->y() * verticalTwipsPerPixel(); }
 
 namespace {
 class FocusWatch : public QObject {

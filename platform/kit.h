@@ -36,12 +36,12 @@ QFont narrow(QFont f);
 void place(QWidget* w, QWidget* parent, double left, double top, double width, double height);
 
 // Colours of a control's text and background (the background is filled). A window's
-// client area takes setWindowBackColor, which colours the area and leaves the text and
-// list boxes and option marks on it their own white; setBackColor colours a control, and
+// client area takes setWindowBackground, which colours the area and leaves the text and
+// list boxes and option marks on it their own white; setBackground colours a control, and
 // a client area only where its boxes and marks are designed in the window's colour too.
-void setForeColor(QWidget* w, const QColor& c);
-void setBackColor(QWidget* w, const QColor& c);
-void setWindowBackColor(QWidget* w, const QColor& c);
+void setTextColor(QWidget* w, const QColor& c);
+void setBackground(QWidget* w, const QColor& c);
+void setWindowBackground(QWidget* w, const QColor& c);
 // The colour `c` made readable for the caption of `control` on the light `background`, in
 // the face and cut it is drawn in (core/captionink.h: the colour with a margin, its painted
 // strokes measured); measured on `sample` too, where its words change (a caption yet to

@@ -73,8 +73,8 @@ void PictureBox::syncSize() const {
     if (!m_userScale) {
         m_left = 0;
         m_top = 0;
-        m_right = m_image.width() * twipsPerPixelX();
-        m_bottom = m_image.height() * twipsPerPixelY();
+        m_right = m_image.width() * horizontalTwipsPerPixel();
+        m_bottom = m_image.height() * verticalTwipsPerPixel();
     }
 }
 
@@ -92,8 +92,8 @@ void PictureBox::resetScale() {
     syncSize();
     m_userScale = false;
     m_left = 0; m_top = 0;
-    m_right = std::max(1, m_image.width()) * twipsPerPixelX();
-    m_bottom = std::max(1, m_image.height()) * twipsPerPixelY();
+    m_right = std::max(1, m_image.width()) * horizontalTwipsPerPixel();
+    m_bottom = std::max(1, m_image.height()) * verticalTwipsPerPixel();
 }
 
 QPointF PictureBox::toPixel(double x, double y) const { return {(x - m_left) * sx(), (y - m_top) * sy()}; }
@@ -104,7 +104,7 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
     syncSize();
 }
 
-void PictureBox::cls() {
+void PictureBox::clear() {
     syncSize();
     pauseBatch();
     m_image.fill(m_back);
@@ -112,15 +112,15 @@ void PictureBox::cls() {
         QPainter p(&m_image);
         p.drawImage(0, 0, m_picture);
     }
-    currentX = m_left;
-    currentY = m_top;
+    penX = m_left;
+    penY = m_top;
     m_printed.clear();
     m_strokeColors.clear();
     m_marks.clear();
     changed();
 }
 
-void PictureBox::setBackColor(const QColor& c) { m_back = c; cls(); }
+void PictureBox::setBackground(const QColor& c) { m_back = c; clear(); }
 
 void PictureBox::setPicture(const QImage& img, bool autoSize) {
     // A picture with transparent parts keeps them: the box's back colour shows through.
@@ -130,7 +130,7 @@ void PictureBox::setPicture(const QImage& img, bool autoSize) {
         int fw = 2 * frameWidth();
         resize(m_picture.width() + fw, m_picture.height() + fw);
     }
-    cls();
+    clear();
 }
 
 void PictureBox::noteStroke(const QColor& c) {
@@ -142,7 +142,7 @@ void PictureBox::noteStroke(const QColor& c) {
 
 void PictureBox::beginPen(QPainter& p, const QColor& c) const {
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(c, drawWidth, drawStyle, Qt::RoundCap);
+    QPen pen(c, penWidth, penStyle, Qt::RoundCap);
     if (drawMode != DrawMode::Copy) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         if (drawMode == DrawMode::Invert) pen.setColor(Qt::white);
@@ -150,7 +150,7 @@ void PictureBox::beginPen(QPainter& p, const QColor& c) const {
     p.setPen(pen);
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
+void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, penColor); }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& c) {
     syncSize();
@@ -162,12 +162,12 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
     if (a == b) p.drawPoint(a);
     else p.drawLine(a, b);
     noteStroke(c);
-    currentX = x2;
-    currentY = y2;
+    penX = x2;
+    penY = y2;
     changed();
 }
 
-void PictureBox::lineTo(double x, double y, const QColor& c) { line(currentX, currentY, x, y, c); }
+void PictureBox::lineTo(double x, double y, const QColor& c) { line(penX, penY, x, y, c); }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
     syncSize();
@@ -183,8 +183,8 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
         p.drawRect(r);
     }
     noteStroke(c);
-    currentX = x2;
-    currentY = y2;
+    penX = x2;
+    penY = y2;
     changed();
 }
 
@@ -205,15 +205,15 @@ void PictureBox::ellipse(double x, double y, double r, const QColor& c, double a
         noteStroke(c);
         if (fillSolid) noteStroke(fillColor);
         if (drawMode == DrawMode::Copy && std::max(rx, ry) <= kMarkRadius) {
-            const double pen = drawWidth / 2.0;
+            const double pen = penWidth / 2.0;
             m_marks.push_back({QRectF(ctr.x() - rx - pen, ctr.y() - ry - pen, 2 * (rx + pen), 2 * (ry + pen)),
                                fillSolid ? fillColor : c});
             // An animation that never clears keeps only its latest marks.
             if (m_marks.size() > 4000) m_marks.erase(m_marks.begin(), m_marks.begin() + 1000);
         }
     }
-    currentX = x;
-    currentY = y;
+    penX = x;
+    penY = y;
     changed();
 }
 
@@ -237,17 +237,17 @@ void PictureBox::arc(double x, double y, double r, const QColor& c, double start
     changed();
 }
 
-void PictureBox::pset(double x, double y, const QColor& c) {
+void PictureBox::point(double x, double y, const QColor& c) {
     syncSize();
     Canvas canvas(*this);
     QPainter& p = *canvas;
     beginPen(p, c);
     QPointF a = toPixel(x, y);
-    if (drawWidth <= 1) p.drawPoint(QPoint(int(std::floor(a.x())), int(std::floor(a.y()))));
+    if (penWidth <= 1) p.drawPoint(QPoint(int(std::floor(a.x())), int(std::floor(a.y()))));
     else p.drawPoint(a);
     noteStroke(c);
-    currentX = x;
-    currentY = y;
+    penX = x;
+    penY = y;
     changed();
 }
 
@@ -260,12 +260,12 @@ QRgb overOpaque(QRgb src, QRgb under) {
     return qRgb(mix(qRed(src), qRed(under)), mix(qGreen(src), qGreen(under)), mix(qBlue(src), qBlue(under)));
 }
 
-// Whole pixel of a position: the same cell pset() marks, robust to the last bit of a
+// Whole pixel of a position: the same cell point() marks, robust to the last bit of a
 // scale that lands on a whole number; kept within a range that any box stays inside.
 double pixelCell(double v) { return std::clamp(std::floor(v + 1e-9), -1e9, 1e9); }
 } // namespace
 
-void PictureBox::paintPicture(const QImage& src, double x, double y, RasterOp op) {
+void PictureBox::copyPicture(const QImage& src, double x, double y, RasterOp op) {
     if (src.isNull()) return;
     syncSize();
     const QPointF a = toPixel(x, y);
@@ -273,7 +273,7 @@ void PictureBox::paintPicture(const QImage& src, double x, double y, RasterOp op
     blend(src, src.rect(), QRectF(pixelCell(a.x()), pixelCell(a.y()), src.width(), src.height()), op);
 }
 
-void PictureBox::paintPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
+void PictureBox::copyPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
                               RasterOp op) {
     if (src.isNull()) return;
     syncSize();
@@ -338,18 +338,18 @@ void PictureBox::forgetTextsUnder(const QRectF& covered) {
 }
 
 void PictureBox::printAt(double x, double y, const QString& text) {
-    currentX = x;
-    currentY = y;
+    penX = x;
+    penY = y;
     print(text);
 }
 
 void PictureBox::print(const QString& text) {
     syncSize();
-    const QPointF a = toPixel(currentX, currentY);
+    const QPointF a = toPixel(penX, penY);
     const QFontMetricsF fm(m_font);
     draw(text, a, false);
     // Print ends its line: the next one starts below, at the same x
-    currentY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
+    penY = toUser(QPointF(a.x(), a.y() + fm.height())).y();
     changed();
 }
 
@@ -363,7 +363,7 @@ void PictureBox::draw(const QString& text, const QPointF& a, bool upward) {
     Canvas canvas(*this);
     QPainter& p = *canvas;
     p.setFont(m_font);
-    p.setPen(drawMode == DrawMode::Copy ? foreColor : QColor(Qt::white));
+    p.setPen(drawMode == DrawMode::Copy ? penColor : QColor(Qt::white));
     if (drawMode != DrawMode::Copy) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QFontMetricsF fm(m_font);
     if (upward) {
@@ -382,7 +382,7 @@ void PictureBox::draw(const QString& text, const QPointF& a, bool upward) {
         return t.at == a && t.upward == upward && t.text == text && t.font == m_font;
     });
     if (drawMode != DrawMode::Copy && same != m_printed.end()) m_printed.erase(same);  // inverted back: erased
-    else if (same == m_printed.end()) m_printed.push_back({text, m_font, a, upward, foreColor});
+    else if (same == m_printed.end()) m_printed.push_back({text, m_font, a, upward, penColor});
     // A box that prints without ever clearing keeps only its latest texts.
     if (m_printed.size() > 4000) m_printed.erase(m_printed.begin(), m_printed.begin() + 1000);
 }
@@ -396,7 +396,7 @@ double PictureBox::textHeight(const QString&) const {
     return fm.height() / std::fabs(sy());
 }
 
-QColor PictureBox::point(double x, double y) const {
+QColor PictureBox::colorAt(double x, double y) const {
     QPointF a = toPixel(x, y);
     int px = int(std::floor(a.x())), py = int(std::floor(a.y()));
     if (px < 0 || py < 0 || px >= m_image.width() || py >= m_image.height()) return QColor();
@@ -409,25 +409,25 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     p.drawImage(contentsRect().topLeft(), m_image);
 }
 
-static int vbButton(Qt::MouseButtons b) {
+static int mouseButton(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
-static int vbShift(Qt::KeyboardModifiers m) {
+static int shiftState(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     m_pressed = true;
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), u.x(), u.y());
+    emit mouseDown(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
 }
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseMove(vbButton(e->buttons()), vbShift(e->modifiers()), u.x(), u.y());
+    emit mouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
 }
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), u.x(), u.y());
+    emit mouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (m_pressed && rect().contains(e->position().toPoint())) emit clicked();
     m_pressed = false;
 }

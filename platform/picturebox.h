@@ -39,12 +39,12 @@ public:
     // User scale: x at the inner left and right edges, y at the inner top and bottom.
     void setScale(double left, double top, double right, double bottom);
     void resetScale();  // twips from the top-left corner
-    double scaleLeft() const { return m_left; }
-    double scaleTop() const { return m_top; }
-    double scaleWidth() const { return m_right - m_left; }
-    double scaleHeight() const { return m_bottom - m_top; }
+    double leftX() const { return m_left; }
+    double topY() const { return m_top; }
+    double spanX() const { return m_right - m_left; }
+    double spanY() const { return m_bottom - m_top; }
 
-    void cls();  // erase the drawing (the background picture stays); keeps scale and colours
+    void clear();  // erase the drawing (the background picture stays); keeps scale and colours
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, const QColor& c);
     void lineTo(double x, double y, const QColor& c);  // from the current position
@@ -53,7 +53,7 @@ public:
     // Arc from start to end angle (radians, counter-clockwise from 3 o'clock).
     void arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
     void ellipse(double x, double y, double r, const QColor& c, double aspect);
-    void pset(double x, double y, const QColor& c);
+    void point(double x, double y, const QColor& c);
 
     // How a copied picture block combines with what the box shows, bit by bit on red,
     // green and blue: Copy replaces it, And keeps only the bits set in both (a mask: white
@@ -62,14 +62,14 @@ public:
     enum class RasterOp { Copy, And, Xor, Or };
     // Copies a picture with its top left corner at the user point (x, y), at the picture's
     // own pixel size.
-    void paintPicture(const QImage& src, double x, double y, RasterOp op = RasterOp::Copy);
+    void copyPicture(const QImage& src, double x, double y, RasterOp op = RasterOp::Copy);
     // Copies the block `from` of the picture (in its own pixels; an empty rectangle means the
     // whole picture) onto the user rectangle from (x, y) to (x + w, y + h), stretched to fit
     // (nearest pixel, never smoothed, so masks stay exact) and never flipped. The parts
     // outside the box are cut off.
-    void paintPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
-                      RasterOp op = RasterOp::Copy);
-    void print(const QString& text);  // at (currentX, currentY); moves down one line
+    void copyPicture(const QImage& src, double x, double y, double w, double h, const QRect& from,
+                     RasterOp op = RasterOp::Copy);
+    void print(const QString& text);  // at (penX, penY); moves down one line
     void printAt(double x, double y, const QString& text);
     // Text turned a quarter counter-clockwise, reading upward (an axis title beside a
     // vertical axis): its turned line's top left corner at the user point (x, y). The
@@ -77,21 +77,21 @@ public:
     void printUpward(double x, double y, const QString& text);
     double textWidth(const QString& text) const;   // user units
     double textHeight(const QString& text = QStringLiteral("X")) const;
-    QColor point(double x, double y) const;          // colour under a user point
+    QColor colorAt(double x, double y) const;        // colour under a user point
 
-    double currentX = 0, currentY = 0;
-    QColor foreColor = Qt::black;
+    double penX = 0, penY = 0;
+    QColor penColor = Qt::black;
     QColor fillColor = Qt::black;
     bool fillSolid = false;     // circles and boxes filled with fillColor
-    int drawWidth = 1;
+    int penWidth = 1;
     DrawMode drawMode = DrawMode::Copy;
-    Qt::PenStyle drawStyle = Qt::SolidLine;
+    Qt::PenStyle penStyle = Qt::SolidLine;
 
-    void setBackColor(const QColor& c);  // also clears the picture
-    QColor backColor() const { return m_back; }
+    void setBackground(const QColor& c);  // also clears the picture
+    QColor background() const { return m_back; }
     void setDrawFont(const QFont& f) { m_font = f; }
     QFont drawFont() const { return m_font; }
-    // Background picture: shown under the drawing; cls() keeps it. A null image removes it.
+    // Background picture: shown under the drawing; clear() keeps it. A null image removes it.
     void setPicture(const QImage& img, bool autoSize = false);
     const QImage& picture() const { return m_picture; }
     const QImage& image() const { return m_image; }

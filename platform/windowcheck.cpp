@@ -225,7 +225,7 @@ void checkDrawing(const PictureBox* box, std::vector<ReadingFault>& faults) {
     if (!box->picture().isNull()) return;  // drawn on a picture: its colours are the picture's
     const QImage& img = box->image();
     if (img.isNull()) return;
-    const QRgb back = box->backColor().rgb() | 0xff000000u;
+    const QRgb back = box->background().rgb() | 0xff000000u;
     std::map<QRgb, int> faint;  // colours drawn with that stand out too little, and how many pixels show them
     for (QRgb c : box->strokeColors())
         if ((c | 0xff000000u) != back && contrastRatio(QColor(c), QColor(back)) < kGraphicContrast) faint[c | 0xff000000u] = 0;
@@ -260,7 +260,7 @@ void checkPicture(const PictureBox* box, std::vector<ReadingFault>& faults) {
     if (pic.isNull() || !pic.hasAlphaChannel()) return;
     const QImage hidden = pic.convertToFormat(QImage::Format_RGB32);  // what a picture without transparency shows
     const QImage& img = box->image();
-    const QRgb back = box->backColor().rgb();
+    const QRgb back = box->background().rgb();
     int clear = 0, lost = 0;
     for (int y = 0; y < std::min(pic.height(), img.height()); ++y)
         for (int x = 0; x < std::min(pic.width(), img.width()); ++x) {

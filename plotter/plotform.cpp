@@ -40,10 +40,10 @@ void plotform::setDrawSize(double points) {
 
 double plotform::labelWidth(const QString& text) const {
     const double px = QFontMetricsF(Label1->font()).horizontalAdvance(text);
-    return px * std::fabs(pic->scaleWidth()) / std::max(1, pic->innerWidth());
+    return px * std::fabs(pic->spanX()) / std::max(1, pic->innerWidth());
 }
 
-double plotform::outerWidthTwips() const { return frameGeometry().width() * zv::twipsPerPixelX(); }
+double plotform::outerWidthTwips() const { return frameGeometry().width() * zv::horizontalTwipsPerPixel(); }
 
 void plotform::Form_MouseMove(int, int, double X, double Y) {
     lastX = X;
@@ -67,8 +67,8 @@ void plotform::Form_MouseMove(int, int, double X, double Y) {
 }
 
 void plotform::Form_DblClick() {
-    pic->currentX = lastX;
-    pic->currentY = lastY + 140;
+    pic->penX = lastX;
+    pic->penY = lastY + 140;
     QString answer;
     zv::inputBox(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
     if (!answer.isEmpty()) pic->printAt(lastX, lastY + 140, answer);

@@ -23,7 +23,7 @@ namespace quindo {
 namespace {
 
 // The window kit's key code for a Qt key (Enter 13, arrows 37 to 40).
-int vbKeyCode(int key) {
+int keyCode(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
@@ -35,7 +35,7 @@ int vbKeyCode(int key) {
     default: return key < 128 ? key : 0;
     }
 }
-int vbShift(Qt::KeyboardModifiers m) {
+int shiftState(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 // The character code a key press delivers, or -1 for a key that types nothing
@@ -721,7 +721,7 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->isAutoRepeat()) return false;
-            Text1_KeyUp(vbKeyCode(ke->key()), vbShift(ke->modifiers()));
+            Text1_KeyUp(keyCode(ke->key()), shiftState(ke->modifiers()));
         }
         return false;
     }
@@ -746,9 +746,9 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
             txtplotinfo_GotFocus(i);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
-            const int vb = vbKeyCode(ke->key());
+            const int vb = keyCode(ke->key());
             if (vb == 9 || vb == 13) {
-                txtplotinfo_KeyDown(i, vb, vbShift(ke->modifiers()));
+                txtplotinfo_KeyDown(i, vb, shiftState(ke->modifiers()));
                 return true;
             }
             int code = charCode(ke);

@@ -35,16 +35,16 @@ void xyin::drawMarker(double X, double Y, const QString& shape) {
     // Circles and boxes about 8 pixels across: smaller ones read as specks (or, beside the
     // least-squares result, as a stray degree sign).
     if (shape == QLatin1String("circle")) {
-        p->circle(X, Y, 45, p->foreColor);
+        p->circle(X, Y, 45, p->penColor);
     } else if (shape == QLatin1String("x")) {
         p->printAt(X - 30, Y + 130, QStringLiteral("x"));
     } else if (shape == QLatin1String("asterix")) {
         p->printAt(X - 23, Y + 70, QStringLiteral("*"));
     } else if (shape == QLatin1String("box")) {
         if (p->fillSolid) p->box(X - 45, Y - 58, X + 45, Y + 58, p->fillColor, true);
-        p->box(X - 45, Y - 58, X + 45, Y + 58, p->foreColor, false);
+        p->box(X - 45, Y - 58, X + 45, Y + 58, p->penColor, false);
     } else if (shape == QLatin1String("points")) {
-        p->pset(X, Y, p->foreColor);
+        p->point(X, Y, p->penColor);
     }
 }
 
@@ -94,7 +94,7 @@ void xyin::plot() {
         if (screen.isNull() || x + g->width() <= screen.right()) g->move(x, me.top());
     }
     zv::PictureBox* pic = g->pic;
-    pic->cls();
+    pic->clear();
     gridToArrays();
     const int n = data.pointCount;
     const Column& x = data.xData;
@@ -157,10 +157,10 @@ void xyin::plot() {
 
     // Frame: five outlines three units apart.
     pic->fillSolid = false;
-    for (int i = 0; i <= 12; i += 3) pic->box(900 - i, 900 - i, 4900 + i, 4900 + i, pic->foreColor, false);
+    for (int i = 0; i <= 12; i += 3) pic->box(900 - i, 900 - i, 4900 + i, 4900 + i, pic->penColor, false);
     g->setDrawSize(10);
     pic->fillSolid = true;
-    pic->fillColor = pic->foreColor;
+    pic->fillColor = pic->penColor;
     for (int k = 1; k <= n; ++k)
         if (inside(k)) drawMarker(X(x[k]), Y(y[k]), markerShape);
     pic->fillSolid = false;
@@ -171,7 +171,7 @@ void xyin::plot() {
     // The x-axis label and the title stand centred on the plot area (x = 2900), measured
     // in the face they are drawn in; one wider than the window starts at its left edge.
     const auto centred = [&](const QString& text) {
-        const double unitsPerPixel = std::fabs(pic->scaleWidth()) / std::max(1, pic->innerWidth());
+        const double unitsPerPixel = std::fabs(pic->spanX()) / std::max(1, pic->innerWidth());
         const double width = QFontMetricsF(pic->drawFont()).horizontalAdvance(text) * unitsPerPixel;
         return std::max(0.0, 2900 - width / 2);
     };
@@ -239,7 +239,7 @@ void xyin::plot() {
         fitCorrelation = fit.correlation;
         // The marker beside the result stands for the data: drawn as they are, filled.
         pic->fillSolid = true;
-        pic->fillColor = pic->foreColor;
+        pic->fillColor = pic->penColor;
         drawMarker(720, 110, markerShape);
         pic->fillSolid = false;
         g->setDrawSize(8.25);
@@ -247,10 +247,10 @@ void xyin::plot() {
         // The fitted line in a colour and width of its own, so that it never reads as a
         // grid line or as a line that connects the points.
         if (auto seg = clipFitLine(fitSlope, fitIntercept, xMin, xMax, yMin, yMax)) {
-            const int width = pic->drawWidth;
-            pic->drawWidth = 2;
+            const int width = pic->penWidth;
+            pic->penWidth = 2;
             pic->line(X(seg->x1), Y(seg->y1), X(seg->x2), Y(seg->y2), kFitLineColour);
-            pic->drawWidth = width;
+            pic->penWidth = width;
         }
     }
     plotShown = true;

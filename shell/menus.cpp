@@ -68,7 +68,7 @@ void Zelvarin::About_Click() {
 aboutzv::aboutzv() {
     setWindowTitle(QStringLiteral("About Zelvarin"));
     setClientSizeTwips(7770, 5505);
-    kit::setWindowBackColor(client(), Qt::white);
+    kit::setWindowBackground(client(), Qt::white);
     picture = kit::image(client(), QStringLiteral("picture"), 0, 0);
 }
 
@@ -131,8 +131,8 @@ matter::matter()
     const TwipsRect& gases = kMatterGasesLabel;
     Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral(" Different Gas Laws"), gases.left,
                         gases.top, gases.width, gases.height, kit::face(QStringLiteral("Times New Roman"), 17.25, true));
-    kit::setBackColor(Label1, Qt::white);
-    kit::setForeColor(Label1, QColor(0, 0, 128));
+    kit::setBackground(Label1, Qt::white);
+    kit::setTextColor(Label1, QColor(0, 0, 128));
     Label1->setCursor(Qt::PointingHandCursor);
     connect(Label1, &Label::clicked, this, [this] { if (isEnabled()) Label1_Click(); });
 }

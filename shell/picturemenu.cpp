@@ -63,7 +63,7 @@ void PictureMenu::scaleform() {
 }
 
 int PictureMenu::hitTest(const QPoint& px) const {
-    const double x = px.x() * twipsPerPixelX(), y = px.y() * twipsPerPixelY();
+    const double x = px.x() * horizontalTwipsPerPixel(), y = px.y() * verticalTwipsPerPixel();
     // The last matching area wins, as the topmost control would.
     for (int i = lastIndex(); i >= 0; --i) {
         const MenuArea& a = m_areas[i];
@@ -74,8 +74,8 @@ int PictureMenu::hitTest(const QPoint& px) const {
 
 QPoint PictureMenu::areaCenter(int i) const {
     const MenuArea& a = m_areas.at(i);
-    return {static_cast<int>((a.left + a.width / 2) / twipsPerPixelX()),
-            static_cast<int>((a.top + a.height / 2) / twipsPerPixelY())};
+    return {static_cast<int>((a.left + a.width / 2) / horizontalTwipsPerPixel()),
+            static_cast<int>((a.top + a.height / 2) / verticalTwipsPerPixel())};
 }
 
 void PictureMenu::menuselect_Click(int Index) {

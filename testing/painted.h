@@ -266,11 +266,11 @@ inline std::vector<std::pair<int, int>> inkStretches(const QImage& img, const QR
 // scale alone: the middle of the pixel column (row) a one-pixel line at x (y) fills, the
 // pixel whose left (upper) edge is the last at or before the value's place.
 inline double valueColumn(const PictureBox* box, double x, const QWidget* window) {
-    const double at = (x - box->scaleLeft()) / box->scaleWidth() * box->contentsRect().width();
+    const double at = (x - box->leftX()) / box->spanX() * box->contentsRect().width();
     return box->mapTo(window, box->contentsRect().topLeft()).x() + std::floor(at + 1e-9) + 0.5;
 }
 inline double valueRow(const PictureBox* box, double y, const QWidget* window) {
-    const double at = (y - box->scaleTop()) / box->scaleHeight() * box->contentsRect().height();
+    const double at = (y - box->topY()) / box->spanY() * box->contentsRect().height();
     return box->mapTo(window, box->contentsRect().topLeft()).y() + std::floor(at + 1e-9) + 0.5;
 }
 

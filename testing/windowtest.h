@@ -127,7 +127,7 @@ struct WindowTest : ::testing::Test {
         const QImage& img = box->image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != box->backColor().rgb()) return false;
+                if (img.pixel(x, y) != box->background().rgb()) return false;
         return true;
     }
     // Runs the deletes and events a closed window leaves behind.

@@ -12,7 +12,7 @@ Gibbs::Gibbs() {
     setWindowTitle(QStringLiteral("Gibbs Law of Thermodynamics"));
     setClientSizeTwips(9450, 5370);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setBackground(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont big = face(QStringLiteral("MS Sans Serif"), 12, true);
     const QString delta = QString(QChar(0x0394));  // the Symbol font's "D"
@@ -54,7 +54,7 @@ Gibbs::Gibbs() {
     Label7->setAutoSize(true);
     // The unit of dG, "kJ" as that of dH.
     Picture4 = pictureBox(c, QStringLiteral("Picture4"), 6480, 4440, 360, 270, false);
-    Picture4->setBackColor(QColor(192, 192, 192));
+    Picture4->setBackground(QColor(192, 192, 192));
 
     tools = addTools(QStringLiteral("ZVinst\\gibbs.txt"), QStringLiteral("Gibbs Law of Thermodynamics"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
@@ -125,7 +125,7 @@ void Gibbs::plotGibbs() {
 }
 
 void Gibbs::cmdClear_Click() {
-    plot->cls();
+    plot->clear();
     plot->line(0, 0, 1500, 0, Qt::black);
 }
 

@@ -15,7 +15,7 @@ QLabel* ball(QWidget* parent, const QString& name, double left, double top, doub
 }
 QFrame* bar(QWidget* parent, const QString& name, double left, double top, double width, double height, const QColor& c) {
     QFrame* f = box(parent, name, left, top, width, height, false);
-    setBackColor(f, c);
+    setBackground(f, c);
     return f;
 }
 void setBar(QFrame* f, double left, const bonde::Bar& b) { kit::place(f, f->parentWidget(), left, b.top, b.width, b.height); }
@@ -54,9 +54,9 @@ bondenrg::bondenrg() {
     Image4 = image(c, QStringLiteral("Image4"), 660, 2955);
     dhlab = label(c, QStringLiteral("dhlab"), QStringLiteral("= 0 kJ"), 1320, 2955, 1500, 435, face(QStringLiteral("MS Sans Serif"), 18, true));
     thermic = label(c, QStringLiteral("thermic"), QStringLiteral("thermic"), 660, 3480, 2535, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
-    for (Label* l : {Label1, totbonden, dhlab, thermic}) setBackColor(l, Qt::white);
+    for (Label* l : {Label1, totbonden, dhlab, thermic}) setBackground(l, Qt::white);
     // Red a shade darker than the palette's, so that it reads on white (5.9:1).
-    setForeColor(dhlab, QColor(204, 0, 0));
+    setTextColor(dhlab, QColor(204, 0, 0));
     dhlab->setAutoSize(true);
     thermic->hide();
 

@@ -35,8 +35,8 @@ calform::calform() {
     Image3 = image(c, QStringLiteral("Image3"), 0, 3375);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Temperature Change"), 120, 4440, 1935, 255, bold);
     tchange = label(c, QStringLiteral("tchange"), QString(), 2160, 4440, 2400, 255, bold);
-    setForeColor(comname, QColor(0, 0, 255));
-    setForeColor(Label7, QColor(0, 0, 255));
+    setTextColor(comname, QColor(0, 0, 255));
+    setTextColor(Label7, QColor(0, 0, 255));
     tchange->setAutoSize(true);
     Picture3->hide();
 
@@ -106,18 +106,18 @@ void calform::VScroll2_Scroll() { gwlab->setCaption(calorim::dragText(VScroll2->
 void calform::drawTicks() {
     // Each tick stands on the frame, as long as the first layout drew it.
     for (int x = 1; x <= 4; ++x) {
-        plot->line(x, kBottom, x, kBottom + 0.6, plot->foreColor);
-        plot->line(x, kTop, x, kTop - 0.6, plot->foreColor);
+        plot->line(x, kBottom, x, kBottom + 0.6, plot->penColor);
+        plot->line(x, kTop, x, kTop - 0.6, plot->penColor);
     }
     for (int y = 1; y <= 8; ++y) {
-        plot->line(kLeft, y, kLeft + 0.1, y, plot->foreColor);
-        plot->line(kRight - 0.1, y, kRight, y, plot->foreColor);
+        plot->line(kLeft, y, kLeft + 0.1, y, plot->penColor);
+        plot->line(kRight - 0.1, y, kRight, y, plot->penColor);
     }
 }
 
 void calform::igniteSample() {
     BusyCursor busy;
-    plot->cls();
+    plot->clear();
     drawTicks();
     repaint();
     Picture3->show();

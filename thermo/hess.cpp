@@ -42,9 +42,9 @@ hess::hess() {
     // with a four-digit dH) fits on one line in either direction.
     reactions = reactionList(c, QStringLiteral("reactions"), 120, 4200, 4560, 2010);
     reverse = reactionList(c, QStringLiteral("reverse"), 4800, 4200, 4560, 2010);
-    for (Label* l : {Label4, Label1, Label5, Label3, Label2}) setForeColor(l, blue);
+    for (Label* l : {Label4, Label1, Label5, Label3, Label2}) setTextColor(l, blue);
     for (Label* l : {Label6, reactionText, Label4, Label1, dHout, hlabel, Label5, Label3, Label2}) l->setTextFormat(Qt::PlainText);
-    result->setBackColor(palette().color(QPalette::Window));
+    result->setBackground(palette().color(QPalette::Window));
     result->setDrawFont(face(QStringLiteral("MS Sans Serif"), 9.75));
 
     tools = addTools(QStringLiteral("ZVinst\\hess.txt"), QStringLiteral("Hess's Law"));
@@ -147,9 +147,9 @@ void hess::dHout_Click() {
 }
 
 void hess::result_Click() {
-    result->cls();
-    result->currentX = 0;
-    result->currentY = 0;
+    result->clear();
+    result->penX = 0;
+    result->penY = 0;
     result->print(sum.resultLine(data));
 }
 

@@ -48,10 +48,10 @@ sheat1::sheat1() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    for (Label* f : {flame1, flame2, flame3}) setBackColor(f, Qt::white);
+    for (Label* f : {flame1, flame2, flame3}) setBackground(f, Qt::white);
     int block = 0;
-    for (Label* l : {tlab1, tlab2, tlab3}) setForeColor(l, kBlockColour[block++]);
-    setForeColor(joulelab, kBlockColour[1]);
+    for (Label* l : {tlab1, tlab2, tlab3}) setTextColor(l, kBlockColour[block++]);
+    setTextColor(joulelab, kBlockColour[1]);
     joulelab->setWordWrap(true);
     ftlab->hide();
     for (QLabel* b : {wood, copper, glass}) b->setScaledContents(true);
@@ -92,7 +92,7 @@ void sheat1::flamet_Change() {
 }
 
 void sheat1::setMass(int m) {
-    if (blockMass != m) plot->cls();
+    if (blockMass != m) plot->clear();
     QLabel* blocks[] = {wood, copper, glass};
     for (QLabel* b : blocks) b->hide();
     blockMass = static_cast<int16_t>(m);
@@ -142,7 +142,7 @@ void sheat1::done() {
     for (Label* f : {flame1, flame2, flame3}) f->show();
     ftlab->show();
     // Filled dots three pixels in radius: the designed 0.03 of a second is one pixel.
-    const double r = 3 * std::fabs(plot->scaleWidth()) / plot->innerWidth();
+    const double r = 3 * std::fabs(plot->spanX()) / plot->innerWidth();
     plot->fillSolid = true;
     for (size_t i = 0; i < 3; ++i) {
         plot->fillColor = kBlockColour[i];

@@ -19,8 +19,8 @@ void molecular::Form_Load() {
     // The bonding menu is shown after this one and would hide it: stand a little below
     // and to the right of it, so that both stay in sight.
     if (Form* old = Forms::existing(QStringLiteral("molecularOld"))) {
-        setLeftTwips(old->leftTwips() + 40 * twipsPerPixelX());
-        setTopTwips(old->topTwips() + 40 * twipsPerPixelY());
+        setLeftTwips(old->leftTwips() + 40 * horizontalTwipsPerPixel());
+        setTopTwips(old->topTwips() + 40 * verticalTwipsPerPixel());
     }
     Label1->raise();
     rottest->raise();

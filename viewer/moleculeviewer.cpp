@@ -33,10 +33,10 @@ molplot::molplot(QWidget* parent, rotator* panel, MoleculeModel& model)
     : PictureBox(parent, false), m_panel(panel), m_model(model) {
     setObjectName(QStringLiteral("molplot"));
     kit::place(this, parent, 40, 355, 5925, 6195);
-    setBackColor(QColor(192, 192, 192));
+    setBackground(QColor(192, 192, 192));
     setScale(0, 0, width(), height());  // pixels from the top left, y downwards
     setDrawFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
-    foreColor = palette().color(QPalette::WindowText);
+    penColor = palette().color(QPalette::WindowText);
     Label1 = kit::label(this, QStringLiteral("Label1"), QString(), 60, 5820, 300, 195);
 
     Label1->setAutoSize(true);
@@ -79,7 +79,7 @@ void molplot::bondLine(int b, bool roundSecondEnd) {
 void molplot::drawWireframe() {
     MoleculeModel& m = m_model;
     m.selCount = 0;
-    cls();
+    clear();
     for (int b = 1; b <= m.bondCount; ++b) bondLine(b, false);
     m_shown = Shown::Wireframe;
 }
@@ -88,7 +88,7 @@ void molplot::drawBondOrders() {
     MoleculeModel& m = m_model;
     for (int b = 1; b <= m.bondCount; ++b) {
         if (m.bonds[b][0] == 0) m.bonds[b][0] = 1;
-        drawWidth = MoleculeModel::orderWidth(m.bonds[b][0]);
+        penWidth = MoleculeModel::orderWidth(m.bonds[b][0]);
         bondLine(b, false);
     }
     m_shown = Shown::BondOrders;
@@ -101,7 +101,7 @@ void molplot::drawAtomLabels(bool overLines) {
         const double x = std::clamp(m.screenX[i] + float(kLabelX), -32768.0f, 32767.0f);
         const double y = std::clamp(m.screenY[i] + float(kLabelY), -32768.0f, 32767.0f);
         if (overLines)
-            box(x - 1, y, x + textWidth(m.atomLabel[i]) + 1, y + textHeight(m.atomLabel[i]), backColor(), true);
+            box(x - 1, y, x + textWidth(m.atomLabel[i]) + 1, y + textHeight(m.atomLabel[i]), background(), true);
         printAt(x, y, m.atomLabel[i]);
     }
 }
@@ -111,11 +111,11 @@ void molplot::drawSprites() {
     for (const SpriteStep& step : m.spriteOrder()) {
         const int kind = static_cast<int>(spriteKind(m.atomLabel[step.atom]));
         for (int b : step.bonds) {
-            drawWidth = MoleculeModel::spriteBondWidth(m.bonds[b][0]);
+            penWidth = MoleculeModel::spriteBondWidth(m.bonds[b][0]);
             bondLine(b, true);
         }
-        paintPicture(m_mask[kind], step.left, step.top, RasterOp::And);
-        paintPicture(m_ball[kind], step.left, step.top, RasterOp::Xor);
+        copyPicture(m_mask[kind], step.left, step.top, RasterOp::And);
+        copyPicture(m_ball[kind], step.left, step.top, RasterOp::Xor);
     }
     m_shown = Shown::Sprites;
     drawAtomLabels(false);
@@ -123,7 +123,7 @@ void molplot::drawSprites() {
 
 void molplot::drawPickMark(int k) {
     const MoleculeModel& m = m_model;
-    drawWidth = 2;
+    penWidth = 2;
     const double cx = double(m.screenX[k]), cy = double(m.screenY[k]);
     auto px = [](double v) { return std::clamp(v, -32768.0, 32767.0); };
     line(px(cx + 187), px(cy + 199), px(cx + 199), px(cy + 187));
@@ -137,7 +137,7 @@ void molplot::atomLabelsChanged() {
     }
     if (m_shown == Shown::Sprites) {
         // As a drag's release draws them: over the thin wireframe.
-        drawWidth = 1;
+        penWidth = 1;
         drawWireframe();
         drawSprites();
         return;
@@ -145,15 +145,15 @@ void molplot::atomLabelsChanged() {
     // The bonds as they were, and the marks of the atoms picked so far: a measurement
     // under way goes on.
     const MoleculeModel& m = m_model;
-    cls();
+    clear();
     if (m_shown == Shown::BondOrders) {
         drawBondOrders();
     } else {
-        drawWidth = 1;
+        penWidth = 1;
         for (int b = 1; b <= m.bondCount; ++b) bondLine(b, false);
     }
     for (int i = 1; i <= m.selCount && i < int(m.selAtoms.size()); ++i) drawPickMark(int(m.selAtoms[size_t(i)]));
-    drawWidth = 1;
+    penWidth = 1;
 }
 
 void molplot::resetSelection() {
@@ -163,7 +163,7 @@ void molplot::resetSelection() {
 
 void molplot::Label1_Change() {
     if (Label1->caption() != QLatin1String("  ")) return;
-    cls();
+    clear();
     drawBondOrders();
     drawAtomLabels();
 }
@@ -191,7 +191,7 @@ void molplot::Form_MouseDown(int Button, double X, double Y) {
     drawPickMark(k);
     Label1->setCaption(QString());
     const MoleculeModel::Pick p = m.pick(k);
-    drawWidth = 1;
+    penWidth = 1;
     if (p != MoleculeModel::Pick::Marked) {
         resetSelection();
         drawWireframe();
@@ -203,7 +203,7 @@ void molplot::Form_MouseDown(int Button, double X, double Y) {
 }
 
 void molplot::Form_MouseMove(int, double X, double Y) {
-    drawWidth = 1;
+    penWidth = 1;
     MoleculeModel& m = m_model;
     if (!m_panel->rotate->value() || m.dragFlag != 'y') return;
     m.dragTo(X, Y);
@@ -228,7 +228,7 @@ void molplot::Form_MouseUp(int, double, double) {
 
 rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_model(model) {
     setObjectName(QStringLiteral("rotator"));
-    kit::setBackColor(this, QColor(192, 192, 192));
+    kit::setBackground(this, QColor(192, 192, 192));
     // Blue and red darkened until each reads at 5:1 or more on the panel's grey.
     const QColor blue(0, 0, 220), red(140, 0, 0);
     Label4 = kit::label(this, QStringLiteral("Label4"), QStringLiteral("MODE"), 960, 120, 615, 225);
@@ -248,8 +248,8 @@ rotator::rotator(QWidget* parent, MoleculeModel& model) : QFrame(parent), m_mode
     fileget = kit::button(this, QStringLiteral("fileget"), QStringLiteral("Get File"), 720, 3960, 1335, 375);
     lshape = kit::label(this, QStringLiteral("lshape"), QStringLiteral("p-dichlorobenzene"), 120, 4860, 1605, 225);
 
-    for (Label* l : {lsens, pl, Label3}) kit::setForeColor(l, blue);
-    for (Label* l : {Label1, Label2}) kit::setForeColor(l, red);
+    for (Label* l : {lsens, pl, Label3}) kit::setTextColor(l, blue);
+    for (Label* l : {Label1, Label2}) kit::setTextColor(l, red);
     rotate->setValue(true);
     spheres->setValue(1);
     connect(rotate, &OptionButton::click, this, [this] { rotate_Click(); });
@@ -302,7 +302,7 @@ void rotator::fileget_Click() {
     }
     MoleculeModel& m = m_model;
     m.install(s);
-    plot->cls();
+    plot->clear();
     plot->resetSelection();
     lshape->setCaption(s.name);
     scal->setValue(MoleculeModel::scalForAtoms(s.atomCount));
@@ -324,7 +324,7 @@ capform::capform(QWidget* parent) : QFrame(parent) {
     kit::place(this, parent, 500, 10, 4800, 300);
     Label1 = kit::label(this, QStringLiteral("Label1"), kRotateHint, 45, 45, 4935, 285);
     // A darker blue: the strip stands on the workspace's grey (171, 171, 171).
-    kit::setForeColor(Label1, QColor(0, 0, 180));
+    kit::setTextColor(Label1, QColor(0, 0, 180));
 }
 
 title::title(QWidget* parent) : QFrame(parent) {
@@ -336,8 +336,8 @@ title::title(QWidget* parent) : QFrame(parent) {
     Label1 = kit::label(this, QStringLiteral("Label1"), QString(), (2600 - 3630) / 2.0, 120, 3630, 435, f, Qt::AlignCenter);
 
     // A grey dark enough for the white title to read at 5:1.
-    kit::setBackColor(this, QColor(108, 108, 108));
-    kit::setForeColor(Label1, Qt::white);
+    kit::setBackground(this, QColor(108, 108, 108));
+    kit::setTextColor(Label1, Qt::white);
 }
 
 void title::Form_Load() {
@@ -351,7 +351,7 @@ void title::Form_Load() {
 MDIForm1::MDIForm1() {
     setWindowTitle(QStringLiteral("Molecular Structure and Analysis"));
     setClientSizeTwips(9375, 7050);
-    kit::setBackColor(client(), QColor(171, 171, 171));  // the application workspace
+    kit::setBackground(client(), QColor(171, 171, 171));  // the application workspace
     panel = new rotator(client(), model);
     plot = new molplot(client(), panel, model);
     caption = new capform(client());

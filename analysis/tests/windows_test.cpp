@@ -421,7 +421,7 @@ TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
     }
     EXPECT_EQ(t->stand.scaleUnit->text(), QStringLiteral("ml"));
     for (int V : {0, 25, 50}) {
-        t->stand.burette->cls();
+        t->stand.burette->clear();
         t->stand.drawLevel(buretteLevel(V));
         const QImage img = t->stand.burette->image();
         int lowest = -1, left = 99, right = -1;

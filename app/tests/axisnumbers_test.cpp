@@ -201,7 +201,7 @@ TEST(AxisNumbers, EveryPlotIsFramedOnAllFourSides) {
                                                    {{r.right(), r.center().y()}, {1, 0}}};
         for (const auto& [edge, out] : sides) {
             const QColor line = img.pixelColor(edge);
-            EXPECT_GE(std::max(contrastRatio(line, box->backColor()), contrastRatio(line, img.pixelColor(edge + out))), 1.1)
+            EXPECT_GE(std::max(contrastRatio(line, box->background()), contrastRatio(line, img.pixelColor(edge + out))), 1.1)
                 << plot.box << " at " << edge.x() << ", " << edge.y();
         }
     });

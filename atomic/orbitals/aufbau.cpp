@@ -30,7 +30,7 @@ constexpr double kHeadingRight = 3495 + 2175, kHeadingWidth = 2175;
 
 // A text's width in the notation's type, in whole pixels, as twips.
 double notationWidth(const QString& text) {
-    return std::ceil(QFontMetricsF(smallFont()).horizontalAdvance(text)) * twipsPerPixelX();
+    return std::ceil(QFontMetricsF(smallFont()).horizontalAdvance(text)) * horizontalTwipsPerPixel();
 }
 } // namespace
 
@@ -89,7 +89,7 @@ aufbau::aufbau() {
     setClientSizeTwips(kClientWidth, 6495);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), Qt::white);
+    kit::setWindowBackground(client(), Qt::white);
 
     Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 2115, 3600, 6375, 2895, false);
     atomname = kit::label(client(), QStringLiteral("atomname"), QStringLiteral("Hydrogen"), kNameCentre, kNameTop, 1500,
@@ -129,7 +129,7 @@ aufbau::aufbau() {
 }
 
 void aufbau::centreName() {
-    moveToTwips(atomname, kNameCentre - atomname->width() * twipsPerPixelX() / 2, kNameTop);
+    moveToTwips(atomname, kNameCentre - atomname->width() * horizontalTwipsPerPixel() / 2, kNameTop);
 }
 
 void aufbau::Form_Load() {
@@ -147,8 +147,8 @@ void aufbau::Form_Load() {
 void aufbau::drawSmallTable() {
     PictureBox* p = Picture1;
     p->setScale(0, 0, p->contentsRect().width(), p->contentsRect().height());
-    p->cls();
-    p->drawWidth = 2;
+    p->clear();
+    p->penWidth = 2;
     const QColor black(0, 0, 0);
     static const int rowLine[] = {7, 26, 45, 63, 82, 101, 120, 139};
     for (int row = 1; row <= 7; ++row) {
@@ -165,8 +165,8 @@ void aufbau::drawSmallTable() {
             p->box(x1, lowLine[row], x2, lowLine[row + 1], black);
         }
     }
-    p->drawWidth = 1;
-    p->foreColor = black;
+    p->penWidth = 1;
+    p->penColor = black;
 
     // A narrower cut of the window's type keeps two-letter symbols inside their cells.
     QFont bold = font();
@@ -198,7 +198,7 @@ void aufbau::Picture1_MouseMove(int, int, double X, double Y) {
 }
 
 void aufbau::drawFrame() {
-    Picture1->drawWidth = 1;
+    Picture1->penWidth = 1;
     Picture1->box(cellLeft, cellTop, cellRight, cellBottom, palette().color(QPalette::WindowText));
 }
 
@@ -211,7 +211,7 @@ void aufbau::Picture1_Click() {
         Picture1->unsetCursor();
         return;
     }
-    Picture1->drawWidth = 1;
+    Picture1->penWidth = 1;
     Picture1->box(frameLeft, frameTop, frameRight, frameBottom, QColor(255, 255, 255));
     if (clickRow == 1 && clickColumn == 17) {
         int16_t z = 1;
@@ -274,24 +274,24 @@ void aufbau::layOutNotation(const QString& counts) {
     std::vector<std::pair<QString, double>> names;
     for (const econf::NotationPlace& p : L.places) {
         moveToTwips(numelec[p.k], p.superscriptLeft, kSuperscriptTop);
-        names.emplace_back(subshellName(p.k), (p.nameLeft - L.left) / twipsPerPixelX());
+        names.emplace_back(subshellName(p.k), (p.nameLeft - L.left) / horizontalTwipsPerPixel());
     }
     spectroscopic->hide();
     moveToTwips(spectroscopic, L.left, kNotationTop);
-    spectroscopic->setPlaces(std::move(names), (L.right - L.left) / twipsPerPixelX());
+    spectroscopic->setPlaces(std::move(names), (L.right - L.left) / horizontalTwipsPerPixel());
     spectroscopic->setCaption(notation);
     spectroscopic->show();
 }
 
 void aufbau::clearOrbitalBox() {
     if (boxIndex < 1 || boxIndex > kBoxes) return;
-    orbit[boxIndex]->cls();
+    orbit[boxIndex]->clear();
 }
 
 void aufbau::drawSingleArrow() {
     if (boxIndex < 1 || boxIndex > kBoxes) return;
     PictureBox* b = orbit[boxIndex];
-    b->cls();
+    b->clear();
     const QColor c = palette().color(QPalette::WindowText);
     b->line(80, 210, 80, 30, c);
     b->line(80, 30, 30, 105, c);

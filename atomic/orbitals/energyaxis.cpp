@@ -14,8 +14,8 @@ EnergyAxis makeEnergyAxis(QWidget* client, double bottom) {
     a.Label20->setAutoSize(true);
     // The word centred in the room between the window's edge and the shaft (whose left
     // side stands 1.5 pixels before its middle), so that it touches neither.
-    const double room = 1080 - 1.5 * twipsPerPixelX();
-    moveToTwips(a.Label20, std::max(0.0, (room - a.Label20->width() * twipsPerPixelX()) / 2), 2400);
+    const double room = 1080 - 1.5 * horizontalTwipsPerPixel();
+    moveToTwips(a.Label20, std::max(0.0, (room - a.Label20->width() * horizontalTwipsPerPixel()) / 2), 2400);
     return a;
 }
 

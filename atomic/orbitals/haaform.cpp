@@ -123,15 +123,15 @@ QLabel* picture(QWidget* parent, const QString& name, double left, double top, c
 }
 
 void colourLabel(QLabel* l, const QColor& text, const QColor& back) {
-    kit::setForeColor(l, text);
-    kit::setBackColor(l, back);
+    kit::setTextColor(l, text);
+    kit::setBackground(l, back);
 }
 // The ground state's label as wide as its words and their margins need, centred under
 // the box of the levels (Shape1: 6840 twips, 1335 wide), so that it stays inside the window.
 void placeGroundLabel(QLabel* l, QWidget* client) {
     kit::place(l, client, 6960, 3180, 1140, 195);
     l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-    moveToTwips(l, 6840 + (1335 - l->width() * twipsPerPixelX()) / 2, 3180);
+    moveToTwips(l, 6840 + (1335 - l->width() * horizontalTwipsPerPixel()) / 2, 3180);
 }
 } // namespace
 

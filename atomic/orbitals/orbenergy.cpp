@@ -17,7 +17,7 @@ QFont sans(double points, bool bold = false) { return kit::face(QStringLiteral("
 zv::Label* symbolCell(QWidget* parent, const QString& name, const QString& text, double left, double top) {
     zv::Label* l = kit::label(parent, name, text, left, top, 615, 495, sans(18), Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    kit::setBackColor(l, Qt::white);
+    kit::setBackground(l, Qt::white);
     return l;
 }
 
@@ -69,7 +69,7 @@ orbenergy::orbenergy() {
         connect(Label1[i], &zv::Label::clicked, this, [this, i] { Label1_Click(int16_t(i)); });
     }
     directions->setWordWrap(true);
-    kit::setForeColor(directions, QColor(0, 0, 255));
+    kit::setTextColor(directions, QColor(0, 0, 255));
     for (zv::Label* l : {Label3, e, lab1s, lab2s, lab2p, lab3s, lab3p}) l->setAutoSize(true);
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(2);
@@ -122,7 +122,7 @@ void orbenergy::Label1_Click(int16_t Index) {
 
 void orbenergy::fillboxes(int16_t& Z) {
     const QColor c = palette().color(QPalette::WindowText);
-    for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->cls();
+    for (int k = 1; k <= orbnrg::kBoxes; ++k) orbital[k]->clear();
     if (Z < 1 || Z > orbnrg::kElements) return;
     for (int k = 1; k <= orbnrg::kBoxes; ++k) {
         zv::PictureBox* b = orbital[k];

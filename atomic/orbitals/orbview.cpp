@@ -24,7 +24,7 @@ orbview::orbview() {
     setClientSizeTwips(7920, 3825);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), QColor(192, 192, 192));
+    kit::setWindowBackground(client(), QColor(192, 192, 192));
 
     for (int k = 0; k <= orbshape::kBoxes; ++k)
         orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), orbshape::boxLeft(k),
@@ -53,7 +53,7 @@ orbview::orbview() {
     connect(vlab, &zv::Label::changed, this, &orbview::vlab_Change);
     noticelab->setWordWrap(true);
     // Red darkened until it reads at 5:1 on the window's grey.
-    kit::setForeColor(noticelab, QColor(150, 0, 0));
+    kit::setTextColor(noticelab, QColor(150, 0, 0));
     noticelab->hide();
 
     tools = addTools(QStringLiteral("ZVinst\\orbitals.txt"), QStringLiteral("Orbital Shapes"));

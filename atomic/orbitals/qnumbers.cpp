@@ -43,7 +43,7 @@ qnumbers::qnumbers() {
     setClientSizeTwips(8385, 4725);
     setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), QColor(192, 192, 192));
+    kit::setWindowBackground(client(), QColor(192, 192, 192));
 
     for (int k = 1; k <= qnum::kBoxes; ++k)
         orbit[k] = kit::pictureBox(client(), QStringLiteral("orbit%1").arg(k), qnum::boxLeft(k), qnum::boxTop(k), 255, 255);
@@ -66,7 +66,7 @@ qnumbers::qnumbers() {
     }
     for (zv::Label* l : names) l->setAutoSize(true);
     nlabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    kit::setBackColor(nlabel, Qt::white);
+    kit::setBackground(nlabel, Qt::white);
     for (zv::Label* l : {nlabel2, nlabel3, nlabel4}) l->setAutoSize(true);
     kit::showImage(Image1, mSubL());
     nlabel->hide();

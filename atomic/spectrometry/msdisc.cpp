@@ -8,7 +8,7 @@ msdisc::msdisc() {
     setWindowTitle(QStringLiteral("Mass Spectrometry"));
     setClientSizeTwips(6825, 6240);
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), kLightGrey);
+    kit::setWindowBackground(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);
@@ -22,7 +22,7 @@ msdisc::msdisc() {
     Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Play"), 5280, 1080, 1155, 360, bold);
     Command2 = kit::button(client(), QStringLiteral("Command2"), QStringLiteral("Stop"), 5280, 1560, 1155, 360, bold);
 
-    Picture1->setBackColor(kLightGrey);
+    Picture1->setBackground(kLightGrey);
     MMControl1 = kit::movie(this, QStringLiteral("MMControl1"));
 
     connect(light, &OptionButton::click, this, [this] { light_Click(); });

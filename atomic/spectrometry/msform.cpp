@@ -22,7 +22,7 @@ msform::msform() {
     setWindowTitle(QStringLiteral("Mass Spectroscopy"));
     setClientSizeTwips(7770, 5565);
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), kLightGrey);
+    kit::setWindowBackground(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont symbolFont = kit::face(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont countFont = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -67,15 +67,15 @@ msform::msform() {
 
     for (int k = 1; k <= 4; ++k) {
         for (Label* lb : {el[k], en[k]}) {
-            kit::setForeColor(lb, kBlue);
+            kit::setTextColor(lb, kBlue);
             lb->setAutoSize(true);
         }
     }
-    spec->drawWidth = 2;
-    speclab->setBackColor(kLightGrey);
-    speclab->foreColor = kDarkRed;
-    kit::setForeColor(Label2, kBlue);
-    for (QLabel* a : axisLetters) kit::setForeColor(a, kBlue);
+    spec->penWidth = 2;
+    speclab->setBackground(kLightGrey);
+    speclab->penColor = kDarkRed;
+    kit::setTextColor(Label2, kBlue);
+    for (QLabel* a : axisLetters) kit::setTextColor(a, kBlue);
 
     tools = addTools(QStringLiteral("ZVinst\\massspec.txt"), QStringLiteral("Mass Spectrometry"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
@@ -124,8 +124,8 @@ void msform::uncheckMoleculeTypes() {
 }
 
 void msform::clearSpectrum() {
-    spec->cls();
-    speclab->cls();
+    spec->clear();
+    speclab->clear();
     for (QWidget* w : {static_cast<QWidget*>(n[3]), static_cast<QWidget*>(n[4]), static_cast<QWidget*>(l[3]),
                        static_cast<QWidget*>(l[4]), static_cast<QWidget*>(nl[3]), static_cast<QWidget*>(nl[4])})
         w->hide();
@@ -195,8 +195,8 @@ void msform::Br_Click() { selectType(Br, {QStringLiteral("C"), 0, 0, QStringLite
 void msform::Iodine_Click() { selectType(Iodine, {QStringLiteral("C"), 0, 0, QStringLiteral("I"), 20, false}); }
 
 void msform::n_Change(int k) {
-    spec->cls();
-    speclab->cls();
+    spec->clear();
+    speclab->clear();
     const QString count = plainText(n[k]->value());
     nl[k]->setCaption(count);
     en[k]->setCaption(count);
@@ -230,16 +230,16 @@ void msform::showElementLabels() {
 }
 
 void msform::calc_Click() {
-    spec->cls();
-    speclab->cls();
+    spec->clear();
+    speclab->clear();
     MoleculeType type;
     if (currentType(type)) model.calculate(type, n[1]->value(), n[2]->value(), n[3]->value(), n[4]->value());
     drawSpectrum();
 }
 
 void msform::drawSpectrum() {
-    spec->cls();
-    speclab->cls();
+    spec->clear();
+    speclab->clear();
     const int lowest = model.lowestMass;
     const int highest = std::clamp<int>(model.highestOffset, 0, IsotopePattern::kPeakSlots - 1);
     const double xLow = lowest - 1;
@@ -247,7 +247,7 @@ void msform::drawSpectrum() {
     const double top = 1.2 * model.largestPeak();
     spec->setScale(xLow, top, xHigh, 0);
     speclab->setScale(xLow, 100, xHigh, 0);
-    speclab->currentY = 90;
+    speclab->penY = 90;
     // Many peaks put the mass numbers close together: a smaller type keeps them apart.
     {
         QFont f = client()->font();
@@ -269,8 +269,8 @@ void msform::drawSpectrum() {
         const double barX = spec->toPixel(m, 0).x() + specOrigin.x() - labOrigin.x();
         const double width = speclab->textWidth(text);
         const double centre = speclab->toUser(QPointF(barX, 0)).x();
-        speclab->currentX = std::clamp(centre - width / 2, xLow, std::max(xLow, xHigh - width));
-        speclab->currentY = 90;
+        speclab->penX = std::clamp(centre - width / 2, xLow, std::max(xLow, xHigh - width));
+        speclab->penY = 90;
         speclab->print(text);
     }
 }

@@ -70,7 +70,7 @@ msisotopes::msisotopes() {
     }
     Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Return"), 4800, 4320, 1575, 375, f);
 
-    kit::setForeColor(Label1, QColor(0, 0, 255));
+    kit::setTextColor(Label1, QColor(0, 0, 255));
     for (Row& r : rows) {
         r.row->setTextFormat(Qt::PlainText);
         r.row->raise();

@@ -23,7 +23,7 @@ constexpr int kFullScale = 200;
 // A lead of the circuit: a dark strip 30 twips high.
 QFrame* wire(QWidget* parent, const QString& name, double left, double top, double width) {
     QFrame* line = kit::box(parent, name, left, top, width, 30, false);
-    kit::setBackColor(line, QColor(40, 40, 40));
+    kit::setBackground(line, QColor(40, 40, 40));
     return line;
 }
 
@@ -36,7 +36,7 @@ std::array<Label*, 3> dialScale(Gauge* g) {
     const QRect face = g->rect().adjusted(2, 2, -2, -2);
     const QPointF centre(face.center().x(), face.bottom());
     const double r = std::min(face.width() / 2.0, double(face.height())) - 2;
-    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const double tx = horizontalTwipsPerPixel(), ty = verticalTwipsPerPixel();
     auto at = [&](int value, double radius) {
         const double a = M_PI * (1 - double(value) / kFullScale);
         return centre + QPointF(radius * std::cos(a), -radius * std::sin(a));
@@ -65,7 +65,7 @@ photoeff::photoeff() {
     setWindowTitle(QStringLiteral("The Photoelectric Effect"));
     setClientSizeTwips(7860, 5325);
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), kLightGrey);
+    kit::setWindowBackground(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);
@@ -111,13 +111,13 @@ photoeff::photoeff() {
 
     Picture2->fillSolid = true;
     Picture2->fillColor = kYellow;
-    wavepic->setBackColor(kLightGrey);
-    wavepic->foreColor = palette().color(QPalette::WindowText);
+    wavepic->setBackground(kLightGrey);
+    wavepic->penColor = palette().color(QPalette::WindowText);
     optNa->setChecked(true);
-    signal->setForeColor(QColor(192, 0, 0));
+    signal->setBarColor(QColor(192, 0, 0));
     for (Label* l : {Label2, Label3}) {
         l->setWordWrap(true);
-        kit::setForeColor(l, kTitleBlue);
+        kit::setTextColor(l, kTitleBlue);
     }
     {
         // The arrow of the scale bar spans exactly its 735 twips.
@@ -205,7 +205,7 @@ void photoeff::updatePhotocurrent() {
 
 void photoeff::drawWave() {
     const int w = wavelength->value();
-    wavepic->cls();
+    wavepic->clear();
     for (int i = 0; i <= 199; ++i)
         wavepic->line(i, waveTable[waveIndex(i, w)], i + 1, waveTable[waveIndex(i + 1, w)]);
     // An arrowhead at the left end: the light travels towards the phototube.
@@ -219,7 +219,7 @@ void photoeff::drawWave() {
 }
 
 void photoeff::drawGlow() {
-    Picture2->cls();
+    Picture2->clear();
     const double ratio = intensity->value() / 100.0;
     Picture2->ellipse(kGlowX, kGlowY, kGlowRadius, kYellow, ratio);
 }

@@ -11,7 +11,7 @@ spectrumform::spectrumform() {
     setWindowTitle(QStringLiteral("Electromagnetic Spectrum"));
     setClientSizeTwips(7950, 3180);
     // Only the window's own background: its controls keep their standard colours.
-    kit::setWindowBackColor(client(), kLightGrey);
+    kit::setWindowBackground(client(), kLightGrey);
     const QFont f = kit::face(QStringLiteral("MS Sans Serif"), 8);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8, true);
     client()->setFont(f);
@@ -46,7 +46,7 @@ spectrumform::spectrumform() {
 
     spectrum->setCursor(Qt::CrossCursor);
     for (QLabel* l : {Image1, Image2}) l->setTextFormat(Qt::RichText);
-    plot->foreColor = palette().color(QPalette::WindowText);
+    plot->penColor = palette().color(QPalette::WindowText);
 
     tools = addTools(QStringLiteral("ZVinst\\emagspec.txt"), QStringLiteral("The Electromagnetic Spectrum"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
@@ -76,7 +76,7 @@ void spectrumform::spectrum_MouseDown(int, int, double X, double) {
     frequency->setCaption(r.frequencyText);
     energy->setCaption(r.energyText);
 
-    plot->cls();
+    plot->clear();
     for (int i = 0; i <= 200; i += 25) {
         plot->line(i, 0, i, 0.1);
         plot->line(i, 2, i, 1.9);

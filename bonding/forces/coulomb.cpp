@@ -22,7 +22,7 @@ coulomb::coulomb() {
     setClientSizeTwips(7230, 4875);
     QWidget* c = client();
     const QColor grey(192, 192, 192);
-    setWindowBackColor(c, grey);
+    setWindowBackground(c, grey);
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Mobile Ion"), 105, 600, 1335, 255, f);
@@ -36,7 +36,7 @@ coulomb::coulomb() {
     charge1 = label(c, QStringLiteral("charge1"), QString(), 6480, 960, 495, 615, f);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("1"), 6300, 3240, 165, 240, f);
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6420, 3240, 195, 240, false);
-    Picture2->setBackColor(grey);  // the scale's letter stands on the window, not on a box
+    Picture2->setBackground(grey);  // the scale's letter stands on the window, not on a box
     line(c, QStringLiteral("Line1"), 6195, 3555, 6615, 3555);
     line(c, QStringLiteral("Line2"), 6195, 3495, 6195, 3615);
     line(c, QStringLiteral("Line3"), 6615, 3495, 6615, 3615);
@@ -133,7 +133,7 @@ void coulomb::charge2_Change() { chargeProduct = cm::chargeProduct(charge1->capt
 
 void coulomb::drawForces(float x, float y) {
     arrowsShown = 1;
-    Picture1->cls();
+    Picture1->clear();
     const double d = cm::ionDistance(x, y);
     Label7->setCaption(cm::distanceText(d));
     // The point is kept even without forces, so that a later charge change draws its
@@ -180,12 +180,12 @@ void coulomb::pressLook(QLabel* b, bool pressed) {
 // --- The drag ---------------------------------------------------------------------
 
 QPointF coulomb::clientPixelOf(double x, double y) const {
-    return {cm::windowX(x) / twipsPerPixelX(), cm::windowY(y) / twipsPerPixelY()};
+    return {cm::windowX(x) / horizontalTwipsPerPixel(), cm::windowY(y) / verticalTwipsPerPixel()};
 }
 
 QPointF coulomb::pictureUnitsOf(QPointF px) const {
-    return {(px.x() * twipsPerPixelX() - cm::pictureLeft) / cm::twipsPerUnitX,
-            (px.y() * twipsPerPixelY() - cm::pictureTop) / cm::twipsPerUnitY};
+    return {(px.x() * horizontalTwipsPerPixel() - cm::pictureLeft) / cm::twipsPerUnitX,
+            (px.y() * verticalTwipsPerPixel() - cm::pictureTop) / cm::twipsPerUnitY};
 }
 
 coulomb::Over coulomb::whatIsAt(QPointF px) const {
@@ -207,7 +207,7 @@ void coulomb::setLabelPlace(Label* l, double left, double top) {
 void coulomb::placeChargeLabel(Label* l) {
     const cm::Place ion = l == lblCenter ? cm::Place{125.44, 130.54} : m_mobile;
     const cm::Place place = l == lblCenter ? m_centreLabel : m_mobileLabel;
-    const double toPxX = cm::twipsPerUnitX / twipsPerPixelX();
+    const double toPxX = cm::twipsPerUnitX / horizontalTwipsPerPixel();
     const int ionLeft = int(std::floor(ion.left * toPxX));
     const int ionRight = int(std::ceil((ion.left + 2 * cm::ionRadiusX) * toPxX));
     const int w = l->width();
@@ -215,7 +215,7 @@ void coulomb::placeChargeLabel(Label* l) {
     bool right = place.left >= ion.left + cm::ionRadiusX;
     if (right && onRight + w > Picture1->width()) right = false;
     else if (!right && onLeft < 0) right = true;
-    l->move(right ? onRight : onLeft, int(std::lround(place.top * cm::twipsPerUnitY / twipsPerPixelY())));
+    l->move(right ? onRight : onLeft, int(std::lround(place.top * cm::twipsPerUnitY / verticalTwipsPerPixel())));
 }
 
 void coulomb::placeMobile(cm::Place p) {
@@ -249,7 +249,7 @@ void coulomb::dragMoveTo(QPointF px) {
     if (o == Over::Background) {
         QGuiApplication::changeOverrideCursor(QCursor(QPixmap::fromImage(m_blue)));
         if (arrowsShown == 1) {
-            Picture1->cls();
+            Picture1->clear();
             arrowsShown = 0;
         }
         m_onBackground = true;
@@ -275,7 +275,7 @@ void coulomb::dragMoveTo(QPointF px) {
 void coulomb::leaveBackground(QPointF px) {
     leaveX = int(roundHalfEvenInt(m_lastOnBackground.x()));
     leaveY = int(roundHalfEvenInt(m_lastOnBackground.y()));
-    placeMobile(cm::park(px.x() * twipsPerPixelX(), px.y() * twipsPerPixelY(), m_mobile));
+    placeMobile(cm::park(px.x() * horizontalTwipsPerPixel(), px.y() * verticalTwipsPerPixel(), m_mobile));
     mobile->show();
     endDrag();
     setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);
@@ -303,7 +303,7 @@ void coulomb::dragReleaseAt(QPointF px) {
         return;
     }
     // Dropped off the picture: parked inside it again.
-    placeMobile(cm::park(px.x() * twipsPerPixelX(), px.y() * twipsPerPixelY(), m_mobile));
+    placeMobile(cm::park(px.x() * horizontalTwipsPerPixel(), px.y() * verticalTwipsPerPixel(), m_mobile));
     mobile->show();
     if (!lblmobile->isVisible()) {
         setLabelPlace(lblmobile, m_mobile.left, m_mobile.top);

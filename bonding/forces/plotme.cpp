@@ -98,7 +98,7 @@ void plotme::Form_Load() {
     chooseMolecule(0);
 }
 
-double plotme::hydrogenRight() const { return leftTwipsOf(hydrogen) + double(hydrogen->width()) * twipsPerPixelX(); }
+double plotme::hydrogenRight() const { return leftTwipsOf(hydrogen) + double(hydrogen->width()) * horizontalTwipsPerPixel(); }
 
 double plotme::Get_Data(double R) const {
     if (currentMolecule < 0 || currentMolecule >= bl::moleculeCount) return 0;
@@ -143,7 +143,7 @@ void plotme::drawAxes() {
         const bl::Axes a = bl::axes(yRange);
         if (a.ok) {
             plot->setScale(plotXMin, yRange.max, plotXMax, yRange.min);
-            plot->cls();
+            plot->clear();
             for (const bl::AxisLine& l : a.lines) plot->line(l.x1, l.y1, l.x2, l.y2);
             for (const bl::AxisText& t : a.texts) printAxisText(t);
             return;
@@ -158,7 +158,7 @@ void plotme::drawAxes() {
 }
 
 void plotme::printAxisText(const bl::AxisText& t) {
-    const double px = plot->scaleWidth() / plot->innerWidth();  // plot units per pixel
+    const double px = plot->spanX() / plot->innerWidth();  // plot units per pixel
     if (t.anchor == bl::Anchor::TopLeft) {
         // A bond-length mark's tick runs down through the text's line: the text begins
         // three pixels right of it, so that the tick never touches its first digit.
@@ -200,7 +200,7 @@ void plotme::Calculate_Click() {
     Rinput->setText(bl::typedLengthText(r.R));
     Rinput->setSelection(0, int(Rinput->text().size()));
     Eoutput->setCaption(bl::energyText(r.point.energy));
-    plot->circle(r.point.length, r.point.energy, 0.01, plot->foreColor);
+    plot->circle(r.point.length, r.point.energy, 0.01, plot->penColor);
     sortPoints();
 }
 
@@ -222,7 +222,7 @@ void plotme::plotit_Click() {
         currentMolecule = m;
         sortPoints();
         const QColor pen = bl::moleculeColour(m);
-        plot->foreColor = pen;
+        plot->penColor = pen;
         const auto& pts = userPoints[size_t(m)];
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
             plot->circle(pts[i].length, pts[i].energy, 0.01, pen);
@@ -230,7 +230,7 @@ void plotme::plotit_Click() {
         }
         if (!pts.empty()) plot->circle(pts.back().length, pts.back().energy, 0.01, pen);
     }
-    plot->foreColor = paletteColor(0);
+    plot->penColor = paletteColor(0);
     currentMolecule = remembered;
 }
 
@@ -239,7 +239,7 @@ void plotme::chooseMolecule(int m) {
     Clear_List(int(userPoints[size_t(currentMolecule)].size()));
     currentMolecule = m;
     yRange = savedYRange[size_t(m)];
-    setForeColor(Halogen, bl::moleculeColour(m));
+    setTextColor(Halogen, bl::moleculeColour(m));
     Halogen->setCaption(QString::fromLatin1(bl::molecule(m).halogen));
     plotit_Click();
     fit.clear();
@@ -312,13 +312,13 @@ void plotme::plot_MouseDown(int button, int, double X, double Y) {
         return;
     }
     // From 2 bohr as designed, or further left when the longer line would pass the edge.
-    const double px = plot->scaleWidth() / plot->innerWidth();
+    const double px = plot->spanX() / plot->innerWidth();
     const double widest = std::max(plot->textWidth(f.distanceLine), plot->textWidth(f.energyLine));
     const double x = std::max(0.1, std::min(2.0, plotXMax - 4 * px - widest));
-    plot->currentX = x;
-    plot->currentY = yRange.max - (yRange.max - yRange.min) / 10;
+    plot->penX = x;
+    plot->penY = yRange.max - (yRange.max - yRange.min) / 10;
     plot->print(f.distanceLine);
-    plot->currentX = x;
+    plot->penX = x;
     plot->print(f.energyLine);
 }
 
@@ -331,8 +331,8 @@ bool plotme::eventFilter(QObject* o, QEvent* e) {
         // Only mouse events are QMouseEvents: cast inside their cases.
         auto me = [e] { return static_cast<QMouseEvent*>(e); };
         switch (e->type()) {
-        case QEvent::MouseButtonPress: Halogen_MouseDown(me()->position().x() * twipsPerPixelX()); return true;
-        case QEvent::MouseMove: Halogen_MouseMove(me()->position().x() * twipsPerPixelX()); return true;
+        case QEvent::MouseButtonPress: Halogen_MouseDown(me()->position().x() * horizontalTwipsPerPixel()); return true;
+        case QEvent::MouseMove: Halogen_MouseMove(me()->position().x() * horizontalTwipsPerPixel()); return true;
         case QEvent::MouseButtonRelease: Halogen_MouseUp(); return true;
         default: break;
         }

@@ -41,13 +41,13 @@ PolarityPanel::PolarityPanel(shell::TopicForm* w, const pm::Geometry& g, bool tr
     w->setWindowTitle(QStringLiteral("Molecular Polarity"));
     w->setClientSizeTwips(6090, 4470);
     QWidget* c = w->client();
-    setWindowBackColor(c, QColor(192, 192, 192));
+    setWindowBackground(c, QColor(192, 192, 192));
     const QFont f = face();
     const QFont bold = face(QStringLiteral("MS Sans Serif"), 9.75, true);
     const QFont atomFont = face(QStringLiteral("MS Sans Serif"), 12, true);
 
     surface = pictureBox(c, QStringLiteral("surface"), 0, 0, 6090, 4470, false);
-    surface->setBackColor(QColor(192, 192, 192));
+    surface->setBackground(QColor(192, 192, 192));
     surface->lower();
     switchButton = button(c, QStringLiteral("switch"),
                           tri ? QStringLiteral("    Change           to Linear") : QStringLiteral("   Change to Trigonal Planar"),
@@ -137,9 +137,9 @@ PolarityPanel::PolarityPanel(shell::TopicForm* w, const pm::Geometry& g, bool tr
 bool PolarityPanel::selected(int k) const { return atoms[size_t(k)]->palette().color(QPalette::WindowText) == white; }
 void PolarityPanel::setSelected(int k, bool on) {
     Label* atom = atoms[size_t(k)];
-    setForeColor(atom, on ? white : black);
+    setTextColor(atom, on ? white : black);
     // White alone stands at 1.9:1 on the grey: a selected symbol stands on a dark patch.
-    if (on) setBackColor(atom, QColor(64, 64, 64));
+    if (on) setBackground(atom, QColor(64, 64, 64));
     else atom->setAutoFillBackground(false);
 }
 
@@ -191,7 +191,7 @@ void PolarityPanel::chooseTerminal(const pm::Element& e) {
 }
 
 void PolarityPanel::drawDipoles() {
-    if (redrawMode > 0) surface->cls();
+    if (redrawMode > 0) surface->clear();
     surface->update();
     instlab->setCaption(QStringLiteral("Select an atom on the molecule."));
     last = pm::dipoles(geometry, electronegativity);
@@ -201,7 +201,7 @@ void PolarityPanel::drawDipoles() {
         const pm::BondVector& v = geometry.vectors[size_t(k)];
         lineto[size_t(k)]->setEnds(v.start.x, v.start.y, last.ends[size_t(k)].x, last.ends[size_t(k)].y);
     }
-    surface->drawWidth = penWidth;
+    surface->penWidth = penWidth;
     for (const pm::Segment& s : last.bondHeads) surface->line(s.from.x, s.from.y, s.to.x, s.to.y, ink);
     if (!last.polar) {
         diplab->setCaption(QStringLiteral("Nonpolar"));
@@ -209,9 +209,9 @@ void PolarityPanel::drawDipoles() {
     }
     diplab->setCaption(QStringLiteral("Resulting dipole"));
     surface->circle(geometry.origin.x, geometry.origin.y, 30, ink);
-    surface->drawWidth = 1;
+    surface->penWidth = 1;
     surface->line(geometry.origin.x, geometry.origin.y, last.tip.x, last.tip.y, ink);
-    surface->drawWidth = 2;
+    surface->penWidth = 2;
     for (const pm::Segment& s : last.resultantHead) surface->line(s.from.x, s.from.y, s.to.x, s.to.y, ink);
     penWidth = 2;
 }

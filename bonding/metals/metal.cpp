@@ -51,14 +51,14 @@ Metal::Metal() {
     const struct { const char* text; double top; QColor colour; } rows[] = {
         {"4", 1080, QColor(192, 0, 0)}, {"5", 1680, QColor(0, 110, 0)}, {"6", 2280, QColor(0, 0, 128)}};
     for (const auto& r : rows)
-        setForeColor(label(c, QStringLiteral("period") + r.text, QString::fromLatin1(r.text), 360, r.top, 240, 240,
+        setTextColor(label(c, QStringLiteral("period") + r.text, QString::fromLatin1(r.text), 360, r.top, 240, 240,
                            bold), r.colour);
 
     const QFont big = face(QStringLiteral("Arial"), 18);
     label(c, QStringLiteral("Label1"), QStringLiteral("Melting Point:"), 600, 2880, 2535, 435,
           face(QStringLiteral("Arial"), 18, true));
     melt = label(c, QStringLiteral("melt"), QString(), 3120, 2880, 1095, 435, big, Qt::AlignCenter);
-    setBackColor(melt, QColor(192, 192, 192));
+    setBackground(melt, QColor(192, 192, 192));
     Shape1 = new DegreeCircle(c);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     place(Shape1, c, 4200, 2920, 255, 135);
@@ -66,7 +66,7 @@ Metal::Metal() {
 
     // The three bands lie on one another; the element actions keep one visible.
     p4 = pictureBox(c, QStringLiteral("p4"), 7200, 960, 500, 1800);
-    p4->setBackColor(QColor(192, 192, 192));
+    p4->setBackground(QColor(192, 192, 192));
     p5 = pictureBox(c, QStringLiteral("p5"), 7200, 600, 500, 2400);
     p6 = pictureBox(c, QStringLiteral("p6"), 7200, 360, 500, 3000);
     for (const MetalPeriod& r : metal::periods())  // twips, the band's full height inside the border
@@ -106,8 +106,8 @@ void Metal::elementAction(const QString& button) {
     }
     PictureBox* b = band(e->period);
     const QColor colour = metal::bandColour(row);
-    b->cls();
-    b->foreColor = colour;
+    b->clear();
+    b->penColor = colour;
     b->box(0, metal::boxTop(*e), metal::kBandWidth, metal::bandHeight(row), colour, true);
     // Drawn after the box, so the border between the halves shows over a full half.
     b->line(0, metal::halfLine(row), metal::kBandWidth, metal::halfLine(row), paletteColor(0));

@@ -13,7 +13,7 @@ namespace {
 Label* greek(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
              double height, double points) {
     Label* l = label(parent, name, text, left, top, width, height, face(QStringLiteral("Arial"), points, true));
-    setBackColor(l, Qt::white);
+    setBackground(l, Qt::white);
     return l;
 }
 
@@ -31,7 +31,7 @@ ml6mos::ml6mos() {
     setWindowTitle(QStringLiteral("Transition Metal Bonding"));
     setClientSizeTwips(7440, 5955);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setBackground(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("Arial"), 8.25, true);
 
     tools = addTools(QStringLiteral("ZVinst\\mo.txt"), QStringLiteral("Transition Metal Bonding"));
@@ -68,19 +68,19 @@ ml6mos::ml6mos() {
     im5 = image(d, QStringLiteral("im5"), 1680, 4800);
     im4 = image(d, QStringLiteral("im4"), 1665, 4785);
     const QFont small = face(QStringLiteral("Arial"), 8.25, true);
-    setBackColor(label(d, QStringLiteral("Label1"), QStringLiteral("M d orbitals"), 120, 2400, 1200, 195, small), Qt::white);
+    setBackground(label(d, QStringLiteral("Label1"), QStringLiteral("M d orbitals"), 120, 2400, 1200, 195, small), Qt::white);
     llabel = label(d, QStringLiteral("llabel"), QStringLiteral("6 L orbitals"), 2910, 4890, 1150, 195, small);
-    setBackColor(llabel, Qt::white);
+    setBackground(llabel, Qt::white);
     Label* sigmaLegend = greek(d, QStringLiteral("Label5"), QString(QChar(0x03C3)), 3000, 3720, 120, 195, 8.25);
     Label* donorWord = label(d, QStringLiteral("Label6"), QStringLiteral("donor"), 3120, 3720, 495, 195, small);
-    setBackColor(donorWord, Qt::white);
+    setBackground(donorWord, Qt::white);
     joinLegend(sigmaLegend, donorWord);
     lpidonorlab1 = greek(d, QStringLiteral("lpidonorlab1"), QString(QChar(0x03C0)), 3000, 3000, 120, 195, 8.25);
     lpidonorlab2 = label(d, QStringLiteral("lpidonorlab2"), QStringLiteral("donor"), 3120, 3000, 495, 195, small);
-    setBackColor(lpidonorlab2, Qt::white);
+    setBackground(lpidonorlab2, Qt::white);
     lpiacclab1 = greek(d, QStringLiteral("lpiacclab1"), QString(QChar(0x03C0)), 2880, 840, 120, 195, 8.25);
     lpiacclab2 = label(d, QStringLiteral("lpiacclab2"), QStringLiteral("acceptor"), 3000, 840, 765, 195, small);
-    setBackColor(lpiacclab2, Qt::white);
+    setBackground(lpiacclab2, Qt::white);
     joinLegend(lpidonorlab1, lpidonorlab2);
     joinLegend(lpiacclab1, lpiacclab2);
     slab = greek(d, QStringLiteral("slab"), QString(QChar(0x03C3)), 240, 4440, 135, 240, 9.75);
@@ -105,7 +105,7 @@ void ml6mos::Form_Load() {
     cn6->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn6.bmp")));
     cn5->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn5.bmp")));
     cn4->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn4.bmp")));
-    for (PictureBox* p : {cn6, cn5, cn4}) p->setBackColor(QColor(192, 192, 192));
+    for (PictureBox* p : {cn6, cn5, cn4}) p->setBackground(QColor(192, 192, 192));
     loadInto(im6, QStringLiteral("ZVpicts\\bonding\\im6.bmp"));
     loadInto(im5, QStringLiteral("ZVpicts\\bonding\\im5.bmp"));
     loadInto(im4, QStringLiteral("ZVpicts\\bonding\\im4.bmp"));
@@ -134,10 +134,10 @@ void ml6mos::placeLabel(Label* l, double left, double top) {
 
 void ml6mos::drawDiagram() {
     const MoDiagram d = bonding::drawDiagram(settings());
-    modiagram->cls();
+    modiagram->clear();
     for (const MoStroke& s : d.strokes) {
         const QColor c = s.pen == MoPen::Black ? QColor(0, 0, 0) : s.pen == MoPen::Blue ? QColor(0, 0, 255) : QColor(255, 0, 0);
-        modiagram->foreColor = c;
+        modiagram->penColor = c;
         modiagram->line(s.x1, s.y1, s.x2, s.y2, c);
     }
     const std::pair<Label*, const std::optional<MoLabelPlace>*> moves[] = {

@@ -13,7 +13,7 @@ spectra::spectra() {
     setWindowTitle(QStringLiteral("UV-Vis Spectroscopy"));
     setClientSizeTwips(7560, 4020);
     QWidget* c = client();
-    setBackColor(c, QColor(192, 192, 192));
+    setBackground(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("Arial"), 8.25, true);
 
     Frame3D1 = frame(c, QStringLiteral("Frame3D1"), QStringLiteral("Ion"), 1410, 210, 1215, 3015, f);
@@ -35,7 +35,7 @@ spectra::spectra() {
     for (const auto& s : yScale) label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, s.top, 285, 195, f);
     plot = pictureBox(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
     plot->setScale(0, 2.0, 200, 0);
-    plot->foreColor = QColor(0, 0, 255);
+    plot->penColor = QColor(0, 0, 255);
     plot->setMouseTracking(true);
     const struct { const char* name; const char* text; double left, top; } xScale[] = {
         {"Label7", "400", 3270, 2775}, {"Label8", "500", 4140, 2790}, {"Label9", "600", 5100, 2790},
@@ -76,13 +76,13 @@ void spectra::Form_Load() {
     Command1_Click();
     Co->setChecked(true);
     absorbances = cobalt;
-    plot->foreColor = QColor(first.r, first.g, first.b);
+    plot->penColor = QColor(first.r, first.g, first.b);
     m_ion = Co;
 }
 
 void spectra::loadIon(const SpectrumIon& ion) {
     absorbances = spectrum::read(QString::fromLatin1(ion.file));
-    plot->foreColor = QColor(ion.r, ion.g, ion.b);
+    plot->penColor = QColor(ion.r, ion.g, ion.b);
 }
 
 void spectra::chooseIon(OptionButton* option) {
@@ -101,13 +101,13 @@ void spectra::plotSpectrum() {
     Label1->setCaption(spectrum::concentrationText(concentrate->value()));
     const std::vector<spectrum::Point> pts = spectrum::curve(absorbances, concentrate->value());
     for (size_t i = 1; i < pts.size(); ++i)
-        plot->line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y, plot->foreColor);
+        plot->line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y, plot->penColor);
 }
 
 void spectra::Command1_Click() {
-    plot->cls();
-    plot->foreColor = Qt::black;
-    for (const spectrum::Tick& t : spectrum::ticks()) plot->line(t.x1, t.y1, t.x2, t.y2, plot->foreColor);
+    plot->clear();
+    plot->penColor = Qt::black;
+    for (const spectrum::Tick& t : spectrum::ticks()) plot->line(t.x1, t.y1, t.x2, t.y2, plot->penColor);
 }
 
 void spectra::concentrate_Change() { Label1->setCaption(spectrum::concentrationText(concentrate->value())); }

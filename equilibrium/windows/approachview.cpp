@@ -61,7 +61,7 @@ void placeColumn(const ApproachView& v, const std::array<Label*, 4>& labels, con
 void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std::array<double, 4>& eq,
                   const QStringList& names, bool hasB, bool hasD) {
     const auto f = approachShape();
-    v.plot->cls();
+    v.plot->clear();
     if (v.eiimage) {
         v.eiimage->raise();
         v.eiimage->hide();

@@ -31,7 +31,7 @@ buffer::buffer() {
     setWindowTitle(QStringLiteral("Buffer pH"));
     setClientSizeTwips(6465, 3870);
     QWidget* w = client();
-    setBackColor(w, kLightGrey);
+    setBackground(w, kLightGrey);
     AcidConc = vbar(w, QStringLiteral("AcidConc"), 100, 10, 1, 1, 10, 600, 600, 255, 1935);
     BaseConc = vbar(w, QStringLiteral("BaseConc"), 100, 10, 1, 1, 10, 1680, 600, 255, 1935);
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("0.1"), 480, 2640, 735, 255);
@@ -48,14 +48,14 @@ buffer::buffer() {
     }
     Image2 = image(w, QStringLiteral("Image2"), 3000, 600);
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("= 3.35"), 3510, 600, 765, 300, face("MS Sans Serif", 12));
-    setForeColor(Label6, kBlue);
+    setTextColor(Label6, kBlue);
     Label6->setAutoSize(true);
     phmeter = label(w, QStringLiteral("phmeter"), QStringLiteral("pH = "), 2640, 1440, 1695, 465,
                     face("MS Sans Serif", 13.5));
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("Buffer System:"), 2640, 2520, 1335, 255);
     for (int k = 0; k < 4; ++k) {
         Picture[k] = pictureBox(w, QStringLiteral("Picture%1").arg(k + 1), 3960, 2520, 2400, 300, false);
-        setBackColor(Picture[k], kLightGrey);
+        setBackground(Picture[k], kLightGrey);
         Picture[k]->hide();
     }
     tools = addTools(QStringLiteral("ZVinst\\bufferph.txt"), QStringLiteral("Buffer pH"));
@@ -175,7 +175,7 @@ bufsol::bufsol() {
 void bufsol::Form_Load() {
     // The pictures keep their transparency; their boxes, a little larger than the arrows, take
     // the colour of what lies under them so neither box nor arrow edge shows a rim.
-    for (PictureBox* b : {Picture1, answph, findph}) b->setBackColor(b->parentWidget()->palette().color(QPalette::Window));
+    for (PictureBox* b : {Picture1, answph, findph}) b->setBackground(b->parentWidget()->palette().color(QPalette::Window));
     Picture1->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\pairs.bmp")));
     answph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\blue.bmp")));
     findph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\red.bmp")));

@@ -43,7 +43,7 @@ equi1::equi1() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(7260, 3225);
     QWidget* w = client();
-    setBackColor(w, QColor(192, 192, 192));
+    setBackground(w, QColor(192, 192, 192));
 
     Picture[0] = pictureBox(w, QStringLiteral("Picture1"), 1200, 360, 1095, 375, false);
     Picture[1] = pictureBox(w, QStringLiteral("Picture2"), 1200, 360, 1095, 375, false);
@@ -51,7 +51,7 @@ equi1::equi1() {
     Picture[3] = pictureBox(w, QStringLiteral("Picture4"), 840, 360, 1935, 375, false);
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
                    face("Times New Roman", 13.5));
-    setForeColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
+    setTextColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     const double left[4] = {600, 1320, 2640, 3360};
     const char* nameIds[4] = {"Label1", "Label2", "Label3", "Label4"};
     const char* nameTexts[4] = {"[A]", "[B]", "[C]", "[D]"};
@@ -206,7 +206,7 @@ equi2::equi2() {
         endLabels[i] = label(w, QString::fromLatin1(endIds[i]), QString::fromLatin1(captions[i]), 7170, 720, 200, 195);
         for (Label* l : {startLabels[i], endLabels[i]}) {
             l->setAutoSize(true);
-            setForeColor(l, kSpeciesColours[i]);
+            setTextColor(l, kSpeciesColours[i]);
             l->hide();
         }
     }

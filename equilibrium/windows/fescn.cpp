@@ -23,17 +23,17 @@ fescn1::fescn1() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(5565, 3285);
     QWidget* w = client();
-    setBackColor(w, kLightGrey);
+    setBackground(w, kLightGrey);
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("Fe3+(aq) + SCN-(aq) ==== Fe(SCN)2+(aq)"), 240, 240,
                    4290, 240);
-    setForeColor(Label3, kBlueOnGrey);
+    setTextColor(Label3, kBlueOnGrey);
     // A second heading in the default face lies under the serif one; only one shows.
     Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3615, 375,
                    face("MS Sans Serif", 13.5));
     Label4->hide();
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
                    face("Times New Roman", 13.5));
-    setForeColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
+    setTextColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("[Fe3+]"), 600, 1320, 675, 240);
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("[SCN-]"), 1680, 1320, 705, 240);
     cas = vbar(w, QStringLiteral("cas"), 100, 0, 10, 1, 0, 840, 1680, 255, 1095);
@@ -99,7 +99,7 @@ fescn2::fescn2() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setClientSizeTwips(9465, 5040);
     QWidget* w = client();
-    setBackColor(w, kLightGrey);
+    setBackground(w, kLightGrey);
     plot = pictureBox(w, QStringLiteral("plot"), 2280, 1080, 4815, 3000);
     eiimage = image(plot, QStringLiteral("eiimage"), 720, 0);
     eiimage->hide();
@@ -120,7 +120,7 @@ fescn2::fescn2() {
         endLabels[i] = label(w, QString::fromLatin1(endIds[i]), QString::fromLatin1(captions[i]), 7170, 1080, 200, 195);
         for (Label* l : {startLabels[i], endLabels[i]}) {
             l->setAutoSize(true);
-            setForeColor(l, kSpeciesColours[i]);
+            setTextColor(l, kSpeciesColours[i]);
             l->hide();
         }
     }

@@ -31,7 +31,7 @@ lechat::lechat() {
     arrow = pictureBox(result, QStringLiteral("arrow"), 1680, 20, 615, 255, false);
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("Change to Equilibrium Mixture:"), 240, 4200, 3975, 375, big);
     change = label(w, QStringLiteral("change"), QString(), 4320, 4200, 3375, 495, big, Qt::AlignCenter);
-    setBackColor(change, QColor(192, 192, 192));
+    setBackground(change, QColor(192, 192, 192));
 
     tools = addTools(QStringLiteral("ZVinst\\lechatelier.txt"), QStringLiteral("Le Chatelier's Principle"));
     QMenu* reactions = menuBar()->addMenu(QStringLiteral("Reactions"));

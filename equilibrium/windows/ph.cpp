@@ -22,7 +22,7 @@ ph::ph() {
     setWindowTitle(QStringLiteral("Acids and Bases"));
     setClientSizeTwips(6435, 3735);
     QWidget* w = client();
-    setBackColor(w, kLightGrey);
+    setBackground(w, kLightGrey);
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("pH paper"), 360, 240, 885, 195);
     Label5 = label(w, QStringLiteral("Label5"), QString(), 210, 1215, 1125, 1095);
     Shape1 = box(w, QStringLiteral("Shape1"), 225, 1860, 1095, 1455);
@@ -67,8 +67,8 @@ ph::ph() {
 
 void ph::Form_Load() {
     for (int i = 0; i < 13; ++i) loadInto(Image1[i], QStringLiteral("ZVpicts\\ph\\%1.bmp").arg(QLatin1String(kSubstances[i].key)));
-    setBackColor(toplab, kDryPaper);
-    setBackColor(Label3, kDryPaper);
+    setBackground(toplab, kDryPaper);
+    setBackground(Label3, kDryPaper);
     Label3->raise();
     toplab->raise();
     substance_Click(0);
@@ -103,7 +103,7 @@ void ph::dipbut_Click() {
 void ph::showPH() {
     pHlab->setCaption(pHPanelText(solutionPH));
     const auto rgb = stripColour(solutionPH);
-    setBackColor(Label3, QColor(rgb[0], rgb[1], rgb[2]));
+    setBackground(Label3, QColor(rgb[0], rgb[1], rgb[2]));
     dipUp();
 }
 

@@ -32,10 +32,10 @@ titration::titration() {
     setWindowTitle(QStringLiteral("pH Titration"));
     setClientSizeTwips(8985, 6210);
     QWidget* w = client();
-    setBackColor(w, kLightGrey);
+    setBackground(w, kLightGrey);
 
     burette = pictureBox(w, QStringLiteral("burette"), 0, 45, 1230, 4290, false);
-    setBackColor(burette, kLightGrey);
+    setBackground(burette, kLightGrey);
     Gauge1 = gauge(w, QStringLiteral("Gauge1"), 0, 100, 15, 4320, 1455, 1455, Gauge::Style::VerticalBar);
     Gauge1->setValue(25);
     SSFrame1 = frame(w, QStringLiteral("SSFrame1"), QStringLiteral("Add Base"), 1320, 120, 1335, 1815, bold());
@@ -77,7 +77,7 @@ titration::titration() {
     // The set-up frame lies over the current conditions.
     NewExperiment = frame(w, QStringLiteral("NewExperiment"), QStringLiteral("New Experiment"), 1920, 3720, 5775, 2415,
                           bold());
-    setBackColor(NewExperiment, kLightGrey);
+    setBackground(NewExperiment, kLightGrey);
     Frame3D3 = frame(NewExperiment, QStringLiteral("Frame3D3"), QStringLiteral("Acid"), 120, 360, 1335, 1815, bold());
     for (int i = 0; i < 3; ++i) {
         optAcid[i] = option(Frame3D3, QStringLiteral("optAcid"), QString::fromLatin1(kAcids[i].option), 120,
@@ -158,7 +158,7 @@ void titration::seek(int frame) {
 QString titration::concentrationText(float c) const { return numText(c) + QStringLiteral("M"); }
 
 void titration::drawGrid() {
-    const QColor fore = plot->foreColor;
+    const QColor fore = plot->penColor;
     for (int pH = 1; pH <= 14; ++pH) {
         if (pH == 7) plot->line(kLeftMl, 7, kRightMl, 7, fore);
         else plot->line(kLeftMl, pH, kLeftMl + 1, pH, fore);
@@ -196,11 +196,11 @@ void titration::AcidConc_Scroll() {
 void titration::AcidConc_Change() {
     AcidConc_Scroll();
     model.startingPoint();
-    plot->cls();
-    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->foreColor);
+    plot->clear();
+    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->penColor);
     drawGrid();
     Label18->setCaption(model.pHText());
-    Gauge1->setForeColor(model.flaskColour());  // the indicator shows the acid's own pH
+    Gauge1->setBarColor(model.flaskColour());  // the indicator shows the acid's own pH
 }
 
 void titration::BaseConc_Scroll() {
@@ -222,7 +222,7 @@ void titration::indicator_Click(int k) {
     model.chooseIndicator(k);
     Label19->setCaption(QString::fromLatin1(kIndicators[k].name));
     // The colour the indicator takes at the flask's pH, not its acid form's whatever the pH.
-    Gauge1->setForeColor(model.flaskColour());
+    Gauge1->setBarColor(model.flaskColour());
 }
 
 void titration::add_MouseDown(float step) {
@@ -251,8 +251,8 @@ void titration::addBase() {
     placeAcidName();
     if (!model.addBase()) return;
     Gauge1->setValue(model.flaskLevel);
-    Gauge1->setForeColor(model.flaskColour());
-    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->foreColor);
+    Gauge1->setBarColor(model.flaskColour());
+    plot->circle(model.volumeAdded, model.currentPH, kMarker, plot->penColor);
     Label20->setCaption(model.volumeText());
     Label18->setCaption(model.pHText());
     Frame3D4->repaint();

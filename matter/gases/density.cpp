@@ -43,7 +43,7 @@ Density::Density() {
                    face("MS Sans Serif", 9.75, true), Qt::AlignRight | Qt::AlignVCenter);
     answer = label(c, QStringLiteral("answer"), QStringLiteral("density"), 2640, 2700, 1500, 380,
                    face("MS Sans Serif", 9.75, true), Qt::AlignCenter);
-    setBackColor(answer, QColor(192, 192, 192));
+    setBackground(answer, QColor(192, 192, 192));
     answer->setFrameShape(QFrame::Panel);
     answer->setFrameShadow(QFrame::Sunken);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("g/L"), 4200, 2700, 700, 380,

@@ -48,7 +48,7 @@ gases::gases() {
         const auto& info = RealGasModel::info(kModels[i]);
         OptionButton* o = option(modelFrame, QString::fromLatin1(info.option), QString::fromLatin1(info.caption), 200,
                                  330 + i * 350, 3000, 300);
-        if (kModelCaption[i].isValid()) setForeColor(o, kModelCaption[i]);
+        if (kModelCaption[i].isValid()) setTextColor(o, kModelCaption[i]);
         *mopts[i] = o;
         const Model m = kModels[i];
         connect(o, &OptionButton::click, this, [this, m] { chooseModel(m); });
@@ -82,7 +82,7 @@ gases::gases() {
                                       "Results may be meaningless."),
                        3600, 4380, 4400, 600, bold);
     disclaimer->setWordWrap(true);
-    setForeColor(disclaimer, QColor(192, 0, 0));
+    setTextColor(disclaimer, QColor(192, 0, 0));
 
     // Equation view and graph view share the upper right corner.
     EqOut = image(c, QStringLiteral("EqOut"), 4980, 360);
@@ -172,7 +172,7 @@ const RealGasModel::Gas* gases::selectedGas() const {
 }
 
 void gases::chooseModel(RealGasModel::Model m) {
-    graphout->foreColor = paletteColor(RealGasModel::info(m).pointColour);
+    graphout->penColor = paletteColor(RealGasModel::info(m).pointColour);
     computePressure();
 }
 void gases::Ideal_Click() { chooseModel(Model::Ideal); }
@@ -231,12 +231,12 @@ void gases::computePressure() {
 
     const int gv = std::clamp(graphVariable, 0, 2);
     const double x = gv == 0 ? V : gv == 1 ? n : T;
-    graphout->circle(x, P, kRadius[gv], graphout->foreColor);
+    graphout->circle(x, P, kRadius[gv], graphout->penColor);
 }
 
 void gases::setUpGraph(int variable) {
     graphVariable = variable;
-    graphout->cls();
+    graphout->clear();
     ScrollBar* bars[3] = {Volume, Moles, temperature};
     ScrollBar* b = bars[variable];
     const double div = variable == 1 ? 100.0 : 1.0;
@@ -287,7 +287,7 @@ void gases::change_Click() {
         w->setHidden(!w->isHidden());
 }
 
-void gases::cleargraph_Click() { graphout->cls(); }
+void gases::cleargraph_Click() { graphout->clear(); }
 
 } // namespace zv::matter
 

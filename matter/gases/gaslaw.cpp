@@ -37,7 +37,7 @@ gaslaw::gaslaw() {
 
     // The gas box: white, the options in a column, the CO2 formula beside its option.
     gasBox = box(c, QStringLiteral("gasBox"), 120, 240, 2520, 2040);
-    setBackColor(gasBox, Qt::white);
+    setBackground(gasBox, Qt::white);
     nitrogen = option(gasBox, QStringLiteral("nitrogen"), QStringLiteral("Nitrogen"), 150, 150, 1800, 300);
     oxygen = option(gasBox, QStringLiteral("oxygen"), QStringLiteral("Oxygen"), 150, 525, 1800, 300);
     argon = option(gasBox, QStringLiteral("argon"), QStringLiteral("Argon"), 150, 900, 1800, 300);
@@ -70,7 +70,7 @@ gaslaw::gaslaw() {
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Mass"), 1560, 3720, 1560, 280, capFont, Qt::AlignCenter);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Temperature "), 3120, 3720, 1700, 280, capFont,
                    Qt::AlignCenter);
-    for (Label* l : {Label4, Label5, Label6}) setForeColor(l, kCaptionPurple);
+    for (Label* l : {Label4, Label5, Label6}) setTextColor(l, kCaptionPurple);
     VScroll1 = vbar(c, QStringLiteral("VScroll1"), 20, 1, 2, 1, 1, 630, 4020, 300, 1860);
     VScroll2 = vbar(c, QStringLiteral("VScroll2"), 200, 1, 2, 1, 75, 2190, 4020, 300, 1860);
     VScroll3 = vbar(c, QStringLiteral("VScroll3"), 250, 0, 5, 1, 0, 3820, 4020, 300, 1860);
@@ -124,7 +124,7 @@ void gaslaw::Form_Load() {
     grams->setCaption(GasLawModel::valueLabelWithStop(VScroll2->value(), QStringLiteral("mg")));
     temp->setCaption(GasLawModel::valueLabelWithStop(VScroll3->value(), QStringLiteral("degrees C")));
     computeVolume();
-    Picture1->cls();
+    Picture1->clear();
     repaint();
     Picture2->raise();
 }
@@ -241,9 +241,9 @@ void gaslaw::scalePlot(int which) {
 void gaslaw::VScroll1_Change() { barChanged(0); }
 void gaslaw::VScroll2_Change() { barChanged(1); }
 void gaslaw::VScroll3_Change() { barChanged(2); }
-void gaslaw::VScroll1_LostFocus() { Picture1->cls(); }
-void gaslaw::VScroll2_LostFocus() { Picture1->cls(); }
-void gaslaw::VScroll3_LostFocus() { Picture1->cls(); }
+void gaslaw::VScroll1_LostFocus() { Picture1->clear(); }
+void gaslaw::VScroll2_LostFocus() { Picture1->clear(); }
+void gaslaw::VScroll3_LostFocus() { Picture1->clear(); }
 
 void gaslaw::var_Click(int Index) {
     if (Index < 0 || Index > 2) return;

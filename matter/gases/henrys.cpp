@@ -88,7 +88,7 @@ henrys::henrys() {
     }
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Solubility:"), 1800, 600, 1200, 360, big);
     sol = label(c, QStringLiteral("sol"), QString(), 3000, 570, 1440, 400, big, Qt::AlignCenter);
-    setBackColor(sol, QColor(192, 192, 192));
+    setBackground(sol, QColor(192, 192, 192));
     sol->setFrameShape(QFrame::Panel);
     sol->setFrameShadow(QFrame::Sunken);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("M"), 4520, 600, 400, 360, big);
@@ -142,13 +142,13 @@ void henrys::Pressure_Change() {
     pres->setCaption(HenryModel::pressureText(v));
     double k = 0;
     QColor colour;
-    if (selectedGas(k, colour)) plot1->foreColor = colour;
+    if (selectedGas(k, colour)) plot1->penColor = colour;
     // The plot's top holds the gas's solubility at 5 atm (CO2 dissolves some 25 times
     // more than the others). Points drawn at another top would read wrong under the new
     // one, so a change of top starts the graph afresh.
     const double top = HenryModel::plotTop(k);
     if (top != m_plotTop) {
-        if (m_plotTop != 0) plot1->cls();
+        if (m_plotTop != 0) plot1->clear();
         m_plotTop = top;
     }
     max->setCaption(plainText(top) + QStringLiteral(" M"));
@@ -164,7 +164,7 @@ void henrys::Pressure_Change() {
     PictureBox::Batch batch(*plot1);
     for (const QPoint& d : HenryModel::markerPixels()) {
         const QPointF at = plot1->toUser(centre + QPointF(d));
-        plot1->pset(at.x(), at.y(), plot1->foreColor);
+        plot1->point(at.x(), at.y(), plot1->penColor);
     }
 }
 
@@ -178,7 +178,7 @@ void henrys::o2_Click() { chooseGas("o2"); }
 void henrys::co2_Click() { chooseGas("co2"); }
 void henrys::h2_Click() { chooseGas("h2"); }
 
-void henrys::clear_Click() { plot1->cls(); }
+void henrys::clear_Click() { plot1->clear(); }
 
 } // namespace zv::matter
 

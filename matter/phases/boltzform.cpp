@@ -27,7 +27,7 @@ boltzform::boltzform() {
                    Qt::AlignHCenter);
     Label3->setWordWrap(true);
     percent = label(c, "percent", QString(), 240, 3900, 1440, 330, face("MS Sans Serif", 12, true), Qt::AlignHCenter);
-    setForeColor(percent, QColor(128, 0, 0));
+    setTextColor(percent, QColor(128, 0, 0));
 
     plot = pictureBox(c, "plot", 2040, 240, 4560, 3330);
     plot->setScale(0, 0, 18, 220);
@@ -91,7 +91,7 @@ void boltzform::Calculate_Click() {
 }
 
 void boltzform::clearplot_Click() {
-    plot->cls();
+    plot->clear();
     percent->setCaption(QString());
     curveIndex = 0;
     drawEscapeLine(paletteColor(4));

@@ -45,7 +45,7 @@ boltzform2::boltzform2() {
     Label5 = label(c, "Label5", QStringLiteral("Fraction above 1000m/s"), 5040, 600, 2040, 255, face(),
                    Qt::AlignHCenter);
     percent = label(c, "percent", QString(), 5040, 870, 2040, 315, face("MS Sans Serif", 12, true), Qt::AlignHCenter);
-    setForeColor(percent, QColor(128, 0, 0));
+    setTextColor(percent, QColor(128, 0, 0));
 
     temp = hbar(c, "temp", 200, 600, 5, 50, 300, 2760, 4440, 3780, 255);
     Label1 = label(c, "Label1", QStringLiteral("Temperature (K)"), 2760, 4740, 1800, 255, bold);
@@ -115,7 +115,7 @@ void boltzform2::Calculate_Click() {
 }
 
 void boltzform2::clearplot_Click() {
-    plot->cls();
+    plot->clear();
     percent->setCaption(QString());
     drawSpeedTicks();
     draw1000Line();

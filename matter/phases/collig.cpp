@@ -138,8 +138,8 @@ void collig::cmdNewExp_Click() {
     cmdSolute->setText(QStringLiteral("Begin Experiment"));
     Option6->setEnabled(true);
     Option7->setEnabled(true);
-    bpplot->cls();
-    fpplot->cls();
+    bpplot->clear();
+    fpplot->clear();
     soluteMass.reset();
     Label1->setCaption(QStringLiteral("0"));
 }

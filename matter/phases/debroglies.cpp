@@ -20,10 +20,10 @@ debroglies::debroglies() {
     e = option(Frame1, "e", QString::fromLatin1(particle(0).caption), 120, 360, 1320, 330, big);
     p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1320, 330, big);
     n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1320, 330, big);
-    setForeColor(e, QColor(0, 0, 255));
+    setTextColor(e, QColor(0, 0, 255));
     // Red and green darkened (same hue) so the captions read at 4.5:1 on the frame's grey.
-    setForeColor(p, QColor(192, 0, 0));
-    setForeColor(n, QColor(0, 112, 0));
+    setTextColor(p, QColor(192, 0, 0));
+    setTextColor(n, QColor(0, 112, 0));
 
     // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.
     label6 = label(c, "label6", QStringLiteral("Wavelength:"), 2220, 180, 1560, 300, big);
@@ -62,7 +62,7 @@ void debroglies::Form_Unload(bool& cancel) {
 
 void debroglies::chooseParticle(int index) {
     velocity->setValue(1);  // recomputes at 1 m/s when the bar stood elsewhere
-    plot1->cls();
+    plot1->clear();
     ymax->setCaption(QString::fromLatin1(particle(index).yLabel));
 }
 
@@ -77,15 +77,15 @@ void debroglies::velocity_Change() {
     if (chosen < 0 || v <= 0) return;
     const Particle& pt = particle(chosen);
     particleMass = pt.massKg;
-    plot1->foreColor = paletteColor(pt.pointColour);
+    plot1->penColor = paletteColor(pt.pointColour);
     plot1->setScale(0, pt.yTop, 1, 0);
     wavelengthNm = zv::matter::wavelengthNm(pt.massKg, v);
     wave->setCaption(wavelengthText(wavelengthNm));
     // A filled dot three pixels in radius: the designed 0.005 of the width is one pixel.
-    const double r = 3 * std::fabs(plot1->scaleWidth()) / plot1->innerWidth();
+    const double r = 3 * std::fabs(plot1->spanX()) / plot1->innerWidth();
     plot1->fillSolid = true;
-    plot1->fillColor = plot1->foreColor;
-    plot1->circle(1.0 / v, wavelengthNm, r, plot1->foreColor);
+    plot1->fillColor = plot1->penColor;
+    plot1->circle(1.0 / v, wavelengthNm, r, plot1->penColor);
     plot1->fillSolid = false;
 }
 

@@ -28,7 +28,7 @@ Dissol::Dissol() {
     Label4 = label(c, "Label4", QStringLiteral("0"), 2040, 2340, 1560, 285, bold, Qt::AlignHCenter);
     Label2 = label(c, "Label2", QStringLiteral("temperature change"), 1920, 2730, 1800, 240, face(), Qt::AlignHCenter);
     Label5 = label(c, "Label5", QString(), 1980, 2985, 1680, 330, bold, Qt::AlignCenter);
-    setBackColor(Label5, QColor(255, 255, 0));
+    setBackground(Label5, QColor(255, 255, 0));
 
     plot = pictureBox(c, "plot", 4200, 120, 2340, 2700);
     plot->setScale(0, 40, 5, 0);
@@ -84,7 +84,7 @@ void Dissol::Option7_Click() {
 }
 
 void Dissol::cls_Click() {
-    plot->cls();
+    plot->clear();
     crossPoints.clear();
     soluteMass.reset();
     Label4->setCaption(QStringLiteral("0"));
@@ -123,8 +123,8 @@ void Dissol::showTemperatureChange() {
 
 // A small cross, two pixels each way from the point in each direction's units.
 void Dissol::drawCross(const QPointF& at, const QColor& colour) {
-    const double hx = 2.0 * plot->scaleWidth() / std::max(1, plot->innerWidth());
-    const double hy = 2.0 * plot->scaleHeight() / std::max(1, plot->innerHeight());
+    const double hx = 2.0 * plot->spanX() / std::max(1, plot->innerWidth());
+    const double hy = 2.0 * plot->spanY() / std::max(1, plot->innerHeight());
     plot->line(at.x() - hx, at.y() - hy, at.x() + hx, at.y() + hy, colour);
     plot->line(at.x() - hx, at.y() + hy, at.x() + hx, at.y() - hy, colour);
 }

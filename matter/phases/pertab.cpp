@@ -35,8 +35,8 @@ pertab::pertab() {
         Label* l = label(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top, cell.width,
                          cell.height, cellFont, Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        setForeColor(l, symbolColourOn(paletteColor(15)));
-        setBackColor(l, paletteColor(15));
+        setTextColor(l, symbolColourOn(paletteColor(15)));
+        setBackground(l, paletteColor(15));
         atom[z] = l;
         m_colour[z] = 15;
     }
@@ -47,10 +47,10 @@ pertab::pertab() {
     Label5 = label(c, "Label5", QStringLiteral("gas"), 3120, 360, 720, 315, legendFont, Qt::AlignCenter);
     Label6 = label(c, "Label6", QStringLiteral("un- known"), 3840, 360, 720, 315, face("Small Fonts", 6.75),
                    Qt::AlignCenter);
-    setBackColor(Label4, QColor(0, 0, 192));
-    setBackColor(Label3, QColor(0, 128, 0));
-    setBackColor(Label5, QColor(255, 0, 0));
-    for (Label* l : {Label4, Label3, Label5}) setForeColor(l, symbolColourOn(l->palette().color(QPalette::Window)));
+    setBackground(Label4, QColor(0, 0, 192));
+    setBackground(Label3, QColor(0, 128, 0));
+    setBackground(Label5, QColor(255, 0, 0));
+    for (Label* l : {Label4, Label3, Label5}) setTextColor(l, symbolColourOn(l->palette().color(QPalette::Window)));
     Label6->setWordWrap(true);
     Label6->setFrameStyle(QFrame::Box | QFrame::Plain);
 
@@ -84,8 +84,8 @@ void pertab::colourByPhase() {
         const int colour = phaseColour(phaseAt(meltingPoints[z], boilingPoints[z], t));
         if (colour == m_colour[z]) continue;  // repaint only the cells that change
         m_colour[z] = colour;
-        setBackColor(atom[z], paletteColor(colour));
-        setForeColor(atom[z], symbolColourOn(paletteColor(colour)));
+        setBackground(atom[z], paletteColor(colour));
+        setTextColor(atom[z], symbolColourOn(paletteColor(colour)));
     }
 }
 

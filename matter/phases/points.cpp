@@ -59,8 +59,8 @@ points::points() {
     prlab1 = label(c, "prlab1", QStringLiteral("pressure"), 5040, 2010, 1380, 255, face(), Qt::AlignHCenter);
     prlab2 = label(c, "prlab2", QStringLiteral("pressure"), 6300, 2010, 1380, 255, face(), Qt::AlignHCenter);
     // A darker red than the plot's marker: the readout stands on the window's grey.
-    setForeColor(prlab1, QColor(192, 0, 0));
-    setForeColor(prlab2, QColor(0, 0, 255));
+    setTextColor(prlab1, QColor(192, 0, 0));
+    setTextColor(prlab2, QColor(0, 0, 255));
     visualize = button(c, "visualize", QStringLiteral("Visualize"), 5520, 2460, 1680, 420);
     play = button(c, "play", QStringLiteral("Play"), 5520, 3000, 1680, 420);
     visdirect = label(c, "visdirect",
@@ -77,7 +77,7 @@ points::points() {
     // The graph.
     pressureplot = pictureBox(c, "pressureplot", 1320, 3240, 5055, 2055);
     plotaxes = pictureBox(c, "plotaxes", 1275, 5400, 5055, 255, false);
-    plotaxes->setBackColor(palette().color(QPalette::Window));
+    plotaxes->setBackground(palette().color(QPalette::Window));
     Label3 = label(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold,
                    Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
@@ -150,7 +150,7 @@ void points::Form_Load() {
         pressureplot->line(100, p, 98, p);
     }
     plotaxes->setScale(0, 0, 100, 1);
-    plotaxes->cls();
+    plotaxes->clear();
     // Each temperature centred under its value on the graph above.
     for (int t = 10; t <= 90; t += 10) {
         const double under = columnOf(pressureplot, t, plotaxes) - plotaxes->contentsRect().left();
@@ -203,7 +203,7 @@ void points::updateVaporPressures() {
 
 void points::restartFlasks() {
     vaporPressure[1] = vaporPressure[2] = 0;
-    pressureplot->cls();
+    pressureplot->clear();
     updateVaporPressures();
 }
 

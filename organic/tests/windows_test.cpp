@@ -52,7 +52,7 @@ struct OrganicWindowTest : WindowTest {
         flush();
         return w;
     }
-    static QColor centre(PictureBox* p, double x, double y) { return p->point(x, y); }
+    static QColor centre(PictureBox* p, double x, double y) { return p->colorAt(x, y); }
 };
 
 // Every caption, option and value of every window, as it opens: its text colour against the
@@ -134,9 +134,9 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     EXPECT_EQ(w->degenerate[1], 1);
     EXPECT_EQ(w->degenerate[3], 1);
     // The lowest level is drawn highlighted in the centre; the degenerate pair side by side.
-    EXPECT_EQ(w->orbout->point(0, -347), QColor(0, 0, 255));
-    EXPECT_EQ(w->orbout->point(-1, -258), QColor(0, 0, 0));
-    EXPECT_EQ(w->orbout->point(1, -258), QColor(0, 0, 0));
+    EXPECT_EQ(w->orbout->colorAt(0, -347), QColor(0, 0, 255));
+    EXPECT_EQ(w->orbout->colorAt(-1, -258), QColor(0, 0, 0));
+    EXPECT_EQ(w->orbout->colorAt(1, -258), QColor(0, 0, 0));
     // Right button from orbital 0 wraps to 5; six left presses come back.
     QTest::mouseClick(w->CycleMO, Qt::RightButton);
     EXPECT_EQ(w->currentMO, 5);
@@ -150,10 +150,10 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     w->CycleMO_MouseDown(1);
     ASSERT_EQ(w->currentMO, 0);
     const double r = 1 / std::sqrt(6.0);
-    const QColor upper = w->MOpic->point(2, 0 + r * 1.2);
+    const QColor upper = w->MOpic->colorAt(2, 0 + r * 1.2);
     for (int k = 0; k < 6; ++k) {
         const hmo::Point p = hmo::carbon(k, 6, true);
-        EXPECT_EQ(w->MOpic->point(p.x, p.y + r), upper) << k;
+        EXPECT_EQ(w->MOpic->colorAt(p.x, p.y + r), upper) << k;
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(OrganicWindowTest, HuckelLobesStayInsideThePicture) {
     ASSERT_TRUE(w);
     const auto edgeClear = [w] {
         const QImage& img = w->MOpic->image();
-        const QRgb back = w->MOpic->backColor().rgb();
+        const QRgb back = w->MOpic->background().rgb();
         for (int x = 0; x < img.width(); ++x)
             if (img.pixel(x, 0) != back || img.pixel(x, img.height() - 1) != back) return false;
         for (int y = 0; y < img.height(); ++y)
@@ -198,7 +198,7 @@ TEST_F(OrganicWindowTest, HuckelPicturesAreFramedOnAllFourSides) {
         const QRect r(box->mapTo(w, QPoint(0, 0)), box->size());
         for (const QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
                                   QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())})
-            EXPECT_GE(contrastRatio(img.pixelColor(edge), box->backColor()), 1.5)
+            EXPECT_GE(contrastRatio(img.pixelColor(edge), box->background()), 1.5)
                 << box->objectName().toStdString() << " at " << edge.x() << ", " << edge.y();
     }
 }
@@ -286,7 +286,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_TRUE(w->view->isEnabled());
     EXPECT_NEAR(w->totalMass, 17.031, 1e-6);
     // The outline, radius 1.5 in x units, right of the centre (17.03, 11.62).
-    EXPECT_EQ(w->plot2->point(17.031 + 1.5, 11.624), QColor(0, 0, 128));
+    EXPECT_EQ(w->plot2->colorAt(17.031 + 1.5, 11.624), QColor(0, 0, 128));
 
     // pH from the pKa by the quadratic (see the model test); weight from the formula.
     struct Case { int b, s; const char* pH; const char* name; double mass; };
@@ -329,7 +329,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     // The points stand on the white plot and keep their own colours, which read there.
     for (int i = 0; i < acidity::kGroups; ++i) {
         EXPECT_EQ(w->pointColour(i), acidity::groupColour(i)) << i;
-        EXPECT_GE(zv::contrastRatio(w->pointColour(i), w->plot2->backColor()), 3.0) << i;
+        EXPECT_GE(zv::contrastRatio(w->pointColour(i), w->plot2->background()), 3.0) << i;
     }
     EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
     // The heaviest compound's point, 167.12 g/mol, is drawn whole inside the plot: its
@@ -338,7 +338,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_LT(w->plot2->toPixel(w->totalMass + 1.5, 0).x() + 1, w->plot2->innerWidth());
     snapshot(w, QStringLiteral("Organicph-graph"));
     expectReadable(w);
-    EXPECT_EQ(w->plot2->point(w->totalMass + 1.5, acidity::pH(*acidity::compound(1, 6))), w->pointColour(1));
+    EXPECT_EQ(w->plot2->colorAt(w->totalMass + 1.5, acidity::pH(*acidity::compound(1, 6))), w->pointColour(1));
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());
@@ -363,10 +363,10 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     // The focus picked Methyl once more: a magenta disc over the red one, magenta darkened
     // (its hue kept) until it reads on the window and on the white graph.
     const QColor window = w->client()->palette().color(QPalette::Window);
-    const QColor magenta = w->Graph->foreColor;
+    const QColor magenta = w->Graph->penColor;
     EXPECT_EQ(magenta.hue(), QColor(255, 0, 255).hue());
     EXPECT_GE(zv::contrastRatio(magenta, window), 4.5);
-    EXPECT_EQ(w->Graph->point(16.043, -161), magenta);
+    EXPECT_EQ(w->Graph->colorAt(16.043, -161), magenta);
     // Every caption reads on its background, in its option's hue.
     for (int a = 0; a < boiling::kAlkyls; ++a) {
         const QColor c = w->alkyl[a]->palette().color(QPalette::WindowText);
@@ -391,14 +391,14 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     w->alkyl[9]->setValue(true);
     w->group[4]->setValue(true);
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
-    const QColor olive = w->Graph->foreColor;
+    const QColor olive = w->Graph->penColor;
     EXPECT_EQ(olive.hue(), QColor(128, 128, 0).hue());
-    EXPECT_EQ(w->Graph->point(212.070, 181), olive);  // hexyl iodide, C6H13I
+    EXPECT_EQ(w->Graph->colorAt(212.070, 181), olive);  // hexyl iodide, C6H13I
     w->alkyl[0]->setValue(true);
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
-    EXPECT_EQ(w->Graph->point(141.935, 42), magenta);  // methyl iodide, CH3I
+    EXPECT_EQ(w->Graph->colorAt(141.935, 42), magenta);  // methyl iodide, CH3I
     w->reset_Click();
-    EXPECT_EQ(w->Graph->point(141.935, 42), w->Graph->backColor());
+    EXPECT_EQ(w->Graph->colorAt(141.935, 42), w->Graph->background());
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
     // Show Labels, then every alkane: each name drawn once, none over another or a disc.
     w->Show_Labels->setValue(true);
@@ -453,7 +453,7 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     EXPECT_EQ(red.hue(), 0);
     EXPECT_GE(zv::contrastRatio(red, window), 4.5);
     EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
-    EXPECT_EQ(w->plot->point(28, 32.6), red);
+    EXPECT_EQ(w->plot->colorAt(28, 32.6), red);
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
         EXPECT_GE(zv::contrastRatio(c, window), 4.5) << i;
@@ -481,9 +481,9 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     snapshot(w, QStringLiteral("heat-all"));
     expectReadable(w);
     // Dark purple RGB(64, 0, 64) already reads and is kept.
-    EXPECT_EQ(w->plot->point(84, 26.4), QColor(64, 0, 64));
-    EXPECT_EQ(w->plot->point(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
-    EXPECT_EQ(w->plot->point(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(w->plot->colorAt(84, 26.4), QColor(64, 0, 64));
+    EXPECT_EQ(w->plot->colorAt(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(w->plot->colorAt(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
     // The data are heats of hydrogenation (ethylene 32.6 kcal/mol given out, NIST
     // -136 kJ/mol for C2H4 + H2 -> C2H6); the instructions' title says so too.
     w->tools.instruct->trigger();
@@ -558,12 +558,12 @@ TEST_F(OrganicWindowTest, MissingPictureIsNamedAndTheHolderKeepsItsPicture) {
     markov* w = open<markov>();
     ASSERT_TRUE(w);
     w->react_Click();
-    const QColor before = w->total->point(10, 10);
+    const QColor before = w->total->colorAt(10, 10);
     msgs.clear();
     EXPECT_FALSE(pictureInto(w->total, QStringLiteral("ZVpicts\\nosuch.bmp")));
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("nosuch")));
-    EXPECT_EQ(w->total->point(10, 10), before);
+    EXPECT_EQ(w->total->colorAt(10, 10), before);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST(PictureBox, UserScaleInvertAndRetention) {
     pb.resize(101, 51);
     pb.setScale(0, 10, 100, 0);  // y grows upwards
     pb.line(0, 5, 100, 5, Qt::red);
-    EXPECT_EQ(pb.point(50, 5), QColor(Qt::red));
+    EXPECT_EQ(pb.colorAt(50, 5), QColor(Qt::red));
     QPointF px = pb.toPixel(100, 0);
     EXPECT_DOUBLE_EQ(px.x(), 101);
     EXPECT_DOUBLE_EQ(px.y(), 51);
@@ -156,11 +156,11 @@ TEST(PictureBox, UserScaleInvertAndRetention) {
     pb.drawMode = PictureBox::DrawMode::Copy;
     pb.hide();
     pb.show();
-    EXPECT_EQ(pb.point(50, 5), QColor(Qt::red));
-    pb.cls();
-    EXPECT_EQ(pb.point(50, 5), QColor(Qt::white));
-    EXPECT_DOUBLE_EQ(pb.scaleLeft(), 0);  // clearing keeps the scale
-    EXPECT_DOUBLE_EQ(pb.scaleHeight(), -10);
+    EXPECT_EQ(pb.colorAt(50, 5), QColor(Qt::red));
+    pb.clear();
+    EXPECT_EQ(pb.colorAt(50, 5), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(pb.leftX(), 0);  // clearing keeps the scale
+    EXPECT_DOUBLE_EQ(pb.spanY(), -10);
 }
 
 TEST(Controls, GaugeDrawsBarAndNeedleOverItsPicture) {
@@ -171,7 +171,7 @@ TEST(Controls, GaugeDrawsBarAndNeedleOverItsPicture) {
     g.resize(40, 40);
     g.setRange(0, 100);
     g.setValue(50);
-    g.setForeColor(fore);
+    g.setBarColor(fore);
     g.setStyle(Gauge::Style::VerticalBar);
     g.setPicture(pic);
     g.setInnerMargins(10, 5, 10, 5);  // the bar fills the lower half of x 10..29, y 5..34
@@ -203,7 +203,7 @@ TEST(PictureBox, MaskAndSpriteCopies) {
     PictureBox pb(nullptr, false);
     pb.resize(20, 20);
     pb.setScale(0, 0, 20, 20);  // one unit a pixel
-    pb.setBackColor(back);
+    pb.setBackground(back);
     pb.line(0, 5, 19, 5, blue);  // something for the sprite to cover and to keep
     // A 4 by 4 sprite: the ball fills the middle 2 by 2; the mask is black there, white round it.
     QImage mask(4, 4, QImage::Format_RGB32), sprite(4, 4, QImage::Format_RGB32);
@@ -215,8 +215,8 @@ TEST(PictureBox, MaskAndSpriteCopies) {
             sprite.setPixelColor(x, y, ball);
         }
     const QImage before = pb.image();
-    pb.paintPicture(mask, 4, 4, Op::And);
-    pb.paintPicture(sprite, 4, 4, Op::Xor);
+    pb.copyPicture(mask, 4, 4, Op::And);
+    pb.copyPicture(sprite, 4, 4, Op::Xor);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const bool inBall = x >= 5 && x <= 6 && y >= 5 && y <= 6;
@@ -231,10 +231,10 @@ TEST(PictureBox, MaskAndSpriteCopies) {
     QImage dot(1, 1, QImage::Format_RGB32);
     dot.fill(QColor(0x0F, 0xF0, 0x33));
     for (auto& c : ops) {
-        pb.cls();
-        pb.paintPicture(dot, 10, 10, c.op);
-        EXPECT_EQ(pb.point(10, 10), c.want) << int(c.op);
-        EXPECT_EQ(pb.point(11, 10), back);
+        pb.clear();
+        pb.copyPicture(dot, 10, 10, c.op);
+        EXPECT_EQ(pb.colorAt(10, 10), c.want) << int(c.op);
+        EXPECT_EQ(pb.colorAt(11, 10), back);
     }
 }
 
@@ -243,42 +243,42 @@ TEST(PictureBox, PictureBlocksArePlacedStretchedAndCut) {
     PictureBox pb(nullptr, false);
     pb.resize(20, 20);
     pb.setScale(0, 20, 20, 0);  // y grows upwards: (4, 16) is the pixel (4, 4)
-    pb.setBackColor(Qt::white);
+    pb.setBackground(Qt::white);
     QImage two(2, 2, QImage::Format_RGB32);
     two.setPixelColor(0, 0, Qt::red);
     two.setPixelColor(1, 0, Qt::green);
     two.setPixelColor(0, 1, Qt::blue);
     two.setPixelColor(1, 1, Qt::black);
-    pb.paintPicture(two, 4, 16, Op::Copy);
+    pb.copyPicture(two, 4, 16, Op::Copy);
     EXPECT_EQ(pb.image().pixelColor(4, 4), QColor(Qt::red));
     EXPECT_EQ(pb.image().pixelColor(5, 5), QColor(Qt::black));
 
     // Stretched to 4 by 4 units: each picture pixel covers 2 by 2, never smoothed or flipped.
-    pb.cls();
-    pb.paintPicture(two, 10, 10, 4, 4, QRect(), Op::Copy);  // user square x 10..14, y 10..14: pixels 10..13, 6..9
+    pb.clear();
+    pb.copyPicture(two, 10, 10, 4, 4, QRect(), Op::Copy);  // user square x 10..14, y 10..14: pixels 10..13, 6..9
     EXPECT_EQ(pb.image().pixelColor(10, 6), QColor(Qt::red));
     EXPECT_EQ(pb.image().pixelColor(13, 7), QColor(Qt::green));
     EXPECT_EQ(pb.image().pixelColor(11, 8), QColor(Qt::blue));
     EXPECT_EQ(pb.image().pixelColor(13, 9), QColor(Qt::black));
     EXPECT_EQ(pb.image().pixelColor(14, 9), QColor(Qt::white));
     // One column of the picture only.
-    pb.cls();
-    pb.paintPicture(two, 0, 20, 1, -2, QRect(1, 0, 1, 2), Op::Copy);  // y upwards: 2 units down is -2
+    pb.clear();
+    pb.copyPicture(two, 0, 20, 1, -2, QRect(1, 0, 1, 2), Op::Copy);  // y upwards: 2 units down is -2
     EXPECT_EQ(pb.image().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(pb.image().pixelColor(0, 1), QColor(Qt::black));
     EXPECT_EQ(pb.image().pixelColor(1, 0), QColor(Qt::white));
 
     // Partly outside: cut off at the edges; far outside or absurdly large: no harm.
-    pb.cls();
-    pb.paintPicture(two, 19, 1, Op::Copy);  // pixel (19, 19): only the red corner lands
+    pb.clear();
+    pb.copyPicture(two, 19, 1, Op::Copy);  // pixel (19, 19): only the red corner lands
     EXPECT_EQ(pb.image().pixelColor(19, 19), QColor(Qt::red));
     EXPECT_EQ(pb.image().pixelColor(18, 19), QColor(Qt::white));
     const QImage kept = pb.image();
-    pb.paintPicture(two, -100, 100, Op::Xor);
-    pb.paintPicture(two, 0, 1e300, 1e300, 1e300, QRect(), Op::Copy);
-    pb.paintPicture(QImage(), 5, 5, Op::Copy);
+    pb.copyPicture(two, -100, 100, Op::Xor);
+    pb.copyPicture(two, 0, 1e300, 1e300, 1e300, QRect(), Op::Copy);
+    pb.copyPicture(QImage(), 5, 5, Op::Copy);
     EXPECT_EQ(pb.image(), kept);
-    pb.paintPicture(two, -1e12, 1e12, 2e12, -2e12, QRect(), Op::Copy);  // visits only the box's own pixels
+    pb.copyPicture(two, -1e12, 1e12, 2e12, -2e12, QRect(), Op::Copy);  // visits only the box's own pixels
     EXPECT_NE(pb.image(), kept);
 }
 
@@ -289,7 +289,7 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
         std::vector<QImage> copies;
         pb.resize(60, 40);
         pb.setScale(0, 40, 60, 0);
-        pb.setBackColor(Qt::white);
+        pb.setBackground(Qt::white);
         std::optional<PictureBox::Batch> batch;
         if (batched) batch.emplace(pb);
         pb.line(0, 0, 60, 40, Qt::red);
@@ -307,11 +307,11 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
         pb.drawMode = PictureBox::DrawMode::Invert;
         pb.box(30, 30, 50, 38, Qt::black, true);
         pb.drawMode = PictureBox::DrawMode::Copy;
-        pb.drawWidth = 3;
-        pb.pset(5, 35, Qt::red);
+        pb.penWidth = 3;
+        pb.point(5, 35, Qt::red);
         pb.lineTo(55, 35, Qt::blue);
-        pb.drawWidth = 1;
-        pb.pset(6, 30, Qt::black);
+        pb.penWidth = 1;
+        pb.point(6, 30, Qt::black);
         pb.printAt(2, 28, QStringLiteral("Xy"));
         {
             PictureBox::Batch inner(pb);  // nested: the outer batch goes on after it
@@ -319,14 +319,14 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
         }
         QImage two(2, 2, QImage::Format_RGB32);
         two.fill(Qt::black);
-        pb.paintPicture(two, 10, 10, PictureBox::RasterOp::Xor);
+        pb.copyPicture(two, 10, 10, PictureBox::RasterOp::Xor);
         pb.line(0, 40, 60, 0, Qt::darkBlue);
         copies.push_back(pb.image());
         pb.resize(70, 50);  // the image grows while the batch is open
         pb.line(0, 0, 70, 40, Qt::gray);
         copies.push_back(pb.image());
         pb.setPicture(two);  // cleared to the picture, drawn with a painter of its own
-        pb.cls();
+        pb.clear();
         pb.circle(35, 25, 5, Qt::red);
         batch.reset();
         copies.push_back(pb.image());
@@ -343,7 +343,7 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
     EXPECT_EQ(b[3].pixelColor(0, 0), QColor(Qt::black));  // the picture under the drawing
     // Every call kept working once the batch closed.
     batched.line(0, 20, 60, 20, Qt::red);
-    EXPECT_EQ(batched.point(30, 20), QColor(Qt::red));
+    EXPECT_EQ(batched.colorAt(30, 20), QColor(Qt::red));
 }
 
 // A picture's transparent parts show what lies under it: the box's back colour under a
@@ -362,12 +362,12 @@ TEST(PictureBox, TransparentPicturePartsShowWhatLiesUnder) {
     PictureBox pb(nullptr, false);
     pb.resize(10, 10);
     pb.setScale(0, 0, 10, 10);
-    pb.setBackColor(back);
+    pb.setBackground(back);
     pb.setPicture(pic);
     EXPECT_EQ(pb.image().pixelColor(0, 0), back);
     EXPECT_EQ(pb.image().pixelColor(1, 0), QColor(Qt::red));
     EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
-    pb.cls();  // clearing draws the picture again the same way
+    pb.clear();  // clearing draws the picture again the same way
     EXPECT_EQ(pb.image().pixelColor(0, 0), back);
     EXPECT_EQ(pb.image().pixelColor(2, 0), halfOnBack);
     pb.setPicture(QImage());
@@ -380,12 +380,12 @@ TEST(PictureBox, TransparentPicturePartsShowWhatLiesUnder) {
         {Op::Or, blue, QColor(255, 0, 255), blue},
     };
     for (auto& c : ops) {
-        pb.cls();
+        pb.clear();
         pb.line(0, 5, 9, 5, blue);
-        pb.paintPicture(pic, 3, 5, c.op);
-        EXPECT_EQ(pb.point(3, 5), c.clear) << int(c.op);
-        EXPECT_EQ(pb.point(4, 5), c.opaque) << int(c.op);
-        EXPECT_EQ(pb.point(5, 5), c.half) << int(c.op);
+        pb.copyPicture(pic, 3, 5, c.op);
+        EXPECT_EQ(pb.colorAt(3, 5), c.clear) << int(c.op);
+        EXPECT_EQ(pb.colorAt(4, 5), c.opaque) << int(c.op);
+        EXPECT_EQ(pb.colorAt(5, 5), c.half) << int(c.op);
     }
 }
 

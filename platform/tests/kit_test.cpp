@@ -53,7 +53,7 @@ TEST(Kit, ImageControlTakesItsPicturesSize) {
 TEST(Kit, ImageControlKeepsItsPicturesTransparency) {
     QWidget parent;
     parent.resize(60, 60);
-    kit::setBackColor(&parent, QColor(0, 128, 0));
+    kit::setBackground(&parent, QColor(0, 128, 0));
     QImage pic(10, 10, QImage::Format_ARGB32);
     pic.fill(Qt::transparent);
     pic.setPixelColor(5, 5, QColor(255, 0, 0));

@@ -94,7 +94,7 @@ TEST(ReadingCheck, OverlappingTextsAndTextsPartlyUnderAControlAreFound) {
     EXPECT_EQ(f.size(), 4) << f.join('\n').toStdString();
 
     // Cleared, or covered by a filled box, a printed text is gone.
-    plot->cls();
+    plot->clear();
     plot->printAt(300, 300, QStringLiteral("[M]"));
     plot->box(0, 0, 2400, 1500, Qt::white, true);
     plot->printAt(330, 330, QStringLiteral("[L]"));
@@ -110,14 +110,14 @@ TEST(ReadingCheck, APictureShownWithoutItsTransparencyIsFound) {
         painter.fillRect(8, 2, 4, 16, Qt::black);  // a bar on a clear ground
     }
     PictureBox* shown = kit::pictureBox(p.c, "Picture1", 150, 150, 450, 450);
-    shown->setBackColor(QColor(192, 192, 192));
+    shown->setBackground(QColor(192, 192, 192));
     shown->setPicture(pic);
     EXPECT_EQ(p.faults(), QStringList());
     // The same picture drawn as if it had no transparency: its clear ground shows black.
     PictureBox* flat = kit::pictureBox(p.c, "Picture2", 1500, 150, 450, 450);
-    flat->setBackColor(QColor(192, 192, 192));
+    flat->setBackground(QColor(192, 192, 192));
     flat->setPicture(pic);
-    flat->paintPicture(pic.convertToFormat(QImage::Format_RGB32), 0, 0);
+    flat->copyPicture(pic.convertToFormat(QImage::Format_RGB32), 0, 0);
     flat->show();  // made after the window was shown
     const QStringList f = p.faults();
     ASSERT_EQ(f.size(), 1);
@@ -132,23 +132,23 @@ TEST(ReadingCheck, ContrastIsMeasuredAgainstWhatIsPainted) {
 
     Page p;
     Label* dark = kit::label(p.c, "Dark", "Balanced", 150, 150, 1500, 255);
-    kit::setForeColor(dark, QColor(128, 0, 0));
-    kit::setBackColor(dark, QColor(192, 192, 192));  // 7.4:1
+    kit::setTextColor(dark, QColor(128, 0, 0));
+    kit::setBackground(dark, QColor(192, 192, 192));  // 7.4:1
     Label* faint = kit::label(p.c, "Faint", "Not Balanced", 150, 600, 1500, 255);
-    kit::setForeColor(faint, QColor(255, 0, 0));
-    kit::setBackColor(faint, QColor(192, 192, 192));  // 2.2:1
+    kit::setTextColor(faint, QColor(255, 0, 0));
+    kit::setBackground(faint, QColor(192, 192, 192));  // 2.2:1
     // Greyed words of a control that takes no input are meant to recede.
     Label* off = kit::label(p.c, "Off", "Submit", 150, 1050, 1500, 255);
     off->setEnabled(false);
     PictureBox* plot = kit::pictureBox(p.c, "Plot", 3000, 150, 2400, 1500);
-    plot->foreColor = QColor(255, 255, 0);
+    plot->penColor = QColor(255, 255, 0);
     plot->printAt(300, 300, QStringLiteral("Xe"));  // yellow on white, 1.07:1
     // Colours that read, painted so that they do not: what a student reads is the darkest
     // ink painted, not the colour asked for. A grey at 4.54:1 on white in a small face,
     // whose smoothed strokes never show their full colour; black words seen through a veil.
     Label* thin = kit::label(p.c, "Thin", "1-Butene", 150, 1500, 1500, 255, kit::face("MS Sans Serif", 6.75));
-    kit::setForeColor(thin, QColor(0x76, 0x76, 0x76));
-    kit::setBackColor(thin, Qt::white);
+    kit::setTextColor(thin, QColor(0x76, 0x76, 0x76));
+    kit::setBackground(thin, Qt::white);
     Label* veiled = kit::label(p.c, "Veiled", "Ethyl", 150, 1950, 1500, 255);
     auto* veil = new QGraphicsOpacityEffect(veiled);
     veil->setOpacity(0.3);
@@ -179,7 +179,7 @@ TEST(ReadingCheck, FaintCurvesPointsCutByTheFrameAndTextsOverLinesAreFound) {
     EXPECT_EQ(f.size(), 2) << f.join('\n').toStdString();
 
     // A tick label printed across a tick mark.
-    plot->cls();
+    plot->clear();
     plot->line(20, 0, 20, 100, Qt::black);
     plot->printAt(19, 60, QStringLiteral("500.0 K"));
     const QStringList g = p.faults();
@@ -210,12 +210,12 @@ TEST(ReadingCheck, GreysEitherSideOfTheLimitsPassOrFail) {
         if (k.curve) {
             PictureBox* plot = kit::pictureBox(p.c, "Plot", 150, 150, 3000, 3000);
             plot->setScale(0, 100, 100, 0);
-            plot->drawWidth = 2;
+            plot->penWidth = 2;
             plot->line(10, 50, 90, 50, grey);
         } else {
             Label* words = kit::label(p.c, "Words", "Mass", 150, 150, 3000, 900, kit::face("Arial", 36, true));
-            kit::setForeColor(words, grey);
-            kit::setBackColor(words, Qt::white);
+            kit::setTextColor(words, grey);
+            kit::setBackground(words, Qt::white);
         }
         EXPECT_EQ(p.faults(), k.fault ? QStringList{QString::fromUtf8(k.fault)} : QStringList()) << grey.name().toStdString();
     }

@@ -31,10 +31,10 @@ ecell::ecell() {
     setWindowTitle(QStringLiteral("Electrochemical Cells"));
     setClientSizeTwips(9405, 5580);
     QWidget* c = client();
-    setBackColor(c, kWhite);
+    setBackground(c, kWhite);
 
     Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Left Electrode"), 120, 360, 1575, 4455);
-    setBackColor(Frame1, kWhite);
+    setBackground(Frame1, kWhite);
     // From top to bottom: silver, tin, cadmium, zinc, copper, hydrogen, aluminium.
     leftOptions[0] = option(Frame1, QStringLiteral("aag"), QString(), 120, 240, 255, 495);
     leftOptions[5] = option(Frame1, QStringLiteral("asn"), QString(), 120, 840, 255, 495);
@@ -46,7 +46,7 @@ ecell::ecell() {
     Image2 = image(Frame1, QStringLiteral("Image2"), 375, 270);
 
     Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Right Electrode"), 7560, 360, 1695, 4455);
-    setBackColor(Frame2, kWhite);
+    setBackground(Frame2, kWhite);
     rightOptions[0] = option(Frame2, QStringLiteral("cag"), QString(), 120, 240, 255, 495);
     rightOptions[5] = option(Frame2, QStringLiteral("csn"), QString(), 120, 810, 255, 495);
     rightOptions[2] = option(Frame2, QStringLiteral("ccd"), QString(), 120, 1395, 255, 495);
@@ -76,7 +76,7 @@ ecell::ecell() {
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("ert"), 3480, 5160, 600, 195);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("dfg"), 5520, 5160, 600, 195);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Volt Meter"), 3870, 120, 900, 195);
-    setForeColor(Label7, QColor(64, 64, 64));
+    setTextColor(Label7, QColor(64, 64, 64));
     volts = label(c, QStringLiteral("volts"), QStringLiteral("volts here"), 4920, 120, 900, 195);
     for (Label* l : {Label2, Label3, Label7, volts}) l->setAutoSize(true);
 
@@ -201,11 +201,11 @@ void ecell::calcvolts() {
 // The meter's needle, over the drawing in its own pixels: it follows the cell's voltage.
 void ecell::drawNeedle(float volts) {
     Picture1->setScale(0, 0, Picture1->innerWidth(), Picture1->innerHeight());
-    Picture1->cls();
+    Picture1->clear();
     const voltmeter::Point tip = voltmeter::needleTip(volts);
-    Picture1->drawWidth = 2;
+    Picture1->penWidth = 2;
     Picture1->line(voltmeter::pivotX, voltmeter::pivotY, tip.x, tip.y, QColor(180, 0, 0));
-    Picture1->drawWidth = 1;
+    Picture1->penWidth = 1;
 }
 
 void ecell::HScroll1_Change() {

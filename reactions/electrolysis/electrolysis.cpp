@@ -20,7 +20,7 @@ electrolysis::electrolysis() {
     setWindowTitle(QStringLiteral("Electrolysis"));
     setClientSizeTwips(8760, 4350);
     QWidget* c = client();
-    setBackColor(c, kGrey);
+    setBackground(c, kGrey);
     const QFont b = bold();
 
     // The circuit's wires and the two battery symbols, under everything else.
@@ -73,14 +73,14 @@ electrolysis::electrolysis() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
 
-    setBackColor(Panel3D1, kGrey);  // the shown panel covers the live clock
+    setBackground(Panel3D1, kGrey);  // the shown panel covers the live clock
     // Disabled captions in dark grey, as the kit's buttons show them (the style's own grey
     // vanishes on this background).
     QPalette metals = Frame3D1->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         metals.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     Frame3D1->setPalette(metals);
-    setForeColor(switchlab, kBlueOnGrey);
+    setTextColor(switchlab, kBlueOnGrey);
     switchlab->setWordWrap(true);
     // Every label but the instruction sizes itself to its text.
     for (Label* l : {Label11, Label2, Label12, Solution, Label5, Label14, Label1, Label10, Label13, Label8, Label9,
@@ -140,7 +140,7 @@ void electrolysis::enableMetals(bool on) {
 void electrolysis::Picture2_Click() {
     Picture1->show();
     Picture2->hide();
-    electrode->cls();  // the dots of the last run; the cell picture stays
+    electrode->clear();  // the dots of the last run; the cell picture stays
     model.closeSwitch();
     Panel3D1->hide();
     Gamps->setValue(model.cellCurrent);

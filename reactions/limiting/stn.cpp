@@ -77,14 +77,14 @@ stn::stn() {
     };
     connect(Label13, &Label::changed, this, centreTitle);
     centreTitle();
-    setBackColor(Label13, QColor(224, 224, 224));
-    setForeColor(Option6, QColor(0, 0, 255));
+    setBackground(Label13, QColor(224, 224, 224));
+    setTextColor(Option6, QColor(0, 0, 255));
     // Red a shade darker than pure red, so that "40g" reads on the frame's grey.
-    setForeColor(Option7, QColor(200, 0, 0));
-    setForeColor(Option8, QColor(0, 0, 0));
-    plot->setBackColor(Qt::white);
-    setBackColor(panel, Qt::white);
-    for (int k = 1; k <= kStoichReactions; ++k) setBackColor(Option[k], Qt::white);
+    setTextColor(Option7, QColor(200, 0, 0));
+    setTextColor(Option8, QColor(0, 0, 0));
+    plot->setBackground(Qt::white);
+    setBackground(panel, Qt::white);
+    for (int k = 1; k <= kStoichReactions; ++k) setBackground(Option[k], Qt::white);
     // Formulas come from the data files: never read as markup.
     for (Label* l : {Label12, Label5, Label3, Label4, Label8, Label9}) l->setTextFormat(Qt::PlainText);
 
@@ -131,7 +131,7 @@ void stn::Form_Load() {
     table = loadStoichTables();  // a bad file stops the window here, before it is shown
     // The first dot already needs its colour and the plot's scale.
     scalePlot();
-    plot->foreColor = paletteColor(dotColourNumber(fixedGrams));
+    plot->penColor = paletteColor(dotColourNumber(fixedGrams));
     showSetPicture(QString::fromLatin1(kSetPicture[0]));
 
     Option[1]->setValue(true);
@@ -141,7 +141,7 @@ void stn::Form_Load() {
     Label4->setCaption(numText(addedGrams));
     Label13->setCaption(QString::fromLatin1(kSetTitle[0]));
     // The window opens on an empty plot; the first reaction's 0 g dot came before it.
-    plot->cls();
+    plot->clear();
 }
 
 void stn::scalePlot() {
@@ -181,20 +181,20 @@ void stn::Label3_Change() {
     addedGrams = 0;
     Option6->setValue(true);
     fixed_Click(20);
-    plot->cls();
+    plot->clear();
 }
 
 void stn::fixed_Click(int grams) {
     if (fixedGrams == grams) return;
     fixedGrams = grams;
-    plot->foreColor = paletteColor(dotColourNumber(grams));
+    plot->penColor = paletteColor(dotColourNumber(grams));
     Command1_Click();
 }
 
 void stn::Command1_Click() {
     addedGrams = 0;
     Label4->setCaption(QStringLiteral("0"));
-    plot->cls();
+    plot->clear();
     Graph1->clearData();
     Graph1->setPoint(1, fixedGrams);
     for (int p = 2; p <= 4; ++p) Graph1->setPoint(p, 0);
@@ -265,10 +265,10 @@ void stn::calcamounts() {
     Label11->setVisible(a.secondProduct);
     if (a.secondProduct) Label9->setCaption(a.product2Label);
     // A filled dot three pixels in radius: the designed 0.75 g is one pixel.
-    const double radius = kDotRadius * std::fabs(plot->scaleWidth()) / plot->innerWidth();
+    const double radius = kDotRadius * std::fabs(plot->spanX()) / plot->innerWidth();
     plot->fillSolid = true;
-    plot->fillColor = plot->foreColor;
-    plot->circle(a.dotX, a.dotY, radius, plot->foreColor);
+    plot->fillColor = plot->penColor;
+    plot->circle(a.dotX, a.dotY, radius, plot->penColor);
     plot->fillSolid = false;
     for (int p = 1; p <= 4; ++p) Graph1->setPoint(p, a.chart[static_cast<size_t>(p - 1)]);
 }

@@ -30,7 +30,7 @@ netion::netion() {
     setWindowTitle(QStringLiteral("Net Ionic Equations"));
     setClientSizeTwips(8025, 5145);
     QWidget* c = client();
-    setBackColor(c, kGrey);
+    setBackground(c, kGrey);
 
     equation = pictureBox(c, QStringLiteral("equation"), 720, 120, 6135, 495, false);
     Label4 = label(c, QStringLiteral("Label4"), NetIonDrill::kSelect, 120, 960, 4335, 1455, bold(18),
@@ -55,7 +55,7 @@ netion::netion() {
     for (int i = 0; i < 8; ++i) {
         if (i == 5) ion[i] = pictureBox(c, QStringLiteral("ion5"), 6120, 4680, 495, 255, false);
         else ion[i] = pictureBox(c, QStringLiteral("ion%1").arg(i), ionLeft[i], 2760, i == 4 ? 885 : 855, i == 4 || i == 7 ? 495 : 375, false);
-        ion[i]->setBackColor(kGrey);
+        ion[i]->setBackground(kGrey);
     }
     // Every plus sign alike, one size and level with the ions' middle, centred in the gap
     // between the two ion boxes it joins so that it touches neither.
@@ -71,7 +71,7 @@ netion::netion() {
     neteq = button(c, QStringLiteral("neteq"), QStringLiteral("Net Ionic Equation Complete"), 4200, 3480, 1575, 495, buttonFace());
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("Balanced Net Ionic Equation:"), 240, 4440, 3015, 375, bold(9.75));
     balnetion = pictureBox(c, QStringLiteral("balnetion"), 3720, 4440, 3495, 375, false);
-    for (PictureBox* b : {equation, comppro, arrow, balnetion}) b->setBackColor(kGrey);
+    for (PictureBox* b : {equation, comppro, arrow, balnetion}) b->setBackground(kGrey);
 
     tools = addTools(QStringLiteral("ZVinst\\netion.txt"), QStringLiteral("Net Ionic Equation"));
     tools.periodictable->setObjectName(QStringLiteral("periodic"));
@@ -143,7 +143,7 @@ void netion::breakUp_Click(int k) {
             pictureInto(comppro, NetIonDrill::questionPicture(drill.equationNumber, k + 1));
         } else {
             comppro->setPicture(QImage());
-            comppro->cls();
+            comppro->clear();
         }
         showDrill();
     }

@@ -12,7 +12,7 @@ solutable::solutable() {
     setWindowTitle(QStringLiteral("Solubility Table"));
     setClientSizeTwips(8895, 3435);
     QWidget* c = client();
-    setWindowBackColor(c, Qt::white);
+    setWindowBackground(c, Qt::white);
     table = image(c, QStringLiteral("table"), 0, 0);
     returnButton = button(c, QStringLiteral("return"), QStringLiteral("Return"), 3720, 3000, 1575, 375);
     connect(returnButton, &QPushButton::clicked, this, &solutable::return_Click);

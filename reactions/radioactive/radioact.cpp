@@ -19,7 +19,7 @@ radioact::radioact() {
     setWindowTitle(QStringLiteral("Radioactive Decay"));
     setClientSizeTwips(9525, 5970);
     QWidget* w = client();
-    setBackColor(w, Qt::white);
+    setBackground(w, Qt::white);
 
     Label9 = label(w, QStringLiteral("Label9"), QStringLiteral("Isotopes:"), 60, 45, 1215, 255, bold());
     uranium = option(w, QStringLiteral("uranium"), QString(), 120, 240, 255, 255);
@@ -126,7 +126,7 @@ void radioact::showdecay() {
 
 void radioact::choose(int isotope) {
     model.choose(isotope);
-    Picture1->cls();
+    Picture1->clear();
     drawAxes();
     showdecay();
 }

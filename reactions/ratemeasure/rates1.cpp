@@ -32,7 +32,7 @@ rates1::rates1() {
     setWindowTitle(QStringLiteral("Rate Measurement"));
     setClientSizeTwips(8250, 4965);
     QWidget* c = client();
-    setBackColor(c, Qt::white);
+    setBackground(c, Qt::white);
 
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), 1320, 840, 4575, 3015);
     Image1 = image(c, QStringLiteral("Image1"), 480, 1920);
@@ -47,7 +47,7 @@ rates1::rates1() {
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Elapsed Time (minutes)"), 2640, 4320, 2295, 255);
     Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("Choose a method of rate measurement:"), 6120, 360, 1815, 375);
     Label9->setWordWrap(true);
-    setForeColor(Label9, QColor(0, 0, 255));
+    setTextColor(Label9, QColor(0, 0, 255));
     initialrate = option(c, QStringLiteral("initialrate"), QStringLiteral("Initial Rate"), 6120, 840, 1935, 255);
     Instantrate = option(c, QStringLiteral("Instantrate"), QStringLiteral("Instantaneous Rate"), 6120, 1200, 1935, 255);
     rateovertime = option(c, QStringLiteral("rateovertime"), QStringLiteral("Rate Over Time"), 6120, 1560, 1935, 255);
@@ -61,7 +61,7 @@ rates1::rates1() {
     for (Label* l : {initiallab, instantlab, overtimelab}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setBackColor(l, kGrey);
+        setBackground(l, kGrey);
     }
     ratelab = new RateLabel();
     ratelab->setObjectName(QStringLiteral("ratelab"));
@@ -71,7 +71,7 @@ rates1::rates1() {
     ratelab->setWordWrap(true);
     ratelab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Picture1->setBackColor(Qt::white);  // the window-background colour
+    Picture1->setBackground(Qt::white);  // the window-background colour
     Picture1->setScale(0, 1, 500, 0);
     // The frame is the plot's axes: whole on the white window, its lower edge the time
     // axis the ticks stand on. Each number stands at the value it names: the
@@ -96,13 +96,13 @@ void rates1::Form_Load() {
 }
 
 void rates1::drawcurve() {
-    Picture1->cls();
+    Picture1->clear();
     {
         BusyCursor busy;
         curve.compute();
     }
     PictureBox::Batch batch(*Picture1);
-    const QColor ink = Picture1->foreColor;
+    const QColor ink = Picture1->penColor;
     for (int i = 0; i < ratecurve::kLastPoint; ++i)
         Picture1->line(curve.x[i], curve.concentration[i], curve.x[i + 1], curve.concentration[i + 1], ink);
     for (double x : {125.0, 250.0, 375.0}) Picture1->line(x, 0, x, 0.03, ink);
@@ -138,9 +138,9 @@ void rates1::Picture1_MouseUp(int, int, double X, double) {
         const float c = curve.at(X);
         rate = ratecurve::instantRate(c);
         const ratecurve::Segment s = ratecurve::tangent(X, c, rate);
-        Picture1->drawWidth = 2;
+        Picture1->penWidth = 2;
         Picture1->line(s.x1, s.y1, s.x2, s.y2, kRed);
-        Picture1->drawWidth = 1;
+        Picture1->penWidth = 1;
         ratelab->setCaption(ratecurve::instantRateText(ratecurve::clickTime(X), rate, c));
     } else if (rateovertime->isChecked()) {
         if (secondClickPending != QLatin1String("True")) {
@@ -155,9 +155,9 @@ void rates1::Picture1_MouseUp(int, int, double X, double) {
         secondTime = t2;
         secondConcentration = curve.at(X);
         secondClickPending = QStringLiteral("False");
-        Picture1->drawWidth = 2;
+        Picture1->penWidth = 2;
         Picture1->line(firstTime / 4.0, firstConcentration, secondTime / 4.0, secondConcentration, kRed);
-        Picture1->drawWidth = 1;
+        Picture1->penWidth = 1;
         const float average = ratecurve::averageRate(firstTime, firstConcentration, secondTime, secondConcentration);
         ratelab->setCaption(ratecurve::averageRateText(firstTime, secondTime, average));
     }

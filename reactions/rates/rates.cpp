@@ -23,7 +23,7 @@ rates::rates() {
     setWindowTitle(QStringLiteral("Rates of Reaction"));
     setClientSizeTwips(9480, 5505);
     QWidget* c = client();
-    setWindowBackColor(c, QColor(192, 192, 192));
+    setWindowBackground(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont small = face(QStringLiteral("MS Sans Serif"), 6, true);
     const QFont big = face(QStringLiteral("MS Sans Serif"), 18, true);
@@ -83,13 +83,13 @@ rates::rates() {
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAutoSize(true);
     Label1->hide();
-    Picture3->setBackColor(QColor(192, 192, 192));
-    Picture2->setBackColor(Qt::white);
-    Picture1->setBackColor(palette().color(QPalette::Base));
-    Picture1->foreColor = palette().color(QPalette::Text);
-    Picture4->setBackColor(Qt::white);
-    Picture4->foreColor = Qt::black;
-    for (Label* l : {Label9, Label6, Label20}) setBackColor(l, Qt::white);
+    Picture3->setBackground(QColor(192, 192, 192));
+    Picture2->setBackground(Qt::white);
+    Picture1->setBackground(palette().color(QPalette::Base));
+    Picture1->penColor = palette().color(QPalette::Text);
+    Picture4->setBackground(Qt::white);
+    Picture4->penColor = Qt::black;
+    for (Label* l : {Label9, Label6, Label20}) setBackground(l, Qt::white);
 
     tools = addTools(QStringLiteral("ZVinst\\raterxn.txt"), QStringLiteral("Rates of Reaction"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
@@ -104,8 +104,8 @@ rates::rates() {
 }
 
 rm::Segment rates::ends(const LineShape* l) {
-    const auto tx = [](double px) { return static_cast<int>(std::lround(px * twipsPerPixelX())); };
-    const auto ty = [](double px) { return static_cast<int>(std::lround(px * twipsPerPixelY())); };
+    const auto tx = [](double px) { return static_cast<int>(std::lround(px * horizontalTwipsPerPixel())); };
+    const auto ty = [](double px) { return static_cast<int>(std::lround(px * verticalTwipsPerPixel())); };
     return {tx(l->from().x()), ty(l->from().y()), tx(l->to().x()), ty(l->to().y())};
 }
 
@@ -165,7 +165,7 @@ void rates::calcrateconst() { rateConstant = rm::rateConstant(preFactor, activat
 
 void rates::showSolution(float x) {
     const rm::Rgb c = rm::solutionColour(x);
-    Picture2->setBackColor(QColor(c.r, c.g, c.b));
+    Picture2->setBackground(QColor(c.r, c.g, c.b));
 }
 
 void rates::plot_Click() {
@@ -188,7 +188,7 @@ void rates::plot_Click() {
     lblcounter->setCaption(plainText(static_cast<int>(runCount)));
 }
 
-void rates::Command1_Click() { Picture1->cls(); }
+void rates::Command1_Click() { Picture1->clear(); }
 
 void rates::placeTransitionState() {
     const int16_t yMin = rm::transitionLevelY(VScroll2->value());
@@ -243,7 +243,7 @@ void rates::VScroll4_Change() {
 void rates::drawprofile() {
     const rm::Profile p = rm::profile(ends(Line1), ends(Line2), ends(Line3));
     PictureBox::Batch batch(*Picture4);
-    Picture4->cls();
+    Picture4->clear();
     Line4->setEnds(p.rising.x1, p.rising.y1, p.rising.x2, p.rising.y2);
     Line5->setEnds(p.falling.x1, p.falling.y1, p.falling.x2, p.falling.y2);
     for (const rm::Arc& a : p.corners) Picture4->arc(a.x, a.y, a.radius, QColor(0, 0, 0), a.start, a.end);

@@ -295,7 +295,7 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     EXPECT_TRUE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
     EXPECT_TRUE(drawnNear(w->plot, 3, 214.81, sheat1::kBlockColour[1]));
     EXPECT_TRUE(drawnNear(w->plot, 3, 109.29, sheat1::kBlockColour[2]));
-    const QColor plotBack = w->plot->point(0.5, 650);
+    const QColor plotBack = w->plot->colorAt(0.5, 650);
     for (int i = 0; i < 3; ++i) EXPECT_GE(zv::contrastRatio(sheat1::kBlockColour[i], plotBack), 3.0) << i;
     // Every readout reads on the window's painted grey, in its block's hue, and is whole.
     EXPECT_GE(painted::textOnGround(w->joulelab).ratio, 4.5);

@@ -262,7 +262,7 @@ TEST_F(ViewerTest, SticksLieUnderTheBallsAndLabelsStayClear) {
     p->Form_MouseMove(1, 0, 0);
     QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(0, 0));
     ASSERT_GT(model().atomZ[2], model().atomZ[1]);
-    const QColor line = p->foreColor;
+    const QColor line = p->penColor;
     for (int k : {1, 2}) {
         SCOPED_TRACE(k);
         EXPECT_NE(at(p, atomPixel(k)), line);  // the ball's own colour at its centre

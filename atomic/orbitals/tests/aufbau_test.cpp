@@ -153,8 +153,8 @@ struct AufbauWindow : OrbitalWindowTest {
     static int arrowsIn(zv::PictureBox* b) {
         // Dark pixels along the up arrow's shaft (x = 80 twips) and the down arrow's (155).
         int n = 0;
-        if (b->point(80, 120).value() < 128) n += 1;
-        if (b->point(155, 120).value() < 128) n += 2;
+        if (b->colorAt(80, 120).value() < 128) n += 1;
+        if (b->colorAt(155, 120).value() < 128) n += 2;
         return n;
     }
     static void clickAt(aufbau* w, double x, double y) {
@@ -183,11 +183,11 @@ TEST_F(AufbauWindow, OpensOnHydrogen) {
     EXPECT_EQ(w->frameLeft, 0);
     EXPECT_EQ(w->frameBottom, 0);
     // The small table: its grid and a symbol in the chromium cell.
-    EXPECT_LT(w->Picture1->point(6, 50).value(), 100);
-    EXPECT_EQ(w->Picture1->point(15, 50), QColor(Qt::white));
+    EXPECT_LT(w->Picture1->colorAt(6, 50).value(), 100);
+    EXPECT_EQ(w->Picture1->colorAt(15, 50), QColor(Qt::white));
     bool ink = false;
     for (int x = 125; x < 143 && !ink; ++x)
-        for (int y = 67; y < 80 && !ink; ++y) ink = w->Picture1->point(x, y).value() < 100;
+        for (int y = 67; y < 80 && !ink; ++y) ink = w->Picture1->colorAt(x, y).value() < 100;
     EXPECT_TRUE(ink);
 }
 
@@ -203,13 +203,13 @@ TEST_F(AufbauWindow, ChromiumAndCopperShowTheirAnomalies) {
     EXPECT_EQ(arrowsIn(w->orbit[9]), 3);
     EXPECT_EQ(w->frameLeft, 123);
     EXPECT_EQ(w->frameTop, 65);
-    EXPECT_LT(w->Picture1->point(123, 70).value(), 100);  // the frame
+    EXPECT_LT(w->Picture1->colorAt(123, 70).value(), 100);  // the frame
 
     clickAt(w, 245, 70);  // copper
     EXPECT_EQ(w->atomname->text(), "Copper");
     EXPECT_EQ(w->numelec[7]->text(), "10");
     for (int b = 11; b <= 15; ++b) EXPECT_EQ(arrowsIn(w->orbit[b]), 3) << b;
-    EXPECT_EQ(w->Picture1->point(123, 70), QColor(255, 255, 255));  // the old frame is gone
+    EXPECT_EQ(w->Picture1->colorAt(123, 70), QColor(255, 255, 255));  // the old frame is gone
 }
 
 TEST_F(AufbauWindow, FewerElectronsClearOnlyTheBoxesThatEmpty) {
@@ -218,13 +218,13 @@ TEST_F(AufbauWindow, FewerElectronsClearOnlyTheBoxesThatEmpty) {
     EXPECT_EQ(w->atomname->text(), "Neon");
     EXPECT_EQ(arrowsIn(w->orbit[5]), 3);
     // A mark in box 2 survives a change that leaves its occupancy alone.
-    w->orbit[2]->pset(200, 200, Qt::red);
+    w->orbit[2]->point(200, 200, Qt::red);
     clickAt(w, 20, 30);  // lithium
     EXPECT_EQ(w->atomname->text(), "Lithium");
-    EXPECT_EQ(w->orbit[2]->point(200, 200), QColor(Qt::white));  // 2s went from 2 to 1: redrawn
-    w->orbit[1]->pset(200, 200, Qt::red);
+    EXPECT_EQ(w->orbit[2]->colorAt(200, 200), QColor(Qt::white));  // 2s went from 2 to 1: redrawn
+    w->orbit[1]->point(200, 200, Qt::red);
     clickAt(w, 40, 30);  // beryllium: box 1 stays 2
-    EXPECT_EQ(w->orbit[1]->point(200, 200), QColor(Qt::red));
+    EXPECT_EQ(w->orbit[1]->colorAt(200, 200), QColor(Qt::red));
     EXPECT_EQ(arrowsIn(w->orbit[3]), 0);
     EXPECT_EQ(w->boxState[3], 0);
 }

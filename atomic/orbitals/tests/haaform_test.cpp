@@ -188,8 +188,8 @@ TEST_F(HaaWindow, DesignedStateAtCreation) {
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(w->hv[i]->isHidden());
     EXPECT_EQ(w->orbitalFile[21], "orb\\2px.orb");
     // The 1s picture is there from the start: red at the middle of the picture.
-    const QColor mid = w->Picture1->point(w->Picture1->scaleLeft() + w->Picture1->scaleWidth() / 2 + 200,
-                                          w->Picture1->scaleTop() + w->Picture1->scaleHeight() / 2);
+    const QColor mid = w->Picture1->colorAt(w->Picture1->leftX() + w->Picture1->spanX() / 2 + 200,
+                                          w->Picture1->topY() + w->Picture1->spanY() / 2);
     EXPECT_GT(mid.red(), mid.blue() + 40);
 }
 

@@ -81,8 +81,8 @@ TEST_F(OrbEnergyWindow, OpensOnHydrogenAndFollowsClicks) {
     EXPECT_EQ(w->lab1s->y(), 69);        // 1030 twips in the panel
     EXPECT_TRUE(w->lab2s->isHidden());
     // One up arrow in box 1: the shaft at x = 100 twips.
-    EXPECT_LT(w->orbital[1]->point(100, 300).value(), 128);
-    EXPECT_EQ(w->orbital[1]->point(225, 300), QColor(Qt::white));
+    EXPECT_LT(w->orbital[1]->colorAt(100, 300).value(), 128);
+    EXPECT_EQ(w->orbital[1]->colorAt(225, 300), QColor(Qt::white));
 
     QTest::mouseClick(w->Label1[11], Qt::LeftButton);  // sodium
     snapshot(w, "orbenergy-Na");
@@ -92,8 +92,8 @@ TEST_F(OrbEnergyWindow, OpensOnHydrogenAndFollowsClicks) {
     EXPECT_FALSE(w->orbital[6]->isHidden());
     EXPECT_TRUE(w->orbital[1]->isHidden());          // 1s far below the panel
     EXPECT_FALSE(w->orbital[3]->isHidden());
-    EXPECT_LT(w->orbital[3]->point(225, 300).value(), 128);  // 2p pairs
-    EXPECT_EQ(w->orbital[6]->point(225, 300), QColor(Qt::white));  // 3s single
+    EXPECT_LT(w->orbital[3]->colorAt(225, 300).value(), 128);  // 2p pairs
+    EXPECT_EQ(w->orbital[6]->colorAt(225, 300), QColor(Qt::white));  // 3s single
 
     w->Label1_Click(13);
     EXPECT_TRUE(w->orbital[3]->isHidden());

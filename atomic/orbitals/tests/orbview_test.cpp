@@ -99,14 +99,14 @@ TEST_F(OrbViewWindow, PictureSitsOnTheAxes) {
     snapshot(w, "orbview-2px");
     // The axes in the window-text colour; the positive lobe right of the vertical axis,
     // the negative one left of it.
-    EXPECT_LT(w->orbital->point(930, 300).value(), 60);
-    EXPECT_LT(w->orbital->point(300, 780).value(), 60);
-    const QColor right = w->orbital->point(930 + 380, 780 - 60), left = w->orbital->point(930 - 380, 780 - 60);
+    EXPECT_LT(w->orbital->colorAt(930, 300).value(), 60);
+    EXPECT_LT(w->orbital->colorAt(300, 780).value(), 60);
+    const QColor right = w->orbital->colorAt(930 + 380, 780 - 60), left = w->orbital->colorAt(930 - 380, 780 - 60);
     EXPECT_GT(right.red(), right.blue() + 40);
     EXPECT_GT(left.blue(), left.red() + 40);
     // The picture of 1s has no node: the same colour family on both sides.
     w->orbit_Click(1);
-    EXPECT_GT(w->orbital->point(930 - 200, 780 - 100).red(), w->orbital->point(930 - 200, 780 - 100).blue());
+    EXPECT_GT(w->orbital->colorAt(930 - 200, 780 - 100).red(), w->orbital->colorAt(930 - 200, 780 - 100).blue());
 }
 
 TEST_F(OrbViewWindow, MissingPictureIsReportedAndTheWindowStays) {

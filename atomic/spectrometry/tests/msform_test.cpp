@@ -46,7 +46,7 @@ struct MsformTest : SpectrometryWindowTest {
     template <class Inked>
     double inkMiddle(const PictureBox* box, int m, Inked inked) const {
         const QImage& img = box->image();
-        const double half = 0.5 * img.width() / w->spec->scaleWidth();
+        const double half = 0.5 * img.width() / w->spec->spanX();
         const double at = w->spec->toPixel(m, 0).x() + w->spec->mapTo(w, w->spec->contentsRect().topLeft()).x() -
                           box->mapTo(w, box->contentsRect().topLeft()).x();
         int first = img.width(), last = -1;
@@ -93,9 +93,9 @@ TEST_F(MsformTest, StartsWithPropane) {
 
     EXPECT_EQ(w->model.lowestMass, 44);
     const double h0 = w->model.peakHeight[0];
-    EXPECT_NEAR(w->spec->scaleTop(), 1.2 * h0, 1e-12);  // the largest bar reaches five sixths
-    EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), 43);
-    EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 5);
+    EXPECT_NEAR(w->spec->topY(), 1.2 * h0, 1e-12);  // the largest bar reaches five sixths
+    EXPECT_DOUBLE_EQ(w->spec->leftX(), 43);
+    EXPECT_DOUBLE_EQ(w->spec->spanX(), 5);
     for (int m : {44, 45, 46}) EXPECT_TRUE(massLabelAt(m)) << m << ": label " << labelMiddle(m) << ", bar " << barMiddle(m);
     EXPECT_TRUE(barAt(44, h0));
     EXPECT_FALSE(anyPixel(w->spec, 43.9, 1.15 * h0, 44.1, 1.05 * h0, kRed));
@@ -224,11 +224,11 @@ TEST_F(MsformTest, EightChlorinesDrawEighteenBarsAndLabels) {
     ASSERT_EQ(w->model.highestOffset, 17);
     for (int j = 0; j <= 17; ++j) {
         const int m = M + j;
-        EXPECT_TRUE(barAt(m, w->model.peakHeight[j]) || w->model.peakHeight[j] < 0.02 * w->spec->scaleTop()) << m;
+        EXPECT_TRUE(barAt(m, w->model.peakHeight[j]) || w->model.peakHeight[j] < 0.02 * w->spec->topY()) << m;
         EXPECT_TRUE(massLabelAt(m)) << m << ": label " << labelMiddle(m) << ", bar " << barMiddle(m);
     }
-    EXPECT_DOUBLE_EQ(w->spec->scaleLeft(), M - 1);
-    EXPECT_DOUBLE_EQ(w->spec->scaleLeft() + w->spec->scaleWidth(), M + 17 + 2);
+    EXPECT_DOUBLE_EQ(w->spec->leftX(), M - 1);
+    EXPECT_DOUBLE_EQ(w->spec->leftX() + w->spec->spanX(), M + 17 + 2);
 }
 
 TEST_F(MsformTest, SeventyBoronAtomsAreDrawnWithoutOverrun) {
@@ -237,7 +237,7 @@ TEST_F(MsformTest, SeventyBoronAtomsAreDrawnWithoutOverrun) {
     w->calc_Click();
     EXPECT_EQ(w->model.lowestMass, 700 + 6);
     EXPECT_EQ(w->model.highestOffset, 71);
-    EXPECT_DOUBLE_EQ(w->spec->scaleWidth(), 71 + 3);
+    EXPECT_DOUBLE_EQ(w->spec->spanX(), 71 + 3);
     EXPECT_FALSE(specEmpty());
 }
 

@@ -29,7 +29,7 @@ struct PhotoeffTest : SpectrometryWindowTest {
     }
     // Rows (in wave-picture units) where column x of the wave has its drawing.
     bool waveNear(double x, double y) const {
-        return anyPixel(w->wavepic, x - 0.3, y - 0.12, x + 0.3, y + 0.12, w->wavepic->foreColor);
+        return anyPixel(w->wavepic, x - 0.3, y - 0.12, x + 0.3, y + 0.12, w->wavepic->penColor);
     }
 };
 } // namespace
@@ -152,7 +152,7 @@ TEST_F(PhotoeffTest, WaveStandsClearOfTheTubeAndTheLamp) {
     EXPECT_GE(wave.left(), w->Picture1->geometry().right());
     EXPECT_LE(wave.right(), w->Picture2->geometry().left());
     // Still a period and more of the wave at 400 nm (100 units of 4 nm).
-    EXPECT_GT(w->wavepic->scaleWidth(), 100);
+    EXPECT_GT(w->wavepic->spanX(), 100);
 }
 
 // The words on the apparatus stand on the window's plain grey: two pixels round each text

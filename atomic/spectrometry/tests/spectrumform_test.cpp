@@ -22,7 +22,7 @@ struct SpectrumTest : SpectrometryWindowTest {
         QTest::mouseClick(w->spectrum, b, Qt::NoModifier, at);
     }
     bool plotNear(double x, double y) const {
-        return anyPixel(w->plot, x - 0.4, y - 0.06, x + 0.4, y + 0.06, w->plot->foreColor);
+        return anyPixel(w->plot, x - 0.4, y - 0.06, x + 0.4, y + 0.06, w->plot->penColor);
     }
 };
 } // namespace
@@ -37,8 +37,8 @@ TEST_F(SpectrumTest, CreationTexts) {
     EXPECT_FALSE(anyPixelOtherThan(w->plot->image(), Qt::white));
     // The picture's inner width is 6990 twips, the wavelength linear across it.
     EXPECT_EQ(w->spectrum->innerWidth(), twipsToPx(6990));
-    EXPECT_DOUBLE_EQ(w->spectrum->scaleLeft(), 393);
-    EXPECT_DOUBLE_EQ(w->spectrum->scaleWidth(), 360);
+    EXPECT_DOUBLE_EQ(w->spectrum->leftX(), 393);
+    EXPECT_DOUBLE_EQ(w->spectrum->spanX(), 360);
 }
 
 TEST_F(SpectrumTest, ClicksShowWavelengthFrequencyAndEnergy) {
@@ -72,8 +72,8 @@ TEST_F(SpectrumTest, WaveAndTicks) {
     EXPECT_TRUE(plotNear(60, 1.0));
     // Ticks every 25 units at the top and the bottom.
     for (int i = 0; i < 200; i += 25) {
-        EXPECT_TRUE(anyPixel(w->plot, i, 0.0, i + 0.2, 0.08, w->plot->foreColor)) << i;
-        EXPECT_TRUE(anyPixel(w->plot, i, 1.92, i + 0.2, 2.0, w->plot->foreColor)) << i;
+        EXPECT_TRUE(anyPixel(w->plot, i, 0.0, i + 0.2, 0.08, w->plot->penColor)) << i;
+        EXPECT_TRUE(anyPixel(w->plot, i, 1.92, i + 0.2, 2.0, w->plot->penColor)) << i;
     }
     // The next click replaces the drawing: at 700 nm the wave crosses the middle near 90,
     // where 480 nm had its trough, and has its crest at 43.75.

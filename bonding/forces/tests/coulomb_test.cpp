@@ -77,7 +77,7 @@ TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
     // Arrows are drawn between the ions: the midpoint of the two centres is inked.
     int ink = 0;
     for (double f = 0.1; f < 0.9; f += 0.01) {
-        const QColor c = w->Picture1->point(cm::centreX + f * (174.885 - cm::centreX), cm::centreY + f * (96.335 - cm::centreY));
+        const QColor c = w->Picture1->colorAt(cm::centreX + f * (174.885 - cm::centreX), cm::centreY + f * (96.335 - cm::centreY));
         ink += c.lightness() < 128;
     }
     EXPECT_GT(ink, 10);
@@ -159,7 +159,7 @@ TEST_F(ForceWindowTest, CoulombChargeButtonsStopAtTheirLimits) {
     EXPECT_EQ(w->centreCharge, 3);
     EXPECT_DOUBLE_EQ(w->chargeProduct, -3 * 1.60218E-19 * 1.60218E-19);
     // At the limit nothing changes, not even the arrows (a drag cleared them first).
-    w->Picture1->cls();
+    w->Picture1->clear();
     w->arrowsShown = 0;
     click(w->Image2);
     EXPECT_EQ(w->centreCharge, 3);

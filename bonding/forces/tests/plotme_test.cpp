@@ -135,7 +135,7 @@ TEST_F(ForceWindowTest, PlotmeEachMoleculeKeepsItsPointsAndRange) {
     EXPECT_EQ(w->DataGrid->text(0, 0), "1.28");
     EXPECT_EQ(w->DataGrid->text(1, 0), "1.10");
     EXPECT_EQ(w->currentMolecule, 0);
-    EXPECT_EQ(w->plot->foreColor, paletteColor(0));
+    EXPECT_EQ(w->plot->penColor, paletteColor(0));
 }
 
 TEST_F(ForceWindowTest, PlotmeThreeRightClicksFitTheMinimum) {
@@ -288,8 +288,8 @@ TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
     const bl::Fit f = bl::fitParabola(w->fit);
     ASSERT_TRUE(f.ok);
     const double widest = std::max(w->plot->textWidth(f.distanceLine), w->plot->textWidth(f.energyLine));
-    EXPECT_GE(w->plot->currentX, 0);
-    EXPECT_LE(w->plot->currentX + widest, w->plotXMax);
+    EXPECT_GE(w->plot->penX, 0);
+    EXPECT_LE(w->plot->penX + widest, w->plotXMax);
 
     // Each halogen's letters read at 4.5:1 on the window, and its curve's colour stands at
     // 3:1 on the plot's white.

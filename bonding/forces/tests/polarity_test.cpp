@@ -54,7 +54,7 @@ TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
     EXPECT_EQ(p.instlab->caption(), "Select an atom on the molecule.");
     EXPECT_TRUE(enabled(p.term));  // menus keep their state after a choice
     // The shaft from (3200, 2100) towards (2725, 1803) is drawn: a point on it is inked.
-    EXPECT_LT(p.surface->point(3200 - 445 * 0.5, 2100 - 277.5 * 0.5).lightness(), 100);
+    EXPECT_LT(p.surface->colorAt(3200 - 445 * 0.5, 2100 - 277.5 * 0.5).lightness(), 100);
     EXPECT_EQ(p.penWidth, 2);
     // Selecting the central atom swaps the menus; clicking it again deselects it, and a
     // choice from the still-enabled menu changes nothing but redraws.

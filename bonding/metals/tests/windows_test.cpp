@@ -50,7 +50,7 @@ struct MetalWindowTest : WindowTest {
         return m && m->isVisible() && m->isEnabled();
     }
     // The colour a picture box shows at a point of its user scale.
-    static QColor at(PictureBox* p, double x, double y) { return p->point(x, y); }
+    static QColor at(PictureBox* p, double x, double y) { return p->colorAt(x, y); }
 };
 
 } // namespace
@@ -74,7 +74,7 @@ TEST_F(MetalWindowTest, SpectraLegendAndCurvesAreLegible) {
     std::vector<QColor> curves;
     for (OptionButton* o : options) {
         QTest::mouseClick(o, Qt::LeftButton);
-        const QColor c = w->plot->foreColor;
+        const QColor c = w->plot->penColor;
         EXPECT_GE(zv::contrastRatio(c.rgb(), qRgb(255, 255, 255)), 3.0) << o->objectName().toStdString();
         for (const QColor& other : curves) EXPECT_NE(c, other) << o->objectName().toStdString();
         curves.push_back(c);
@@ -132,7 +132,7 @@ TEST_F(MetalWindowTest, MetalOpensOnPotassiumAndFillsEachBand) {
         }
         PictureBox* b = bands[c.period - 4];
         EXPECT_EQ(at(b, 250, c.filledY), c.colour);
-        if (c.emptyY >= 0) { EXPECT_EQ(at(b, 250, c.emptyY), b->backColor()); }
+        if (c.emptyY >= 0) { EXPECT_EQ(at(b, 250, c.emptyY), b->background()); }
     }
     // The same button twice: the band is cleared first, so the picture is the same.
     QTest::mouseClick(w->buttons.at("cs"), Qt::LeftButton);
@@ -234,10 +234,10 @@ TEST_F(MetalWindowTest, Ml6mosOpensOctahedralSigmaOnly) {
     EXPECT_FALSE(w->plab->isVisible() || w->pslab->isVisible() || w->lpidonorlab1->isVisible() ||
                  w->lpiacclab1->isVisible());
     // Blue sigma-bonding MO at 15.83, black metal level at 40, red line toward the sigma* level.
-    EXPECT_EQ(w->modiagram->point(37.5, 20 - 25.0 / 6), QColor(0, 0, 255));
-    EXPECT_EQ(w->modiagram->point(6.5, 40), QColor(0, 0, 0));
-    EXPECT_EQ(w->modiagram->point(46.5, 52.5), QColor(0, 0, 255));
-    EXPECT_EQ(w->modiagram->point(36.5, 46.25), QColor(255, 0, 0));  // halfway along (29,40)-(44,52.5)
+    EXPECT_EQ(w->modiagram->colorAt(37.5, 20 - 25.0 / 6), QColor(0, 0, 255));
+    EXPECT_EQ(w->modiagram->colorAt(6.5, 40), QColor(0, 0, 0));
+    EXPECT_EQ(w->modiagram->colorAt(46.5, 52.5), QColor(0, 0, 255));
+    EXPECT_EQ(w->modiagram->colorAt(36.5, 46.25), QColor(255, 0, 0));  // halfway along (29,40)-(44,52.5)
     // slab's top left corner stands at (48, 15.23) in diagram units.
     const QPointF slab = w->modiagram->toUser(w->slab->pos() - w->modiagram->contentsRect().topLeft());
     EXPECT_NEAR(slab.x(), 48, 0.3);
@@ -267,14 +267,14 @@ TEST_F(MetalWindowTest, Ml6mosLigandTypesAndGeometries) {
     EXPECT_TRUE(w->pi->isVisible() && w->pilabel->isVisible());
     EXPECT_EQ(w->pi->value(), 0);
     EXPECT_TRUE(w->lpidonorlab1->isVisible() && w->lpidonorlab2->isVisible());
-    EXPECT_EQ(w->modiagram->point(68.5, 30), QColor(0, 0, 0));  // ligand pi level at L = 30
+    EXPECT_EQ(w->modiagram->colorAt(68.5, 30), QColor(0, 0, 0));  // ligand pi level at L = 30
     w->pi->setValue(30);
-    EXPECT_EQ(w->modiagram->point(37.5, 30 - 30.0 / 16), QColor(0, 0, 255));
+    EXPECT_EQ(w->modiagram->colorAt(37.5, 30 - 30.0 / 16), QColor(0, 0, 255));
     // Sigma only again: the bar hides and returns to 0, the pi levels go.
     QTest::mouseClick(w->sigmaonly, Qt::LeftButton);
     EXPECT_FALSE(w->pi->isVisible());
     EXPECT_EQ(w->pi->value(), 0);
-    EXPECT_EQ(w->modiagram->point(68.5, 30), QColor(255, 255, 255));
+    EXPECT_EQ(w->modiagram->colorAt(68.5, 30), QColor(255, 255, 255));
     EXPECT_FALSE(w->plab->isVisible() || w->lpidonorlab1->isVisible());
     QTest::mouseClick(w->pidonor, Qt::LeftButton);
     EXPECT_EQ(w->pi->value(), 0);
@@ -289,8 +289,8 @@ TEST_F(MetalWindowTest, Ml6mosLigandTypesAndGeometries) {
     EXPECT_EQ(w->llabel->caption(), "4 L orbitals");
     EXPECT_EQ(w->sigma->value(), 40);
     EXPECT_TRUE(w->pidonor->value());
-    EXPECT_EQ(w->modiagram->point(68.5, 20), QColor(255, 255, 255));  // four ligands start at 72
-    EXPECT_EQ(w->modiagram->point(73.5, 20), QColor(0, 0, 0));
+    EXPECT_EQ(w->modiagram->colorAt(68.5, 20), QColor(255, 255, 255));  // four ligands start at 72
+    EXPECT_EQ(w->modiagram->colorAt(73.5, 20), QColor(0, 0, 0));
     // The checked geometry again: its caption, the same diagram.
     const QImage before = w->modiagram->image();
     w->sqrpl->trigger();
@@ -319,43 +319,43 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     EXPECT_EQ(w->windowTitle(), "UV-Vis Spectroscopy");
     EXPECT_TRUE(w->Co->value());
     EXPECT_EQ(w->Label1->caption(), "0.1 M");
-    EXPECT_EQ(w->plot->foreColor, QColor(132, 0, 77));
+    EXPECT_EQ(w->plot->penColor, QColor(132, 0, 77));
     const QColor white(255, 255, 255), magenta(132, 0, 77), blue(0, 0, 220);
     // Empty axes: the flat line of the start-up is erased, the ticks stand.
-    EXPECT_EQ(w->plot->point(100, 0.5), white);
-    EXPECT_EQ(w->plot->point(50, 0.01), QColor(0, 0, 0));
+    EXPECT_EQ(w->plot->colorAt(100, 0.5), white);
+    EXPECT_EQ(w->plot->colorAt(50, 0.01), QColor(0, 0, 0));
 
     // Cobalt at 0.1 M peaks near 510 nm (x = 55) at the stored absorbance.
     const double a55 = w->absorbances[55];
     EXPECT_GT(a55, 0.4);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->plot->point(55, a55), magenta);
+    EXPECT_EQ(w->plot->colorAt(55, a55), magenta);
     // Twice the concentration: a second curve of the same colour, the first one stays.
     w->concentrate->setValue(200);
     EXPECT_EQ(w->Label1->caption(), "0.2 M");
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->plot->point(55, 2 * a55), magenta);
-    EXPECT_EQ(w->plot->point(55, a55), magenta);
+    EXPECT_EQ(w->plot->colorAt(55, 2 * a55), magenta);
+    EXPECT_EQ(w->plot->colorAt(55, a55), magenta);
 
     // Another ion: nothing drawn until Get Spectrum, then in its own colour over the others.
     QTest::mouseClick(w->Cr, Qt::LeftButton);
-    EXPECT_EQ(w->plot->foreColor, blue);
-    EXPECT_FALSE(w->plot->point(87, w->absorbances[87] * 2).isValid());  // 2.6 at 0.2 M: above the plot
+    EXPECT_EQ(w->plot->penColor, blue);
+    EXPECT_FALSE(w->plot->colorAt(87, w->absorbances[87] * 2).isValid());  // 2.6 at 0.2 M: above the plot
     w->concentrate->setValue(100);
     const double cr87 = w->absorbances[87];  // 574 nm at 0.1 M
-    EXPECT_EQ(w->plot->point(87, cr87), white);
+    EXPECT_EQ(w->plot->colorAt(87, cr87), white);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->plot->point(87, cr87), blue);
-    EXPECT_EQ(w->plot->point(55, a55), magenta);
+    EXPECT_EQ(w->plot->colorAt(87, cr87), blue);
+    EXPECT_EQ(w->plot->colorAt(55, a55), magenta);
 
     // Clear: ticks only, and the pen stays black until an ion is chosen.
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(w->plot->point(87, cr87), white);
+    EXPECT_EQ(w->plot->colorAt(87, cr87), white);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    EXPECT_EQ(w->plot->point(87, cr87), QColor(0, 0, 0));
+    EXPECT_EQ(w->plot->colorAt(87, cr87), QColor(0, 0, 0));
     w->concentrate->setValue(0);
     EXPECT_EQ(w->Label1->caption(), "0 M");
-    EXPECT_EQ(w->plot->point(87, cr87), QColor(0, 0, 0));  // the bar changes only the text
+    EXPECT_EQ(w->plot->colorAt(87, cr87), QColor(0, 0, 0));  // the bar changes only the text
 
     // Pointer readout: left edge 400, right edge 800.
     w->plot_MouseMove(0, 0, 0, 1.0);
@@ -396,7 +396,7 @@ TEST_F(MetalWindowTest, SpectraRefusesDamagedFiles) {
     EXPECT_TRUE(w->Ni->value());
     EXPECT_FALSE(w->Cu->value());
     EXPECT_EQ(w->absorbances, nickel);
-    EXPECT_EQ(w->plot->foreColor, QColor(0, 77, 30));
+    EXPECT_EQ(w->plot->penColor, QColor(0, 77, 30));
     QTest::mouseClick(w->Cr, Qt::LeftButton);  // missing
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_TRUE(msgs[1].text.contains("chrome.dt", Qt::CaseInsensitive)) << msgs[1].text.toStdString();

@@ -31,7 +31,7 @@ TEST_F(LeChatWindowTest, StressesAndAnswers) {
     auto* w = lechat::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(menu->isEnabled());
-    EXPECT_TRUE(w->reaction->image().isNull() || w->reaction->image().pixelColor(10, 10) == w->reaction->backColor());
+    EXPECT_TRUE(w->reaction->image().isNull() || w->reaction->image().pixelColor(10, 10) == w->reaction->background());
 
     // Run before anything is chosen: reaction 0's result picture, then the message.
     QTest::mouseClick(w->run, Qt::LeftButton);

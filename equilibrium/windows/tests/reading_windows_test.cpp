@@ -60,7 +60,7 @@ TEST_F(ReadingWindowTest, LookAtEveryWindow) {
     expectCaptionsContrast(e2, {e2->Picture[0]});
     // The curves: each species at 3:1 or more on the plot, no two alike.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_GE(zv::contrastRatio(kSpeciesColours[i], e2->plot->backColor()), 3.0) << i;
+        EXPECT_GE(zv::contrastRatio(kSpeciesColours[i], e2->plot->background()), 3.0) << i;
         for (int j = 0; j < i; ++j) EXPECT_NE(kSpeciesColours[i], kSpeciesColours[j]);
     }
     QTest::mouseClick(e2->exit, Qt::LeftButton);

@@ -42,7 +42,7 @@ TEST_F(TitrationWindowTest, OpensOnHalfMolarHydrochloricAcid) {
     // Both names in the face of the options they repeat.
     for (Label* name : {w->Label14, w->Label19})
         EXPECT_EQ(QFontInfo(name->font()).family(), QFontInfo(w->optAcid[1]->font()).family()) << name->objectName().toStdString();
-    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 0, 0));
+    EXPECT_EQ(w->Gauge1->barColor(), QColor(255, 0, 0));
     EXPECT_EQ(w->Gauge1->value(), 25);
     EXPECT_TRUE(w->MMControl1->isOpen());
     EXPECT_EQ(w->MMControl1->position(), 1);
@@ -86,7 +86,7 @@ TEST_F(TitrationWindowTest, TapAndHoldAnyButton) {
     while (w->model.volumeAdded < 25) w->addBase();
     EXPECT_EQ(w->Label18->caption(), " 7");
     EXPECT_EQ(w->MMControl1->position(), 18);
-    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 255, 0));  // methyl orange's base colour
+    EXPECT_EQ(w->Gauge1->barColor(), QColor(255, 255, 0));  // methyl orange's base colour
     // On to 50 mL and beyond: frame 36, flask 75 less the tenths that never raised it.
     for (int i = 0; i < 40; ++i) w->addBase();
     EXPECT_FLOAT_EQ(w->model.volumeAdded, 50.0f);
@@ -111,10 +111,10 @@ TEST_F(TitrationWindowTest, AcidAndIndicatorChoices) {
     EXPECT_EQ(w->Label18->caption(), " 2.5");  // 0.5 M: [H+]^2 / (0.5 - [H+]) = 1.8e-5, pH 2.5242
     // Methyl orange (pK 3.46) shows the acid's own pH, partly turned already:
     // f = 1 / (1 + 10^(3.46 - 2.5242)) = 0.1039, green 26.5.
-    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 26, 0));
+    EXPECT_EQ(w->Gauge1->barColor(), QColor(255, 26, 0));
     w->AcidConc->setValue(1);
     EXPECT_EQ(w->Label18->caption(), " 2.8");  // 0.1 M: 2.8753
-    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 53, 0));  // f = 0.2065, green 52.6
+    EXPECT_EQ(w->Gauge1->barColor(), QColor(255, 53, 0));  // f = 0.2065, green 52.6
 
     // 0.1 M NaOH in 0.05 mL steps near the end point: 6.15 at 24.05 mL, 8.72 at 25.00 mL.
     w->BaseConc->setValue(1);
@@ -131,7 +131,7 @@ TEST_F(TitrationWindowTest, AcidAndIndicatorChoices) {
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     QTest::mouseClick(w->Thymol, Qt::LeftButton);
     EXPECT_EQ(w->Label19->caption(), "Thymolphthalein");
-    EXPECT_EQ(w->Gauge1->foreColor(), QColor(255, 255, 255));
+    EXPECT_EQ(w->Gauge1->barColor(), QColor(255, 255, 255));
     w->tools.mnuExit->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(titration::existing(), nullptr);
@@ -159,7 +159,7 @@ TEST_F(TitrationWindowTest, PointsInsideAndTextsApart) {
         const double r = std::abs(w->plot->toPixel(0.5, 0).x() - w->plot->toPixel(0, 0).x()) + 1;
         const QRectF img(0, 0, w->plot->image().width(), w->plot->image().height());
         EXPECT_TRUE(img.contains(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r))) << c.x() << " " << c.y() << " r " << r;
-        EXPECT_TRUE(drawnNear(w->plot, ml, pH, w->plot->foreColor, int(r) + 1));
+        EXPECT_TRUE(drawnNear(w->plot, ml, pH, w->plot->penColor, int(r) + 1));
     };
     // 1.0 M HCl starts at pH 0 on 0 mL, the bottom-left corner.
     w->AcidConc->setValue(10);

@@ -461,7 +461,7 @@ TEST_F(GasLawTest, PointsAtTheEndsOfEachRangeAreDrawnWhole) {
             // Step next to the end, wipe, and move onto the end: one point, drawn there.
             const int low = std::min(bars[i]->min(), bars[i]->max());
             bars[i]->setValue(end == low ? end + 1 : end - 1);
-            g->Picture1->cls();
+            g->Picture1->clear();
             bars[i]->setValue(end);
             const QImage& img = g->Picture1->image();
             int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;

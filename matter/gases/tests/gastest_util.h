@@ -48,7 +48,7 @@ inline int drawnPixels(const zv::PictureBox* box) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (QColor(img.pixel(x, y)) != box->backColor()) ++n;
+            if (QColor(img.pixel(x, y)) != box->background()) ++n;
     return n;
 }
 

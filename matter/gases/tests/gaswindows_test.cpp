@@ -149,8 +149,8 @@ namespace {
 const QColor kNitrogen(0, 0, 128), kOxygen(0, 150, 0), kCarbonDioxide(128, 0, 0), kHydrogen(150, 0, 150);
 // One pixel of the plot in its units across and up, and how far a point's disc reaches past
 // the point (3 pixels past the pixel it falls in, that is 3.5 pixels to within half a pixel).
-double pixelAcross(const PictureBox* p) { return p->scaleWidth() / p->innerWidth(); }
-double pixelUp(const PictureBox* p) { return std::abs(p->scaleHeight()) / p->innerHeight(); }
+double pixelAcross(const PictureBox* p) { return p->spanX() / p->innerWidth(); }
+double pixelUp(const PictureBox* p) { return std::abs(p->spanY()) / p->innerHeight(); }
 constexpr double kReach = int(HenryModel::kMarkerRadius) + 0.5;
 } // namespace
 

@@ -22,8 +22,8 @@ TEST_F(PhaseWindowTest, DissolutionStartsWithPotassiumHydroxideInOneHundredGrams
     EXPECT_EQ(w->heatSolution, -57.61);
     EXPECT_EQ(w->Label4->text(), "0");
     EXPECT_EQ(w->Label5->text(), "");
-    EXPECT_EQ(w->plot->scaleTop(), 40);
-    EXPECT_EQ(w->plot->scaleHeight(), -40);
+    EXPECT_EQ(w->plot->topY(), 40);
+    EXPECT_EQ(w->plot->spanY(), -40);
 }
 
 TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
@@ -199,7 +199,7 @@ TEST_F(PhaseWindowTest, ColligativeGraphsShowTheirEndPointsWholeBesideTrueNumber
     };
     for (const Case& c : cases) {
         const QRectF area = areaOnWindow(c.number);
-        const QPointF at = onWindow(c.box, c.across ? c.value : 0, c.across ? c.box->scaleTop() : c.value);
+        const QPointF at = onWindow(c.box, c.across ? c.value : 0, c.across ? c.box->topY() : c.value);
         if (c.across) EXPECT_TRUE(at.x() >= area.left() && at.x() <= area.right()) << c.number->text().toStdString();
         else EXPECT_TRUE(at.y() >= area.top() && at.y() <= area.bottom()) << c.number->text().toStdString();
     }

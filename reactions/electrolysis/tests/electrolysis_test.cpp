@@ -206,7 +206,7 @@ TEST_F(ElectrolysisWindowTest, DotsFallOnTheImmersedRodAndClearWhenTheSwitchClos
         const int x = 56 + static_cast<int>(r1 * 31), y = 142 + static_cast<int>(r2 * 74);
         const int h = static_cast<int>(roundHalfEven(r3 * 150.0f));
         w->Timer1_Timer();
-        EXPECT_EQ(w->electrode->point(x, y), QColor(h, h, h)) << x << "," << y;
+        EXPECT_EQ(w->electrode->colorAt(x, y), QColor(h, h, h)) << x << "," << y;
     }
     // 50 A: fifty dots a tick, all on the rod (a dot's edge may reach one pixel beyond).
     w->Vamp->setValue(100);
@@ -223,7 +223,7 @@ TEST_F(ElectrolysisWindowTest, DotsFallOnTheImmersedRodAndClearWhenTheSwitchClos
     EXPECT_FALSE(drawnArea(w).isEmpty());
     clickSwitch(w);
     EXPECT_TRUE(drawnArea(w).isEmpty());
-    EXPECT_EQ(w->electrode->point(70, 180), QColor(0, 0, 0));  // the rod
+    EXPECT_EQ(w->electrode->colorAt(70, 180), QColor(0, 0, 0));  // the rod
 }
 
 TEST_F(ElectrolysisWindowTest, ExitDuringARunGoesBackToTheMenu) {

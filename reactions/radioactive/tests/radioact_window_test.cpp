@@ -125,7 +125,7 @@ TEST_F(RadioactWindowTest, IsotopeChangeStartsANewSampleAndKeepsTheAxis) {
 // Whether the ring of a dot around (x, y), `radius` steps across, lies whole inside the plot:
 // its leftmost, rightmost, top and bottom points are inside the picture and inked.
 static bool wholeRing(const PictureBox* p, double x, double y, double radius) {
-    const double dy = radius * p->scaleHeight() / p->scaleWidth() * p->innerWidth() / p->innerHeight();
+    const double dy = radius * p->spanY() / p->spanX() * p->innerWidth() / p->innerHeight();
     for (const QPointF& at : {QPointF(x - radius, y), QPointF(x + radius, y), QPointF(x, y - dy), QPointF(x, y + dy)}) {
         const QPoint px = p->toPixel(at.x(), at.y()).toPoint();
         bool inked = false;
@@ -187,7 +187,7 @@ TEST_F(RadioactWindowTest, StepCountStopsAt32767) {
     // Far beyond the plot the dots fall outside it: only the start dot is inside.
     int ink = 0;
     for (double x = 3; x < 100; x += 0.5)
-        for (double y = 0.02; y < 1; y += 0.02) ink += w->Picture1->point(x, y).red() < 100;
+        for (double y = 0.02; y < 1; y += 0.02) ink += w->Picture1->colorAt(x, y).red() < 100;
     EXPECT_EQ(ink, 0);
 }
 

@@ -32,7 +32,7 @@ struct RatesWindowTest : WindowTest {
         menu->menuselect_Click(2);
         return rates::existing();
     }
-    static QColor solution(const rates* w) { return w->Picture2->backColor(); }
+    static QColor solution(const rates* w) { return w->Picture2->background(); }
 };
 
 TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {

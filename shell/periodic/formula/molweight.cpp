@@ -24,7 +24,7 @@ protected:
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        const double pitch = 200.0 / twipsPerPixelY();
+        const double pitch = 200.0 / verticalTwipsPerPixel();
         const QStringList lines = caption().split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
             QString line = lines[i];

@@ -42,7 +42,7 @@ periodic::periodic() {
     setWindowTitle(QStringLiteral("Periodic Table"));
     setClientSizeTwips(8820, 4650);
     QWidget* c = client();
-    kit::setBackColor(c, kLightGrey);
+    kit::setBackground(c, kLightGrey);
     const QFont bold = kit::face(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont times12 = kit::face(QStringLiteral("Times New Roman"), 12, true);
     c->setFont(bold);
@@ -56,8 +56,8 @@ periodic::periodic() {
     buildPanel();
 
     // The table keeps its size in pixels on every screen: it is a picture of pixels.
-    Picture1 = kit::pictureBox(c, QStringLiteral("Picture1"), 3960, 1440, (kPictureWidth + 2) * twipsPerPixelX(),
-                               (kPictureHeight + 2) * twipsPerPixelY());
+    Picture1 = kit::pictureBox(c, QStringLiteral("Picture1"), 3960, 1440, (kPictureWidth + 2) * horizontalTwipsPerPixel(),
+                               (kPictureHeight + 2) * verticalTwipsPerPixel());
     // Sized to its text and moved by placeLabel7() whenever it shows a name.
     Label7 = kit::label(Picture1, QStringLiteral("Label7"), QString(), 0, 0, 15, 15, times12, Qt::AlignCenter);
 
@@ -72,7 +72,7 @@ periodic::periodic() {
     Picture1->setMouseTracking(true);
     Picture1->setFocusPolicy(Qt::ClickFocus);
     Picture1->installEventFilter(this);
-    kit::setForeColor(Label7, Qt::white);
+    kit::setTextColor(Label7, Qt::white);
     Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label7->hide();
 
@@ -162,8 +162,8 @@ void periodic::buildPlotArea() {
                             static_cast<QWidget*>(lblselectaperiod), static_cast<QWidget*>(lblcontinue)})
         hidden->hide();
     for (Label* n : axisNumbers) n->hide();
-    plot->setBackColor(Qt::white);
-    plot->foreColor = Qt::black;
+    plot->setBackground(Qt::white);
+    plot->penColor = Qt::black;
     plot->hide();
 }
 
@@ -294,7 +294,7 @@ void periodic::drawSymbols() {
         if (above + below <= room) break;
     }
     Picture1->drawMode = PictureBox::DrawMode::Copy;
-    Picture1->foreColor = Qt::black;
+    Picture1->penColor = Qt::black;
     for (const auto& [symbol, cell] : symbols) {
         // A symbol wider than the cell is narrowed, never made lower.
         QFont g = f;
@@ -479,7 +479,7 @@ void periodic::drawTicks(const Ticks& t) {
 
 void periodic::plotAgainstAtomicNumber(AtomicItem item) {
     BusyCursor busy;
-    plot->cls();
+    plot->clear();
     lblcontinue->show();
     const AtomicSetup setup = atomicSetup(item);
     plotYMax = setup.yMax;
@@ -519,7 +519,7 @@ void periodic::dispatchGroupGraph(int period) {
     if (!setup) return;
     BusyCursor busy;
     lblcontinue->show();
-    if (memory.beginSlicePlot(setup->code)) plot->cls();
+    if (memory.beginSlicePlot(setup->code)) plot->clear();
     plotYMax = setup->yMax;
     const PlotDrawing p = plotVsGroup(sliceValues(data, *periodGraphProperty), data, period, *setup);
     hideSelectionPrompt();
@@ -548,7 +548,7 @@ void periodic::dispatchPeriodGraph(int group) {
     if (!setup) return;
     BusyCursor busy;
     lblcontinue->show();
-    if (memory.beginSlicePlot(setup->code)) plot->cls();
+    if (memory.beginSlicePlot(setup->code)) plot->clear();
     plotYMax = setup->yMax;
     hideSelectionPrompt();
     showPlot(plotVsPeriod(sliceValues(data, *groupGraphProperty), data, group, *setup));
@@ -573,7 +573,7 @@ void periodic::plot_Click() {
     enableGraphMenus(true, true);
 }
 
-void periodic::cmdClearPlot_Click() { plot->cls(); }
+void periodic::cmdClearPlot_Click() { plot->clear(); }
 
 // The overlay items only switch their check marks (a checkable menu item does so itself
 // when the student picks it); whether a plot clears depends on the last plot alone.

@@ -363,7 +363,7 @@ TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
     ASSERT_TRUE(w->plot->isVisible());
     EXPECT_EQ(w->lblxaxis->text(), "Period");
     EXPECT_EQ(w->Label10->text(), "25 g/ml");
-    EXPECT_EQ(w->plot->scaleTop() + w->plot->scaleHeight(), -1);
+    EXPECT_EQ(w->plot->topY() + w->plot->spanY(), -1);
     w->plot_Click();
 
     w->atomicItems.at(AtomicItem::Atwgt)->trigger();

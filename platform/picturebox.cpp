@@ -409,6 +409,8 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     p.drawImage(contentsRect().topLeft(), m_image);
 }
 
+// What the mouse events report, as bits the handlers test: the buttons (left 1, right 2,
+// middle 4) and the shift state (Shift 1, Ctrl 2, Alt 4).
 static int mouseButton(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }

@@ -22,7 +22,7 @@ namespace quindo {
 
 namespace {
 
-// The window kit's key code for a Qt key (Enter 13, arrows 37 to 40).
+// The key code the text handlers take for a Qt key (Tab 9, Enter 13, arrows 37 to 40).
 int keyCode(int key) {
     switch (key) {
     case Qt::Key_Return:
@@ -746,9 +746,9 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
             txtplotinfo_GotFocus(i);
         } else if (type == QEvent::KeyPress) {
             auto* ke = static_cast<QKeyEvent*>(event);
-            const int vb = keyCode(ke->key());
-            if (vb == 9 || vb == 13) {
-                txtplotinfo_KeyDown(i, vb, shiftState(ke->modifiers()));
+            const int key = keyCode(ke->key());
+            if (key == 9 || key == 13) {
+                txtplotinfo_KeyDown(i, key, shiftState(ke->modifiers()));
                 return true;
             }
             int code = charCode(ke);

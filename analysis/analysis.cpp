@@ -3,7 +3,6 @@
 #include "analysis/combustion.h"
 #include "core/elements.h"
 #include "analysis/model/formulacheck.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,6 @@
 #include "drills/diman.h"
 #include "core/formulatext.h"
 #include "drills/model/dimanmodel.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QFontMetricsF>
 #include <QMenu>

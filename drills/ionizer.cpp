@@ -1,5 +1,4 @@
 #include "drills/ionizer.h"
-#include "shell/instructions.h"
 #include "drills/model/ionicmodel.h"
 #include "platform/msgbox.h"
 

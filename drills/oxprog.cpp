@@ -1,5 +1,4 @@
 #include "drills/oxprog.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include "drills/model/oxidationmodel.h"
 #include <QMenu>

@@ -1,5 +1,4 @@
 #include "drills/sigfigs.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "core/singleprecision.h"

@@ -1,7 +1,6 @@
 #include "drills/solutions.h"
 #include "core/elements.h"
 #include "core/formula.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "drills/model/solutionmodel.h"

@@ -1,6 +1,5 @@
 #include "thermo/Gibbs.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 

@@ -1,6 +1,5 @@
 #include "thermo/bondenrg.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 
 namespace zv::thermo {
 

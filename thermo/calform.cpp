@@ -1,6 +1,5 @@
 #include "thermo/calform.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "core/palette.h"
 #include <QAction>

@@ -1,5 +1,4 @@
 #include "thermo/hess.h"
-#include "shell/instructions.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

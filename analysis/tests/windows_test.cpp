@@ -7,7 +7,6 @@
 #include "analysis/combustion.h"
 #include "core/datapaths.h"
 #include "platform/form.h"
-#include "shell/instructions.h"
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"

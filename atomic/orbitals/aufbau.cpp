@@ -1,5 +1,4 @@
 #include "atomic/orbitals/aufbau.h"
-#include "shell/instructions.h"
 #include "atomic/orbitals/energyaxis.h"
 #include "platform/kit.h"
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "atomic/orbitals/orbview.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "atomic/orbitals/energyaxis.h"
 #include "platform/kit.h"

@@ -1,6 +1,5 @@
 #include "bonding/forces/coulomb.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "core/numtext.h"
 #include <QAction>
 #include <QCursor>

@@ -1,5 +1,4 @@
 #include "bonding/forces/plotme.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "core/palette.h"

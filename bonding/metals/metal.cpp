@@ -1,5 +1,4 @@
 #include "bonding/metals/metal.h"
-#include "shell/instructions.h"
 #include "bonding/metals/model/metalmodel.h"
 #include "core/palette.h"
 #include <QPainter>

@@ -1,6 +1,5 @@
 #include "bonding/metals/ml6mos.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,5 +1,4 @@
 #include "bonding/metals/orbital.h"
-#include "shell/instructions.h"
 #include "bonding/metals/model/orbitalmodel.h"
 
 namespace zv::bonding {

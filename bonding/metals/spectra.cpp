@@ -1,6 +1,5 @@
 #include "bonding/metals/spectra.h"
 #include "core/fieldfile.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,6 @@
 #include "core/datapaths.h"
 #include "drills/diman.h"
 #include "platform/form.h"
-#include "shell/instructions.h"
 #include "drills/model/ionicmodel.h"
 #include "drills/ionizer.h"
 #include "shell/menus.h"

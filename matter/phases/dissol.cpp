@@ -1,5 +1,4 @@
 #include "matter/phases/dissol.h"
-#include "shell/instructions.h"
 #include "platform/kit.h"
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "reactions/ecell/ecell.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 #include "reactions/ecell/model/voltmeter.h"

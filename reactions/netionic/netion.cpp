@@ -1,7 +1,6 @@
 #include "reactions/netionic/netion.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "reactions/netionic/solutable.h"
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "reactions/rates/rates.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "shell/instructions.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "core/palette.h"

@@ -1,7 +1,6 @@
 // The salt pH window driven headless: what it shows at opening, the note for the
 // insoluble hydroxides as the choices change, the focus at opening, and the way back.
 #include "platform/form.h"
-#include "shell/instructions.h"
 #include "reactions/saltph/saltph.h"
 #include "shell/shared.h"
 #include "testing/painted.h"

@@ -102,7 +102,6 @@ private:
     bool m_unloading = false;
     bool m_unloaded = false;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;  // twips, fractional
-    bool m_geometrySet = false;
     bool m_focusRules = false;
     void applyGeometry();
     // The control that Tab (next) or Shift+Tab moves to from `from` under the focus rules.

@@ -49,7 +49,8 @@ public:
 // Windows that no menu row opens: one names the window it is reached from, one does not.
 class followOn : public TopicWindow<followOn> {
 public:
-    static constexpr const char* kName = "polar4";
+    // Named like every window, though kMenuOf alone decides its menu.
+    [[maybe_unused]] static constexpr const char* kName = "polar4";
     static constexpr const char* kMenuOf = "polar3";
 };
 class stray : public TopicWindow<stray> {
@@ -124,9 +125,9 @@ TEST(MenuTables, WayBackAndTheMenuAWindowGoesBackTo) {
         EXPECT_STREQ(m.choices[std::size_t(back)].opens, kMainMenu) << m.name;
     }
     // Not only the last row: a way back first, in the middle, or missing.
-    constexpr MenuChoice first[] = {{0, 0, 1, 1, "Zelvarin", ""}, {0, 1, 1, 1, "gaslaw", ""}};
-    constexpr MenuChoice middle[] = {{0, 0, 1, 1, "gaslaw", ""}, {0, 1, 1, 1, "Zelvarin", ""}, {0, 2, 1, 1, "henrys", ""}};
-    constexpr MenuChoice none[] = {{0, 0, 1, 1, "gaslaw", ""}};
+    constexpr MenuChoice first[] = {{{0, 0, 1, 1}, "Zelvarin", ""}, {{0, 1, 1, 1}, "gaslaw", ""}};
+    constexpr MenuChoice middle[] = {{{0, 0, 1, 1}, "gaslaw", ""}, {{0, 1, 1, 1}, "Zelvarin", ""}, {{0, 2, 1, 1}, "henrys", ""}};
+    constexpr MenuChoice none[] = {{{0, 0, 1, 1}, "gaslaw", ""}};
     EXPECT_EQ(wayBack(first), 0);
     EXPECT_EQ(wayBack(middle), 1);
     EXPECT_EQ(wayBack(none), -1);

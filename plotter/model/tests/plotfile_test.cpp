@@ -45,7 +45,7 @@ TEST(PlotFile, TabDelimitedExport) {
 
 TEST(PlotFile, LabelsComeBackUnchanged) {
     const char* labels[] = {"a,b",        " leading blank", "trailing blank ", "\"quoted at the start",
-                            "say \"hi\"", "\xC2\xB0" "C",   "\xCE\x94H (kJ)",  "   ",
+                            "say \"hi\"", ("\xC2\xB0" "C"),   "\xCE\x94H (kJ)",  "   ",
                             "tab\tinside", ",", "x, y, and z"};
     for (const char* l : labels) {
         PlotFileContents c = threePoints();

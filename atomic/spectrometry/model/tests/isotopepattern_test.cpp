@@ -16,8 +16,7 @@ double binom(int n, int k, double a) {
     for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
     return c * std::pow(a, k) * std::pow(1 - a, n - k);
 }
-constexpr double aH = 0.00015, aB = 0.801, aC = 0.011, aN = 0.0037, aO = 0.002, aS = 0.0421, aCl = 0.2423,
-                 aBr = 0.4931;
+constexpr double aH = 0.00015, aB = 0.801, aC = 0.011, aN = 0.0037, aO = 0.002, aS = 0.0421, aCl = 0.2423;
 
 void expectRel(double actual, double expected, double rel, const char* what) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * rel + 1e-12) << what;

@@ -345,7 +345,7 @@ TEST_F(StnTest, FormulasShowAsPlainText) {
     for (int r = 0; r < 5; ++r) table += "1,\"<b>X</b>\",10,1,\"Y<sub>2</sub>\",10,1,\"<i>P</i>\",20,1,\"Q\",5\n";
     ASSERT_TRUE(data.write(QStringLiteral("dtxt/stoic1.dt"), table));
     ASSERT_NE(Forms::show(QStringLiteral("reactmenu")), nullptr);  // its own picture from the real data
-    stn* w = data.with([this] { return open(); });
+    stn* w = data.with([] { return open(); });
     ASSERT_NE(w, nullptr);
     // The missing picture is named; its box stays blank and the window works.
     ASSERT_FALSE(msgs.empty());

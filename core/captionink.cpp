@@ -7,22 +7,31 @@
 
 namespace zv {
 
+Ink darkestOf(const std::vector<QRgb>& pixels, const QColor& background) {
+    Ink best{1, background.rgb()}, second = best;
+    for (QRgb c : pixels) {
+        const Ink ink{contrastRatio(QColor(c), background), c};
+        if (ink.ratio > best.ratio) second = best, best = ink;
+        else if (ink.ratio > second.ratio) second = ink;
+    }
+    return second;
+}
+
 double darkestInk(const QImage& painted, const QColor& background) {
     const QColor back = background.toRgb();
-    double best = 1, second = 1;
+    std::vector<QRgb> shown;
+    shown.reserve(size_t(painted.width()) * size_t(painted.height()));
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x) {
             const QColor px = QColor::fromRgba(painted.pixel(x, y));
             // A pixel of partial cover shows the background through it.
             const double a = px.alphaF();
-            const QColor shown = QColor::fromRgbF(float(px.redF() * a + back.redF() * (1 - a)),
-                                                  float(px.greenF() * a + back.greenF() * (1 - a)),
-                                                  float(px.blueF() * a + back.blueF() * (1 - a)));
-            const double r = contrastRatio(shown, back);
-            if (r > best) second = best, best = r;
-            else if (r > second) second = r;
+            shown.push_back(QColor::fromRgbF(float(px.redF() * a + back.redF() * (1 - a)),
+                                             float(px.greenF() * a + back.greenF() * (1 - a)),
+                                             float(px.blueF() * a + back.blueF() * (1 - a)))
+                                .rgb());
         }
-    return second;
+    return darkestOf(shown, back).ratio;
 }
 
 double paintedContrast(const QString& text, const QFont& font, const QColor& ink, const QColor& background) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace zv {
 
@@ -15,6 +16,15 @@ namespace zv {
 // further still shows it readable.
 constexpr double kCaptionColour = 6.0;
 constexpr double kCaptionPainted = 5.0;
+
+// The ink among `pixels` that stands out most from `background`, shown by two pixels at
+// least (so that one stray pixel does not count): its contrast and colour. A contrast of 1
+// (and the background's colour) when fewer than two pixels are given.
+struct Ink {
+    double ratio;
+    QRgb colour;
+};
+Ink darkestOf(const std::vector<QRgb>& pixels, const QColor& background);
 
 // The contrast against `background` of the darkest ink of `painted`: of its pixels, the one
 // that stands out most from the background, shown by two pixels at least (so that one stray

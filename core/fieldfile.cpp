@@ -49,31 +49,28 @@ QString quotedItem(const QString& item) {
     return QStringLiteral("\"%1...\" (%2 characters)").arg(shown(kQuotedItemMax - 3, next)).arg(item.size());
 }
 
-namespace {
-// The whole of a file, or a DataError naming it as `shown` (and by its path) with the
-// reason it cannot be opened or read.
-QByteArray readWhole(const QString& path, const QString& shown) {
+QByteArray readWholeFile(const QString& path, const QString& kind, const QString& shown, bool openingApart) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("The data file \"%1\" cannot be opened: %2 (%3).").arg(shown, file.errorString(), path));
-    const QByteArray bytes = file.readAll();
-    // readAll() stops at a read error as at the end of the file: unchecked, a table that a
-    // failing disk cuts short would be reported as damaged, "the file ends too soon".
-    if (file.error() != QFileDevice::NoError)
-        throw DataError(QStringLiteral("The data file \"%1\" cannot be read: %2 (%3).").arg(shown, file.errorString(), path));
+    const auto cannot = [&](const char* step) {
+        return DataError(QStringLiteral("The %1 \"%2\" cannot be %3: %4 (%5).")
+                             .arg(kind, shown, QLatin1String(step), file.errorString(), path));
+    };
+    if (!file.open(QIODevice::ReadOnly)) throw cannot(openingApart ? "opened" : "read");
+    const QByteArray bytes = file.readAll();  // stops at a read error as at the end
+    if (file.error() != QFileDevice::NoError) throw cannot("read");
     return bytes;
 }
-} // namespace
 
 FieldFile FieldFile::openData(const QString& name) {
     QString path = dataPath(name);
     if (path.isEmpty())
         throw DataError(dataFaultText(QStringLiteral("data file"), {name}));
-    FieldFile f = fromBytes(readWhole(path, shownDataName(path)), name);
-    return f;
+    return fromBytes(readWholeFile(path, QStringLiteral("data file"), shownDataName(path), true), name);
 }
 
-FieldFile FieldFile::openPath(const QString& path) { return fromBytes(readWhole(path, path), path); }
+FieldFile FieldFile::openPath(const QString& path) {
+    return fromBytes(readWholeFile(path, QStringLiteral("data file"), path, true), path);
+}
 
 FieldFile FieldFile::fromBytes(const QByteArray& bytes, const QString& name) {
     FieldFile f;

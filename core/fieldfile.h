@@ -25,6 +25,12 @@ public:
 // the screen or shows rows of boxes.
 QString quotedItem(const QString& item);
 
+// The whole of the file at `path`. One that cannot be opened, or whose reading fails part
+// way, throws DataError: "The <kind> "<shown>" cannot be read: <reason> (<path>)."
+// (`openingApart` says "cannot be opened" for the first). Unchecked, a read error would
+// pass for the end of the file, and a file a failing disk cuts short for a damaged one.
+QByteArray readWholeFile(const QString& path, const QString& kind, const QString& shown, bool openingApart = false);
+
 class FieldFile {
 public:
     // Opens a data file by its program name ("dtxt\\atsym.dt"), resolved in the data folder.

@@ -3,7 +3,6 @@
 #include "core/fieldfile.h"
 #include "platform/msgbox.h"
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -106,11 +105,7 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
     // A picture that is there but cannot be opened (no permission to read it) or read to
     // its end (a failing disk) is said to be so: the decoders would report it as missing,
     // as cut short or as no picture.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw cannot(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw cannot(file.errorString());
-    file.close();
+    const QByteArray bytes = readWholeFile(path, QStringLiteral("picture"), shown);
     if (bytes.isEmpty()) throw cannot(QStringLiteral("it is empty"));
     if (svg) {
         QSvgRenderer r(bytes);

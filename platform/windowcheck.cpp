@@ -1,4 +1,5 @@
 #include "platform/windowcheck.h"
+#include "core/captionink.h"
 #include "platform/captions.h"
 #include "platform/picturebox.h"
 #include <QDebug>
@@ -208,12 +209,7 @@ QRgb checkInk(const QImage& shot, const QString& name, const QString& text, cons
         }
     if (solid < 2 || back.empty()) return 0;
     const QRgb bg = commonest(back);
-    std::vector<std::pair<double, QRgb>> standing;
-    standing.reserve(ink.size());
-    for (QRgb c : ink) standing.emplace_back(contrastRatio(QColor(c), QColor(bg)), c);
-    std::partial_sort(standing.begin(), standing.begin() + 2, standing.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    const auto [ratio, fg] = standing[1];
+    const auto [ratio, fg] = darkestOf(ink, QColor(bg));
     if (ratio < kTextContrast)
         faults.push_back({name, text, QStringLiteral("reads at %1 (%2 on %3)").arg(ratioText(ratio), hex(fg), hex(bg))});
     return bg;

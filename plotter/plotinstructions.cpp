@@ -2,7 +2,6 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "platform/kit.h"
-#include <QFile>
 #include <QLabel>
 #include <QStringDecoder>
 
@@ -45,17 +44,8 @@ void Instructions::Form_Load() {
     const QString path = zv::dataPath(QStringLiteral("plotter.txt"));
     if (path.isEmpty())
         throw zv::DataError(zv::dataFaultText(QStringLiteral("instruction text"), {QStringLiteral("plotter.txt")}));
-    // A text that cannot be opened, or whose reading fails part way (readAll() stops at a
-    // read error as at the end), is reported, not shown empty or cut short.
-    QFile f(path);
-    const auto cannotRead = [&] {
-        return zv::DataError(QStringLiteral("The instruction text \"%1\" cannot be read: %2 (%3).")
-                                 .arg(zv::shownDataName(path), f.errorString(), path));
-    };
-    if (!f.open(QIODevice::ReadOnly)) throw cannotRead();
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw cannotRead();
-    storedText = decodeFileText(bytes);
+    // A text that cannot be read whole is reported, not shown empty or cut short.
+    storedText = decodeFileText(zv::readWholeFile(path, QStringLiteral("instruction text"), zv::shownDataName(path)));
     Text1_Change();
 }
 

@@ -2,7 +2,6 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "shell/shared.h"
-#include <QFile>
 
 namespace zv::shell {
 
@@ -33,16 +32,8 @@ void Instructions::Form_Load() {
     QString path = dataPath(instructionFile);
     if (path.isEmpty())
         throw DataError(dataFaultText(QStringLiteral("instruction text"), {instructionFile}));
-    // A text that cannot be opened, or whose reading fails part way (readAll() stops at a
-    // read error as at the end), is reported, not shown empty or cut short.
-    QFile f(path);
-    const auto cannotRead = [&] {
-        return DataError(QStringLiteral("The instruction text \"%1\" cannot be read: %2 (%3).")
-                             .arg(shownDataName(path), f.errorString(), path));
-    };
-    if (!f.open(QIODevice::ReadOnly)) throw cannotRead();
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw cannotRead();
+    // A text that cannot be read whole is reported, not shown empty or cut short.
+    const QByteArray bytes = readWholeFile(path, QStringLiteral("instruction text"), shownDataName(path));
     shownText = QString::fromLatin1(bytes);  // plain 8-bit text, shown as the file holds it
     // Each line is a paragraph, wrapped by the box; blank lines stay as they are.
     QString shown = shownText;

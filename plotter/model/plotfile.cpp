@@ -26,16 +26,17 @@ bool needsQuotes(const QString& t) {
     if (first == ' ' || first == '\t' || last == ' ' || last == '\t') return true;
     return first == '"';
 }
+
+QByteArray encoded(const QString& text, TextEncoding encoding) {
+    return encoding == TextEncoding::EightBit ? text.toLatin1() : text.toUtf8();
+}
 } // namespace
 
 QByteArray fieldBytes(const QString& text, TextEncoding encoding) {
-    const auto bytes = [encoding](const QString& t) {
-        return encoding == TextEncoding::EightBit ? t.toLatin1() : t.toUtf8();
-    };
-    if (!needsQuotes(text)) return bytes(text);
+    if (!needsQuotes(text)) return encoded(text, encoding);
     QString t = text;
     t.replace('"', '\'');
-    return '"' + bytes(t) + '"';
+    return '"' + encoded(t, encoding) + '"';
 }
 
 QString decodeField(const QString& latin1Field, TextEncoding encoding) {
@@ -128,10 +129,9 @@ QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QS
     std::vector<QString> texts = xTexts;
     texts.insert(texts.end(), yTexts.begin(), yTexts.end());
     const TextEncoding e = savedEncoding(FileEncoding{encoding, false}, texts).text;
-    const auto bytes = [e](const QString& t) { return e == TextEncoding::EightBit ? t.toLatin1() : t.toUtf8(); };
     QByteArray out;
     const size_t n = std::min(xTexts.size(), yTexts.size());
-    for (size_t k = 0; k < n; ++k) out += bytes(xTexts[k]) + '\t' + bytes(yTexts[k]) + kCrLf;
+    for (size_t k = 0; k < n; ++k) out += encoded(xTexts[k], e) + '\t' + encoded(yTexts[k], e) + kCrLf;
     return out;
 }
 

@@ -101,13 +101,12 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
     // Its scale read as on the pH titration's burette: the millilitres at every long mark,
     // just left of the tube, and the unit beside its top.
     const QFont small = face(QStringLiteral("MS Sans Serif"), 6.75);
-    for (int ml = 0; ml <= 50; ml += 10) {
-        const double middle = 240 + (graduationRow(ml) + 0.5) * verticalTwipsPerPixel();
-        scale[size_t(ml / 10)] = label(c, QStringLiteral("scale%1").arg(ml), plainText(ml), 30, middle - 90, 450, 180,
-                                       small, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    const double zero = 240 + (graduationRow(0) + 0.5) * verticalTwipsPerPixel();
-    scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("ml"), 930, zero - 90, 300, 180, small,
+    // The window twips of a mark's middle (the burette stands 240 twips down).
+    const auto markMiddle = [](int ml) { return 240 + (graduationRow(ml) + 0.5) * verticalTwipsPerPixel(); };
+    for (int ml = 0; ml <= 50; ml += 10)
+        scale[size_t(ml / 10)] = label(c, QStringLiteral("scale%1").arg(ml), plainText(ml), 30, markMiddle(ml) - 90, 450,
+                                       180, small, Qt::AlignRight | Qt::AlignVCenter);
+    scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("ml"), 930, markMiddle(0) - 90, 300, 180, small,
                       Qt::AlignLeft | Qt::AlignVCenter);
     stc = pictureBox(c, QStringLiteral("stc"), 360, 3480, 930, 945, false);
     stc->setPicture(stopcockPicture());

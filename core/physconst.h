@@ -10,5 +10,6 @@ constexpr double kSpeedOfLight = 299792458.0;       // m/s, exact
 constexpr double kElectronMass = 9.1093837015e-31;  // kg
 constexpr double kProtonMass = 1.67262192369e-27;   // kg
 constexpr double kNeutronMass = 1.67492749804e-27;  // kg
+constexpr double kGasConstant = 8.314462618;        // J/(mol K), exact (Avogadro x Boltzmann)
 
 } // namespace zv

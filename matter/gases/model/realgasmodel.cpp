@@ -1,5 +1,6 @@
 #include "matter/gases/model/realgasmodel.h"
 #include "core/numtext.h"
+#include "core/physconst.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -77,7 +78,7 @@ double RealGasModel::helium4VapourPressure(double T) {
     // exp(-L0/RT) (R. J. Donnelly and C. F. Barenghi, "The observed properties of liquid
     // helium at the saturated vapor pressure", J. Phys. Chem. Ref. Data 27, 1217 (1998)),
     // here scaled to meet the ITS-90 value at 1.25 K (they differ by 0.02 % there).
-    const double L0OverR = 59.83 / 8.314462618;  // K
+    const double L0OverR = 59.83 / kGasConstant;  // K
     const double p125 = itsPressure(kBelowLambda, kItsLowest) / kPascalPerAtm;
     return p125 * std::pow(T / kItsLowest, 2.5) * std::exp(-L0OverR * (1.0 / T - 1.0 / kItsLowest));
 }
@@ -91,8 +92,7 @@ double RealGasModel::vapourPressure(const Gas& g, double T) {
     const double slope = std::log(v.pc / v.p1) / (1.0 / v.t1 - 1.0 / v.tc);  // dH_vap / R, K
     auto liquid = [&](double t) { return v.p1 * std::exp(-slope * (1.0 / t - 1.0 / v.t1)); };
     if (v.tripleT <= 0 || T >= v.tripleT) return liquid(T);
-    const double R_kJ = 8.314462618e-3;  // kJ/(mol K)
-    const double sublimation = slope + v.fusion / R_kJ;
+    const double sublimation = slope + v.fusion / (kGasConstant * 1e-3);  // fusion in kJ/mol
     return liquid(v.tripleT) * std::exp(-sublimation * (1.0 / T - 1.0 / v.tripleT));
 }
 

@@ -39,16 +39,13 @@ orgbp::orgbp() {
         // Each colour is chosen on the painted strokes of every caption that shows it: a
         // thin 8-point face never shows its full colour.
         const QColor back = paintedBehind(alkyl[0]);
-        const auto darker = [](const QColor& a, const QColor& b) {
-            return relativeLuminance(b) < relativeLuminance(a) ? b : a;
-        };
         const auto readableFor = [&](size_t i) {
-            QColor ink = colours[i];
+            std::vector<const QWidget*> showing;
             for (int a = 0; a < boiling::kAlkyls; ++a)
-                if (boiling::alkylColour(a) == used[i]) ink = darker(ink, captionInk(alkyl[a], colours[i], back));
+                if (boiling::alkylColour(a) == used[i]) showing.push_back(alkyl[a]);
             for (int g = 0; g < boiling::kGroups; ++g)
-                if (boiling::groupColour(g) == used[i]) ink = darker(ink, captionInk(group[g], colours[i], back));
-            return ink;
+                if (boiling::groupColour(g) == used[i]) showing.push_back(group[g]);
+            return captionInk(showing, colours[i], back);
         };
         const std::vector<QColor> readable = readableSeries(colours, readableFor);
         for (size_t i = 0; i < used.size(); ++i) series[size_t(used[i])] = readable[i];

@@ -70,6 +70,15 @@ QColor captionInk(const QWidget* control, const QColor& c, const QColor& backgro
     return ink;
 }
 
+QColor captionInk(const std::vector<const QWidget*>& controls, const QColor& c, const QColor& background) {
+    QColor ink = c;
+    for (const QWidget* control : controls) {
+        const QColor r = captionInk(control, c, background);
+        if (relativeLuminance(r) < relativeLuminance(ink)) ink = r;
+    }
+    return ink;
+}
+
 namespace {
 template <class W>
 W* named(W* w, const QString& name, const QFont& f, QWidget* parent, double l, double t, double wd, double h) {

@@ -10,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include <QColor>
+#include <vector>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -47,6 +48,9 @@ void setWindowBackground(QWidget* w, const QColor& c);
 // strokes measured); measured on `sample` too, where its words change (a caption yet to
 // be shown).
 QColor captionInk(const QWidget* control, const QColor& c, const QColor& background, const QString& sample = QString());
+// The colour `c` made readable for every one of `controls` that shows it (the darkest any
+// of them needs); `c` itself when there are none.
+QColor captionInk(const std::vector<const QWidget*>& controls, const QColor& c, const QColor& background);
 
 Label* label(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
              double height, const QFont& f = face(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "drills/model/balancemodel.h"
 #include "drills/model/dimanmodel.h"
 #include "drills/model/ionicmodel.h"
+#include "core/elements.h"
 #include "core/numtext.h"
 #include "drills/model/oxidationmodel.h"
 #include "tools/drillart/reactionscene.h"
@@ -269,6 +270,10 @@ TEST(SigFigs, Answers) {
         // figures; 5.0E2 + 12 to the tens = 510; -3E-4 x 2.0 = -6E-4 to one figure.
         {"5.0E2", "x", "2.0", "1.0E3"},  {"5.0E2", "+", "12", " 510"},  {"-3e-4", "x", "2.0", "-.0006"},
         {"1.0E-3", "+", "0.01", ".01"},
+        // A point after the units digit marks an answer good to the units wherever its rule
+        // stops there (7 / 3 to one figure is 2); a whole-number answer rounded further left
+        // has none and is read by the counting rules (1200 / 3 to one figure is 400).
+        {"7", "/", "3", "2."},           {"1200", "/", "3", " 400"},    {"12", "+", "3", " 15"},
     };
     for (const Case& c : cases) {
         const SigFigAnswer r = sigFigCalculate(c.a, c.b, c.op);
@@ -491,8 +496,28 @@ TEST(Diman, ChainsAndUnits) {
     EXPECT_EQ(v.top, QStringLiteral("L^ 1"));
     EXPECT_EQ(v.bottom, QString());
     EXPECT_NEAR(v.value, 795.74, 0.01);
-    // Moles in 5 kg of NiCl2 (129.60 g/mol): 5000 / 129.60 = 38.58 mol.
-    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
+    // Moles in 5 kg of NiCl2 (129.59 g/mol): 5000 / 129.59 = 38.583 mol.
+    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.5832, 1e-3);
+}
+
+// One source for atomic weights: the molar-mass factors use the element table's IUPAC
+// weights (dtxt\atweight.dt), to the hundredth their texts show. By hand: NiCl2
+// 58.6934 + 2 x 35.45 = 129.5934, CaCl2 40.078 + 2 x 35.45 = 110.978 g/mol.
+TEST(Diman, MolarMassesComeFromTheElementTable) {
+    const std::vector<float> table = shell::readSingleTable(QStringLiteral("atweight.dt"), 106, 106);
+    EXPECT_NEAR(table[28] + 2 * table[17], 129.5934, 1e-4);  // Ni, Cl
+    EXPECT_NEAR(table[20] + 2 * table[17], 110.978, 1e-4);   // Ca, Cl
+    struct Case { int grams, moles; float molar; const char* text; };
+    const Case cases[] = {{26, 27, 129.59f, "129.59 g NiCl_2"}, {24, 25, 110.98f, "110.98 g CaCl_2"}};
+    for (const Case& c : cases) {
+        const Factor* g = factor(c.grams);
+        const Factor* m = factor(c.moles);
+        ASSERT_TRUE(g && m);
+        EXPECT_EQ(g->numerator, c.molar) << c.text;
+        EXPECT_EQ(m->denominator, c.molar) << c.text;
+        EXPECT_STREQ(g->top, c.text);
+        EXPECT_STREQ(m->bottom, c.text);
+    }
 }
 
 // The window's chain, slot 1 first, worked out again at every change. By hand:

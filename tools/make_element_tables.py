@@ -6,7 +6,8 @@ Where the values come from:
     /usr/share/bodr/elements.xml: symbols, names (in the program's American
     spelling, see AMERICAN_NAMES), atomic weights (g/mol), melting and
     boiling points (K), electron affinities and first ionization energies
-    (given in eV there, converted with 1 eV = 96.485 kJ/mol) and Pauling
+    (given in eV there, converted with 1 eV = 96.48533212 kJ/mol, the
+    elementary charge times the Avogadro constant, CODATA 2018) and Pauling
     electronegativities.
   * bodr's isotopes.xml, beside elements.xml: the number of naturally
     occurring isotopes of each element is the number of its isotopes with a
@@ -36,7 +37,7 @@ import xml.etree.ElementTree as ET
 
 LAST_Z = 106
 UNKNOWN = -10
-EV_TO_KJ_PER_MOL = 96.485
+EV_TO_KJ_PER_MOL = 96.48533212
 CML = "{http://www.xml-cml.org/schema}"
 
 # Density in g/mL, written as text exactly as given here.
@@ -183,8 +184,19 @@ COVALENT_RADIUS = {
     91: 200, 92: 196, 93: 190, 94: 187, 95: 180, 96: 169,
 }
 
-# Pauling electronegativities bodr lacks (standard tables).
-ELECTRONEGATIVITY_EXTRA = {61: 1.13, 63: 1.2, 65: 1.1, 70: 1.1}
+# A Pauling electronegativity is worked out from the bond energies of an
+# element's compounds. bodr gives none for promethium, europium, terbium and
+# ytterbium, and the one-decimal figures other tables print for them (1.13,
+# 1.2, 1.1, 1.1) are interpolated between their neighbours, not derived; they
+# stay unknown, like the extrapolated values in ESTIMATED_ELECTRONEGATIVITY.
+ESTIMATED_ELECTRONEGATIVITY = (
+    # Francium (0.7) and astatine (2.2): never made in weighable amounts, so
+    # no bond energy of their compounds was ever measured.
+    87, 85,
+    # The actinides from americium on: every table gives each of them the same
+    # 1.3, an extrapolation along the series, not a value from bond energies.
+    95, 96, 97, 98, 99, 100, 101, 102,
+)
 
 # Electron affinities in eV of the lanthanides, thorium and uranium. bodr gives
 # every lanthanide the same 0.5 eV, an estimate rather than a measurement; only
@@ -210,7 +222,13 @@ ELECTRON_AFFINITY_EV.update({
 AMERICAN_NAMES = {13: "Aluminum", 55: "Cesium"}
 
 # Corrections to bodr, in the tables' own units. Melting and boiling points
-# are the CRC Handbook's (degC + 273.15, rounded to the kelvin) unless noted.
+# are in kelvins at 1 atm, from the CRC Handbook of Chemistry and Physics
+# (97th ed., "Melting, boiling, triple, and critical points of the elements")
+# unless noted: T = t + 273.15, a value given in whole degrees Celsius rounded
+# to the kelvin, one given with decimals converted exactly (113.7 degC is
+# 386.85 K). Where an element defines a fixed point of the International
+# Temperature Scale of 1990 (H. Preston-Thomas, Metrologia 27, 3 (1990)), the
+# table holds that temperature itself.
 OVERRIDES = {
     # Iron melts at 1538 degC (CRC); bodr has an older 1808 K.
     ("meltp", 26): 1811,
@@ -223,11 +241,6 @@ OVERRIDES = {
     # their melting points; neither has been measured.
     ("boilp", 97): UNKNOWN,
     ("boilp", 98): UNKNOWN,
-    # Electronegativities of fermium, mendelevium and nobelium (1.3 in some
-    # tables) are extrapolated, never measured; none is known beyond them either.
-    ("en", 100): UNKNOWN,
-    ("en", 101): UNKNOWN,
-    ("en", 102): UNKNOWN,
     # Iron boils at 2861 degC (CRC); bodr has 3023 K.
     ("boilp", 26): 3134,
     # CRC boiling points: beryllium 2469 degC, magnesium 1090 degC, silicon
@@ -248,18 +261,20 @@ OVERRIDES = {
     # older values (degC): calcium 842, manganese 1246, nickel 1455, copper
     # 1084.62, strontium 777, niobium 2477, technetium 2157, ruthenium 2334,
     # rhodium 1964, palladium 1554.9, barium 727, lanthanum 920, hafnium 2233,
-    # tantalum 3017, rhenium 3186, osmium 3033, iridium 2446, platinum 1768.2.
-    # The metallic-bonding window shows the same values in degC.
+    # tantalum 3017, rhenium 3186, osmium 3033, iridium 2446, platinum 1768.2
+    # (palladium and platinum converted exactly: 1828.05 and 2041.35 K).
+    # Copper's is the ITS-90 freezing point, 1357.77 K (1084.62 degC). The
+    # metallic-bonding window shows the same values in degC.
     ("meltp", 20): 1115,
     ("meltp", 25): 1519,
     ("meltp", 28): 1728,
-    ("meltp", 29): 1358,
+    ("meltp", 29): 1357.77,
     ("meltp", 38): 1050,
     ("meltp", 41): 2750,
     ("meltp", 43): 2430,
     ("meltp", 44): 2607,
     ("meltp", 45): 2237,
-    ("meltp", 46): 1828,
+    ("meltp", 46): 1828.05,
     ("meltp", 56): 1000,
     ("meltp", 57): 1193,
     ("meltp", 72): 2506,
@@ -267,7 +282,7 @@ OVERRIDES = {
     ("meltp", 75): 3459,
     ("meltp", 76): 3306,
     ("meltp", 77): 2719,
-    ("meltp", 78): 2041,
+    ("meltp", 78): 2041.35,
     # Helium does not freeze at 1 atm (it needs about 25 atm); bodr's 0.95 K
     # is the melting point under pressure.
     ("meltp", 2): UNKNOWN,
@@ -300,6 +315,22 @@ OVERRIDES = {
     # "Measurement of the first ionization potential of lawrencium, element
     # 103", Nature 520, 209 (2015)); bodr's 4.9 eV is a prediction.
     ("ie", 103): round(4.96 * EV_TO_KJ_PER_MOL, 1),
+    # Polonium's first ionization energy was measured by laser resonance
+    # ionization of its Rydberg series (D. A. Fink et al., CERN-ISOLDE):
+    # 8.41807 eV, 812.2 kJ/mol. bodr's 8.414 eV is an older value.
+    ("ie", 84): round(8.41807 * EV_TO_KJ_PER_MOL, 1),
+    # Nobelium's was measured by laser resonance ionization, 6.62621 eV
+    # (Chhetri et al., Phys. Rev. Lett. 120, 263003 (2018)); bodr's 6.65 eV
+    # is a prediction.
+    ("ie", 102): round(6.62621 * EV_TO_KJ_PER_MOL, 1),
+    # Polonium's electron affinity has never been measured: bodr's 1.9 eV is
+    # an estimate from the trend of its group.
+    ("ea", 84): UNKNOWN,
+    # bodr writes 0 for hafnium, which is no measurement: its group neighbours
+    # titanium and zirconium form stable anions (0.08 and 0.43 eV) and
+    # hafnium's own is expected to be bound as well. The other elements with
+    # 0 (the noble gases, Be, Mg, Mn, Zn, Cd, Hg) form no stable anion.
+    ("ea", 72): UNKNOWN,
     # CRC melting and boiling points where bodr's differ beyond their shown
     # digits: oxygen melts at -218.79 degC, argon at -189.34 degC and boils at
     # -185.85 degC, chlorine melts at -101.5 degC (171.6 K), copper boils at
@@ -316,6 +347,100 @@ OVERRIDES = {
     ("boilp", 80): 629.77,
     ("boilp", 2): 4.222,
     ("meltp", 79): 1337.33,
+    # The ITS-90 fixed points (Preston-Thomas 1990): the triple point of
+    # mercury and the melting point of gallium, the freezing points of indium,
+    # tin, zinc, aluminum and silver (gold's and copper's are above). bodr
+    # keeps older values (Ag 1235.1, Sn 505.12, Zn 692.73, In 429.78 K).
+    ("meltp", 80): 234.3156,
+    ("meltp", 31): 302.9146,
+    ("meltp", 49): 429.7485,
+    ("meltp", 50): 505.078,
+    ("meltp", 30): 692.677,
+    ("meltp", 13): 933.473,
+    ("meltp", 47): 1234.93,
+    # The remaining CRC melting points (degC) where bodr's differ: hydrogen
+    # -259.16, lithium 180.50, boron 2075, fluorine -219.67, neon -248.59,
+    # sodium 97.794, magnesium 650, silicon 1414, potassium 63.5, germanium
+    # 938.25, krypton -157.37, rubidium 39.30, cadmium 321.07, antimony 630.63,
+    # tellurium 449.51, iodine 113.7, xenon -111.75, cesium 28.5, samarium 1072,
+    # ytterbium 824, lead 327.46, bismuth 271.406, thorium 1750.
+    ("meltp", 1): 13.99,
+    ("meltp", 3): 453.65,
+    ("meltp", 5): 2348,
+    ("meltp", 9): 53.48,
+    ("meltp", 10): 24.56,
+    ("meltp", 11): 370.944,
+    ("meltp", 12): 923,
+    ("meltp", 14): 1687,
+    ("meltp", 19): 336.65,
+    ("meltp", 32): 1211.4,
+    ("meltp", 36): 115.78,
+    ("meltp", 37): 312.45,
+    ("meltp", 48): 594.22,
+    ("meltp", 51): 903.78,
+    ("meltp", 52): 722.66,
+    ("meltp", 53): 386.85,
+    ("meltp", 54): 161.4,
+    ("meltp", 55): 301.65,
+    ("meltp", 62): 1345,
+    ("meltp", 70): 1097,
+    ("meltp", 82): 600.61,
+    ("meltp", 83): 544.556,
+    ("meltp", 90): 2023,
+    # Nitrogen boils at 77.355 K (NIST Chemistry WebBook, -195.795 degC).
+    # The remaining CRC boiling points (degC) where bodr's differ: hydrogen
+    # -252.879, boron 4000, fluorine -188.11, neon -246.046, sodium 882.940,
+    # phosphorus (white) 280.5, sulfur 444.61, chlorine -34.04, potassium 759,
+    # vanadium 3407, chromium 2671, germanium 2833, bromine 58.8, strontium
+    # 1377, yttrium 3345, niobium 4744, ruthenium 4150, rhodium 3695,
+    # palladium 2963, silver 2162, indium 2072, tin 2602, xenon -108.099,
+    # cerium 3443, praseodymium 3520, europium 1529, holmium 2700, erbium
+    # 2868, lutetium 3402, hafnium 4603, tantalum 5458, tungsten 5555, rhenium
+    # 5596, osmium 5012, iridium 4428, platinum 3825, gold 2856, lead 1749,
+    # radon -61.7, actinium 3198, thorium 4788, uranium 4131.
+    ("boilp", 7): 77.355,
+    ("boilp", 1): 20.271,
+    ("boilp", 5): 4273,
+    ("boilp", 9): 85.04,
+    ("boilp", 10): 27.104,
+    ("boilp", 11): 1156.09,
+    ("boilp", 15): 553.65,
+    ("boilp", 16): 717.76,
+    ("boilp", 17): 239.11,
+    ("boilp", 19): 1032,
+    ("boilp", 23): 3680,
+    ("boilp", 24): 2944,
+    ("boilp", 32): 3106,
+    ("boilp", 35): 331.95,
+    ("boilp", 38): 1650,
+    ("boilp", 39): 3618,
+    ("boilp", 41): 5017,
+    ("boilp", 44): 4423,
+    ("boilp", 45): 3968,
+    ("boilp", 46): 3236,
+    ("boilp", 47): 2435,
+    ("boilp", 49): 2345,
+    ("boilp", 50): 2875,
+    ("boilp", 54): 165.051,
+    ("boilp", 58): 3716,
+    ("boilp", 59): 3793,
+    ("boilp", 63): 1802,
+    ("boilp", 67): 2973,
+    ("boilp", 68): 3141,
+    ("boilp", 71): 3675,
+    ("boilp", 72): 4876,
+    ("boilp", 73): 5731,
+    ("boilp", 74): 5828,
+    ("boilp", 75): 5869,
+    ("boilp", 76): 5285,
+    ("boilp", 77): 4701,
+    ("boilp", 78): 4098,
+    ("boilp", 79): 3129,
+    ("boilp", 82): 2022,
+    ("boilp", 86): 211.45,
+    ("boilp", 89): 3471,
+    ("boilp", 90): 5061,
+    ("boilp", 92): 4404,
     # Berkelium, californium and einsteinium have measured melting points
     # (CRC: 986, 900 and 860 degC); their boiling points are not known.
     ("meltp", 97): 1259,
@@ -475,8 +600,8 @@ def main():
         if z in ELECTRON_AFFINITY_EV:
             ev = ELECTRON_AFFINITY_EV[z]
             values["ea"] = UNKNOWN if ev is None else round(ev * EV_TO_KJ_PER_MOL, 1)
-        if values["en"] == UNKNOWN:
-            values["en"] = ELECTRONEGATIVITY_EXTRA.get(z, UNKNOWN)
+        if z in ESTIMATED_ELECTRONEGATIVITY:
+            values["en"] = UNKNOWN
         for (table, oz), value in OVERRIDES.items():
             if oz == z:
                 values[table] = value

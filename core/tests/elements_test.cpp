@@ -1,3 +1,4 @@
+#include "core/atomweights.h"
 #include "core/datapaths.h"
 #include "core/elements.h"
 #include "core/fieldfile.h"
@@ -124,6 +125,25 @@ TEST(ElementTables, WholeTablesKeepTheirRules) {
         EXPECT_EQ(bp[z], boil[z]) << z;
         if (melt[z] != kNotAvailable && boil[z] != kNotAvailable) { EXPECT_GE(boil[z], melt[z]) << z; }
     }
+}
+
+// The weights the models use in their own tables are the element table's, to every digit
+// the table gives (the IUPAC 2021 standard atomic weights).
+TEST(ElementTables, ModelWeightsAreTheTables) {
+    const auto weight = readSingleTable("atweight.dt", 106, 106);
+    struct Case { double model; int z; };
+    const Case cases[] = {
+        {atomweight::H, 1},   {atomweight::C, 6},   {atomweight::N, 7},   {atomweight::O, 8},
+        {atomweight::F, 9},   {atomweight::Na, 11}, {atomweight::Al, 13}, {atomweight::S, 16},
+        {atomweight::Cl, 17}, {atomweight::K, 19},  {atomweight::Ca, 20}, {atomweight::Ni, 28},
+        {atomweight::Cu, 29}, {atomweight::Br, 35}, {atomweight::Ag, 47}, {atomweight::I, 53},
+        {atomweight::Xe, 54}, {atomweight::Au, 79},
+    };
+    for (const Case& c : cases) EXPECT_EQ(weight[c.z], float(c.model)) << "Z " << c.z;
+    // and the values themselves, from the IUPAC report
+    EXPECT_DOUBLE_EQ(atomweight::Cl, 35.45);
+    EXPECT_DOUBLE_EQ(atomweight::Ni, 58.6934);
+    EXPECT_DOUBLE_EQ(atomweight::I, 126.90447);
 }
 
 // A short table satisfies a reader with a smaller count and is reported to one with a larger.

@@ -1,4 +1,5 @@
 #include "drills/model/dimanmodel.h"
+#include "core/atomweights.h"
 #include "core/numtext.h"
 #include <cfloat>
 #include <cmath>
@@ -19,6 +20,15 @@ std::array<int, kUnitCount> ex(std::initializer_list<std::pair<int, int>> l) {
 }
 } // namespace
 
+namespace {
+// A molar mass to the hundredth, as its factor's text shows it.
+constexpr float toHundredths(double gramsPerMole) {
+    return float(double(static_cast<long long>(gramsPerMole * 100 + 0.5)) / 100);
+}
+constexpr float kMolarNiCl2 = toHundredths(atomweight::Ni + 2 * atomweight::Cl);
+constexpr float kMolarCaCl2 = toHundredths(atomweight::Ca + 2 * atomweight::Cl);
+} // namespace
+
 const std::vector<Factor>& factors() {
     static const std::vector<Factor> f = {
         {1, 1e9f, 1, ex({{NM, 1}, {M, -1}}), "1\u00d710^9 nm", "1 m"},
@@ -33,17 +43,18 @@ const std::vector<Factor>& factors() {
         {10, 1, 1000, ex({{KG, 1}, {G, -1}}), "1 kg", "1000 g"},
         {11, 1000, 1, ex({{MG, 1}, {G, -1}}), "1000 mg", "1g"},
         {12, 1, 1000, ex({{G, 1}, {MG, -1}}), "1g", "1000 mg"},
-        // Molar masses from the IUPAC atomic weights: NiCl2 58.693 + 2 x 35.453 = 129.60,
-        // CaCl2 40.078 + 2 x 35.453 = 110.98 g/mol. The 0.385 M solution is one of calcium
-        // chloride: calcium carbonate (100.09 g/mol) dissolves only to about 1E-4 M.
+        // Molar masses from the element table's atomic weights, to the hundredth the
+        // factors show: NiCl2 58.6934 + 2 x 35.45 = 129.59, CaCl2 40.078 +
+        // 2 x 35.45 = 110.98 g/mol. The 0.385 M solution is one of calcium chloride:
+        // calcium carbonate (100.09 g/mol) dissolves only to about 1E-4 M.
         {20, 0.246f, 1, ex({{MOL, 1}, {L, -1}}), "0.246 mol NiCl_2", "1 L"},
         {21, 1, 0.246f, ex({{L, 1}, {MOL, -1}}), "1 L", "0.246 mol NiCl_2"},
         {22, 0.385f, 1, ex({{MOL, 1}, {L, -1}}), ".385 mol CaCl_2", "1 L"},
         {23, 1, 0.385f, ex({{L, 1}, {MOL, -1}}), "1 L", ".385 mol CaCl_2"},
-        {24, 110.98f, 1, ex({{G, 1}, {MOL, -1}}), "110.98 g CaCl_2", "1 mol"},
-        {25, 1, 110.98f, ex({{MOL, 1}, {G, -1}}), "1 mol", "110.98 g CaCl_2"},
-        {26, 129.60f, 1, ex({{G, 1}, {MOL, -1}}), "129.60 g NiCl_2", "1 mol"},
-        {27, 1, 129.60f, ex({{MOL, 1}, {G, -1}}), "1 mol", "129.60 g NiCl_2"},
+        {24, kMolarCaCl2, 1, ex({{G, 1}, {MOL, -1}}), "110.98 g CaCl_2", "1 mol"},
+        {25, 1, kMolarCaCl2, ex({{MOL, 1}, {G, -1}}), "1 mol", "110.98 g CaCl_2"},
+        {26, kMolarNiCl2, 1, ex({{G, 1}, {MOL, -1}}), "129.59 g NiCl_2", "1 mol"},
+        {27, 1, kMolarNiCl2, ex({{MOL, 1}, {G, -1}}), "1 mol", "129.59 g NiCl_2"},
         {40, 21.45f, 1, ex({{G, 1}, {CM, -3}}), "21.45 g Pt", "1 cm^3"},
         {41, 1, 21.45f, ex({{CM, 3}, {G, -1}}), "1 cm^3", "21.45 g Pt"},
         {42, 1, 1, ex({{CM, 3}, {G, -1}}), "1 cm^3", "1 g"},

@@ -19,8 +19,9 @@ struct Factor {
     const char* bottom;     // under it; empty for a starting quantity
 };
 
-// Every factor: 1-12 length and mass, 20-27 molarity and molecular weight, 40-47 density
-// and volume, 60-69 the quizzes' starting quantities.
+// Every factor: 1-12 length and mass, 20-27 molarity and molecular weight (molar masses
+// from the element table's atomic weights, to the hundredth the texts show), 40-47
+// density and volume, 60-69 the quizzes' starting quantities.
 const std::vector<Factor>& factors();
 const Factor* factor(int k);
 

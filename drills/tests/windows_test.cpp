@@ -348,6 +348,17 @@ TEST_F(DrillWindowTest, DimensionalAnalysisAndQuiz) {
     EXPECT_FALSE(w->Conversion[1]->isVisibleTo(w));
     EXPECT_EQ(w->answer->caption(), answer);
 
+    // The molar-mass factors come from the element table's weights: 1 L of 0.246 M NiCl2
+    // at 58.6934 + 2 x 35.45 = 129.59 g/mol is 0.246 x 129.59 = 31.87914 g.
+    w->OptMolarityMW->setValue(true);
+    for (int slot = w->chain.size(); slot >= 1; --slot) QTest::mouseClick(w->Operation[slot], Qt::LeftButton);
+    EXPECT_EQ(w->chain.size(), 0);
+    QTest::mouseClick(w->Conversion[20], Qt::LeftButton);
+    QTest::mouseClick(w->Conversion[26], Qt::LeftButton);
+    EXPECT_EQ(w->answer->caption(), QStringLiteral("31.87914"));
+    EXPECT_EQ(w->toplabel->caption(), QStringLiteral("g^ 1"));
+    EXPECT_EQ(w->botlabel->caption(), QStringLiteral("L^ 1"));
+
     // A quiz: 5 km, then 1000 m / 1 km and 1E9 nm / 1 m.
     QAction* item = action(w, "Quiz_Example1");
     ASSERT_NE(item, nullptr);

@@ -1,4 +1,5 @@
 #include "organic/model/organicmodel.h"
+#include "core/atomweights.h"
 #include "core/palette.h"
 #include "core/numtext.h"
 #include <algorithm>
@@ -7,10 +8,10 @@
 namespace zv::organic {
 
 namespace {
-// Molar mass from the atom counts, with the IUPAC standard atomic weights (abridged,
-// 2013): C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90.
+// Molar mass from the atom counts, with the element table's standard atomic weights.
 constexpr double weight(int c, int h, int n, int o, int f = 0, int cl = 0, int br = 0, int i = 0) {
-    return c * 12.011 + h * 1.008 + n * 14.007 + o * 15.999 + f * 18.998 + cl * 35.45 + br * 79.904 + i * 126.90;
+    using namespace atomweight;
+    return c * C + h * H + n * N + o * O + f * F + cl * Cl + br * Br + i * I;
 }
 } // namespace
 

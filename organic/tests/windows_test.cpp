@@ -393,12 +393,12 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
     const QColor olive = w->Graph->penColor;
     EXPECT_EQ(olive.hue(), QColor(128, 128, 0).hue());
-    EXPECT_EQ(w->Graph->colorAt(212.070, 181), olive);  // hexyl iodide, C6H13I
+    EXPECT_EQ(w->Graph->colorAt(212.074, 181), olive);  // hexyl iodide, C6H13I
     w->alkyl[0]->setValue(true);
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
-    EXPECT_EQ(w->Graph->colorAt(141.935, 42), magenta);  // methyl iodide, CH3I
+    EXPECT_EQ(w->Graph->colorAt(141.939, 42), magenta);  // methyl iodide, CH3I
     w->reset_Click();
-    EXPECT_EQ(w->Graph->colorAt(141.935, 42), w->Graph->background());
+    EXPECT_EQ(w->Graph->colorAt(141.939, 42), w->Graph->background());
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
     // Show Labels, then every alkane: each name drawn once, none over another or a disc.
     w->Show_Labels->setValue(true);

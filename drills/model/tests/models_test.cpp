@@ -4,6 +4,7 @@
 #include "drills/model/balancemodel.h"
 #include "drills/model/dimanmodel.h"
 #include "drills/model/ionicmodel.h"
+#include "core/elements.h"
 #include "core/numtext.h"
 #include "drills/model/oxidationmodel.h"
 #include "tools/drillart/reactionscene.h"
@@ -269,6 +270,10 @@ TEST(SigFigs, Answers) {
         // figures; 5.0E2 + 12 to the tens = 510; -3E-4 x 2.0 = -6E-4 to one figure.
         {"5.0E2", "x", "2.0", "1.0E3"},  {"5.0E2", "+", "12", " 510"},  {"-3e-4", "x", "2.0", "-.0006"},
         {"1.0E-3", "+", "0.01", ".01"},
+        // A point after the units digit marks an answer good to the units wherever its rule
+        // stops there (7 / 3 to one figure is 2); a whole-number answer rounded further left
+        // has none and is read by the counting rules (1200 / 3 to one figure is 400).
+        {"7", "/", "3", "2."},           {"1200", "/", "3", " 400"},    {"12", "+", "3", " 15"},
     };
     for (const Case& c : cases) {
         const SigFigAnswer r = sigFigCalculate(c.a, c.b, c.op);
@@ -376,15 +381,15 @@ TEST(SigFigs, AnswersCarryTheirFigures) {
 }
 
 TEST(Solution, Texts) {
-    // KCl: 39.0983 + 35.453 = 74.5513 g/mol; 0.1 M in 250 mL is 0.025 mol, 1.8637825 g,
-    // whose text is cut to eight characters.
-    const SolutionTexts t = solutionTexts("0.1", 0.25f, 74.5513, true, "KCl ");
+    // KCl with the table's IUPAC 2021 weights: 39.0983 + 35.45 = 74.5483 g/mol; 0.1 M in
+    // 250 mL is 0.025 mol, 1.8637075 g, whose text is cut to eight characters.
+    const SolutionTexts t = solutionTexts("0.1", 0.25f, 74.5483, true, "KCl ");
     ASSERT_TRUE(t.ok);
     EXPECT_EQ(t.molesLine, QStringLiteral(" 0.1 mol/L x  .25 L =  .025 mol"));
-    EXPECT_EQ(t.weight, QStringLiteral(" 74.551 g/mol"));
-    EXPECT_EQ(t.gramsLine, QStringLiteral(" .025 mol x  74.551 g/mol =  1.86378 g"));
-    EXPECT_EQ(t.sentence, QStringLiteral(" 1.86378 g of KCl needed for the solution"));
-    const SolutionTexts one = solutionTexts("2", 1.0f, 58.44277, true, "NaCl ");
+    EXPECT_EQ(t.weight, QStringLiteral(" 74.548 g/mol"));
+    EXPECT_EQ(t.gramsLine, QStringLiteral(" .025 mol x  74.548 g/mol =  1.86370 g"));
+    EXPECT_EQ(t.sentence, QStringLiteral(" 1.86370 g of KCl needed for the solution"));
+    const SolutionTexts one = solutionTexts("2", 1.0f, 58.43977, true, "NaCl ");
     EXPECT_EQ(one.molesLine, QStringLiteral(" 2 mol/L x  1 L =  2 mol"));
     const SolutionTexts empty = solutionTexts("1", 0.25f, 0, false, " ");
     EXPECT_EQ(empty.weight, QString());
@@ -392,10 +397,10 @@ TEST(Solution, Texts) {
     EXPECT_EQ(empty.molesLine, QStringLiteral(" 1 mol/L x  .25 L =  .25 mol"));
     EXPECT_EQ(empty.gramsLine, QStringLiteral(" .25 mol x  0 g/mol =  0 g"));
     // Small amounts keep their exponent: 1E-05 M in 25 mL is 2.5E-07 mol.
-    const SolutionTexts tiny = solutionTexts("1E-05", 0.025f, 74.5513, true, "KCl ");
+    const SolutionTexts tiny = solutionTexts("1E-05", 0.025f, 74.5483, true, "KCl ");
     EXPECT_TRUE(tiny.molesLine.endsWith("=  2.5E-07 mol")) << tiny.molesLine.toStdString();
     for (const char* bad : {"", "abc", "0", "-1", "1E39", "1E-44"}) {
-        const SolutionTexts r = solutionTexts(bad, 0.25f, 74.5513, true, "KCl ");
+        const SolutionTexts r = solutionTexts(bad, 0.25f, 74.5483, true, "KCl ");
         EXPECT_FALSE(r.ok) << bad;
         EXPECT_FALSE(r.message.isEmpty()) << bad;
     }
@@ -405,10 +410,10 @@ TEST(Solution, Texts) {
 // w = 36.0 / 136.0 = 0.2647 and density 1.201 g/mL holds 1201 x 0.2647 / 58.44 = 5.44 mol/L.
 TEST(Solution, SaturationNote) {
     using periodic::FormulaEntry;
-    const std::vector<FormulaEntry> nacl = {{"Na", 1, 22.98977f}, {"Cl", 1, 35.453f}};
-    const std::vector<FormulaEntry> clna = {{"Cl", 1, 35.453f}, {"Na", 1, 22.98977f}};
-    const std::vector<FormulaEntry> kcl = {{"K", 1, 39.0983f}, {"Cl", 1, 35.453f}};
-    const std::vector<FormulaEntry> na2cl = {{"Na", 2, 22.98977f}, {"Cl", 1, 35.453f}};
+    const std::vector<FormulaEntry> nacl = {{"Na", 1, 22.98977f}, {"Cl", 1, 35.45f}};
+    const std::vector<FormulaEntry> clna = {{"Cl", 1, 35.45f}, {"Na", 1, 22.98977f}};
+    const std::vector<FormulaEntry> kcl = {{"K", 1, 39.0983f}, {"Cl", 1, 35.45f}};
+    const std::vector<FormulaEntry> na2cl = {{"Na", 2, 22.98977f}, {"Cl", 1, 35.45f}};
     struct Case { const std::vector<FormulaEntry>* entries; const char* conc; bool note; };
     const Case cases[] = {
         {&nacl, "10", true}, {&nacl, "5.5", true}, {&clna, "6", true},  // above 5.44 M
@@ -428,7 +433,7 @@ TEST(Solution, SaturationNote) {
 TEST(Solution, ShortTexts) {
     EXPECT_EQ(shortNumber(" 1.234568E-05", 8), QStringLiteral(" 1.23E-05"));
     EXPECT_EQ(shortNumber(" 1.863782", 8), QStringLiteral(" 1.86378"));
-    EXPECT_EQ(weightText(58.44277), QStringLiteral(" 58.442"));
+    EXPECT_EQ(weightText(58.43977), QStringLiteral(" 58.439"));  // NaCl, cut
     EXPECT_EQ(weightText(1234.5678), QStringLiteral(" 1234.5"));
     EXPECT_EQ(weightText(12345678.5), QStringLiteral(" 12345678"));  // digits before the point stay
     EXPECT_EQ(weightText(1000000), QStringLiteral(" 1000000"));
@@ -438,8 +443,8 @@ TEST(Solution, ShortTexts) {
 TEST(Molarity, Texts) {
     struct Case { const char* volume; int grams; double weight; const char* text; };
     const Case cases[] = {
-        {"0", 10, 0, "0"},        {"1", 0, 58.44277, "0"},   {"2", 10, 40, ".125"},
-        {"1", 50, 58.44277, ".8555"},  // 50 / 58.442 = 0.85555...: cut, not rounded
+        {"0", 10, 0, "0"},        {"1", 0, 58.43977, "0"},   {"2", 10, 40, ".125"},
+        {"1", 50, 58.43977, ".8555"},  // 50 / 58.439 = 0.85559...: cut, not rounded
         {"0.5", 25, 180.1559, ".2775"},
         {"1", 1, 3e5, "3.333E-06"},   // 1 / 300000: five characters of mantissa and the exponent
         {"1", 1, 1e6, "1E-06"},
@@ -491,8 +496,28 @@ TEST(Diman, ChainsAndUnits) {
     EXPECT_EQ(v.top, QStringLiteral("L^ 1"));
     EXPECT_EQ(v.bottom, QString());
     EXPECT_NEAR(v.value, 795.74, 0.01);
-    // Moles in 5 kg of NiCl2 (129.60 g/mol): 5000 / 129.60 = 38.58 mol.
-    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.580, 1e-3);
+    // Moles in 5 kg of NiCl2 (129.59 g/mol): 5000 / 129.59 = 38.583 mol.
+    EXPECT_NEAR(evaluateChain({63, 9, 27}).value, 38.5832, 1e-3);
+}
+
+// One source for atomic weights: the molar-mass factors use the element table's IUPAC
+// weights (dtxt\atweight.dt), to the hundredth their texts show. By hand: NiCl2
+// 58.6934 + 2 x 35.45 = 129.5934, CaCl2 40.078 + 2 x 35.45 = 110.978 g/mol.
+TEST(Diman, MolarMassesComeFromTheElementTable) {
+    const std::vector<float> table = shell::readSingleTable(QStringLiteral("atweight.dt"), 106, 106);
+    EXPECT_NEAR(table[28] + 2 * table[17], 129.5934, 1e-4);  // Ni, Cl
+    EXPECT_NEAR(table[20] + 2 * table[17], 110.978, 1e-4);   // Ca, Cl
+    struct Case { int grams, moles; float molar; const char* text; };
+    const Case cases[] = {{26, 27, 129.59f, "129.59 g NiCl_2"}, {24, 25, 110.98f, "110.98 g CaCl_2"}};
+    for (const Case& c : cases) {
+        const Factor* g = factor(c.grams);
+        const Factor* m = factor(c.moles);
+        ASSERT_TRUE(g && m);
+        EXPECT_EQ(g->numerator, c.molar) << c.text;
+        EXPECT_EQ(m->denominator, c.molar) << c.text;
+        EXPECT_STREQ(g->top, c.text);
+        EXPECT_STREQ(m->bottom, c.text);
+    }
 }
 
 // The window's chain, slot 1 first, worked out again at every change. By hand:

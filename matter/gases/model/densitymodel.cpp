@@ -1,4 +1,5 @@
 #include "matter/gases/model/densitymodel.h"
+#include "core/atomweights.h"
 #include "core/numtext.h"
 #include <cmath>
 
@@ -6,11 +7,12 @@ namespace zv::matter {
 
 const std::array<DensityModel::Gas, 5>& DensityModel::gases() {
     static const std::array<Gas, 5> g = {{
-        {"o2", "O2", 31.998},
-        {"n2", "N2", 28.014},
-        {"h2", "H2", 2.0158},
-        {"co2", "CO2", 44.009},
-        {"xe", "Xe", 131.29},
+        // Molar masses from the element table's standard atomic weights.
+        {"o2", "O2", 2 * atomweight::O},            // 31.998
+        {"n2", "N2", 2 * atomweight::N},            // 28.014
+        {"h2", "H2", 2 * atomweight::H},            // 2.016
+        {"co2", "CO2", atomweight::C + 2 * atomweight::O},  // 44.009
+        {"xe", "Xe", atomweight::Xe},               // 131.293
     }};
     return g;
 }

@@ -19,7 +19,7 @@ const Particle& particle(int index);
 
 // lambda = h / (m v), in nanometres, with Planck's constant of CODATA 2018 (exact).
 double wavelengthNm(double massKg, double velocity);
-// The first eight characters of the plain number text ("727340.8").
+// The first eight characters of the plain number text ("727389.5": an electron at 1 m/s).
 QString wavelengthText(double nm);
 
 } // namespace zv::matter

@@ -67,7 +67,7 @@ TEST(Acidity, PHOfOneMolarSolutions) {
 }
 
 TEST(Acidity, MolecularWeightsAndPictures) {
-    // Sums of standard atomic weights (C 12.011, H 1.008, N 14.007, O 15.999, F 18.998, Cl 35.45).
+    // Sums of standard atomic weights (IUPAC 2021: C 12.011, H 1.008, N 14.007, O 15.999, Cl 35.45).
     struct Case { int b, s; double mw; const char* pict; const char* window; };
     const Case cases[] = {
         {0, 0, 17.031, "0_0", "0m0"},      // NH3
@@ -92,19 +92,20 @@ TEST(Acidity, MolecularWeightsAndPictures) {
 }
 
 TEST(Boiling, TableNamesAndPictures) {
-    // Boiling points: CRC. Weights by hand from the formula with C 12.011, H 1.008,
-    // N 14.007, O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90.
+    // Boiling points: CRC. Weights by hand from the formula with the IUPAC 2021 standard
+    // atomic weights: C 12.011, H 1.008, N 14.007, O 15.999, F 18.998403162, Cl 35.45,
+    // Br 79.904, I 126.90447.
     struct Case { int a, g; double bp, mw; const char* name; const char* pict; };
     const Case cases[] = {
         {0, 0, -161, 16.043, "methane", "a0f0"},              // CH4
-        {9, 4, 181, 212.070, "hexyl iodide", "a9f4"},         // C6H13I
-        {0, 4, 42, 141.935, "methyl iodide", "a0f4"},         // CH3I
+        {9, 4, 181, 212.07447, "hexyl iodide", "a9f4"},       // C6H13I
+        {0, 4, 42, 141.93947, "methyl iodide", "a0f4"},       // CH3I
         {2, 0, -42, 44.097, "propane", "a2f0"},               // C3H8
         {3, 0, -42, 44.097, "propane", "a3f0"},               // isopropyl-H is propane again
         {5, 0, 0, 58.124, "butane", "a5f0"},                  // sec-butyl-H: butane, C4H10
         {6, 0, -12, 58.124, "isobutane", "a6f0"},
         {7, 0, -12, 58.124, "isobutane", "a7f0"},             // tert-butyl-H: isobutane too
-        {2, 1, -3, 62.087, "propyl fluoride", "a2f1"},        // C3H7F
+        {2, 1, -3, 62.087403162, "propyl fluoride", "a2f1"},  // C3H7F
         {2, 2, 46, 78.539, "propyl chloride", "a2f2"},        // C3H7Cl
         {3, 6, 32, 59.112, "isopropylamine", "a3f6"},         // C3H9N
         {9, 6, 133, 101.193, "hexylamine", "a9f6"},           // C6H15N
@@ -112,10 +113,10 @@ TEST(Boiling, TableNamesAndPictures) {
         {7, 5, 83, 74.123, "tert-butanol", "a7f5"},           // C4H10O
         {1, 2, 12, 64.512, "ethyl chloride", "a1f2"},         // C2H5Cl
         {1, 5, 78, 46.069, "ethanol", "a1f5"},                // C2H6O; CRC 78.29, not 79
-        {5, 1, 25, 76.114, "sec-butyl fluoride", "a5f1"},     // C4H9F
+        {5, 1, 25, 76.114403162, "sec-butyl fluoride", "a5f1"},  // C4H9F
         {5, 2, 68, 92.566, "sec-butyl chloride", "a5f2"},     // C4H9Cl; CRC 68.2
         {5, 3, 91, 137.020, "sec-butyl bromide", "a5f3"},     // C4H9Br; CRC 91.2
-        {5, 4, 120, 184.016, "sec-butyl iodide", "a5f4"},     // C4H9I; CRC 120
+        {5, 4, 120, 184.02047, "sec-butyl iodide", "a5f4"},   // C4H9I; CRC 120
         {6, 3, 91, 137.020, "isobutyl bromide", "a6f3"},      // C4H9Br
     };
     for (const Case& c : cases) {

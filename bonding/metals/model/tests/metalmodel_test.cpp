@@ -30,7 +30,8 @@ TEST(MetalModel, EveryElementFillsItsBandFromTheBottom) {
 // Every row against the periodic table's own tables: the symbol of the element in its
 // column (period 4 starts at potassium, 19; period 5 at rubidium, 37; period 6 at cesium,
 // 55, then lanthanum, 57, and hafnium, 72, onwards), and its melting point, which the
-// table holds in kelvins: t = T - 273.15, to half a degree (the table rounds to the kelvin).
+// table holds in kelvins: t = T - 273.15. The table converts a value with decimals exactly
+// and rounds one in whole degrees to the kelvin, so the two agree within 0.15 degrees.
 TEST(MetalModel, EveryRowAgreesWithThePeriodicTable) {
     const std::vector<QString> symbols = zv::shell::readTextTable(QStringLiteral("atsym.dt"), 106, 110);
     const std::vector<float> kelvins = zv::shell::readSingleTable(QStringLiteral("meltp.dt"), 106, 110);
@@ -44,7 +45,7 @@ TEST(MetalModel, EveryRowAgreesWithThePeriodicTable) {
         SCOPED_TRACE(e.symbol);
         const size_t z = size_t(atomicNumber(e.period, e.electrons));
         EXPECT_EQ(symbols[z], QString::fromLatin1(e.symbol));
-        EXPECT_NEAR(e.meltingPoint, kelvins[z] - 273.15, 0.5);
+        EXPECT_NEAR(e.meltingPoint, kelvins[z] - 273.15, 0.151);
         ++rows;
     }
     EXPECT_EQ(rows, 36);

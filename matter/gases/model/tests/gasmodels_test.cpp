@@ -87,6 +87,11 @@ TEST(DensityModel, DensityOfEachGasAgainstPMOverRT) {
         EXPECT_DOUBLE_EQ(d, M * c.P / (c.T * 0.082057));
         EXPECT_EQ(DensityModel::densityText(d), c.text) << DensityModel::gases()[c.gas].caption;
     }
+    // The molar masses from the IUPAC 2021 standard atomic weights (O 15.999, N 14.007,
+    // H 1.008, C 12.011, Xe 131.293), as the element table holds them.
+    const double molar[] = {31.998, 28.014, 2.016, 44.009, 131.293};
+    for (size_t i = 0; i < DensityModel::gases().size(); ++i)
+        EXPECT_NEAR(DensityModel::gases()[i].molarMass, molar[i], 1e-9) << DensityModel::gases()[i].caption;
     EXPECT_EQ(DensityModel::densityText(DensityModel::density(0, 2.5, 400)), "0.00E+00");  // no gas chosen
     EXPECT_EQ(DensityModel::density(28, 1, 0), 0);  // never divides by zero
 }

@@ -1,5 +1,6 @@
 // The plating model against Faraday's law worked by hand: moles = I t / (n F), grams =
 // moles x M, with the texts the window shows for them.
+#include "core/atomweights.h"
 #include "core/clock.h"
 #include "reactions/electrolysis/model/electrolysismodel.h"
 #include <gtest/gtest.h>
@@ -33,6 +34,12 @@ TEST(ElectrolysisModel, MetalsCarryTheirChargeAndMolarMass) {
         EXPECT_EQ(e.electronsPerIon, c.n);
         EXPECT_FLOAT_EQ(e.metalMolarMass, static_cast<float>(c.molarMass));
     }
+    // The molar masses are the element table's standard atomic weights, to the digits the
+    // window shows (aluminum 26.9815384 as 26.98, gold 196.96657 as 196.97).
+    const double weights[] = {atomweight::Al, atomweight::Ag, atomweight::Au, atomweight::Cu};
+    const double lastDigit[] = {0.01, 0.001, 0.01, 0.001};
+    for (size_t i = 0; i < kMetals.size(); ++i)
+        EXPECT_NEAR(kMetals[i].molarMass, weights[i], lastDigit[i] / 2) << kMetals[i].caption;
     // An index outside the table leaves the choice as it was.
     Electrolysis e;
     e.chooseMetal(3);

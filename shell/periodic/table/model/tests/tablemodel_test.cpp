@@ -256,7 +256,8 @@ TEST(PanelTexts, EveryMissingMark) {
 }
 
 // The shipped tables against their references: CRC Handbook melting and boiling points
-// (degC + 273.15), IUPAC standard atomic weights; and predictions, never measured, show
+// (T = t + 273.15, whole degrees to the kelvin), the fixed points of the ITS-90 where an
+// element is one, IUPAC standard atomic weights; and predictions, never measured, show
 // the missing mark rather than a number.
 TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
     const ElementData& d = realData();
@@ -275,13 +276,42 @@ TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
         {"Hg boiling, 356.62 degC", d.boilingPoint, 80, 629.77f},
         {"Kr boiling, 119.73 K (NIST)", d.boilingPoint, 36, 119.73f},
         {"He boiling, 4.222 K (ITS-90)", d.boilingPoint, 2, 4.222f},
+        // the ITS-90 fixed points, K: mercury's triple point, gallium's melting point and
+        // the freezing points of indium, tin, zinc, aluminum, silver and copper
+        {"Hg triple point", d.meltingPoint, 80, 234.3156f},
+        {"Ga melting", d.meltingPoint, 31, 302.9146f},
+        {"In freezing", d.meltingPoint, 49, 429.7485f},
+        {"Sn freezing", d.meltingPoint, 50, 505.078f},
+        {"Zn freezing", d.meltingPoint, 30, 692.677f},
+        {"Al freezing", d.meltingPoint, 13, 933.473f},
+        {"Ag freezing", d.meltingPoint, 47, 1234.93f},
+        {"Cu freezing", d.meltingPoint, 29, 1357.77f},
+        {"Pb melting, 327.46 degC", d.meltingPoint, 82, 600.61f},
+        {"Th melting, 1750 degC (2023.15 K)", d.meltingPoint, 90, 2023},
+        {"I melting, 113.7 degC", d.meltingPoint, 53, 386.85f},
+        {"Na melting, 97.794 degC", d.meltingPoint, 11, 370.944f},
+        {"Bi melting, 271.406 degC", d.meltingPoint, 83, 544.556f},
+        {"Si melting, 1414 degC (1687.15 K)", d.meltingPoint, 14, 1687},
+        {"H melting, -259.16 degC", d.meltingPoint, 1, 13.99f},
+        {"Cl boiling, -34.04 degC", d.boilingPoint, 17, 239.11f},
+        {"N boiling, -195.795 degC (NIST)", d.boilingPoint, 7, 77.355f},
+        {"Br boiling, 58.8 degC", d.boilingPoint, 35, 331.95f},
+        {"H boiling, -252.879 degC", d.boilingPoint, 1, 20.271f},
+        {"S boiling, 444.61 degC", d.boilingPoint, 16, 717.76f},
+        {"W boiling, 5555 degC (5828.15 K)", d.boilingPoint, 74, 5828},
+        {"Au boiling, 2856 degC (3129.15 K)", d.boilingPoint, 79, 3129},
+        {"Pb boiling, 1749 degC (2022.15 K)", d.boilingPoint, 82, 2022},
         {"Bk melting, 986 degC (1259.15 K)", d.meltingPoint, 97, 1259},
         {"Cf melting, 900 degC (1173.15 K)", d.meltingPoint, 98, 1173},
         {"Es melting, 860 degC (1133.15 K)", d.meltingPoint, 99, 1133},
-        // Measured, not predicted: 2.41578 eV x 96.485 = 233.087 kJ/mol (Leimbach et al.
-        // 2020); 4.96 eV x 96.485 = 478.566 kJ/mol (Sato et al. 2015).
+        // Measured, not predicted, at 96.48533 kJ/mol per eV: 2.41578 eV = 233.088 kJ/mol
+        // (Leimbach et al. 2020); 4.96 eV = 478.567 kJ/mol (Sato et al. 2015); polonium
+        // 8.41807 eV = 812.220 kJ/mol; nobelium 6.62621 eV = 639.332 kJ/mol (Chhetri et
+        // al. 2018).
         {"At electron affinity", d.electronAffinity, 85, 233.1f},
         {"Lr ionization energy", d.ionizationEnergy, 103, 478.6f},
+        {"Po ionization energy", d.ionizationEnergy, 84, 812.2f},
+        {"No ionization energy", d.ionizationEnergy, 102, 639.3f},
         // IUPAC 2021 standard atomic weights (argon: its conventional value).
         {"Be weight", d.atomicWeight, 4, 9.0121831f},
         {"Ar weight", d.atomicWeight, 18, 39.95f},
@@ -301,8 +331,20 @@ TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
     EXPECT_EQ(panelTexts(d, 103).Label21, " 478.6 kJ/mol");
     EXPECT_EQ(panelTexts(d, 48).Label9, " 112.414 a.m.u.");
     EXPECT_EQ(panelTexts(d, 90).Label9, " 232.0377 a.m.u.");
-    // Electronegativities from fermium on are estimates, never measured.
-    for (int z : {100, 101, 102}) EXPECT_EQ(panelTexts(d, z).Label32, " Not Available") << z;
+    // The panel shows every digit the references give.
+    EXPECT_EQ(panelTexts(d, 31).Label12, " 302.9146K");
+    EXPECT_EQ(panelTexts(d, 80).Label12, " 234.3156K");
+    EXPECT_EQ(panelTexts(d, 7).Label14, " 77.355K");
+    EXPECT_EQ(panelTexts(d, 84).Label21, " 812.2 kJ/mol");
+    // Estimates, never measured, read as missing: the extrapolated electronegativities of
+    // francium, astatine and the actinides from americium on, and those of promethium,
+    // europium, terbium and ytterbium interpolated between their neighbours; polonium's
+    // electron affinity (an estimate from its group) and hafnium's (no measurement).
+    for (int z : {61, 63, 65, 70, 85, 87, 95, 96, 97, 98, 99, 100, 101, 102})
+        EXPECT_EQ(panelTexts(d, z).Label32, " Not Available") << z;
+    for (int z : {72, 84}) EXPECT_EQ(panelTexts(d, z).Label19, " Not Available") << z;
+    // Their neighbours keep their tabulated values: polonium, uranium to plutonium.
+    for (int z : {84, 92, 93, 94}) EXPECT_NE(panelTexts(d, z).Label32, " Not Available") << z;
     // Predicted, never measured: melting points of At, Fr and Fm to Lr, boiling points
     // of At and Fr, Rf's first ionization energy.
     for (int z : {85, 87, 100, 101, 102, 103}) {

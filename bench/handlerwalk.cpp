@@ -6,11 +6,12 @@
 // before the button that needs it). Prints each control's median time over the passes, the
 // slowest first, and how many take longer than the limit.
 //
-//   zv_handler_walk [--passes N] [--limit MS] [--window NAME] [--all]
+//   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
 //
 // --passes: passes over every window (5); --limit: the longest a handler may take (3 ms);
-// --window: only the windows whose name holds NAME; --all: every control, not only the
-// twenty slowest and those over the limit.
+// --window-limit: the longest a control that opens another window may take, as long as a
+// window may take to open (10 ms); --window: only the windows whose name holds NAME; --all:
+// every control, not only the twenty slowest and those over their limit.
 #include "app/registerall.h"
 #include "app/tests/windowwalk.h"
 #include "core/datapaths.h"
@@ -45,7 +46,16 @@ namespace {
 struct Control {
     QString window, control;
     std::vector<double> wall, cpu;  // milliseconds, one a use
+    bool opens = false;             // a use opened another window (or this one again)
 };
+
+// The windows on the screen now.
+std::vector<Form*> shownWindows() {
+    std::vector<Form*> shown;
+    for (const QString& n : Forms::names())
+        if (Form* f = Forms::existing(n); f && f->isVisible()) shown.push_back(f);
+    return shown;
+}
 
 double cpuMs() {
     timespec t{};
@@ -115,6 +125,7 @@ public:
 
 private:
     void time(const QPointer<Form>& w, const QString& window, const QString& what, const std::function<void()>& use) {
+        const std::vector<Form*> before = shownWindows();
         QElapsedTimer clock;
         const double cpu0 = cpuMs();
         clock.start();
@@ -123,6 +134,8 @@ private:
         QCoreApplication::processEvents();
         const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
         Control& c = found[{window, what}];
+        for (Form* f : shownWindows())
+            if (std::find(before.begin(), before.end(), f) == before.end()) c.opens = true;
         c.window = window;
         c.control = what;
         c.wall.push_back(wall);
@@ -138,17 +151,18 @@ int main(int argc, char** argv) {
     keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int passes = 5;
-    double limit = 3;
+    double limit = 3, windowLimit = 10;
     bool all = false;
     QString only;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--passes") && more) passes = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--limit") && more) limit = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--window-limit") && more) windowLimit = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--window") && more) only = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--all")) all = true;
         else {
-            std::printf("usage: zv_handler_walk [--passes N] [--limit MS] [--window NAME] [--all]\n");
+            std::printf("usage: zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]\n");
             return std::strcmp(argv[i], "--help") ? 2 : 0;
         }
     }
@@ -172,16 +186,20 @@ int main(int argc, char** argv) {
     for (const auto& [key, c] : found) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(),
                      [](const Control* a, const Control* b) { return median(a->wall) > median(b->wall); });
-    std::printf("%-16s %-48s %9s %9s %9s %5s\n", "window", "control", "wall ms", "cpu ms", "max ms", "uses");
-    int over = 0, shown = 0;
+    std::printf("%-14s %-46s %8s %8s %8s %4s %s\n", "window", "control", "wall ms", "cpu ms", "max ms", "uses", "");
+    int over = 0, opensOver = 0, opening = 0, shown = 0;
     for (const Control* c : order) {
         const double m = median(c->wall);
-        over += m > limit;
-        if (!all && m <= limit && shown >= 20) continue;
+        const bool late = m > (c->opens ? windowLimit : limit);
+        opening += c->opens;
+        (c->opens ? opensOver : over) += late;
+        if (!all && !late && shown >= 20) continue;
         ++shown;
-        std::printf("%-16s %-48s %9.2f %9.2f %9.2f %5d\n", qPrintable(c->window), qPrintable(c->control.left(48)), m,
-                    median(c->cpu), *std::max_element(c->wall.begin(), c->wall.end()), int(c->wall.size()));
+        std::printf("%-14s %-46s %8.2f %8.2f %8.2f %4d %s\n", qPrintable(c->window), qPrintable(c->control.left(46)), m,
+                    median(c->cpu), *std::max_element(c->wall.begin(), c->wall.end()), int(c->wall.size()),
+                    c->opens ? "opens a window" : "");
     }
-    std::printf("%d controls in %d passes; %d over %.1f ms\n", int(order.size()), passes, over, limit);
+    std::printf("%d controls in %d passes: %d handlers over %.1f ms; %d open a window, %d of them over %.1f ms\n",
+                int(order.size()), passes, over, limit, opening, opensOver, windowLimit);
     return 0;
 }

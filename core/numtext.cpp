@@ -14,13 +14,10 @@ namespace {
 std::string gText(double v, int digits) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
-    if (v == 0) return "0";
+    if (v == 0) return "0";  // -0 too; a value that is not zero keeps its digits under %G, never "-0"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", digits, v);
-    std::string s(buf);
-    // "-0" can come out of a negative value that rounds to nothing; never show it.
-    if (s == "-0") s = "0";
-    return s;
+    return buf;
 }
 
 QString signPlace(const std::string& g) {

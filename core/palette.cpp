@@ -1,5 +1,6 @@
 #include "core/palette.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zv {
@@ -13,11 +14,18 @@ QColor paletteColor(int n) {
 }
 
 double relativeLuminance(const QColor& c) {
-    const auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    // Each of the 256 channel values made linear once: the readings of painted captions ask
+    // for thousands of luminances.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double s = v / 255.0;
+            t[size_t(v)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    const QRgb rgb = c.rgb();
+    return 0.2126 * linear[size_t(qRed(rgb))] + 0.7152 * linear[size_t(qGreen(rgb))] + 0.0722 * linear[size_t(qBlue(rgb))];
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {

@@ -3,7 +3,10 @@
 #include "core/captionink.h"
 #include "core/palette.h"
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -84,4 +87,163 @@ TEST(CaptionInk, AColourKeepsItsHueAndReadsWithAMargin) {
     // k <= 180.9: (180, 0, 0), as the bold face shows it.
     EXPECT_EQ(captionInk(QColor(255, 0, 0), face, bold, QStringLiteral("Hl")), QColor(180, 0, 0));
     EXPECT_LT(captionInk(QColor(255, 0, 0), face, tiny, text).red(), 180);
+}
+
+// The fast measure (each pixel value measured once, the ground passed over, the channel
+// values made linear from a table) against the plain one: every pixel turned into a colour
+// and its contrast worked out from the WCAG formula, pixel by pixel. The two must agree to
+// the last bit, so that every caption keeps its colour.
+namespace {
+
+double plainLuminance(const QColor& c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double plainContrast(const QColor& a, const QColor& b) {
+    const double la = plainLuminance(a), lb = plainLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Ink plainDarkestOf(const std::vector<QRgb>& pixels, const QColor& background) {
+    Ink best{1, background.rgb()}, second = best;
+    for (QRgb c : pixels) {
+        const Ink ink{plainContrast(QColor(c), background), c};
+        if (ink.ratio > best.ratio) second = best, best = ink;
+        else if (ink.ratio > second.ratio) second = ink;
+    }
+    return second;
+}
+
+double plainDarkestInk(const QImage& painted, const QColor& background) {
+    const QColor back = background.toRgb();
+    std::vector<QRgb> shown;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor px = QColor::fromRgba(painted.pixel(x, y));
+            const double a = px.alphaF();
+            shown.push_back(QColor::fromRgbF(float(px.redF() * a + back.redF() * (1 - a)),
+                                             float(px.greenF() * a + back.greenF() * (1 - a)),
+                                             float(px.blueF() * a + back.blueF() * (1 - a)))
+                                .rgb());
+        }
+    return plainDarkestOf(shown, back).ratio;
+}
+
+QImage paintedText(const QString& text, const QFont& font, const QColor& ink, const QColor& background,
+                   QImage::Format format) {
+    const QFontMetricsF fm(font);
+    QImage img(int(std::ceil(fm.horizontalAdvance(text))) + 8, int(std::ceil(fm.height())) + 8, format);
+    img.fill(background);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QPointF(4, 4 + fm.ascent()), text);
+    return img;
+}
+
+double plainPaintedContrast(const QString& text, const QFont& font, const QColor& ink, const QColor& background) {
+    return plainDarkestInk(paintedText(text, font, ink, background, QImage::Format_RGB32), background);
+}
+
+QColor plainCaptionInk(const QColor& c, const QColor& background, const QFont& font, const QString& text) {
+    const auto reads = [&](const QColor& ink) {
+        return plainContrast(ink, background) >= kCaptionColour &&
+               plainPaintedContrast(text, font, ink, background) >= kCaptionPainted;
+    };
+    if (reads(c)) return c;
+    int lo = 0, hi = 255;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (reads(scaled(c, mid)) ? lo : hi) = mid;
+    }
+    return scaled(c, lo);
+}
+
+QFont faceOf(const QString& family, double points, int pixels, bool bold) {
+    QFont f(family);
+    if (pixels > 0) f.setPixelSize(pixels);
+    else f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+struct Caption {
+    QFont font;
+    QString text;
+};
+
+// The faces and texts the windows choose caption colours for, and the extremes: a 6-pixel
+// face no stroke of which is painted whole, and a large bold one painted in its full colour.
+std::vector<Caption> captions() {
+    const QString sans = QStringLiteral("MS Sans Serif");
+    return {
+        {faceOf(sans, 8.25, 0, false), QStringLiteral("Ag")},
+        {faceOf(sans, 8.25, 0, false), QStringLiteral("2,3-Dimethyl-1-Butene")},
+        {faceOf(sans, 8.25, 0, false), QStringLiteral("Carboxylic Acid")},
+        {faceOf(sans, 8.25, 0, true), QStringLiteral("Alcohol")},
+        {faceOf(sans, 12, 0, false), QStringLiteral("0123456789")},
+        {faceOf(QStringLiteral("DejaVu Sans"), 0, 6, false), QStringLiteral("cis-2-Butene")},
+        {faceOf(QStringLiteral("DejaVu Sans"), 0, 40, true), QStringLiteral("Hl")},
+        {faceOf(QStringLiteral("Arial"), 9.75, 0, true), QStringLiteral("Methyl (CH3)")},
+    };
+}
+
+const std::vector<QColor>& inks() {
+    static const std::vector<QColor> c = {QColor(255, 0, 0),   QColor(0, 128, 128), QColor(128, 128, 0),
+                                          QColor(255, 0, 255), QColor(0, 0, 128),   QColor(0, 255, 0),
+                                          QColor(255, 255, 0), QColor(91, 160, 210)};
+    return c;
+}
+
+const std::vector<QColor>& grounds() {
+    static const std::vector<QColor> c = {QColor(Qt::white), QColor(236, 236, 236), QColor(192, 192, 192)};
+    return c;
+}
+
+} // namespace
+
+TEST(CaptionInk, TheMeasureOfPaintedTextIsThePlainOneToTheLastBit) {
+    // Every kind of picture the measure is given: an opaque ground, a clear one whose smoothed
+    // edges show the background through them (two channel layouts), and one of fewer colours.
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                      QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16};
+    for (const Caption& caption : captions())
+        for (const QColor& ink : inks())
+            for (const QColor& back : grounds())
+                for (QImage::Format format : formats) {
+                    const bool clear = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
+                    const QImage img = paintedText(caption.text, caption.font, ink, clear ? Qt::transparent : back, format);
+                    EXPECT_EQ(darkestInk(img, back), plainDarkestInk(img, back))
+                        << caption.text.toStdString() << " in " << ink.name().toStdString() << " on "
+                        << back.name().toStdString() << ", format " << int(format);
+                }
+}
+
+TEST(CaptionInk, TheDarkestOfAFewPixelsIsThePlainOneEvenInTies) {
+    const QColor white(Qt::white);
+    const QRgb black = qRgb(0, 0, 0), grey = qRgb(0x76, 0x76, 0x76), red = qRgb(200, 0, 0);
+    // Colours of the same contrast (black twice, then a grey met again), a single darkest
+    // pixel, the background itself, and nothing at all.
+    const std::vector<std::vector<QRgb>> cases = {
+        {},           {black},           {black, black},      {grey, black, grey},        {black, red, red, black},
+        {red, grey},  {0xffffffffu, grey}, {grey, grey, grey}, {red, black, grey, black, red},
+    };
+    for (const auto& pixels : cases) {
+        const Ink fast = darkestOf(pixels, white), plain = plainDarkestOf(pixels, white);
+        EXPECT_EQ(fast.ratio, plain.ratio) << pixels.size() << " pixels";
+        EXPECT_EQ(fast.colour, plain.colour) << pixels.size() << " pixels";
+    }
+}
+
+TEST(CaptionInk, ACaptionsColourIsThePlainSearchsColour) {
+    for (const Caption& caption : captions())
+        for (const QColor& c : inks())
+            for (const QColor& back : grounds())
+                EXPECT_EQ(captionInk(c, back, caption.font, caption.text), plainCaptionInk(c, back, caption.font, caption.text))
+                    << caption.text.toStdString() << " in " << c.name().toStdString() << " on "
+                    << back.name().toStdString();
 }

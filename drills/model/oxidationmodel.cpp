@@ -25,17 +25,16 @@ double oxidationNumber(int h, int n, int o, int c) { return (2.0 * o - h + c) / 
 
 QString oxidationText(double x) {
     // Every number the drill reaches is a fraction with a denominator of at most 6, whose
-    // halves (5/4, 3/4) are exact in binary, so the rounding below is the decimal one.
+    // halves (5/4, 3/4) are exact in binary, so the rounding below is the decimal one; and
+    // none rounds up to the next power of ten (5/6 and 59/6 come nearest), so each keeps
+    // the places its size gives it.
     auto rounded = [x](int decimals) {
         const double scale = std::pow(10.0, decimals);
         return std::round(x * scale) / scale;  // halves away from zero
     };
     const double size = std::fabs(x);
-    int decimals = size < 1 ? 2 : size < 10 ? 1 : 0;
-    double r = rounded(decimals);
-    // A rounding that reaches the next power of ten (0.996 to 1.00) keeps one place less.
-    if (decimals > 0 && std::fabs(r) >= (decimals == 2 ? 1 : 10)) r = rounded(--decimals);
-    return "  " + numText(r) + "  ";
+    const int decimals = size < 1 ? 2 : size < 10 ? 1 : 0;
+    return "  " + numText(rounded(decimals)) + "  ";
 }
 QString fixedOxidationText(int x) { return "  " + numText(x) + "  "; }
 

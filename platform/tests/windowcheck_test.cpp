@@ -220,3 +220,74 @@ TEST(ReadingCheck, GreysEitherSideOfTheLimitsPassOrFail) {
         EXPECT_EQ(p.faults(), k.fault ? QStringList{QString::fromUtf8(k.fault)} : QStringList()) << grey.name().toStdString();
     }
 }
+
+// A single pixel of a letter under another control already hides part of what a student
+// reads; a pixel of the clear ground between the letters hides nothing. The pixel is found on
+// the screen: the middle of a stroke of a large bold face (ink however the smoothing falls),
+// or a pixel inside the letters' box with no ink anywhere near it.
+TEST(ReadingCheck, OneCoveredPixelOfALetterIsFoundAndOneOfTheGroundIsNot) {
+    struct Case {
+        bool onInk;
+        bool found;
+    };
+    for (const Case k : {Case{true, true}, Case{false, false}}) {
+        Page p;
+        Label* words = kit::label(p.c, "Words", "Mass", 150, 150, 3000, 900, kit::face("Arial", 36, true));
+        kit::setTextColor(words, Qt::black);
+        kit::setBackground(words, Qt::white);
+        ASSERT_EQ(p.faults(), QStringList());
+        const QImage shot = p.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(words->mapTo(&p.form, QPoint(0, 0)), words->size());
+        const auto all = [&](QPoint at, int reach, bool dark) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int v = qGray(shot.pixel(at + QPoint(dx, dy)));
+                    if (dark ? v > 32 : v < 250) return false;
+                }
+            return true;
+        };
+        // The letters' box on the screen, and in it the first pixel that fits the case.
+        QRect letters;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) letters |= QRect(x, y, 1, 1);
+        QPoint at(-1, -1);
+        for (int y = letters.top() + 3; y <= letters.bottom() - 3 && at.x() < 0; ++y)
+            for (int x = letters.left() + 3; x <= letters.right() - 3 && at.x() < 0; ++x)
+                if (all(QPoint(x, y), k.onInk ? 1 : 3, k.onInk)) at = QPoint(x, y);
+        ASSERT_GE(at.x(), 0) << "no pixel for the case on the screen";
+        // One pixel square, over the words.
+        const QPoint inClient = p.c->mapFrom(&p.form, at);
+        PictureBox* cover = kit::pictureBox(p.c, "Cover", inClient.x() * 15, inClient.y() * 15, 15, 15, false);
+        cover->raise();
+        cover->show();
+        ASSERT_EQ(cover->size(), QSize(1, 1));
+        const QStringList f = p.faults();
+        EXPECT_EQ(f, k.found ? QStringList{"Words \"Mass\": partly hidden under Cover"} : QStringList())
+            << (k.onInk ? "on a stroke" : "on the ground");
+    }
+}
+
+// A mark drawn in a colour that stands out too little is found once it is a mark a student
+// sees (about ten pixels); a speck of a few pixels is not.
+TEST(ReadingCheck, AFaintMarkIsFoundAndASpeckIsNot) {
+    struct Case {
+        int pixels;
+        bool found;
+    };
+    for (const Case k : {Case{10, true}, Case{5, false}}) {
+        Page p;
+        PictureBox* plot = kit::pictureBox(p.c, "Plot", 150, 150, 3000, 3000);
+        p.form.show();
+        plot->setScale(0, 0, plot->image().width(), plot->image().height());  // a unit a pixel
+        const QColor grey(0x95, 0x95, 0x95);  // 2.99:1 on white, under the 3:1 a drawing needs
+        // Two rows of pixels, exactly as many as the case has.
+        for (int i = 0; i < k.pixels; ++i) plot->point(40 + i % 5 + 0.5, 40 + i / 5 + 0.5, grey);
+        int drawn = 0;
+        for (int y = 0; y < plot->image().height(); ++y)
+            for (int x = 0; x < plot->image().width(); ++x) drawn += plot->image().pixel(x, y) == grey.rgb();
+        ASSERT_EQ(drawn, k.pixels);
+        EXPECT_EQ(p.faults(), k.found ? QStringList{"Plot: drawing in #959595 stands at 2.99:1 on #ffffff"} : QStringList())
+            << k.pixels << " pixels";
+    }
+}

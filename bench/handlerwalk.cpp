@@ -1,0 +1,205 @@
+// Times the handler of every control a student can use, in every window the program
+// registers: each button, option and check box clicked, each menu item chosen and each scroll
+// bar moved, the window repainted and its events run after each, as the click would leave it
+// on the screen. The window is opened afresh for each pass and its controls used in the order
+// they were made, so that a pass reaches the same states as the one before (an option chosen
+// before the button that needs it). Prints each control's median time over the passes, the
+// slowest first, and how many take longer than the limit.
+//
+//   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
+//
+// --passes: passes over every window (5); --limit: the longest a handler may take (3 ms);
+// --window-limit: the longest a control that opens another window may take, as long as a
+// window may take to open (10 ms); --window: only the windows whose name holds NAME; --all:
+// every control, not only the twenty slowest and those over their limit.
+#include "app/registerall.h"
+#include "app/tests/windowwalk.h"
+#include "core/datapaths.h"
+#include "core/fonts.h"
+#include "platform/form.h"
+#include "platform/memoryreuse.h"
+#include "platform/msgbox.h"
+#include "platform/scrollbar.h"
+#include "shell/shared.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+struct Control {
+    QString window, control;
+    std::vector<double> wall, cpu;  // milliseconds, one a use
+    bool opens = false;             // a use opened another window (or this one again)
+};
+
+// The windows on the screen now.
+std::vector<Form*> shownWindows() {
+    std::vector<Form*> shown;
+    for (const QString& n : Forms::names())
+        if (Form* f = Forms::existing(n); f && f->isVisible()) shown.push_back(f);
+    return shown;
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The viewer reads the text its caller names; give it any instruction text there is.
+void firstInstructionText() {
+    if (!shell::instructionFile.isEmpty()) return;
+    const QStringList texts = QDir(dataRoot() + "/ZVinst").entryList({"*.txt"}, QDir::Files, QDir::Name);
+    if (!texts.isEmpty()) shell::instructionFile = "ZVinst\\" + texts.first();
+}
+
+// The controls as they are now, each followed, so that one a handler deletes is passed over.
+template <class T>
+std::vector<QPointer<T>> guarded(const QList<T*>& list) {
+    return std::vector<QPointer<T>>(list.begin(), list.end());
+}
+
+class Walk {
+public:
+    explicit Walk(std::map<std::pair<QString, QString>, Control>& found) : found(found) {}
+
+    // One pass over the window `name`: every control used once, in the order it was made.
+    void pass(const QString& name) {
+        QPointer<Form> w = Forms::show(name);
+        if (!w) return;
+        w->repaint();
+        flush();
+        for (const QPointer<QAbstractButton>& b : guarded(w->findChildren<QAbstractButton*>())) {
+            if (!w) break;
+            if (!b || !b->isVisible() || !b->isEnabled() || walk::isExit(b->text())) continue;
+            const QString what = (b->objectName().isEmpty() ? b->text() : b->objectName()) + " (" + b->text() + ")";
+            time(w, name, what, [&] { b->click(); });
+        }
+        for (const QPointer<ScrollBar>& bar : guarded(w ? w->findChildren<ScrollBar*>() : QList<ScrollBar*>())) {
+            if (!w) break;
+            if (!bar || !bar->isVisible() || !bar->isEnabled()) continue;
+            // Across the range and back: a step, a jump to the far end, a jump back.
+            const int lo = bar->min(), hi = bar->max();
+            for (int v : {lo + (hi - lo) / 4, hi, lo + (hi - lo) / 2, lo}) {
+                if (!w || !bar) break;
+                time(w, name, "bar " + bar->objectName(), [&] { bar->setValue(v); });
+            }
+        }
+        for (const QPointer<QAction>& a : guarded(w ? w->menuBar()->findChildren<QAction*>() : QList<QAction*>())) {
+            if (!w) break;
+            if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || walk::isExit(a->text())) continue;
+            time(w, name, "menu " + QString(a->text()).remove('&'), [&] { a->trigger(); });
+        }
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        flush();
+    }
+
+private:
+    void time(const QPointer<Form>& w, const QString& window, const QString& what, const std::function<void()>& use) {
+        const std::vector<Form*> before = shownWindows();
+        QElapsedTimer clock;
+        const double cpu0 = cpuMs();
+        clock.start();
+        use();
+        if (w) w->repaint();
+        QCoreApplication::processEvents();
+        const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
+        Control& c = found[{window, what}];
+        for (Form* f : shownWindows())
+            if (std::find(before.begin(), before.end(), f) == before.end()) c.opens = true;
+        c.window = window;
+        c.control = what;
+        c.wall.push_back(wall);
+        c.cpu.push_back(cpu);
+    }
+
+    std::map<std::pair<QString, QString>, Control>& found;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    keepFreedMemoryForReuse();  // as the program does at start
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int passes = 5;
+    double limit = 3, windowLimit = 10;
+    bool all = false;
+    QString only;
+    for (int i = 1; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--passes") && more) passes = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--limit") && more) limit = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--window-limit") && more) windowLimit = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--window") && more) only = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--all")) all = true;
+        else {
+            std::printf("usage: zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]\n");
+            return std::strcmp(argv[i], "--help") ? 2 : 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setQuitHandler([] {});
+    installFontSubstitutions();
+    const walk::Stage stage;
+    firstInstructionText();
+
+    std::map<std::pair<QString, QString>, Control> found;
+    Walk walker(found);
+    for (int p = 0; p < passes; ++p)
+        for (const QString& name : Forms::names())
+            if (!walk::menus().contains(name) && (only.isEmpty() || name.contains(only, Qt::CaseInsensitive)))
+                walker.pass(name);
+
+    std::vector<const Control*> order;
+    for (const auto& [key, c] : found) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return median(a->wall) > median(b->wall); });
+    std::printf("%-14s %-46s %8s %8s %8s %4s %s\n", "window", "control", "wall ms", "cpu ms", "max ms", "uses", "");
+    int over = 0, opensOver = 0, opening = 0, shown = 0;
+    for (const Control* c : order) {
+        const double m = median(c->wall);
+        const bool late = m > (c->opens ? windowLimit : limit);
+        opening += c->opens;
+        (c->opens ? opensOver : over) += late;
+        if (!all && !late && shown >= 20) continue;
+        ++shown;
+        std::printf("%-14s %-46s %8.2f %8.2f %8.2f %4d %s\n", qPrintable(c->window), qPrintable(c->control.left(46)), m,
+                    median(c->cpu), *std::max_element(c->wall.begin(), c->wall.end()), int(c->wall.size()),
+                    c->opens ? "opens a window" : "");
+    }
+    std::printf("%d controls in %d passes: %d handlers over %.1f ms; %d open a window, %d of them over %.1f ms\n",
+                int(order.size()), passes, over, limit, opening, opensOver, windowLimit);
+    return 0;
+}

@@ -253,6 +253,23 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
     }
 }
 
+// The specific-heat plot's numbers stand where it draws their values: 700 and 0 level with
+// its top and bottom rows, the flame times 0 and 6 centred on its first and last columns.
+TEST_F(ThermoWindowTest, SpecificHeatNumbersStandAtTheirValues) {
+    sheat1* w = sheat1::show();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label3, 700}, {w->Label1, 0}}, false);
+    const QImage shot = w->grab().toImage();
+    const QRect axis = painted::areaIn(w->plotcap, w).adjusted(1, 1, -1, -1);
+    const auto runs = painted::inkStretches(shot, axis, true, 3);
+    ASSERT_GE(runs.size(), 3u);  // "0", the title's words, "6"
+    const auto centre = [](std::pair<int, int> r) { return (r.first + r.second + 1) / 2.0; };
+    EXPECT_NEAR(centre(runs.front()), painted::valueColumn(w->plot, 0, w), painted::kNumberReach);
+    EXPECT_NEAR(centre(runs.back()), painted::valueColumn(w->plot, 6, w), painted::kNumberReach);
+    EXPECT_LE(runs.back().second, w->width() - 1);
+}
+
 TEST_F(ThermoWindowTest, SpecificHeatRun) {
     sheat1* w = sheat1::show();
     ASSERT_NE(w, nullptr);

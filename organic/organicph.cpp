@@ -55,16 +55,22 @@ Organicph::Organicph() {
     xmax = label(c, QStringLiteral("xmax"), QStringLiteral("180"), 7080, 3960, 375, 255);
     labpH = label(c, QStringLiteral("labpH"), QStringLiteral("pH"), 3600, 2280, 375, 255);
     labmw = label(c, QStringLiteral("labmw"), QStringLiteral("Molecular Weight"), 5040, 4320, 1335, 255);
-    hgraph = button(c, QStringLiteral("hgraph"), QStringLiteral("Hide Graph"), 7800, 2160, 975, 495, bold975);
-    cgraph = button(c, QStringLiteral("cgraph"), QStringLiteral("Clear Graph"), 7800, 3000, 975, 495, bold975);
+    // The two graph buttons a little left of where first laid out, so that they end inside
+    // the window with a margin, not at its edge.
+    hgraph = button(c, QStringLiteral("hgraph"), QStringLiteral("Hide Graph"), 7635, 2160, 975, 495, bold975);
+    cgraph = button(c, QStringLiteral("cgraph"), QStringLiteral("Clear Graph"), 7635, 3000, 975, 495, bold975);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("pH of 1M Solution"), 3360, 5160, 2655, 375, bold135);
     // Wide enough for a pH with two decimals ("12.41").
     answer = label(c, QStringLiteral("answer"), QString(), 7560, 5160, 1095, 375,
                    face(QStringLiteral("MS Sans Serif"), 13.5));
     setBackground(answer, grey);
-    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Name"), 3360, 5760, 855, 375, bold135);
-    nam = label(c, QStringLiteral("nam"), QStringLiteral("Ethylamine"), 4440, 5800, 3855, 615, bold12);
+    Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Name"), 3360, 5760, 855, 375, bold135, Qt::AlignLeft | Qt::AlignTop);
+    nam = label(c, QStringLiteral("nam"), QStringLiteral("Ethylamine"), 4440, 5800, 3855, 615, bold12, Qt::AlignLeft | Qt::AlignTop);
     nam->setWordWrap(true);
+    // The compound's name (its first line, when it takes two) stands on the baseline of
+    // "Name" before it, as one line of text.
+    nam->move(nam->x(), Label4->y() + Label4->contentsRect().top() + Label4->fontMetrics().ascent() -
+                            nam->fontMetrics().ascent() - nam->contentsRect().top());
     setBackground(nam, grey);
 
     for (int i = 0; i < acidity::kGroups; ++i) connect(b[i], &OptionButton::click, this, [this, i] { b_Click(i); });

@@ -66,9 +66,13 @@ orgbp::orgbp() {
     // The result line is wider than first laid out: the value carries its unit ("-161 °C").
     Shape1 = box(c, QStringLiteral("Shape1"), 120, 4800, 4140, 615);
     bpointlabel = label(c, QStringLiteral("bpointlabel"), QStringLiteral("Boiling Point="), 240, 4920, 2295, 495,
-                        face(QStringLiteral("MS Sans Serif"), 18));
-    bpointout = label(c, QStringLiteral("bpointout"), QString(), 2610, 4920, 1620, 615,
-                      face(QStringLiteral("MS Sans Serif"), 13.5));
+                        face(QStringLiteral("MS Sans Serif"), 18), Qt::AlignLeft | Qt::AlignTop);
+    bpointout = label(c, QStringLiteral("bpointout"), QString(), 2610, 4920, 1620, 375,
+                      face(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignLeft | Qt::AlignTop);
+    // The value, in its smaller face, stands on the baseline of "Boiling Point=" before it.
+    bpointout->move(bpointout->x(), bpointlabel->y() + bpointlabel->contentsRect().top() +
+                                        bpointlabel->fontMetrics().ascent() - bpointout->fontMetrics().ascent() -
+                                        bpointout->contentsRect().top());
 
     for (int a = 0; a < boiling::kAlkyls; ++a) connect(alkyl[a], &OptionButton::click, this, [this, a] { a_Click(a); });
     for (int g = 0; g < boiling::kGroups; ++g) connect(group[g], &OptionButton::click, this, [this, g] { f_Click(g); });

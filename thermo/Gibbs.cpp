@@ -2,6 +2,7 @@
 #include "platform/images.h"
 #include "core/numtext.h"
 #include "core/palette.h"
+#include <algorithm>
 
 namespace zv::thermo {
 
@@ -9,7 +10,9 @@ using namespace kit;
 
 Gibbs::Gibbs() {
     setWindowTitle(QStringLiteral("Gibbs Law of Thermodynamics"));
-    setClientSizeTwips(9450, 5370);
+    // A little wider than first laid out: "1500" stands centred under its mark, a margin
+    // inside the plot's right edge, and keeps clear of the window's edge.
+    setClientSizeTwips(9570, 5370);
     QWidget* c = client();
     setBackground(c, QColor(192, 192, 192));
     const QFont f = face(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -81,7 +84,7 @@ void Gibbs::Form_Load() {
     placeBeside(Label15, plot, -800);
     placeUnder(Label17, plot, 0);
     placeUnder(Label18, plot, 1500);
-    plot->line(0, 0, 1500, 0, Qt::black);
+    drawAxes();
     // The first option is selected in the design: its click runs as the window loads.
     Option3D[0]->setChecked(true);
     chooseReaction(0);
@@ -125,7 +128,17 @@ void Gibbs::plotGibbs() {
 
 void Gibbs::cmdClear_Click() {
     plot->clear();
+    drawAxes();
+}
+
+void Gibbs::drawAxes() {
     plot->line(0, 0, 1500, 0, Qt::black);
+    // The numbered values stand a margin inside the frame, not at its corners: each gets a
+    // mark of its own at the frame's edge, so that its number reads as that mark's.
+    const double across = 4 * plot->spanX() / std::max(1, plot->innerWidth());   // four pixels
+    const double up = -4 * plot->spanY() / std::max(1, plot->innerHeight());
+    for (double t : {0.0, 1500.0}) plot->line(t, -800, t, -800 + up, Qt::black);
+    for (double g : {800.0, 0.0, -800.0}) plot->line(-kMargin, g, -kMargin + across, g, Qt::black);
 }
 
 void Gibbs::Label7_Change() {

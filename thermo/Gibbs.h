@@ -56,6 +56,7 @@ public:
 
 private:
     void plotGibbs();
+    void drawAxes();  // the zero line and a mark at each numbered value
 };
 
 } // namespace zv::thermo

@@ -35,7 +35,7 @@ sheat1::sheat1() {
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("700"), 5190, 120, 375, 255);
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("0"), 5430, 1200, 135, 255);
     Image1 = image(c, QStringLiteral("Image1"), 5595, 300);
-    plotcap = label(c, QStringLiteral("plotcap"), QStringLiteral("0") + QString(16, QLatin1Char(' ')) + QStringLiteral("flame time") + QString(13, QLatin1Char(' ')) + QStringLiteral("6 "), 5880, 1500, 2775, 255);
+    plotcap = axisLabel(c, QStringLiteral("plotcap"), QStringLiteral("0") + QString(16, QLatin1Char(' ')) + QStringLiteral("flame time") + QString(13, QLatin1Char(' ')) + QStringLiteral("6 "), 5880, 1500, 2775, 255);
     flamet = hbar(c, QStringLiteral("flamet"), 1, 5, 1, 1, 1, 5880, 2160, 2775, 255);
     flamelab = label(c, QStringLiteral("flamelab"), QStringLiteral("1 second flame"), 5880, 2460, 2775, 255, face(), Qt::AlignCenter);
     Frame1 = frame(c, QStringLiteral("Frame1"), QString(), 5880, 2880, 2775, 1095);
@@ -56,6 +56,11 @@ sheat1::sheat1() {
     ftlab->hide();
     for (QLabel* b : {wood, copper, glass}) b->setScaledContents(true);
     plot->setScale(0, 700, 6, 0);
+    // Each number where the plot draws its value: the temperatures level with the plot's top
+    // and bottom rows, the flame times centred on its first and last columns.
+    placeBeside(Label3, plot, 700);
+    placeBeside(Label1, plot, 0);
+    plotcap->placeNumbers(plot, {0, 6});
 
     tools = addTools(QStringLiteral("ZVinst\\spheat.txt"), QStringLiteral("Specific Heat"));
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));

@@ -73,7 +73,7 @@ public:
     Label* Label3;
     Label* Label1;
     QLabel* Image1;
-    Label* plotcap;
+    AxisLabel* plotcap;
     QTimer* Timer1;
     shell::ToolsMenu tools;
 

@@ -4,6 +4,7 @@
 #include "atomic/spectrometry/model/spectrometrypics.h"
 #include "core/palette.h"
 #include <QAction>
+#include <utility>
 
 namespace zv::atomic {
 
@@ -62,6 +63,8 @@ void spectrumform::Form_Load() {
     spectrum->setScale(kSpectrumLeftNm, 0, kSpectrumRightNm, 1);
     spectrum->setPicture(spectrumStrip(spectrum->contentsRect().size(), kSpectrumLeftNm, kSpectrumRightNm));
     plot->setScale(0, 0, 200, 2.03);
+    // The distances centred under the ticks at 0, 400 and 800 nm, from the plot's scale.
+    for (auto [number, x] : {std::pair{Label4, 0.0}, {Label5, 100.0}, {Label6, 200.0}}) placeUnder(number, plot, x);
 }
 
 void spectrumform::Form_Unload(bool& cancel) {

@@ -158,10 +158,13 @@ void plotme::drawAxes() {
 
 void plotme::printAxisText(const bl::AxisText& t) {
     const double px = plot->spanX() / plot->innerWidth();  // plot units per pixel
-    if (t.anchor == bl::Anchor::TopLeft) {
-        // A bond-length mark's tick runs down through the text's line: the text begins
-        // three pixels right of it, so that the tick never touches its first digit.
-        plot->printAt(t.x + 3 * px, t.y, t.text);
+    if (t.anchor == bl::Anchor::TopCentre) {
+        // A bond-length mark's number: centred on the pixel column its tick fills, its
+        // line starting on the row under the tick's last one.
+        const QPointF end = plot->toPixel(t.x, t.y);
+        const double width = plot->textWidth(t.text) / px;
+        const QPointF at = plot->toUser(QPointF(std::floor(end.x()) + 0.5 - width / 2, std::floor(end.y()) + 1));
+        plot->printAt(at.x(), at.y(), t.text);
         return;
     }
     // Right-aligned a little short of the tick, in a narrower cut of the face when the

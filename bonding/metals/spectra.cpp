@@ -28,18 +28,27 @@ spectra::spectra() {
 
     Label* a = label(c, QStringLiteral("Label17"), QStringLiteral("A b s o r b a n c e"), 2865, 645, 135, 2025, f);
     a->setWordWrap(true);  // so narrow that the letters stand one under the other
-    const struct { const char* name; const char* text; double left, top; } yScale[] = {
-        {"Label16", "2.0", 3075, 495}, {"Label15", "1.6", 3045, 945}, {"Label14", "1.2", 3045, 1365},
-        {"Label13", "0.8", 3045, 1800}, {"Label12", "0.4", 3060, 2205}};
-    for (const auto& s : yScale) label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, s.top, 285, 195, f);
     plot = pictureBox(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
     plot->setScale(0, 2.0, 200, 0);
     plot->penColor = QColor(0, 0, 255);
     plot->setMouseTracking(true);
-    const struct { const char* name; const char* text; double left, top; } xScale[] = {
-        {"Label7", "400", 3270, 2775}, {"Label8", "500", 4140, 2790}, {"Label9", "600", 5100, 2790},
-        {"Label10", "700", 6030, 2790}, {"Label11", "800", 6915, 2775}};
-    for (const auto& s : xScale) label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, s.top, 330, 195, f);
+    // The scales' numbers, each where the plot draws its value (and its tick): the
+    // absorbances right-aligned beside the frame, the wavelengths (x = (nm - 400) / 2)
+    // centred under it.
+    const struct { const char* name; const char* text; double left, top, value; } yScale[] = {
+        {"Label16", "2.0", 3075, 495, 2.0}, {"Label15", "1.6", 3045, 945, 1.6}, {"Label14", "1.2", 3045, 1365, 1.2},
+        {"Label13", "0.8", 3045, 1800, 0.8}, {"Label12", "0.4", 3060, 2205, 0.4}};
+    for (const auto& s : yScale) {
+        Label* l = label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), 3015, s.top, 315, 195, f, Qt::AlignRight);
+        placeBeside(l, plot, s.value);
+    }
+    const struct { const char* name; const char* text; double left, top; int nm; } xScale[] = {
+        {"Label7", "400", 3270, 2775, 400}, {"Label8", "500", 4140, 2790, 500}, {"Label9", "600", 5100, 2790, 600},
+        {"Label10", "700", 6030, 2790, 700}, {"Label11", "800", 6915, 2775, 800}};
+    for (const auto& s : xScale) {
+        Label* l = label(c, QString::fromLatin1(s.name), QString::fromLatin1(s.text), s.left, 2790, 330, 195, f);
+        placeUnder(l, plot, (s.nm - 400) / 2.0);
+    }
     label(c, QStringLiteral("Label5"), QStringLiteral("wavelength ="), 3510, 75, 1215, 255, f);
     Label3 = label(c, QStringLiteral("Label3"), QString(), 4725, 75, 705, 255, f);
     label(c, QStringLiteral("Label6"), QStringLiteral("absorbance ="), 5490, 60, 1215, 255, f);

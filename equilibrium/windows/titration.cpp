@@ -18,7 +18,9 @@ using namespace kit;
 
 namespace {
 QFont bold(double points = 8.25) { return face("MS Sans Serif", points, true); }
-QFont serif(double points) { return face("Times New Roman", points, true); }
+// The current pH and volume: larger than the rest, in the window's one face, at the size
+// at which "Volume added:" stays whole in its designed place.
+QFont reading() { return bold(9.75); }
 
 // The plot's user scale: volume 0 to 50 mL across, pH 0 to 15 up, with a margin past
 // 0 and 50 mL and below pH 0 wider than a marker, so a point at either end of the
@@ -39,9 +41,11 @@ titration::titration() {
     Gauge1 = gauge(w, QStringLiteral("Gauge1"), 0, 100, 15, 4320, 1455, 1455, Gauge::Style::VerticalBar);
     Gauge1->setValue(25);
     SSFrame1 = frame(w, QStringLiteral("SSFrame1"), QStringLiteral("Add Base"), 1320, 120, 1335, 1815, bold());
-    add1 = button(w, QStringLiteral("add1"), QStringLiteral("1 mL"), 1560, 480, 855, 375, serif(9.75));
-    add01 = button(SSFrame1, QStringLiteral("add01"), QStringLiteral("0.1 mL"), 240, 840, 855, 375, serif(9.75));
-    add05 = button(SSFrame1, QStringLiteral("add05"), QStringLiteral("0.05 mL"), 240, 1320, 855, 375, serif(9.75));
+    // The three add buttons a little wider than first laid out, centred in their frame: the
+    // window's face runs wider than the serif they were drawn in, and "0.05 mL" stays on one line.
+    add1 = button(w, QStringLiteral("add1"), QStringLiteral("1 mL"), 1470, 480, 1035, 375, bold());
+    add01 = button(SSFrame1, QStringLiteral("add01"), QStringLiteral("0.1 mL"), 150, 840, 1035, 375, bold());
+    add05 = button(SSFrame1, QStringLiteral("add05"), QStringLiteral("0.05 mL"), 150, 1320, 1035, 375, bold());
     add1->raise();
 
     plot = pictureBox(w, QStringLiteral("plot"), 3480, 120, 4095, 3615);
@@ -56,20 +60,21 @@ titration::titration() {
     // The current conditions, covered by the set-up frame until the first addition.
     Label11 = label(w, QStringLiteral("Label11"), QStringLiteral("Current Conditions:"), 2400, 3960, 1800, 240, bold());
     Frame3D4 = frame(w, QStringLiteral("Frame3D4"), QString(), 2640, 4200, 3135, 735);
-    Label13 = label(Frame3D4, QStringLiteral("Label13"), QStringLiteral("pH:"), 720, 240, 450, 300, serif(13.5));
-    Label18 = label(Frame3D4, QStringLiteral("Label18"), QString(), 1200, 240, 930, 300, serif(13.5));
+    Label13 = label(Frame3D4, QStringLiteral("Label13"), QStringLiteral("pH:"), 720, 240, 450, 300, reading());
+    Label18 = label(Frame3D4, QStringLiteral("Label18"), QString(), 1200, 240, 930, 300, reading());
     Frame3D5 = frame(w, QStringLiteral("Frame3D5"), QString(), 2640, 4920, 3135, 615);
-    Label12 = label(Frame3D5, QStringLiteral("Label12"), QStringLiteral("Volume added:"), 120, 240, 1800, 300, serif(13.5));
-    Label20 = label(Frame3D5, QStringLiteral("Label20"), QString(), 1920, 240, 1215, 255, serif(13.5));
+    Label12 = label(Frame3D5, QStringLiteral("Label12"), QStringLiteral("Volume added:"), 120, 240, 1800, 300, reading());
+    Label20 = label(Frame3D5, QStringLiteral("Label20"), QString(), 1920, 240, 1215, 300, reading());
     Label21 = label(w, QStringLiteral("Label21"), QStringLiteral("[Base] ="), 1320, 2880, 840, 240, bold());
     Label22 = label(w, QStringLiteral("Label22"), QString(), 2160, 2880, 735, 240, bold());
-    Label23 = label(w, QStringLiteral("Label23"), QStringLiteral("[Acid]="), 120, 5760, 600, 240, bold());
-    Label24 = label(w, QStringLiteral("Label24"), QString(), 720, 5760, 600, 240, bold());
+    // "[Acid] =" written as "[Base] =" is, a blank before the sign.
+    Label23 = label(w, QStringLiteral("Label23"), QStringLiteral("[Acid] ="), 120, 5760, 780, 240, bold());
+    Label24 = label(w, QStringLiteral("Label24"), QString(), 900, 5760, 600, 240, bold());
     for (Label* l : {Label21, Label22, Label23, Label24}) l->hide();
     // The acid's name: during set-up even the longest ends left of the set-up frame, so it is
     // read whole, never half covered; once the acid's concentration shows, it moves on
     // past that text (placeAcidName). The acid's and the indicator's names are in the face
-    // of the options they repeat and of the "[Acid]=" beside them, not in a serif of their own.
+    // of the options they repeat and of the "[Acid] =" beside them, not in a serif of their own.
     Label14 = label(w, QStringLiteral("Label14"), QString(), kAcidNameLeft, 5760, 2175, 375, bold(12));
     Label19 = label(w, QStringLiteral("Label19"), QString(), 3600, 5760, 2415, 375, bold(12));
     Command4 = button(w, QStringLiteral("Command4"), QStringLiteral("New Experiment"), 6120, 5640, 1575, 495, bold());
@@ -164,6 +169,9 @@ void titration::drawGrid() {
         else plot->line(kLeftMl, pH, kLeftMl + 1, pH, fore);
     }
     for (int v = 1; v <= 49; v += 4) plot->line(v, kBottomPH, v, kBottomPH + 0.25, fore);
+    // The last number under the axis, 50 mL (the burette's whole volume), stands at a mark
+    // of its own, as the first stands at the mark of 1 mL.
+    plot->line(50, kBottomPH, 50, kBottomPH + 0.25, fore);
 }
 
 void titration::placeTickLabels() {

@@ -566,4 +566,55 @@ TEST_F(OrganicWindowTest, MissingPictureIsNamedAndTheHolderKeepsItsPicture) {
     EXPECT_EQ(w->total->colorAt(10, 10), before);
 }
 
+// The row a label's words stand on, read off the painted window: the lowest ink of its
+// first letter (a capital or a digit, which has no descender).
+int baselineRow(const QImage& shot, const QLabel* l, const QWidget* window) {
+    // Its area less two rows at the foot, where a box drawn round it may pass.
+    const QRect area = painted::textArea(l, window).adjusted(0, 0, 0, -2);
+    const auto letters = painted::inkStretches(shot, area, true, 1);
+    if (letters.empty()) return -1;
+    const QRect first(letters.front().first, area.top(), letters.front().second - letters.front().first + 1, area.height());
+    const auto rows = painted::inkStretches(shot, first, false, 1);
+    return rows.empty() ? -1 : rows.back().second;
+}
+
+// "Name" and the compound's name read as one line, on one baseline, and the graph's two
+// buttons end inside the window, clear of its right edge.
+TEST_F(OrganicWindowTest, AcidityNameOnOneLineAndButtonsInside) {
+    menuDisabled();
+    Organicph* w = open<Organicph>();
+    ASSERT_TRUE(w);
+    w->submit_Click();
+    w->plot_Click();
+    w->repaint();
+    const QImage shot = w->grab().toImage();
+    ASSERT_GE(baselineRow(shot, w->Label4, w), 0);
+    EXPECT_NEAR(baselineRow(shot, w->nam, w), baselineRow(shot, w->Label4, w), 1);
+    for (QPushButton* b : {w->hgraph, w->cgraph}) {
+        ASSERT_TRUE(b->isVisible());
+        EXPECT_LE(b->geometry().right(), w->client()->width() - 1 - 4) << b->text().toStdString();
+        EXPECT_GT(b->geometry().left(), w->plot2->geometry().right()) << b->text().toStdString();
+    }
+    snapshot(w, QStringLiteral("Organicph-graph"));
+}
+
+// The boiling point's value stands on the baseline of "Boiling Point=" before it.
+TEST_F(OrganicWindowTest, BoilingPointValueOnTheBaselineOfItsCaption) {
+    menuDisabled();
+    orgbp* w = open<orgbp>();
+    ASSERT_TRUE(w);
+    for (int a : {0, 5}) {
+        w->alkyl[a]->setValue(true);
+        w->repaint();
+        const QImage shot = w->grab().toImage();
+        SCOPED_TRACE(w->bpointout->caption().toStdString());
+        // The value's digits, past its sign: the lowest ink of the whole value (no descenders).
+        const QRect value = painted::textArea(w->bpointout, w).adjusted(0, 0, 0, -2);
+        const auto rows = painted::inkStretches(shot, value, false, 1);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows.back().second, baselineRow(shot, w->bpointlabel, w), 1);
+    }
+    snapshot(w, QStringLiteral("orgbp-hexyl"));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zv::reactions {
 
@@ -142,6 +143,9 @@ void rates::Form_Load() {
     const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
     Picture1->setScale(-kPlotMargin * perPixelX, 1 + kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
                        -kPlotMargin * perPixelY);
+    // The times under the plot centred on the columns of 0 and 100 s, from its scale.
+    for (auto [name, seconds] : {std::pair{"Label14", 0.0}, {"Label15", 100.0}})
+        if (auto* time = client()->findChild<QLabel*>(QLatin1String(name))) placeUnder(time, Picture1, seconds);
     preFactor = rm::preFactorAtLoad;
     activationEnergy = 40;
     temperatureK = 273;

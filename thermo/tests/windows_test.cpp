@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "thermo/sheat1.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -252,6 +253,23 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
     }
 }
 
+// The specific-heat plot's numbers stand where it draws their values: 700 and 0 level with
+// its top and bottom rows, the flame times 0 and 6 centred on its first and last columns.
+TEST_F(ThermoWindowTest, SpecificHeatNumbersStandAtTheirValues) {
+    sheat1* w = sheat1::show();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label3, 700}, {w->Label1, 0}}, false);
+    const QImage shot = w->grab().toImage();
+    const QRect axis = painted::areaIn(w->plotcap, w).adjusted(1, 1, -1, -1);
+    const auto runs = painted::inkStretches(shot, axis, true, 3);
+    ASSERT_GE(runs.size(), 3u);  // "0", the title's words, "6"
+    const auto centre = [](std::pair<int, int> r) { return (r.first + r.second + 1) / 2.0; };
+    EXPECT_NEAR(centre(runs.front()), painted::valueColumn(w->plot, 0, w), painted::kNumberReach);
+    EXPECT_NEAR(centre(runs.back()), painted::valueColumn(w->plot, 6, w), painted::kNumberReach);
+    EXPECT_LE(runs.back().second, w->width() - 1);
+}
+
 TEST_F(ThermoWindowTest, SpecificHeatRun) {
     sheat1* w = sheat1::show();
     ASSERT_NE(w, nullptr);
@@ -359,6 +377,32 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs.back().title, QStringLiteral("Calorimeter"));
     EXPECT_EQ(msgs.back().text, QStringLiteral("The heat capacity of the calorimeter vessel is 420 J/\u00b0C"));
+}
+
+// The plot's numbers each at a mark of its own (the plot keeps a margin inside its frame,
+// so a number at the frame's corner would stand off its value), and "1500" clear of the
+// window's right edge; after Clear Plot the marks are drawn again.
+TEST_F(ThermoWindowTest, GibbsNumbersStandAtTheirMarks) {
+    Gibbs* w = Gibbs::show();
+    ASSERT_NE(w, nullptr);
+    w->Vstemp->setValue(1500);
+    QTest::mouseClick(w->cmdClear, Qt::LeftButton);
+    w->repaint();
+    for (double t : {0.0, 1500.0}) EXPECT_TRUE(painted::tickAt(w->plot, t, 3)) << t;
+    for (double g : {800.0, 0.0, -800.0}) {
+        // -800 lies on the frame's lower edge, which marks it.
+        const int row = int(std::floor(w->plot->toPixel(0, g).y() + 1e-9));
+        if (row < w->plot->innerHeight()) {
+            EXPECT_NE(w->plot->image().pixel(1, row), w->plot->background().rgb()) << g;
+        }
+    }
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label17, 0}, {w->Label18, 1500}}, true);
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label16, 800}, {w->Label19, 0}, {w->Label15, -800}}, false);
+    const QImage shot = w->grab().toImage();
+    const auto ink = painted::inkStretches(shot, painted::areaIn(w->Label18, w), true, 3);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_LE(ink.back().second, w->width() - 1 - 4);  // four blank columns at least
+    expectReadable(w);
 }
 
 TEST_F(ThermoWindowTest, GibbsSweep) {

@@ -1,5 +1,6 @@
 #include "atomic/spectrometry/model/spectrometrypics.h"
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -32,7 +33,7 @@ QImage spectrumStrip(QSize size, double leftNm, double rightNm) {
     size = size.expandedTo(QSize(1, 1));
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::black);
-    const int band = std::clamp(size.height() / 4, 0, 14);
+    const int band = std::clamp(size.height() / 3, 0, 16);
     const int colourHeight = size.height() - band;
     QPainter p(&img);
     for (int x = 0; x < size.width(); ++x) {
@@ -40,17 +41,42 @@ QImage spectrumStrip(QSize size, double leftNm, double rightNm) {
         p.drawLine(x, 0, x, colourHeight - 1);
     }
     if (band >= 8) {
+        // The scale under the colours: a tick every 50 nm hanging from the colours, and under
+        // every 100 nm tick its number, centred on the tick's column, a blank gap between
+        // them so that the tick reads as a mark of its own and not as part of a digit.
+        const int tick = std::max(2, band / 4), gap = 2;
+        const int digitsRoom = band - tick - gap - 1;  // a blank row left at the bottom
+        const double perNm = size.width() / (rightNm - leftNm);
+        const auto columnOf = [&](int nm) { return static_cast<int>(std::floor((nm - leftNm) * perNm)); };
+        const int firstHundred = static_cast<int>(std::ceil(leftNm / 100) * 100);
+        const int lastHundred = static_cast<int>(std::floor(rightNm / 100) * 100);
+        // The largest face whose digits fit under the ticks and whose end numbers, centred on
+        // their ticks, stay whole inside the picture (the last with its unit).
         QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(band - 3);
+        const auto fits = [&](const QFont& face) {
+            const QFontMetrics m(face);
+            const double firstLeft = columnOf(firstHundred) + 0.5 - m.horizontalAdvance(QString::number(firstHundred)) / 2.0;
+            const double lastRight = columnOf(lastHundred) + 0.5 + m.horizontalAdvance(QString::number(lastHundred)) / 2.0 +
+                                     m.horizontalAdvance(QStringLiteral(" nm"));
+            return m.tightBoundingRect(QStringLiteral("0123456789")).height() <= digitsRoom && firstLeft >= 1 &&
+                   lastRight <= size.width() - 1;
+        };
+        int pixels = digitsRoom * 3 / 2;
+        f.setPixelSize(pixels);
+        while (pixels > 5 && !fits(f)) f.setPixelSize(--pixels);
+        const QFontMetrics fm(f);
+        const int baseline = colourHeight + tick + gap - fm.tightBoundingRect(QStringLiteral("0123456789")).top();
         p.setFont(f);
         p.setPen(Qt::white);
-        const double perNm = size.width() / (rightNm - leftNm);
         for (int nm = static_cast<int>(std::ceil(leftNm / 50) * 50); nm <= rightNm; nm += 50) {
-            const double x = (nm - leftNm) * perNm;
-            p.drawLine(QPointF(x, colourHeight), QPointF(x, colourHeight + 2));
-            if (nm % 100 == 0)
-                p.drawText(QRectF(x - 30, colourHeight, 60, band), Qt::AlignHCenter | Qt::AlignBottom,
-                           nm == 700 ? QStringLiteral("700 nm") : QString::number(nm));
+            const int column = columnOf(nm);
+            p.drawLine(column, colourHeight, column, colourHeight + tick - 1);
+            if (nm % 100 != 0) continue;
+            const QString number = QString::number(nm);
+            const double left = column + 0.5 - fm.horizontalAdvance(number) / 2.0;
+            p.drawText(QPointF(left, baseline), number);
+            // The unit once, after the last number.
+            if (nm == lastHundred) p.drawText(QPointF(left + fm.horizontalAdvance(number), baseline), QStringLiteral(" nm"));
         }
     }
     return img;

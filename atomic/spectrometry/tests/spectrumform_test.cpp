@@ -1,6 +1,7 @@
 // The electromagnetic-spectrum window driven headless: clicks on the spectrum picture.
 #include "atomic/spectrometry/spectrumform.h"
 #include "atomic/spectrometry/tests/spectrometryfixture.h"
+#include "testing/axisreading.h"
 #include <QAction>
 #include <QTest>
 
@@ -80,6 +81,19 @@ TEST_F(SpectrumTest, WaveAndTicks) {
     w->spectrum_MouseDown(1, 0, 700, 0.5);
     EXPECT_FALSE(plotNear(90, 0.03));
     EXPECT_TRUE(plotNear(43.75, 1.97));
+}
+
+// The distances under the wave stand under their ticks (one unit of the plot is 4 nm).
+TEST_F(SpectrumTest, DistanceNumbersStandAtTheirTicks) {
+    clickColumn(254);
+    w->repaint();
+    const std::vector<painted::AxisNumber> numbers = {{w->Label4, 0}, {w->Label5, 100}, {w->Label6, 200}};
+    for (const auto& n : numbers) {
+        EXPECT_EQ(n.label->text(), QString::number(4 * n.value)) << n.value;
+        EXPECT_TRUE(painted::tickAt(w->plot, n.value, 3)) << n.value;
+    }
+    painted::expectNumbersAtValues(w, w->plot, numbers, true);
+    snapshot(w, QStringLiteral("spectrumform-589nm"));
 }
 
 TEST_F(SpectrumTest, ExitHandsTheToolsBackToTheMainMenu) {

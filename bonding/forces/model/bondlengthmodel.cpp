@@ -209,7 +209,7 @@ Axes axes(YRange r) {
     for (double ang = 0; ang <= 2.0001; ang += 0.5) {
         const double xb = ang / 0.52918;
         a.lines.push_back({xb, base, xb, r.min + yr / 30});
-        a.texts.push_back({xb, base, format(xb * 0.52918, QStringLiteral("fixed"))});
+        a.texts.push_back({xb, r.min + yr / 30, format(xb * 0.52918, QStringLiteral("fixed"))});
     }
     return a;
 }

@@ -108,12 +108,13 @@ QString spanText(YRange r);        // "fixed", kJ/mol (after a zoom)
 QString spanNumberText(YRange r);  // number text, kJ/mol (after a molecule choice)
 
 // The empty axes for a range: lines and texts in plot units. A bond-length mark's text
-// hangs from the axis with its top left corner at (x, y); an energy mark's text ends
-// just left of its tick, centred on it, so that the lowest one keeps clear of the
-// bond-length marks below the axis.
+// hangs centred under its tick's lower end, (x, y) the middle of its top edge, so that
+// it reads as the tick's number and the tick never runs into its digits; an energy
+// mark's text ends just left of its tick, centred on it, so that the lowest one keeps
+// clear of the bond-length marks below the axis.
 struct AxisLine { double x1, y1, x2, y2; };
-enum class Anchor { TopLeft, RightMiddle };
-struct AxisText { double x, y; QString text; Anchor anchor = Anchor::TopLeft; };
+enum class Anchor { TopCentre, RightMiddle };
+struct AxisText { double x, y; QString text; Anchor anchor = Anchor::TopCentre; };
 struct Axes { std::vector<AxisLine> lines; std::vector<AxisText> texts; bool ok = true; };
 Axes axes(YRange r);
 

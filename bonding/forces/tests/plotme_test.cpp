@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include "bonding/forces/plotme.h"
 #include "bonding/forces/tests/forcefixture.h"
+#include "testing/painted.h"
 #include <QAction>
 #include <QFontMetrics>
 #include <QDir>
@@ -252,36 +253,50 @@ TEST_F(ForceWindowTest, PlotmeEveryNumberAndTitleIsReadable) {
     EXPECT_TRUE(plot.contains(title)) << title.x() << "," << title.y();
     EXPECT_GE(title.width(), w->Ylegend->fontMetrics().horizontalAdvance(w->Ylegend->caption()));
 
-    // The lowest energy mark ends left of its tick: nothing of it lies under the
-    // bond-length axis between the tick's end and the axis, where "0.00" begins.
+    // The lowest energy mark ends left of its tick: between the tick's end and the axis
+    // nothing of it lies under the axis, above the bond-length numbers' line.
     const QImage& img = w->plot->image();
     const double base = w->yRange.min + w->yRange.span() / 20.0;
     const QPointF tickEnd = w->plot->toPixel(-0.1, base), origin = w->plot->toPixel(0, base);
-    for (int y = int(origin.y()) + 2; y < int(origin.y()) + 10; ++y)
+    const int numbersTop = int(w->plot->toPixel(0, w->yRange.min + w->yRange.span() / 30.0).y()) + 1;
+    for (int y = int(origin.y()) + 2; y < numbersTop; ++y)
         for (int x = int(tickEnd.x()); x < int(origin.x()) - 1; ++x)
             EXPECT_GT(qGray(img.pixel(x, y)), 200) << x << "," << y;
 
-    // Each bond-length mark's text starts clear of its tick: the ink of the text begins
-    // at least two pixels right of the tick's column, and nothing dark lies between them.
+    // Each bond-length number, as painted, stands centred under its tick (within a pixel
+    // and a half of the tick's column) and below the tick's end, a blank row between them,
+    // whole inside the plot.
+    int lengths = 0;
     for (const auto& t : w->plot->printedTexts()) {
         bool isLength = false;
         for (double ang = 0; ang <= 2.0001; ang += 0.5)
             isLength |= t.text == format(ang, QStringLiteral("fixed"));
         if (!isLength || t.at.y() < origin.y() - 1) continue;
-        const double angstrom = t.text.toDouble();
-        // The tick's own column: the dark pixel nearest its place just under the axis.
-        const int expected = int(w->plot->toPixel(angstrom / 0.52918, base).x());
+        ++lengths;
+        SCOPED_TRACE(t.text.toStdString());
+        // The tick's own column: the dark pixel nearest its place just under the axis; its
+        // end, the last dark row of that column.
+        const int expected = int(w->plot->toPixel(t.text.toDouble() / 0.52918, base).x());
         int tick = -1;
         for (int x = expected + 1; x >= expected - 1; --x)
             if (x >= 0 && qGray(img.pixel(x, int(origin.y()) + 2)) < 160) tick = x;
-        ASSERT_GE(tick, 0) << t.text.toStdString();
-        const int textTop = int(t.at.y()), textBottom = textTop + QFontMetrics(t.font).height();
-        int firstInk = img.width();
-        for (int x = tick + 1; x < tick + 12 && x < img.width(); ++x)
-            for (int y = std::max(textTop, int(origin.y()) + 2); y < std::min(textBottom, img.height()); ++y)
-                if (qGray(img.pixel(x, y)) < 160) firstInk = std::min(firstInk, x);
-        EXPECT_GE(firstInk - tick, 3) << t.text.toStdString();
+        ASSERT_GE(tick, 0);
+        int tickEnd = int(origin.y()) + 2;
+        while (tickEnd + 1 < img.height() && qGray(img.pixel(tick, tickEnd + 1)) < 160) ++tickEnd;
+        const int height = QFontMetrics(t.font).height();
+        const QRect under = QRect(tick - 3 * height, tickEnd + 1, 6 * height, height + 2).intersected(img.rect());
+        const auto rows = painted::inkStretches(img, under, false, 1);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.front().first, tickEnd + 2);
+        EXPECT_LT(rows.back().second, img.height() - 1);  // a blank row under it, inside the frame
+        const auto runs = painted::inkStretches(img, under, true, 3);
+        const auto nearest = *std::min_element(runs.begin(), runs.end(), [&](auto a, auto b) {
+            return std::abs((a.first + a.second + 1) / 2.0 - (tick + 0.5)) < std::abs((b.first + b.second + 1) / 2.0 - (tick + 0.5));
+        });
+        EXPECT_NEAR((nearest.first + nearest.second + 1) / 2.0, tick + 0.5, 1.5);
+        EXPECT_NEAR(nearest.second - nearest.first + 1, QFontMetrics(t.font).tightBoundingRect(t.text).width(), 2);
     }
+    EXPECT_EQ(lengths, 5);
 
     // The fit's two lines end inside the plot.
     for (double x : {1.60, 1.73, 1.86}) w->plot_MouseDown(2, 0, x, -0.1);

@@ -13,6 +13,7 @@
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "bonding/metals/spectra.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -79,6 +80,32 @@ TEST_F(MetalWindowTest, SpectraLegendAndCurvesAreLegible) {
         for (const QColor& other : curves) EXPECT_NE(c, other) << o->objectName().toStdString();
         curves.push_back(c);
     }
+}
+
+// The scales' numbers stand where the plot draws their values: each wavelength centred
+// on its tick's column, each absorbance level with its tick's row.
+TEST_F(MetalWindowTest, SpectraNumbersStandAtTheirTicks) {
+    menuDisabled();
+    auto* w = spectra::show();
+    ASSERT_NE(w, nullptr);
+    w->repaint();
+    const auto number = [w](const char* name) { return w->findChild<QLabel*>(QLatin1String(name)); };
+    std::vector<painted::AxisNumber> across, up;
+    const char* wavelengths[] = {"Label7", "Label8", "Label9", "Label10", "Label11"};
+    for (int i = 0; i < 5; ++i) across.push_back({number(wavelengths[i]), 50.0 * i});  // 400 + 2x nm
+    const char* absorbances[] = {"Label16", "Label15", "Label14", "Label13", "Label12"};
+    for (int i = 0; i < 5; ++i) up.push_back({number(absorbances[i]), 2.0 - 0.4 * i});
+    for (const auto& n : across) {
+        ASSERT_NE(n.label, nullptr);
+        EXPECT_EQ(n.label->text(), QString::number(400 + 2 * n.value)) << n.value;
+        EXPECT_TRUE(painted::tickAt(w->plot, n.value, 3)) << n.value;
+    }
+    for (const auto& n : up) ASSERT_NE(n.label, nullptr);
+    painted::expectNumbersAtValues(w, w->plot, across, true);
+    painted::expectNumbersAtValues(w, w->plot, up, false);
+    // The absorbances end left of the frame, each the same way.
+    for (const auto& n : up) EXPECT_EQ(n.label->geometry().right(), up[0].label->geometry().right());
+    EXPECT_LT(up[0].label->geometry().right(), w->plot->x());
 }
 
 // The period numbers read at 4.5:1 on the window, and each filled band stands at 3:1 on

@@ -9,11 +9,15 @@
 #include "platform/msgbox.h"
 #include "shell/shared.h"
 #include "equilibrium/windows/titration.h"
+#include "testing/axisreading.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <vector>
@@ -194,7 +198,7 @@ TEST_F(TitrationWindowTest, PointsInsideAndTextsApart) {
     EXPECT_NEAR(textRect(w->Label6).center().x(), atMl(1), 1.5);
     EXPECT_NEAR(textRect(w->Label7).center().x(), atMl(50), 1.5);
 
-    // "[Acid]= .5M HOAc": the concentration and the name keep a visible gap at every
+    // "[Acid] = .5M HOAc": the concentration and the name keep a visible gap at every
     // concentration; during set-up the name stands whole left of the set-up frame.
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     QTest::mouseClick(w->optAcid[1], Qt::LeftButton);
@@ -206,6 +210,57 @@ TEST_F(TitrationWindowTest, PointsInsideAndTextsApart) {
         EXPECT_GE(textRect(w->Label14).left() - textRect(w->Label24).right(), 3);
         EXPECT_GE(textRect(w->Label24).left() - textRect(w->Label23).right(), 0);
         EXPECT_TRUE(w->client()->rect().contains(textRect(w->Label14)));
+    }
+}
+
+// Every text of the window in one face (the buttons, the pH and the volume among the
+// rest), the two concentrations written the same way, and the volumes' numbers each under
+// a mark of the plot's axis, the last, 50 mL, too.
+TEST_F(TitrationWindowTest, OneFaceOneWayAndEveryNumberAtItsMark) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    const QString family = QFontInfo(w->Label11->font()).family();
+    for (QWidget* c : std::initializer_list<QWidget*>{w->add1, w->add01, w->add05, w->Label13, w->Label18, w->Label12,
+                                                      w->Label20, w->Label14, w->Label19, w->Command4, w->Label5})
+        EXPECT_EQ(QFontInfo(c->font()).family(), family) << c->objectName().toStdString();
+    // Each add button's words on one line.
+    for (QPushButton* b : {static_cast<QPushButton*>(w->add1), static_cast<QPushButton*>(w->add01), static_cast<QPushButton*>(w->add05)})
+        for (const DrawnText& t : drawnTexts(b))
+            EXPECT_LE(QFontMetrics(t.font).horizontalAdvance(t.text), t.room.width()) << b->text().toStdString();
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    w->repaint();
+    EXPECT_EQ(w->Label23->caption() + w->Label24->caption(), "[Acid] = .5M");
+    EXPECT_EQ(w->Label21->caption() + w->Label22->caption(), "[Base] = .5M");
+    for (double ml : {1.0, 50.0}) EXPECT_TRUE(painted::tickAt(w->plot, ml, 3)) << ml;
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label6, 1}, {w->Label7, 50}}, true);
+    painted::expectNumbersAtValues(w, w->plot, {{w->Label3, 14}, {w->Label8, 7}, {w->Label4, 1}}, false);
+    expectReadable(w);
+    snapshot(w, QStringLiteral("titration-1mL"));
+}
+
+// The volumes under the axis and the pH and volume read-outs are never seen faint: until
+// the first addition the set-up frame lies over them whole (a scan of the painted labels
+// there measures the frame's face, not theirs), and once it goes each reads at 4.5:1.
+TEST_F(TitrationWindowTest, TextsUnderTheSetUpFrameAreHiddenThenReadable) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    const QWidget* labels[] = {w->Label6, w->Label7, w->Label12, w->Label13, w->Label18};
+    const QRect frame(w->NewExperiment->mapTo(w, QPoint(0, 0)), w->NewExperiment->size());
+    for (const QWidget* l : labels) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        // The label's text, as laid out, lies under the frame, which stands in front of it.
+        const QRect text = painted::textArea(l, w);
+        EXPECT_TRUE(frame.contains(text)) << text.x() << "," << text.y();
+        EXPECT_TRUE(w->NewExperiment->isVisible());
+        const QWidget* top = w->childAt(text.center());
+        EXPECT_TRUE(top == w->NewExperiment || w->NewExperiment->isAncestorOf(top));
+    }
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    w->repaint();
+    const QImage img = w->grab().toImage();
+    for (const QWidget* l : labels) {
+        const QRect r = painted::textArea(l, w);
+        EXPECT_GE(painted::inkContrast(img, r), 4.5) << l->objectName().toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "shell/picturemenu.h"
 #include "reactions/rates/rates.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
@@ -256,6 +257,20 @@ TEST_F(RatesWindowTest, ValuesUnderTheBarsKeepABlankBetweenThem) {
         EXPECT_TRUE(faint.empty()) << painted::describe(faint);
     }
     snapshot(w, QStringLiteral("rates-reacted"));
+}
+
+// The plot's numbers stand at the values they name: the times centred under the columns
+// of 0 and 100 s, "1 -" and "0 -" level with the rows of [A] = 1 and 0, where a run's
+// first point and its end stand.
+TEST_F(RatesWindowTest, PlotNumbersStandAtTheirValues) {
+    rates* w = openFromMenu();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->plot, Qt::LeftButton);
+    w->repaint();
+    const auto number = [w](const char* name) { return w->findChild<QLabel*>(QLatin1String(name)); };
+    for (const char* name : {"Label14", "Label15", "Label12", "Label11"}) ASSERT_NE(number(name), nullptr) << name;
+    painted::expectNumbersAtValues(w, w->Picture1, {{number("Label14"), 0}, {number("Label15"), 100}}, true);
+    painted::expectNumbersAtValues(w, w->Picture1, {{number("Label12"), 1}, {number("Label11"), 0}}, false);
 }
 
 TEST_F(RatesWindowTest, MissingPicturesAreNamedAndLeftBlank) {

@@ -65,6 +65,51 @@ TEST(SpectrumStrip, WavelengthRunsLinearlyAcrossThePicture) {
     EXPECT_EQ(img.pixel(100, 0), img.pixel(100, 30));
 }
 
+// The scale under the colours: every 50 nm a white tick hangs from the colours, and under
+// each 100 nm tick its number stands centred on the tick's column, apart from it by blank
+// rows, whole inside the picture.
+TEST(SpectrumStrip, EachNumberStandsUnderItsOwnTick) {
+    const int width = 466, height = 48;  // the window's picture, inside its frame
+    const QImage img = spectrumStrip(QSize(width, height), 393, 753);
+    const auto white = [&](int x, int y) { return qGray(img.pixel(x, y)) > 128; };
+    // Where the colours end: the first row that is black in a column of bright yellow.
+    const int yellow = int((580 - 393) / 360.0 * width);
+    int band = 0;
+    while (band < height && qGray(img.pixel(yellow, band)) > 40) ++band;
+    ASSERT_LT(band, height - 8);
+    for (int nm = 400; nm <= 750; nm += 50) {
+        SCOPED_TRACE(nm);
+        const int column = int(std::floor((nm - 393) / 360.0 * width));
+        int tickEnd = band;
+        while (tickEnd < height && white(column, tickEnd)) ++tickEnd;
+        EXPECT_GE(tickEnd - band, 3);  // a tick of its own
+        if (nm % 100 != 0) continue;
+        // The number: the white ink under its tick, its digits the run of inked columns
+        // (letters a blank column apart at most) that holds the tick's column; "700" is
+        // followed by its unit after a blank.
+        int top = height, bottom = -1;
+        std::vector<bool> inked(size_t(width), false);
+        for (int y = tickEnd; y < height; ++y)
+            for (int x = std::max(0, column - 20); x <= std::min(width - 1, column + 20); ++x)
+                if (white(x, y)) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    inked[size_t(x)] = true;
+                }
+        ASSERT_GE(bottom, 0);
+        EXPECT_GE(top, tickEnd + 1);     // a blank row between the tick and the digits
+        EXPECT_GE(bottom - top + 1, 6);  // digits a student reads
+        EXPECT_LT(bottom, height - 1);
+        const auto blankRun = [&](int x, int step) { return !inked[size_t(x)] && !inked[size_t(x + step)]; };
+        int left = column, right = column;
+        while (left > 1 && !blankRun(left - 1, -1)) --left;
+        while (right < width - 2 && !blankRun(right + 1, 1)) ++right;
+        EXPECT_NEAR((left + right + 1) / 2.0, column + 0.5, 1.5);
+        EXPECT_GE(left, 1);  // whole inside the picture
+        EXPECT_GE(right - left + 1, 12);  // three digits
+        EXPECT_LE(right - left + 1, 22);
+    }
+}
+
 TEST(SpectrumStrip, ColoursOfTheVisibleRange) {
     EXPECT_EQ(wavelengthColor(300), QColor(0, 0, 0));
     EXPECT_EQ(wavelengthColor(800), QColor(0, 0, 0));

@@ -235,10 +235,17 @@ TEST(BondLengthModel, AxesOfTheStartingRange) {
     EXPECT_EQ(a.texts[0].text, "-1.97E+04");  // -7.5 x 2625.5 = -19691.25
     EXPECT_DOUBLE_EQ(a.texts[0].x, -0.1);  // ends at the tick's outer end
     EXPECT_EQ(a.texts[0].anchor, Anchor::RightMiddle);
-    EXPECT_EQ(a.texts[11].anchor, Anchor::TopLeft);
+    EXPECT_EQ(a.texts[11].anchor, Anchor::TopCentre);
     EXPECT_EQ(a.texts[11].text, "0.00");
     EXPECT_EQ(a.texts[15].text, "2.00");
+    // Each length's number hangs from the lower end of its tick, on the tick's x.
+    for (size_t i = 11; i < 16; ++i) {
+        const AxisLine& tick = a.lines[i + 3];  // the axes and the zero line come first
+        EXPECT_DOUBLE_EQ(a.texts[i].x, tick.x1) << i;
+        EXPECT_DOUBLE_EQ(a.texts[i].y, tick.y2) << i;
+    }
     EXPECT_NEAR(a.texts[13].x, 1 / 0.52918, 1e-12);
+    EXPECT_NEAR(a.texts[13].y, -10 + 50.0 / 30, 1e-12);
     EXPECT_FALSE(axes(YRange{1, 1}).ok);
     EXPECT_FALSE(axes(YRange{INFINITY, 0}).ok);
 }

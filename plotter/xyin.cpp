@@ -35,9 +35,6 @@ int keyCode(int key) {
     default: return key < 128 ? key : 0;
     }
 }
-int shiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 // The character code a key press delivers, or -1 for a key that types nothing
 // (arrows, Delete, function keys), which the filter never sees.
 int charCode(const QKeyEvent* e) {
@@ -721,7 +718,7 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->isAutoRepeat()) return false;
-            Text1_KeyUp(keyCode(ke->key()), shiftState(ke->modifiers()));
+            Text1_KeyUp(keyCode(ke->key()), zv::shiftState(ke->modifiers()));
         }
         return false;
     }
@@ -748,7 +745,7 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
             auto* ke = static_cast<QKeyEvent*>(event);
             const int key = keyCode(ke->key());
             if (key == 9 || key == 13) {
-                txtplotinfo_KeyDown(i, key, shiftState(ke->modifiers()));
+                txtplotinfo_KeyDown(i, key, zv::shiftState(ke->modifiers()));
                 return true;
             }
             int code = charCode(ke);

@@ -384,15 +384,21 @@ void xyin::Form_Load() {
     Text1->raise();
     Text1->setFocus();
     activateWindow();
+    markSaved();   // an empty grid: nothing to lose yet
 }
 
-void xyin::Form_Unload(bool&) {
+void xyin::Form_Unload(bool& cancel) {
+    // Typed data is not lost without a word: the student may save it, or stay.
+    if (!saveChangesFirst()) {
+        cancel = true;
+        return;
+    }
     plotform::unloadIfLoaded();
     aboutplot::unloadIfLoaded();
 }
 
 void xyin::mnuquit_Click() {
-    unload();
+    if (!unload()) return;
     plotform::unloadIfLoaded();
     zv::quitProgram();
 }
@@ -615,6 +621,7 @@ void xyin::disableShowPlot() {
 }
 
 void xyin::newfile_Click() {
+    if (!saveChangesFirst()) return;
     // Back to the first row in view, so that the editor stands over row 1.
     Gscroll->setValue(0);
     setTopRow(0);
@@ -628,6 +635,8 @@ void xyin::newfile_Click() {
     for (QLineEdit* e : txtplotlabels) e->clear();
     data.pointCount = 0;
     fileEncoding = FileEncoding{};
+    dataFileName.clear();
+    markSaved();
     Text1->show();
     Text1->setFocus();
 }

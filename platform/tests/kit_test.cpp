@@ -95,6 +95,7 @@ TEST(Kit, ButtonsAndLabelsReportTheMouseButton) {
 TEST(Kit, PictureBoxesReportTheButtonsAndTheShiftKeys) {
     QWidget parent;
     PictureBox* p = kit::pictureBox(&parent, "Picture1", 0, 0, 1500, 1500);
+    p->setMouseTracking(true);   // as the windows that follow the pointer set it
     parent.show();
     struct Seen { char kind; int button, shift; };
     std::vector<Seen> seen;
@@ -121,7 +122,7 @@ TEST(Kit, PictureBoxesReportTheButtonsAndTheShiftKeys) {
         QMouseEvent e(c.type, at, p->mapToGlobal(at), c.button, c.held, c.keys);
         seen.clear();
         QApplication::sendEvent(p, &e);
-        ASSERT_EQ(seen.size(), 1u);
+        ASSERT_EQ(seen.size(), 1u) << c.want.kind;
         EXPECT_EQ(seen[0].kind, c.want.kind);
         EXPECT_EQ(seen[0].button, c.want.button) << c.want.kind;
         EXPECT_EQ(seen[0].shift, c.want.shift) << c.want.kind;

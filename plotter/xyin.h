@@ -174,8 +174,8 @@ public:
     // The data file last opened or written by Save File; empty for data begun by New or
     // at start, which has no file yet.
     QString dataFileName;
-    // Whether the points, the axis boxes or the labels differ from what was last saved
-    // (or opened, or left by New or at start).
+    // Whether the points, the labels or (with Auto Axes off) the axis boxes differ from
+    // what was last saved (or opened, or left by New or at start).
     bool dataChanged() const;
     // Before the data is thrown away (New, Open File, Quit, closing the window): when it
     // has changed, asks whether to save it first. True when the caller may go on: the data

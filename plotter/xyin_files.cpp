@@ -39,7 +39,13 @@ xyin::DataState xyin::dataState() const {
     return s;
 }
 
-bool xyin::dataChanged() const { return !(dataState() == m_saved); }
+bool xyin::dataChanged() const {
+    DataState now = dataState();
+    // With Auto Axes the axis boxes are the graph's own, filled from the points at every
+    // drawing: only the points and the labels are the student's.
+    if (chkauto->value()) now.info = m_saved.info;
+    return !(now == m_saved);
+}
 
 bool xyin::saveChangesFirst() {
     if (!dataChanged()) return true;

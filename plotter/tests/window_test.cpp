@@ -980,8 +980,8 @@ TEST_F(LeavingData, AFailedSaveKeepsTheDataAndGoesNoFurther) {
         }
 }
 
-// What counts as a change: the points, the axis boxes and the labels as they differ from
-// the last save, Open File or New. Save File makes the data unchanged; a tab-delimited
+// What counts as a change: the points, the labels and the axis boxes a student types (with
+// Auto Axes off) as they differ from the last save, Open File or New. Save File makes the data unchanged; a tab-delimited
 // export does not, since Open File cannot read the data back from it. Putting a text back
 // as it was leaves nothing to lose.
 TEST_F(LeavingData, WhatCountsAsAChange) {
@@ -989,7 +989,13 @@ TEST_F(LeavingData, WhatCountsAsAChange) {
     const Case cases[] = {
         {"nothing", [] {}, false},
         {"a point typed", [this] { type("4"); key(Qt::Key_Return); }, true},
-        {"an x-max typed", [this] { w->txtplotinfo[1]->setText("10"); }, true},
+        {"an x-max typed", [this] {
+             w->chkauto->setValue(0);
+             w->txtplotinfo[1]->setText("10");
+         }, true},
+        // the boxes are the graph's own with Auto Axes: drawing fills them
+        {"the graph shown with Auto Axes", [this] { showPlot(); }, false},
+        {"Auto Axes unticked, nothing typed", [this] { w->chkauto->setValue(0); }, false},
         {"a title typed", [this] { w->txtplotlabels[2]->setText("Run 2"); }, true},
         {"a transform", [this] { w->xadd_Click(); }, true},
         {"a cell typed and put back", [this] {

@@ -90,14 +90,14 @@ void Analysis::ClandIcommand_Click() { openDisabled([] { return ClandIcombustion
 
 void Analysis::sampleCategory(Category c) {
     random().seedFromClock();
-    record().sampleIndex = drawSampleIndex(c, random().rnd());
+    record().sampleIndex = drawSampleIndex(c, random().uniform());
     drawSample();
     Label1->setCaption(receivedText(record().sampleMass, c));
 }
 
 void Analysis::drawSample() {
     if (newSample->isVisible() && newSample->text() == QLatin1String("new sample")) newSample_Click();
-    drawPortions(record(), [] { return double(random().rnd()); });
+    drawPortions(record(), [] { return double(random().uniform()); });
     for (QWidget* w : {static_cast<QWidget*>(CandHcommand), static_cast<QWidget*>(Ncommand),
                        static_cast<QWidget*>(Scommand), static_cast<QWidget*>(ClandIcommand),
                        static_cast<QWidget*>(Text1), static_cast<QWidget*>(submit)})

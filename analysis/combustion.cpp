@@ -187,7 +187,7 @@ CandHcombustion::CandHcombustion() {
 void CandHcombustion::Form_Load() {
     random().seedFromClock();
     AnalysisRecord& r = record();
-    burnForCandH(r, [] { return double(random().rnd()); });
+    burnForCandH(r, [] { return double(random().uniform()); });
     Cbeforenum->setCaption(gramsText(r.co2Before));
     Hbeforenum->setCaption(gramsText(r.h2oBefore));
     Cafternum->setCaption(gramsText(r.co2After));

@@ -33,12 +33,11 @@ Random g_random;
 Clock& clock() { return *current(); }
 void setClock(std::shared_ptr<Clock> c) { current() = c ? std::move(c) : std::make_shared<RealClock>(); }
 
-float Random::rnd() {
-    // 24-bit linear congruential generator: every value in [0, 1) exactly representable in a float.
-    m_state = (m_state * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return static_cast<float>(m_state) / 16777216.0f;
+float Random::uniform() {
+    // The top 24 bits of a 32-bit draw, as a fraction of 2^24.
+    return static_cast<float>(m_engine() >> 8) / 16777216.0f;
 }
-void Random::seed(uint32_t s) { m_state = s & 0xFFFFFFu; }
+void Random::seed(uint32_t s) { m_engine.seed(s); }
 void Random::seedFromClock() { seed(static_cast<uint32_t>(clock().seconds() * 1000.0)); }
 
 Random& random() { return g_random; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace zv {
 
@@ -26,14 +27,18 @@ public:
     void pause(int ms) override { now += ms / 1000.0; ++pauses; }
 };
 
+// Uniform numbers in [0, 1) from the standard library's Mersenne Twister. A window that
+// never seeds draws the same numbers at every start of the program (kStartSeed).
 class Random {
 public:
-    // A number in [0, 1), single precision as the windows expect.
-    float rnd();
+    static constexpr uint32_t kStartSeed = std::mt19937::default_seed;
+    // The next number in [0, 1), single precision as the windows expect: one of the 2^24
+    // evenly spaced values a float holds exactly, so rounding can never give 1.
+    float uniform();
     void seed(uint32_t s);
     void seedFromClock();
 private:
-    uint32_t m_state = 0x50000u;  // a fixed start where a window never seeds
+    std::mt19937 m_engine{kStartSeed};
 };
 Random& random();
 void resetRandom(uint32_t seed);

@@ -46,13 +46,11 @@ void Label::paintEvent(QPaintEvent* e) {
     p.setFont(t.font);
     style()->drawItemText(&p, t.room, t.flags, palette(), isEnabled(), t.text, foregroundRole());
 }
-int mouseButtonCode(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
+int mouseButtonCode(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

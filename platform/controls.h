@@ -44,8 +44,11 @@ private:
     int m_button = 0;
 };
 
-// Mouse button codes as the click handlers take them.
-int mouseButtonCode(Qt::MouseButton b);
+// What mouse and key events report to the handlers, as bits they test: the mouse buttons
+// (left 1, right 2, middle 4; a move reports every button held) and the shift state
+// (Shift 1, Ctrl 2, Alt 4). Every control and window takes them from here.
+int mouseButtonCode(Qt::MouseButtons b);
+int shiftState(Qt::KeyboardModifiers m);
 
 // A command button that also reports which mouse button clicked it (left 1, right 2,
 // middle 4); the keyboard's click counts as the left button. clicked() stays the

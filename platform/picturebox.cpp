@@ -1,4 +1,5 @@
 #include "platform/picturebox.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -409,27 +410,18 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     p.drawImage(contentsRect().topLeft(), m_image);
 }
 
-// What the mouse events report, as bits the handlers test: the buttons (left 1, right 2,
-// middle 4) and the shift state (Shift 1, Ctrl 2, Alt 4).
-static int mouseButton(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-static int shiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     m_pressed = true;
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseDown(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
+    emit mouseDown(mouseButtonCode(e->button()), shiftState(e->modifiers()), u.x(), u.y());
 }
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseMove(mouseButton(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
+    emit mouseMove(mouseButtonCode(e->buttons()), shiftState(e->modifiers()), u.x(), u.y());
 }
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     QPointF u = toUser(e->position() - contentsRect().topLeft());
-    emit mouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y());
+    emit mouseUp(mouseButtonCode(e->button()), shiftState(e->modifiers()), u.x(), u.y());
     if (m_pressed && rect().contains(e->position().toPoint())) emit clicked();
     m_pressed = false;
 }

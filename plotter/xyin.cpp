@@ -35,9 +35,6 @@ int keyCode(int key) {
     default: return key < 128 ? key : 0;
     }
 }
-int shiftState(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 // The character code a key press delivers, or -1 for a key that types nothing
 // (arrows, Delete, function keys), which the filter never sees.
 int charCode(const QKeyEvent* e) {
@@ -387,15 +384,21 @@ void xyin::Form_Load() {
     Text1->raise();
     Text1->setFocus();
     activateWindow();
+    markSaved();   // an empty grid: nothing to lose yet
 }
 
-void xyin::Form_Unload(bool&) {
+void xyin::Form_Unload(bool& cancel) {
+    // Typed data is not lost without a word: the student may save it, or stay.
+    if (!saveChangesFirst()) {
+        cancel = true;
+        return;
+    }
     plotform::unloadIfLoaded();
     aboutplot::unloadIfLoaded();
 }
 
 void xyin::mnuquit_Click() {
-    unload();
+    if (!unload()) return;
     plotform::unloadIfLoaded();
     zv::quitProgram();
 }
@@ -618,6 +621,7 @@ void xyin::disableShowPlot() {
 }
 
 void xyin::newfile_Click() {
+    if (!saveChangesFirst()) return;
     // Back to the first row in view, so that the editor stands over row 1.
     Gscroll->setValue(0);
     setTopRow(0);
@@ -631,6 +635,8 @@ void xyin::newfile_Click() {
     for (QLineEdit* e : txtplotlabels) e->clear();
     data.pointCount = 0;
     fileEncoding = FileEncoding{};
+    dataFileName.clear();
+    markSaved();
     Text1->show();
     Text1->setFocus();
 }
@@ -721,7 +727,7 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::KeyRelease) {
             auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->isAutoRepeat()) return false;
-            Text1_KeyUp(keyCode(ke->key()), shiftState(ke->modifiers()));
+            Text1_KeyUp(keyCode(ke->key()), zv::shiftState(ke->modifiers()));
         }
         return false;
     }
@@ -748,7 +754,7 @@ bool xyin::eventFilter(QObject* watched, QEvent* event) {
             auto* ke = static_cast<QKeyEvent*>(event);
             const int key = keyCode(ke->key());
             if (key == 9 || key == 13) {
-                txtplotinfo_KeyDown(i, key, shiftState(ke->modifiers()));
+                txtplotinfo_KeyDown(i, key, zv::shiftState(ke->modifiers()));
                 return true;
             }
             int code = charCode(ke);

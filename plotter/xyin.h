@@ -171,6 +171,17 @@ public:
 
     // The file name the shared file dialog starts with ("*.dat;*.dt" after an Open).
     QString openfileName;
+    // The data file last opened or written by Save File; empty for data begun by New or
+    // at start, which has no file yet.
+    QString dataFileName;
+    // Whether the points, the labels or (with Auto Axes off) the axis boxes differ from
+    // what was last saved (or opened, or left by New or at start).
+    bool dataChanged() const;
+    // Before the data is thrown away (New, Open File, Quit, closing the window): when it
+    // has changed, asks whether to save it first. True when the caller may go on: the data
+    // is unchanged, it was saved, or the student chose not to save. False when the student
+    // cancelled or the save did not succeed: the data then stays as it was.
+    bool saveChangesFirst();
     // How the texts of the last file opened or saved are stored; Save File writes them so
     // again (New starts a UTF-8 file).
     FileEncoding fileEncoding;
@@ -206,6 +217,19 @@ private:
     QString askFileName(bool save);
     bool printerReady();
     bool writeFile(const QByteArray& bytes, const QString& path);
+    // Save File's dialog and writing; true when the data file was written.
+    bool saveFileAs();
+    // Writes the data file at `path` (the grid read first); the data then counts as saved.
+    bool writeDataFile(const QString& path);
+    // What a save would keep: every cell of the grid, the axis boxes and the labels.
+    struct DataState {
+        std::array<QString, kGridRows> x, y;
+        std::array<QString, 6> info;
+        std::array<QString, 3> labels;
+        bool operator==(const DataState&) const = default;
+    };
+    DataState dataState() const;
+    void markSaved() { m_saved = dataState(); }
     void printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels);
     bool limitFailure(const QString& message, int focusBox);
     void afterMove();
@@ -215,6 +239,7 @@ private:
     double m_editorTop = 482, m_editorLeft = 535;
     bool m_plotting = false;
     bool m_deactivatePending = false;
+    DataState m_saved;
 };
 
 // Start-up: the data window.

@@ -28,7 +28,43 @@ QString xyin::askFileName(bool save) {
                                         QStringLiteral("Plot data (*.dat *.dt)"));
 }
 
+xyin::DataState xyin::dataState() const {
+    DataState s;
+    for (int r = 0; r < kGridRows; ++r) {
+        s.x[r] = data.cell(r, 1);
+        s.y[r] = data.cell(r, 2);
+    }
+    for (int i = 0; i < 6; ++i) s.info[i] = txtplotinfo[i]->text();
+    for (int i = 0; i < 3; ++i) s.labels[i] = txtplotlabels[i]->text();
+    return s;
+}
+
+bool xyin::dataChanged() const {
+    DataState now = dataState();
+    // With Auto Axes the axis boxes are the graph's own, filled from the points at every
+    // drawing: only the points and the labels are the student's.
+    if (chkauto->value()) now.info = m_saved.info;
+    return !(now == m_saved);
+}
+
+bool xyin::saveChangesFirst() {
+    if (!dataChanged()) return true;
+    const QString what = dataFileName.isEmpty() ? QStringLiteral("the new data")
+                                                : QStringLiteral("\"%1\"").arg(dataFileName);
+    switch (zv::msgBox(QStringLiteral("Save the changes to %1?").arg(what), zv::MsgButtons::YesNoCancel,
+                       zv::MsgIcon::Question, kQuindoTitle)) {
+    case zv::MsgResult::Yes:
+        // Into the file the data came from; new data is given a name first.
+        if (dataFileName.isEmpty()) return saveFileAs();
+        gridToArrays();
+        return writeDataFile(dataFileName);
+    case zv::MsgResult::No: return true;
+    default: return false;   // Cancel, or the box closed without an answer
+    }
+}
+
 void xyin::mnuload_Click() {
+    if (!saveChangesFirst()) return;
     Text1->setEnabled(false);
     openfileName = kPattern;
     const QString path = askFileName(false);
@@ -73,6 +109,8 @@ void xyin::mnuload_Click() {
     Text1->show();
     if (!data.cell(m_topRow, 1).isEmpty() && !data.cell(m_topRow, 2).isEmpty()) chkplot->setEnabled(true);
     setCurrentCell(currentRow(), 1);
+    dataFileName = path;
+    markSaved();
     plot();
     Text1->setEnabled(true);
 }
@@ -100,11 +138,17 @@ bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
     return ok;
 }
 
-void xyin::mnusave_Click() {
+void xyin::mnusave_Click() { saveFileAs(); }
+
+bool xyin::saveFileAs() {
     gridToArrays();
     const QString path = askFileName(true);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     openfileName = path;
+    return writeDataFile(path);
+}
+
+bool xyin::writeDataFile(const QString& path) {
     PlotFileContents c;
     for (int k = 1; k <= data.pointCount; ++k) {
         c.xTexts.push_back(data.xText[k]);
@@ -115,7 +159,11 @@ void xyin::mnusave_Click() {
     c.encoding = fileEncoding;
     // The file is written as it was read; it becomes UTF-8 only when a text cannot be
     // written in 8-bit text, and later saves keep what the file now is.
-    if (writeFile(plotFileBytes(c), path)) fileEncoding = savedEncoding(c);
+    if (!writeFile(plotFileBytes(c), path)) return false;
+    fileEncoding = savedEncoding(c);
+    dataFileName = path;
+    markSaved();
+    return true;
 }
 
 void xyin::mnusavetab_Click() {

@@ -327,7 +327,7 @@ void haaform::Command1_Click() {
         fly(1000, 2800, 120, 30);
         moveElectron(haa::levelHeight(currentLevel) - 255);
 
-        int slot = haa::excitedSlot(currentLevel, [] { return zv::random().rnd(); });
+        int slot = haa::excitedSlot(currentLevel, [] { return zv::random().uniform(); });
         lastExcitedSlot = slot;
         if (!showSlot(slot)) {
             failed = true;
@@ -336,7 +336,7 @@ void haaform::Command1_Click() {
             drawNow();
             while (currentLevel >= 2) {
                 pause();
-                const haa::Fall f = haa::fall(currentLevel, slot, [] { return zv::random().rnd(); });
+                const haa::Fall f = haa::fall(currentLevel, slot, [] { return zv::random().uniform(); });
                 if (!showSlot(f.slot)) { failed = true; break; }
                 moveElectron(haa::levelHeight(f.lower) - 255);
                 if (f.lower == 1) setStateLabel(false);

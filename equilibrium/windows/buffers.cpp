@@ -202,7 +202,7 @@ void bufsol::find_Change() {
     moveToTwips(fph, arrowLeft(t), topTwipsOf(fph));
 }
 
-void bufsol::getph_Click() { find->setValue(targetFromDraw(random().rnd())); }
+void bufsol::getph_Click() { find->setValue(targetFromDraw(random().uniform())); }
 
 void bufsol::calcph_Click() {
     const double b = val(base->caption()), a = val(acid->caption());

@@ -1,7 +1,9 @@
 #include "platform/kit.h"
+#include "platform/picturebox.h"
 #include "core/fonts.h"
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -86,6 +88,45 @@ TEST(Kit, ButtonsAndLabelsReportTheMouseButton) {
     b->setEnabled(false);
     QTest::mouseClick(b, Qt::RightButton);
     EXPECT_EQ(seen.size(), 5u);
+}
+
+// A picture box's mouse handlers take the same codes as the buttons: the button pressed or
+// released, every button held during a move, and the shift keys as Shift 1, Ctrl 2, Alt 4.
+TEST(Kit, PictureBoxesReportTheButtonsAndTheShiftKeys) {
+    QWidget parent;
+    PictureBox* p = kit::pictureBox(&parent, "Picture1", 0, 0, 1500, 1500);
+    p->setMouseTracking(true);   // as the windows that follow the pointer set it
+    parent.show();
+    struct Seen { char kind; int button, shift; };
+    std::vector<Seen> seen;
+    QObject::connect(p, &PictureBox::mouseDown, [&](int b, int s, double, double) { seen.push_back({'d', b, s}); });
+    QObject::connect(p, &PictureBox::mouseMove, [&](int b, int s, double, double) { seen.push_back({'m', b, s}); });
+    QObject::connect(p, &PictureBox::mouseUp, [&](int b, int s, double, double) { seen.push_back({'u', b, s}); });
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers keys;
+        Seen want;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, {'d', 1, 0}},
+        {QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, {'d', 2, 3}},
+        {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, Qt::AltModifier, {'d', 4, 4}},
+        {QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::MiddleButton, Qt::ControlModifier, {'m', 5, 2}},
+        {QEvent::MouseMove, Qt::NoButton, Qt::NoButton, Qt::ShiftModifier | Qt::AltModifier, {'m', 0, 5}},
+        {QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, Qt::NoModifier, {'u', 2, 0}},
+    };
+    for (const Case& c : cases) {
+        const QPointF at(10, 10);
+        QMouseEvent e(c.type, at, p->mapToGlobal(at), c.button, c.held, c.keys);
+        seen.clear();
+        QApplication::sendEvent(p, &e);
+        ASSERT_EQ(seen.size(), 1u) << c.want.kind;
+        EXPECT_EQ(seen[0].kind, c.want.kind);
+        EXPECT_EQ(seen[0].button, c.want.button) << c.want.kind;
+        EXPECT_EQ(seen[0].shift, c.want.shift) << c.want.kind;
+    }
 }
 
 TEST(Kit, LostFocusRunsWhenAnotherControlTakesTheFocus) {

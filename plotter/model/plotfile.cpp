@@ -3,7 +3,9 @@
 #include "core/numtext.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -208,12 +210,41 @@ PlotFileContents openPlotFile(const QString& path) {
     return readPlotFile(bytes, path);
 }
 
+namespace {
+
+// Whether `path` is a link whose links lead back to one met before.
+bool inLinkLoop(const QString& path) {
+    QSet<QString> seen;
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int step = 0; step < 1000; ++step) {
+        const QFileInfo link(at);
+        if (!link.isSymLink()) return false;
+        if (seen.contains(at)) return true;
+        seen.insert(at);
+        at = link.symLinkTarget();
+    }
+    return false;
+}
+
+QString notAFile(const QString& path, const QString& what) {
+    return QStringLiteral("\"%1\" is %2, not a regular file: Quindo saves only into files. Nothing was written; "
+                          "please choose another name.")
+        .arg(path, what);
+}
+
+} // namespace
+
 QString saveTargetFault(const QString& path) {
     struct stat st {};
     // stat() follows links, as the save does: a link to a regular file writes that file.
     // A path that cannot be looked at (a missing file, a folder that cannot be searched)
-    // is left to the save itself, which creates the file or reports its failure.
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+    // is left to the save itself, which creates the file or reports its failure. Links
+    // that never end in a file are not: the save would put a file in place of the link.
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno != ELOOP) return QString();
+        return notAFile(path, inLinkLoop(path) ? QStringLiteral("a link in a loop of links that never reaches a file")
+                                               : QStringLiteral("a path through links that lead round in a loop or too deep to follow"));
+    }
     QString what;
     if (S_ISREG(st.st_mode)) {
         if (st.st_nlink <= 1) return QString();
@@ -228,9 +259,7 @@ QString saveTargetFault(const QString& path) {
     else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) what = QStringLiteral("a device");
     else if (S_ISSOCK(st.st_mode)) what = QStringLiteral("a socket");
     else what = QStringLiteral("something other than a file");
-    return QStringLiteral("\"%1\" is %2, not a regular file: Quindo saves only into files. Nothing was written; "
-                          "please choose another name.")
-        .arg(path, what);
+    return notAFile(path, what);
 }
 
 std::vector<PrintLine> printLines(const QString& title, const Column& x, const Column& y, int n) {

@@ -77,7 +77,8 @@ PlotFileContents openPlotFile(const QString& path);
 // Why a save must not go to `path`, or an empty text when it may. A save writes a new
 // file and renames it over the old one, so that a failed save keeps the old file whole;
 // that rename would put a regular file in place of a named pipe or a device, and would
-// give a file with several names (hard links) new contents under this name only. Such
+// give a file with several names (hard links) new contents under this name only, and it
+// would replace a link that never leads to a file (links in a loop) by a file. Such
 // targets, and folders, are refused. A missing file, or a link to one, may be written.
 QString saveTargetFault(const QString& path);
 

@@ -12,12 +12,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace quindo;
@@ -160,7 +163,7 @@ protected:
     void SetUp() override {
         zv::setMsgHook([this](const zv::MsgRecord& r) {
             msgs.push_back(r);
-            return zv::MsgResult::Ok;
+            return answer;
         });
         xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
         w = Main();
@@ -171,7 +174,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override {
+        // The typed points are thrown away without a save.
+        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::No; });
         if (xyin* x = xyin::existing()) x->unload();
+        EXPECT_EQ(xyin::existing(), nullptr) << "the data window stayed open";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
         xyin::fileDialogHook = nullptr;
@@ -188,6 +194,7 @@ protected:
     xyin* w = nullptr;
     QString savePath;
     std::vector<zv::MsgRecord> msgs;
+    zv::MsgResult answer = zv::MsgResult::Ok;
 };
 
 // The disk fills during the save: the old file keeps every byte. A file-size limit gives
@@ -244,11 +251,20 @@ TEST_F(QuindoSaveFaults, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(readAll(savePath), "old contents");
 }
 
-// Save File onto something that is not a regular file, or onto a file of several names,
-// is refused with a message that says what it is; the thing itself is left untouched (the
-// rename of a save would replace a pipe or a device by a file, or part a hard link).
+// Save File onto something that is not a regular file, onto a file of several names, or
+// onto a link that never leads to a file, is refused with a message that says what it is;
+// the thing itself is left untouched (the rename of a save would replace a pipe, a device,
+// a socket or a link by a file, or part a hard link).
 TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
-    struct Target { const char* name; const char* says; std::function<bool(const QString&)> make; };
+    const auto symlink = [this](const char* target, const char* name) {
+        return ::symlink(target, QFile::encodeName(dir.filePath(name)).constData()) == 0;
+    };
+    struct Target {
+        const char* name;
+        const char* says;
+        std::function<bool(const QString&)> make;
+        const char* watch = nullptr;   // what must stay as it was, when not the name itself
+    };
     const Target targets[] = {
         {"pipe.dat", "is a named pipe, not a regular file",
          [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
@@ -256,11 +272,32 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
         // the system's: where nodes cannot be made, the case is left out.
         {"device.dat", "is a device, not a regular file",
          [](const QString& p) { return mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+        {"socket.dat", "is a socket, not a regular file",
+         [](const QString& p) {
+             const QByteArray name = QFile::encodeName(p);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             if (size_t(name.size()) >= sizeof a.sun_path) return false;
+             std::memcpy(a.sun_path, name.constData(), size_t(name.size()));
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             if (fd < 0) return false;
+             const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+             ::close(fd);   // the socket's name stays in the folder
+             return bound;
+         }},
         {"folder.dat", "is a folder, not a regular file", [](const QString& p) { return QDir().mkdir(p); }},
         {"linked.dat", "has 2 names (hard links)", [this](const QString& p) {
              return writeAll(p, "old contents") && ::link(QFile::encodeName(p).constData(),
                                                           QFile::encodeName(dir.filePath("other-name.dat")).constData()) == 0;
          }},
+        // loop1 -> loop2 -> loop1
+        {"loop1", "is a link in a loop of links that never reaches a file, not a regular file",
+         [&](const QString&) { return symlink("loop2", "loop1") && symlink("loop1", "loop2"); }},
+        {"self.dat", "is a link in a loop of links that never reaches a file, not a regular file",
+         [&](const QString&) { return symlink("self.dat", "self.dat"); }},
+        // a file inside a folder that is a loop of links: the folder link stays
+        {"round/x.dat", "is a path through links that lead round in a loop or too deep to follow, not a regular file",
+         [&](const QString&) { return symlink("round2", "round") && symlink("round", "round2"); }, "round"},
     };
     for (const Target& t : targets) {
         savePath = dir.filePath(t.name);
@@ -268,8 +305,11 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
             std::fprintf(stderr, "%s cannot be made here: left out\n", t.name);
             continue;
         }
+        // lstat(): a link is looked at itself, not at what it leads to.
+        const QByteArray watched = QFile::encodeName(t.watch ? dir.filePath(t.watch) : savePath);
+        const QString linkTarget = QFileInfo(QFile::decodeName(watched)).symLinkTarget();
         struct stat before {};
-        ASSERT_EQ(::stat(QFile::encodeName(savePath).constData(), &before), 0);
+        ASSERT_EQ(::lstat(watched.constData(), &before), 0) << t.name;
         for (void (xyin::*save)() : {&xyin::mnusave_Click, &xyin::mnusavetab_Click}) {
             msgs.clear();
             (w->*save)();
@@ -278,10 +318,11 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
             EXPECT_TRUE(msgs[0].text.contains("Nothing was written")) << msgs[0].text.toStdString();
             EXPECT_EQ(msgs[0].title, "Save Error");
             struct stat after {};
-            ASSERT_EQ(::stat(QFile::encodeName(savePath).constData(), &after), 0) << t.name;
+            ASSERT_EQ(::lstat(watched.constData(), &after), 0) << t.name;
             EXPECT_EQ(after.st_ino, before.st_ino) << t.name << " was replaced";
             EXPECT_EQ(after.st_mode, before.st_mode) << t.name;
             EXPECT_EQ(after.st_nlink, before.st_nlink) << t.name;
+            EXPECT_EQ(QFileInfo(QFile::decodeName(watched)).symLinkTarget(), linkTarget) << t.name;
         }
     }
     EXPECT_EQ(readAll(dir.filePath("linked.dat")), "old contents");
@@ -310,6 +351,9 @@ TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
     savePath = dir.filePath("eleve.dat");
     ASSERT_TRUE(writeAll(savePath, latin1));
     xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
+    answer = zv::MsgResult::No;   // the set-up's point is not kept
+    w->newfile_Click();
+    msgs.clear();
     w->mnuload_Click();
     ASSERT_TRUE(msgs.empty());
     EXPECT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9"));

@@ -71,7 +71,10 @@ protected:
         ASSERT_NE(w, nullptr);
     }
     void TearDown() override {
+        // Whatever the test typed is thrown away without a save.
+        answer = zv::MsgResult::No;
         if (xyin* x = xyin::existing()) x->unload();
+        EXPECT_EQ(xyin::existing(), nullptr) << "the data window stayed open";
         plotform::unloadIfLoaded();
         Instructions::unloadIfLoaded();
         aboutplot::unloadIfLoaded();
@@ -338,6 +341,7 @@ TEST_F(Quindo, NewClearsPointsBoxesAndLabels) {
     w->txtplotlabels[2]->setText("title");
     showPlot();
     w->Gscroll->setValue(40);
+    answer = zv::MsgResult::No;   // not saved first
     w->newfile_Click();
     EXPECT_TRUE(w->cellText(0, 1).isEmpty());
     EXPECT_TRUE(w->cellText(1, 2).isEmpty());
@@ -670,6 +674,10 @@ TEST_F(Quindo, BadFilesLeaveEverythingAsItWas) {
     manualAxes({"0", "5", "0", "5", "1", "1"});
     w->txtplotlabels[0]->setText("keep");
     showPlot();
+    // Saved first, so that Open File goes on to the bad file without asking.
+    savePath = dir.filePath("kept.dat");
+    w->mnusave_Click();
+    ASSERT_TRUE(msgs.empty());
     const QImage drawn = graph()->pic->image();
     struct Case { const char* name; QByteArray bytes; const char* starts; };
     const QByteArray nine = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
@@ -760,6 +768,269 @@ TEST_F(Quindo, FailedSaveSaysSoAndKeepsTheOldFile) {
     msgs.clear();
     w->mnusave_Click();
     EXPECT_TRUE(msgs.empty());
+}
+
+// ---------------------------------------------------------------- leaving unsaved data
+
+namespace {
+
+// The four ways that throw the data of the window away.
+enum class Way { New, Open, Quit, Close };
+const char* wayName(Way w) {
+    switch (w) {
+    case Way::New: return "New";
+    case Way::Open: return "Open File";
+    case Way::Quit: return "Quit";
+    case Way::Close: return "closing the window";
+    }
+    return "";
+}
+const char* answerName(zv::MsgResult a) {
+    return a == zv::MsgResult::Yes ? "Yes" : a == zv::MsgResult::No ? "No" : "Cancel";
+}
+
+} // namespace
+
+struct LeavingData : Quindo {
+    QTemporaryDir dir;
+    int saveDialogs = 0;
+    const QByteArray labFile = "DATA\r\n 2 \r\n1\r\n2\r\n3\r\n4\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nlab\r\n";
+    const QByteArray otherFile = "DATA\r\n 1 \r\n5\r\n6\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nother\r\n";
+
+    void SetUp() override {
+        Quindo::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        xyin::fileDialogHook = [this](bool save, const QString&) {
+            if (save) ++saveDialogs;
+            return save ? savePath : openPath;
+        };
+        ASSERT_TRUE(writeAll(dir.filePath("other.dat"), otherFile));
+    }
+    // A window afresh: new data, or the lab file opened; then, when `changed`, one more
+    // point typed after the last.
+    void start(bool fromFile, bool changed) {
+        if (xyin* old = xyin::existing()) {
+            answer = zv::MsgResult::No;
+            old->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = Main();
+        if (fromFile) {
+            ASSERT_TRUE(writeAll(dir.filePath("lab.dat"), labFile));
+            openPath = dir.filePath("lab.dat");
+            w->mnuload_Click();
+            ASSERT_EQ(w->cellText(1, 1), "3");
+        }
+        if (changed) {
+            const int row = fromFile ? 2 : 0;
+            w->setCurrentCell(row, 1);   // clicked, as the mouse does
+            w->Grid1_MouseDown();
+            w->Grid1_Click();
+            type("9");
+            key(Qt::Key_Return, Qt::ShiftModifier);
+            type("8");
+            key(Qt::Key_Return);
+        }
+        msgs.clear();
+        quits = 0;
+        saveDialogs = 0;
+        savePath = dir.filePath("saved.dat");
+        openPath = dir.filePath("other.dat");
+        QFile::remove(savePath);
+    }
+    void leave(Way way) {
+        switch (way) {
+        case Way::New: w->newfile_Click(); break;
+        case Way::Open: w->mnuload_Click(); break;
+        case Way::Quit: w->mnuquit->trigger(); break;
+        case Way::Close: w->close(); break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Whether the way went on: the grid emptied, the other file shown, the window gone.
+    bool wentOn(Way way) const {
+        switch (way) {
+        case Way::New: return xyin::existing() == w && w->cellText(0, 1).isEmpty() && w->dataFileName.isEmpty();
+        case Way::Open: return xyin::existing() == w && w->cellText(0, 1) == "5" && w->cellText(1, 1).isEmpty();
+        case Way::Quit: return xyin::existing() == nullptr && quits >= 1;
+        case Way::Close: return xyin::existing() == nullptr;
+        }
+        return false;
+    }
+    // The window still holds the typed point, and nothing else has happened to it.
+    void expectKept(bool fromFile, const char* trace) {
+        ASSERT_EQ(xyin::existing(), w) << trace;
+        const int row = fromFile ? 2 : 0;
+        EXPECT_EQ(w->cellText(row, 1), "9") << trace;
+        EXPECT_EQ(w->cellText(row, 2), "8") << trace;
+        if (fromFile) { EXPECT_EQ(w->cellText(0, 1), "1") << trace; }
+        EXPECT_EQ(quits, 0) << trace;
+        EXPECT_TRUE(w->Text1->isEnabled()) << trace;
+    }
+};
+
+// New, Open File, Quit and closing the window, for new data and for an opened file, each
+// unchanged (no question, as before) and changed (a question, answered Yes, No or Cancel).
+// Yes saves into the file the data came from, or through the save dialog when the data
+// has no file yet, and then goes on; No goes on without saving; Cancel keeps everything.
+TEST_F(LeavingData, ChangedDataIsOnlyThrownAwayWhenTheStudentSaysSo) {
+    for (Way way : {Way::New, Way::Open, Way::Quit, Way::Close})
+        for (bool fromFile : {false, true})
+            for (bool changed : {false, true})
+                for (zv::MsgResult a : {zv::MsgResult::Yes, zv::MsgResult::No, zv::MsgResult::Cancel}) {
+                    const std::string trace = std::string(wayName(way)) + (fromFile ? ", opened file" : ", new data") +
+                                              (changed ? ", changed, " + std::string(answerName(a)) : ", unchanged");
+                    SCOPED_TRACE(trace);
+                    start(fromFile, changed);
+                    const QString lab = dir.filePath("lab.dat");
+                    answer = a;
+                    leave(way);
+                    if (!changed) {
+                        EXPECT_TRUE(msgs.empty());
+                        EXPECT_TRUE(wentOn(way));
+                        EXPECT_EQ(saveDialogs, 0);
+                        if (fromFile) { EXPECT_EQ(readAll(lab), labFile); }
+                        continue;
+                    }
+                    ASSERT_EQ(msgs.size(), 1u);
+                    EXPECT_EQ(msgs[0].text, fromFile ? "Save the changes to \"" + lab + "\"?"
+                                                     : QString("Save the changes to the new data?"));
+                    EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::YesNoCancel);
+                    EXPECT_EQ(msgs[0].title, "QUINDO");
+                    const QByteArray three = "DATA\r\n 3 \r\n1\r\n2\r\n3\r\n4\r\n9\r\n8\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nlab\r\n";
+                    const QByteArray one = "DATA\r\n 1 \r\n9\r\n8\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+                    switch (a) {
+                    case zv::MsgResult::Yes:
+                        EXPECT_TRUE(wentOn(way));
+                        // into the opened file without a dialog; new data through it
+                        EXPECT_EQ(saveDialogs, fromFile ? 0 : 1);
+                        EXPECT_EQ(readAll(fromFile ? lab : savePath), fromFile ? three : one);
+                        if (fromFile) { EXPECT_FALSE(QFile::exists(savePath)); }
+                        break;
+                    case zv::MsgResult::No:
+                        EXPECT_TRUE(wentOn(way));
+                        EXPECT_EQ(saveDialogs, 0);
+                        if (fromFile) { EXPECT_EQ(readAll(lab), labFile); }
+                        EXPECT_FALSE(QFile::exists(savePath));
+                        break;
+                    default:
+                        expectKept(fromFile, trace.c_str());
+                        EXPECT_EQ(saveDialogs, 0);
+                        if (fromFile) { EXPECT_EQ(readAll(lab), labFile); }
+                        EXPECT_FALSE(QFile::exists(savePath));
+                        break;
+                    }
+                }
+}
+
+// Yes, and the save does not succeed: the data stays in the window and the way out goes
+// no further. New data whose save dialog is cancelled; an opened file whose folder has
+// gone (the write fails); an opened file that has become a folder (refused, saying so).
+TEST_F(LeavingData, AFailedSaveKeepsTheDataAndGoesNoFurther) {
+    enum class Failure { DialogCancelled, FolderGone, NowAFolder };
+    for (Way way : {Way::New, Way::Open, Way::Quit, Way::Close})
+        for (Failure f : {Failure::DialogCancelled, Failure::FolderGone, Failure::NowAFolder}) {
+            const std::string trace = std::string(wayName(way)) + " " + std::to_string(int(f));
+            SCOPED_TRACE(trace);
+            if (f == Failure::DialogCancelled) {
+                start(false, true);
+                savePath.clear();
+            } else {
+                // the lab file lies in a folder of its own this time
+                ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+                const QString lab = dir.filePath("sub/lab.dat");
+                ASSERT_TRUE(writeAll(lab, labFile));
+                start(false, false);
+                openPath = lab;
+                w->mnuload_Click();
+                ASSERT_EQ(w->dataFileName, lab);
+                w->setCellText(2, 1, "9");
+                w->setCellText(2, 2, "8");
+                openPath = dir.filePath("other.dat");
+                if (f == Failure::FolderGone) {
+                    ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
+                } else {
+                    ASSERT_TRUE(QFile::remove(lab));
+                    ASSERT_TRUE(QDir(dir.path()).mkpath("sub/lab.dat"));
+                }
+            }
+            answer = zv::MsgResult::Yes;
+            msgs.clear();
+            leave(way);
+            expectKept(f != Failure::DialogCancelled, trace.c_str());
+            const QStringList said = texts();
+            ASSERT_GE(said.size(), 1);
+            EXPECT_TRUE(said[0].startsWith("Save the changes to ")) << said[0].toStdString();
+            switch (f) {
+            case Failure::DialogCancelled: EXPECT_EQ(said.size(), 1); break;
+            case Failure::FolderGone: EXPECT_EQ(said.mid(1), QStringList{"Disk Error- try again"}); break;
+            case Failure::NowAFolder:
+                ASSERT_EQ(said.size(), 2);
+                EXPECT_TRUE(said[1].contains("is a folder, not a regular file")) << said[1].toStdString();
+                EXPECT_TRUE(QFileInfo(dir.filePath("sub/lab.dat")).isDir());
+                QDir(dir.filePath("sub")).removeRecursively();
+                break;
+            }
+            // Asked again, No goes on.
+            answer = zv::MsgResult::No;
+            msgs.clear();
+            leave(way);
+            EXPECT_EQ(msgs.size(), 1u);
+            EXPECT_TRUE(wentOn(way));
+        }
+}
+
+// What counts as a change: the points, the labels and the axis boxes a student types (with
+// Auto Axes off) as they differ from the last save, Open File or New. Save File makes the data unchanged; a tab-delimited
+// export does not, since Open File cannot read the data back from it. Putting a text back
+// as it was leaves nothing to lose.
+TEST_F(LeavingData, WhatCountsAsAChange) {
+    struct Case { const char* what; std::function<void()> act; bool asks; };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a point typed", [this] { type("4"); key(Qt::Key_Return); }, true},
+        {"an x-max typed", [this] {
+             w->chkauto->setValue(0);
+             w->txtplotinfo[1]->setText("10");
+         }, true},
+        // the boxes are the graph's own with Auto Axes: drawing fills them
+        {"the graph shown with Auto Axes", [this] { showPlot(); }, false},
+        {"Auto Axes unticked, nothing typed", [this] { w->chkauto->setValue(0); }, false},
+        {"a title typed", [this] { w->txtplotlabels[2]->setText("Run 2"); }, true},
+        {"a transform", [this] { w->xadd_Click(); }, true},
+        {"a cell typed and put back", [this] {
+             w->setCellText(0, 1, "7");
+             w->setCellText(0, 1, "1");
+         }, false},
+        {"a point typed and saved", [this] {
+             w->setCellText(2, 1, "4");
+             w->setCellText(2, 2, "5");
+             w->mnusave_Click();
+         }, false},
+        {"a point typed and exported", [this] {
+             w->setCellText(2, 1, "4");
+             w->setCellText(2, 2, "5");
+             w->mnusavetab_Click();
+         }, true},
+        {"a point typed, then New answered No", [this] {
+             w->setCellText(2, 1, "4");
+             answer = zv::MsgResult::No;
+             w->newfile_Click();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(true, false);
+        inputs = {"1"};   // the constant a transform asks for
+        answer = zv::MsgResult::Ok;
+        c.act();
+        EXPECT_EQ(w->dataChanged(), c.asks);
+        msgs.clear();
+        answer = zv::MsgResult::Cancel;
+        w->newfile_Click();
+        const bool asked = !msgs.empty() && msgs[0].text.startsWith("Save the changes to ");
+        EXPECT_EQ(asked, c.asks);
+    }
 }
 
 TEST_F(Quindo, PrintingWithoutAPrinterSaysSo) {
@@ -896,6 +1167,7 @@ TEST_F(Quindo, SortSwitchAndDerivative) {
     EXPECT_EQ(w->cellText(0, 1), "1");
     EXPECT_EQ(w->cellText(0, 2), "0.5");
 
+    answer = zv::MsgResult::No;   // each New throws the points away unsaved
     w->newfile_Click();
     setPoints({{"4", "1"}});
     w->derv->trigger();
@@ -1009,6 +1281,7 @@ TEST_F(Quindo, ClosingTheDataWindowClosesGraphAndCreditsButNotInstructions) {
     showPlot();
     w->mnuabout_Click();
     w->instruct_Click();
+    answer = zv::MsgResult::No;   // the points are not saved
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(xyin::existing(), nullptr);

@@ -96,10 +96,10 @@ TEST_F(BufferWindowTest, GameArrowsAndVerdict) {
         EXPECT_NEAR(leftTwipsOf(w->answph), 885 + 300 * QString::fromLatin1(c.shown).toDouble(), 15);
     }
     // A new target moves only the red arrow; the draws repeat from the unseeded start.
-    resetRandom(0x50000u);
+    resetRandom(Random::kStartSeed);
     QTest::mouseClick(w->getph, Qt::LeftButton);
     const int first = w->find->value();
-    resetRandom(0x50000u);
+    resetRandom(Random::kStartSeed);
     w->find->setValue(0);
     QTest::mouseClick(w->getph, Qt::LeftButton);
     EXPECT_EQ(w->find->value(), first);

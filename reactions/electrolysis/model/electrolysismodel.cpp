@@ -37,9 +37,9 @@ bool Electrolysis::tick() {
 }
 
 PlatingDot nextDot(Random& r) {
-    const float r1 = r.rnd();
-    const float r2 = r.rnd();
-    const float r3 = r.rnd();
+    const float r1 = r.uniform();
+    const float r2 = r.uniform();
+    const float r3 = r.uniform();
     const int columns = kRodRight - kRodLeft + 1;
     const int rows = kRodBottom - kRodTop + 1;
     PlatingDot d;

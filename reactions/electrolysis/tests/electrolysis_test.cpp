@@ -202,7 +202,7 @@ TEST_F(ElectrolysisWindowTest, DotsFallOnTheImmersedRodAndClearWhenTheSwitchClos
     Random same;
     same.seed(4321);
     for (int t = 0; t < 3; ++t) {
-        const float r1 = same.rnd(), r2 = same.rnd(), r3 = same.rnd();
+        const float r1 = same.uniform(), r2 = same.uniform(), r3 = same.uniform();
         const int x = 56 + static_cast<int>(r1 * 31), y = 142 + static_cast<int>(r2 * 74);
         const int h = static_cast<int>(roundHalfEven(r3 * 150.0f));
         w->Timer1_Timer();

@@ -150,7 +150,7 @@ TEST(ElectrolysisModel, DotsFallOnTheImmersedRodWithGreysUpTo150) {
     check.seed(12345);
     for (int i = 0; i < 20; ++i) {
         const PlatingDot d = nextDot(draws);
-        const float r1 = check.rnd(), r2 = check.rnd(), r3 = check.rnd();
+        const float r1 = check.uniform(), r2 = check.uniform(), r3 = check.uniform();
         EXPECT_EQ(d.x, 56 + static_cast<int>(r1 * 31));
         EXPECT_EQ(d.y, 142 + static_cast<int>(r2 * 74));
         EXPECT_NEAR(d.grey, r3 * 150, 0.5);

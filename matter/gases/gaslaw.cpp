@@ -49,7 +49,7 @@ gaslaw::gaslaw() {
     // The graph of volume against the varied quantity.
     Label7 = label(c, QStringLiteral("Label7"), QString(), 3000, 60, 3500, 300, face("MS Sans Serif", 9.75, true),
                    Qt::AlignCenter);
-    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 3360, 420, 2895, 2415);
+    Picture1 = plotArea(c, QStringLiteral("Picture1"), 3360, 420, 2895, 2415);
     Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("2.4"), 2880, 360, 440, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0"), 2880, 2640, 440, 240, face(),

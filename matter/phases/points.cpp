@@ -75,7 +75,7 @@ points::points() {
     temp = label(c, "temp", QString(), 1320, 1800, 3480, 300, big, Qt::AlignHCenter);
 
     // The graph.
-    pressureplot = pictureBox(c, "pressureplot", 1320, 3240, 5055, 2055);
+    pressureplot = plotArea(c, "pressureplot", 1320, 3240, 5055, 2055);
     plotaxes = pictureBox(c, "plotaxes", 1275, 5400, 5055, 255, false);
     plotaxes->setBackground(palette().color(QPalette::Window));
     Label3 = label(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold,

@@ -156,10 +156,6 @@ const QColor kNitrogen(0, 0, 128), kOxygen(0, 150, 0), kCarbonDioxide(128, 0, 0)
 double pixelAcross(const PictureBox* p) { return p->spanX() / p->innerWidth(); }
 double pixelUp(const PictureBox* p) { return std::abs(p->spanY()) / p->innerHeight(); }
 constexpr double kReach = int(HenryModel::kMarkerRadius) + 0.5;
-// The pixels drawn other than the axes' ticks (in the frame's colour).
-int drawnBesideTicks(const PictureBox* box) {
-    return gastest::drawnPixels(box) - marks(box, kit::kFrameEdge).count;
-}
 } // namespace
 
 TEST_F(GasWindowTest, HenrysOpensEmptyAndDrawsOnTheAxisWithoutAGas) {
@@ -169,7 +165,7 @@ TEST_F(GasWindowTest, HenrysOpensEmptyAndDrawsOnTheAxisWithoutAGas) {
     EXPECT_EQ(h->pres->caption(), "");
     EXPECT_EQ(h->sol->caption(), "");
     EXPECT_EQ(h->max->caption(), "");
-    EXPECT_EQ(drawnBesideTicks(h->plot1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
     h->Pressure->setValue(20);
     EXPECT_EQ(h->pres->caption(), "2");
     EXPECT_EQ(h->sol->caption(), "0");
@@ -369,7 +365,7 @@ TEST_F(GasWindowTest, HenrysChoosingAGasResetsThePressureAndKeepsOtherLines) {
     EXPECT_EQ(h->plot1->image(), before);
     EXPECT_EQ(h->sol->caption(), "0");
     h->clear->click();
-    EXPECT_EQ(drawnBesideTicks(h->plot1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
 }
 
 TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {
@@ -517,7 +513,7 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     EXPECT_EQ(g->Maxy->caption(), "12.9 atm");
     EXPECT_EQ(g->Miny->caption(), "-0.4 atm");
     g->cleargraph_Click();
-    EXPECT_EQ(drawnBesideTicks(g->graphout), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->graphout), 0);
     EXPECT_EQ(g->Maxx->caption(), "50.0 L");
     g->Volume->setValue(3);
     // Same scale, one point: as many pixels as the first (give or take the pixel grid's

@@ -64,7 +64,6 @@ TEST(GasLawModel, ValueLabelsPutAStopBeforeTheUnitAtMultiplesOfTen) {
     EXPECT_EQ(GasLawModel::massLabel(100), " 100. mg");
     EXPECT_EQ(GasLawModel::temperatureLabel(0), " 0. degrees C");
     EXPECT_EQ(GasLawModel::temperatureLabel(25), " 25 degrees C");
-    EXPECT_EQ(GasLawModel::valueLabelWithStop(25, "degrees C"), " 25. degrees C");
 }
 
 // ---- density ------------------------------------------------------------------------

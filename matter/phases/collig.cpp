@@ -55,8 +55,9 @@ collig::collig() {
     Label15 = label(c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255, face(), Qt::AlignRight);
     Label14 = label(c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255, face(), Qt::AlignRight);
     Label13 = label(c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255, face(), Qt::AlignRight);
-    Image1 = image(c, "Image1", 6480, 480);
-    Image2 = image(c, "Image2", 6480, 2460);
+    // The unit of each temperature axis, in the face of the axis' numbers.
+    Image1 = label(c, "Image1", QStringLiteral("\u00b0C"), 6480, 480, 360, 270);
+    Image2 = label(c, "Image2", QStringLiteral("\u00b0C"), 6480, 2460, 360, 270);
     Label2 = label(c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
     Label4 = label(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255, face(), Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
@@ -89,8 +90,6 @@ collig::collig() {
 
 void collig::Form_Load() {
     loadInto(Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"));
-    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
-    loadInto(Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
     Option1_Click();
     waterMass = 100;
     Option6->setValue(true);

@@ -210,6 +210,11 @@ TEST_F(PhaseWindowTest, ColligativeGraphsShowTheirEndPointsWholeBesideTrueNumber
                                      : QPoint(1, std::clamp(px.y(), 0, img.height() - 1));
         EXPECT_LT(QColor(img.pixel(tick)).lightness(), 128) << c.number->text().toStdString();
     }
+    // The temperatures' unit beside each plot, written in the numbers' face.
+    for (const QLabel* unit : {w->Image1, w->Image2}) {
+        EXPECT_EQ(unit->text(), QStringLiteral("\u00b0C"));
+        EXPECT_EQ(unit->font(), w->Label12->font());
+    }
     // Under each plot, the "0" and the "5" stand on one line.
     EXPECT_EQ(w->Label2->geometry().center().y(), w->Label4->geometry().center().y());
     EXPECT_EQ(painted::labelTextRect(w->Label2).top(), painted::labelTextRect(w->Label4).top());
@@ -245,7 +250,7 @@ TEST_F(PhaseWindowTest, PicturesKeepTheirPixelsOnAScreenOfTwelveTwipsAPixel) {
     collig* c = collig::show();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(c, nullptr);
-    for (QLabel* image : {d->Image1, d->Image2, c->Image1, c->Image2, c->Image3}) {
+    for (QLabel* image : {d->Image1, d->Image2, c->Image3}) {
         ASSERT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
         EXPECT_EQ(image->size(), image->pixmap().size()) << image->objectName().toStdString();
     }

@@ -66,6 +66,8 @@ std::vector<Plot> matterPlots() {
         {"boltzform2", "plot", {{"lab4", steps(0, 400, 50)}}, {}},
         {"collig", "bpplot", {{"Label2", {0}}, {"Label4", {5}}}, {{"Label12", {102}}, {"Label15", {100}}}},
         {"collig", "fpplot", {{"Label10", {0}}, {"Label5", {5}}}, {{"Label14", {0}}, {"Label13", {-4}}}},
+        {"boltzform", "plot", {}, {}},
+        {"debroglies", "plot1", {{"Label11", {0}}, {"Label10", {1}}}, {{"Label13", {0}}}},
         {"Dissol", "plot", {{"Label13", {0}}, {"Label14", {5}}}, {{"Label12", {40}}, {"Label10", {0}}}},
         {"points", "pressureplot", {{"plotaxes", steps(10, 90, 10)}},
          {{"Label4", {2000}}, {"Label5", {1500}}, {"Label6", {1000}}, {"Label7", {500}}, {"Label8", {0}}}},

@@ -267,7 +267,7 @@ void gases::setUpGraph(int variable) {
     const double w = std::max(1, graphout->contentsRect().width()), h = std::max(1, graphout->contentsRect().height());
     const double edge = kMarkReach + 1.5;
     const double plotRight = graphout->x() + graphout->contentsRect().right() + 1;
-    const double after = std::max(edge, reachPastNumber(Maxx) - (client()->width() - plotRight) + 1);
+    const double after = std::max(edge, reachPastNumber(Maxx) - (client()->width() - plotRight) + 3);
     const double perPixelX = (s.xHigh - s.xLow) / std::max(1.0, w - edge - after);
     const double perPixelY = (s.yTop - s.yBottom) / std::max(1.0, h - 2 * edge);
     graphout->setScale(s.xLow - edge * perPixelX, s.yTop + edge * perPixelY, s.xHigh + after * perPixelX,

@@ -214,7 +214,7 @@ Stitration::Stitration() {
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();
     stand.build(c, QStringLiteral("add NaOH"), 5760);
-    plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackground(palette().color(QPalette::Window));
     boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18);
     scalePlot(plot, titrationPlotScale(15, 0));
@@ -253,7 +253,7 @@ ClandItitration::ClandItitration() {
     setClientSizeTwips(8595, 6585);
     QWidget* c = client();
     stand.build(c, QStringLiteral("add AgNO3"), 5280);
-    plot = pictureBox(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackground(palette().color(QPalette::Window));
     scalePlot(plot, titrationPlotScale(kPotentialTop, kPotentialBottom));
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);

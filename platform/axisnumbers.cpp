@@ -53,6 +53,29 @@ void placeBeside(QLabel* number, const PictureBox* box, double y) {
     number->move(number->x(), roundToPixel(rowOf(box, y, parent) - number->height() / 2.0));
 }
 
+namespace {
+QString firstWord(const QString& text) { return text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty); }
+} // namespace
+
+void placeNumberWithUnit(QLabel* caption, const PictureBox* box, double x) {
+    QWidget* parent = caption->parentWidget();
+    if (!parent) return;
+    caption->setAlignment(Qt::AlignLeft | (caption->alignment() & Qt::AlignVertical_Mask));
+    const QFontMetricsF fm(caption->font());
+    const double column = columnOf(box, x, parent);
+    const int left = roundToPixel(column - fm.horizontalAdvance(firstWord(caption->text())) / 2.0) -
+                     caption->contentsRect().left();
+    const int frame = caption->width() - caption->contentsRect().width();
+    const int need = static_cast<int>(std::ceil(fm.horizontalAdvance(caption->text()))) + frame;
+    const int width = std::max(1, std::min(std::max(caption->width(), need), parent->width() - left));
+    caption->setGeometry(left, caption->y(), width, caption->height());
+}
+
+double reachPastNumber(const QLabel* caption) {
+    const QFontMetricsF fm(caption->font());
+    return fm.horizontalAdvance(caption->text()) - fm.horizontalAdvance(firstWord(caption->text())) / 2.0;
+}
+
 void AxisLabel::placeNumbers(const PictureBox* box, std::vector<double> values) {
     m_box = box;
     m_values = std::move(values);

@@ -24,6 +24,14 @@ void placeUnder(QLabel* number, const PictureBox* box, double x);
 // its text is aligned to, and centres its text on the row where `box` draws y.
 void placeBeside(QLabel* number, const PictureBox* box, double y);
 
+// A number followed by its unit under a horizontal axis ("5 atm"): the label's text is set
+// to the left, its number (the first word) centred on the column where `box` draws x and
+// the unit after it. The label keeps its top and height and widens to hold the text, but
+// stays inside its parent.
+void placeNumberWithUnit(QLabel* caption, const PictureBox* box, double x);
+// How far a label placed so reaches right of its number's column, in pixels.
+double reachPastNumber(const QLabel* caption);
+
 // A label that holds a whole horizontal axis in its caption: the axis's numbers in order,
 // and maybe the axis's title among or after them (" 0    250    500 ... speed (m/s)").
 // The caption stays as it is; each number is drawn centred on the column where the box

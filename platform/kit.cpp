@@ -172,9 +172,27 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double
     return p;
 }
 
+PictureBox* plotArea(QWidget* parent, const QString& name, double left, double top, double width, double height) {
+    PictureBox* p = pictureBox(parent, name, left, top, width, height, true);
+    frameWholeOnWhite(p);
+    return p;
+}
+
+void tickAcross(PictureBox* plot, double x) {
+    const double bottom = plot->topY() + plot->spanY();
+    const double up = kTickLength * plot->spanY() / std::max(1, plot->contentsRect().height());
+    plot->line(x, bottom, x, bottom - up, kFrameEdge);
+}
+
+void tickUp(PictureBox* plot, double y) {
+    const double across = kTickLength * plot->spanX() / std::max(1, plot->contentsRect().width());
+    plot->line(plot->leftX(), y, plot->leftX() + across, y, kFrameEdge);
+}
+
 void frameWholeOnWhite(QFrame* f) {
     QPalette p = f->palette();
-    p.setColor(QPalette::Light, p.color(QPalette::Dark));
+    p.setColor(QPalette::Light, kFrameEdge);
+    p.setColor(QPalette::Dark, kFrameEdge);
     f->setPalette(p);
 }
 

@@ -80,11 +80,25 @@ QFrame* box(QWidget* parent, const QString& name, double left, double top, doubl
             bool border = true);
 PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double top, double width, double height,
                        bool border = true);
-// A sunken frame's lower and right edges are drawn light, so on a white ground only its
-// upper and left edges show: a box standing on white, or white itself on a light window,
-// takes its dark edge colour all round, so that its frame reads whole as it does on the grey
-// of other windows.
+// A plot: a picture box whose frame reads on all four sides (frameWholeOnWhite). Every
+// picture box that shows a graph with axes is built with this, so that all plots share
+// one frame.
+PictureBox* plotArea(QWidget* parent, const QString& name, double left, double top, double width, double height);
+// The frame of a plot, or of any box whose ground is white: a sunken frame's lower and right
+// edges are drawn light, so on a white ground they vanish (and against the window's grey
+// they barely show). The frame takes one colour on all four sides, kFrameEdge, a grey dark
+// enough to stand at 3:1 or more against white, the window greys and black, so that the
+// box reads whole whatever stands inside or around it. The frame keeps its width, so what
+// the box draws stays where it was.
+inline const QColor kFrameEdge(96, 96, 96);
 void frameWholeOnWhite(QFrame* f);
+// A plot's ticks, drawn on the plot in its frame's colour, kTickLength pixels in from the
+// frame: one up from the lower edge at the column where the plot draws x, one in from the
+// left edge at the row where it draws y. A number placed at that value stands at its tick.
+// Like any drawing they go with a clear, so a plot draws them again after one.
+constexpr int kTickLength = 4;
+void tickAcross(PictureBox* plot, double x);
+void tickUp(PictureBox* plot, double y);
 // A movie control, found by `name`. It has no area of its own: it shows its clip in the
 // picture box named when the clip is opened (MovieControl::setDisplay), and goes with `parent`.
 MovieControl* movie(QObject* parent, const QString& name);

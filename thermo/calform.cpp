@@ -27,7 +27,7 @@ calform::calform() {
     ignite = button(c, QStringLiteral("ignite"), QStringLiteral("Ignite"), 6840, 600, 735, 735, bold);
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), 4080, 540, 2730, 3165, false);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 4995, 1770, 1065, 1035, false);
-    plot = pictureBox(c, QStringLiteral("plot"), 630, 2955, 3210, 1095);
+    plot = plotArea(c, QStringLiteral("plot"), 630, 2955, 3210, 1095);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("29"), 330, 2955, 255, 255);
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("20"), 330, 3795, 255, 255);
     Label5 = axisLabel(c, QStringLiteral("Label5"), QStringLiteral(" 0") + QString(15, QLatin1Char(' ')) + QStringLiteral("Time (minutes)") + QString(16, QLatin1Char(' ')) + QStringLiteral("5"), 630, 4080, 3210, 255);

@@ -8,6 +8,7 @@
 #include "platform/captions.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/scrollbar.h"
 #include "testing/flushevents.h"
 #include "testing/painted.h"
 #include <QAbstractButton>
@@ -59,23 +60,17 @@ std::vector<double> steps(double from, double to, double step) {
     return v;
 }
 
-const std::vector<Plot>& plots() {
-    static const std::vector<Plot> list = {
-        {"heat", "plot", {{"Label8", {25}}, {"Label7", {90}}}, {{"Label9", {33}}, {"Label6", {26}}}},
+// The plots of the matter windows and of the windows with a plot of their own elsewhere.
+std::vector<Plot> matterPlots() {
+    return {
         {"boltzform2", "plot", {{"lab4", steps(0, 400, 50)}}, {}},
-        {"radioact", "Picture1", {{"Label14", {0}}, {"Label15", {100}}}, {{"Label12", {0}}, {"Label11", {1}}}},
-        {"rates1", "Picture1", {{"Label1", steps(0, 500, 125)}},
-         {{"Label3", {1}}, {"Label8", {0.8}}, {"Label4", {0.6}}, {"Label5", {0.4}}, {"Label6", {0.2}}, {"Label7", {0}}}},
-        {"Gibbs", "plot", {{"Label17", {0}}, {"Label18", {1500}}},
-         {{"Label16", {800}}, {"Label19", {0}}, {"Label15", {-800}}}},
         {"collig", "bpplot", {{"Label2", {0}}, {"Label4", {5}}}, {{"Label12", {102}}, {"Label15", {100}}}},
         {"collig", "fpplot", {{"Label10", {0}}, {"Label5", {5}}}, {{"Label14", {0}}, {"Label13", {-4}}}},
+        {"boltzform", "plot", {}, {}},
+        {"debroglies", "plot1", {{"Label11", {0}}, {"Label10", {1}}}, {{"Label13", {0}}}},
+        {"Dissol", "plot", {{"Label13", {0}}, {"Label14", {5}}}, {{"Label12", {40}}, {"Label10", {0}}}},
         {"points", "pressureplot", {{"plotaxes", steps(10, 90, 10)}},
          {{"Label4", {2000}}, {"Label5", {1500}}, {"Label6", {1000}}, {"Label7", {500}}, {"Label8", {0}}}},
-        // The set-up frame covers the volumes until the first addition.
-        {"titration", "plot", {{"Label6", {1}}, {"Label7", {50}}}, {{"Label3", {14}}, {"Label8", {7}}, {"Label4", {1}}},
-         [](Form* w) { click(w, "add1"); }},
-        {"stn", "plot", {{"Label14", {0}}, {"Label15", {200}}}, {{"Label6", {200}}, {"Label17", {0}}}},
         {"gaslaw", "Picture1", {{"Label8", {0}}, {"label9", {250}}}, {{"Label11", {2.4}}, {"Label10", {0}}}},
         // Varying the pressure rescales the graph to 2000 mmHg, with a margin of its own.
         {"gaslaw", "Picture1", {{"Label8", {0}}, {"label9", {2000}}}, {{"Label11", {2.4}}, {"Label10", {0}}},
@@ -83,17 +78,47 @@ const std::vector<Plot>& plots() {
              for (auto* vary : w->findChildren<QAbstractButton*>(QStringLiteral("var")))
                  if (vary->property("Index").toInt() == 0) QTest::mouseClick(vary, Qt::LeftButton);
          }},
+        {"henrys", "plot1", {{"Label10", {0}}, {"Label11", {5}}}, {{"max", {0.015}}, {"Label13", {0}}},
+         [](Form* w) { w->findChild<ScrollBar*>(QStringLiteral("Pressure"))->setValue(10); }},
+        {"stn", "plot", {{"Label14", {0}}, {"Label15", {200}}}, {{"Label6", {200}}, {"Label17", {0}}}},
         {"calform", "plot", {{"Label5", {0, 5}}}, {{"Label4", {9}}, {"Label1", {0}}}},
-        {"Organicph", "plot2", {{"xmin", {0}}, {"xmax", {180}}}, {{"ymax", {14}}, {"ymin", {0}}},
-         [](Form* w) {
-             click(w, "submit");
-             click(w, "plot");
-         }},
         {"Stitration", "plot", {{"Label7", {10}}, {"Label8", {20}}, {"Label9", {30}}, {"Label10", {40}}},
          {{"Label4", {14}}, {"Label3", {7}}, {"Label2", {1}}}},
         {"ClandItitration", "plot", {{"Label7", {10}}, {"Label8", {20}}, {"Label9", {30}}, {"Label10", {40}}},
          {{"Label4", {600}}, {"Label11", {400}}, {"Label3", {200}}, {"Label2", {0}}}},
     };
+}
+
+// The plots of the organic, equilibrium, thermochemistry, bonding, spectrometry and
+// reaction windows.
+std::vector<Plot> otherPlots() {
+    return {
+        {"heat", "plot", {{"Label8", {25}}, {"Label7", {90}}}, {{"Label9", {33}}, {"Label6", {26}}}},
+        {"radioact", "Picture1", {{"Label14", {0}}, {"Label15", {100}}}, {{"Label12", {0}}, {"Label11", {1}}}},
+        {"rates1", "Picture1", {{"Label1", steps(0, 500, 125)}},
+         {{"Label3", {1}}, {"Label8", {0.8}}, {"Label4", {0.6}}, {"Label5", {0.4}}, {"Label6", {0.2}}, {"Label7", {0}}}},
+        {"Gibbs", "plot", {{"Label17", {0}}, {"Label18", {1500}}},
+         {{"Label16", {800}}, {"Label19", {0}}, {"Label15", {-800}}}},
+        // The set-up frame covers the volumes until the first addition.
+        {"titration", "plot", {{"Label6", {1}}, {"Label7", {50}}}, {{"Label3", {14}}, {"Label8", {7}}, {"Label4", {1}}},
+         [](Form* w) { click(w, "add1"); }},
+        {"Organicph", "plot2", {{"xmin", {0}}, {"xmax", {180}}}, {{"ymax", {14}}, {"ymin", {0}}},
+         [](Form* w) {
+             click(w, "submit");
+             click(w, "plot");
+         }},
+        // 400 to 800 nm across 0 to 200 of the plot's scale.
+        {"spectra", "plot", {{"Label7", {0}}, {"Label8", {50}}, {"Label9", {100}}, {"Label10", {150}}, {"Label11", {200}}},
+         {{"Label16", {2.0}}, {"Label15", {1.6}}, {"Label14", {1.2}}, {"Label13", {0.8}}, {"Label12", {0.4}}}},
+    };
+}
+
+const std::vector<Plot>& plots() {
+    static const std::vector<Plot> list = [] {
+        std::vector<Plot> all = matterPlots();
+        for (Plot& p : otherPlots()) all.push_back(std::move(p));
+        return all;
+    }();
     return list;
 }
 
@@ -188,21 +213,24 @@ TEST(AxisNumbers, EveryNumberStandsAtTheValueItNamesOnEveryPlot) {
     });
 }
 
-// Every plot's frame reads whole: on each of its four sides the frame's edge stands out
-// from the plot's colour inside it or from what lies outside it (a sunken frame's light
-// edges, white on a white window, would show neither).
+// Every plot's frame reads whole: on each of its four sides the frame's edge stands out at
+// 3:1 or more both from the plot's colour inside it and from what lies outside it (a sunken
+// frame's light edges, white on a white plot, would show against neither).
 TEST(AxisNumbers, EveryPlotIsFramedOnAllFourSides) {
     forEachPlot([](const Plot& plot, Form* w, PictureBox* box, const QImage& img) {
         const QRect r(box->mapTo(w, QPoint(0, 0)), box->size());
-        // The middle of each side, and the step outward from it.
-        const std::pair<QPoint, QPoint> sides[] = {{{r.center().x(), r.top()}, {0, -1}},
-                                                   {{r.center().x(), r.bottom()}, {0, 1}},
-                                                   {{r.left(), r.center().y()}, {-1, 0}},
-                                                   {{r.right(), r.center().y()}, {1, 0}}};
-        for (const auto& [edge, out] : sides) {
-            const QColor line = img.pixelColor(edge);
-            EXPECT_GE(std::max(contrastRatio(line, box->background()), contrastRatio(line, img.pixelColor(edge + out))), 1.1)
-                << plot.box << " at " << edge.x() << ", " << edge.y();
+        // A quarter, the middle and three quarters along each side, with the step outward.
+        for (double along : {0.25, 0.5, 0.75}) {
+            const int x = r.left() + int(r.width() * along);
+            const int y = r.top() + int(r.height() * along);
+            const std::pair<QPoint, QPoint> sides[] = {
+                {{x, r.top()}, {0, -1}}, {{x, r.bottom()}, {0, 1}}, {{r.left(), y}, {-1, 0}}, {{r.right(), y}, {1, 0}}};
+            for (const auto& [edge, out] : sides) {
+                SCOPED_TRACE(testing::Message() << plot.box << " at " << edge.x() << ", " << edge.y());
+                const QColor line = img.pixelColor(edge);
+                EXPECT_GE(contrastRatio(line, box->background()), 3.0);
+                EXPECT_GE(contrastRatio(line, img.pixelColor(edge + out)), 3.0);
+            }
         }
     });
 }

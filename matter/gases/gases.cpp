@@ -18,7 +18,10 @@ const Model kModels[5] = {Model::Ideal, Model::VanDerWaals, Model::Berthelot, Mo
 // Caption colours darkened (same hue) until they read at 6:1 or more on the frame's grey, a
 // margin over the 4.5:1 a text needs for faces whose smoothed strokes come out lighter.
 const QColor kModelCaption[5] = {QColor(0, 0, 192), QColor(0, 100, 0), QColor(150, 0, 150), QColor(), QColor(176, 0, 0)};
-const double kRadius[3] = {0.35, 0.0075, 2.5};  // point radius in x units: volume, amount, temperature
+// Each model's points in a shape of its own, so that where the models' points fall
+// together each still shows.
+const MarkShape kModelMark[5] = {MarkShape::Circle, MarkShape::Square, MarkShape::Triangle, MarkShape::Plus,
+                                 MarkShape::Cross};
 
 QString pictureOf(const RealGasModel::Gas& g) {
     return QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(g.formula).toLower() + ".bmp";
@@ -47,7 +50,10 @@ gases::gases() {
     for (int i = 0; i < 5; ++i) {
         const auto& info = RealGasModel::info(kModels[i]);
         OptionButton* o = option(modelFrame, QString::fromLatin1(info.option), QString::fromLatin1(info.caption), 200,
-                                 330 + i * 350, 3000, 300);
+                                 330 + i * 350, 2640, 300);
+        modelMark[size_t(i)] = new MarkSample(modelFrame, kModelMark[i], paletteColor(info.pointColour));
+        modelMark[size_t(i)]->setObjectName(QStringLiteral("modelMark%1").arg(i));
+        place(modelMark[size_t(i)], modelFrame, 2880, 330 + i * 350, 240, 300);
         if (kModelCaption[i].isValid()) setTextColor(o, kModelCaption[i]);
         *mopts[i] = o;
         const Model m = kModels[i];
@@ -89,7 +95,7 @@ gases::gases() {
     avalue = label(c, QStringLiteral("avalue"), QString(), 4980, 2460, 3000, 280);
     bvalue = label(c, QStringLiteral("bvalue"), QString(), 4980, 2760, 3000, 280);
 
-    graphout = pictureBox(c, QStringLiteral("graphout"), 5760, 300, 2280, 2400);
+    graphout = plotArea(c, QStringLiteral("graphout"), 5760, 300, 2280, 2400);
     Maxy = label(c, QStringLiteral("Maxy"), QString(), 4920, 240, 800, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Miny = label(c, QStringLiteral("Miny"), QString(), 4920, 2520, 800, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Plabel = label(c, QStringLiteral("Plabel"), QStringLiteral("Pressure"), 4920, 1380, 800, 240, bold,
@@ -231,7 +237,7 @@ void gases::computePressure() {
 
     const int gv = std::clamp(graphVariable, 0, 2);
     const double x = gv == 0 ? V : gv == 1 ? n : T;
-    graphout->circle(x, P, kRadius[gv], graphout->penColor);
+    drawMark(graphout, x, P, kModelMark[static_cast<int>(m)], graphout->penColor);
 }
 
 void gases::setUpGraph(int variable) {
@@ -249,19 +255,30 @@ void gases::setUpGraph(int variable) {
         return RealGasModel::idealPressure(nn, v, t);
     };
     const RealGasModel::Scale s = RealGasModel::graphScale(idealAt(xLow), idealAt(xHigh), xLow, xHigh);
-    // A margin of the point's radius and a pixel around the ranges, so that a point at
-    // an end of the bar's range is drawn whole inside the picture.
-    const double w = std::max(1, graphout->width()), h = std::max(1, graphout->height());
-    const double marginPx = kRadius[variable] * w / (s.xHigh - s.xLow) + 1.5;
-    const double mx = marginPx * (s.xHigh - s.xLow) / (w - 2 * marginPx);
-    const double my = marginPx * (s.yTop - s.yBottom) / (h - 2 * marginPx);
-    graphout->setScale(s.xLow - mx, s.yTop + my, s.xHigh + mx, s.yBottom - my);
     const char* units[3] = {" L", " mol", " K"};
     const char* titles[3] = {" Volume ", " Moles ", " Temperature "};
     Maxy->setCaption(format(s.yTop, QStringLiteral("0.0")) + QStringLiteral(" atm"));
     Miny->setCaption(format(s.yBottom, QStringLiteral("0.0")) + QStringLiteral(" atm"));
     Minx->setCaption(format(s.xLow, QStringLiteral("0.0")) + QString::fromLatin1(units[variable]));
     Maxx->setCaption(format(s.xHigh, QStringLiteral("0.0")) + QString::fromLatin1(units[variable]));
+    // A margin of a marker and a pixel and a half round the ranges, so that a point at an end
+    // of the bar's range is drawn whole inside the picture; on the right, room enough for the
+    // high end's number and unit, under its tick, to end inside the window.
+    const double w = std::max(1, graphout->contentsRect().width()), h = std::max(1, graphout->contentsRect().height());
+    const double edge = kMarkReach + 1.5;
+    const double plotRight = graphout->x() + graphout->contentsRect().right() + 1;
+    const double after = std::max(edge, reachPastNumber(Maxx) - (client()->width() - plotRight) + 3);
+    const double perPixelX = (s.xHigh - s.xLow) / std::max(1.0, w - edge - after);
+    const double perPixelY = (s.yTop - s.yBottom) / std::max(1.0, h - 2 * edge);
+    graphout->setScale(s.xLow - edge * perPixelX, s.yTop + edge * perPixelY, s.xHigh + after * perPixelX,
+                       s.yBottom - edge * perPixelY);
+    // Each end's number at its tick.
+    placeNumberWithUnit(Minx, graphout, s.xLow);
+    placeNumberWithUnit(Maxx, graphout, s.xHigh);
+    placeBeside(Maxy, graphout, s.yTop);
+    placeBeside(Miny, graphout, s.yBottom);
+    m_graphEnds = s;
+    drawGraphTicks();
     VNTgraph->setCaption(QString::fromLatin1(titles[variable]));
 }
 
@@ -287,7 +304,17 @@ void gases::change_Click() {
         w->setHidden(!w->isHidden());
 }
 
-void gases::cleargraph_Click() { graphout->clear(); }
+void gases::cleargraph_Click() {
+    graphout->clear();
+    drawGraphTicks();
+}
+
+void gases::drawGraphTicks() {
+    tickAcross(graphout, m_graphEnds.xLow);
+    tickAcross(graphout, m_graphEnds.xHigh);
+    tickUp(graphout, m_graphEnds.yBottom);
+    tickUp(graphout, m_graphEnds.yTop);
+}
 
 } // namespace zv::matter
 

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "matter/gases/model/realgasmodel.h"
 #include "platform/scrollbar.h"
 #include "shell/topicwindow.h"
@@ -68,6 +69,7 @@ public:
     OptionButton* Berthelot;
     OptionButton* Dieterici;
     OptionButton* Redlich;
+    std::array<MarkSample*, 5> modelMark{};  // the legend: each model's marker beside its option
 
     ScrollBar* Volume;       // litres
     ScrollBar* Moles;        // hundredths of a mole
@@ -106,12 +108,14 @@ private:
     void chooseGas(int index);
     void chooseModel(RealGasModel::Model m);
     void setUpGraph(int variable);
+    void drawGraphTicks();
     RealGasModel::Model selectedModel() const;
     const RealGasModel::Gas* selectedGas() const;
     const QImage& equation(int index);  // read on first use, then kept
     std::array<QImage, 5> m_equations;
     std::array<bool, 5> m_equationFailed{};
     int m_shownEquation = -1;
+    RealGasModel::Scale m_graphEnds{};  // the graph's ends, where its ticks stand
 };
 
 } // namespace zv::matter

@@ -49,7 +49,7 @@ gaslaw::gaslaw() {
     // The graph of volume against the varied quantity.
     Label7 = label(c, QStringLiteral("Label7"), QString(), 3000, 60, 3500, 300, face("MS Sans Serif", 9.75, true),
                    Qt::AlignCenter);
-    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 3360, 420, 2895, 2415);
+    Picture1 = plotArea(c, QStringLiteral("Picture1"), 3360, 420, 2895, 2415);
     Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("2.4"), 2880, 360, 440, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0"), 2880, 2640, 440, 240, face(),
@@ -120,11 +120,13 @@ void gaslaw::Form_Load() {
     VScroll3->setValue(25);  // its handler creates the dialog and draws a first point
     Label7->setCaption(QStringLiteral("Volume vs. Temperature"));
     Label3->setCaption(QStringLiteral("Temperature"));
-    pressurelab->setCaption(GasLawModel::valueLabelWithStop(100 * VScroll1->value(), QStringLiteral("mmHg")));
-    grams->setCaption(GasLawModel::valueLabelWithStop(VScroll2->value(), QStringLiteral("mg")));
-    temp->setCaption(GasLawModel::valueLabelWithStop(VScroll3->value(), QStringLiteral("degrees C")));
+    // The values as every later move writes them (and the dialog shows them), so that a
+    // value reads one way from the first paint on.
+    pressurelab->setCaption(GasLawModel::pressureLabel(VScroll1->value()));
+    grams->setCaption(GasLawModel::massLabel(VScroll2->value()));
+    temp->setCaption(GasLawModel::temperatureLabel(VScroll3->value()));
     computeVolume();
-    Picture1->clear();
+    clearGraph();
     repaint();
     Picture2->raise();
 }
@@ -236,14 +238,29 @@ void gaslaw::scalePlot(int which) {
     placeBeside(Label10, Picture1, 0);
     placeUnder(Label8, Picture1, 0);
     placeUnder(label9, Picture1, bp.xHigh);
+    m_xHigh = bp.xHigh;
+    drawTicks();
 }
 
 void gaslaw::VScroll1_Change() { barChanged(0); }
 void gaslaw::VScroll2_Change() { barChanged(1); }
 void gaslaw::VScroll3_Change() { barChanged(2); }
-void gaslaw::VScroll1_LostFocus() { Picture1->clear(); }
-void gaslaw::VScroll2_LostFocus() { Picture1->clear(); }
-void gaslaw::VScroll3_LostFocus() { Picture1->clear(); }
+void gaslaw::VScroll1_LostFocus() { clearGraph(); }
+void gaslaw::VScroll2_LostFocus() { clearGraph(); }
+void gaslaw::VScroll3_LostFocus() { clearGraph(); }
+
+// The graph cleared, with its axes' ticks, where the end numbers stand, drawn again.
+void gaslaw::clearGraph() {
+    Picture1->clear();
+    drawTicks();
+}
+
+void gaslaw::drawTicks() {
+    tickAcross(Picture1, 0);
+    tickAcross(Picture1, m_xHigh);
+    tickUp(Picture1, 0);
+    tickUp(Picture1, 2.4);
+}
 
 void gaslaw::var_Click(int Index) {
     if (Index < 0 || Index > 2) return;

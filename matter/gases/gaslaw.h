@@ -91,7 +91,10 @@ private:
     void barChanged(int which);
     // The graph's scale for the varied quantity (0 pressure, 1 mass, 2 temperature) and
     // the numbers at its ends.
-    void scalePlot(int which);
+    void scalePlot(int which);  // and the end numbers and ticks where it draws their values
+    void clearGraph();
+    void drawTicks();
+    double m_xHigh = 250;  // the x axis' high end
     gasLaw2* dialog();
 };
 

@@ -94,7 +94,7 @@ henrys::henrys() {
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("M"), 4520, 600, 400, 360, big);
 
     Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("Solubility"), 1800, 1180, 1400, 260, bold);
-    plot1 = pictureBox(c, QStringLiteral("plot1"), 2010, 1500, 3975, 2175);
+    plot1 = plotArea(c, QStringLiteral("plot1"), 2010, 1500, 3975, 2175);
     max = label(c, QStringLiteral("max"), QString(), 1200, 1440, 780, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
     Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("0 M"), 1200, 3480, 780, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
@@ -114,6 +114,10 @@ void henrys::Form_Load() {
     for (int i = 0; i < 4; ++i)
         loadInto(formula[i], QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(gases[i].option) + ".bmp");
     centerOnScreen();
+    // The axes' ticks and end numbers stand from the start, on the scale of the three gases
+    // that share a top.
+    setPlotScale(HenryModel::plotTop(HenryModel::gas(QStringLiteral("n2"))->k));
+    drawTicks();
 }
 
 // Every close shows the menu and closes the instructions and the lent molecular-weight window.
@@ -144,27 +148,57 @@ void henrys::Pressure_Change() {
     QColor colour;
     if (selectedGas(k, colour)) plot1->penColor = colour;
     // The plot's top holds the gas's solubility at 5 atm (CO2 dissolves some 25 times
-    // more than the others). Points drawn at another top would read wrong under the new
-    // one, so a change of top starts the graph afresh.
+    // more than the others). Every point drawn so far stays: under a new top the graph is
+    // drawn again, each point where it reads on the new scale, so that the lines of every
+    // gas can still be compared.
     const double top = HenryModel::plotTop(k);
-    if (top != m_plotTop) {
-        if (m_plotTop != 0) plot1->clear();
-        m_plotTop = top;
-    }
+    const bool rescaled = top != m_plotTop;
     max->setCaption(plainText(top) + QStringLiteral(" M"));
+    setPlotScale(top);
     const double s = HenryModel::solubility(v, k);
     sol->setCaption(HenryModel::solubilityText(s));
-    // A sliver below zero on both axes, so that points at 0 atm or 0 M are drawn whole.
-    const HenryModel::Scale scale = HenryModel::plotScale(top, plot1->innerWidth(), plot1->innerHeight());
+    m_points.push_back({static_cast<float>(v / 10.0), static_cast<float>(s), plot1->penColor});
+    PictureBox::Batch batch(*plot1);
+    if (rescaled) {
+        plot1->clear();
+        drawTicks();
+        for (const Point& p : m_points) drawPoint(p);
+    } else {
+        drawPoint(m_points.back());
+    }
+}
+
+void henrys::setPlotScale(double top) {
+    m_plotTop = top;
+    // Past 5 atm the axis runs on far enough for the "5 atm" under its tick to end 3 pixels
+    // inside the window.
+    const double plotRight = plot1->x() + plot1->contentsRect().right() + 1;
+    const double rightRoom = reachPastNumber(Label11) - (client()->width() - plotRight) + 3;
+    const QRect inside = plot1->contentsRect();
+    const HenryModel::Scale scale = HenryModel::plotScale(top, inside.width(), inside.height(), rightRoom);
     plot1->setScale(scale.left, scale.top, scale.right, scale.bottom);
-    // The point's disc, pixel by pixel round the pixel the point falls in (each set at its
-    // pixel's centre, so that it lands there whatever the rounding).
-    const QPointF px = plot1->toPixel(static_cast<float>(v / 10.0), static_cast<float>(s));
+    placeNumberWithUnit(Label10, plot1, 0);
+    placeNumberWithUnit(Label11, plot1, 5);
+    placeBeside(max, plot1, top);
+    placeBeside(Label13, plot1, 0);
+}
+
+void henrys::drawTicks() {
+    // One each atmosphere under the pressure axis, and at 0 and the top beside the
+    // solubility axis.
+    for (int atm = 0; atm <= HenryModel::kAtmTicks; ++atm) tickAcross(plot1, atm);
+    for (double y : {0.0, m_plotTop}) tickUp(plot1, y);
+}
+
+// The point's disc, pixel by pixel round the pixel the point falls in (each set at its
+// pixel's centre, so that it lands there whatever the rounding).
+void henrys::drawPoint(const Point& p) {
+    const QPointF px = plot1->toPixel(p.pressure, p.solubility);
     const QPointF centre(std::floor(px.x()) + 0.5, std::floor(px.y()) + 0.5);
     PictureBox::Batch batch(*plot1);
     for (const QPoint& d : HenryModel::markerPixels()) {
         const QPointF at = plot1->toUser(centre + QPointF(d));
-        plot1->point(at.x(), at.y(), plot1->penColor);
+        plot1->point(at.x(), at.y(), p.colour);
     }
 }
 
@@ -178,7 +212,11 @@ void henrys::o2_Click() { chooseGas("o2"); }
 void henrys::co2_Click() { chooseGas("co2"); }
 void henrys::h2_Click() { chooseGas("h2"); }
 
-void henrys::clear_Click() { plot1->clear(); }
+void henrys::clear_Click() {
+    m_points.clear();
+    plot1->clear();
+    drawTicks();
+}
 
 } // namespace zv::matter
 

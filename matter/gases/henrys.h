@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 namespace zv::matter {
 
@@ -64,7 +65,17 @@ public:
     shell::ToolsMenu tools;
 
 private:
-    double m_plotTop = 0;  // the plot's top in mol/L; 0 before the first point
+    double m_plotTop = 0;  // the plot's top in mol/L
+    // Every point on the graph, in its gas's colour, drawn again when the top changes.
+    struct Point {
+        float pressure;    // atm
+        float solubility;  // mol/L
+        QColor colour;
+    };
+    std::vector<Point> m_points;
+    void setPlotScale(double top);  // and the axes' numbers where it draws their values
+    void drawTicks();
+    void drawPoint(const Point& p);
     void chooseGas(const char* option);
     // k and colour of the first selected gas (co2, n2, o2, h2); false if none.
     bool selectedGas(double& k, QColor& colour) const;

@@ -29,7 +29,7 @@ boltzform::boltzform() {
     percent = label(c, "percent", QString(), 240, 3900, 1440, 330, face("MS Sans Serif", 12, true), Qt::AlignHCenter);
     setTextColor(percent, QColor(128, 0, 0));
 
-    plot = pictureBox(c, "plot", 2040, 240, 4560, 3330);
+    plot = plotArea(c, "plot", 2040, 240, 4560, 3330);
     plot->setScale(0, 0, 18, 220);
     Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700, bold,
                    Qt::AlignHCenter | Qt::AlignTop);

@@ -28,7 +28,7 @@ boltzform2::boltzform2() {
     Image1 = image(Frame1, "Image1", 480, 120);
     o2->setChecked(true);
 
-    plot = pictureBox(c, "plot", 2160, 480, 4980, 3330);
+    plot = plotArea(c, "plot", 2160, 480, 4980, 3330);
     Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1950, 780, 180, 2700, bold,
                    Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);

@@ -49,18 +49,19 @@ collig::collig() {
     freezing = label(c, "freezing", QStringLiteral("0"), 4920, 2580, 1440, 360, big, Qt::AlignCenter);
     for (Label* l : {boiling, freezing}) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    bpplot = pictureBox(c, "bpplot", 6840, 180, 2535, 970);
-    fpplot = pictureBox(c, "fpplot", 6840, 1680, 2535, 1935);
+    bpplot = plotArea(c, "bpplot", 6840, 180, 2535, 970);
+    fpplot = plotArea(c, "fpplot", 6840, 1680, 2535, 1935);
     Label12 = label(c, "Label12", QStringLiteral("102"), 6360, 120, 420, 255, face(), Qt::AlignRight);
     Label15 = label(c, "Label15", QStringLiteral("100"), 6360, 960, 420, 255, face(), Qt::AlignRight);
     Label14 = label(c, "Label14", QStringLiteral("0"), 6360, 1620, 420, 255, face(), Qt::AlignRight);
     Label13 = label(c, "Label13", QStringLiteral("-4"), 6360, 3420, 420, 255, face(), Qt::AlignRight);
-    Image1 = image(c, "Image1", 6480, 480);
-    Image2 = image(c, "Image2", 6480, 2460);
+    // The unit of each temperature axis, in the face of the axis' numbers.
+    Image1 = label(c, "Image1", QStringLiteral("\u00b0C"), 6480, 480, 360, 270);
+    Image2 = label(c, "Image2", QStringLiteral("\u00b0C"), 6480, 2460, 360, 270);
     Label2 = label(c, "Label2", QStringLiteral("0"), 6840, 1170, 300, 255);
-    Label4 = label(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255, face(), Qt::AlignRight);
+    Label4 = label(c, "Label4", QStringLiteral("5"), 9075, 1170, 300, 255, face(), Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, "Label10", QStringLiteral("0"), 6840, 3630, 300, 255);
-    Label5 = label(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255, face(), Qt::AlignRight);
+    Label5 = label(c, "Label5", QStringLiteral("5"), 9075, 3630, 300, 255, face(), Qt::AlignRight | Qt::AlignVCenter);
     Label9 = label(c, "Label9", QStringLiteral("g of solute"), 6840, 3870, 2535, 255, bold, Qt::AlignHCenter);
     // Each axis number stands where the plot draws its value (the scales keep a margin).
     setBoilingScale(bpplot);
@@ -89,8 +90,6 @@ collig::collig() {
 
 void collig::Form_Load() {
     loadInto(Image3, QStringLiteral("ZVpicts\\phases\\colllegn.bmp"));
-    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
-    loadInto(Image2, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
     Option1_Click();
     waterMass = 100;
     Option6->setValue(true);
@@ -147,6 +146,9 @@ void collig::cmdNewExp_Click() {
 void collig::drawTemperatureTicks() {
     for (double t = 100; t <= 102; t += 0.5) bpplot->line(0, t, 0.05, t);
     for (double t = 0; t >= -4; t -= 0.5) fpplot->line(0, t, 0.05, t);
+    // The grams' ends, under their numbers.
+    for (PictureBox* p : {bpplot, fpplot})
+        for (double g : {0.0, 5.0}) tickAcross(p, g);
 }
 
 } // namespace zv::matter

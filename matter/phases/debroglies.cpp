@@ -31,7 +31,7 @@ debroglies::debroglies() {
     wave->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label7 = label(c, "Label7", QStringLiteral("nm"), 5100, 180, 420, 300, big);
 
-    plot1 = pictureBox(c, "plot1", 2880, 600, 2580, 3000);
+    plot1 = plotArea(c, "plot1", 2880, 600, 2580, 3000);
     ymax = label(c, "ymax", QString(), 1680, 600, 1140, 255, face(), Qt::AlignRight);
     Label9 = label(c, "Label9", QStringLiteral("Wavelength"), 1680, 1980, 1140, 255, bold, Qt::AlignRight);
     Label13 = label(c, "Label13", QStringLiteral("0 nm"), 1680, 3360, 1140, 255, face(), Qt::AlignRight);
@@ -39,6 +39,13 @@ debroglies::debroglies() {
     Label11 = label(c, "Label11", QStringLiteral("0 s/m"), 2880, 3660, 720, 255);
     Label10 = label(c, "Label10", QStringLiteral("1 s/m"), 4740, 3660, 720, 255, face(), Qt::AlignRight);
     Label8 = label(c, "Label8", QStringLiteral("1/velocity"), 3450, 3900, 1440, 255, bold, Qt::AlignHCenter);
+    // The ends' numbers where the plot draws them, at its corners: across, 0 and 1 s/m
+    // whatever the particle; up, 0 at the bottom and the particle's top at the top.
+    plot1->setScale(0, 1, 1, 0);
+    placeNumberWithUnit(Label11, plot1, 0);
+    placeNumberWithUnit(Label10, plot1, 1);
+    placeBeside(ymax, plot1, 1);
+    placeBeside(Label13, plot1, 0);
 
     Label1 = label(c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255, bold, Qt::AlignHCenter);
     Label2 = label(c, "Label2", QStringLiteral("(m/s)"), 5520, 360, 1545, 255, face(), Qt::AlignHCenter);

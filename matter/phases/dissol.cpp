@@ -29,7 +29,7 @@ Dissol::Dissol() {
     Label5 = label(c, "Label5", QString(), 1980, 2985, 1680, 330, bold, Qt::AlignCenter);
     setBackground(Label5, QColor(255, 255, 0));
 
-    plot = pictureBox(c, "plot", 4200, 120, 2340, 2700);
+    plot = plotArea(c, "plot", 4200, 120, 2340, 2700);
     plot->setScale(0, 40, 5, 0);
     Label12 = label(c, "Label12", QStringLiteral("40"), 3840, 120, 300, 255, face(), Qt::AlignRight);
     Label10 = label(c, "Label10", QStringLiteral("0"), 3840, 2580, 300, 255, face(), Qt::AlignRight);
@@ -37,7 +37,12 @@ Dissol::Dissol() {
                    Qt::AlignHCenter);
     Image1 = image(c, "Image1", 3780, 1440);
     Label13 = label(c, "Label13", QStringLiteral("0"), 4200, 2880, 300, 255);
-    Label14 = label(c, "Label14", QStringLiteral("5"), 6240, 2880, 300, 255, face(), Qt::AlignRight);
+    Label14 = label(c, "Label14", QStringLiteral("5"), 6240, 2880, 300, 255, face(), Qt::AlignRight | Qt::AlignVCenter);
+    // Each axis number where the plot draws its value: at the plot's corners.
+    placeBeside(Label12, plot, 40);
+    placeBeside(Label10, plot, 0);
+    placeUnder(Label13, plot, 0);
+    placeUnder(Label14, plot, 5);
     Label9 = label(c, "Label9", QStringLiteral("mass solute (g)"), 4200, 3120, 2340, 255, bold, Qt::AlignHCenter);
 
     tools = addTools(QStringLiteral("ZVinst\\enthalpy.txt"), QStringLiteral("Enthalpy of Dissolution"));

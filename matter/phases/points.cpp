@@ -1,6 +1,7 @@
 #include "matter/phases/points.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
+#include "platform/plotmarks.h"
 #include "matter/phases/model/vapormodel.h"
 #include <QMenuBar>
 #include <algorithm>
@@ -8,15 +9,16 @@
 namespace zv::matter {
 
 namespace {
-// The graph runs 0..100 degrees across and 0..2000 Torr up; a margin round it keeps the
-// points at 0 and 100 degrees and near 0 Torr whole inside the box.
-constexpr double kVaporDegreesMargin = 1;
-constexpr double kVaporTorrMargin = 80;
-constexpr double kVaporTopTorr = 2000;
-constexpr double kVaporPointRadius = 0.4;  // degrees
+// The graph runs 0..100 degrees across and 0..2000 mmHg up; a margin round it keeps the
+// points at 0 and 100 degrees and near 0 mmHg whole inside the box.
+constexpr double kVaporDegreesMargin = 1.5;
+constexpr double kVaporMmHgMargin = 80;
+constexpr double kVaporTopMmHg = 2000;
+// Each point a disc 7 pixels across, in its flask's colour (the colour of its readout).
+constexpr int kVaporPointReach = 3;  // pixels round the point's own
 
 void setPressureScale(PictureBox* p) {
-    p->setScale(-kVaporDegreesMargin, kVaporTopTorr + kVaporTorrMargin, 100 + kVaporDegreesMargin, -kVaporTorrMargin);
+    p->setScale(-kVaporDegreesMargin, kVaporTopMmHg + kVaporMmHgMargin, 100 + kVaporDegreesMargin, -kVaporMmHgMargin);
 }
 } // namespace
 
@@ -75,20 +77,22 @@ points::points() {
     temp = label(c, "temp", QString(), 1320, 1800, 3480, 300, big, Qt::AlignHCenter);
 
     // The graph.
-    pressureplot = pictureBox(c, "pressureplot", 1320, 3240, 5055, 2055);
+    pressureplot = plotArea(c, "pressureplot", 1320, 3240, 5055, 2055);
     plotaxes = pictureBox(c, "plotaxes", 1275, 5400, 5055, 255, false);
     plotaxes->setBackground(palette().color(QPalette::Window));
     Label3 = label(c, "Label3", QStringLiteral("P r e s s u r e"), 345, 3300, 200, 1800, bold,
                    Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
-    Label9 = label(c, "Label9", QStringLiteral("Torr"), 600, 3945, 540, 255, bold);
+    // The unit of the readouts above, so that a value reads the same on the axis.
+    Label9 = label(c, "Label9", QStringLiteral("mmHg"), 600, 3945, 660, 255, bold);
     Label4 = label(c, "Label4", QStringLiteral("2000"), 720, 3180, 540, 255, face(), Qt::AlignRight);
     Label5 = label(c, "Label5", QStringLiteral("1500"), 720, 3690, 540, 255, face(), Qt::AlignRight);
     Label6 = label(c, "Label6", QStringLiteral("1000"), 720, 4200, 540, 255, face(), Qt::AlignRight);
     Label7 = label(c, "Label7", QStringLiteral("500"), 720, 4710, 540, 255, face(), Qt::AlignRight);
     Label8 = label(c, "Label8", QStringLiteral("0"), 720, 5190, 540, 255, face(), Qt::AlignRight);
     Label1 = label(c, "Label1", QStringLiteral("Temperature,"), 2400, 5640, 1545, 285, bold, Qt::AlignRight);
-    Image1 = image(c, "Image1", 3960, 5610);
+    // The unit completing the axis title, in the title's face.
+    Image1 = label(c, "Image1", QStringLiteral("\u00b0C"), 3960, 5640, 360, 285, bold, Qt::AlignLeft | Qt::AlignTop);
     // Each pressure number level with the height the graph draws it at (its scale keeps a margin).
     setPressureScale(pressureplot);
     for (auto [l, torr] : {std::pair{Label4, 2000}, {Label5, 1500}, {Label6, 1000}, {Label7, 500}, {Label8, 0}})
@@ -111,7 +115,6 @@ points::points() {
 }
 
 void points::Form_Load() {
-    loadInto(Image1, QStringLiteral("ZVpicts\\phases\\degc.bmp"));
     setPressureScale(pressureplot);
     flask = 1;
     temp->setCaption(celsiusText(HScroll1->value(), false));
@@ -193,12 +196,27 @@ void points::updateVaporPressures() {
     prlab2->setCaption(pressureText(vaporPressure[2]));
     showFrame(MMControl1, flaskFrame(vaporPressure[1]));
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
-    // A pressure above the graph's top is off the graph: no part-drawn point at its edge.
-    const double highest = kVaporTopTorr + kVaporTorrMargin / 2;
-    if (vaporPressure[1] * 760.0f <= highest)
-        pressureplot->circle(t - 273, vaporPressure[1] * 760.0f, kVaporPointRadius, QColor(255, 0, 0));
-    if (vaporPressure[2] * 760.0f <= highest)
-        pressureplot->circle(t - 273, vaporPressure[2] * 760.0f, kVaporPointRadius, QColor(0, 0, 255));
+    plotPoint(t - 273, vaporPressure[1] * 760.0f, QColor(255, 0, 0));
+    plotPoint(t - 273, vaporPressure[2] * 760.0f, QColor(0, 0, 255));
+}
+
+void points::plotPoint(double celsius, double mmHg, const QColor& colour) {
+    // A pressure above the graph's top is off the graph: in place of a part-drawn point, a
+    // triangle at the top edge above its temperature points up to where it lies.
+    const double highest = pressureplot->toUser(QPointF(0, kVaporPointReach + 1.5)).y();
+    if (mmHg > highest) {
+        const double tipRow = kMarkReach + 0.5;  // the triangle's tip on the top row
+        drawMark(pressureplot, celsius, pressureplot->toUser(QPointF(0, tipRow)).y(), MarkShape::Above, colour);
+        return;
+    }
+    const double radius = kVaporPointReach * pressureplot->spanX() / std::max(1, pressureplot->contentsRect().width());
+    const bool solid = pressureplot->fillSolid;
+    const QColor fill = pressureplot->fillColor;
+    pressureplot->fillSolid = true;
+    pressureplot->fillColor = colour;
+    pressureplot->circle(celsius, mmHg, radius, colour);
+    pressureplot->fillSolid = solid;
+    pressureplot->fillColor = fill;
 }
 
 void points::restartFlasks() {

@@ -39,7 +39,7 @@ stn::stn() {
     Option[4] = option(c, QStringLiteral("Option4"), QStringLiteral("KI(aq) + Pb(NO3)2(aq) ----->"), 240, 1935, 2895, 255);
     Option[5] = option(c, QStringLiteral("Option5"), QStringLiteral("SO3(g) + H2)(l) ----->"), 240, 2385, 2895, 255);
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), 480, 600, 2655, 2175, false);
-    plot = pictureBox(c, QStringLiteral("plot"), 3960, 240, 3975, 1695);
+    plot = plotArea(c, QStringLiteral("plot"), 3960, 240, 3975, 1695);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("200"), 3600, 100, 300, 195);
     Label17 = label(c, QStringLiteral("Label17"), QStringLiteral("0"), 3720, 1800, 195, 195);
     Label16 = label(c, QStringLiteral("Label16"), QStringLiteral("g\n\np\nr\no\nd\nu\nc\nt"), 3360, 240, 135, 1815, face(), Qt::AlignHCenter | Qt::AlignTop);

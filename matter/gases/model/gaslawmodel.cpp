@@ -33,10 +33,6 @@ QString GasLawModel::valueLabel(int shown, int barValue, const QString& unit) {
     return numText(shown) + (tens ? QStringLiteral(". ") : QStringLiteral(" ")) + unit;
 }
 
-QString GasLawModel::valueLabelWithStop(int shown, const QString& unit) {
-    return numText(shown) + QStringLiteral(". ") + unit;
-}
-
 QRect GasLawModel::dialogPlace(const QRect& screen, const QRect& main, const QSize& dialog) {
     auto clampY = [&](int y) { return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - dialog.height())); };
     auto clampX = [&](int x) { return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - dialog.width())); };

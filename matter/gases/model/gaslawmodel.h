@@ -21,8 +21,6 @@ struct GasLawModel {
     // A bar's value label: the number text of the shown value and the unit, with a
     // full stop in front of the unit when the bar's value is a multiple of ten.
     static QString valueLabel(int shown, int barValue, const QString& unit);
-    // The same number text followed by a full stop whatever the value.
-    static QString valueLabelWithStop(int shown, const QString& unit);
 
     // Where the start-values dialog goes (its frame, title bar included): whole on the
     // screen and clear of the main window, tried right of it, left, below and above;

@@ -46,14 +46,19 @@ const std::vector<QPoint>& HenryModel::markerPixels() {
     return pixels;
 }
 
-HenryModel::Scale HenryModel::plotScale(double top, int width, int height) {
-    // The sliver s of a span of d units on n pixels holds m pixels: s (n / (d + s)) = m,
-    // s = m d / (n - m).
+HenryModel::Scale HenryModel::plotScale(double top, int width, int height, double rightRoom) {
     // The disc reaches 3 whole pixels past its own, which stands up to half a pixel off the
     // point; a pixel of air more.
-    const double room = int(kMarkerRadius) + 2, right = 5.1;
-    const auto sliver = [&](double span, int pixels) { return pixels > room ? room * span / (pixels - room) : 0.0; };
-    return {-sliver(right, width), top, right, -sliver(top, height)};
+    const double room = int(kMarkerRadius) + 2;
+    const double after = std::max(room, rightRoom);
+    // Across, 5 atm stands `after` pixels in from the right edge and 0 atm `room` in from the
+    // left: 5 atm spans width - room - after pixels.
+    // With no room for them, no slivers.
+    const double perPixelX = width > room + after ? 5.0 / (width - room - after) : 0.0;
+    // Up, the sliver s of a span of d units on n pixels holds m pixels: s (n / (d + s)) = m,
+    // s = m d / (n - m).
+    const double below = height > room ? room * top / (height - room) : 0.0;
+    return {-room * perPixelX, top, 5.0 + after * perPixelX, -below};
 }
 
 QString HenryModel::solubilityText(double s) { return cut(plainText(s), 7); }

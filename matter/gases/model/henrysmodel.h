@@ -25,11 +25,15 @@ struct HenryModel {
     // large enough to tell its colour.
     static constexpr double kMarkerRadius = 3.2;
     static const std::vector<QPoint>& markerPixels();  // offsets from the point's pixel
-    // The plot's scale, x in atm and y in mol/L: 0 to 5.1 atm across and 0 to `top` up, with
-    // a sliver below 0 on each axis just wide enough for a marker at 0 atm or at 0 M to be
-    // drawn whole (5 pixels), on a plot `width` by `height` pixels inside.
+    // The plot's scale, x in atm and y in mol/L: 0 to 5 atm across and 0 to `top` up, on a
+    // plot `width` by `height` pixels inside. A sliver below 0 on each axis is just wide
+    // enough for a marker at 0 atm or at 0 M to be drawn whole (5 pixels); past 5 atm the
+    // axis runs on for `rightRoom` pixels (at least that sliver), room for the "5 atm" under
+    // its tick.
     struct Scale { double left, top, right, bottom; };
-    static Scale plotScale(double top, int width, int height);
+    static Scale plotScale(double top, int width, int height, double rightRoom = 0);
+    // The ticks of the pressure axis, one each atmosphere.
+    static constexpr int kAtmTicks = 5;
 
     // Solubility in mol/L at the bar value v (tenths of an atmosphere): k times the
     // pressure in mmHg. The product is taken through its 15-digit number text, which

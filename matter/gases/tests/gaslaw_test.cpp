@@ -49,9 +49,19 @@ TEST_F(GasLawTest, OpensWithNitrogenAtRoomTemperatureAndAnEmptyGraph) {
     EXPECT_EQ(g->VScroll1->value(), 1);
     EXPECT_EQ(g->VScroll2->value(), 75);
     EXPECT_EQ(g->VScroll3->value(), 25);
-    EXPECT_EQ(g->pressurelab->caption(), " 100. mmHg");
-    EXPECT_EQ(g->grams->caption(), " 75. mg");
-    EXPECT_EQ(g->temp->caption(), " 25. degrees C");
+    // Each value as a move of its bar writes it: the full stop only after a bar value that
+    // is a multiple of 10.
+    EXPECT_EQ(g->pressurelab->caption(), " 100 mmHg");
+    EXPECT_EQ(g->grams->caption(), " 75 mg");
+    EXPECT_EQ(g->temp->caption(), " 25 degrees C");
+    EXPECT_EQ(g->pressurelab->caption(), GasLawModel::pressureLabel(g->VScroll1->value()));
+    // The graph's ends have their ticks under and beside their numbers.
+    const QImage& img = g->Picture1->image();
+    for (double x : {0.0, 250.0})
+        EXPECT_EQ(img.pixelColor(int(g->Picture1->toPixel(x, 0).x()), img.height() - 1), kit::kFrameEdge) << x;
+    for (double y : {0.0, 2.4})
+        EXPECT_EQ(img.pixelColor(0, std::min(img.height() - 1, int(g->Picture1->toPixel(0, y).y()))), kit::kFrameEdge)
+            << y;
     EXPECT_FLOAT_EQ(g->volume, 0.4977929f);
     EXPECT_EQ(g->vollab->caption(), " .49 Liters");
     EXPECT_EQ(g->MMControl1->to(), 35);
@@ -62,7 +72,7 @@ TEST_F(GasLawTest, OpensWithNitrogenAtRoomTemperatureAndAnEmptyGraph) {
     EXPECT_EQ(g->label9->caption(), "250");
     for (ScrollBar* b : {g->VScroll1, g->VScroll2, g->VScroll3}) EXPECT_FALSE(b->isEnabled());
     for (OptionButton* o : g->var) EXPECT_FALSE(o->value());
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
     // The dialog exists, hidden, with every value label filled.
     gasLaw2* d = gasLaw2::existing();
     ASSERT_NE(d, nullptr);
@@ -118,7 +128,7 @@ TEST_F(GasLawTest, GasOptionsRecomputeWithoutDrawing) {
         EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 25, M));
         EXPECT_EQ(g->MMControl1->to(), GasLawModel::pistonFrame(g->volume));
     }
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
 }
 
 TEST_F(GasLawTest, VaryEnablesOneBarHereAndTheOtherTwoInTheDialog) {
@@ -139,7 +149,7 @@ TEST_F(GasLawTest, VaryEnablesOneBarHereAndTheOtherTwoInTheDialog) {
     EXPECT_EQ(g->Label3->caption(), "Mass, mg");
     EXPECT_EQ(g->label9->caption(), "200");
     EXPECT_EQ(g->Label8->caption(), "0");
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);  // nothing computed or drawn
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);  // nothing computed or drawn
 }
 
 TEST_F(GasLawTest, EachBarMoveDrawsOnePointInItsOwnColourAndCoordinates) {
@@ -282,7 +292,7 @@ TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
     arrowUp(g->VScroll3);
     ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->oxygen);  // another control takes the focus
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
     EXPECT_DOUBLE_EQ(g->molarMass, 32);
     EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 35, 32));
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Temperature");
@@ -316,7 +326,7 @@ TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph
     EXPECT_TRUE(g->VScroll3->bar()->hasFocus());
     ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->argon);
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
     EXPECT_DOUBLE_EQ(g->molarMass, 39.95);
     EXPECT_EQ(g->volume, GasLawModel::volume(1, 75, 35, 39.95));
 
@@ -326,7 +336,7 @@ TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph
     gastest::clickOption(g->var[1]);
     g->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(g));
-    EXPECT_EQ(gastest::drawnPixels(g->Picture1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
     clickUpArrow(g->VScroll2);
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");
     EXPECT_GT(marks(g->Picture1, paletteColor(9)).count, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit.h"
 // Shared fixture pieces for the gas windows' tests.
 #include "testing/flushevents.h"
 #include "platform/form.h"
@@ -50,6 +51,11 @@ inline int drawnPixels(const zv::PictureBox* box) {
         for (int x = 0; x < img.width(); ++x)
             if (QColor(img.pixel(x, y)) != box->background()) ++n;
     return n;
+}
+
+// The pixels drawn other than the axes' ticks (in the frame's colour).
+inline int drawnBesideTicks(const zv::PictureBox* box) {
+    return drawnPixels(box) - marks(box, zv::kit::kFrameEdge).count;
 }
 
 } // namespace gastest

@@ -6,6 +6,8 @@
 #include "testing/painted.h"
 #include "matter/gases/henrys.h"
 #include "matter/gases/model/henrysmodel.h"
+#include "platform/kit.h"
+#include "platform/plotmarks.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
 #include "core/numtext.h"
@@ -13,6 +15,8 @@
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
 #include <QAction>
+#include <QFontMetrics>
+#include <set>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -161,7 +165,7 @@ TEST_F(GasWindowTest, HenrysOpensEmptyAndDrawsOnTheAxisWithoutAGas) {
     EXPECT_EQ(h->pres->caption(), "");
     EXPECT_EQ(h->sol->caption(), "");
     EXPECT_EQ(h->max->caption(), "");
-    EXPECT_EQ(gastest::drawnPixels(h->plot1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
     h->Pressure->setValue(20);
     EXPECT_EQ(h->pres->caption(), "2");
     EXPECT_EQ(h->sol->caption(), "0");
@@ -213,7 +217,6 @@ TEST_F(GasWindowTest, HenrysPointsInTheGasColourAndBeyondTheTop) {
 }
 
 // Every gas's points from 0 to 5 atm land inside the plot, the top label names the top,
-// and changing to a gas of another top starts the graph afresh.
 TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
     henrys* h = henrys::show();
     struct Case { OptionButton* gas; QColor colour; const char* top; };
@@ -233,10 +236,72 @@ TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
         EXPECT_EQ(h->max->caption(), c.top);
         EXPECT_GT(marks(h->plot1, c.colour).count, 0);
     }
-    h->n2->setValue(true);
-    h->Pressure->setValue(10);
-    clickOption(h->co2);  // another top: the nitrogen points go
+}
+
+// Choosing carbon dioxide after nitrogen and oxygen raises the top to 0.2 M: every point
+// drawn so far stays, drawn again where it reads on the new scale, and going back to a gas
+// of the 0.015 M top draws them all again on that one.
+TEST_F(GasWindowTest, HenrysKeepsEveryGasPointsWhenTheTopChanges) {
+    henrys* h = henrys::show();
+    const auto pointAt = [h](const QColor& colour, double atm, double molar) {
+        const QPoint px = h->plot1->toPixel(atm, molar).toPoint();
+        return h->plot1->image().pixelColor(px) == colour;
+    };
+    const double kN2 = HenryModel::gas("n2")->k, kO2 = HenryModel::gas("o2")->k, kCO2 = HenryModel::gas("co2")->k;
+    clickOption(h->n2);
+    for (int v : {10, 30, 50}) h->Pressure->setValue(v);
+    clickOption(h->o2);  // at other pressures, where no point covers another
+    for (int v : {20, 40}) h->Pressure->setValue(v);
+    clickOption(h->co2);
+    for (int v : {5, 15}) h->Pressure->setValue(v);
+    EXPECT_EQ(h->max->caption(), "0.2 M");
+    struct Case { QColor colour; int v; double k; };
+    const Case drawn[] = {{kNitrogen, 10, kN2}, {kNitrogen, 30, kN2}, {kNitrogen, 50, kN2}, {kOxygen, 20, kO2},
+                          {kOxygen, 40, kO2},   {kCarbonDioxide, 5, kCO2}, {kCarbonDioxide, 15, kCO2}};
+    for (const Case& c : drawn)
+        EXPECT_TRUE(pointAt(c.colour, c.v / 10.0, HenryModel::solubility(c.v, c.k))) << "0.2 M top, " << c.v;
+    // Nitrogen's 5 atm, 0.0032 M, stands 0.016 of the way up, low down on the 0.2 M scale.
+    EXPECT_GT(h->plot1->toPixel(5, HenryModel::solubility(50, kN2)).y(), h->plot1->innerHeight() * 0.9);
+    clickOption(h->h2);
+    h->Pressure->setValue(35);
+    EXPECT_EQ(h->max->caption(), "0.015 M");
+    for (const Case& c : drawn) {
+        const double s = HenryModel::solubility(c.v, c.k);
+        if (s <= 0.015) {
+            EXPECT_TRUE(pointAt(c.colour, c.v / 10.0, s)) << "0.015 M top, " << c.v;
+        }
+    }
+    EXPECT_TRUE(pointAt(kHydrogen, 3.5, HenryModel::solubility(35, HenryModel::gas("h2")->k)));
+    // Clearing forgets them: a new top draws none of them again.
+    h->clear_Click();
+    clickOption(h->co2);
+    h->Pressure->setValue(1);
     EXPECT_EQ(marks(h->plot1, kNitrogen).count, 0);
+    EXPECT_EQ(marks(h->plot1, kOxygen).count, 0);
+}
+
+// The pressure axis has a tick each atmosphere and the solubility axis one at 0 and one at
+// the top, each at the pixel where the plot draws its value, on either top.
+TEST_F(GasWindowTest, HenrysTicksStandAtTheirValues) {
+    henrys* h = henrys::show();
+    for (OptionButton* gas : {h->n2, h->co2}) {
+        clickOption(gas);
+        h->Pressure->setValue(5);
+        const QImage& img = h->plot1->image();
+        for (int atm = 0; atm <= 5; ++atm) {
+            const int x = int(h->plot1->toPixel(atm, 0).x());
+            EXPECT_EQ(img.pixelColor(x, img.height() - 1), kit::kFrameEdge) << atm;
+            if (atm > 0) {  // the point at the origin reaches lower
+                EXPECT_EQ(img.pixelColor(x, img.height() - 4), kit::kFrameEdge) << atm;
+            }
+        }
+        const double top = HenryModel::plotTop(HenryModel::gas(gas->objectName())->k);
+        for (double y : {0.0, top}) {
+            const int row = std::min(img.height() - 1, int(h->plot1->toPixel(0, y).y()));
+            EXPECT_EQ(img.pixelColor(0, row), kit::kFrameEdge) << y;
+            EXPECT_EQ(img.pixelColor(0, row), kit::kFrameEdge) << y;  // the point at the origin reaches nearer
+        }
+    }
 }
 
 // Every point is a round disc of one size, at 0 atm as at 5 atm, and the marker beside each
@@ -300,7 +365,7 @@ TEST_F(GasWindowTest, HenrysChoosingAGasResetsThePressureAndKeepsOtherLines) {
     EXPECT_EQ(h->plot1->image(), before);
     EXPECT_EQ(h->sol->caption(), "0");
     h->clear->click();
-    EXPECT_EQ(gastest::drawnPixels(h->plot1), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
 }
 
 TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {
@@ -434,7 +499,8 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     for (int v = 10; v <= 100; v += 10) g->Moles->setValue(v);
     EXPECT_GT(gastest::drawnPixels(g->graphout), oneMove);  // the same bar never clears
     auto pts = marks(g->graphout, paletteColor(9));
-    EXPECT_NEAR(pts.user.right(), 1.0, 0.03);
+    // The last marker reaches 3 pixels past its own, which holds 1.0 mol.
+    EXPECT_NEAR(pts.user.right(), 1.0 + (kMarkReach + 0.5) * pixelAcross(g->graphout), pixelAcross(g->graphout));
     EXPECT_NEAR(pts.user.bottom(), 12.309, 0.4);  // the highest point (y grows upwards)
     // Another bar clears and rescales.
     g->Volume->setValue(2);
@@ -448,7 +514,7 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     EXPECT_EQ(g->Maxy->caption(), "12.9 atm");
     EXPECT_EQ(g->Miny->caption(), "-0.4 atm");
     g->cleargraph_Click();
-    EXPECT_EQ(gastest::drawnPixels(g->graphout), 0);
+    EXPECT_EQ(gastest::drawnBesideTicks(g->graphout), 0);
     EXPECT_EQ(g->Maxx->caption(), "50.0 L");
     g->Volume->setValue(3);
     // Same scale, one point: as many pixels as the first (give or take the pixel grid's
@@ -549,6 +615,42 @@ TEST_F(GasWindowTest, GasesCaptionsReadOnTheirBackground) {
     g->Moles->setValue(100);  // 1 mol of xenon in 1 L at 150 K condenses: the warning shows
     ASSERT_TRUE(shown(g->disclaimer));
     EXPECT_GE(ownContrast(g->disclaimer), 4.5);
+}
+
+// The five models' points at one temperature fall nearly together: each model's marker is
+// a shape of its own, 7 pixels across in the model's colour (5 the square), and every one
+// still shows after all five are drawn. Beside each model's option its legend shows the same marker.
+TEST_F(GasWindowTest, GasesModelsKeepMarkersOfTheirOwn) {
+    gases* g = gases::show();
+    g->change_Click();
+    g->cleargraph_Click();
+    // Ideal, chosen at the start, last: choosing it again would draw nothing.
+    OptionButton* models[] = {g->Real, g->Berthelot, g->Dieterici, g->Redlich, g->Ideal};
+    const size_t legendOf[] = {1, 2, 3, 4, 0};
+    for (OptionButton* m : models) clickOption(m);
+    std::set<std::vector<std::pair<int, int>>> shapes;
+    for (size_t i = 0; i < std::size(models); ++i) {
+        SCOPED_TRACE(models[i]->objectName().toStdString());
+        MarkSample* legend = g->modelMark[legendOf[i]];
+        const QColor colour = legend->colour();
+        const auto drawn = marks(g->graphout, colour);
+        ASSERT_GT(drawn.count, 0);
+        // The whole marker when drawn last; the earlier ones show round the later outlines.
+        const double across = drawn.user.width() / pixelAcross(g->graphout);
+        EXPECT_GE(across, 5.0);
+        if (i + 1 == std::size(models)) {
+            EXPECT_NEAR(across, 2 * kMarkReach + 1, 0.5);
+        }
+        const QImage sample = legend->grab().toImage();
+        EXPECT_TRUE(painted::shows(sample, sample.rect(), colour));
+        std::vector<std::pair<int, int>> pixels;
+        for (const QPoint& d : markPixels(legend->shape())) pixels.push_back({d.x(), d.y()});
+        shapes.insert(pixels);
+        // Past the option's circle and caption, level with them.
+        EXPECT_GT(legend->x(), models[i]->x() + 20 + QFontMetrics(models[i]->font()).horizontalAdvance(models[i]->text()));
+        EXPECT_TRUE(legend->geometry().contains(QPoint(legend->geometry().center().x(), models[i]->geometry().center().y())));
+    }
+    EXPECT_EQ(shapes.size(), std::size(models));  // no two alike
 }
 
 // The graph's end values and axis titles stand apart and inside the window for each of

@@ -29,7 +29,9 @@ QString massAddedText(const SoluteMass& m) {
     return t + QStringLiteral("0 g added");
 }
 
-QString temperatureChangeText(double t) { return QStringLiteral("25.0 C ---->") + cut(numText(t), 5); }
+QString temperatureChangeText(double t) {
+    return QStringLiteral("25.0 \u00b0C \u2192 ") + cut(numText(t), 5).trimmed() + QStringLiteral(" \u00b0C");
+}
 
 const ColligSolute& colligSolute(int index) {
     static const ColligSolute solutes[kColligSoluteCount] = {

@@ -47,7 +47,8 @@ const DissolSolute& dissolSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 NaO
 double finalTemperature(double heatSolution, double molarMass, double waterMass, double grams);
 // " .10 g added", " 1.00 g added": the mass with its tenths digit, then "0 g added".
 QString massAddedText(const SoluteMass& m);
-// "25.0 C ---->" and the first five characters of the number text of T.
+// "25.0 °C → ", the first five characters of the number text of T (its leading blank
+// dropped) and " °C": the start and end temperatures, each with its unit.
 QString temperatureChangeText(double t);
 
 // ---- colligative properties ----

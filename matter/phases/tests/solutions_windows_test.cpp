@@ -30,14 +30,14 @@ TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
     Dissol* w = Dissol::show();
     QTest::mouseClick(w->salltadd, Qt::LeftButton);
     EXPECT_EQ(w->Label4->text(), " .10 g added");
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 25.2");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 25.2 \u00b0C");
     EXPECT_TRUE(colourNear(w->plot, 0.1 + 0.06, 25.2451, QColor(255, 0, 255), 2));
     for (int i = 2; i <= 10; ++i) w->salltadd_Click();
     EXPECT_EQ(w->Label4->text(), " 1.00 g added");
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 27.4 \u00b0C");
     for (int i = 11; i <= 50; ++i) w->salltadd_Click();
     EXPECT_EQ(w->Label4->text(), " 5.00 g added");
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 36.9");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 36.9 \u00b0C");
     EXPECT_EQ(w->soluteMass.grams(), 5.0);
     const QImage full = w->plot->image();
     w->salltadd_Click();  // the fifty-first click changes nothing
@@ -89,12 +89,12 @@ TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClear
     EXPECT_EQ(w->Label4->text(), " .10 g added");
     EXPECT_TRUE(colourNear(w->plot, 0.1 + 0.06, 24.96, QColor(255, 0, 0), 3));
     for (int i = 2; i <= 50; ++i) w->salltadd_Click();
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 21.2");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 21.2 \u00b0C");
 
     struct C { int option; const char* text; QColor colour; };
-    const C cases[] = {{1, "25.0 C ----> 24.2", QColor(100, 100, 55)},
-                       {3, "25.0 C ----> 37.9", QColor(0, 150, 150)},
-                       {4, "25.0 C ----> 36.3", QColor(0, 0, 255)}};
+    const C cases[] = {{1, "25.0 \u00b0C \u2192 24.2 \u00b0C", QColor(100, 100, 55)},
+                       {3, "25.0 \u00b0C \u2192 37.9 \u00b0C", QColor(0, 150, 150)},
+                       {4, "25.0 \u00b0C \u2192 36.3 \u00b0C", QColor(0, 0, 255)}};
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);
         w->soluteOptions[c.option]->setValue(true);
@@ -112,11 +112,11 @@ TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClear
     EXPECT_EQ(countColour(w->plot, QColor(255, 0, 0)), 0);
     EXPECT_EQ(w->Label4->text(), "0");
     for (int i = 0; i < 50; ++i) w->salltadd_Click();
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 27.4 \u00b0C");
     // Clear Plot restarts the mass and keeps the temperature text.
     QTest::mouseClick(w->cls, Qt::LeftButton);
     EXPECT_EQ(w->Label4->text(), "0");
-    EXPECT_EQ(w->Label5->text(), "25.0 C ----> 27.4");
+    EXPECT_EQ(w->Label5->text(), "25.0 \u00b0C \u2192 27.4 \u00b0C");
     EXPECT_EQ(countColour(w->plot, QColor(255, 0, 255)), 0);
 }
 
@@ -202,7 +202,23 @@ TEST_F(PhaseWindowTest, ColligativeGraphsShowTheirEndPointsWholeBesideTrueNumber
         const QPointF at = onWindow(c.box, c.across ? c.value : 0, c.across ? c.box->topY() : c.value);
         if (c.across) EXPECT_TRUE(at.x() >= area.left() && at.x() <= area.right()) << c.number->text().toStdString();
         else EXPECT_TRUE(at.y() >= area.top() && at.y() <= area.bottom()) << c.number->text().toStdString();
+        // Its tick stands at the value: up from the lower edge, or in from the left one.
+        const QImage& img = c.box->image();
+        const QPointF drawn = c.box->toPixel(c.across ? c.value : 0, c.across ? 0 : c.value);
+        const QPoint px(int(std::floor(drawn.x())), int(std::floor(drawn.y())));
+        const QPoint tick = c.across ? QPoint(std::min(px.x(), img.width() - 1), img.height() - 2)
+                                     : QPoint(1, std::clamp(px.y(), 0, img.height() - 1));
+        EXPECT_LT(QColor(img.pixel(tick)).lightness(), 128) << c.number->text().toStdString();
     }
+    // The temperatures' unit beside each plot, written in the numbers' face.
+    for (const QLabel* unit : {w->Image1, w->Image2}) {
+        EXPECT_EQ(unit->text(), QStringLiteral("\u00b0C"));
+        EXPECT_EQ(unit->font(), w->Label12->font());
+    }
+    // Under each plot, the "0" and the "5" stand on one line.
+    EXPECT_EQ(w->Label2->geometry().center().y(), w->Label4->geometry().center().y());
+    EXPECT_EQ(painted::labelTextRect(w->Label2).top(), painted::labelTextRect(w->Label4).top());
+    EXPECT_EQ(painted::labelTextRect(w->Label10).top(), painted::labelTextRect(w->Label5).top());
 }
 
 TEST_F(PhaseWindowTest, ColligativeWindowSucroseInFiveHundredGramsAndNewExperiment) {
@@ -234,7 +250,7 @@ TEST_F(PhaseWindowTest, PicturesKeepTheirPixelsOnAScreenOfTwelveTwipsAPixel) {
     collig* c = collig::show();
     ASSERT_NE(d, nullptr);
     ASSERT_NE(c, nullptr);
-    for (QLabel* image : {d->Image1, d->Image2, c->Image1, c->Image2, c->Image3}) {
+    for (QLabel* image : {d->Image1, d->Image2, c->Image3}) {
         ASSERT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
         EXPECT_EQ(image->size(), image->pixmap().size()) << image->objectName().toStdString();
     }

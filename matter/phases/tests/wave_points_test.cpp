@@ -249,6 +249,40 @@ TEST_F(PhaseWindowTest, VaporGraphShowsWholePointsUnderTrueNumbers) {
     }
 }
 
+// Each flask's points are discs 7 pixels across in the colour of its readout; a pressure
+// above the graph's top shows as a triangle at the top edge, over its temperature, pointing
+// up to where it lies. The pressure axis names the readouts' unit, and the temperature
+// axis' unit is written in the face of its title.
+TEST_F(PhaseWindowTest, VaporPointsAreDiscsAndAPointAboveTheTopIsShown) {
+    points* w = points::show();
+    ASSERT_FALSE(w->pressureplot->marks().empty());
+    for (const zv::PictureBox::Mark& m : w->pressureplot->marks()) {
+        EXPECT_GE(m.area.width(), 7.0);
+        EXPECT_GE(m.area.height(), 7.0);
+        EXPECT_TRUE(m.color == QColor(255, 0, 0) || m.color == QColor(0, 0, 255));
+    }
+    EXPECT_EQ(w->prlab1->palette().color(QPalette::WindowText).hue(), QColor(255, 0, 0).hue());
+    EXPECT_EQ(w->prlab2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Methanol at 100 degrees: 2489 mmHg, above the 2000 mmHg top.
+    w->HScroll1->setValue(373);
+    EXPECT_TRUE(w->prlab2->caption().startsWith(" 2489."));
+    const QImage& img = w->pressureplot->image();
+    const int column = int(w->pressureplot->toPixel(100, 0).x());
+    EXPECT_EQ(img.pixelColor(column, 0), QColor(0, 0, 255));          // the tip on the top row
+    EXPECT_EQ(img.pixelColor(column - 3, 6), QColor(0, 0, 255));      // its base 7 pixels wide
+    EXPECT_EQ(img.pixelColor(column + 3, 6), QColor(0, 0, 255));
+    EXPECT_NE(img.pixelColor(column - 3, 0), QColor(0, 0, 255));
+    EXPECT_EQ(pointsCut(w->pressureplot), 0);
+    // Water's point at 100 degrees, 760 mmHg, is a disc where it belongs.
+    const QPointF water = w->pressureplot->toPixel(100, 760);
+    EXPECT_EQ(img.pixelColor(int(water.x()), int(water.y())), QColor(255, 0, 0));
+
+    EXPECT_EQ(w->Label9->text(), "mmHg");
+    EXPECT_TRUE(w->prlab1->caption().endsWith(" mmHg"));
+    EXPECT_EQ(w->Image1->text(), QStringLiteral("\u00b0C"));
+    EXPECT_EQ(w->Image1->font(), w->Label1->font());
+}
+
 // Both pressure readouts read on the window's grey (measured on the painted label).
 TEST_F(PhaseWindowTest, VaporWindowReadoutsReadOnTheWindow) {
     points* w = points::show();

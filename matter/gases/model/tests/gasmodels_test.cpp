@@ -64,7 +64,6 @@ TEST(GasLawModel, ValueLabelsPutAStopBeforeTheUnitAtMultiplesOfTen) {
     EXPECT_EQ(GasLawModel::massLabel(100), " 100. mg");
     EXPECT_EQ(GasLawModel::temperatureLabel(0), " 0. degrees C");
     EXPECT_EQ(GasLawModel::temperatureLabel(25), " 25 degrees C");
-    EXPECT_EQ(GasLawModel::valueLabelWithStop(25, "degrees C"), " 25. degrees C");
 }
 
 // ---- density ------------------------------------------------------------------------
@@ -153,18 +152,23 @@ TEST(HenryModel, SeriesColoursAndTheMarkersRoom) {
     for (const QPoint& d : HenryModel::markerPixels()) ++rows[d.y()];
     EXPECT_EQ(rows, (std::map<int, int>{{-3, 3}, {-2, 5}, {-1, 7}, {0, 7}, {1, 7}, {2, 5}, {3, 3}}));
     EXPECT_EQ(HenryModel::markerPixels().size(), 37u);
-    // The sliver s below 0 of a span d on n pixels holds m = 3 + 2 pixels: s = m d / (n - m).
-    struct Case { double top; int width, height; double left, bottom; };
+    // Up, the sliver s below 0 of a span d on n pixels holds m = 3 + 2 pixels:
+    // s = m d / (n - m). Across, 0 atm stands those 5 pixels in and 5 atm the larger of 5
+    // and the room asked for, so 5 atm spans n - 5 - room pixels.
+    struct Case { double top; int width, height; double rightRoom, left, right, bottom; };
     const Case cases[] = {
-        {0.015, 261, 141, -0.099609375, -0.00055147058823529},  // 25.5 / 256, 0.075 / 136
-        {0.2, 261, 141, -0.099609375, -0.0073529411764706},     // 1 / 136
-        {0.015, 5, 5, 0, 0},  // no room at all: no sliver
+        {0.015, 261, 141, 0, -25.0 / 251, 5 + 25.0 / 251, -0.075 / 136},
+        {0.2, 261, 141, 0, -25.0 / 251, 5 + 25.0 / 251, -1.0 / 136},
+        {0.015, 261, 141, 20, -25.0 / 236, 5 + 100.0 / 236, -0.075 / 136},  // "5 atm" needs 20 pixels
+        {0.015, 261, 141, 3, -25.0 / 251, 5 + 25.0 / 251, -0.075 / 136},    // less than the marker's room
+        {0.015, 5, 5, 0, 0, 5, 0},  // no room at all: no sliver
     };
     for (const Case& c : cases) {
-        const HenryModel::Scale s = HenryModel::plotScale(c.top, c.width, c.height);
+        SCOPED_TRACE(c.rightRoom);
+        const HenryModel::Scale s = HenryModel::plotScale(c.top, c.width, c.height, c.rightRoom);
         EXPECT_NEAR(s.left, c.left, 1e-15) << c.width;
         EXPECT_DOUBLE_EQ(s.top, c.top);
-        EXPECT_DOUBLE_EQ(s.right, 5.1);
+        EXPECT_NEAR(s.right, c.right, 1e-14);
         EXPECT_NEAR(s.bottom, c.bottom, 1e-15) << c.height;
     }
 }

@@ -300,14 +300,14 @@ TEST(SoluteMass, FiftyTenthsAndNoMore) {
 TEST(Dissolution, FinalTemperaturesOfTheHandCalculations) {
     struct C { int solute; double water; int tenths; double t; const char* text; };
     const C cases[] = {
-        {0, 100, 1, 25.2451, "25.0 C ----> 25.2"},
-        {0, 100, 10, 27.45, "25.0 C ----> 27.4"},
-        {0, 100, 50, 36.9756, "25.0 C ----> 36.9"},
-        {2, 100, 50, 21.2561, "25.0 C ----> 21.2"},
-        {1, 100, 50, 24.2, "25.0 C ----> 24.2"},
-        {3, 100, 50, 37.9, "25.0 C ----> 37.9"},
-        {4, 100, 50, 36.3, "25.0 C ----> 36.3"},
-        {0, 500, 50, 27.4, "25.0 C ----> 27.4"},  // five times the water, five times the solute
+        {0, 100, 1, 25.2451, "25.0 \u00b0C \u2192 25.2 \u00b0C"},
+        {0, 100, 10, 27.45, "25.0 \u00b0C \u2192 27.4 \u00b0C"},
+        {0, 100, 50, 36.9756, "25.0 \u00b0C \u2192 36.9 \u00b0C"},
+        {2, 100, 50, 21.2561, "25.0 \u00b0C \u2192 21.2 \u00b0C"},
+        {1, 100, 50, 24.2, "25.0 \u00b0C \u2192 24.2 \u00b0C"},
+        {3, 100, 50, 37.9, "25.0 \u00b0C \u2192 37.9 \u00b0C"},
+        {4, 100, 50, 36.3, "25.0 \u00b0C \u2192 36.3 \u00b0C"},
+        {0, 500, 50, 27.4, "25.0 \u00b0C \u2192 27.4 \u00b0C"},  // five times the water, five times the solute
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.text);

@@ -222,8 +222,10 @@ Ncombustion::Ncombustion() {
     sampleamount = label(c, QStringLiteral("sampleamount"), QString(), 3120, 240, 1545, 240, face(), Qt::AlignCenter);
     gasvolume = label(c, QStringLiteral("gasvolume"), QString(), 2880, 840, 1860, 240, face(), Qt::AlignCenter);
     Ncol = buildColumn(c, N, {2880, 1560, 1800, 2040, 2400, 2520, 2145, 1320, 3285, 2865, 1680, 2055});
+    // The two items three blanks apart, as each name stands from its value, so that the
+    // line keeps clear of both sides of the window.
     Label1 = label(c, QStringLiteral("Label1"),
-                   QStringLiteral("atomic weight of N:   14.007 ;            volume of 1 mol ideal gas at standard "
+                   QStringLiteral("atomic weight of N:   14.007 ;   volume of 1 mol ideal gas at standard "
                                   "conditions:   22.4 L"),
                    0, 3120, 7740, 240, face(), Qt::AlignCenter);
     sampleamount->hide();

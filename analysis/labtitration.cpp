@@ -106,13 +106,13 @@ void TitrationStand::build(QWidget* c, const QString& frameCaption, double volum
     for (int ml = 0; ml <= 50; ml += 10)
         scale[size_t(ml / 10)] = label(c, QStringLiteral("scale%1").arg(ml), plainText(ml), 30, markMiddle(ml) - 90, 450,
                                        180, small, Qt::AlignRight | Qt::AlignVCenter);
-    scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("ml"), 930, markMiddle(0) - 90, 300, 180, small,
+    scaleUnit = label(c, QStringLiteral("scaleUnit"), QStringLiteral("mL"), 930, markMiddle(0) - 90, 300, 180, small,
                       Qt::AlignLeft | Qt::AlignVCenter);
     stc = pictureBox(c, QStringLiteral("stc"), 360, 3480, 930, 945, false);
     stc->setPicture(stopcockPicture());
     Frame1 = frame(c, QStringLiteral("Frame1"), frameCaption, 1680, 4320, 1575, 1455);
-    add1 = button(Frame1, QStringLiteral("add1"), QStringLiteral("1 ml"), 120, 240, 1335, 495);
-    add01 = button(Frame1, QStringLiteral("add01"), QStringLiteral("0.1 ml"), 120, 840, 1335, 495);
+    add1 = button(Frame1, QStringLiteral("add1"), QStringLiteral("1 mL"), 120, 240, 1335, 495);
+    add01 = button(Frame1, QStringLiteral("add01"), QStringLiteral("0.1 mL"), 120, 840, 1335, 495);
     volumelab = label(c, QStringLiteral("volumelab"), QStringLiteral("volume added:"), 4920, volumeTop, 1785, 300,
                       face(QStringLiteral("MS Sans Serif"), 12, true));
     volumelab->setAutoSize(true);
@@ -222,7 +222,7 @@ Stitration::Stitration() {
     heightLabel(c, plot, "Label3", "7", 2640, 240, 7);
     heightLabel(c, plot, "Label2", "1", 2640, 240, 1);
     volumeLabels(c, plot);
-    boldLabel(c, "Label6", "volume (ml)", 5640, 4200, 2070, 435, 18)->setAutoSize(true);  // our font is wider
+    boldLabel(c, "Label6", "volume (mL)", 5640, 4200, 2070, 435, 18)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(NaOH) = 0.70 M"), 1080, 2880, 1305, 195);
     Label1->setAutoSize(true);
     pHlab = boldLabel(c, "pHlab", "current pH:", 5040, 5160, 1395, 300, 12);
@@ -264,7 +264,7 @@ ClandItitration::ClandItitration() {
         {"Label3", "200", 2400, 420, 200}, {"Label2", "0", 2640, 240, 0}};
     for (const auto& y : ys) heightLabel(c, plot, y.name, y.text, y.left, y.width, y.mV);
     volumeLabels(c, plot);
-    boldLabel(c, "Label6", "volume (ml)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
+    boldLabel(c, "Label6", "volume (mL)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
     Label1->setAutoSize(true);
     precipitatecolor = boldLabel(c, "precipitatecolor", "", 5040, 5880, 1650, 240, 9.75);

@@ -33,7 +33,7 @@ UserScale titrationPlotScale(double top, double bottom);
 struct TitrationStand {
     PictureBox* burette = nullptr;
     std::array<Label*, 6> scale{};   // 0, 10, ... 50 ml beside the burette
-    Label* scaleUnit = nullptr;      // "ml"
+    Label* scaleUnit = nullptr;      // "mL"
     PictureBox* stc = nullptr;
     QGroupBox* Frame1 = nullptr;
     CommandButton* add1 = nullptr;

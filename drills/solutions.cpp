@@ -105,7 +105,7 @@ molarity::molarity() {
     label(c, QStringLiteral("Label6"), QStringLiteral("g"), 5040, 360, 255, 285);
     grams = hbar(c, QStringLiteral("grams"), 0, 50, 1, 10, 0, 3480, 900, 2655, 255);
     label(c, QStringLiteral("Label2"), QStringLiteral("0 g"), 3480, 1200, 495, 255);
-    label(c, QStringLiteral("Label1"), QStringLiteral("50g"), 5775, 1200, 495, 255);
+    label(c, QStringLiteral("Label1"), QStringLiteral("50 g"), 5775, 1200, 495, 255);
     label(c, QStringLiteral("Label4"), QStringLiteral("Molarity ="), 1080, 2040, 1095, 330);
     mol = label(c, QStringLiteral("mol"), QString(), 2280, 2010, 1215, 375, face(), Qt::AlignCenter);
     setBackground(mol, QColor(192, 192, 192));

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < n; ++i) {
         const QString f = forwardLine(d, i), v = reverseLine(d, i);
         // Species names are the file's own text; the enthalpy at the end is ours.
-        const QString fdH = f.mid(f.lastIndexOf(QLatin1String("dH = ")) + 5);
-        const QString vdH = v.mid(v.lastIndexOf(QLatin1String("dH = ")) + 5);
+        const QString fdH = f.mid(f.lastIndexOf(QStringLiteral("\u0394H = ")) + 5);
+        const QString vdH = v.mid(v.lastIndexOf(QStringLiteral("\u0394H = ")) + 5);
         require(shownFault(fdH).isEmpty() && shownFault(vdH).isEmpty(), "no inf, nan or -0 in an enthalpy", fdH + " / " + vdH);
         if (i < 50) {
             require(sum.add(d, i, true), "a record is added forward");

@@ -56,6 +56,7 @@ huckel::huckel() {
     MOpic->fillSolid = true;
     frameWholeOnWhite(orbout);
     frameWholeOnWhite(MOpic);
+    placeEnergyLimits();
     Linear->setValue(true);
     layOutFormula();
 
@@ -170,6 +171,30 @@ void huckel::CycleMO_MouseDown(int button) {
     drawLevels(currentMO);
 }
 
+void huckel::placeEnergyLimits() {
+    // The diagram's scale runs from the highest energy on its top row to the lowest on its
+    // bottom row: each number stands level with its row, right-aligned against a short tick
+    // outside the box's edge, and the unit stands between them, as a plot's axis is read.
+    constexpr int kTick = 5, kGap = 2;
+    const QRect inside = orbout->contentsRect().translated(orbout->pos());
+    const int edge = orbout->x();  // the box's outer left side
+    const double tpx = horizontalTwipsPerPixel(), tpy = verticalTwipsPerPixel();
+    const auto beside = [&](Label* l, int row) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->move(edge - kTick - kGap - l->width(), row - l->height() / 2);
+    };
+    beside(topE, inside.top());
+    beside(botE, inside.bottom());
+    topTick = line(client(), QStringLiteral("topTick"), (edge - kTick) * tpx, inside.top() * tpy, (edge - 1) * tpx,
+                   inside.top() * tpy);
+    botTick = line(client(), QStringLiteral("botTick"), (edge - kTick) * tpx, inside.bottom() * tpy, (edge - 1) * tpx,
+                   inside.bottom() * tpy);
+    energyUnit = label(client(), QStringLiteral("energyUnit"), QStringLiteral("kJ/mol"), 0, 0, 975, 255);
+    beside(energyUnit, (inside.top() + inside.bottom()) / 2);
+    // The axis shows with its numbers, once levels are drawn.
+    for (QWidget* part : std::initializer_list<QWidget*>{topTick, botTick, energyUnit}) part->hide();
+}
+
 void huckel::drawLevels(const int& highlighted) {
     const int n = carbons();
     const hk::Range r = hk::levelRange(eigenvalues.data(), n);
@@ -178,6 +203,7 @@ void huckel::drawLevels(const int& highlighted) {
     orbout->setScale(-2, r.hi, 2, r.lo);
     topE->setCaption(hk::energyText(r.hi));
     botE->setCaption(hk::energyText(r.lo));
+    for (QWidget* part : std::initializer_list<QWidget*>{topTick, botTick, energyUnit}) part->show();
     hk::markDegenerate(eigenvalues.data(), n, degenerate.data());
     for (int m = 0; m < n; ++m) {
         const double x0 = hk::levelLeft(degenerate.data(), m);

@@ -46,6 +46,9 @@ public:
     OptionButton *Linear, *cyclic;
     CommandButton* CycleMO;
     Label *Cnum, *Hnum, *topE, *botE;
+    // The level diagram's energy axis: a tick at each end beside its number, and the unit.
+    kit::LineShape *topTick = nullptr, *botTick = nullptr;
+    Label* energyUnit = nullptr;
     CommandButton *Cincrease, *Cdecrease;
     PictureBox *orbout, *MOpic;
     shell::ToolsMenu tools;
@@ -55,6 +58,7 @@ private:
     // The formula labels after a change of n by `step` (+1, -1 or 0).
     void showFormula(int step);
     void layOutFormula();
+    void placeEnergyLimits();
     void drawLevels(const int& highlighted);
 };
 

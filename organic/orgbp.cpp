@@ -10,7 +10,7 @@ namespace zv::organic {
 using namespace kit;
 
 orgbp::orgbp() {
-    setWindowTitle(QStringLiteral("Boiling Point "));
+    setWindowTitle(QStringLiteral("Boiling Point"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(7755, 5895);
     setLeftTwips(2565);

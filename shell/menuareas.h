@@ -53,8 +53,8 @@ inline constexpr MenuChoice kToolsMenu[] = {
 inline constexpr MenuChoice kMatterMenu[] = {
     {{960, 1680, 1635, 420}, "gaslaw", "Gas Laws"},
     {{960, 2100, 2055, 420}, "henrys", "Henry's Law"},
-    {{960, 2520, 5295, 420}, "boltzform2", "Gas Phase Boltzmann Distribution"},
-    {{960, 2940, 5895, 420}, "boltzform", "Liquid Phase Boltzmann Distribution"},
+    {{960, 2520, 5295, 420}, "boltzform2", "Gas Phase Boltzmann Distributions"},
+    {{960, 2940, 5895, 420}, "boltzform", "Liquid Phase Boltzmann Distributions"},
     {{960, 3360, 4455, 420}, "points", "Equilibrium Vapor Pressure"},
     {{960, 3780, 3795, 420}, "pertab", "Phases of the Elements"},
     {{960, 4200, 3975, 420}, "Dissol", "Enthalpy of Dissolution"},
@@ -88,7 +88,7 @@ inline constexpr MenuChoice kMolecularOldMenu[] = {
     {{1080, 3120, 3000, 480}, "polar3", "Molecular Polarity"},
     {{1080, 3720, 3495, 480}, "plotme", "Bond Length/Energy"},
     {{1080, 4320, 4035, 480}, "ml6mos", "Transition Metal Bonding"},
-    {{1080, 4920, 3420, 480}, "spectra", "UV-VIS Spectroscopy"},
+    {{1080, 4920, 3420, 480}, "spectra", "UV-Vis Spectroscopy"},
     {{1080, 5520, 2910, 480}, "Metal", "Metallic Bonding"},
     {{360, 6600, 1335, 495}, "Zelvarin", "Main Menu"},
     // The crystal-field window has no other way in.
@@ -114,7 +114,7 @@ inline constexpr MenuChoice kEquilibMenu[] = {
     {{1200, 3000, 2655, 495}, "ph", "Acids and Bases"},
     {{1200, 3600, 1710, 495}, "buffer", "Buffer pH"},
     {{1200, 4200, 2070, 495}, "titration", "pH Titration"},
-    {{1200, 4800, 3135, 495}, "bufsol", "pH Buffer Solutions"},
+    {{1200, 4800, 3135, 495}, "bufsol", "Buffer Solutions"},
     {{1200, 5400, 3615, 495}, "equi1", "Le Chatelier's Principle"},
     {{480, 6720, 1215, 375}, "Zelvarin", "Main Menu"},
     // The Le Chatelier stresses window has no other way in.
@@ -123,10 +123,10 @@ inline constexpr MenuChoice kEquilibMenu[] = {
 
 inline constexpr MenuChoice kReactMenu[] = {
     {{1800, 2400, 2925, 405}, "stn", "Limiting Reagents"},
-    {{1800, 2805, 3405, 405}, "rates1", "Rate of Measurement"},
+    {{1800, 2805, 3405, 405}, "rates1", "Rate Measurement"},
     {{1800, 3210, 2940, 405}, "rates", "Rates of Reaction"},
     {{1800, 3615, 3060, 405}, "radioact", "Radioactive Decay"},
-    {{1800, 4020, 3510, 405}, "ecell", "Electrochemical Cell"},
+    {{1800, 4020, 3510, 405}, "ecell", "Electrochemical Cells"},
     {{1800, 4425, 3210, 405}, "netion", "Net Ionic Equations"},
     {{1800, 4830, 1935, 405}, "electrolysis", "Electrolysis"},
     {{1800, 5235, 2055, 405}, "saltph", "pH of Salts"},
@@ -136,7 +136,7 @@ inline constexpr MenuChoice kReactMenu[] = {
 inline constexpr MenuChoice kThermoMenu[] = {
     {{1440, 2040, 2295, 495}, "sheat1", "Specific Heat"},
     {{1440, 2640, 2055, 495}, "calform", "Calorimetry"},
-    {{1440, 3240, 5190, 495}, "bondenrg", "Bond Energy-Heats of Reaction"},
+    {{1440, 3240, 5190, 495}, "bondenrg", "Bond Energy - Heats of Reaction"},
     {{1440, 3840, 5055, 495}, "Gibbs", "Gibbs Law of Thermodynamics"},
     {{1440, 4440, 2160, 495}, "hess", "Hess's Law"},
     {{1440, 5040, 2415, 495}, "heattrans", "Heat Transfer"},
@@ -146,7 +146,7 @@ inline constexpr MenuChoice kThermoMenu[] = {
 inline constexpr MenuChoice kOrganicMenu[] = {
     {{1440, 2160, 3975, 495}, "Organicph", "pH of Organic Molecules"},
     {{1440, 2760, 2175, 495}, "orgbp", "Boiling Point"},
-    {{1440, 3360, 3855, 495}, "heat", "Heat of Hydrogenation"},
+    {{1440, 3360, 3855, 495}, "heat", "Heats of Hydrogenation"},
     {{1440, 3960, 3855, 495}, "conanal", "Conformational Analysis"},
     {{1440, 4560, 3255, 495}, "markov", "Markovnikov's Rule"},
     {{1440, 5160, 2415, 495}, "huckel", "Huckel's Rule"},

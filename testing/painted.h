@@ -283,6 +283,27 @@ inline std::pair<int, int> inkSpan(const QImage& img, const QWidget* w, const QW
     return {cols.front(), cols.back()};
 }
 
+// The text of `window` whose painted ink comes nearest its left or right edge, and how many
+// blank pixels stand between them: a text that touches the window's edge reads as cut.
+struct EdgeMargin {
+    std::string control, text;
+    int pixels = 1 << 20;
+};
+inline EdgeMargin textEdgeMargin(QWidget* window) {
+    const QImage img = window->grab().toImage();
+    EdgeMargin least;
+    for (QWidget* c : captionedControls(window)) {
+        const auto [first, last] = inkSpan(img, c, window);
+        if (first > last) continue;
+        const int margin = std::min(first, img.width() - 1 - last);
+        if (margin >= least.pixels) continue;
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const auto* b = qobject_cast<const QAbstractButton*>(c);
+        least = {c->objectName().toStdString(), (l ? l->text() : b ? b->text() : QString()).toStdString(), margin};
+    }
+    return least;
+}
+
 // The pixels a control paints itself that differ from its own background colour, as a
 // rectangle on its parent (empty when it paints nothing else).
 inline QRect inkRect(QWidget* c) {

@@ -23,12 +23,12 @@ hess::hess() {
     const QFont own = face(QStringLiteral("Verdana"), 11.25, true);
     c->setFont(own);
     const QColor blue(0, 0, 255);
-    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Find dH for the following reaction:"), 360, 0, 3015, 255, face(QStringLiteral("MS Sans Serif"), 9.75));
-    reactionText = label(c, QStringLiteral("reactionText"), QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O"), 600, 360, 8055, 375, face(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignCenter);
+    Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Find \u0394H for the following reaction:"), 360, 0, 3015, 255, face(QStringLiteral("MS Sans Serif"), 9.75));
+    reactionText = label(c, QStringLiteral("reactionText"), equationText(QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O")), 600, 360, 8055, 375, face(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignCenter);
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Reactions to add together:"), 120, 840, 3975, 375, face(QStringLiteral("MS Sans Serif"), 12));
     del = button(c, QStringLiteral("del"), QStringLiteral("Delete"), 4440, 840, 1575, 375, own);
     summary = reactionList(c, QStringLiteral("summary"), 120, 1320, 5895, 1425);
-    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Calculated dH:"), 6360, 1440, 1935, 255, face(QStringLiteral("MS Sans Serif"), 9.75));
+    Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Calculated \u0394H:"), 6360, 1440, 1935, 255, face(QStringLiteral("MS Sans Serif"), 9.75));
     dHout = label(c, QStringLiteral("dHout"), QStringLiteral("0"), 6360, 1800, 2175, 615, face(QStringLiteral("MS Sans Serif"), 24), Qt::AlignRight | Qt::AlignVCenter);
     hlabel = label(c, QStringLiteral("hlabel"), QString(), 6360, 2520, 2055, 735, own);
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Resultant Reaction:"), 120, 2760, 2775, 255, face(QStringLiteral("MS Sans Serif"), 12));
@@ -108,7 +108,7 @@ void hess::Form_Load() {
 
 void hess::chooseTarget(int t) {
     const HessTarget& tg = hessTargets.at(static_cast<size_t>(t));
-    reactionText->setCaption(QString::fromLatin1(tg.equation));
+    reactionText->setCaption(equationText(QString::fromLatin1(tg.equation)));
     sum.dHtarget = tg.dHtarget;
     resetSum();
 }

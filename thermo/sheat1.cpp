@@ -40,8 +40,8 @@ sheat1::sheat1() {
     flamelab = label(c, QStringLiteral("flamelab"), QStringLiteral("1 second flame"), 5880, 2460, 2775, 255, face(), Qt::AlignCenter);
     Frame1 = frame(c, QStringLiteral("Frame1"), QString(), 5880, 2880, 2775, 1095);
     Label2 = label(Frame1, QStringLiteral("Label2"), QStringLiteral("Mass of Blocks"), 120, 180, 2535, 255, bold, Qt::AlignCenter);
-    Option3 = option(Frame1, QStringLiteral("Option3"), QStringLiteral("5g"), 360, 600, 855, 255);
-    Option4 = option(Frame1, QStringLiteral("Option4"), QStringLiteral("2g"), 1560, 600, 855, 255);
+    Option3 = option(Frame1, QStringLiteral("Option3"), QStringLiteral("5 g"), 360, 600, 855, 255);
+    Option4 = option(Frame1, QStringLiteral("Option4"), QStringLiteral("2 g"), 1560, 600, 855, 255);
     heat = button(c, QStringLiteral("heat"), QStringLiteral("heat"), 5880, 4200, 1275, 615, bold12);
     reset = button(c, QStringLiteral("reset"), QStringLiteral("reset"), 7380, 4200, 1275, 615);
     Timer1 = new QTimer(this);

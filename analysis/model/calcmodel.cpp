@@ -73,8 +73,8 @@ CalcTexts nitrogenTexts(const AnalysisRecord& r) {
     const Shown portion = fixed(r.massN, 3);
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles N2 produced");
-    t[QStringLiteral("Label2")] = plainText(static_cast<int>(r.n2Volume)) + QStringLiteral("/1000 l");
-    t[QStringLiteral("Label3")] = QStringLiteral("22.4 l/mol");
+    t[QStringLiteral("Label2")] = plainText(static_cast<int>(r.n2Volume)) + QStringLiteral("/1000 L");
+    t[QStringLiteral("Label3")] = QStringLiteral("22.4 L/mol");
     t[QStringLiteral("Label4")] = QStringLiteral(" =   ") + nN2.text + QStringLiteral(" mol");
     t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of N in sample");
     t[QStringLiteral("Label6")] = nN2.text + QStringLiteral(" mol  *  28.014 g/mol   =   ") + mN.text + QStringLiteral(" g");
@@ -88,7 +88,7 @@ CalcTexts nitrogenTexts(const AnalysisRecord& r) {
 double sulfurEquivalenceVolume(double molesAcid) { return 2 * molesAcid / kNaOHMolarity * 1000; }
 
 CalcTexts sulfurTexts(const AnalysisRecord& r) {
-    // The equivalence volume as the curve's 0.1 ml steps show it nearest.
+    // The equivalence volume as the curve's 0.1 mL steps show it nearest.
     const Shown V = fixed(sulfurEquivalenceVolume(r.molesAcid), 1);
     const Shown moles = sig5(0.5 * (V.value / 1000) * kNaOHMolarity);
     const Shown mS = sig5(moles.value * kWeightS);
@@ -97,7 +97,7 @@ CalcTexts sulfurTexts(const AnalysisRecord& r) {
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles S in the sample");
     t[QStringLiteral("Label2")] = QStringLiteral("number of moles of S in sample   =   number of moles of H2SO4 in solution");
     t[QStringLiteral("Label3")] = QStringLiteral("=   1/2 * number of moles of NaOH added until equivalence point is reached");
-    t[QStringLiteral("Label4")] = QStringLiteral("=   1/2 * (") + V.text + QStringLiteral(" / 1000) l  *  0.70 mol/l   =   ") +
+    t[QStringLiteral("Label4")] = QStringLiteral("=   1/2 * (") + V.text + QStringLiteral(" / 1000) L  *  0.70 mol/L   =   ") +
                                   moles.text + QStringLiteral(" mol");
     t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of S in sample");
     t[QStringLiteral("Label6")] = moles.text + QStringLiteral(" mol  *  ") + weightText(kWeightS) + QStringLiteral("   =   ") +
@@ -117,7 +117,7 @@ HalideLayout halideLayout(bool tall) {
 }
 
 CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
-    // Volumes as the curve's 0.1 ml steps show them nearest; the chloride's share is the
+    // Volumes as the curve's 0.1 mL steps show them nearest; the chloride's share is the
     // difference of the two shown readings.
     const Shown eq1 = fixed(r.volumeEq1, 1), eq2 = fixed(r.volumeEq2, 1);
     const bool twoPoints = r.sampleIndex >= 19;
@@ -128,20 +128,20 @@ CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
     const Shown portion = fixed(r.massClI, 3);
     const QString el = iodine ? QStringLiteral("I") : QStringLiteral("Cl");
     CalcTexts t;
-    t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Figure number of ml AgNO3 needed to precipitate  ") + el + QStringLiteral(" -");
+    t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Figure number of mL AgNO3 needed to precipitate  ") + el + QStringLiteral(" -");
     if (iodine || !twoPoints) {
-        t[QStringLiteral("Label2")] = QStringLiteral("volume needed to reach equivalence point   =   ") + V.text + QStringLiteral(" ml");
+        t[QStringLiteral("Label2")] = QStringLiteral("volume needed to reach equivalence point   =   ") + V.text + QStringLiteral(" mL");
         t[QStringLiteral("Label3")] = QString();
     } else {
         t[QStringLiteral("Label2")] = QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   ");
         t[QStringLiteral("Label3")] = QStringLiteral("=   (") + eq2.text + QStringLiteral(" - ") + eq1.text +
-                                      QStringLiteral(") ml   =   ") + Vd.text + QStringLiteral(" ml");
+                                      QStringLiteral(") mL   =   ") + Vd.text + QStringLiteral(" mL");
     }
     t[QStringLiteral("Label4")] = QStringLiteral("Step 2:  Determine the number of moles ") + el + QStringLiteral(" in the sample");
     t[QStringLiteral("Label5")] = QStringLiteral("number of moles of ") + el + QStringLiteral(" in sample   =   number of moles of ") + el +
                                   QStringLiteral("- in solution");
     t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  ") + el + QStringLiteral("-");
-    t[QStringLiteral("Label7")] = QStringLiteral("=   (") + V.text + QStringLiteral(" / 1000) l  *  0.4 mol/l   =   ") +
+    t[QStringLiteral("Label7")] = QStringLiteral("=   (") + V.text + QStringLiteral(" / 1000) L  *  0.4 mol/L   =   ") +
                                   moles.text + QStringLiteral(" mol");
     t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of ") + el + QStringLiteral(" in sample");
     t[QStringLiteral("Label9")] = moles.text + QStringLiteral(" mol  *  ") + weightText(iodine ? kWeightI : kWeightCl) +

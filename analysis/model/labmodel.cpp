@@ -142,7 +142,7 @@ int16_t nitrogenVolume(int sampleIndex, double massN, double percentN) {
 }
 
 QString gasVolumeText(int n2Volume) {
-    return QStringLiteral("volume of gas collected:   ") + plainText(n2Volume) + QStringLiteral(" ml");
+    return QStringLiteral("volume of gas collected:   ") + plainText(n2Volume) + QStringLiteral(" mL");
 }
 
 double acidMoles(double massS, double molarMass, double previous) {

@@ -92,7 +92,7 @@ QString receivedText(double sampleMass, Category c);
 void burnForCandH(AnalysisRecord& rec, const RandomDraw& r);
 // ml of N2 from massN, whole ml with halves to even; 0 outside the nitrogen samples 3..9.
 int16_t nitrogenVolume(int sampleIndex, double massN, double percentN);
-// "volume of gas collected:   71 ml"
+// "volume of gas collected:   71 mL"
 QString gasVolumeText(int n2Volume);
 // mol H2SO4 from massS (one per molecule); keeps `previous` when the row has no molar mass.
 double acidMoles(double massS, double molarMass, double previous);

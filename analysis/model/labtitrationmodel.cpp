@@ -15,7 +15,7 @@ bool BuretteStand::take(double ml) {
 void BuretteStand::step() { volumeAdded = std::floor((portion + volumeAdded + 0.001) * 100) / 100; }
 
 QString BuretteStand::volumeText() const {
-    return QStringLiteral("volume added:  ") + format(volumeAdded, QStringLiteral("0.0")) + QStringLiteral(" ml");
+    return QStringLiteral("volume added:  ") + format(volumeAdded, QStringLiteral("0.0")) + QStringLiteral(" mL");
 }
 
 double sulfurPH(int sampleIndex, double molesAcid, double volumeAdded) {

@@ -22,7 +22,7 @@ struct BuretteStand {
     // Adds the portion to the volume, held to 0.01 ml (the 0.001 absorbs the error of
     // adding 0.1 repeatedly).
     void step();
-    // The readout of the volume added, to one decimal: "volume added:  13.6 ml".
+    // The readout of the volume added, to one decimal: "volume added:  13.6 mL".
     QString volumeText() const;
 };
 // Burette level at the meniscus for `ml` added, in the burette picture's user units.

@@ -221,7 +221,7 @@ TEST_F(LabWindowTest, NitrogenAndAbsentElement) {
     hub->Ncommand_Click();
     auto* w = Ncombustion::existing();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->gasvolume->caption(), QStringLiteral("volume of gas collected:   0 ml"));
+    EXPECT_EQ(w->gasvolume->caption(), QStringLiteral("volume of gas collected:   0 mL"));
     w->simulate_Click();
     w->Nsubmit_Click();  // an empty box reads 0: right for an absent element
     EXPECT_EQ(w->Ncol.comment->caption(), QStringLiteral("correct;"));
@@ -268,18 +268,18 @@ TEST_F(LabWindowTest, SulfurTitrationReadouts) {
     record().molesAcid = 0.750 / 158.171;
     auto* t = Stitration::show();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 ml"));
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 mL"));
     EXPECT_EQ(t->pHlab->caption(), QStringLiteral("current pH:  1.0"));  // 0.986 with Ka2 = 1.0E-2
     EXPECT_FALSE(t->stand.repeat->isVisible());
     for (int i = 0; i < 13; ++i) t->add1_Click();
     for (int i = 0; i < 6; ++i) t->add01_Click();
-    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  13.6 ml"));
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  13.6 mL"));
     EXPECT_GT(t->pH, 10);
     EXPECT_TRUE(t->stand.repeat->isVisible());
     for (int i = 0; i < 40; ++i) t->add1_Click();  // past 50 ml: refused, the readout stays
-    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  49.6 ml"));
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  49.6 mL"));
     t->repeat_Click();
-    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 ml"));
+    EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  0.0 mL"));
     EXPECT_TRUE(t->stand.repeat->isVisible());
 }
 
@@ -373,7 +373,7 @@ TEST_F(LabWindowTest, AxisNumbersAndEveryPointOfBothTitrations) {
             EXPECT_NEAR(n.height ? centre.y() : centre.x(), n.height ? at.y() : at.x(), 1.5) << n.name;
         }
         for (int i = 0; i < 50; ++i) t->add1_Click();
-        EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  50.0 ml"));
+        EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  50.0 mL"));
         const QRectF inside(t->plot->image().rect());
         ASSERT_GE(t->plot->marks().size(), 2u);
         EXPECT_LT(t->plot->marks().front().area.center().x(), t->plot->toPixel(0.1, 0).x());  // at 0 ml
@@ -418,7 +418,7 @@ TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
         EXPECT_NEAR(number->geometry().center().y(), t->stand.burette->y() + graduationRow(10 * k), 1) << k;
         EXPECT_LT(number->geometry().right(), t->stand.burette->x()) << k;
     }
-    EXPECT_EQ(t->stand.scaleUnit->text(), QStringLiteral("ml"));
+    EXPECT_EQ(t->stand.scaleUnit->text(), QStringLiteral("mL"));
     for (int V : {0, 25, 50}) {
         t->stand.burette->clear();
         t->stand.drawLevel(buretteLevel(V));
@@ -444,11 +444,10 @@ TEST_F(LabWindowTest, LevelMarkSitsOnItsGraduation) {
     }
 }
 
-// The atomic weights under each combustion stand clear of the window's edges. (The
-// nitrogen window's line, which adds the molar gas volume, runs the window's whole width
-// and is not measured here.)
+// The atomic weights under each combustion stand clear of the window's edges, the nitrogen
+// window's line too, which adds the molar gas volume.
 TEST_F(LabWindowTest, AtomicWeightsStandClearOfTheWindowEdges) {
-    for (const char* name : {"CandHcombustion", "Scombustion", "ClandIcombustion"}) {
+    for (const char* name : {"CandHcombustion", "Ncombustion", "Scombustion", "ClandIcombustion"}) {
         Form* f = Forms::show(QString::fromLatin1(name));
         ASSERT_NE(f, nullptr) << name;
         const QImage shot = f->grab().toImage();

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "shell/shared.h"
+#include "shell/menuareas.h"
+#include "shell/picturemenu.h"
 #include "app/registerall.h"
 #include "testing/flushevents.h"
 #include <QCoreApplication>
@@ -40,6 +42,28 @@ TEST(Navigation, EveryMenuChoiceOpensItsWindowOrDoesNothing) {
     }
     EXPECT_EQ(started.size(), 1);
     shell::tools::startProgram = nullptr;
+}
+
+// A student chooses a window by the words of a menu row and finds it by its title: every
+// row names its window exactly as the window's title bar does.
+TEST(Navigation, EveryMenuRowReadsAsItsWindowsTitle) {
+    registerAllWindows();
+    for (const shell::TopicMenuTable& menu : shell::kTopicMenus) {
+        for (int i = 0; i < int(menu.choices.size()); ++i) {
+            const shell::MenuChoice& row = menu.choices[size_t(i)];
+            const std::string_view opens = row.opens;
+            if (opens.empty() || *row.words == '\0' || opens == shell::kMainMenu) continue;
+            auto* m = static_cast<shell::PictureMenu*>(Forms::show(menu.name));
+            ASSERT_NE(m, nullptr) << menu.name;
+            m->menuselect_Click(i);
+            Form* w = Forms::existing(QString::fromLatin1(row.opens));
+            ASSERT_NE(w, nullptr) << menu.name << " " << row.opens;
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(row.words)) << menu.name << " row " << i;
+            for (const QString& n : Forms::names())
+                if (n != "Zelvarin") Forms::unload(n);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 namespace {

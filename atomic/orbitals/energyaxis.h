@@ -1,7 +1,8 @@
 #pragma once
 // The energy axis at the left of the orbital diagrams (electron configurations, quantum
 // numbers, orbital shapes): a 3-pixel shaft from (1080, bottom) up to (1080, 480) twips,
-// a 2-pixel arrow head, and the word "Energy" (12 points bold) beside it.
+// a 2-pixel arrow head, and the word "Energy" (12 points bold, narrower where the room asks)
+// beside it.
 #include "platform/kit.h"
 
 namespace zv::atomic {

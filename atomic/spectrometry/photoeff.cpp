@@ -86,7 +86,7 @@ photoeff::photoeff() {
     signal = kit::gauge(client(), QStringLiteral("signal"), 0, kFullScale, 6000, 3165, 1140, 870,
                         Gauge::Style::Needle);
     scale = dialScale(signal);
-    signallbl = kit::label(client(), QStringLiteral("signallbl"), QStringLiteral("0 u amps"), 6000, 4155, 1140, 255, f,
+    signallbl = kit::label(client(), QStringLiteral("signallbl"), QStringLiteral("0 \u00b5A"), 6000, 4155, 1140, 255, f,
                            Qt::AlignCenter);
     wavelbl = kit::label(client(), QStringLiteral("wavelbl"), QStringLiteral("600 nm"), 4740, 120, 1050, 255, f);
     intlbl = kit::label(client(), QStringLiteral("intlbl"), QStringLiteral("50"), 6480, 1200, 900, 255, f);
@@ -191,7 +191,7 @@ void photoeff::optCs_Click() { threshold = thresholdNm(CathodeMetal::Cesium); up
 
 void photoeff::setCurrent(int i) {
     signal->setValue(i);
-    signallbl->setCaption(numText(i) + QStringLiteral(" uamps"));
+    signallbl->setCaption(numText(i) + QStringLiteral(" \u00b5A"));
     lastCount.push_back(i);
 }
 
@@ -200,7 +200,7 @@ void photoeff::updatePhotocurrent() {
     const PhotocurrentTarget t = photocurrentTarget(wavelength->value(), intensity->value(), threshold);
     const int c = signal->value();
     for (int i : countToTarget(c, t.target)) setCurrent(i);
-    if (t.cutOff) signallbl->setCaption(QStringLiteral("0 uamps"));
+    if (t.cutOff) signallbl->setCaption(QStringLiteral("0 \u00b5A"));
 }
 
 void photoeff::drawWave() {

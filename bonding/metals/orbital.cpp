@@ -6,7 +6,7 @@ namespace zv::bonding {
 using namespace kit;
 
 orbital::orbital() {
-    setWindowTitle(QStringLiteral("Orbital Energies in Coordination Complexes"));
+    setWindowTitle(QStringLiteral("Crystal Field Splitting"));
     setClientSizeTwips(8730, 3885);
     QWidget* c = client();
     const QFont f = face(QStringLiteral("Arial"), 8.25, true);
@@ -44,10 +44,11 @@ orbital::orbital() {
 
     strength = hbar(c, QStringLiteral("strength"), 500, 0, 10, 10, 500, 10, 2640, 2175, 255);
     label(c, QStringLiteral("Label12"), QStringLiteral("Metal - Ligand Interaction"), 240, 2280, 2200, 255, f);
-    label(c, QStringLiteral("Label13"), QStringLiteral("Weak"), 0, 3000, 600, 255, f);
+    // Under the bar's ends, "Weak" a few pixels in from the window's edge.
+    label(c, QStringLiteral("Label13"), QStringLiteral("Weak"), 120, 3000, 600, 255, f);
     label(c, QStringLiteral("Label14"), QStringLiteral("Strong"), 1800, 3000, 700, 255, f);
 
-    tools = addTools(QStringLiteral("ZVinst\\orbital.txt"), QStringLiteral("Orbital Energies in Coordination Complexes"),
+    tools = addTools(QStringLiteral("ZVinst\\orbital.txt"), QStringLiteral("Crystal Field Splitting"),
                      [this] { mnuExit_Click(); });
     connect(strength, &ScrollBar::change, this, &orbital::strength_Change);
 }

@@ -41,8 +41,8 @@ const std::vector<Factor>& factors() {
         {8, 1, 1000, ex({{KM, 1}, {M, -1}}), "1 km", "1000 m"},
         {9, 1000, 1, ex({{G, 1}, {KG, -1}}), "1000 g", "1 kg"},
         {10, 1, 1000, ex({{KG, 1}, {G, -1}}), "1 kg", "1000 g"},
-        {11, 1000, 1, ex({{MG, 1}, {G, -1}}), "1000 mg", "1g"},
-        {12, 1, 1000, ex({{G, 1}, {MG, -1}}), "1g", "1000 mg"},
+        {11, 1000, 1, ex({{MG, 1}, {G, -1}}), "1000 mg", "1 g"},
+        {12, 1, 1000, ex({{G, 1}, {MG, -1}}), "1 g", "1000 mg"},
         // Molar masses from the element table's atomic weights, to the hundredth the
         // factors show: NiCl2 58.6934 + 2 x 35.45 = 129.59, CaCl2 40.078 +
         // 2 x 35.45 = 110.98 g/mol. The 0.385 M solution is one of calcium chloride:

@@ -49,8 +49,10 @@ equi1::equi1() {
     Picture[1] = pictureBox(w, QStringLiteral("Picture2"), 1200, 360, 1095, 375, false);
     Picture[2] = pictureBox(w, QStringLiteral("Picture3"), 840, 360, 1815, 375, false);
     Picture[3] = pictureBox(w, QStringLiteral("Picture4"), 840, 360, 1935, 375, false);
+    // The heading in the sans-serif face of the window's other heading and texts, not in a
+    // serif of its own.
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
-                   face("Times New Roman", 13.5));
+                   face("MS Sans Serif", 13.5));
     setTextColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     const double left[4] = {600, 1320, 2640, 3360};
     const char* nameIds[4] = {"Label1", "Label2", "Label3", "Label4"};

@@ -24,15 +24,16 @@ fescn1::fescn1() {
     setClientSizeTwips(5565, 3285);
     QWidget* w = client();
     setBackground(w, kLightGrey);
-    Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("Fe3+(aq) + SCN-(aq) ==== Fe(SCN)2+(aq)"), 240, 240,
+    Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("Fe3+(aq) + SCN-(aq) \u21cc Fe(SCN)2+(aq)"), 240, 240,
                    4290, 240);
     setTextColor(Label3, kBlueOnGrey);
-    // A second heading in the default face lies under the serif one; only one shows.
+    // A second heading lies under the shown one; only one shows. The shown heading is set in
+    // the sans-serif face of every other text of the window, not in a serif of its own.
     Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3615, 375,
                    face("MS Sans Serif", 13.5));
     Label4->hide();
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("Set Initial Concentrations:"), 240, 960, 3360, 315,
-                   face("Times New Roman", 13.5));
+                   face("MS Sans Serif", 13.5));
     setTextColor(Label6, QColor(112, 56, 0));  // brown, dark enough to read on the grey
     Label1 = label(w, QStringLiteral("Label1"), QStringLiteral("[Fe3+]"), 600, 1320, 675, 240);
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("[SCN-]"), 1680, 1320, 705, 240);

@@ -11,7 +11,7 @@ namespace zv::equilibrium {
 using namespace kit;
 
 lechat::lechat() {
-    setWindowTitle(QStringLiteral("Le Chatelier's Principle"));
+    setWindowTitle(QStringLiteral("Le Chatelier Stresses"));
     setClientSizeTwips(8040, 5130);
     QWidget* w = client();
     // The narrower sans face keeps the bold headings inside their designed widths.
@@ -33,7 +33,7 @@ lechat::lechat() {
     change = label(w, QStringLiteral("change"), QString(), 4320, 4200, 3375, 495, big, Qt::AlignCenter);
     setBackground(change, QColor(192, 192, 192));
 
-    tools = addTools(QStringLiteral("ZVinst\\lechatelier.txt"), QStringLiteral("Le Chatelier's Principle"));
+    tools = addTools(QStringLiteral("ZVinst\\lechatelier.txt"), QStringLiteral("Le Chatelier Stresses"));
     QMenu* reactions = menuBar()->addMenu(QStringLiteral("Reactions"));
     reactions->setObjectName(QStringLiteral("reactions"));
     QMenu* endo = reactions->addMenu(QStringLiteral("Endothermic"));

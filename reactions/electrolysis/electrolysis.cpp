@@ -153,8 +153,8 @@ void electrolysis::Picture1_Click() {
     Picture2->show();
     model.openSwitch();
     Label9->setCaption(clockText(model.elapsedTime));
-    Label3->setCaption(amountText(model.molesDeposited) + QStringLiteral("mol"));
-    Label7->setCaption(amountText(model.grams()) + QStringLiteral("g"));
+    Label3->setCaption(amountText(model.molesDeposited) + QStringLiteral(" mol"));
+    Label7->setCaption(amountText(model.grams()) + QStringLiteral(" g"));
     Panel3D1->show();
     Gamps->setValue(0);
     switchlab->setCaption(QStringLiteral("Click on the switch to begin."));

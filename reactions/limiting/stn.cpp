@@ -59,9 +59,9 @@ stn::stn() {
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("grams of "), 240, 3480, 855, 255);
     Label5 = label(c, QStringLiteral("Label5"), QString(), 1080, 3480, 1275, 255);
     Frame1 = frame(c, QStringLiteral("Frame1"), QString(), 2400, 3360, 2415, 495);
-    Option6 = option(Frame1, QStringLiteral("Option6"), QStringLiteral("20g"), 120, 150, 675, 255);
-    Option7 = option(Frame1, QStringLiteral("Option7"), QStringLiteral("40g"), 840, 150, 675, 255);
-    Option8 = option(Frame1, QStringLiteral("Option8"), QStringLiteral("60g"), 1560, 150, 675, 255);
+    Option6 = option(Frame1, QStringLiteral("Option6"), QStringLiteral("20 g"), 120, 150, 675, 255);
+    Option7 = option(Frame1, QStringLiteral("Option7"), QStringLiteral("40 g"), 840, 150, 675, 255);
+    Option8 = option(Frame1, QStringLiteral("Option8"), QStringLiteral("60 g"), 1560, 150, 675, 255);
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("grams of"), 240, 4080, 855, 255);
     Label3 = label(c, QStringLiteral("Label3"), QString(), 1080, 4080, 1275, 255);
     Label4 = label(c, QStringLiteral("Label4"), QString(), 2400, 4080, 735, 255);
@@ -79,7 +79,7 @@ stn::stn() {
     centreTitle();
     setBackground(Label13, QColor(224, 224, 224));
     setTextColor(Option6, QColor(0, 0, 255));
-    // Red a shade darker than pure red, so that "40g" reads on the frame's grey.
+    // Red a shade darker than pure red, so that "40 g" reads on the frame's grey.
     setTextColor(Option7, QColor(200, 0, 0));
     setTextColor(Option8, QColor(0, 0, 0));
     plot->setBackground(Qt::white);

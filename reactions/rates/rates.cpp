@@ -35,7 +35,7 @@ rates::rates() {
     VScroll4 = vbar(c, QStringLiteral("VScroll4"), 50, 0, 2, 1, 0, 1440, 360, 255, 1275);
     VScroll3 = vbar(c, QStringLiteral("VScroll3"), 10, 1, 2, 1, 5, 2055, 360, 255, 1275);
     label(c, QStringLiteral("Label18"), QStringLiteral("Ea"), 255, 45, 375, 255, f);
-    label(c, QStringLiteral("Label4"), QStringLiteral("DE"), 840, 30, 375, 255, face(QStringLiteral("Arial Narrow"), 8.25, true));
+    label(c, QStringLiteral("Label4"), QStringLiteral("\u0394E"), 840, 30, 375, 255, face(QStringLiteral("Arial Narrow"), 8.25, true));
     label(c, QStringLiteral("Label21"), QStringLiteral("o"), 1395, 0, 120, 195, small);
     label(c, QStringLiteral("Label5"), QStringLiteral("C"), 1485, 45, 255, 255, f);
     label(c, QStringLiteral("Label19"), QStringLiteral("[A]"), 2010, 45, 300, 255, f);
@@ -49,7 +49,8 @@ rates::rates() {
     Label16 = label(c, QStringLiteral("Label16"), QString(), 1882, 1680, 600, 255, narrow(f), Qt::AlignHCenter | Qt::AlignTop);
     Image2 = image(c, QStringLiteral("Image2"), 1575, 1635);
     label(c, QStringLiteral("Label3"), QStringLiteral("A"), 3240, 240, 360, 435, big);
-    label(c, QStringLiteral("Label24"), QStringLiteral("----->"), 3600, 240, 960, 435, big);
+    // The reaction's arrow stands centred between A and B.
+    label(c, QStringLiteral("Label24"), QStringLiteral("\u2192"), 3600, 240, 960, 435, big, Qt::AlignCenter);
     label(c, QStringLiteral("Label25"), QStringLiteral("B"), 4560, 240, 360, 435, big);
     plot = button(c, QStringLiteral("plot"), QStringLiteral("React"), 3240, 1200, 1215, 525, f);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 3840, 2400, 1605, 1695, false);

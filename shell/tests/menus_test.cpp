@@ -4,6 +4,7 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "testing/flushevents.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QCoreApplication>
 #include <QTest>
@@ -245,6 +246,27 @@ TEST_F(MenusTest, AboutDisablesMainMenuUntilItCloses) {
     aboutzv::existing()->close();
     EXPECT_EQ(aboutzv::existing(), nullptr);
     EXPECT_TRUE(main->isEnabled());
+}
+
+// Every line of the About card reads on its white: the version, the title and the credits
+// at 4.5:1 at least as painted, the version with a margin over it.
+TEST_F(MenusTest, AboutCardReadsOnItsWhite) {
+    aboutzv* a = aboutzv::show();
+    ASSERT_NE(a, nullptr);
+    const QImage card = a->picture->pixmap().toImage();
+    ASSERT_EQ(card.size(), QSize(522, 371));
+    struct Line { const char* what; QRect area; double least; };
+    const Line lines[] = {
+        {"title", {172, 40, 300, 56}, 4.5},
+        {"subtitle", {172, 100, 330, 24}, 4.5},
+        {"version", {172, 128, 130, 24}, 5.0},
+        {"credits", {50, 196, 440, 132}, 4.5},
+        {"foot", {100, 338, 322, 24}, 4.5},
+    };
+    for (const Line& l : lines) {
+        EXPECT_GT(zv::painted::inkContrast(card, l.area), l.least) << l.what;
+        EXPECT_EQ(zv::painted::backgroundOf(card, l.area), QColor(Qt::white)) << l.what;
+    }
 }
 
 TEST(MenuTables, AWindowReachedFromAnotherGoesBackToThatWindowsMenu) {

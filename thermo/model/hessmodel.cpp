@@ -68,6 +68,9 @@ const QString& name(const HessData& d, int s) { return d.labelTable.at(static_ca
 
 QString joined(const QStringList& parts) { return parts.join(QStringLiteral(" + ")); }
 
+// Between the two sides of a shown reaction.
+const QString kArrow = QStringLiteral(" \u2192 ");
+
 } // namespace
 
 void readLabels(FieldFile& f, HessData& d) {
@@ -135,26 +138,50 @@ HessData loadHessData() {
     return d;
 }
 
-QString coefText(float c) { return numText(c); }
+QString coefText(float c) {
+    if (c == 1.0f) return QString();
+    return numText(c).trimmed();
+}
+
+QString formulaText(const QString& formula) {
+    QString out = formula;
+    for (QChar& ch : out)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) ch = QChar(0x2080 + (ch.unicode() - '0'));
+    return out;
+}
+
+QString equationText(const QString& typed) {
+    QStringList sides;
+    for (const QString& side : typed.split(QStringLiteral(" -> "))) {
+        QStringList terms;
+        for (const QString& term : side.split(QStringLiteral(" + "))) {
+            qsizetype k = 0;  // the coefficient's digits and point stay on the line
+            while (k < term.size() && (term[k].isDigit() || term[k] == QLatin1Char('.'))) ++k;
+            terms << term.left(k) + formulaText(term.mid(k));
+        }
+        sides << terms.join(QStringLiteral(" + "));
+    }
+    return sides.join(kArrow);
+}
 
 QString sideText(const HessData& d, const HessReaction& r, bool firstSide) {
     QStringList parts;
     const auto& sp = firstSide ? r.species1 : r.species2;
     const auto& co = firstSide ? r.coef1 : r.coef2;
     for (size_t k = 0; k < sp.size(); ++k)
-        parts << coefText(firstSide ? co[k] : -co[k]) + name(d, sp[k]);
+        parts << coefText(firstSide ? co[k] : -co[k]) + formulaText(name(d, sp[k]));
     return joined(parts);
 }
 
 QString forwardLine(const HessData& d, int i) {
     const HessReaction& r = d.reactionTable.at(static_cast<size_t>(i));
-    return sideText(d, r, false) + QStringLiteral(" -> ") + sideText(d, r, true) + QStringLiteral("   dH = ") +
+    return sideText(d, r, false) + kArrow + sideText(d, r, true) + QStringLiteral("   \u0394H = ") +
            format(-r.dH, QStringLiteral("#####.00"));
 }
 
 QString reverseLine(const HessData& d, int i) {
     const HessReaction& r = d.reactionTable.at(static_cast<size_t>(i));
-    return sideText(d, r, true) + QStringLiteral(" -> ") + sideText(d, r, false) + QStringLiteral("   dH = ") +
+    return sideText(d, r, true) + kArrow + sideText(d, r, false) + QStringLiteral("   \u0394H = ") +
            format(r.dH, QStringLiteral("#####.00"));
 }
 
@@ -233,11 +260,11 @@ QString HessSum::resultLine(const HessData& d) const {
     QStringList products, reactants;
     for (int s = 0; s < kHessSlots; ++s) {
         const float c = netCoef[static_cast<size_t>(s)];
-        if (c > 0) products << coefText(c) + name(d, s);
-        else if (c < 0) reactants << coefText(-c) + name(d, s);
+        if (c > 0) products << coefText(c) + formulaText(name(d, s));
+        else if (c < 0) reactants << coefText(-c) + formulaText(name(d, s));
     }
     if (products.isEmpty() || reactants.isEmpty()) return QString();
-    return joined(reactants) + QStringLiteral(" -> ") + joined(products) + QStringLiteral("  dH = ") + dHoutText();
+    return joined(reactants) + kArrow + joined(products) + QStringLiteral("  \u0394H = ") + dHoutText();
 }
 
 } // namespace zv::thermo

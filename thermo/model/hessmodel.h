@@ -37,11 +37,18 @@ void checkTargets(const HessData& d);
 // Both files, from the data folder, checked against the target reactions.
 HessData loadHessData();
 
-// A coefficient as the lists print it: number text with sign place of the float (" 1", " .5").
+// A coefficient as a chemist writes it before a formula: none for 1, otherwise the number
+// text without its sign place (".5", "2", "2.5").
 QString coefText(float c);
-// One side of record r: "coef name" entries joined by " + "; the second side prints positive.
+// A formula with its counts lowered: each digit becomes its subscript ("H2O" gives "H₂O").
+QString formulaText(const QString& formula);
+// A target equation as typed ("C3H8 + 5O2 -> 3CO2 + 4H2O") as the window shows it: each
+// term's leading coefficient on the line, the formula's counts lowered, an arrow between the sides.
+QString equationText(const QString& typed);
+// One side of record r: coefficient and formula entries joined by " + "; the second side
+// prints positive.
 QString sideText(const HessData& d, const HessReaction& r, bool firstSide);
-// Line i of the forward list (second side -> first side, -dH) and of the reverse list.
+// Line i of the forward list (second side → first side, ΔH = -dH) and of the reverse list.
 QString forwardLine(const HessData& d, int i);
 QString reverseLine(const HessData& d, int i);
 
@@ -76,7 +83,7 @@ public:
     QString dHoutText() const;
     // dHsum, rounded to 15 significant digits, within 0.01 of the target.
     bool matched() const;
-    // The resultant line: "reactants -> products  dH = x.xx", empty unless both sides exist.
+    // The resultant line: "reactants → products  ΔH = x.xx", empty unless both sides exist.
     QString resultLine(const HessData& d) const;
 };
 

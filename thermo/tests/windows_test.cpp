@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -143,7 +144,14 @@ TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
     ASSERT_NE(w, nullptr);
     // The title spelled as the menu row that opens the window.
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(shell::kThermoMenu[4].words));
-    EXPECT_EQ(w->reactionText->caption(), QStringLiteral("C3H8 + 5O2 -> 3CO2 + 4H2O"));
+    // Symbols, not their plain-text stand-ins: ΔH, the counts lowered, an arrow; the faces draw each.
+    EXPECT_EQ(w->reactionText->caption(), QStringLiteral("C\u2083H\u2088 + 5O\u2082 \u2192 3CO\u2082 + 4H\u2082O"));
+    EXPECT_EQ(w->Label6->caption(), QStringLiteral("Find \u0394H for the following reaction:"));
+    EXPECT_EQ(w->Label1->caption(), QStringLiteral("Calculated \u0394H:"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->Label6, w->reactionText, w->Label1, w->reactions, w->result})
+        for (char16_t symbol : {u'\u0394', u'\u2192', u'\u2082', u'\u2088'})
+            EXPECT_TRUE(QRawFont::fromFont(shown == w->result ? w->result->drawFont() : shown->font()).supportsCharacter(QChar(symbol)))
+                << shown->objectName().toStdString() << " " << int(symbol);
     EXPECT_EQ(w->dHout->caption(), QStringLiteral("0.00"));
     EXPECT_TRUE(w->hlabel->caption().isEmpty());
     ASSERT_EQ(w->reactions->count(), static_cast<int>(w->data.reactionTable.size()));
@@ -161,6 +169,7 @@ TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
         }
     };
     add(w->reactions, row("C3H8"), 1);
+    EXPECT_TRUE(w->summary->item(0)->text().contains(QStringLiteral("C\u2083H\u2088"))) << w->summary->item(0)->text().toStdString();
     add(w->reverse, row("CO2"), 3);
     EXPECT_TRUE(w->hlabel->caption().isEmpty());
     add(w->reverse, row("H2O"), 4);
@@ -192,7 +201,7 @@ TEST_F(ThermoWindowTest, HessSolvesPropaneAndTheAcids) {
         QAction* item = action(w, a.item);
         ASSERT_NE(item, nullptr) << a.item;
         item->trigger();
-        EXPECT_EQ(w->reactionText->caption(), QLatin1String(a.equation));
+        EXPECT_EQ(w->reactionText->caption(), equationText(QLatin1String(a.equation)));
         EXPECT_EQ(w->summary->count(), 0);
         EXPECT_TRUE(w->hlabel->caption().isEmpty()) << a.item;
         for (const auto& [c, n] : a.forward) add(w->reactions, row(c), n);

@@ -9,6 +9,7 @@
 // Each picture is read back and checked: the size it must have, and ink inside it.
 
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
 #include <QFont>
@@ -286,10 +287,11 @@ int main(int argc, char** argv) {
 
     // The buffer pH window: acid and base formulas over the bars, the Ka texts and the
     // pKa heading in blue, and the names of the pairs. Ka values: standard tables at 25 C
-    // (HNO2 4.5e-4, acetic acid 1.8e-5, H2PO4- 6.2e-8, NH4+ 5.6e-10).
+    // (HNO2 4.5e-4, acetic acid 1.8e-5, H2PO4- 6.2e-8, NH4+ 5.6e-10). The blue is the
+    // window's own for words on its grey, as its pKa value beside the heading is written.
     const QString buf = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts/buffer");
     QDir().mkpath(buf);
-    const QColor blue(0, 0, 255);
+    const QColor blue = zv::kBlueOnGrey;
     const char* acids[4] = {"[HNO_2]", "[CH_3CO_2H]", "[H_2PO_4^{-}]", "[NH_4^{+}]"};
     const char* bases[4] = {"[NO_2^{-}]", "[CH_3CO_2^{-}]", "[HPO_4^{2-}]", "[NH_3]"};
     const char* kas[4] = {"K_{a}(HNO_2) = 4.5 x 10^{-4}", "K_{a}(CH_3CO_2H) = 1.8 x 10^{-5}",
@@ -319,7 +321,7 @@ int main(int argc, char** argv) {
                       {QStringLiteral("H_2PO_4^{-}<=>HPO_4^{2-}"), 70},
                       {QStringLiteral("HPO_4^{2-}<=>PO_4^{3-}"), 98}},
                      10));
-    save(sol, "blue.bmp", arrowPicture(11, 34, blue, true));
+    save(sol, "blue.bmp", arrowPicture(11, 34, QColor(0, 0, 255), true));
     save(sol, "red.bmp", arrowPicture(11, 34, QColor(255, 0, 0), false));
 
     // The pH window: each substance's formula in dark red on the window's grey.

@@ -1139,8 +1139,9 @@ QImage renderAbout()
     p.setFont(makeFont("DejaVu Sans", 18));
     p.setPen(kInk);
     p.drawText(QPointF(175, 118), "Chemistry teaching program");
+    // A deep orange that reads on the white card at better than 5:1.
     p.setFont(makeFont("DejaVu Sans", 15, QFont::Bold));
-    p.setPen(QColor(0xe8, 0x6a, 0x17));
+    p.setPen(QColor(176, 78, 10));
     p.drawText(QPointF(175, 146), "Version 6.0");
 
     QLinearGradient rg(30, 0, 492, 0);

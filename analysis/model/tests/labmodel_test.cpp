@@ -154,8 +154,8 @@ TEST(Measurements, AbsorbersAndGasVolume) {
         {10, 0.800, 17, 0},
     };
     for (const Case& k : gas) EXPECT_EQ(nitrogenVolume(k.sample, k.mass, k.percent), k.ml) << k.sample;
-    EXPECT_EQ(gasVolumeText(71), QStringLiteral("volume of gas collected:   71 ml"));
-    EXPECT_EQ(gasVolumeText(0), QStringLiteral("volume of gas collected:   0 ml"));
+    EXPECT_EQ(gasVolumeText(71), QStringLiteral("volume of gas collected:   71 mL"));
+    EXPECT_EQ(gasVolumeText(0), QStringLiteral("volume of gas collected:   0 mL"));
     EXPECT_EQ(portionText(0.523), QStringLiteral("0.523 g of the sample were used for the combustion"));
 
     EXPECT_NEAR(acidMoles(0.750, 158.171, 9), 4.7417e-3, 1e-6);

@@ -74,14 +74,15 @@ TEST(CalculationTexts, HydrogenFreeAndNitrogenFree) {
     EXPECT_EQ(h.at("Label14"), QStringLiteral("* 100   =   0.00 %"));
 
     const CalcTexts n = nitrogenTexts(r);
-    EXPECT_EQ(n.at("Label2"), QStringLiteral("0/1000 l"));
+    EXPECT_EQ(n.at("Label2"), QStringLiteral("0/1000 L"));
     EXPECT_EQ(n.at("Label4"), QStringLiteral(" =   0.000 mol"));
 
     r.n2Volume = 71;  // pyridine, 0.500 g
     r.massN = 0.5;
     r.percentN = 17.708;
     const CalcTexts p = nitrogenTexts(r);
-    EXPECT_EQ(p.at("Label2"), QStringLiteral("71/1000 l"));
+    EXPECT_EQ(p.at("Label2"), QStringLiteral("71/1000 L"));
+    EXPECT_EQ(p.at("Label3"), QStringLiteral("22.4 L/mol"));  // litres written L, as the combustion window does
     // 71 / 1000 / 22.4 = 0.00316964 mol; 0.0031696 x 28.014 = 0.0887932 g; 0.088793 / 0.500 x 100
     // = 17.759 %: the percent the shown volume gives, not the accepted 17.708.
     EXPECT_EQ(p.at("Label4"), QStringLiteral(" =   0.0031696 mol"));
@@ -99,7 +100,7 @@ TEST(CalculationTexts, SulfurTakesTwoHydroxidePerAcid) {
     const CalcTexts t = sulfurTexts(r);
     // From the shown 13.5 ml: 1/2 x 0.0135 l x 0.70 = 0.004725 mol; x 32.06 (IUPAC, the element
     // table's) = 0.1514835 g; 0.15148 / 0.750 x 100 = 20.197 %.
-    EXPECT_EQ(t.at("Label4"), QStringLiteral("=   1/2 * (13.5 / 1000) l  *  0.70 mol/l   =   0.0047250 mol"));
+    EXPECT_EQ(t.at("Label4"), QStringLiteral("=   1/2 * (13.5 / 1000) L  *  0.70 mol/L   =   0.0047250 mol"));
     EXPECT_EQ(t.at("Label6"), QStringLiteral("0.0047250 mol  *  32.06 g/mol   =   0.15148 g"));
     EXPECT_EQ(t.at("Label10"), QStringLiteral("* 100   =   20.20 %"));
 }
@@ -123,20 +124,20 @@ TEST(CalculationTexts, HalideWordingAndLayout) {
     EXPECT_EQ(cl.at("Label2"), QStringLiteral("volume until 2nd equivalence point - volume until 1st equivalence point   "));
     // The difference of the two readings as shown: 24.5 - 12.3 = 12.2 ml; 0.0122 l x 0.4 = 0.00488 mol;
     // x 35.45 = 0.172996 g; 0.17300 / 1.208 x 100 = 14.321 %.
-    EXPECT_EQ(cl.at("Label3"), QStringLiteral("=   (24.5 - 12.3) ml   =   12.2 ml"));
-    EXPECT_EQ(cl.at("Label7"), QStringLiteral("=   (12.2 / 1000) l  *  0.4 mol/l   =   0.0048800 mol"));
+    EXPECT_EQ(cl.at("Label3"), QStringLiteral("=   (24.5 - 12.3) mL   =   12.2 mL"));
+    EXPECT_EQ(cl.at("Label7"), QStringLiteral("=   (12.2 / 1000) L  *  0.4 mol/L   =   0.0048800 mol"));
     EXPECT_EQ(cl.at("Label9"), QStringLiteral("0.0048800 mol  *  35.45 g/mol   =   0.17300 g"));
     EXPECT_EQ(cl.at("Label13"), QStringLiteral("* 100   =   14.32 %"));
     EXPECT_EQ(cl.at("Label8"), QStringLiteral("Step 3:  Figure weight of Cl in sample"));
     const CalcTexts i = halideTexts(r, true);
-    EXPECT_EQ(i.at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   12.3 ml"));
+    EXPECT_EQ(i.at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   12.3 mL"));
     // 0.0123 l x 0.4 = 0.00492 mol; x 126.904 = 0.6243677 g; 0.62437 / 1.208 x 100 = 51.686 %.
     EXPECT_EQ(i.at("Label9"), QStringLiteral("0.0049200 mol  *  126.904 g/mol   =   0.62437 g"));
     EXPECT_EQ(i.at("Label13"), QStringLiteral("* 100   =   51.69 %"));
     EXPECT_TRUE(i.at("Label3").isEmpty());
     r.sampleIndex = 17;
     r.volumeEq2 = 35.76;
-    EXPECT_EQ(halideTexts(r, false).at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   35.8 ml"));
+    EXPECT_EQ(halideTexts(r, false).at("Label2"), QStringLiteral("volume needed to reach equivalence point   =   35.8 mL"));
 }
 
 namespace {
@@ -189,7 +190,7 @@ TEST(CalculationTexts, EveryLineMultipliesOut) {
             EXPECT_TRUE(roundsTo(num(n, "Label8", 0) / num(n, "Label9", 0) * 100, txt(n, "Label10", 1))) << n.at("Label10").toStdString();
             EXPECT_EQ(txt(n, "Label4", 0), txt(n, "Label6", 0));
             const CalcTexts s = sulfurTexts(r);
-            // "=   1/2 * (V / 1000) l  *  0.70 mol/l   =   n mol": numbers 1, 2, V, 1000, 0.70, n
+            // "=   1/2 * (V / 1000) L  *  0.70 mol/L   =   n mol": numbers 1, 2, V, 1000, 0.70, n
             EXPECT_TRUE(roundsTo(0.5 * num(s, "Label4", 2) / 1000 * num(s, "Label4", 4), txt(s, "Label4", 5))) << s.at("Label4").toStdString();
             EXPECT_TRUE(roundsTo(num(s, "Label6", 0) * num(s, "Label6", 1), txt(s, "Label6", 2))) << s.at("Label6").toStdString();
             EXPECT_TRUE(roundsTo(num(s, "Label8", 0) / num(s, "Label9", 0) * 100, txt(s, "Label10", 1))) << s.at("Label10").toStdString();
@@ -336,8 +337,8 @@ TEST(BuretteStandModel, PortionsAndRefusals) {
 
 TEST(BuretteStandModel, VolumeReadout) {
     const struct { double ml; const char* text; } cases[] = {
-        {0, "volume added:  0.0 ml"}, {0.1, "volume added:  0.1 ml"}, {13.6, "volume added:  13.6 ml"},
-        {49.9, "volume added:  49.9 ml"}, {50, "volume added:  50.0 ml"}};
+        {0, "volume added:  0.0 mL"}, {0.1, "volume added:  0.1 mL"}, {13.6, "volume added:  13.6 mL"},
+        {49.9, "volume added:  49.9 mL"}, {50, "volume added:  50.0 mL"}};
     for (const auto& c : cases) {
         BuretteStand s;
         s.volumeAdded = c.ml;
@@ -347,7 +348,7 @@ TEST(BuretteStandModel, VolumeReadout) {
     BuretteStand s;
     for (int i = 0; i < 13; ++i) { s.take(1); s.step(); }
     for (int i = 0; i < 6; ++i) { s.take(0.1); s.step(); }
-    EXPECT_EQ(s.volumeText(), QStringLiteral("volume added:  13.6 ml"));
+    EXPECT_EQ(s.volumeText(), QStringLiteral("volume added:  13.6 mL"));
 }
 
 // ---- halide titration ----

@@ -75,22 +75,30 @@ TEST_F(OrbViewWindow, NoticeShowsExactlyWhenALetterChanges) {
     EXPECT_GE(zv::painted::controlContrast(w, w->noticelab), 4.5);
 }
 
-// "Energy" stands clear of the window's left edge and of the axis's shaft beside it.
-TEST_F(OrbViewWindow, EnergyWordStandsBetweenTheEdgeAndTheShaft) {
-    orbview* w = open();
-    ASSERT_NE(w, nullptr);
-    auto* word = w->findChild<QLabel*>(QStringLiteral("Label20"));
-    ASSERT_NE(word, nullptr);
-    const QImage shot = w->grab().toImage();
-    const auto [first, last] = zv::painted::inkSpan(shot, word, w);
-    ASSERT_LE(first, last);
-    // The shaft: the first dark column right of the word, on the word's middle row.
-    const int row = word->mapTo(w, QPoint(0, word->height() / 2)).y();
-    int shaft = last + 1;
-    while (shaft < shot.width() && qGray(shot.pixel(shaft, row)) > 96) ++shaft;
-    ASSERT_LT(shaft, shot.width());
-    EXPECT_GE(first, 3);
-    EXPECT_GE(shaft - last - 1, 3);
+// "Energy" stands clear of the window's left edge and of the axis's shaft beside it, by a
+// few blank pixels on both sides, in each of the three diagrams that draw the axis.
+TEST_F(OrbitalWindowTest, EnergyWordStandsBetweenTheEdgeAndTheShaft) {
+    for (const char* name : {"aufbau", "qnumbers", "orbview"}) {
+        SCOPED_TRACE(name);
+        zv::Form* w = zv::Forms::show(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        auto* word = w->findChild<QLabel*>(QStringLiteral("Label20"));
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->text(), QStringLiteral("Energy"));
+        const QImage shot = w->grab().toImage();
+        const auto [first, last] = zv::painted::inkSpan(shot, word, w);
+        ASSERT_LE(first, last);
+        // The shaft: the first dark column right of the word, on the word's middle row.
+        const int row = word->mapTo(w, QPoint(0, word->height() / 2)).y();
+        int shaft = last + 1;
+        while (shaft < shot.width() && qGray(shot.pixel(shaft, row)) > 96) ++shaft;
+        ASSERT_LT(shaft, shot.width());
+        EXPECT_GE(first, 6);
+        EXPECT_GE(shaft - last - 1, 6);
+        snapshot(w, QStringLiteral("%1-energy").arg(QLatin1String(name)));
+        zv::Forms::unload(QString::fromLatin1(name));
+        flush();
+    }
 }
 
 TEST_F(OrbViewWindow, PictureSitsOnTheAxes) {

@@ -45,7 +45,7 @@ TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
     EXPECT_TRUE(w->optNa->isChecked());
     EXPECT_EQ(w->signal->value(), 0);
     EXPECT_EQ(w->signal->max(), 200);  // the largest current: the needle's whole sweep
-    EXPECT_EQ(w->signallbl->text(), "0 uamps");
+    EXPECT_EQ(w->signallbl->text(), "0 \u00b5A");
     EXPECT_EQ(w->wavelbl->text(), " 600 nm");
     EXPECT_EQ(w->intlbl->text(), " 50%");
     EXPECT_EQ(w->Label4->text(), "200 nm");
@@ -55,8 +55,8 @@ TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
 TEST_F(PhotoeffTest, SodiumAtHalfIntensityAcrossTheThreshold) {
     struct Case { int w; int current; const char* label; };
     const Case cases[] = {
-        {440, 100, " 100 uamps"}, {447, 100, " 100 uamps"}, {448, 100, " 100 uamps"}, {452, 74, " 74 uamps"},
-        {457, 5, " 5 uamps"},     {458, 0, "0 uamps"},      {449, 95, " 95 uamps"},   {700, 0, "0 uamps"},
+        {440, 100, " 100 \u00b5A"}, {447, 100, " 100 \u00b5A"}, {448, 100, " 100 \u00b5A"}, {452, 74, " 74 \u00b5A"},
+        {457, 5, " 5 \u00b5A"},     {458, 0, "0 \u00b5A"},      {449, 95, " 95 \u00b5A"},   {700, 0, "0 \u00b5A"},
     };
     for (const Case& c : cases) {
         w->wavelength->setValue(c.w);
@@ -84,7 +84,7 @@ TEST_F(PhotoeffTest, GaugeCountsStepByStep) {
     ASSERT_EQ(w->lastCount.size(), 201u);
     EXPECT_EQ(w->lastCount.front(), 0);
     EXPECT_EQ(w->lastCount.back(), 200);
-    EXPECT_EQ(w->signallbl->text(), " 200 uamps");
+    EXPECT_EQ(w->signallbl->text(), " 200 \u00b5A");
 
     // Back down through the band: 2 x 100 x 0.24 = 48 exactly, not one short.
     w->wavelength->setValue(580 + 2);
@@ -207,7 +207,7 @@ TEST_F(PhotoeffTest, DialNumbersStandWhereTheNeedlePoints) {
     w->intensity->setValue(100);
     w->wavelength->setValue(300);
     EXPECT_EQ(w->signal->value(), 200);
-    EXPECT_EQ(w->signallbl->text(), " 200 uamps");
+    EXPECT_EQ(w->signallbl->text(), " 200 \u00b5A");
     EXPECT_LT(needleDistance(w->scale[2]), 7);
 }
 

@@ -10,7 +10,7 @@ double ionDistance(float x, float y) {
     return std::sqrt(dx * dx + dy * dy) / unitsPerAngstrom;
 }
 
-QString distanceText(double angstrom) { return QStringLiteral("Distance =") + cut(numText(angstrom), 5) + " Angstroms"; }
+QString distanceText(double angstrom) { return QStringLiteral("Distance =") + cut(numText(angstrom), 5) + QStringLiteral(" \u00c5"); }
 
 double chargeProduct(const QString& charge1, const QString& charge2) {
     return elementaryCharge * elementaryCharge * val(charge1) * val(charge2);

@@ -16,7 +16,7 @@ constexpr double coulombConstant = 9.0E9;         // N m^2 / C^2
 
 // Distance of (x, y) from the stationary ion's centre, angstrom.
 double ionDistance(float x, float y);
-// "Distance =" with the first 5 characters of the distance's number text (" 2.11") and " Angstroms".
+// "Distance =" with the first 5 characters of the distance's number text (" 2.11") and the angstrom's sign, " Å", as the scale bar writes it.
 QString distanceText(double angstrom);
 // Product of the two charges in C^2, from the two charge captions (their numeric values).
 double chargeProduct(const QString& charge1, const QString& charge2);

@@ -58,7 +58,7 @@ TEST_F(ForceWindowTest, CoulombOpensWithTheAttractionOfPlusOneAndMinusOne) {
     EXPECT_EQ(w->charge2->caption(), "-1");
     EXPECT_EQ(w->lblmobile->caption(), " -1");
     EXPECT_DOUBLE_EQ(w->chargeProduct, -(1.60218E-19 * 1.60218E-19));
-    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 Angstroms");
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 \u00c5");
     EXPECT_EQ(w->xlab->caption(), "Force of attraction: 5.17");
     EXPECT_EQ(shownPower(w), w->findChild<QLabel*>("Image10"));
     // "5.17 x 10": the number and the pictured power stand a blank apart.
@@ -217,7 +217,7 @@ TEST_F(ForceWindowTest, CoulombDropOnThePictureMovesTheIonAndItsLabels) {
     EXPECT_NEAR(kit::topTwipsOf(w->lblmobile), 77 * 11.95, 15);
     expectBeside(w->lblCenter, w->center, false);
     // d = sqrt(57.835^2 + 50.625^2) / 30 = 2.5621
-    EXPECT_EQ(w->Label7->caption(), "Distance = 2.56 Angstroms");
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.56 \u00c5");
     EXPECT_FLOAT_EQ(w->mobileX, 200);
     EXPECT_EQ(w->arrowsShown, 1);
 }
@@ -262,7 +262,7 @@ TEST_F(ForceWindowTest, CoulombDragOntoTheStationaryIonPlacesItBeside) {
     EXPECT_NEAR(w->mobilePlace().left, 91.99, 1e-6);
     EXPECT_NEAR(w->mobilePlace().top, 90.37, 1e-6);
     // Forces drawn at (108.24, 110.455): d = sqrt(33.925^2 + 40.17^2) / 30 = 1.7526
-    EXPECT_EQ(w->Label7->caption(), "Distance = 1.75 Angstroms");
+    EXPECT_EQ(w->Label7->caption(), "Distance = 1.75 \u00c5");
     EXPECT_TRUE(w->mobile->isVisible() && w->lblmobile->isVisible());
 }
 
@@ -277,7 +277,7 @@ TEST_F(ForceWindowTest, CoulombLostGrabNeverLeavesTheIonHidden) {
     EXPECT_TRUE(w->mobile->isVisible());
     EXPECT_TRUE(w->lblmobile->isVisible());
     EXPECT_EQ(w->arrowsShown, 1);
-    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 Angstroms");  // where it stood
+    EXPECT_EQ(w->Label7->caption(), "Distance = 2.11 \u00c5");  // where it stood
     // A release on a charge button is a drop on the window: parking changes nothing there.
     QTest::mousePress(w->mobile, Qt::LeftButton, {}, QPoint(10, 10));
     w->dragReleaseAt(QPointF(900.0 / 15, 1000.0 / 15));

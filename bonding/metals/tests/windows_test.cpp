@@ -198,6 +198,11 @@ TEST_F(MetalWindowTest, MetalExitsBothWays) {
 TEST_F(MetalWindowTest, OrbitalLevelsFollowTheScrollBar) {
     auto* w = orbital::show();
     ASSERT_NE(w, nullptr);
+    // Titled as the menu row that opens it; no text touches the window's sides ("Weak" under
+    // the bar's left end stands clear of the left edge).
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Crystal Field Splitting"));
+    const zv::painted::EdgeMargin edge = zv::painted::textEdgeMargin(w);
+    EXPECT_GE(edge.pixels, 6) << edge.control << " \"" << edge.text << "\"";
     // It opens as its bar stands, at the weak end: sigma* at 500, sigma at 2600 - 500.
     EXPECT_EQ(w->strength->value(), 500);
     EXPECT_NEAR(topTwipsOf(w->P2), 500, 7.5);
@@ -219,7 +224,7 @@ TEST_F(MetalWindowTest, OrbitalLevelsFollowTheScrollBar) {
     EXPECT_NEAR(topTwipsOf(w->P2), 490, 7.5);
 
     w->tools.instruct->trigger();
-    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Orbital Energies in Coordination Complexes");
+    EXPECT_EQ(shell::Instructions::existing()->Label1->caption(), "Crystal Field Splitting");
     EXPECT_FALSE(shell::Instructions::existing()->text1->toPlainText().isEmpty());
     w->tools.mnuExit->trigger();
     flush();

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,32 @@ TEST_F(ApproachWindowTest, EveryReactionReadable) {
         QTest::mouseClick(a->exit, Qt::LeftButton);
         flush();
     }
+}
+
+// The set-up windows' headings share the face of the texts around them (no serif among the
+// sans-serif ones), and the iron-thiocyanate reaction is written with its equilibrium arrow.
+TEST_F(ApproachWindowTest, SetUpWindowsReadInOneFace) {
+    auto* e = equi1::show();
+    ASSERT_NE(e, nullptr);
+    const QString family = QFontInfo(e->Label7->font()).family();
+    for (const QWidget* t : std::initializer_list<const QWidget*>{e->Label6, e->names[0], e->values[0], e->react})
+        EXPECT_EQ(QFontInfo(t->font()).family(), family) << t->objectName().toStdString();
+    EXPECT_EQ(e->Label6->font().pointSizeF(), 13.5);
+    expectReadable(e);
+    snapshot(e, QStringLiteral("equi1"));
+    e->tools.mnuExit->trigger();
+    flush();
+
+    auto* f = fescn1::show();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Label3->caption(), QStringLiteral("Fe3+(aq) + SCN-(aq) \u21cc Fe(SCN)2+(aq)"));
+    EXPECT_TRUE(QRawFont::fromFont(f->Label3->font()).supportsCharacter(QChar(0x21cc)));
+    for (const QWidget* t : std::initializer_list<const QWidget*>{f->Label6, f->Label4, f->Label1, f->cal, f->react})
+        EXPECT_EQ(QFontInfo(t->font()).family(), QFontInfo(f->Label3->font()).family()) << t->objectName().toStdString();
+    EXPECT_TRUE(f->Label6->isVisible());
+    EXPECT_FALSE(f->Label4->isVisible());
+    expectReadable(f);
+    snapshot(f, QStringLiteral("fescn1"));
 }
 
 TEST_F(ApproachWindowTest, TypedK) {

@@ -7,7 +7,9 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
+#include "testing/painted.h"
 #include "testing/windowtest.h"
+#include "core/palette.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
@@ -59,6 +61,26 @@ TEST_F(BufferWindowTest, MeterFollowsPairsAndBars) {
     QCoreApplication::processEvents();
     EXPECT_EQ(buffer::existing(), nullptr);
     EXPECT_TRUE(Forms::existing(QStringLiteral("equilib"))->isEnabled());
+}
+
+// The blue Ka texts and the pKa heading are pictures: as painted on the window's grey, each
+// reads with the margin the window's other blue words have, and in their blue, so that
+// "pKa" and its value "= 3.35" beside it are one colour.
+TEST_F(BufferWindowTest, BlueTextsReadOnTheGrey) {
+    auto* w = buffer::show();
+    ASSERT_NE(w, nullptr);
+    const QColor valueBlue = w->Label6->palette().color(QPalette::WindowText);
+    for (int k = 0; k < 4; ++k) {
+        w->pairItems[k]->trigger();
+        const QImage shot = w->grab().toImage();
+        for (QLabel* picture : {w->Image1[k], w->Image2}) {
+            SCOPED_TRACE(picture->objectName().toStdString() + " " + std::to_string(k));
+            const QRect area(picture->mapTo(w, QPoint(0, 0)), picture->size());
+            EXPECT_EQ(painted::backgroundOf(shot, area), kLightGrey);
+            EXPECT_GE(painted::inkContrast(shot, area), 5.0);
+            EXPECT_TRUE(painted::shows(shot, area, valueBlue));
+        }
+    }
 }
 
 TEST_F(BufferWindowTest, GameArrowsAndVerdict) {

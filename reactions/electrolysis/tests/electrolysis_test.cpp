@@ -137,15 +137,15 @@ TEST_F(ElectrolysisWindowTest, SwitchClosesAndOpensAndTheGaugeFollowsOnlyWhileCl
 
 TEST_F(ElectrolysisWindowTest, RunsShowTimeMolesAndGramsByFaradaysLaw) {
     // moles = I t / (n F), grams = moles x M, worked by hand; one digit after the point,
-    // cut; a small amount in exponent form rather than as zeros.
+    // cut; a small amount in exponent form rather than as zeros; the unit after a blank.
     struct Case { int metal; int bar; int ticks; const char* clock; const char* moles; const char* grams; };
     const Case cases[] = {
-        {3, 100, 1200, " 10:0", " .1mol", " 9.8g"},         // 0.1555 mol, 9.879 g of copper
-        {0, 5, 0, " 0:0", " 0mol", " 0g"},                   // opened before the first tick
-        {1, 2, 1, " 0:0", " 5.1E-06mol", " 5.5E-04g"},       // 5.18E-06 mol of silver
-        {1, 2, 10, " 0:5", " 5.1E-05mol", " 5.5E-03g"},
-        {0, 2, 122, " 1:1", " 2.1E-04mol", " 5.6E-03g"},     // .0002107 would cut to .0
-        {2, 3, 131, " 1:5", " 1.0E-03mol", " .2g"},          // 65.5 s of 1.5 A on gold: 1.0183E-03 mol x 196.97 = .2006 g
+        {3, 100, 1200, " 10:0", " .1 mol", " 9.8 g"},         // 0.1555 mol, 9.879 g of copper
+        {0, 5, 0, " 0:0", " 0 mol", " 0 g"},                   // opened before the first tick
+        {1, 2, 1, " 0:0", " 5.1E-06 mol", " 5.5E-04 g"},       // 5.18E-06 mol of silver
+        {1, 2, 10, " 0:5", " 5.1E-05 mol", " 5.5E-03 g"},
+        {0, 2, 122, " 1:1", " 2.1E-04 mol", " 5.6E-03 g"},     // .0002107 would cut to .0
+        {2, 3, 131, " 1:5", " 1.0E-03 mol", " .2 g"},          // 65.5 s of 1.5 A on gold: 1.0183E-03 mol x 196.97 = .2006 g
     };
     electrolysis* w = open();
     ASSERT_NE(w, nullptr);

@@ -96,8 +96,8 @@ Amounts calcAmounts(const StoichRecord& r, int addedGrams, int fixedGrams) {
     // exponent text keeps its exponent.
     a.product1Text = cutNumber(a.product1Grams, 5);
     a.product2Text = cutNumber(a.product2Grams, 5);
-    a.product1Label = r.formula(Product1) + QLatin1Char('\n') + a.product1Text + QLatin1Char('g');
-    a.product2Label = a.secondProduct ? r.formula(Product2) + QLatin1Char('\n') + a.product2Text + QLatin1Char('g') : QString();
+    a.product1Label = r.formula(Product1) + QLatin1Char('\n') + a.product1Text + QStringLiteral(" g");
+    a.product2Label = a.secondProduct ? r.formula(Product2) + QLatin1Char('\n') + a.product2Text + QStringLiteral(" g") : QString();
 
     // The plot and chart show the cut texts' values (143.46 g plots at 143).
     a.dotX = addedGrams;

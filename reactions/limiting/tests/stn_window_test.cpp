@@ -57,8 +57,8 @@ TEST_F(StnTest, OpensOnThePrecipitationsWithAnEmptyPlot) {
     EXPECT_EQ(w->Label5->caption(), QStringLiteral("NaCl"));
     EXPECT_EQ(w->Label12->caption(), QStringLiteral("g AgNO3"));
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 0"));
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 0g"));
-    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 0 g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 0 g"));
     EXPECT_TRUE(w->plot->isVisible());
     EXPECT_FALSE(w->Graph1->isVisible());
     EXPECT_TRUE(blank(w->plot));
@@ -82,7 +82,7 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
     left(w, 5);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 50.0"));
     // 50 g AgNO3 on 20 g NaCl: AgNO3 limits, 50 / 169.87 x 143.32 g AgCl.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 42.1 g"));
     EXPECT_TRUE(drawnNear(w->plot, 50, 42.1, paletteColor(1)));
     // A dot a student sees: filled, about seven pixels across.
     const QPointF at = w->plot->toPixel(50, 42.1);
@@ -94,8 +94,8 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
     EXPECT_EQ(w->addedGrams, 200);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral(" 200.0"));
     // Past the bend the 20 g of NaCl limit: 20 / 58.44 x 143.32 g.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 49.0g"));
-    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 29.0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 49.0 g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 29.0 g"));
     EXPECT_EQ(chart(w), (Chart{20, 200, 49.0, 29.0}));
     left(w);
     right(w);
@@ -144,7 +144,7 @@ TEST_F(StnTest, FortyGramsStartsAgainInRed) {
     EXPECT_EQ(chart(w), (Chart{40, 0, 0, 0}));
     left(w, 12);
     // 120 g AgNO3 on 40 g NaCl: NaCl limits, 40 / 58.44 x 143.32 = 98.09 g.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 98.0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("AgCl\n 98.0 g"));
     EXPECT_TRUE(drawnNear(w->plot, 120, 98.0, paletteColor(4)));
     EXPECT_FALSE(drawnNear(w->plot, 120, 98.0, paletteColor(1)));
     // Choosing 40 g again changes nothing.
@@ -206,12 +206,12 @@ TEST_F(StnTest, ChoosingAReactionStartsTheSeriesAgain) {
     left(w, 3);
     QTest::mouseClick(w->Option[4], Qt::LeftButton);
     EXPECT_EQ(w->addedGrams, 0);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 0 g"));
     left(w);
     // 10 g FeCl3 (0.061652 mol) on 20 g NaOH (0.5 mol / 3): FeCl3 limits,
     // 10 / 162.20 x 106.87 = 6.588 g Fe(OH)3 and x 3 x 58.44 = 10.80 g NaCl.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 6.58g"));
-    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaCl\n 10.8g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe(OH)3\n 6.58 g"));
+    EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaCl\n 10.8 g"));
 }
 
 TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
@@ -226,7 +226,7 @@ TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
     EXPECT_EQ(w->Label12->caption(), QStringLiteral("g NaOH"));
     EXPECT_EQ(w->addedGrams, 0);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NaCl\n 0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NaCl\n 0 g"));
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
     left(w, 2);
     QTest::mouseClick(w->Option[5], Qt::LeftButton);
@@ -236,7 +236,7 @@ TEST_F(StnTest, ReactionSetsShowZeroGramsAtOnce) {
     EXPECT_FALSE(w->Label11->isVisible());
     right(w, 5);
     // 5 g HCl (0.13713 mol) on 20 g NH3: HCl limits, x 53.49 = 7.335 g.
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NH4Cl\n 7.33g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("NH4Cl\n 7.33 g"));
     EXPECT_EQ(w->Graph1->point(4), 0.0);
     w->findChild<QAction*>(QStringLiteral("combust"))->trigger();
     EXPECT_EQ(w->Label13->caption(), QStringLiteral("Combustion Reactions"));
@@ -329,12 +329,12 @@ TEST_F(StnTest, IronOxideAndCarbonBendInsideThePlot) {
     // Fe2O3 + 3 C -> 2 Fe + 3 CO: 20 g C is 20 / 12.01 / 3 = 0.55509 mol per coefficient,
     // used up by 0.55509 x 159.69 = 88.64 g of Fe2O3, giving 0.55509 x 2 x 55.85 = 62.00 g Fe.
     left(w, 8);  // 80 g oxide: 80 / 159.69 x 2 x 55.85 = 55.95 g Fe, the oxide limits
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 55.9g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 55.9 g"));
     left(w, 1);  // 90 g: the carbon limits
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0 g"));
     left(w, 11);
     EXPECT_EQ(w->addedGrams, 200);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("Fe\n 62.0 g"));
 }
 
 TEST_F(StnTest, FormulasShowAsPlainText) {
@@ -356,7 +356,7 @@ TEST_F(StnTest, FormulasShowAsPlainText) {
     EXPECT_EQ(w->Label8->textFormat(), Qt::PlainText);
     EXPECT_EQ(w->Label12->textFormat(), Qt::PlainText);
     left(w);
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("<i>P</i>\n 20g"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("<i>P</i>\n 20 g"));
 }
 
 TEST_F(StnTest, BadTablesKeepTheWindowClosed) {

@@ -13,6 +13,7 @@
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ TEST_F(RatesWindowTest, OpensAsDesignedAndGoesBackToTheMenu) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rates of Reaction"));
+    // The energy change's title and the reaction's arrow are the symbols themselves, in
+    // faces that draw them.
+    struct Symbol { const char* label; const char16_t* text; };
+    for (const Symbol& s : {Symbol{"Label4", u"\u0394E"}, Symbol{"Label24", u"\u2192"}}) {
+        const auto* l = w->findChild<Label*>(QLatin1String(s.label));
+        ASSERT_NE(l, nullptr) << s.label;
+        EXPECT_EQ(l->caption(), QString::fromUtf16(s.text));
+        EXPECT_TRUE(QRawFont::fromFont(l->font()).supportsCharacter(l->caption().at(0))) << s.label;
+    }
     // The labels show the energies k and the diagram use: Ea = 110 / 2.5 = 44 kJ,
     // DE = (50 - 100) / 2.5 = -20 kJ.
     EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 44\nkJ/mol"));

@@ -43,7 +43,7 @@ TEST(HessReaders, GoodFilesLoad) {
     HessData l = fromText("100,\"Xx\"\n5,\"A\"\n5,\"B\"", "1, 1, 1, 100, 1, -1, 5");
     EXPECT_EQ(l.labelTable[100], QStringLiteral("Xx"));
     EXPECT_EQ(l.labelTable[5], QStringLiteral("B"));
-    EXPECT_EQ(forwardLine(l, 0), QStringLiteral(" 1B ->  1Xx   dH = -1.00"));
+    EXPECT_EQ(forwardLine(l, 0), QStringLiteral("B \u2192 Xx   \u0394H = -1.00"));
 }
 
 TEST(HessReaders, FaultsNameTheFile) {
@@ -128,7 +128,7 @@ TEST(HessReaders, ValuesBeyondAnyReactionAreRefused) {
     HessSum s;
     for (int i = 0; i < 101; ++i) ASSERT_TRUE(s.add(d, 0, true));
     EXPECT_EQ(s.dHoutText(), QStringLiteral("101000000.00"));
-    EXPECT_EQ(s.resultLine(d), QStringLiteral(" 101000CO2 ->  101000C  dH = 101000000.00"));
+    EXPECT_EQ(s.resultLine(d), QStringLiteral("101000CO\u2082 \u2192 101000C  \u0394H = 101000000.00"));
     struct Case { const char* reactions; const char* says; };
     const Case cases[] = {
         {"1E308, 0, 0", "item 1 (1E+308)"},
@@ -149,15 +149,31 @@ TEST(HessReaders, ValuesBeyondAnyReactionAreRefused) {
 
 TEST(HessLines, ListTexts) {
     HessData d = fromText(kLabels, kCO2);
-    EXPECT_EQ(forwardLine(d, 0), QStringLiteral(" 1CO2 ->  1C +  1O2   dH = 393.50"));
-    EXPECT_EQ(reverseLine(d, 0), QStringLiteral(" 1C +  1O2 ->  1CO2   dH = -393.50"));
+    // As a chemist writes them: no coefficient 1, the counts lowered, an arrow and ΔH.
+    EXPECT_EQ(forwardLine(d, 0), QStringLiteral("CO\u2082 \u2192 C + O\u2082   \u0394H = 393.50"));
+    EXPECT_EQ(reverseLine(d, 0), QStringLiteral("C + O\u2082 \u2192 CO\u2082   \u0394H = -393.50"));
     // dH 0.5: no digit before the point in the lists; a side with count 0 prints nothing.
     HessData h = fromText(kLabels, "0.5, 1, 0.5, 1, 0");
-    EXPECT_EQ(reverseLine(h, 0), QStringLiteral(" .5O2 ->    dH = .50"));
-    EXPECT_EQ(forwardLine(h, 0), QStringLiteral(" ->  .5O2   dH = -.50"));
+    EXPECT_EQ(reverseLine(h, 0), QStringLiteral(".5O\u2082 \u2192    \u0394H = .50"));
+    EXPECT_EQ(forwardLine(h, 0), QStringLiteral(" \u2192 .5O\u2082   \u0394H = -.50"));
     struct Case { float c; const char* text; };
-    for (const Case& c : {Case{1, " 1"}, Case{0.5f, " .5"}, Case{2.5f, " 2.5"}, Case{-2, "-2"}})
-        EXPECT_EQ(coefText(c.c), QLatin1String(c.text));
+    for (const Case& c : {Case{1, ""}, Case{0.5f, ".5"}, Case{2.5f, "2.5"}, Case{2, "2"}, Case{-2, "-2"}, Case{10, "10"}})
+        EXPECT_EQ(coefText(c.c), QLatin1String(c.text)) << c.c;
+}
+
+// Every digit of a formula is a count; in an equation, the digits that begin a term are its
+// coefficient and stay on the line.
+TEST(HessLines, FormulasAndEquationsAsPrinted) {
+    struct Case { const char* typed; const char16_t* shown; };
+    const Case formulas[] = {{"C", u"C"}, {"O2", u"O\u2082"}, {"C4H10", u"C\u2084H\u2081\u2080"}, {"", u""}};
+    for (const Case& c : formulas) EXPECT_EQ(formulaText(QLatin1String(c.typed)), QString::fromUtf16(c.shown)) << c.typed;
+    const Case equations[] = {
+        {"C3H8 + 5O2 -> 3CO2 + 4H2O", u"C\u2083H\u2088 + 5O\u2082 \u2192 3CO\u2082 + 4H\u2082O"},
+        {"2C4H10 + 13O2 -> 8CO2 + 10H2O", u"2C\u2084H\u2081\u2080 + 13O\u2082 \u2192 8CO\u2082 + 10H\u2082O"},
+        {"MgO + F2 -> MgF2 + .5O2", u"MgO + F\u2082 \u2192 MgF\u2082 + .5O\u2082"},
+        {"None Yet.", u"None Yet."},
+    };
+    for (const Case& c : equations) EXPECT_EQ(equationText(QLatin1String(c.typed)), QString::fromUtf16(c.shown)) << c.typed;
 }
 
 TEST(HessSumTest, AddRemoveAndCancel) {
@@ -168,7 +184,7 @@ TEST(HessSumTest, AddRemoveAndCancel) {
     ASSERT_TRUE(s.add(d, 0, false));                     // formation: dH -393.5
     EXPECT_DOUBLE_EQ(s.dHsum, -393.5);
     EXPECT_EQ(s.summaryIndex[0], -1);
-    EXPECT_EQ(s.resultLine(d), QStringLiteral(" 1C +  1O2 ->  1CO2  dH = -393.50"));
+    EXPECT_EQ(s.resultLine(d), QStringLiteral("C + O\u2082 \u2192 CO\u2082  \u0394H = -393.50"));
     ASSERT_TRUE(s.add(d, 0, true));                      // the same record forward undoes it
     EXPECT_DOUBLE_EQ(s.dHsum, 0);
     for (float c : s.netCoef) EXPECT_EQ(c, 0.0f);
@@ -177,7 +193,7 @@ TEST(HessSumTest, AddRemoveAndCancel) {
     ASSERT_TRUE(s.remove(d, 0));                         // take the reverse line out
     EXPECT_DOUBLE_EQ(s.dHsum, 393.5);
     EXPECT_EQ(s.summaryIndex[0], 1);
-    EXPECT_EQ(s.resultLine(d), QStringLiteral(" 1CO2 ->  1C +  1O2  dH = 393.50"));
+    EXPECT_EQ(s.resultLine(d), QStringLiteral("CO\u2082 \u2192 C + O\u2082  \u0394H = 393.50"));
     // No line selected, no record selected: nothing changes.
     EXPECT_FALSE(s.remove(d, -1));
     EXPECT_FALSE(s.remove(d, 1));

@@ -16,7 +16,7 @@ TEST(CoulombModel, StartPositionGivesTheAttractionOfPlusOneAndMinusOne) {
     // Centre (174.885, 96.335): dx = 32.72, dy = -54.29, d = sqrt(4018.0) / 30 = 2.1129.
     const double d = ionDistance(174.885f, 96.335f);
     EXPECT_NEAR(d, 2.11292, 1e-5);
-    EXPECT_EQ(distanceText(d), "Distance = 2.11 Angstroms");
+    EXPECT_EQ(distanceText(d), "Distance = 2.11 \u00c5");
     EXPECT_DOUBLE_EQ(chargeProduct("+1", "-1"), -q2);
     EXPECT_DOUBLE_EQ(chargeProduct("+ 2", " -3"), -6 * q2);  // blanks inside are skipped
     // 9E9 x q^2 / (2.1129E-11)^2 = 5.1748E-07

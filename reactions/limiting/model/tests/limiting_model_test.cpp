@@ -91,11 +91,11 @@ TEST(LimitingModel, OneProductShowsNoSecondLabel) {
     const Amounts a = calcAmounts(kWater, 10, 20);
     EXPECT_FALSE(a.secondProduct);
     EXPECT_TRUE(a.product2Label.isEmpty());
-    EXPECT_EQ(a.product1Label, QStringLiteral("H2O\n 22.5g"));
+    EXPECT_EQ(a.product1Label, QStringLiteral("H2O\n 22.5 g"));
     EXPECT_EQ(a.chart[3], 0.0);
     const Amounts s = calcAmounts(kSilver, 10, 20);
     EXPECT_TRUE(s.secondProduct);
-    EXPECT_EQ(s.product2Label, QStringLiteral("NaNO3\n 5.00g"));
+    EXPECT_EQ(s.product2Label, QStringLiteral("NaNO3\n 5.00 g"));
 }
 
 TEST(LimitingModel, CutTextsOfLargeAndSmallAmounts) {

@@ -362,7 +362,7 @@ TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
     click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);   // group 8
     ASSERT_TRUE(w->plot->isVisible());
     EXPECT_EQ(w->lblxaxis->text(), "Period");
-    EXPECT_EQ(w->Label10->text(), "25 g/ml");
+    EXPECT_EQ(w->Label10->text(), "25 g/mL");
     EXPECT_EQ(w->plot->topY() + w->plot->spanY(), -1);
     w->plot_Click();
 

@@ -59,11 +59,11 @@ TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
     const auto dp = periodPlotSetup(1);
     ASSERT_TRUE(dp);
     EXPECT_EQ(dp->code, 2);
-    EXPECT_EQ(dp->maxLabel, "25 g/ml");
+    EXPECT_EQ(dp->maxLabel, "25 g/mL");
     const auto dg = groupPlotSetup(1);
     ASSERT_TRUE(dg);
     EXPECT_EQ(dg->code, 8);
-    EXPECT_EQ(dg->minLabel, "0g/mL");
+    EXPECT_EQ(dg->minLabel, "0 g/mL");
     EXPECT_TRUE(dg->ticks);
     EXPECT_EQ(groupPlotSetup(2)->title, "Melting point");
     EXPECT_EQ(periodPlotSetup(2)->title, "Melting Point");
@@ -79,6 +79,38 @@ TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
         EXPECT_FALSE(periodPlotSetup(i)) << i;
         EXPECT_FALSE(groupPlotSetup(i)) << i;
     }
+}
+
+// Every axis end of every plot is written one way: the number, and its unit after a blank
+// in the same spelling at both ends ("0 g/mL" and "25 g/mL", "0 K" and "4200 K").
+TEST(PlotSetups, AxisEndsWriteTheirUnitOneWay) {
+    struct Ends { QString plot, min, max; };
+    std::vector<Ends> all;
+    for (AtomicItem item : {AtomicItem::Atwgt, AtomicItem::Density, AtomicItem::MeltPoint, AtomicItem::boilpoint,
+                            AtomicItem::Ea, AtomicItem::electroneg, AtomicItem::IE, AtomicItem::covradii,
+                            AtomicItem::ionicradii, AtomicItem::isotopes}) {
+        const AtomicSetup a = atomicSetup(item);
+        all.push_back({QStringLiteral("vs atomic number: ") + a.title, a.minLabel, a.maxLabel});
+    }
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {
+        all.push_back({QStringLiteral("vs period: ") + periodPlotSetup(i)->title, periodPlotSetup(i)->minLabel,
+                       periodPlotSetup(i)->maxLabel});
+        all.push_back({QStringLiteral("vs group: ") + groupPlotSetup(i)->title, groupPlotSetup(i)->minLabel,
+                       groupPlotSetup(i)->maxLabel});
+    }
+    const auto unit = [](const QString& end) { return end.section(QLatin1Char(' '), 1); };
+    const auto number = [](const QString& end) { return end.section(QLatin1Char(' '), 0, 0); };
+    for (const Ends& e : all) {
+        SCOPED_TRACE(e.plot.toStdString() + ": " + e.min.toStdString() + " / " + e.max.toStdString());
+        for (const QString& end : {e.min, e.max}) {
+            bool isNumber = false;
+            number(end).toDouble(&isNumber);
+            EXPECT_TRUE(isNumber);  // a unit stands after a blank, never joined to the number
+        }
+        EXPECT_EQ(unit(e.min), unit(e.max));
+    }
+    EXPECT_EQ(unit(atomicSetup(AtomicItem::Density).maxLabel), QStringLiteral("g/mL"));
+    EXPECT_EQ(unit(groupPlotSetup(2)->maxLabel), QStringLiteral("K"));
 }
 
 TEST(PlotTicks, AtomicWeightTicksAndTheHorizontalLimit) {

@@ -64,12 +64,6 @@ void spectrumform::Form_Load() {
     plot->setScale(0, 0, 200, 2.03);
 }
 
-void spectrumform::Form_Unload(bool& cancel) {
-    // Leaving this window hands the lent tools back to the main menu.
-    shell::returnForm = QStringLiteral("Zelvarin");
-    TopicWindow::Form_Unload(cancel);
-}
-
 void spectrumform::spectrum_MouseDown(int, int, double X, double) {
     const PhotonReading r = photonReading(X);
     WAVELENGTH->setCaption(r.wavelengthText);

@@ -2,10 +2,14 @@
 #include "app/registerall.h"
 #include "core/fonts.h"
 #include "platform/memoryreuse.h"
+#include "platform/usage.h"
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    zv::answerHelp(argc, argv,
+                   "usage: zelvarin6\n"
+                   "Starts the teaching program at its main menu. Qt's own options (-platform, -style) are taken.");
     zv::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));

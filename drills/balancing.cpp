@@ -8,7 +8,7 @@ namespace zv::drills {
 
 using namespace kit;
 
-BalanceDrill::BalanceDrill(shell::TopicForm* w, int r, QString m) : window(w), which(r), menu(std::move(m)) {
+BalanceDrill::BalanceDrill(shell::TopicForm* w, int r) : window(w), which(r) {
     const Reaction& re = reaction(r);
     w->setWindowTitle(QString::fromLatin1(re.caption));
     w->setClientSizeTwips(re.clientWidth, re.clientHeight);
@@ -116,9 +116,7 @@ void BalanceDrill::Picture1_Click() { Picture1->setVisible(false); }
 
 void BalanceDrill::switchTo(const QString& other) {
     switchFlag = true;
-    window->unload();
-    // A window that cannot be created leaves no drill open: the menu takes the student back.
-    if (!Forms::show(other)) Forms::enable(menu, true);
+    window->switchTo(other);
 }
 
 bool BalanceDrill::Form_Unload() {
@@ -129,9 +127,9 @@ bool BalanceDrill::Form_Unload() {
     return true;
 }
 
-eqbal1::eqbal1() : drill(this, 0, menu()) {}
-eqbal2::eqbal2() : drill(this, 1, menu()) {}
-eqbal3::eqbal3() : drill(this, 2, menu()) {}
+eqbal1::eqbal1() : drill(this, 0) {}
+eqbal2::eqbal2() : drill(this, 1) {}
+eqbal3::eqbal3() : drill(this, 2) {}
 
 } // namespace zv::drills
 

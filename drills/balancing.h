@@ -17,7 +17,7 @@ namespace zv::drills {
 // The controls and handlers the three windows share; each window owns one.
 class BalanceDrill {
 public:
-    BalanceDrill(shell::TopicForm* window, int which, QString menu);
+    BalanceDrill(shell::TopicForm* window, int which);
     void Form_Load();
     bool Form_Unload();  // true when the drill is left (not replaced): the way back follows
     void countAtoms();
@@ -27,9 +27,8 @@ public:
     void Picture1_Click();
     void switchTo(const QString& other);
 
-    Form* window;
+    shell::TopicForm* window;
     int which;
-    QString menu;  // the topic menu the drill goes back to
     bool switchFlag = false;
     std::array<Label*, 4> coefficients{};
     std::array<QLabel*, 4> species{};

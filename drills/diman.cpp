@@ -309,8 +309,6 @@ void diman::ComQuizWin_Click() { quiz::show(); }
 
 void diman::About_Click() { Forms::show(QStringLiteral("aboutzv")); }
 
-void diman::mnuExit_Click() { unload(); }
-
 void diman::Form_Unload(bool& cancel) {
     quiz::unloadIfLoaded();
     TopicWindow::Form_Unload(cancel);

@@ -45,7 +45,6 @@ public:
     void quizItem_Click(const QString& question, int start);
     void ComQuizWin_Click();
     void About_Click();
-    void mnuExit_Click();
 
     FactorChain chain;  // the factors in slots 1 to 9
     float quizStart = 0;

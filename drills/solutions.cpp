@@ -134,13 +134,6 @@ void molarity::Calculate_Click() {
     mol->setCaption(m.text);
 }
 
-void molarity::mnuExit_Click() { unload(); }
-
-void molarity::Form_Unload(bool& cancel) {
-    TopicWindow::Form_Unload(cancel);
-    Forms::unload(QStringLiteral("molweight"));
-}
-
 } // namespace zv::drills
 
 #include "moc_solutions.cpp"

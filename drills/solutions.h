@@ -41,12 +41,11 @@ class molarity : public shell::TopicWindow<molarity> {
 public:
     static constexpr const char* kName = "molarity";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     molarity();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void grams_Change();
     void Calculate_Click();
-    void mnuExit_Click();
 
     std::vector<QString> elementSymbols;
     std::vector<float> atomicWeights;

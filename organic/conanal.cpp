@@ -34,8 +34,7 @@ conanal::conanal() {
 
     for (int i = 0; i < 3; ++i) connect(molecule[i], &OptionButton::click, this, [this, i] { molecule_Click(i); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    tools = addTools(QStringLiteral("ZVinst\\conanal.txt"), QStringLiteral("Conformational Analysis"),
-                     [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\conanal.txt"), QStringLiteral("Conformational Analysis"));
 }
 
 void conanal::molecule_Click(int) {
@@ -58,11 +57,6 @@ void conanal::Command1_Click() {
     con->setCaption(s.name);
     pictureInto(conpict, zvpict(s.picture), &pictures);
     if (conformation::cycleEnds(m, torsionAngle)) torsionAngle = -60;
-}
-
-void conanal::mnuExit_Click() {
-    Forms::unload(QStringLiteral("molweight"));
-    exitToMenu();
 }
 
 // Every close shows the menu and closes the structure picture; closing the window by its

@@ -19,11 +19,11 @@ public:
     static constexpr const char* kName = "conanal";
     static constexpr bool kShowsMenu = true;
     static constexpr auto kKeepsInstructions = shell::KeepInstructions::OnClose;
+    static constexpr const char* kClosesTool = "molweight";
     conanal();
     void Form_Unload(bool& cancel) override;
     void molecule_Click(int i);
     void Command1_Click();
-    void mnuExit_Click();
 
     double torsionAngle = 0;  // degrees
 

@@ -87,13 +87,10 @@ void heat::molecule_Click(int i) {
 
 QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }
 
-void heat::mnuExit_Click() { unload(); }
-
 // Every close shows the menu and closes the instructions, the lent molecular-weight window
 // and the structure picture.
 void heat::Form_Unload(bool& cancel) {
     TopicWindow::Form_Unload(cancel);
-    Forms::unload(QStringLiteral("molweight"));
     Forms::unload(QStringLiteral("molstruct"));
 }
 

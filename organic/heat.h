@@ -19,10 +19,10 @@ class heat : public shell::TopicWindow<heat> {
 public:
     static constexpr const char* kName = "heat";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     heat();
     void Form_Unload(bool& cancel) override;
     void molecule_Click(int i);
-    void mnuExit_Click();
 
     QString heatText;
     double alkeneMass = 0;

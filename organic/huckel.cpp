@@ -211,10 +211,7 @@ void huckel::drawLevels(const int& highlighted) {
     }
 }
 
-void huckel::mnuExit_Click() { unload(); }
-
 void huckel::Form_Unload(bool& cancel) {
-    Forms::unload(QStringLiteral("molweight"));
     Forms::unload(QStringLiteral("molstruct"));
     TopicWindow::Form_Unload(cancel);
 }

@@ -18,6 +18,7 @@ class huckel : public shell::TopicWindow<huckel> {
 public:
     static constexpr const char* kName = "huckel";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     huckel();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -28,7 +29,6 @@ public:
     void cyclic_Click() { showFormula(0); }
     void recalc_Click();
     void CycleMO_MouseDown(int button);
-    void mnuExit_Click();
 
     // Results of the last calculation; the fixed sizes keep a drawing after n changed
     // (without a new calculation) inside them.

@@ -39,8 +39,7 @@ markov::markov() {
         connect(addg[i], &OptionButton::click, this, [this, i] { addg_Click(i); });
     }
     connect(react, &QPushButton::clicked, this, [this] { react_Click(); });
-    tools = addTools(QStringLiteral("ZVinst\\markov.txt"), QStringLiteral("Markovnikov's Rule"),
-                     [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\markov.txt"), QStringLiteral("Markovnikov's Rule"));
 }
 
 void markov::Form_Load() {
@@ -64,11 +63,6 @@ void markov::react_Click() {
     const int a = int(addIndex);
     pictureInto(total, zvpict(markovnikov::productPicture(baseIndex, a)));
     Label2->setVisible(markovnikov::twoEquivalents(baseIndex, a));
-}
-
-void markov::mnuExit_Click() {
-    Forms::unload(QStringLiteral("molweight"));
-    exitToMenu();
 }
 
 // Every close shows the menu and closes the structure picture; closing the window by its

@@ -17,13 +17,13 @@ public:
     static constexpr const char* kName = "markov";
     static constexpr bool kShowsMenu = true;
     static constexpr auto kKeepsInstructions = shell::KeepInstructions::OnClose;
+    static constexpr const char* kClosesTool = "molweight";
     markov();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     void baseg_Click(int i);
     void addg_Click(int i);
     void react_Click();
-    void mnuExit_Click();
 
     int baseIndex = 0;
     double addIndex = 0;

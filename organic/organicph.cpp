@@ -81,8 +81,7 @@ Organicph::Organicph() {
     connect(hgraph, &QPushButton::clicked, this, [this] { hgraph_Click(); });
     connect(cgraph, &QPushButton::clicked, this, [this] { cgraph_Click(); });
     connect(view, &QPushButton::clicked, this, [this] { view_Click(); });
-    tools = addTools(QStringLiteral("ZVinst\\organicph.txt"), QStringLiteral("pH of Organic Molecules"),
-                     [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\organicph.txt"), QStringLiteral("pH of Organic Molecules"));
     submit->setFocus();
 }
 
@@ -193,11 +192,6 @@ void Organicph::view_Click() {
     stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)), &pictures);
     molstruct* m = molstruct::show();
     if (m) m->showPicture(zvpict(acidity::windowPicture(c->group, c->substituent)));
-}
-
-void Organicph::mnuExit_Click() {
-    Forms::unload(QStringLiteral("molweight"));
-    exitToMenu();
 }
 
 // Every close shows the menu and closes the structure picture; closing the window by its

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kName = "Organicph";
     static constexpr bool kShowsMenu = true;
     static constexpr auto kKeepsInstructions = shell::KeepInstructions::OnClose;
+    static constexpr const char* kClosesTool = "molweight";
     Organicph();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -31,7 +32,6 @@ public:
     void hgraph_Click();
     void cgraph_Click() { plot2->clear(); }
     void view_Click();
-    void mnuExit_Click();
 
     int baseGroup = 0;
     int substituentIndex = 0;

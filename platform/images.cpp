@@ -1,4 +1,5 @@
 #include "platform/images.h"
+#include "core/canvas.h"
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "platform/msgbox.h"
@@ -113,11 +114,9 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
         const QSize s = size.isValid() ? size : r.defaultSize();
         if (s.isEmpty()) throw cannot(QStringLiteral("it states no size"));
         if (s.width() > kMaxPictureSide || s.height() > kMaxPictureSide) throw cannot(tooLarge(s));
-        QImage img(s, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        r.render(&p);
-        return img;
+        Canvas canvas(s);
+        r.render(&canvas.painter());
+        return canvas.take();
     }
     // Name the format from the file's first bytes: letting the reader decide from the
     // content loads every image plugin there is, which costs more than the decoding.

@@ -1,4 +1,5 @@
 #include "platform/windowcheck.h"
+#include "core/canvas.h"
 #include "core/captionink.h"
 #include "platform/captions.h"
 #include "platform/picturebox.h"
@@ -88,10 +89,10 @@ Letters layOut(const Piece& t) {
     }
     const int pad = 4 + t.font.pixelSize() / 2 + int(t.font.pointSizeF());
     area.adjust(-pad, -pad, pad, pad);
-    QImage img(area.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img;
     {
-        QPainter p(&img);
+        Canvas canvas(area.size());
+        QPainter& p = canvas.painter();
         p.translate(-area.topLeft());
         if (t.rich) {
             p.translate(docAt);
@@ -107,6 +108,7 @@ Letters layOut(const Piece& t) {
             p.setPen(Qt::black);
             p.drawText(roomF, t.flags | Qt::TextDontClip, t.text);  // the whole text, to see what is cut
         }
+        img = canvas.take();
     }
     int left = img.width(), top = img.height(), right = -1, bottom = -1;
     for (int y = 0; y < img.height(); ++y) {

@@ -2,10 +2,14 @@
 #include "platform/form.h"
 #include "plotter/xyin.h"
 #include "core/fonts.h"
+#include "platform/usage.h"
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    zv::answerHelp(argc, argv,
+                   "usage: quindo\n"
+                   "Starts the x-y plotter at its data window. Qt's own options (-platform, -style) are taken.");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUINDO"));
     // Windows are hidden when they unload; the program ends when the last one has gone.

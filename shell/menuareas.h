@@ -200,6 +200,13 @@ constexpr const char* menuOpening(std::string_view window) {
     return "";
 }
 
+// The row of a menu that opens `window`, or -1.
+constexpr int rowOpening(std::span<const MenuChoice> menu, std::string_view window) {
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        if (window == menu[i].opens) return static_cast<int>(i);
+    return -1;
+}
+
 // Every topic menu has its way back.
 static_assert([] {
     for (const TopicMenuTable& m : kTopicMenus)

@@ -13,7 +13,7 @@ QString TopicForm::wayOnMenu() const {
     return !m_way.wayOn.isEmpty() && Forms::has(m_way.wayOn) ? m_way.wayOn : QString();
 }
 
-ToolsMenu TopicForm::addTools(const QString& instructionText, const QString& title, std::function<void()> exit) {
+ToolsMenu TopicForm::addTools(const QString& instructionText, const QString& title) {
     ToolsMenu m;
     m.menu = menuBar()->addMenu(QStringLiteral("Tools"));
     m.menu->setObjectName(QStringLiteral("tools"));
@@ -31,8 +31,7 @@ ToolsMenu TopicForm::addTools(const QString& instructionText, const QString& tit
                      [instructionText, title] { showInstructions(instructionText, title); });
     QObject::connect(m.periodictable, &QAction::triggered, this, [this] { lendTool(this, QStringLiteral("periodic")); });
     QObject::connect(m.molecularweight, &QAction::triggered, this, [this] { lendTool(this, QStringLiteral("molweight")); });
-    if (!exit) exit = [this] { exitToMenu(); };
-    QObject::connect(m.mnuExit, &QAction::triggered, this, std::move(exit));
+    QObject::connect(m.mnuExit, &QAction::triggered, this, [this] { exitToMenu(); });
     // Tools that are not part of this build stay visible but unavailable.
     m.periodictable->setEnabled(Forms::has(QStringLiteral("periodic")));
     m.molecularweight->setEnabled(Forms::has(QStringLiteral("molweight")));
@@ -40,24 +39,53 @@ ToolsMenu TopicForm::addTools(const QString& instructionText, const QString& tit
     return m;
 }
 
-void TopicForm::Form_Unload(bool&) {
-    if (m_way.lentTool) {
-        closeToReturnForm(this);
-        return;
-    }
-    if (m_way.showsMenu)
+namespace {
+// Shows a menu (loading it when it is closed, raising it) and enables it.
+void showMenu(const QString& menu) {
+    if (Form* m = Forms::show(menu)) m->setEnabled(true);
+}
+} // namespace
+
+void TopicForm::backToMenu(bool byExit) {
+    const QString wayOn = wayOnMenu();
+    const bool wayOnOver = !m_way.wayOn.isEmpty() && m_way.wayOnShown == WayOn::ByEveryClose;
+    if (byExit && m_way.wayOnShown == WayOn::ByExit && !wayOn.isEmpty()) showMenu(wayOn);
+    // A way on shown by every close stands in for the menu; without it the menu is shown.
+    if (m_way.showsMenu || (byExit && m_way.showsMenuOnExit) || (wayOnOver && wayOn.isEmpty()))
         showMenu(m_way.menu);
     else
         Forms::enable(m_way.menu, true);
-    if (m_way.keepsInstructions == KeepInstructions::Never) Instructions::unloadIfLoaded();
+    if (wayOnOver && !wayOn.isEmpty()) Forms::show(wayOn);
+}
+
+void TopicForm::Form_Unload(bool&) {
+    if (m_switching) return;
+    const bool byExit = m_exiting;
+    if (m_way.lentTool) {
+        closeToReturnForm(this);
+        if (byExit && m_way.exitEnablesMenu) Forms::enable(m_way.menu, true);
+        return;
+    }
+    if (m_way.resetsReturn) returnForm = QString::fromLatin1(kMainMenu);
+    backToMenu(byExit);
+    const KeepInstructions keeps = m_way.keepsInstructions;
+    if (keeps == KeepInstructions::Never || (keeps == KeepInstructions::OnClose && byExit)) {
+        if (!m_way.closesTool.isEmpty()) Forms::unload(m_way.closesTool);
+        Instructions::unloadIfLoaded();
+    }
 }
 
 void TopicForm::exitToMenu() {
-    if (unload() && m_way.keepsInstructions != KeepInstructions::Always) Instructions::unloadIfLoaded();
+    m_exiting = true;
+    unload();
+    m_exiting = false;
 }
 
-void TopicForm::showMenu(const QString& menu) {
-    if (Form* m = Forms::show(menu)) m->setEnabled(true);
+void TopicForm::switchTo(const QString& other) {
+    m_switching = true;
+    const bool closed = unload();
+    m_switching = false;
+    if (closed && !Forms::show(other)) backToMenu(false);
 }
 
 } // namespace zv::shell

@@ -27,7 +27,6 @@ public:
     void del_Click();
     void dHout_Click();
     void result_Click();
-    void mnuExit_Click() { unload(); }
 
     HessData data;
     HessSum sum;

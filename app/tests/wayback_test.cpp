@@ -1,10 +1,11 @@
 // Every topic window of the program left the two ways a student leaves it, by its Tools
 // menu's Exit and by the window manager's close: its menu comes back enabled (shown as well
-// where the window's settings say so, shell/topicwindow.h), the instruction viewer closes
-// unless the window keeps it, and nothing else stays open. Each window is opened as a
+// where the window's settings say so, shell/topicwindow.h), the menu it leads on to is
+// shown, the instruction viewer closes unless the window keeps it, the lent tools it closes
+// are closed and the others stay, and nothing else stays open. Each window is opened as a
 // student opens it, from every menu row that opens it; the menu it goes back to stands
-// hidden and disabled before it leaves, so a window that forgets its menu, or only enables
-// one it should show, fails here.
+// hidden and disabled before it leaves, and the tools menu has lent both tools, so a window
+// that forgets its menu, only enables one it should show, or forgets a tool fails here.
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "shell/instructions.h"
@@ -18,14 +19,28 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 using namespace zv;
 using shell::KeepInstructions;
 using shell::TopicForm;
+using shell::WayOn;
 
 namespace {
+
+// The windows whose design closes a lent tool when it closes the instruction viewer,
+// whichever window lent the tool; every other window leaves both tools open.
+const std::map<QString, QString>& toolClosedBy() {
+    static const std::map<QString, QString> m = {
+        {"henrys", "molweight"},  {"Density", "molweight"},   {"debroglies", "molweight"}, {"lechat", "molweight"},
+        {"huckel", "molweight"},  {"heat", "molweight"},      {"conanal", "molweight"},    {"markov", "molweight"},
+        {"Organicph", "molweight"}, {"molarity", "molweight"}, {"Metal", "molweight"},     {"orbital", "molweight"},
+        {"aufbau", "periodic"},   {"orbview", "periodic"},    {"ml6mos", "periodic"},
+    };
+    return m;
+}
 
 void unloadAll() {
     // Twice: a lent tool's close shows the window it goes back to.
@@ -56,6 +71,18 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     EXPECT_NE(shell::Instructions::existing(), nullptr);
     EXPECT_TRUE(msgs.empty()) << msgs.front().text.toStdString();
 
+    // Both tools lent by the tools menu while the window is open, as a student may have
+    // done before opening it (the window's own lending disables it, so it cannot be left).
+    const QStringList lentTools = {QStringLiteral("periodic"), QStringLiteral("molweight")};
+    if (!way.lentTool) {
+        auto* t = static_cast<shell::tools*>(Forms::show(QStringLiteral("tools")));
+        ASSERT_NE(t, nullptr);
+        t->menuselect_Click(1);
+        t->menuselect_Click(3);
+        flushEvents();
+        for (const QString& tool : lentTools) ASSERT_NE(Forms::existing(tool), nullptr) << tool.toStdString();
+    }
+
     // The menu it goes back to stands as it would while the window is open, and hidden:
     // an exit that only enables it leaves it hidden, one that shows it makes it visible.
     const QString back = way.lentTool ? shell::returnForm : way.menu;
@@ -64,6 +91,14 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     ASSERT_NE(m, nullptr) << back.toStdString();
     m->hide();
     m->setEnabled(false);
+    // The menu it leads on to stands hidden as well.
+    const QString wayOn = w->wayOnMenu();
+    EXPECT_EQ(wayOn, way.wayOn) << "every menu is part of this build";
+    if (!wayOn.isEmpty()) {
+        Form* on = Forms::load(wayOn);
+        ASSERT_NE(on, nullptr);
+        on->hide();
+    }
 
     if (byExit)
         w->toolsMenu().mnuExit->trigger();
@@ -75,10 +110,12 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     m = Forms::existing(back);
     ASSERT_NE(m, nullptr) << back.toStdString() << " is gone";
     EXPECT_TRUE(m->isEnabled()) << back.toStdString() << " stays disabled";
-    // The close is the way back alone; an Exit may show the menu where the window's own
-    // Exit does more (the crystal-field window shows its menu before it closes).
-    if (way.showsMenu || way.lentTool || !byExit) {
-        EXPECT_EQ(m->isVisible(), way.showsMenu || way.lentTool) << back.toStdString();
+    EXPECT_EQ(m->isVisible(), way.showsMenu || way.lentTool || (byExit && way.showsMenuOnExit)) << back.toStdString();
+    if (!wayOn.isEmpty()) {
+        Form* on = Forms::existing(wayOn);
+        const bool shown = way.wayOnShown == WayOn::ByEveryClose || byExit;
+        EXPECT_EQ(on && on->isVisible(), shown) << wayOn.toStdString();
+        if (shown && way.wayOnShown == WayOn::ByExit) EXPECT_TRUE(on && on->isEnabled()) << wayOn.toStdString();
     }
     const bool keeps = way.keepsInstructions == KeepInstructions::Always ||
                        (way.keepsInstructions == KeepInstructions::OnClose && !byExit);
@@ -87,6 +124,15 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     QStringList allowed = {opener, back};
     if (!way.wayOn.isEmpty()) allowed << way.wayOn;
     if (keeps) allowed << QStringLiteral("Instructions");
+    if (!way.lentTool) {
+        allowed << QStringLiteral("tools");
+        const auto closes = toolClosedBy().find(window);
+        for (const QString& tool : lentTools) {
+            const bool closed = !keeps && closes != toolClosedBy().end() && closes->second == tool;
+            EXPECT_EQ(Forms::existing(tool) == nullptr, closed) << tool.toStdString();
+            if (!closed) allowed << tool;
+        }
+    }
     for (const QString& n : Forms::names())
         if (Forms::existing(n) && !allowed.contains(n)) ADD_FAILURE() << n.toStdString() << " stays open";
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });

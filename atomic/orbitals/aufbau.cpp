@@ -307,13 +307,6 @@ void aufbau::drawPairedArrows() {
 
 void aufbau::cmdExit_Click() { unload(); }
 
-void aufbau::Form_Unload(bool& cancel) {
-    // This window goes first, then the periodic table and the instructions; the
-    // atomic menu is usable again.
-    Forms::unload(QStringLiteral("periodic"));
-    TopicWindow::Form_Unload(cancel);
-}
-
 } // namespace zv::atomic
 
 #include "moc_aufbau.cpp"

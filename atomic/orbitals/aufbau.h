@@ -38,9 +38,9 @@ class aufbau : public zv::shell::TopicWindow<aufbau> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "aufbau";
+    static constexpr const char* kClosesTool = "periodic";
     aufbau();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void Picture1_MouseMove(int button, int shift, double X, double Y);
     void Picture1_Click();

@@ -1,4 +1,5 @@
 #include "atomic/orbitals/haaform.h"
+#include "core/canvas.h"
 #include "core/clock.h"
 #include "core/fieldfile.h"
 #include "atomic/orbitals/model/hydrogenorbital.h"
@@ -28,10 +29,8 @@ const QImage& groundStatePicture() {
 
 // One phase of the photon: a few waves of light under a faint glow.
 QImage photonPicture(int widthPx, int heightPx, int phase) {
-    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(widthPx, heightPx), QPainter::Antialiasing);
+    QPainter& p = canvas.painter();
     QPainterPath path;
     const double mid = heightPx / 2.0, amp = heightPx / 2.0 - 2.5, waveLength = 18.0;
     const double shift = phase * M_PI / 2;
@@ -49,15 +48,12 @@ QImage photonPicture(int widthPx, int heightPx, int phase) {
     p.setPen(Qt::NoPen);
     const double tip = widthPx - 1;
     p.drawPolygon(QPolygonF{QPointF(tip, mid), QPointF(tip - 6, mid - 4), QPointF(tip - 6, mid + 4)});
-    p.end();
-    return img;
+    return canvas.take();
 }
 
 QImage lampPicture() {
-    QImage img(40, 48, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(40, 48), QPainter::Antialiasing);
+    QPainter& p = canvas.painter();
     QRadialGradient glow(20, 18, 19);
     glow.setColorAt(0, QColor(255, 255, 200));
     glow.setColorAt(0.6, QColor(255, 230, 90));
@@ -77,15 +73,12 @@ QImage lampPicture() {
     p.drawLine(QPointF(14, 36), QPointF(26, 36));
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(17, 40, 6, 4));
-    p.end();
-    return img;
+    return canvas.take();
 }
 
 QImage detectorPicture() {
-    QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(40, 40), QPainter::Antialiasing);
+    QPainter& p = canvas.painter();
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(90, 90, 110));
     p.drawRoundedRect(QRectF(6, 2, 32, 34), 3, 3);
@@ -95,23 +88,19 @@ QImage detectorPicture() {
     p.drawEllipse(QPointF(30, 9), 3, 3);
     p.setPen(QPen(QColor(230, 230, 230), 1));
     for (int i = 0; i < 4; ++i) p.drawLine(QPointF(12, 16 + 4 * i), QPointF(32, 16 + 4 * i));
-    p.end();
-    return img;
+    return canvas.take();
 }
 
 QImage electronPicture() {
-    QImage img(14, 17, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(QSize(14, 17), QPainter::Antialiasing);
+    QPainter& p = canvas.painter();
     QRadialGradient g(5.5, 8.5, 7);
     g.setColorAt(0, QColor(140, 180, 255));
     g.setColorAt(1, QColor(0, 0, 170));
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(7, 10), 6, 6);
-    p.end();
-    return img;
+    return canvas.take();
 }
 
 // A picture kept in the window, which clicks pass through.

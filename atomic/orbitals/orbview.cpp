@@ -105,12 +105,6 @@ void orbview::vlab_Change() { noticelab->show(); }
 
 void orbview::cmdExit_Click() { unload(); }
 
-void orbview::Form_Unload(bool& cancel) {
-    // This window, then the periodic table and the instructions; the menu is usable again.
-    Forms::unload(QStringLiteral("periodic"));
-    TopicWindow::Form_Unload(cancel);
-}
-
 } // namespace zv::atomic
 
 #include "moc_orbview.cpp"

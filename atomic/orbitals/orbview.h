@@ -15,9 +15,9 @@ class orbview : public zv::shell::TopicWindow<orbview> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "orbview";
+    static constexpr const char* kClosesTool = "periodic";
     orbview();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void orbit_Click(int16_t Index);
     void hlab_Change();
     void vlab_Change();

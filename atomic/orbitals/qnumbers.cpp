@@ -1,5 +1,6 @@
 #include "atomic/orbitals/qnumbers.h"
 #include "atomic/orbitals/energyaxis.h"
+#include "core/canvas.h"
 #include "platform/kit.h"
 #include <QAction>
 #include <QPainter>
@@ -11,10 +12,8 @@ namespace zv::atomic {
 namespace {
 // The letter m with a script l as its subscript, 14 by 16 pixels.
 QImage mSubL() {
-    QImage img(14, 16, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    Canvas canvas(QSize(14, 16), QPainter::TextAntialiasing);
+    QPainter& p = canvas.painter();
     QFont m(QStringLiteral("Times New Roman"));
     m.setPixelSize(13);
     m.setItalic(true);
@@ -26,8 +25,7 @@ QImage mSubL() {
     l.setItalic(true);
     p.setFont(l);
     p.drawText(QRectF(8, 6, 6, 10), Qt::AlignLeft | Qt::AlignBottom, QString(QChar(0x2113)));
-    p.end();
-    return img;
+    return canvas.take();
 }
 
 constexpr NameLabel kQnumberNames[] = {

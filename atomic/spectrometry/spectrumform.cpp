@@ -67,12 +67,6 @@ void spectrumform::Form_Load() {
     for (auto [number, x] : {std::pair{Label4, 0.0}, {Label5, 100.0}, {Label6, 200.0}}) placeUnder(number, plot, x);
 }
 
-void spectrumform::Form_Unload(bool& cancel) {
-    // Leaving this window hands the lent tools back to the main menu.
-    shell::returnForm = QStringLiteral("Zelvarin");
-    TopicWindow::Form_Unload(cancel);
-}
-
 void spectrumform::spectrum_MouseDown(int, int, double X, double) {
     const PhotonReading r = photonReading(X);
     WAVELENGTH->setCaption(r.wavelengthText);

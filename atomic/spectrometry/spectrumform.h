@@ -15,9 +15,9 @@ class spectrumform : public shell::TopicWindow<spectrumform> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "spectrumform";
+    static constexpr bool kResetsReturn = true;
     spectrumform();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void spectrum_MouseDown(int Button, int Shift, double X, double Y);
     void cmdExit_Click() { unload(); }

@@ -28,10 +28,8 @@ void EllipseShape::paintEvent(QPaintEvent*) {
 namespace {
 const QColor white(255, 255, 255), black(0, 0, 0);
 
-// What the close of either window does before its way back: both windows go, and the
-// lent tools go back to the main menu.
+// What the close of either window does before its way back: both windows go.
 void leavePolarity() {
-    shell::returnForm = QStringLiteral("Zelvarin");
     polar3::unloadIfLoaded();
     polar4::unloadIfLoaded();
 }

@@ -62,6 +62,7 @@ class polar3 : public shell::TopicWindow<polar3> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "polar3";
+    static constexpr bool kResetsReturn = true;
     polar3();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -74,6 +75,7 @@ class polar4 : public shell::TopicWindow<polar4> {
 public:
     static constexpr const char* kName = "polar4";
     static constexpr const char* kMenuOf = "polar3";  // reached from polar3 only
+    static constexpr bool kResetsReturn = true;
     polar4();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

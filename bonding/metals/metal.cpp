@@ -74,8 +74,7 @@ Metal::Metal() {
     pm5 = image(c, QStringLiteral("pm5"), 7920, 600);
     pm6 = image(c, QStringLiteral("pm6"), 7920, 360);
 
-    tools = addTools(QStringLiteral("ZVinst\\metallic.txt"), QStringLiteral("Metallic Bonding"),
-                     [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\metallic.txt"), QStringLiteral("Metallic Bonding"));
 }
 
 PictureBox* Metal::band(int period) const { return period == 4 ? p4 : period == 5 ? p5 : p6; }
@@ -110,19 +109,6 @@ void Metal::elementAction(const QString& button) {
     b->box(0, metal::boxTop(*e), metal::kBandWidth, metal::bandHeight(row), colour, true);
     // Drawn after the box, so the border between the halves shows over a full half.
     b->line(0, metal::halfLine(row), metal::kBandWidth, metal::halfLine(row), paletteColor(0));
-}
-
-void Metal::mnuExit_Click() {
-    // The molecule viewer's menu is the way on from here, shown and enabled first; the
-    // close then shows this subsystem's menu over it, so a build without the viewer still
-    // lands on a menu.
-    showMenu(wayOnMenu());
-    exitToMenu();
-}
-
-void Metal::Form_Unload(bool& cancel) {
-    Forms::unload(QStringLiteral("molweight"));
-    TopicWindow::Form_Unload(cancel);
 }
 
 } // namespace zv::bonding

@@ -20,11 +20,10 @@ class Metal : public shell::TopicWindow<Metal> {
 public:
     static constexpr const char* kName = "Metal";
     static constexpr bool kShowsMenu = true;
-    static constexpr const char* kWayOn = "MDIForm1";  // leads on to the molecule viewer's menu
+    static constexpr shell::WayOn kWayOn{"MDIForm1", shell::WayOn::ByExit};  // the molecule viewer's menu
+    static constexpr const char* kClosesTool = "molweight";
     Metal();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void mnuExit_Click();
 
     // One click handler per element button; all run the element action with their row.
     void k_Click() { elementAction("k"); }

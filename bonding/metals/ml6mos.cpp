@@ -185,11 +185,6 @@ void ml6mos::piacceptor_Click() { pidonor_Click(); }
 
 void ml6mos::exit_Click() { exitToMenu(); }
 
-void ml6mos::Form_Unload(bool& cancel) {
-    Forms::unload(QStringLiteral("periodic"));
-    TopicWindow::Form_Unload(cancel);
-}
-
 } // namespace zv::bonding
 
 #include "moc_ml6mos.cpp"

@@ -19,9 +19,9 @@ class ml6mos : public shell::TopicWindow<ml6mos> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ml6mos";
+    static constexpr const char* kClosesTool = "periodic";
     ml6mos();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void octa_Click();
     void sqrpy_Click();

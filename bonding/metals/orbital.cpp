@@ -48,8 +48,7 @@ orbital::orbital() {
     label(c, QStringLiteral("Label13"), QStringLiteral("Weak"), 120, 3000, 600, 255, f);
     label(c, QStringLiteral("Label14"), QStringLiteral("Strong"), 1800, 3000, 700, 255, f);
 
-    tools = addTools(QStringLiteral("ZVinst\\orbital.txt"), QStringLiteral("Crystal Field Splitting"),
-                     [this] { mnuExit_Click(); });
+    tools = addTools(QStringLiteral("ZVinst\\orbital.txt"), QStringLiteral("Crystal Field Splitting"));
     connect(strength, &ScrollBar::change, this, &orbital::strength_Change);
 }
 
@@ -69,24 +68,6 @@ void orbital::strength_Change() {
     moveToTwips(P6a, leftTwipsOf(P6a), s.bondingTop);
     linetop->setEnds(5280, s.antibondingLineY, 4680, 1320);
     Linebot->setEnds(6720, 1680, 6360, s.bondingLineY);
-}
-
-void orbital::mnuExit_Click() {
-    Forms::unload(QStringLiteral("molweight"));
-    showMenu(menu());  // shown first: the close then shows the viewer's menu over it
-    exitToMenu();
-}
-
-void orbital::Form_Unload(bool& cancel) {
-    // The way on is the molecule viewer's menu, shown as it stands; this subsystem's menu
-    // is enabled beneath it. Without the viewer, this subsystem's menu is shown.
-    const QString wayOn = wayOnMenu();
-    if (wayOn.isEmpty())
-        showMenu(menu());
-    else
-        Forms::show(wayOn);
-    Forms::unload(QStringLiteral("molweight"));
-    TopicWindow::Form_Unload(cancel);
 }
 
 } // namespace zv::bonding

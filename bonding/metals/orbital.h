@@ -15,12 +15,12 @@ class orbital : public shell::TopicWindow<orbital> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "orbital";
-    static constexpr const char* kWayOn = "MDIForm1";  // leads on to the molecule viewer's menu
+    static constexpr shell::WayOn kWayOn{"MDIForm1", shell::WayOn::ByEveryClose};  // the molecule viewer's menu
+    static constexpr bool kShowsMenuOnExit = true;
+    static constexpr const char* kClosesTool = "molweight";
     orbital();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void strength_Change();
-    void mnuExit_Click();
 
     kit::LineShape* Line12;
     kit::LineShape* Line13;

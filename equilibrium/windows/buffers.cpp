@@ -117,8 +117,6 @@ void buffer::BaseConc_Change() {
 
 void buffer::showBufferPH() { phmeter->setCaption(meterText(bufferPH(Ka, acidConc, baseConc))); }
 
-void buffer::mnuExit_Click() { unload(); }
-
 // ---------------------------------------------------------------------------
 
 bufsol::bufsol() {
@@ -221,8 +219,6 @@ void bufsol::calcph_Click() {
         Shape1->hide();
     }
 }
-
-void bufsol::mnuExit_Click() { unload(); }
 
 } // namespace zv::equilibrium
 

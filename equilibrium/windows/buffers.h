@@ -27,7 +27,6 @@ public:
     void AcidConc_Change();
     void BaseConc_Change();
     void pair_Click(int k);  // hno2, CH3CO2H, h2po4, nh4
-    void mnuExit_Click();
 
     ScrollBar* AcidConc;
     ScrollBar* BaseConc;
@@ -61,7 +60,6 @@ public:
     void acidg_Change();
     void baseg_Change();
     void pair_Click(int k);  // c6, ch3, h2po4, h2po42
-    void mnuExit_Click();
 
     CommandButton* getph;
     CommandButton* calcph;

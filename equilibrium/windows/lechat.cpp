@@ -78,12 +78,6 @@ void lechat::run_Click() {
     showPicture(arrow, s.arrow);
 }
 
-void lechat::Form_Unload(bool& cancel) {
-    Forms::unload(QStringLiteral("molweight"));
-    TopicWindow::Form_Unload(cancel);
-}
-void lechat::mnuExit_Click() { unload(); }
-
 } // namespace zv::equilibrium
 
 #include "moc_lechat.cpp"

@@ -19,11 +19,10 @@ class lechat : public shell::TopicWindow<lechat> {
 public:
     static constexpr const char* kName = "lechat";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     lechat();
-    void Form_Unload(bool& cancel) override;
     void reaction_Click(int index);  // endo1 .. exo3
     void run_Click();
-    void mnuExit_Click();
 
     Label* Label1;
     PictureBox* reaction;

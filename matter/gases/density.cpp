@@ -67,14 +67,6 @@ void Density::Form_Load() {
     readFields();
 }
 
-// Every close shows the menu and closes the instructions and the lent molecular-weight window.
-void Density::Form_Unload(bool& cancel) {
-    TopicWindow::Form_Unload(cancel);
-    Forms::unload(QStringLiteral("molweight"));
-}
-
-void Density::mnuExit_Click() { unload(); }
-
 void Density::readFields() {
     gasPressure = val(pres->caption());
     gasTemperature = val(tem->caption());

@@ -17,9 +17,9 @@ class Density : public shell::TopicWindow<Density> {
 public:
     static constexpr const char* kName = "Density";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     Density();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void o2_Click();
     void n2_Click();
@@ -28,7 +28,6 @@ public:
     void xe_Click();
     void Pressure_Change();
     void temp_Change();
-    void mnuExit_Click();
 
     double gasPressure = 0;      // atm, read back from `pres`
     double gasTemperature = 250; // K, read back from `tem`

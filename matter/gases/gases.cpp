@@ -146,8 +146,6 @@ void gases::Form_Load() {
     computePressure();
 }
 
-void gases::mnuExit_Click() { unload(); }
-
 const QImage& gases::equation(int index) {
     QImage& img = m_equations[index];
     if (img.isNull() && !m_equationFailed[index]) {

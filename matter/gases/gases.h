@@ -45,7 +45,6 @@ public:
     void bvalue_Click();
     void change_Click();
     void cleargraph_Click();
-    void mnuExit_Click();
     void computePressure();
 
     int graphVariable = 0;    // 0 volume, 1 amount, 2 temperature

@@ -120,14 +120,6 @@ void henrys::Form_Load() {
     drawTicks();
 }
 
-// Every close shows the menu and closes the instructions and the lent molecular-weight window.
-void henrys::Form_Unload(bool& cancel) {
-    TopicWindow::Form_Unload(cancel);
-    Forms::unload(QStringLiteral("molweight"));
-}
-
-void henrys::mnuExit_Click() { unload(); }
-
 bool henrys::selectedGas(double& k, QColor& colour) const {
     // The options are asked in this order; only one can be selected.
     for (OptionButton* o : {co2, n2, o2, h2}) {

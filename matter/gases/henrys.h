@@ -21,9 +21,9 @@ class henrys : public shell::TopicWindow<henrys> {
 public:
     static constexpr const char* kName = "henrys";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     henrys();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void Pressure_Change();
     void n2_Click();
@@ -31,7 +31,6 @@ public:
     void co2_Click();
     void h2_Click();
     void clear_Click();
-    void mnuExit_Click();
 
     QGroupBox* Frame1;
     OptionButton* n2;

@@ -61,12 +61,6 @@ debroglies::debroglies() {
     connect(velocity, &ScrollBar::change, this, [this] { velocity_Change(); });
 }
 
-// Every close shows the menu and closes the instructions and the lent molecular-weight window.
-void debroglies::Form_Unload(bool& cancel) {
-    TopicWindow::Form_Unload(cancel);
-    Forms::unload(QStringLiteral("molweight"));
-}
-
 void debroglies::chooseParticle(int index) {
     velocity->setValue(1);  // recomputes at 1 m/s when the bar stood elsewhere
     plot1->clear();

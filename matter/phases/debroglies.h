@@ -16,14 +16,13 @@ class debroglies : public shell::TopicWindow<debroglies> {
 public:
     static constexpr const char* kName = "debroglies";
     static constexpr bool kShowsMenu = true;
+    static constexpr const char* kClosesTool = "molweight";
     debroglies();
-    void Form_Unload(bool& cancel) override;
 
     void e_Click() { chooseParticle(0); }
     void p_Click() { chooseParticle(1); }
     void n_Click() { chooseParticle(2); }
     void velocity_Change();
-    void mnuExit_Click() { unload(); }
 
     std::optional<double> particleMass;  // unset until a particle is chosen
     double wavelengthNm = 0;

@@ -29,7 +29,6 @@ public:
     void eliminate_Click();
     void neteq_Click();
     void soltable_Click();
-    void mnuExit_Click() { unload(); }
 
     PictureBox* equation;
     Label* Label4;

@@ -163,8 +163,6 @@ void rates1::Picture1_MouseUp(int, int, double X, double) {
     }
 }
 
-void rates1::mnuExit_Click() { unload(); }
-
 } // namespace zv::reactions
 
 #include "moc_rates1.cpp"

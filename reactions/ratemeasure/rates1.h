@@ -24,7 +24,6 @@ public:
     void Instantrate_Click();
     void rateovertime_Click();
     void Picture1_MouseUp(int button, int shift, double X, double Y);
-    void mnuExit_Click();
 
     PictureBox* Picture1;
     QLabel* Image1;

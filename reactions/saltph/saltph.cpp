@@ -82,8 +82,6 @@ void saltph::findph() {
 
 void saltph::ph_Change() { ph->setCaption(salts::roundedPHText(ph->caption())); }
 
-void saltph::mnuExit_Click() { unload(); }
-
 } // namespace zv::reactions
 
 #include "moc_saltph.cpp"

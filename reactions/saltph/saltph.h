@@ -22,7 +22,6 @@ public:
     void cation_Click(int index);
     void anion_Click(int index);
     void ph_Change();
-    void mnuExit_Click();
 
     QGroupBox* Frame1;
     std::array<OptionButton*, salts::kCations> cation{};

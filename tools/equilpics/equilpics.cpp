@@ -8,6 +8,7 @@
 //   busy.bmp        the figure with a speech bubble shown while the solver works.
 // Each picture is read back and checked: the size it must have, and ink inside it.
 
+#include "core/canvas.h"
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "tools/common/toolargs.h"
@@ -96,10 +97,8 @@ QImage formula(const QString& markup, const QColor& colour, int pixelSize, int w
     for (const Piece& pc : pieces) total += widthOf(pc);
     if (w == 0) w = int(std::ceil(total)) + 4;
     if (h == 0) h = int(std::ceil(fb.height() + fs.ascent() / 2)) + 4;
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    zv::Canvas canvas(QSize(w, h), QPainter::TextAntialiasing);
+    QPainter& p = canvas.painter();
     p.setPen(QPen(colour, 1));
     double x = w > total + 4 && w != int(std::ceil(total)) + 4 ? (w - total) / 2 : 2;
     const double base = (h + fb.ascent() - fb.descent()) / 2 + 1;
@@ -115,27 +114,24 @@ QImage formula(const QString& markup, const QColor& colour, int pixelSize, int w
         }
         x += widthOf(pc);
     }
-    return img;
+    return canvas.take();
 }
 
 // Several formulas one under another, each centred on a given row.
 QImage formulaRows(int w, int h, const std::vector<std::pair<QString, int>>& rows, int pixelSize) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+    zv::Canvas canvas(QSize(w, h));
+    QPainter& p = canvas.painter();
     for (const auto& [text, centreY] : rows) {
         const QImage line = formula(text, Qt::black, pixelSize);
         p.drawImage(QPointF(0, centreY - line.height() / 2.0), line);
     }
-    return img;
+    return canvas.take();
 }
 
 // An arrow w by h pointing down (or up).
 QImage arrowPicture(int w, int h, const QColor& c, bool down) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    zv::Canvas canvas(QSize(w, h), QPainter::Antialiasing);
+    QPainter& p = canvas.painter();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     const double mid = w / 2.0;
@@ -146,7 +142,7 @@ QImage arrowPicture(int w, int h, const QColor& c, bool down) {
         p.drawRect(QRectF(mid - 1.5, 10, 3, h - 10));
         p.drawPolygon(QPolygonF({QPointF(0, 11), QPointF(w, 11), QPointF(mid, 0)}));
     }
-    return img;
+    return canvas.take();
 }
 
 // An equation drawn centred in a w by h picture; "<=>" stands for the equilibrium arrows.

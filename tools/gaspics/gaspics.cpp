@@ -12,6 +12,7 @@
 // The equations are laid out with the metrics of the serif face the program maps
 // "Times New Roman" to, so that the SVG text sits where it was measured.
 
+#include "core/canvas.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/toolargs.h"
@@ -55,13 +56,11 @@ QImage formulaPicture(const QString& formula) {
     const double w = 2 + zv::formulaWidth(runs, style);
     const int width = static_cast<int>(std::ceil(w + 2));
     const int height = 24;
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    zv::Canvas canvas(QSize(width, height), QPainter::TextAntialiasing);
+    QPainter& p = canvas.painter();
     p.setPen(QColor(0, 0, 128));
     zv::drawFormula(p, runs, style, QPointF(2, 17));
-    return img;
+    return canvas.take();
 }
 
 // ---------------------------------------------------------------------------

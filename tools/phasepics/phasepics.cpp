@@ -2,6 +2,7 @@
 // speed distributions, the solute legends of the two solution experiments and the unit
 // picture "degrees Celsius" that completes axis titles. Rows of the legends are 32 pixels
 // apart, the spacing of the option buttons they stand beside.
+#include "core/canvas.h"
 #include "core/captionink.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
@@ -27,11 +28,7 @@ QFont font(int px, bool bold) {
     return f;
 }
 
-QImage blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+QImage blank(int w, int h) { return zv::clearImage(QSize(w, h), QImage::Format_ARGB32); }
 
 // The legends are shown on the window's face, (239, 239, 239), and every word in them is a
 // caption there: its painted strokes read at 5:1 (core/captionink.h), a margin over the

@@ -13,6 +13,7 @@
 // Each picture is checked as a person would look at it: the right size, not blank, and
 // text that fits inside its picture.
 
+#include "core/canvas.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
 #include "tools/common/picturefile.h"
@@ -49,11 +50,7 @@ QImage canvas(int w, int h, const QColor& back = Qt::white) {
 
 // A picture that stands on the window's own colour, whatever that is: clear around what
 // is drawn.
-QImage clearCanvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+QImage clearCanvas(int w, int h) { return zv::clearImage(QSize(w, h), QImage::Format_ARGB32); }
 
 // Writes the picture and checks that it is not one plain colour.
 void save(const QImage& img, const QString& name) {

@@ -2,6 +2,8 @@
 // insoluble hydroxides as the choices change, the focus at opening, and the way back.
 #include "platform/form.h"
 #include "reactions/saltph/saltph.h"
+#include "shell/menuareas.h"
+#include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"
@@ -20,12 +22,13 @@ namespace {
 
 struct SaltphWindowTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerSaltph); }
+    // Opened as a student opens it: by its row of the menu.
     static saltph* open() {
-        Form* m = Forms::show(QStringLiteral("reactmenu"));
-        if (m) m->setEnabled(false);  // as while one of its windows is open
-        saltph* w = saltph::show();
+        auto* m = static_cast<shell::PictureMenu*>(Forms::show(QStringLiteral("reactmenu")));
+        if (!m) return nullptr;
+        m->menuselect_Click(shell::rowOpening(shell::kReactMenu, "saltph"));
         flush();
-        return w;
+        return saltph::existing();
     }
     static void click(OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
 };

@@ -75,8 +75,7 @@ molweight::molweight() {
     Label10 = makeLabel(this, QStringLiteral("Label10"), QString(), 4080, 2520, 1455, 0, true);
     Label11 = makeLabel(this, QStringLiteral("Label11"), QString(), 5760, 2520, 1215, 0, true);
 
-    toolsMenu = addTools(QStringLiteral("ZVinst\\mwt.txt"), QStringLiteral("Molecular Weight and Weight Percent"),
-                         [this] { mnuExit_Click(); });
+    toolsMenu = addTools(QStringLiteral("ZVinst\\mwt.txt"), QStringLiteral("Molecular Weight and Weight Percent"));
     // This window is the molecular-weight tool: its menu offers no second copy of itself.
     toolsMenu.menu->removeAction(toolsMenu.molecularweight);
     QObject::disconnect(toolsMenu.instruct, &QAction::triggered, nullptr, nullptr);
@@ -131,12 +130,6 @@ void molweight::instruct_Click() {
 }
 
 void molweight::periodictable_Click() { shell::lendTool(this, QStringLiteral("periodic")); }
-
-void molweight::mnuExit_Click() {
-    exitToMenu();
-    // Lent by the tools menu, which waits disabled for this window to close.
-    Forms::enable(menu(), true);
-}
 
 } // namespace zv::periodic
 

@@ -24,7 +24,6 @@ public:
     void calculator_Click();
     void instruct_Click();
     void periodictable_Click();
-    void mnuExit_Click();
 
     Label* Label2;       // "Enter Formula"
     QLineEdit* Text1;    // the formula

@@ -89,8 +89,6 @@ void units::instruct_Click() {
 void units::periodictable_Click() { shell::lendTool(this, QStringLiteral("periodic")); }
 void units::molecularweight_Click() { shell::lendTool(this, QStringLiteral("molweight")); }
 
-void units::mnuExit_Click() { unload(); }
-
 } // namespace zv::periodic
 
 #include "moc_units.cpp"

@@ -20,7 +20,6 @@ public:
     void instruct_Click();
     void periodictable_Click();
     void molecularweight_Click();
-    void mnuExit_Click();
 
     QLineEdit* grams;
     QLineEdit* mw;

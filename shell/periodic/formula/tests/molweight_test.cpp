@@ -199,7 +199,7 @@ TEST_F(MolweightTest, LendsThePeriodicTableAndGetsItBack) {
 
 // Opened with nothing lent it: closing it shows the main menu.
 TEST_F(MolweightTest, ExitWithoutALenderShowsTheMainMenu) {
-    open()->mnuExit_Click();
+    open()->toolsMenu.mnuExit->trigger();
     zv::flushEvents();
     Form* z = Forms::existing("Zelvarin");
     ASSERT_NE(z, nullptr);

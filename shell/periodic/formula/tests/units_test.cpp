@@ -150,7 +150,7 @@ TEST_F(UnitsTest, OutlivesTheToolsMenu) {
     zv::flushEvents();
     EXPECT_EQ(shell::tools::existing(), nullptr);
     ASSERT_NE(units::existing(), nullptr);
-    units::existing()->mnuExit_Click();
+    units::existing()->toolsMenu.mnuExit->trigger();
     zv::flushEvents();
     EXPECT_EQ(units::existing(), nullptr);
     EXPECT_EQ(shell::tools::existing(), nullptr);

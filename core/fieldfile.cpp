@@ -65,7 +65,10 @@ FieldFile FieldFile::openData(const QString& name) {
     QString path = dataPath(name);
     if (path.isEmpty())
         throw DataError(dataFaultText(QStringLiteral("data file"), {name}));
-    return fromBytes(readWholeFile(path, QStringLiteral("data file"), shownDataName(path), true), name);
+    // Every later message names the file as the ones about opening it do: as it lies in the
+    // data folder ("dtxt/atweight.dt"), never as the program spells it ("dtxt\\Atweight.dt").
+    const QString shown = shownDataName(path);
+    return fromBytes(readWholeFile(path, QStringLiteral("data file"), shown, true), shown);
 }
 
 FieldFile FieldFile::openPath(const QString& path) {

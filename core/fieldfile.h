@@ -34,6 +34,7 @@ QByteArray readWholeFile(const QString& path, const QString& kind, const QString
 class FieldFile {
 public:
     // Opens a data file by its program name ("dtxt\\atsym.dt"), resolved in the data folder.
+    // Its name() is the file as it lies there ("dtxt/atsym.dt"), as every message gives it.
     static FieldFile openData(const QString& name);
     // Opens a file by its real path (the plotter's files, chosen by the user).
     static FieldFile openPath(const QString& path);

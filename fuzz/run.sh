@@ -55,6 +55,10 @@ cmake --build "$build" -j"$jobs" "${targets[@]}"
 # input (the element tables' one reads fourteen files) run twice as fast.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+# Open-ended runs pass over one-time allocations inside system libraries that are no leak
+# of ours (each named and explained in fuzz/lsan.supp); the fixed run sets its environment
+# afresh and keeps LeakSanitizer's full report.
+if ! $fixed; then export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"; fi
 
 # The fixed number of runs of a harness, from fuzz/runs ("<harness> <runs>" a line).
 runs_of() { awk -v n="$1" '$1 == n { print $2 }' fuzz/runs; }

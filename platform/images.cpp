@@ -4,6 +4,9 @@
 #include "core/fieldfile.h"
 #include "platform/msgbox.h"
 #include <QBuffer>
+#include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,6 +14,7 @@
 #include <png.h>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -71,6 +75,146 @@ QString svgFault(const QByteArray& bytes) {
     return QStringLiteral("it holds no SVG picture");
 }
 
+// Whether an SVG repeats parts of itself (a <use> element, which may repeat a group that
+// repeats another: ten levels of ten make ten thousand million shapes in a kilobyte). No
+// picture of the program does, and the drawing could not be measured before it is drawn.
+bool repeatsParts(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("use")) return true;
+    return false;
+}
+
+// A paint device that draws nothing: its engine adds up the work each step of a drawing
+// would take, the pixels it would cover on the canvas (a shape drawn twice counts twice)
+// weighed by what they cost, so that a picture whose drawing would hold the window is
+// refused before a pixel is drawn. Every step costs at least a little, whatever it covers.
+class DrawingWork final : public QPaintEngine {
+public:
+    explicit DrawingWork(const QSize& canvas) : QPaintEngine(QPaintEngine::AllFeatures), m_canvas(QPointF(0, 0), canvas) {}
+    double work = 0;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & DirtyPen) m_pen = state.pen();
+        if (state.state() & DirtyBrush) m_brush = state.brush();
+        if (state.state() & DirtyTransform) m_transform = state.transform();
+    }
+    void drawPath(const QPainterPath& path) override { shape(path, true); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        if (count <= 0) return;
+        QPainterPath path(points[0]);
+        for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+        if (mode != PolylineMode) path.closeSubpath();
+        shape(path, mode != PolylineMode);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { cover(r, 1); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { cover(r, 1); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { cover(r, 1); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        cover(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()), kOutlinePixel);
+    }
+
+private:
+    // What a pixel costs beside one of a filled rectangle, as measured: the curved outlines
+    // of large letters and the edges of wide lines take that much more to fill.
+    static constexpr double kLinePixel = 4, kOutlinePixel = 8;
+    static constexpr double kStepPixels = 64;  // the least a step costs
+
+    // The part of the canvas a rectangle of the drawing covers, each pixel costing `weight`.
+    void cover(const QRectF& r, double weight) {
+        const QRectF on = m_transform.mapRect(r).intersected(m_canvas);
+        work += kStepPixels + (on.isValid() ? on.width() * on.height() * weight : 0);
+    }
+    // The edges of a shape crossing its rows: filling takes time for each crossing times the
+    // crossings of its row (their order is sorted out row by row), so a shape whose thousand
+    // edges zigzag from top to bottom takes minutes where a rectangle of its size takes a blink.
+    void edges(const QPainterPath& path, double sides) {
+        double crossings = 0, top = 1e300, bottom = -1e300;
+        for (const QPolygonF& part : path.toSubpathPolygons(m_transform)) {
+            for (qsizetype i = 0; i < part.size(); ++i) {
+                const QPointF a = part[i], b = part[(i + 1) % part.size()];
+                const double lo = std::clamp(std::min(a.y(), b.y()), 0.0, m_canvas.height());
+                const double hi = std::clamp(std::max(a.y(), b.y()), 0.0, m_canvas.height());
+                crossings += (hi - lo) * sides;
+                top = std::min(top, lo);
+                bottom = std::max(bottom, hi);
+            }
+        }
+        if (crossings > 0) work += crossings * crossings / std::max(1.0, bottom - top);
+    }
+    void shape(const QPainterPath& path, bool filled) {
+        if (filled && m_brush.style() != Qt::NoBrush) {
+            cover(path.controlPointRect(), path.elementCount() > 5 ? kOutlinePixel : 1);
+            edges(path, 1);
+        }
+        if (m_pen.style() == Qt::NoPen) return;
+        edges(path, 2);  // a line's outline has two sides
+        // A line covers its length times its width, on the canvas or off it; each piece of it
+        // (a segment, a dash) is a step of its own and covers at least its width squared.
+        const double scale = m_pen.isCosmetic() ? 1 : std::sqrt(std::fabs(m_transform.determinant()));
+        const double width = std::max(1.0, m_pen.widthF() * scale);
+        const double length = m_transform.map(path).length();
+        double pieces = path.elementCount();
+        if (m_pen.style() != Qt::SolidLine) {
+            double period = 0;
+            for (qreal d : m_pen.dashPattern()) period += d;
+            const double dashes = double(m_pen.dashPattern().size()) / 2;
+            period *= std::max(1.0, m_pen.widthF()) * scale;
+            pieces += period > 0 ? length / period * dashes : length;
+        }
+        work += (length * width + pieces * width * width) * kLinePixel + pieces * kStepPixels;
+    }
+
+    QRectF m_canvas;
+    QPen m_pen;
+    QBrush m_brush;
+    QTransform m_transform;
+};
+
+class DrawingWorkDevice final : public QPaintDevice {
+public:
+    explicit DrawingWorkDevice(const QSize& canvas) : m_canvas(canvas), m_work(canvas) {}
+    double work() const { return m_work.work; }
+    QPaintEngine* paintEngine() const override { return &m_work; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return m_canvas.width();
+        case PdmHeight: return m_canvas.height();
+        default: return m_reference.metric(m);  // depth and resolution as the picture's own
+        }
+    }
+
+private:
+    struct Reference : QImage {
+        Reference() : QImage(1, 1, QImage::Format_ARGB32_Premultiplied) {}
+        using QImage::metric;
+    };
+    QSize m_canvas;
+    mutable DrawingWork m_work;
+    Reference m_reference;
+};
+
+// The work of drawing the picture at `size`, measured without drawing it.
+double drawingWork(QSvgRenderer& r, const QSize& size) {
+    DrawingWorkDevice device(size);
+    QPainter p(&device);
+    r.render(&p);
+    p.end();
+    return device.work();
+}
+
+QString tooLong(qint64 bytes, qint64 most, const char* kind) {
+    return QStringLiteral("it is %1 bytes long, far longer than any picture of the program (%2 bytes at most for %3)")
+        .arg(bytes)
+        .arg(most)
+        .arg(QLatin1String(kind));
+}
+
 } // namespace
 
 QString pictureFaultText(const QString& name) {
@@ -103,17 +247,30 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
     const auto cannot = [&](const QString& why) {
         return DataError(QStringLiteral("The picture \"%1\" cannot be read: %2 (%3).").arg(shown, why, path));
     };
+    // A file far longer than any of its kind is refused unread: reading and drawing it could
+    // hold the window for minutes.
+    const qint64 most = svg ? kMaxSvgBytes : kMaxBitmapBytes;
+    const char* kind = svg ? "an SVG picture" : "a bitmap";
+    if (const qint64 stated = QFileInfo(path).size(); stated > most) throw cannot(tooLong(stated, most, kind));
     // A picture that is there but cannot be opened (no permission to read it) or read to
     // its end (a failing disk) is said to be so: the decoders would report it as missing,
     // as cut short or as no picture.
     const QByteArray bytes = readWholeFile(path, QStringLiteral("picture"), shown);
     if (bytes.isEmpty()) throw cannot(QStringLiteral("it is empty"));
+    if (bytes.size() > most) throw cannot(tooLong(bytes.size(), most, kind));  // it grew while it was read
     if (svg) {
+        if (repeatsParts(bytes))
+            throw cannot(QStringLiteral("it repeats parts of itself (a <use> element), which no picture of the program does"));
         QSvgRenderer r(bytes);
         if (!r.isValid()) throw cannot(svgFault(bytes));
         const QSize s = size.isValid() ? size : r.defaultSize();
         if (s.isEmpty()) throw cannot(QStringLiteral("it states no size"));
         if (s.width() > kMaxPictureSide || s.height() > kMaxPictureSide) throw cannot(tooLarge(s));
+        if (const double work = drawingWork(r, s); !(work <= kMaxSvgDrawingWork))
+            throw cannot(QStringLiteral("drawing it would take the work of %1 million pixels, far more than any picture "
+                                        "of the program (%2 million at most)")
+                             .arg(std::isfinite(work) ? std::min(work, 1e15) / 1e6 : 1e9, 0, 'f', 0)
+                             .arg(kMaxSvgDrawingWork / 1e6, 0, 'f', 0));
         Canvas canvas(s);
         r.render(&canvas.painter());
         return canvas.take();

@@ -13,6 +13,20 @@ QImage loadPicture(const QString& name);
 // The largest side of a picture in pixels, well above every picture of the program (the
 // menus' 634): a damaged file that states a larger size is refused, not given the memory.
 inline constexpr int kMaxPictureSide = 4096;
+// The longest picture file of each kind that is read, far beyond the longest the program
+// ships (its equation pictures, SVG, are under 2 KB; its bitmaps, PNG, under 90 KB): a longer
+// file is refused before it is read, so that no data file can keep a window waiting.
+inline constexpr qint64 kMaxSvgBytes = 16 * 1024;
+inline constexpr qint64 kMaxBitmapBytes = 1024 * 1024;
+// The most work drawing an SVG picture may take, in pixels covered shape by shape (a shape
+// drawn twice counts twice), a line's pixel counted as 4 and a curved outline's as 8 (what
+// each costs beside a filled rectangle's), with each edge's rows counted again for every
+// other edge on them: four times the largest canvas, about a tenth of a second, where the
+// program's own pictures take under a million. A picture that would take more is refused
+// before it is drawn: thousands of shapes each filling a large canvas, a wide line cut into
+// tiny dashes, letters the size of the canvas or a thousand edges zigzagging from top to
+// bottom would hold a window for minutes.
+inline constexpr double kMaxSvgDrawingWork = 4.0 * kMaxPictureSide * kMaxPictureSide;
 // Renders an SVG (or any picture) at a given pixel size.
 QImage loadPictureSized(const QString& name, const QSize& size);
 // The same as loadPicture for a picture a window can do without: a missing or unreadable

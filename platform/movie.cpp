@@ -90,12 +90,21 @@ bool MovieControl::openPath(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("the file is missing");
         return false;
     }
-    // A clip that is there but cannot be opened (no permission to read it) is said to be
-    // so, before the decoder is loaded: the decoder could only call it no clip at all.
+    // A clip that is there but cannot be opened (no permission to read it) or read to its end
+    // (a failing disk) is said to be so, with the system's reason, before the decoder is
+    // loaded: the decoder could only call it no clip at all, or a damaged one. Reading it
+    // through costs little beside decoding it, and the decoder then reads it from the cache.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto cannotRead = [&] {
         if (error) *error = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
         return false;
+    };
+    if (!file.open(QIODevice::ReadOnly)) return cannotRead();
+    {
+        QByteArray chunk(1 << 16, Qt::Uninitialized);
+        qint64 got = 0;
+        while ((got = file.read(chunk.data(), chunk.size())) > 0) {}
+        if (got < 0 || file.error() != QFileDevice::NoError) return cannotRead();
     }
     file.close();
     QString why;
@@ -136,8 +145,10 @@ void MovieControl::command(const QString& cmd) {
                               .arg(m_name.isEmpty() ? QStringLiteral("(no name)") : f.shown, f.path, f.fault));
             return;
         }
+        // Named as it lies in the data folder ("movies/piston.avi"), in every message about it.
+        m_shownName = shownDataName(path);
         if (!openPath(path, &why)) {
-            reportFailure(QStringLiteral("The movie clip %1 cannot be shown: %2 (%3).").arg(m_name, why, path));
+            reportFailure(QStringLiteral("The movie clip %1 cannot be shown: %2 (%3).").arg(m_shownName, why, path));
             return;
         }
         show(0);
@@ -215,7 +226,7 @@ void MovieControl::show(int n) {
         // A picture the opening check could not see was damaged.
         const QString path = m_clip->path;
         closeClip();
-        reportFailure(QStringLiteral("The movie clip %1 cannot be shown: the file is damaged (%2).").arg(m_name, path));
+        reportFailure(QStringLiteral("The movie clip %1 cannot be shown: the file is damaged (%2).").arg(m_shownName, path));
         return;
     }
     m_position = n;

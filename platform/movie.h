@@ -67,6 +67,7 @@ private:
     void step();
     PictureBox* m_display = nullptr;
     QString m_name;
+    QString m_shownName;  // the open clip as it lies in the data folder, as messages name it
     std::unique_ptr<movieclip::Clip> m_clip;  // the open clip; none when closed or failed
     int m_from = 0, m_to = 0, m_position = 0, m_fps = 15;
     bool m_reported = false;

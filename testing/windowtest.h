@@ -89,6 +89,18 @@ struct WindowTest : ::testing::Test {
             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
         }
         bool remove(const QString& relative) const { return QFile::remove(file(relative)); }
+        // Line `line` (from 1) of a file here replaced by `text`, the file's other lines and
+        // line ends kept: a table of one item a line damaged at one item.
+        bool replaceLine(const QString& relative, int line, const QByteArray& text) const {
+            QFile f(file(relative));
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            QList<QByteArray> lines = f.readAll().split('\n');
+            f.close();
+            if (line < 1 || line > lines.size()) return false;
+            QByteArray& old = lines[line - 1];
+            old = text + (old.endsWith('\r') ? "\r" : "");
+            return write(relative, lines.join('\n'));
+        }
 
         // This folder is the data root from now until it goes.
         void use() {
@@ -110,6 +122,21 @@ struct WindowTest : ::testing::Test {
         QTemporaryDir m_dir;
         QString m_real;
         bool m_used = false;
+    };
+
+    // The messages shown while it lives, recorded instead of shown, for a test outside the
+    // fixture (the fixture records them in `msgs`).
+    class RecordedMessages {
+    public:
+        RecordedMessages() {
+            setMsgHook([this](const MsgRecord& r) { seen.push_back(r); return MsgResult::Ok; });
+        }
+        ~RecordedMessages() {
+            setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        }
+        RecordedMessages(const RecordedMessages&) = delete;
+        RecordedMessages& operator=(const RecordedMessages&) = delete;
+        std::vector<MsgRecord> seen;
     };
 
     // Whether colour c stands within `reach` pixels of a user point of a picture box.

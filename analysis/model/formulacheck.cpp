@@ -7,25 +7,21 @@ namespace zv::analysis {
 FormulaCheck checkFormula(const QString& text, const std::vector<QString>& symbols, const SampleCompound& sample) {
     FormulaCheck out;
     const periodic::FormulaResult parsed = periodic::parseFormula(text, symbols, {});
-    switch (parsed.error) {
-    case periodic::FormulaError::None: break;
-    case periodic::FormulaError::InvalidElement:
-        out.outcome = FormulaOutcome::InputError;
-        out.message = QStringLiteral("invalid element");
-        return out;
-    case periodic::FormulaError::IncorrectParentheses:
-        out.outcome = FormulaOutcome::InputError;
-        out.message = QStringLiteral("incorrect parentheses");
-        return out;
-    case periodic::FormulaError::TooManyElements:
-        out.outcome = FormulaOutcome::InputError;
-        out.message = QStringLiteral("A formula may hold at most 50 element symbols.");
-        return out;
-    case periodic::FormulaError::NumberTooLarge:
-        out.outcome = FormulaOutcome::InputError;
-        out.message = QStringLiteral("The counts of a formula may not exceed 32767.");
-        return out;
-    }
+    // What a formula the parser refuses is told.
+    struct Refusal { periodic::FormulaError error; const char* message; };
+    static constexpr Refusal refusals[] = {
+        {periodic::FormulaError::InvalidElement, "invalid element"},
+        {periodic::FormulaError::IncorrectParentheses, "incorrect parentheses"},
+        {periodic::FormulaError::TooManyElements, "A formula may hold at most 50 element symbols."},
+        {periodic::FormulaError::NumberTooLarge, "The counts of a formula may not exceed 32767."},
+    };
+    for (const Refusal& r : refusals)
+        if (parsed.error == r.error) {
+            out.outcome = FormulaOutcome::InputError;
+            out.message = QString::fromLatin1(r.message);
+            return out;
+        }
+
     if (parsed.rewritten) out.rewritten = parsed.formula;
 
     for (const periodic::FormulaEntry& e : parsed.entries) {

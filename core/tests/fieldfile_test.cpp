@@ -122,6 +122,32 @@ TEST(FieldFile, ATableThatCannotBeOpenedOrReadSaysWhy) {
     }
 }
 
+// Damaged contents name the table as a missing or unreadable one does: as it lies in the
+// data folder, in its own spelling and with forward slashes, whatever spelling the program
+// asks for it by.
+TEST(FieldFile, ADamagedTableIsNamedAsItLiesInTheDataFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("dtxt"));
+    {
+        QFile f(dir.path() + "/dtxt/Atweight.dt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1.008\r\nabc\r\n");
+    }
+    struct Root {
+        explicit Root(const QString& dir) { setDataRoot(dir); }
+        ~Root() { setDataRoot(QString()); }
+    } root(dir.path());
+    FieldFile f = FieldFile::openData(QStringLiteral("DTXT\\atweight.DT"));
+    EXPECT_EQ(f.name(), QLatin1String("dtxt/Atweight.dt"));
+    f.readSingle();
+    try {
+        f.readSingle();
+        ADD_FAILURE() << "abc was read as a number";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.text, QLatin1String("The data file \"dtxt/Atweight.dt\" is damaged: item 2 \"abc\" is not a number."));
+    }
+}
+
 // A damaged item is quoted short and readable: at most about 60 characters, control
 // characters as escapes, so a 300,000-byte item or a run of NULs gives a one-line message.
 TEST(FieldFile, MessagesQuoteTheBadItemShortAndReadable) {

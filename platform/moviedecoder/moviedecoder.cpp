@@ -285,6 +285,17 @@ bool wholeJpeg(const uint8_t* p, size_t n) {
     }
 }
 
+// Why reading the file failed, from FFmpeg's code: the system's own reason when the system
+// refused the read (a failing disk, no permission), which FFmpeg hands on as the negated
+// error number; else `otherwise`, what the contents make of it. FFmpeg's own codes are tags
+// far beyond any error number.
+QString readFault(int code, const QString& otherwise) {
+    constexpr int kLastErrorNumber = 4095;
+    if (code == AVERROR(ENOMEM)) return QStringLiteral("there is not enough memory for its pictures");
+    if (code < 0 && code >= -kLastErrorNumber) return QStringLiteral("the file cannot be read: ") + qt_error_string(-code);
+    return otherwise;
+}
+
 // A clip opened through FFmpeg: its compressed pictures read at opening, each decoded when
 // it is asked for.
 struct FfClip final : movieclip::Clip {
@@ -318,9 +329,7 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
     if (opened < 0) {
         // On failure the library has freed the context (or, without the AVI reader, it is ours).
         if (!avi) avformat_free_context(raw);
-        why = opened == AVERROR(EACCES) || opened == AVERROR(EPERM)
-                  ? QStringLiteral("the file cannot be read: permission denied")
-                  : unreadable;
+        why = readFault(opened, unreadable);
         return false;
     }
     FormatPtr fmt(raw);
@@ -377,7 +386,7 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
         int r = av_read_frame(fmt.get(), pkt.get());
         if (r == AVERROR_EOF) break;
         if (r < 0) {
-            why = damaged;
+            why = readFault(r, damaged);
             return false;
         }
         if (pkt->stream_index != si) continue;

@@ -83,7 +83,7 @@ TEST_F(UnreadableData, AClipThatCannotBeReadIsNamedAsSuch) {
     EXPECT_TRUE(box.picture().isNull());
     ASSERT_EQ(seen.size(), 1u);
     const QString& text = seen[0].text;
-    EXPECT_TRUE(text.contains("movies\\secret.avi")) << text.toStdString();
+    EXPECT_TRUE(text.contains("movies/secret.avi")) << text.toStdString();
     EXPECT_TRUE(text.contains("cannot be read: Permission denied")) << text.toStdString();
     EXPECT_FALSE(text.contains("not a movie clip")) << text.toStdString();
 }
@@ -110,6 +110,26 @@ TEST_F(UnreadableData, ADamagedPictureIsNamedAsItLiesAndSaysWhy) {
             u32(2835) + u32(2835) + u32(0) + u32(0) + QByteArray(15000, '\x7f');
     QByteArray noise(600, '\0');
     for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 73 + 41) % 251);
+    // A picture made longer without changing what it shows: an SVG by a comment, a PNG by
+    // bytes after its end.
+    const auto longer = [](const QByteArray& picture, qint64 size) {
+        if (picture.startsWith("\x89PNG")) return picture + QByteArray(size - picture.size(), '\0');
+        QByteArray padded = picture + "<!--";
+        return padded + QByteArray(size - padded.size() - 3, ' ') + "-->";
+    };
+    // Ten groups each holding ten of the last: ten thousand million squares in a kilobyte.
+    QByteArray repeatedGroups = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                "width=\"400\" height=\"400\"><defs><path id=\"g0\" d=\"M0 0H400V400z\"/>";
+    for (int g = 1; g <= 10; ++g) {
+        repeatedGroups += "<g id=\"g" + QByteArray::number(g) + "\">";
+        for (int i = 0; i < 10; ++i) repeatedGroups += "<use xlink:href=\"#g" + QByteArray::number(g - 1) + "\"/>";
+        repeatedGroups += "</g>";
+    }
+    repeatedGroups += "</defs><use xlink:href=\"#g10\"/></svg>";
+    const QByteArray large = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"4000\">";
+    QByteArray zigzag = "<polygon points=\"";
+    for (int i = 0; i < 1000; ++i) zigzag += QByteArray::number(i * 4) + (i % 2 ? " 0 " : " 4000 ");
+    zigzag += "\"/>";
     struct Case {
         const char* what;
         const char* file;        // as it lies in the data folder
@@ -130,6 +150,24 @@ TEST_F(UnreadableData, ADamagedPictureIsNamedAsItLiesAndSaysWhy) {
          write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"10\"/>"), "it states no size"},
         {"a bitmap beyond any picture", "ZVpicts/wide.bmp", "ZVpicts\\wide.bmp", write(wide),
          "it states a size of 5000 by 1 pixels"},
+        // Files far longer than any picture of their kind, refused before they are read.
+        {"an SVG just over the longest", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf", write(longer(svg, kMaxSvgBytes + 1)),
+         "it is 16385 bytes long, far longer than any picture of the program (16384 bytes at most for an SVG picture)"},
+        {"a bitmap just over the longest", "ZVpicts/about.png", "ZVpicts\\About.png", write(longer(png, kMaxBitmapBytes + 1)),
+         "it is 1048577 bytes long, far longer than any picture of the program (1048576 bytes at most for a bitmap)"},
+        // Short SVG pictures whose drawing would hold the window for seconds or minutes,
+        // refused before they are drawn.
+        {"a group repeated in groups", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf", write(repeatedGroups), "it repeats parts of itself"},
+        {"shapes covering a large canvas", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf",
+         write(large + QByteArray("<path d=\"M0 0H4e3V4e3z\"/>").repeated(30) + "</svg>"), "drawing it would take the work of"},
+        {"a wide line in tiny dashes", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf",
+         write(large + "<path d=\"M0 0L4e3 4e3\" stroke=\"red\" stroke-width=\"3e3\" stroke-dasharray=\"1 1\"/></svg>"),
+         "drawing it would take the work of"},
+        {"letters the size of the canvas", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf",
+         write(large + QByteArray("<text y=\"3e3\" font-size=\"3e3\">WW</text>").repeated(4) + "</svg>"),
+         "drawing it would take the work of"},
+        {"a thousand edges from top to bottom", "sybwmf/ideal.svg", "sybwmf\\ideal.wmf", write(large + zigzag + "</svg>"),
+         "drawing it would take the work of"},
         {"cut bitmap", "ZVpicts/about.png", "ZVpicts\\About.png", write(png.left(png.size() / 2)), "it is not a whole PNG picture ("},
         {"bitmap of random bytes", "ZVpicts/about.png", "ZVpicts\\About.png", write("\x89PNG" + noise), "it is not a whole PNG picture ("},
     };
@@ -153,4 +191,25 @@ TEST_F(UnreadableData, ADamagedPictureIsNamedAsItLiesAndSaysWhy) {
             EXPECT_GT(e.text.size(), start.size() + path.size() + 4) << c.what << ": " << e.text.toStdString();
         }
     }
+}
+
+// Every picture the program ships loads: the longest files allowed and the most work
+// allowed are far beyond them. An SVG picture of exactly the longest length still loads.
+TEST_F(UnreadableData, EveryShippedPictureLoadsAndTheLongestAllowedToo) {
+    for (const char* f : shippedDataFiles()) {
+        const QString file = QString::fromLatin1(f);
+        if (!file.endsWith(".svg") && !file.endsWith(".png") && !file.endsWith(".bmp") && !file.endsWith(".orb")) continue;
+        EXPECT_FALSE(loadPicture(file).isNull()) << f;
+    }
+    QFile svgFile(dataPath(QStringLiteral("sybwmf\\ideal.svg")));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    QByteArray svg = svgFile.readAll() + "<!--";
+    svg += QByteArray(kMaxSvgBytes - svg.size() - 3, ' ') + "-->";
+    ASSERT_EQ(svg.size(), kMaxSvgBytes);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sybwmf"));
+    QFile out(dir.path() + "/sybwmf/ideal.svg");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(svg) == svg.size());
+    out.close();
+    setDataRoot(dir.path());
+    EXPECT_EQ(loadPicture(QStringLiteral("sybwmf\\ideal.wmf")).size(), QSize(204, 132));
 }

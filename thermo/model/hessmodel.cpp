@@ -1,4 +1,5 @@
 #include "thermo/model/hessmodel.h"
+#include "core/datapaths.h"
 #include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,10 @@ void readSide(FieldFile& f, const HessData& d, int16_t n, std::vector<int16_t>& 
     }
 }
 
+// A table of dtxt as a message names it: as it lies in the data folder ("dtxt/labels.txt"),
+// as the reader's own messages about the same file do.
+QString shownTable(const char* file) { return dataFault({QStringLiteral("dtxt/") + QLatin1String(file)}).shown; }
+
 // Name of a species as stored; an index out of range would be a reader fault.
 const QString& name(const HessData& d, int s) { return d.labelTable.at(static_cast<size_t>(s)); }
 
@@ -115,13 +120,13 @@ void checkTargets(const HessData& d) {
                             used = used || std::find(held->begin(), held->end(), s) != held->end();
                 }
                 if (!named)
-                    throw DataError(QStringLiteral("The data file \"dtxt\\labels.txt\" is incomplete: no species is named "
-                                                   "\"%1\", which the target reaction %2 needs.")
-                                        .arg(species, equation));
+                    throw DataError(QStringLiteral("The data file \"%1\" is incomplete: no species is named "
+                                                   "\"%2\", which the target reaction %3 needs.")
+                                        .arg(shownTable("labels.txt"), species, equation));
                 if (!used)
-                    throw DataError(QStringLiteral("The data file \"dtxt\\reaction.txt\" is incomplete: no reaction holds "
-                                                   "%1, which the target reaction %2 needs.")
-                                        .arg(species, equation));
+                    throw DataError(QStringLiteral("The data file \"%1\" is incomplete: no reaction holds "
+                                                   "%2, which the target reaction %3 needs.")
+                                        .arg(shownTable("reaction.txt"), species, equation));
             }
         }
     }

@@ -41,7 +41,9 @@ Table readTable(FieldFile& f) {
     const QString name = f.name();
     Table t;
     t.file = name;
-    const auto fail = [&](const QString& what) { throw DataError(name + ": " + what); };
+    const auto fail = [&](const QString& what) {
+        throw DataError(QStringLiteral("The data file \"%1\" is damaged: %2.").arg(name, what));
+    };
     while (!f.atEnd()) {
         const int pair = int(t.length.size()) + 1;
         if (pair > maxPairs) fail(QStringLiteral("more than %1 pairs of bond length and energy").arg(maxPairs));

@@ -1,4 +1,5 @@
 #include "shell/periodic/table/model/tablemodel.h"
+#include "core/datapaths.h"
 #include "core/elements.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
@@ -24,6 +25,12 @@ ElementData::ElementData() {
     periodNumber.assign(n, 0);
 }
 
+namespace {
+// A table of dtxt as a message names it: as it lies in the data folder ("dtxt/gn.dt"), as the
+// reader's own messages about the same file do.
+QString shownTable(const char* file) { return dataFault({QStringLiteral("dtxt/") + QLatin1String(file)}).shown; }
+} // namespace
+
 ElementData ElementData::load() {
     using namespace shell;
     ElementData d;
@@ -41,15 +48,17 @@ ElementData ElementData::load() {
     for (int k = 1; k <= kLast; ++k) {
         const QString& text = d.densityText[k];
         if (!finiteAsSingle(val(text)))
-            throw DataError(QStringLiteral("The data file \"dtxt\\atdens.dt\" is damaged: item %1 %2 is too large "
+            throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is too large "
                                            "for a single-precision number.")
+                                .arg(shownTable("atdens.dt"))
                                 .arg(k)
                                 .arg(quotedItem(text)));
         double density = 0;
         if (text != QLatin1String("-10") &&
             !(parseNumber(text, density) && density >= 0 && !text.trimmed().startsWith(QLatin1Char('-'))))
-            throw DataError(QStringLiteral("The data file \"dtxt\\atdens.dt\" is damaged: item %1 %2 is not a "
+            throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is not a "
                                            "density (a number of at least 0, or -10 where it is not known).")
+                                .arg(shownTable("atdens.dt"))
                                 .arg(k)
                                 .arg(quotedItem(text)));
     }
@@ -65,8 +74,9 @@ ElementData ElementData::load() {
     for (int k = 1; k <= kLast; ++k) {
         const long long column = roundHalfEvenInt(d.groupNumber[k]);
         if (column < 1 || column > kLastColumn)
-            throw DataError(QStringLiteral("The data file \"dtxt\\gn.dt\" is damaged: item %1 (%2) is not a "
-                                           "column of the table (1 to %3).")
+            throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 (%3) is not a "
+                                           "column of the table (1 to %4).")
+                                .arg(shownTable("gn.dt"))
                                 .arg(k)
                                 .arg(plainText(d.groupNumber[k]))
                                 .arg(kLastColumn));

@@ -8,6 +8,7 @@
 #include "shell/periodic/table/model/plotmodel.h"
 #include "shell/periodic/table/model/tablemodel.h"
 #include "testing/flushevents.h"
+#include "testing/windowtest.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,27 +26,22 @@ using namespace zv::periodic;
 
 namespace {
 
-// A copy of the real tables in a folder of its own.
-bool copyTables(const QString& to) {
-    if (!QDir(to).mkpath("dtxt")) return false;
-    const QString real = dataRoot() + "/dtxt";
-    for (const QString& f : QDir(real).entryList(QDir::Files))
-        if (!QFile::copy(real + "/" + f, to + "/dtxt/" + f)) return false;
-    return true;
+using DataFolder = zv::WindowTest::DataFolder;
+
+// A copy of the real tables whose table `file` (one item a line) has item `k` replaced by `item`.
+bool damaged(DataFolder& data, const char* file, int k, const QByteArray& item) {
+    return data.copy({QStringLiteral("dtxt")}) && data.replaceLine(QStringLiteral("dtxt/") + QLatin1String(file), k, item);
 }
 
-// Item `k` (one a line) of the copy's table `file` replaced by `item`.
-bool damageItem(const QString& root, const char* file, int k, const QByteArray& item) {
-    QFile f(root + "/dtxt/" + file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QList<QByteArray> lines = f.readAll().split('\n');
-    f.close();
-    lines[k - 1] = item + "\r";
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(lines.join('\n')) > 0;
+// The message a damaged table stops the load with, empty when the tables load.
+QString loadFault(DataFolder& data) {
+    try {
+        data.with([] { return ElementData::load(); });
+    } catch (const DataError& e) {
+        return e.text;
+    }
+    return QString();
 }
-
-// The group number of element `k` replaced by `item` in the copy's gn.dt.
-bool damageGroup(const QString& root, int k, const QByteArray& item) { return damageItem(root, "gn.dt", k, item); }
 
 // Every file below a folder with its size, time and contents' hash.
 QStringList tree(const QString& root) {
@@ -73,46 +69,33 @@ TEST(GroupNumbers, AnItemNamingNoColumnStopsTheTableNamingTheFile) {
     struct Case { int element; const char* item; };
     const Case cases[] = {{6, "1E+30"}, {6, "-1E+30"}, {26, "1e19"}, {1, "0"}, {92, "33"}, {50, "-3"}, {8, "32.6"}};
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(copyTables(dir.path()));
-        ASSERT_TRUE(damageGroup(dir.path(), c.element, c.item));
-        setDataRoot(dir.path());
-        try {
-            ElementData::load();
-            ADD_FAILURE() << c.item << " was taken for a column";
-        } catch (const DataError& e) {
-            EXPECT_TRUE(e.text.contains("dtxt\\gn.dt")) << e.text.toStdString();
-            EXPECT_TRUE(e.text.contains(QStringLiteral("item %1 ").arg(c.element))) << e.text.toStdString();
-        }
-        setDataRoot(QString());
+        DataFolder data;
+        ASSERT_TRUE(damaged(data, "gn.dt", c.element, c.item));
+        const QString fault = loadFault(data);
+        EXPECT_FALSE(fault.isEmpty()) << c.item << " was taken for a column";
+        // Named as it lies in the data folder, as the messages of a missing table name it.
+        EXPECT_TRUE(fault.startsWith("The data file \"dtxt/gn.dt\" is damaged: ")) << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QStringLiteral("item %1 ").arg(c.element))) << fault.toStdString();
     }
     // The ends of the two lower rows and a fraction that rounds into the table are columns.
     for (const char* item : {"32", "1", "17.5", "0.5000001"}) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(copyTables(dir.path()));
-        ASSERT_TRUE(damageGroup(dir.path(), 6, item));
-        setDataRoot(dir.path());
-        EXPECT_NO_THROW(ElementData::load()) << item;
-        setDataRoot(QString());
+        DataFolder data;
+        ASSERT_TRUE(damaged(data, "gn.dt", 6, item));
+        EXPECT_EQ(loadFault(data), QString()) << item;
     }
 }
 
 TEST(GroupNumbers, TheWindowSaysSoOnceAndStaysShut) {
     registerTableWindows();
-    QTemporaryDir dir;
-    ASSERT_TRUE(copyTables(dir.path()));
-    ASSERT_TRUE(damageGroup(dir.path(), 6, "1E+30"));
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    setDataRoot(dir.path());
-    Form* w = Forms::show("periodic");
-    setDataRoot(QString());
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    DataFolder data;
+    ASSERT_TRUE(damaged(data, "gn.dt", 6, "1E+30"));
+    zv::WindowTest::RecordedMessages msgs;
+    Form* w = data.with([] { return Forms::show("periodic"); });
     zv::flushEvents();
     EXPECT_EQ(w, nullptr);
     EXPECT_EQ(zv::periodic::periodic::existing(), nullptr);
-    ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_TRUE(msgs[0].text.contains("gn.dt")) << msgs[0].text.toStdString();
+    ASSERT_EQ(msgs.seen.size(), 1u);
+    EXPECT_TRUE(msgs.seen[0].text.contains("dtxt/gn.dt")) << msgs.seen[0].text.toStdString();
 }
 
 // The density plot holds each density in single precision: a text whose number is finite
@@ -127,19 +110,16 @@ TEST(Densities, ATextBeyondSinglePrecisionOrNoDensityStopsTheTableNamingTheFile)
                           {"-0.0", true},           {"\"nan\"", true},    {"\"-5\"", true},       {"\"\"", true},
                           {"\"0\"", false},        {"\"2.70\"", false},  {"\"-10\"", false},     {"\"+7.9\"", false}};
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(copyTables(dir.path()));
-        ASSERT_TRUE(damageItem(dir.path(), "atdens.dt", 26, c.item));
-        setDataRoot(dir.path());
+        DataFolder data;
+        ASSERT_TRUE(damaged(data, "atdens.dt", 26, c.item));
         try {
-            const ElementData d = ElementData::load();
+            const ElementData d = data.with([] { return ElementData::load(); });
             EXPECT_FALSE(c.refused) << c.item << " was taken for a density";
             for (float v : atomicValues(d, AtomicItem::Density)) EXPECT_TRUE(std::isfinite(v)) << c.item;
         } catch (const DataError& e) {
             EXPECT_TRUE(c.refused) << e.text.toStdString();
-            EXPECT_TRUE(e.text.contains("dtxt\\atdens.dt") && e.text.contains("item 26 ")) << e.text.toStdString();
+            EXPECT_TRUE(e.text.startsWith("The data file \"dtxt/atdens.dt\" is damaged: item 26 ")) << e.text.toStdString();
         }
-        setDataRoot(QString());
     }
 }
 
@@ -148,16 +128,15 @@ TEST(Densities, ATextBeyondSinglePrecisionOrNoDensityStopsTheTableNamingTheFile)
 // folder is made read-only as well, which holds wherever the tests run as another user.
 TEST(DataFolder, ThatCannotBeWrittenChangesNothing) {
     registerTableWindows();
-    QTemporaryDir dir;
-    ASSERT_TRUE(copyTables(dir.path()));
-    const QString root = dir.path();
+    DataFolder data;
+    ASSERT_TRUE(data.copy({QStringLiteral("dtxt")}));
+    const QString root = data.path();
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QFile::setPermissions(root + "/dtxt", readOnly);
     const QStringList before = tree(root);
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    setDataRoot(root);
+    zv::WindowTest::RecordedMessages msgs;
+    data.use();
     auto* w = zv::periodic::periodic::show();
     ASSERT_NE(w, nullptr);
     for (const char* typed : {"carbon", "26", "Sn", "6.5"}) {
@@ -166,9 +145,7 @@ TEST(DataFolder, ThatCannotBeWrittenChangesNothing) {
     }
     w->unload();
     zv::flushEvents();
-    setDataRoot(QString());
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
-    EXPECT_TRUE(msgs.empty());
+    EXPECT_TRUE(msgs.seen.empty());
     EXPECT_EQ(tree(root), before);
     QFile::setPermissions(root + "/dtxt", readOnly | QFileDevice::WriteOwner);
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QStyle>
 #include <QFontMetrics>
+#include "testing/windowtest.h"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -565,27 +566,16 @@ TEST_F(PeriodicWindow, ClosingAndExitGiveControlBack) {
 
 TEST(PeriodicWindowData, AShortTableStopsTheWindowWithAMessage) {
     zv::periodic::registerTableWindows();
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath("dtxt"));
-    const QString real = dataRoot();
-    for (const QString& f : QDir(real + "/dtxt").entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(real + "/dtxt/" + f, dir.path() + "/dtxt/" + f));
-    {
-        QFile f(dir.path() + "/dtxt/ie.dt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("1312\n2372.3\n520.2\n");
-    }
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
-    setDataRoot(dir.path());
-    Form* w = Forms::show("periodic");
-    setDataRoot(QString());
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    zv::WindowTest::DataFolder data;
+    ASSERT_TRUE(data.copy({QStringLiteral("dtxt")}));
+    ASSERT_TRUE(data.write(QStringLiteral("dtxt/ie.dt"), "1312\n2372.3\n520.2\n"));
+    zv::WindowTest::RecordedMessages msgs;
+    Form* w = data.with([] { return Forms::show("periodic"); });
     zv::flushEvents();
     EXPECT_EQ(w, nullptr);
     EXPECT_EQ(Table::existing(), nullptr);
-    ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_TRUE(msgs[0].text.contains("ie.dt", Qt::CaseInsensitive)) << msgs[0].text.toStdString();
+    ASSERT_EQ(msgs.seen.size(), 1u);
+    EXPECT_TRUE(msgs.seen[0].text.contains("ie.dt", Qt::CaseInsensitive)) << msgs.seen[0].text.toStdString();
 }
 
 // On a screen of 12 twips a pixel the table picture keeps its pixels and the plot area

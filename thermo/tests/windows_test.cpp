@@ -434,10 +434,10 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
     EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("298K"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("298 K"));
     w->Vstemp->setValue(838);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .39"));   // 0.396
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838K"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838 K"));
     w->Vstemp->setValue(839);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.16"));   // -0.162
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());

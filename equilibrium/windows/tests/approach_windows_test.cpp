@@ -98,6 +98,7 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     EXPECT_GT(a->endLabels[0]->geometry().left(), a->plot->geometry().right());
     checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
     expectTimeCaption(a->Label2, QStringLiteral("Reagents proceeding \u2192 towards equilibrium"));
+    snapshot(a, QStringLiteral("equi2"));
     EXPECT_TRUE(a->startLabels[0]->isVisible() && a->startLabels[2]->isVisible());
     EXPECT_FALSE(a->startLabels[1]->isVisible() || a->startLabels[3]->isVisible());
     // Blue and red dots, and no black or teal curve.
@@ -300,6 +301,7 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
                 (heightOf(a->plot, 0, 1e-5) + heightOf(a->plot, 0, 0)) / 2, 1);
     checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
     expectTimeCaption(a->Label2, QStringLiteral("Time \u2192"));
+    snapshot(a, QStringLiteral("fescn2"));
     EXPECT_FALSE(a->startLabels[3]->isVisible() || a->endLabels[3]->isVisible());
     QTest::mouseClick(a->exit, Qt::LeftButton);
     flush();

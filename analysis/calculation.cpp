@@ -44,10 +44,6 @@ void CalculationWindow::fitFraction(const char* numerator, const char* denominat
     moveToTwips(r, std::max(resultLeft, pxToTwips(end + gap)), topTwipsOf(r));
 }
 
-void CalculationWindow::closed() {
-    if (enablesHub) Forms::enable(QStringLiteral("Analysis"), true);
-}
-
 // ---- C and H ----
 
 CandHcalculation::CandHcalculation() {

@@ -4,18 +4,18 @@
 #include "analysis/model/calcmodel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/openedwindow.h"
 #include "platform/kit.h"
 #include <QEvent>
 #include <map>
 
 namespace zv::analysis {
 
-// What the four calculation windows share: labels by name, filled from the record, and
-// the hub enabled again on closing when the hub opened it.
+// What the four calculation windows share: labels by name, filled from the record. Their
+// base enables the hub again on closing when the hub opened them (setOpener).
 class CalculationWindow {
 public:
     std::map<QString, Label*> labels;
-    bool enablesHub = false;
 protected:
     Label* step(QWidget* c, const char* name, const char* design, double left, double top);
     Label* text(QWidget* c, const char* name, double left, double top);
@@ -25,52 +25,47 @@ protected:
     // past the bar's end when the bar had to grow.
     void fitFraction(const char* numerator, const char* denominator, const char* result, kit::LineShape* bar,
                      double left, double right, double top, double resultLeft);
-    void closed();
 };
 
-class CandHcalculation : public FormT<CandHcalculation>, public CalculationWindow {
+class CandHcalculation : public shell::OpenedWindow<CandHcalculation>, public CalculationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "CandHcalculation";
     CandHcalculation();
     void Form_Load() override { Form_Activate(); }
     void Form_Activate();
-    void Form_Unload(bool&) override { closed(); }
     kit::LineShape* Line1;
     kit::LineShape* Line2;
 protected:
     void changeEvent(QEvent* e) override;
 };
 
-class Ncalculation : public FormT<Ncalculation>, public CalculationWindow {
+class Ncalculation : public shell::OpenedWindow<Ncalculation>, public CalculationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Ncalculation";
     Ncalculation();
     void Form_Load() override;
-    void Form_Unload(bool&) override { closed(); }
     kit::LineShape* Line1;
     kit::LineShape* Line2;
 };
 
-class Scalculation : public FormT<Scalculation>, public CalculationWindow {
+class Scalculation : public shell::OpenedWindow<Scalculation>, public CalculationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Scalculation";
     Scalculation();
     void Form_Load() override;
-    void Form_Unload(bool&) override { closed(); }
     kit::LineShape* Line1;
 };
 
-class ClandIcalculation : public FormT<ClandIcalculation>, public CalculationWindow {
+class ClandIcalculation : public shell::OpenedWindow<ClandIcalculation>, public CalculationWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ClandIcalculation";
     ClandIcalculation();
     void Form_Load() override { Form_Activate(); }
     void Form_Activate();
-    void Form_Unload(bool&) override { closed(); }
     kit::LineShape* Line1;
 protected:
     void changeEvent(QEvent* e) override;

@@ -110,13 +110,11 @@ void showPortion(Label* sampleamount, double grams) {
     sampleamount->show();
 }
 
-// Every determination window hands the hub back when it closes.
-void enableHub() { Forms::enable(QStringLiteral("Analysis"), true); }
 } // namespace
 
 bool openCalculation(Element e, bool fromHub) {
     CalculationWindow* cw = nullptr;
-    Form* f = nullptr;
+    shell::OpenedForm* f = nullptr;
     AnalysisRecord& r = record();
     switch (e) {
     case C:
@@ -145,7 +143,8 @@ bool openCalculation(Element e, bool fromHub) {
     }
     default: return false;
     }
-    cw->enablesHub = fromHub;
+    // From the hub, which stands disabled behind it; from a determination, which stays enabled.
+    f->setOpener(fromHub ? QStringLiteral("Analysis") : QString());
     f->show();
     f->raise();
     f->activateWindow();
@@ -207,9 +206,9 @@ void CandHcombustion::simulate_Click() {
 void CandHcombustion::Ccalc_Click() { openCalculation(C, false); }
 void CandHcombustion::Hcalc_Click() { openCalculation(H, false); }
 
-void CandHcombustion::Form_Unload(bool&) {
+void CandHcombustion::Form_Unload(bool& cancel) {
     CandHcalculation::unloadIfLoaded();
-    enableHub();
+    OpenedWindow::Form_Unload(cancel);
 }
 
 // ---- N ----
@@ -249,9 +248,9 @@ void Ncombustion::simulate_Click() {
 
 void Ncombustion::Ncalc_Click() { openCalculation(N, false); }
 
-void Ncombustion::Form_Unload(bool&) {
+void Ncombustion::Form_Unload(bool& cancel) {
     Ncalculation::unloadIfLoaded();
-    enableHub();
+    OpenedWindow::Form_Unload(cancel);
 }
 
 // ---- S ----
@@ -294,10 +293,10 @@ void Scombustion::titration_Click() {
 
 void Scombustion::Scalc_Click() { openCalculation(S, false); }
 
-void Scombustion::Form_Unload(bool&) {
+void Scombustion::Form_Unload(bool& cancel) {
     Scalculation::unloadIfLoaded();
     Stitration::unloadIfLoaded();
-    enableHub();
+    OpenedWindow::Form_Unload(cancel);
 }
 
 // ---- Cl and I ----
@@ -342,10 +341,10 @@ void ClandIcombustion::titration_Click() {
 void ClandIcombustion::Clcalc_Click() { openCalculation(Cl, false); }
 void ClandIcombustion::Icalc_Click() { openCalculation(I, false); }
 
-void ClandIcombustion::Form_Unload(bool&) {
+void ClandIcombustion::Form_Unload(bool& cancel) {
     ClandIcalculation::unloadIfLoaded();
     ClandItitration::unloadIfLoaded();
-    enableHub();
+    OpenedWindow::Form_Unload(cancel);
 }
 
 } // namespace zv::analysis

@@ -4,6 +4,7 @@
 // percent of each element, which is judged correct, close or wrong.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/openedwindow.h"
 #include "platform/kit.h"
 #include "analysis/model/labmodel.h"
 #include <QLineEdit>
@@ -34,10 +35,11 @@ struct ColumnPlace {
 };
 ElementColumn buildColumn(QWidget* parent, Element e, const ColumnPlace& p);
 
-class CandHcombustion : public FormT<CandHcombustion> {
+class CandHcombustion : public shell::OpenedWindow<CandHcombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "CandHcombustion";
+    static constexpr const char* kOpener = "Analysis";
     CandHcombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -61,10 +63,11 @@ public:
     ElementColumn Hcol, Ccol;
 };
 
-class Ncombustion : public FormT<Ncombustion> {
+class Ncombustion : public shell::OpenedWindow<Ncombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Ncombustion";
+    static constexpr const char* kOpener = "Analysis";
     Ncombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -80,10 +83,11 @@ public:
     ElementColumn Ncol;
 };
 
-class Scombustion : public FormT<Scombustion> {
+class Scombustion : public shell::OpenedWindow<Scombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Scombustion";
+    static constexpr const char* kOpener = "Analysis";
     Scombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -101,10 +105,11 @@ public:
     bool titrationDone = false;
 };
 
-class ClandIcombustion : public FormT<ClandIcombustion> {
+class ClandIcombustion : public shell::OpenedWindow<ClandIcombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ClandIcombustion";
+    static constexpr const char* kOpener = "Analysis";
     ClandIcombustion();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

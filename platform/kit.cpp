@@ -280,6 +280,26 @@ void LineShape::paintEvent(QPaintEvent*) {
     p.drawLine(m_a - pos(), m_b - pos());
 }
 
+void SpanArrow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette().color(QPalette::WindowText);
+    const double y = height() / 2.0;
+    const double head = std::min(5.0, height() / 2.0);
+    const double right = width() - 0.5;
+    p.setPen(QPen(ink, 1));
+    p.drawLine(QPointF(0.5, y), QPointF(right, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({QPointF(0, y), QPointF(head * 1.6, y - head * 0.8), QPointF(head * 1.6, y + head * 0.8)}));
+    p.drawPolygon(QPolygonF({QPointF(width(), y), QPointF(width() - head * 1.6, y - head * 0.8),
+                             QPointF(width() - head * 1.6, y + head * 0.8)}));
+}
+
+SpanArrow* spanArrow(QWidget* parent, const QString& name, double left, double top, double width, double height) {
+    return named(new SpanArrow(parent), name, parent->font(), parent, left, top, width, height);
+}
+
 LineShape* line(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2, int width,
                 const QColor& color) {
     auto* l = new LineShape(parent, x1, y1, x2, y2, width, color);

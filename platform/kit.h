@@ -139,6 +139,20 @@ private:
 LineShape* line(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2, int width = 1,
                 const QColor& color = Qt::black);
 
+// A horizontal arrow with a head at each end spanning the whole box (left, top, width, height
+// in twips): the bar of a scale, as wide as the distance it stands for, which no run of
+// characters can match. Drawn at the box's middle height in the window's text colour.
+class SpanArrow : public QWidget {
+public:
+    using QWidget::QWidget;
+    // The heads' ends, pixels in the parent: the arrow's whole span.
+    int leftEnd() const { return x(); }
+    int rightEnd() const { return x() + width() - 1; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+SpanArrow* spanArrow(QWidget* parent, const QString& name, double left, double top, double width, double height);
+
 // Twips position of a control in its parent.
 double leftTwipsOf(const QWidget* w);
 double topTwipsOf(const QWidget* w);

@@ -22,7 +22,7 @@ Gibbs::Gibbs() {
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("T"), 240, 120, 255, 255, f);
     Vstemp = hbar(c, QStringLiteral("Vstemp"), 0, 1500, 1, 20, 298, 600, 120, 2535, 255);
     Label22 = label(c, QStringLiteral("Label22"), QStringLiteral("(Kelvin)"), 600, 420, 855, 195, face(QStringLiteral("Small Fonts"), 6.75));
-    Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("298K"), 1560, 420, 855, 285, f);
+    Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("298 K"), 1560, 420, 855, 285, f);
     // Under the frame: only the keyboard reaches these two.
     VsEnthalpy = hbar(c, QStringLiteral("VsEnthalpy"), -300, 300, 5, 40, 0, 285, 1320, 1575, 255);
     vsentropy = hbar(c, QStringLiteral("vsentropy"), -300, 300, 5, 40, 0, 270, 1620, 1575, 255);
@@ -102,7 +102,7 @@ void Gibbs::chooseReaction(int r) {
 
 void Gibbs::Vstemp_Change() {
     temperature = static_cast<int16_t>(Vstemp->value());
-    Label8->setCaption(numText(static_cast<int>(temperature)) + QStringLiteral("K"));
+    Label8->setCaption(numText(static_cast<int>(temperature)) + QStringLiteral(" K"));
     Label8->repaint();
     Label8->raise();
     plotGibbs();

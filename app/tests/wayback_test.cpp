@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "shell/instructions.h"
 #include "shell/menuareas.h"
+#include "shell/openedwindow.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -176,5 +177,37 @@ TEST(WayBack, EveryTopicWindowGoesBackToItsMenu) {
         };
         for (bool byExit : {true, false}) leaveAndCheck(window, menu, open, byExit);
     }
+    unloadAll();
+}
+
+// Every window another window opens, and that names its opener, hands the opener back when
+// the student closes it: the opener, disabled behind it, is enabled again.
+TEST(WayBack, EveryOpenedWindowEnablesItsOpener) {
+    const walk::Stage stage;
+    std::set<QString> checked;
+    for (const QString& window : Forms::names()) {
+        unloadAll();
+        auto* probe = dynamic_cast<shell::OpenedForm*>(Forms::load(window));
+        const QString opener = probe ? probe->opener() : QString();
+        unloadAll();
+        if (opener.isEmpty()) continue;
+        SCOPED_TRACE((window + " opened from " + opener).toStdString());
+        Form* o = Forms::show(opener);
+        ASSERT_NE(o, nullptr);
+        o->setEnabled(false);
+        Form* w = Forms::show(window);
+        ASSERT_NE(w, nullptr);
+        flushEvents();
+        w->close();
+        flushEvents();
+        o = Forms::existing(opener);
+        ASSERT_NE(o, nullptr) << "the opener is gone";
+        EXPECT_TRUE(o->isEnabled()) << "the opener stays disabled";
+        EXPECT_TRUE(Forms::existing(window) == nullptr || !Forms::existing(window)->isVisible());
+        checked.insert(window);
+    }
+    // The windows known to stand over a disabled opener are among them.
+    for (const char* n : {"msdisc", "msisotopes", "CandHcombustion", "Ncombustion", "Scombustion", "ClandIcombustion"})
+        if (Forms::has(QString::fromLatin1(n))) EXPECT_TRUE(checked.count(QString::fromLatin1(n))) << n;
     unloadAll();
 }

@@ -91,8 +91,9 @@ aufbau::aufbau() {
     kit::setWindowBackground(client(), Qt::white);
 
     Picture1 = kit::pictureBox(client(), QStringLiteral("Picture1"), 2115, 3600, 6375, 2895, false);
+    // The name in the sans-serif face of the heading and subshell names around it, larger.
     atomname = kit::label(client(), QStringLiteral("atomname"), QStringLiteral("Hydrogen"), kNameCentre, kNameTop, 1500,
-                          330, kit::face(QStringLiteral("Times New Roman"), 13.5, true), Qt::AlignCenter);
+                          330, kit::face(QStringLiteral("MS Sans Serif"), 13.5, true), Qt::AlignCenter);
     const QString heading = QStringLiteral("Spectroscopic Notation:");
     const double headingWidth =
         std::max(kHeadingWidth, pxToTwips(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(heading))) + 2));

@@ -39,9 +39,9 @@ void msdisc::Form_Load() {
     repaint();
 }
 
-void msdisc::Form_Unload(bool&) {
+void msdisc::Form_Unload(bool& cancel) {
     MMControl1->command(QStringLiteral("Close"));
-    Forms::enable(QStringLiteral("msform"), true);
+    OpenedWindow::Form_Unload(cancel);
 }
 
 void msdisc::openClip(const QString& name) {

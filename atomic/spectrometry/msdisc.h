@@ -5,14 +5,16 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "platform/picturebox.h"
+#include "shell/openedwindow.h"
 #include <QGroupBox>
 
 namespace zv::atomic {
 
-class msdisc : public FormT<msdisc> {
+class msdisc : public shell::OpenedWindow<msdisc> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "msdisc";
+    static constexpr const char* kOpener = "msform";
     msdisc();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

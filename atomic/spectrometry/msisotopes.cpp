@@ -81,11 +81,7 @@ msisotopes::msisotopes() {
 
 void msisotopes::Command1_Click() {
     hide();
-    // The window is opened from the mass-spectrometry window, which waits for it.
-    if (Form* f = Forms::existing(QStringLiteral("msform"))) {
-        f->show();
-        f->setEnabled(true);
-    }
+    backToOpener();
 }
 
 } // namespace zv::atomic

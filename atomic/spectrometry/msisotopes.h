@@ -2,14 +2,16 @@
 // A fixed table of the natural isotopes of the elements the mass-spectrometry window uses.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/openedwindow.h"
 #include <vector>
 
 namespace zv::atomic {
 
-class msisotopes : public FormT<msisotopes> {
+class msisotopes : public shell::OpenedWindow<msisotopes> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "msisotopes";
+    static constexpr const char* kOpener = "msform";  // which waits for it, disabled
     msisotopes();
     void Command1_Click();
 

@@ -97,10 +97,9 @@ photoeff::photoeff() {
     // The scale bar: 51 units of the wave picture (4 nm each) make 200 nm.
     Label4 = kit::label(client(), QStringLiteral("Label4"), QStringLiteral("200 nm"), 4050, 1020, 735, 225, f,
                         Qt::AlignCenter);
-    Label1 = kit::label(client(), QStringLiteral("Label1"), QStringLiteral("<--------->"), 4050, 1230, 735, 225, f,
-                        Qt::AlignCenter);
+    Label1 = kit::spanArrow(client(), QStringLiteral("Label1"), 4050, 1230, 735, 225);
     // Under the wave it names, clear of the tube and of the lead beside it.
-    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("<--- photons---"), kWaveLeft, 2010, kWaveWidth,
+    Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("\u2190 photons"), kWaveLeft, 2010, kWaveWidth,
                         225, f, Qt::AlignHCenter | Qt::AlignTop);
     Label6 = kit::label(client(), QStringLiteral("Label6"), QStringLiteral("current"), 3400, 3240, 900, 255, f);
     Label7 = kit::label(client(), QStringLiteral("Label7"), QStringLiteral("phototube"), 360, 480, 1300, 255, f);
@@ -118,14 +117,6 @@ photoeff::photoeff() {
     for (Label* l : {Label2, Label3}) {
         l->setWordWrap(true);
         kit::setTextColor(l, kTitleBlue);
-    }
-    {
-        // The arrow of the scale bar spans exactly its 735 twips.
-        QFont stretched = Label1->font();
-        const double want = twipsToPx(735) - 1;
-        const double have = QFontMetricsF(stretched).horizontalAdvance(Label1->text());
-        if (have > 0) stretched.setStretch(std::clamp(static_cast<int>(100 * want / have), 50, 200));
-        Label1->setFont(stretched);
     }
 
     tools = addTools(QStringLiteral("ZVinst\\photo.txt"), QStringLiteral("Photoelectric Effect"));

@@ -3,6 +3,7 @@
 // whose cathode is sodium, potassium or cesium; a gauge shows the photocurrent.
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/kit.h"
 #include "atomic/spectrometry/model/lightwave.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
@@ -47,7 +48,7 @@ public:
     Label* signallbl;
     Label* wavelbl;
     Label* intlbl;
-    Label* Label1;
+    kit::SpanArrow* Label1;  // the scale bar's arrow under Label4
     Label* Label2;
     Label* Label3;
     Label* Label4;

@@ -3,12 +3,12 @@
 namespace zv::equilibrium {
 
 const LeChatelierReaction kLeChatelierReactions[6] = {
-    {"endo1", "PCl5 --> PCl3 + Cl2", true, "ZVpicts\\lechat\\rxnen.bmp", "ZVpicts\\lechat\\PCl5.bmp"},
-    {"endo2", "N2 + O2 --> 2NO", true, "ZVpicts\\lechat\\rxnen2.bmp", "ZVpicts\\lechat\\N2O2.bmp"},
-    {"endo3", "2CH4 + O2 --> CH3OCH3 + H2O", false, "ZVpicts\\lechat\\rxnen3.bmp", "ZVpicts\\lechat\\2CH4.bmp"},
-    {"exo1", "N2 + 3H2 --> 2NH3", false, "ZVpicts\\lechat\\rxnex1.bmp", "ZVpicts\\lechat\\2NH3.bmp"},
-    {"exo2", "2HI --> H2 + I2", true, "ZVpicts\\lechat\\rxnex2.bmp", "ZVpicts\\lechat\\2HI.bmp"},
-    {"exo3", "H2O + CO --> HCOOH", false, "ZVpicts\\lechat\\rxnex3.bmp", "ZVpicts\\lechat\\HCOOH.bmp"},
+    {"endo1", "PCl5 \u2192 PCl3 + Cl2", true, "ZVpicts\\lechat\\rxnen.bmp", "ZVpicts\\lechat\\PCl5.bmp"},
+    {"endo2", "N2 + O2 \u2192 2NO", true, "ZVpicts\\lechat\\rxnen2.bmp", "ZVpicts\\lechat\\N2O2.bmp"},
+    {"endo3", "2CH4 + O2 \u2192 CH3OCH3 + H2O", false, "ZVpicts\\lechat\\rxnen3.bmp", "ZVpicts\\lechat\\2CH4.bmp"},
+    {"exo1", "N2 + 3H2 \u2192 2NH3", false, "ZVpicts\\lechat\\rxnex1.bmp", "ZVpicts\\lechat\\2NH3.bmp"},
+    {"exo2", "2HI \u2192 H2 + I2", true, "ZVpicts\\lechat\\rxnex2.bmp", "ZVpicts\\lechat\\2HI.bmp"},
+    {"exo3", "H2O + CO \u2192 HCOOH", false, "ZVpicts\\lechat\\rxnex3.bmp", "ZVpicts\\lechat\\HCOOH.bmp"},
 };
 
 const char* const kStressTexts[5] = {"Concentration of Reactants ", "Concentration of Products", "Pressure",

@@ -213,7 +213,7 @@ equi2::equi2() {
         }
     }
     Label2 = label(w, QStringLiteral("Label2"),
-                   QStringLiteral("-----------Reagents proceeding------->  towards equilibrium"), 2640, 3840, 4125,
+                   QStringLiteral("Reagents proceeding \u2192 towards equilibrium"), 2640, 3840, 4125,
                    615, face(), Qt::AlignCenter);
     Label2->setWordWrap(true);
     exit = button(w, QStringLiteral("exit"), QStringLiteral("return"), 8040, 3480, 975, 375);

@@ -110,7 +110,7 @@ fescn2::fescn2() {
     final = label(w, QStringLiteral("final"), QStringLiteral("Final Concentrations"), 6960, 120, 1755, 195, face(),
                   Qt::AlignLeft | Qt::AlignTop);
     for (Label* l : {initial, final}) l->setAutoSize(true);
-    Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("--------- Time -------->"), 2640, 4200, 4125, 255,
+    Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("Time \u2192"), 2640, 4200, 4125, 255,
                    face("MS Sans Serif", 9.75), Qt::AlignCenter);
     const char* startIds[4] = {"lai", "lbi", "lci", "ldi"};
     const char* endIds[4] = {"laf", "lbf", "lcf", "ldf"};

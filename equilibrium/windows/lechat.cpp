@@ -43,7 +43,7 @@ lechat::lechat() {
     // Each reaction stands under the sign of its real enthalpy change.
     for (int i = 0; i < 6; ++i) {
         const LeChatelierReaction& r = kLeChatelierReactions[i];
-        items[i] = (r.endothermic ? endo : exo)->addAction(QString::fromLatin1(r.caption));
+        items[i] = (r.endothermic ? endo : exo)->addAction(QString::fromUtf8(r.caption));
         items[i]->setObjectName(QString::fromLatin1(r.item));
         connect(items[i], &QAction::triggered, this, [this, i] { reaction_Click(i); });
     }

@@ -34,7 +34,7 @@ boltzform::boltzform() {
     Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700, bold,
                    Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);
-    Label4 = label(c, "Label4", QStringLiteral(" ------- Molecular Energy ------>"), 2040, 3630, 4560, 285, big,
+    Label4 = label(c, "Label4", QStringLiteral("Molecular Energy \u2192"), 2040, 3630, 4560, 285, big,
                    Qt::AlignHCenter);
 
     temp = hbar(c, "temp", 200, 500, 5, 50, 300, 2520, 4320, 3600, 255);

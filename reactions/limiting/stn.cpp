@@ -33,11 +33,11 @@ stn::stn() {
     Shape1 = box(c, QStringLiteral("Shape1"), 5520, 3120, 3495, 1455);
     Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("Precipitation Reactions"), 1635, 120, 2000, 255);
     Option[0] = nullptr;
-    Option[1] = option(c, QStringLiteral("Option1"), QStringLiteral("AgNO3(aq) + NaCl(aq) ----->"), 240, 600, 2895, 240);
-    Option[2] = option(c, QStringLiteral("Option2"), QStringLiteral(" Fe2O3(s) + C(s) ----->"), 240, 1035, 2895, 255);
-    Option[3] = option(c, QStringLiteral("Option3"), QStringLiteral("BaCl2(aq) + Na2SO4(aq) ----->"), 240, 1485, 2895, 255);
-    Option[4] = option(c, QStringLiteral("Option4"), QStringLiteral("KI(aq) + Pb(NO3)2(aq) ----->"), 240, 1935, 2895, 255);
-    Option[5] = option(c, QStringLiteral("Option5"), QStringLiteral("SO3(g) + H2)(l) ----->"), 240, 2385, 2895, 255);
+    Option[1] = option(c, QStringLiteral("Option1"), QStringLiteral("AgNO3(aq) + NaCl(aq) \u2192"), 240, 600, 2895, 240);
+    Option[2] = option(c, QStringLiteral("Option2"), QStringLiteral(" Fe2O3(s) + C(s) \u2192"), 240, 1035, 2895, 255);
+    Option[3] = option(c, QStringLiteral("Option3"), QStringLiteral("BaCl2(aq) + Na2SO4(aq) \u2192"), 240, 1485, 2895, 255);
+    Option[4] = option(c, QStringLiteral("Option4"), QStringLiteral("KI(aq) + Pb(NO3)2(aq) \u2192"), 240, 1935, 2895, 255);
+    Option[5] = option(c, QStringLiteral("Option5"), QStringLiteral("SO3(g) + H2)(l) \u2192"), 240, 2385, 2895, 255);
     Picture1 = pictureBox(c, QStringLiteral("Picture1"), 480, 600, 2655, 2175, false);
     plot = plotArea(c, QStringLiteral("plot"), 3960, 240, 3975, 1695);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("200"), 3600, 100, 300, 195);

@@ -19,7 +19,9 @@ float blockTemp(float rise, int flameSeconds, int seconds) {
 }
 
 QString tempText(float t) { return cut(numText(t), 5) + QStringLiteral(" \u00b0C"); }
-QString finalText(float t) { return QStringLiteral("20.0 ---->") + cut(numText(t), 5) + QStringLiteral(" \u00b0C"); }
+QString finalText(float t) {
+    return QStringLiteral("20.0 \u00b0C \u2192 ") + cut(numText(t), 5).trimmed() + QStringLiteral(" \u00b0C");
+}
 QString flameText(int seconds) { return numText(seconds) + QStringLiteral(" second flame"); }
 
 Rect block(int i, int blockMass) {
@@ -62,8 +64,8 @@ float deltaT(const Fuel& f, double sampleGrams, int waterGrams) {
 
 QString changeText(float dT) {
     const float final = dT + 20.0f;
-    // The degree sign as the window's axis title and About box write it.
-    return QStringLiteral("20.00 \u00b0C -----> ") + cut(numText(final), 6) + QStringLiteral(" \u00b0C");
+    // The degree sign as the window's axis title and About box write it, and an arrow.
+    return QStringLiteral("20.00 \u00b0C \u2192 ") + cut(numText(final), 6).trimmed() + QStringLiteral(" \u00b0C");
 }
 
 std::vector<Point> curve(float dT) {

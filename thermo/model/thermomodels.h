@@ -19,10 +19,10 @@ std::array<float, 3> computeRise(int heatAdded, int blockMass);
 // Temperature after `seconds` of a `flameSeconds` run: 20 + (rise / flameSeconds) × seconds.
 float blockTemp(float rise, int flameSeconds, int seconds);
 // The window spells its unit one way, "°C", as its axis title does: the same unit in
-// "deg. C" would not fit the final texts ("20.0 ----> 214. deg. C") in their labels.
+// "deg. C" would not fit the final texts ("20.0 °C → 214. °C") in their labels.
 // Running label: the first 5 characters of the sign-place text, cut, then " °C".
 QString tempText(float t);
-// Final label: "20.0 ---->" then the same cut text and " °C".
+// Final label: "20.0 °C → ", the same cut text without its sign place, and " °C".
 QString finalText(float t);
 // " 3 second flame".
 QString flameText(int seconds);
@@ -43,7 +43,8 @@ QString dragText(int value, const QString& unit);
 // Temperature rise °C of the water and vessel: 1000 × kcal/mol × (g / molar mass) cal
 // over (water g + vessel) cal/°C, in single precision.
 float deltaT(const Fuel& f, double sampleGrams, int waterGrams);
-// "20.00 C -----> " then the first 6 characters of the sign-place text of 20 + ΔT, then " C".
+// "20.00 °C → ", the first 6 characters of the sign-place text of 20 + ΔT without the sign
+// place, then " °C": "20.00 °C → 22.87 °C".
 QString changeText(float dT);
 struct Point { double x, y; };
 // The 200 curve points: (0.025 t, ΔT − ΔT e^(−0.02 t)), t = 1..200.

@@ -312,9 +312,15 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     for (int t = 0; t < 3; ++t) w->Timer1_Timer();
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_TRUE(w->flamet->isEnabled());
-    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 ----> 62.6 \u00b0C"));
-    EXPECT_EQ(w->tlab2->caption(), QStringLiteral("20.0 ----> 214. \u00b0C"));
-    EXPECT_EQ(w->tlab3->caption(), QStringLiteral("20.0 ----> 109. \u00b0C"));
+    EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 \u00b0C \u2192 62.6 \u00b0C"));
+    EXPECT_EQ(w->tlab2->caption(), QStringLiteral("20.0 \u00b0C \u2192 214. \u00b0C"));
+    EXPECT_EQ(w->tlab3->caption(), QStringLiteral("20.0 \u00b0C \u2192 109. \u00b0C"));
+    // A real degree sign and arrow, in a face that draws both, whole in each label.
+    for (Label* l : {w->tlab1, w->tlab2, w->tlab3}) {
+        for (char16_t symbol : {u'\u00b0', u'\u2192'})
+            EXPECT_TRUE(QRawFont::fromFont(l->font()).supportsCharacter(QChar(symbol))) << l->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->caption()), l->width()) << l->objectName().toStdString();
+    }
     EXPECT_EQ(w->joulelab->caption(), QStringLiteral("Experiment Complete, 150 Joules have been added to each block."));
     EXPECT_TRUE(w->ftlab->isVisible());
     // Each block's point in the colour of its temperature (the wood's olive, not green),
@@ -359,14 +365,17 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
         EXPECT_TRUE(clear);
     }
     w->ignite->click();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  22.87 \u00b0C"));
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C \u2192 22.87 \u00b0C"));
+    for (char16_t symbol : {u'\u00b0', u'\u2192'})
+        EXPECT_TRUE(QRawFont::fromFont(w->tchange->font()).supportsCharacter(QChar(symbol))) << int(symbol);
+    EXPECT_LE(QFontMetrics(w->tchange->font()).horizontalAdvance(w->tchange->caption()), w->tchange->width());
     EXPECT_FALSE(w->Picture3->isVisible());
     action(w, "naph")->trigger();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  22.87 \u00b0C"));  // until the next ignition
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C \u2192 22.87 \u00b0C"));  // until the next ignition
     w->VScroll2->setValue(600);
     EXPECT_EQ(w->gwlab->caption(), QStringLiteral(" 600. g"));
     w->ignite->click();
-    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C ----->  26.86 \u00b0C"));
+    EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C \u2192 26.86 \u00b0C"));
     // The first point (on the axis) and the last (at 5 minutes) are drawn whole inside the
     // frame: each circle, 0.04 min in radius, and its one-pixel outline.
     {
@@ -434,10 +443,10 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     EXPECT_EQ(w->Label9->caption(), QStringLiteral(" 468 kJ"));
     EXPECT_EQ(w->Label10->caption(), QStringLiteral(" 558 J/K"));
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 301"));   // 468 - 0.558 × 298 = 301.716
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral("298K"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral("298 K"));
     w->Vstemp->setValue(838);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .39"));   // 0.396
-    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838K"));
+    EXPECT_EQ(w->Label8->caption(), QStringLiteral(" 838 K"));
     w->Vstemp->setValue(839);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.16"));   // -0.162
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());

@@ -6,6 +6,7 @@
 #include "shell/shared.h"
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFile>
 #include <QTemporaryDir>
@@ -173,6 +174,10 @@ TEST_F(AufbauWindow, OpensOnHydrogen) {
     snapshot(w, "aufbau");
     EXPECT_EQ(w->windowTitle(), "Electron Configurations");
     EXPECT_EQ(w->atomname->text(), "Hydrogen");
+    // The name stands in the face of the heading and the subshell names, not a serif of its own.
+    for (const QWidget* t : std::initializer_list<const QWidget*>{w->Label21, w->subshellLabel[1]})
+        EXPECT_EQ(QFontInfo(w->atomname->font()).family(), QFontInfo(t->font()).family()) << t->objectName().toStdString();
+    EXPECT_TRUE(w->atomname->font().bold());
     EXPECT_EQ(w->spectroscopic->text(), "   1s");
     EXPECT_EQ(w->numelec[1]->text(), "1");
     for (int k = 2; k <= 18; ++k) EXPECT_EQ(w->numelec[k]->text(), "") << k;

@@ -2,6 +2,7 @@
 #include "atomic/spectrometry/photoeff.h"
 #include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include <QAction>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
@@ -50,6 +51,28 @@ TEST_F(PhotoeffTest, StartsDarkAtSixHundredNanometres) {
     EXPECT_EQ(w->intlbl->text(), " 50%");
     EXPECT_EQ(w->Label4->text(), "200 nm");
     EXPECT_EQ(w->tools.periodictable->text(), "Periodic &Table");
+}
+
+// Arrows drawn as arrows: the photons' arrow is the arrow character, in a face that has it;
+// the scale bar's arrow is drawn under "200 nm" across exactly its 735 twips, a head at
+// each end and the shaft between, with no dashes standing in for it.
+TEST_F(PhotoeffTest, ArrowsAreRealArrows) {
+    EXPECT_EQ(w->Label5->text(), "\u2190 photons");
+    EXPECT_TRUE(QRawFont::fromFont(w->Label5->font()).supportsCharacter(QChar(0x2190)));
+    EXPECT_EQ(w->Label1->geometry().left(), w->Label4->geometry().left());
+    EXPECT_EQ(w->Label1->width(), w->Label4->width());
+    EXPECT_EQ(w->Label1->width(), twipsToPx(735));
+    EXPECT_EQ(w->Label1->y(), w->Label4->geometry().bottom() + 1);
+    const QImage a = w->Label1->grab().toImage();
+    const int mid = a.height() / 2;
+    const QRgb ground = painted::opaque(a.pixel(0, 0));
+    const auto inked = [&](int x, int y) { return qGray(painted::opaque(a.pixel(x, y))) < qGray(ground) - 80; };
+    for (int x = 1; x < a.width() - 1; ++x) EXPECT_TRUE(inked(x, mid) || inked(x, mid - 1)) << x;
+    // The heads: wider than the shaft near each end, not in the middle.
+    const auto column = [&](int x) { int n = 0; for (int y = 0; y < a.height(); ++y) n += inked(x, y); return n; };
+    EXPECT_GE(column(5), 3);
+    EXPECT_GE(column(a.width() - 6), 3);
+    EXPECT_LE(column(a.width() / 2), 2);
 }
 
 TEST_F(PhotoeffTest, SodiumAtHalfIntensityAcrossTheThreshold) {

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRawFont>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +61,14 @@ struct ApproachWindowTest : WindowTest {
     }
 };
 
+// The time axis's caption written with a real arrow, in a face that draws it, whole in its label.
+void expectTimeCaption(const Label* l, const QString& text) {
+    EXPECT_EQ(l->caption(), text);
+    EXPECT_FALSE(l->caption().contains(QLatin1String("->")));
+    EXPECT_TRUE(QRawFont::fromFont(l->font()).supportsCharacter(QChar(0x2192)));
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->caption()), l->width());
+}
+
 TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     auto* menu = Forms::show(QStringLiteral("equilib"));
     ASSERT_NE(menu, nullptr);
@@ -88,6 +97,8 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     EXPECT_LT(a->startLabels[0]->geometry().right(), a->plot->geometry().left());
     EXPECT_GT(a->endLabels[0]->geometry().left(), a->plot->geometry().right());
     checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
+    expectTimeCaption(a->Label2, QStringLiteral("Reagents proceeding \u2192 towards equilibrium"));
+    snapshot(a, QStringLiteral("equi2"));
     EXPECT_TRUE(a->startLabels[0]->isVisible() && a->startLabels[2]->isVisible());
     EXPECT_FALSE(a->startLabels[1]->isVisible() || a->startLabels[3]->isVisible());
     // Blue and red dots, and no black or teal curve.
@@ -289,6 +300,8 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
     EXPECT_NEAR((centreOf(a->startLabels[1]) + centreOf(a->startLabels[2])) / 2,
                 (heightOf(a->plot, 0, 1e-5) + heightOf(a->plot, 0, 0)) / 2, 1);
     checkReadable(a->client(), a->plot, a->startLabels, a->endLabels, {a->initial, a->final, a->exit, a->Label2});
+    expectTimeCaption(a->Label2, QStringLiteral("Time \u2192"));
+    snapshot(a, QStringLiteral("fescn2"));
     EXPECT_FALSE(a->startLabels[3]->isVisible() || a->endLabels[3]->isVisible());
     QTest::mouseClick(a->exit, Qt::LeftButton);
     flush();

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QMenu>
+#include <QRawFont>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,16 @@ TEST_F(LeChatWindowTest, StressesAndAnswers) {
     QStringList endoItems;
     for (QAction* a : endo->actions()) endoItems << a->objectName();
     EXPECT_EQ(endoItems, QStringList({"endo1", "endo2", "exo2"}));
+    // Each reaction written with its arrow, not a plain-text stand-in, in a face that draws it.
+    EXPECT_EQ(endo->actions().at(0)->text(), QStringLiteral("PCl5 \u2192 PCl3 + Cl2"));
+    for (QMenu* m : {endo, w->findChild<QMenu*>(QStringLiteral("exothermic"))}) {
+        ASSERT_NE(m, nullptr);
+        for (QAction* a : m->actions()) {
+            EXPECT_TRUE(a->text().contains(QChar(0x2192))) << a->text().toStdString();
+            EXPECT_FALSE(a->text().contains(QLatin1String("->"))) << a->text().toStdString();
+            EXPECT_TRUE(QRawFont::fromFont(m->font()).supportsCharacter(QChar(0x2192)));
+        }
+    }
 
     struct Case { int reaction, stress; bool up; const char* change; };
     const Case cases[] = {

@@ -3,6 +3,8 @@
 #include "matter/phases/boltzform2.h"
 #include "matter/phases/tests/phasefixture.h"
 #include "testing/painted.h"
+#include <QFontMetrics>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 
@@ -115,6 +117,10 @@ TEST_F(PhaseWindowTest, LiquidWindowStartsOnMediumWithItsEscapeLine) {
     EXPECT_EQ(w->tlab->text(), "300. K");
     EXPECT_EQ(w->percent->text(), "");
     EXPECT_TRUE(colourNear(w->plot, 9, 100, paletteColor(4), 0));
+    // The energy axis's title with a real arrow, in a face that draws it, whole in its label.
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("Molecular Energy \u2192"));
+    EXPECT_TRUE(QRawFont::fromFont(w->Label4->font()).supportsCharacter(QChar(0x2192)));
+    EXPECT_LE(QFontMetrics(w->Label4->font()).horizontalAdvance(w->Label4->text()), w->Label4->width());
 }
 
 TEST_F(PhaseWindowTest, LiquidWindowSharesBeyondTheEscapeEnergy) {

@@ -79,7 +79,7 @@ std::optional<SliceSetup> periodPlotSetup(int index) {
 std::optional<SliceSetup> groupPlotSetup(int index) {
     switch (index) {
     case 1: return SliceSetup{8, 25, "0 g/mL", "25 g/mL", "Density", Ticks{2.5, 1, 0.12, 0.25}};
-    case 2: return SliceSetup{9, 4200, "0 K", "4200 K", "Melting point", Ticks{500, 1, 0.4, 30}};
+    case 2: return SliceSetup{9, 4200, "0 K", "4200 K", "Melting Point", Ticks{500, 1, 0.4, 30}};
     case 3: return SliceSetup{19, 5900, "0", "5900", "Boiling Point", std::nullopt};
     case 4: return SliceSetup{20, 370, "0", "370", "Electron Affinity", std::nullopt};
     case 5: return SliceSetup{21, 5, "0", "5", "Electronegativity", std::nullopt};

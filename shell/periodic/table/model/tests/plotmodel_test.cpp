@@ -65,8 +65,10 @@ TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
     EXPECT_EQ(dg->code, 8);
     EXPECT_EQ(dg->minLabel, "0 g/mL");
     EXPECT_TRUE(dg->ticks);
-    EXPECT_EQ(groupPlotSetup(2)->title, "Melting point");
     EXPECT_EQ(periodPlotSetup(2)->title, "Melting Point");
+    // A property is spelt one way in both kinds of plot and in the panel's menus.
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11})
+        EXPECT_EQ(groupPlotSetup(i)->title, periodPlotSetup(i)->title) << i;
     // Every plot kind and property has its own code.
     std::vector<int> codes;
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 11}) {

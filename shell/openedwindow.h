@@ -1,0 +1,53 @@
+#pragma once
+// The base of a window that another window opens in place of a menu row (a clip viewer, a
+// determination, its calculation): the opener stands disabled while this window is open,
+// and this base enables it again on every close, so that no window does that by hand.
+//
+//   class msdisc : public shell::OpenedWindow<msdisc> {
+//       static constexpr const char* kName = "msdisc";
+//       static constexpr const char* kOpener = "msform";   // the window enabled on closing
+//       ...
+//   };
+//
+// A window that several windows open, only some of which stand disabled behind it, leaves
+// kOpener out and is told its opener when it opens (setOpener). A window that hides in
+// place of closing calls backToOpener when it hides. A window with more to do
+// when it closes overrides Form_Unload, does its part, then calls OpenedWindow::Form_Unload.
+#include "platform/form.h"
+#include <QString>
+
+namespace zv::shell {
+
+class OpenedForm : public Form {
+public:
+    OpenedForm(const QString& name, QString opener) : Form(name), m_opener(std::move(opener)) {}
+
+    // The window enabled again when this one closes; "" for none.
+    const QString& opener() const { return m_opener; }
+    void setOpener(const QString& name) { m_opener = name; }
+
+    // Every close enables the opener.
+    void Form_Unload(bool& cancel) override;
+
+protected:
+    // For a window that hides in place of closing: the opener shown and enabled again.
+    void backToOpener();
+
+private:
+    QString m_opener;
+};
+
+template <class T>
+class OpenedWindow : public FormT<T, OpenedForm> {
+public:
+    OpenedWindow() : FormT<T, OpenedForm>(opener()) {}
+
+    static QString opener() {
+        if constexpr (requires { T::kOpener; })
+            return QString::fromLatin1(T::kOpener);
+        else
+            return QString();
+    }
+};
+
+} // namespace zv::shell

@@ -116,7 +116,9 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
         Form* on = Forms::existing(wayOn);
         const bool shown = way.wayOnShown == WayOn::ByEveryClose || byExit;
         EXPECT_EQ(on && on->isVisible(), shown) << wayOn.toStdString();
-        if (shown && way.wayOnShown == WayOn::ByExit) EXPECT_TRUE(on && on->isEnabled()) << wayOn.toStdString();
+        if (shown && way.wayOnShown == WayOn::ByExit) {
+            EXPECT_TRUE(on && on->isEnabled()) << wayOn.toStdString();
+        }
     }
     const bool keeps = way.keepsInstructions == KeepInstructions::Always ||
                        (way.keepsInstructions == KeepInstructions::OnClose && !byExit);

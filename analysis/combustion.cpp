@@ -113,7 +113,6 @@ void showPortion(Label* sampleamount, double grams) {
 } // namespace
 
 bool openCalculation(Element e, bool fromHub) {
-    CalculationWindow* cw = nullptr;
     shell::OpenedForm* f = nullptr;
     AnalysisRecord& r = record();
     switch (e) {
@@ -125,11 +124,11 @@ bool openCalculation(Element e, bool fromHub) {
         w->setWindowTitle(e == H ? QStringLiteral("Calculations to determine H content")
                                  : QStringLiteral("Calculations to determine C content"));
         w->Form_Activate();
-        cw = w; f = w;
+        f = w;
         break;
     }
-    case N: { auto* w = Ncalculation::load(); if (!w) return false; cw = w; f = w; break; }
-    case S: { auto* w = Scalculation::load(); if (!w) return false; cw = w; f = w; break; }
+    case N: { auto* w = Ncalculation::load(); if (!w) return false; f = w; break; }
+    case S: { auto* w = Scalculation::load(); if (!w) return false; f = w; break; }
     case Cl:
     case I: {
         r.showICalc = e == I;
@@ -138,7 +137,7 @@ bool openCalculation(Element e, bool fromHub) {
         w->setWindowTitle(e == I ? QStringLiteral("Calculations to determine I content")
                                  : QStringLiteral("Calculations to determine Cl content"));
         w->Form_Activate();
-        cw = w; f = w;
+        f = w;
         break;
     }
     default: return false;

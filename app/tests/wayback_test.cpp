@@ -210,6 +210,8 @@ TEST(WayBack, EveryOpenedWindowEnablesItsOpener) {
     }
     // The windows known to stand over a disabled opener are among them.
     for (const char* n : {"msdisc", "msisotopes", "CandHcombustion", "Ncombustion", "Scombustion", "ClandIcombustion"})
-        if (Forms::has(QString::fromLatin1(n))) EXPECT_TRUE(checked.count(QString::fromLatin1(n))) << n;
+        if (Forms::has(QString::fromLatin1(n))) {
+            EXPECT_TRUE(checked.count(QString::fromLatin1(n))) << n;
+        }
     unloadAll();
 }

@@ -127,6 +127,8 @@ std::vector<Plot> otherPlots() {
         {"orgbp", "Graph", {}, {}},
         {"rates", "Picture4", {}, {}},
         {"plotme", "plot", {}, {}},
+        // The mass spectrum of the first molecule: each mass number under its bar.
+        {"msform", "spec", {{"speclab", {44, 45, 46}}}, {}},
     };
 }
 

@@ -45,7 +45,7 @@ heat::heat() {
     // substitute face would otherwise run into the box's right edge).
     Label4 = label(c, QStringLiteral("Label4"), QStringLiteral("Heat of Hydrogenation vs Molecular Weight"), 2760 + 90,
                    2640, 5415 - 180, 375, face(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignCenter);
-    plot = pictureBox(c, QStringLiteral("plot"), 4320, 3240, 3735, 1575);
+    plot = plotArea(c, QStringLiteral("plot"), 4320, 3240, 3735, 1575);
     plot->setBackground(Qt::white);
     Label9 = label(c, QStringLiteral("Label9"), QStringLiteral("33"), 3960, 3240, 255, 255, small);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("26"), 3960, 4560, 255, 255, small);

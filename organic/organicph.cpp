@@ -45,7 +45,7 @@ Organicph::Organicph() {
     place(dot, c, 3600, 840, 4935, 4095);
     dot->setFrameStyle(QFrame::Box | QFrame::Plain);
     dot->setScaledContents(true);
-    plot2 = pictureBox(c, QStringLiteral("plot2"), 4320, 1680, 3135, 2175);
+    plot2 = plotArea(c, QStringLiteral("plot2"), 4320, 1680, 3135, 2175);
     plot2->setBackground(Qt::white);
     ymax = label(c, QStringLiteral("ymax"), QStringLiteral("14"), 3960, 1680, 255, 255);
     ymin = label(c, QStringLiteral("ymin"), QStringLiteral("0"), 3960, 3600, 255, 255);

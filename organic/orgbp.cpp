@@ -55,7 +55,7 @@ orgbp::orgbp() {
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
     Show_Labels = option(c, QStringLiteral("Show_Labels"), QStringLiteral("Show Labels"), 4320, 1800, 1215, 255);
-    Graph = pictureBox(c, QStringLiteral("Graph"), 4320, 2160, 3255, 3015);
+    Graph = plotArea(c, QStringLiteral("Graph"), 4320, 2160, 3255, 3015);
     Graph->penColor = seriesColour(12);
     Graph->fillColor = Graph->penColor;
     Graph->fillSolid = true;

@@ -34,7 +34,7 @@ Gibbs::Gibbs() {
     for (int r = 0; r < 5; ++r)
         Option3D[static_cast<size_t>(r)] = option(Frame3D1, QStringLiteral("Option3D%1").arg(r + 1), QString(), 60, optionTop[r], 255, 255);
     Image1 = image(Frame3D1, QStringLiteral("Image1"), 360, 240);
-    plot = pictureBox(c, QStringLiteral("plot"), 4920, 150, 4335, 3015);
+    plot = plotArea(c, QStringLiteral("plot"), 4920, 150, 4335, 3015);
     Label16 = label(c, QStringLiteral("Label16"), QStringLiteral("800"), 4440, 150, 435, 255, f);
     Label19 = label(c, QStringLiteral("Label19"), QStringLiteral("0"), 4680, 1530, 195, 255, f);
     Label15 = label(c, QStringLiteral("Label15"), QStringLiteral("-800"), 4380, 2910, 495, 255, f);
@@ -134,11 +134,9 @@ void Gibbs::cmdClear_Click() {
 void Gibbs::drawAxes() {
     plot->line(0, 0, 1500, 0, Qt::black);
     // The numbered values stand a margin inside the frame, not at its corners: each gets a
-    // mark of its own at the frame's edge, so that its number reads as that mark's.
-    const double across = 4 * plot->spanX() / std::max(1, plot->innerWidth());   // four pixels
-    const double up = -4 * plot->spanY() / std::max(1, plot->innerHeight());
-    for (double t : {0.0, 1500.0}) plot->line(t, -800, t, -800 + up, Qt::black);
-    for (double g : {800.0, 0.0, -800.0}) plot->line(-kMargin, g, -kMargin + across, g, Qt::black);
+    // tick of its own at the frame's edge, so that its number reads as that tick's.
+    for (double t : {0.0, 1500.0}) tickAcross(plot, t);
+    for (double g : {800.0, 0.0, -800.0}) tickUp(plot, g);
 }
 
 void Gibbs::Label7_Change() {

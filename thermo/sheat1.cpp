@@ -31,7 +31,7 @@ sheat1::sheat1() {
     tlab2 = label(c, QStringLiteral("tlab2"), QStringLiteral("20.0 \u00b0C"), 2040, 4080, 1845, 255, bold, Qt::AlignCenter);
     tlab3 = label(c, QStringLiteral("tlab3"), QStringLiteral("20.0 \u00b0C"), 3960, 4080, 1845, 255, bold, Qt::AlignCenter);
     joulelab = label(c, QStringLiteral("joulelab"), QString(), 120, 4560, 5655, 855, bold12, Qt::AlignCenter);
-    plot = pictureBox(c, QStringLiteral("plot"), 5880, 120, 2775, 1335);
+    plot = plotArea(c, QStringLiteral("plot"), 5880, 120, 2775, 1335);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("700"), 5190, 120, 375, 255);
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("0"), 5430, 1200, 135, 255);
     Image1 = image(c, QStringLiteral("Image1"), 5595, 300);

@@ -110,6 +110,25 @@ std::vector<Plot> otherPlots() {
         // 400 to 800 nm across 0 to 200 of the plot's scale.
         {"spectra", "plot", {{"Label7", {0}}, {"Label8", {50}}, {"Label9", {100}}, {"Label10", {150}}, {"Label11", {200}}},
          {{"Label16", {2.0}}, {"Label15", {1.6}}, {"Label14", {1.2}}, {"Label13", {0.8}}, {"Label12", {0.4}}}},
+        // The distances 0, 400 and 800 nm across 0 to 200 of the plot's scale; a click on the
+        // spectrum draws the wave.
+        {"spectrumform", "plot", {{"Label4", {0}}, {"Label5", {100}}, {"Label6", {200}}}, {},
+         [](Form* w) {
+             auto* strip = w->findChild<PictureBox*>(QStringLiteral("spectrum"));
+             QTest::mouseClick(strip, Qt::LeftButton, {}, strip->rect().center());
+         }},
+        {"rates", "Picture1", {{"Label14", {0}}, {"Label15", {100}}}, {{"Label12", {1}}, {"Label11", {0}}},
+         [](Form* w) { click(w, "plot"); }},
+        // The flame times share one caption with the axis's title.
+        {"sheat1", "plot", {{"plotcap", {0, 6}}}, {{"Label3", {700}}, {"Label1", {0}}}},
+        // The boiling points' graph and the energy diagram have no numbered axes, and the
+        // bond-length plot prints its numbers inside itself (its own test measures them):
+        // here only their frames are measured.
+        {"orgbp", "Graph", {}, {}},
+        {"rates", "Picture4", {}, {}},
+        {"plotme", "plot", {}, {}},
+        // The mass spectrum of the first molecule: each mass number under its bar.
+        {"msform", "spec", {{"speclab", {44, 45, 46}}}, {}},
     };
 }
 

@@ -54,7 +54,7 @@ msform::msform() {
     gettopes = kit::button(client(), QStringLiteral("gettopes"), QStringLiteral("Table of Isotopes"), 480, 4290, 1935,
                            375, f);
     Command1 = kit::button(client(), QStringLiteral("Command1"), QStringLiteral("Visualize"), 4530, 150, 1305, 330, f);
-    spec = kit::pictureBox(client(), QStringLiteral("spec"), 2970, 720, 4575, 4005);
+    spec = kit::plotArea(client(), QStringLiteral("spec"), 2970, 720, 4575, 4005);
     speclab = kit::pictureBox(client(), QStringLiteral("speclab"), 3000, 4755, 4575, 525, false);
     Label2 = kit::label(speclab, QStringLiteral("Label2"), QStringLiteral("m/e units"), 1635, 270, 1200, 240, f);
     // The vertical axis caption, one letter under the other.

@@ -36,7 +36,7 @@ spectrumform::spectrumform() {
     energy = kit::label(client(), QStringLiteral("energy"), QString(), 6120, 2400, 480, 300, bold);
     Image2 = kit::label(client(), QStringLiteral("Image2"), QStringLiteral("<b>&nbsp;x 10<sup>-19</sup> J</b>"), 6600,
                         2280, 1300, 540, bold);
-    plot = kit::pictureBox(client(), QStringLiteral("plot"), 660, 1965, 3225, 570);
+    plot = kit::plotArea(client(), QStringLiteral("plot"), 660, 1965, 3225, 570);
     Label8 = kit::label(client(), QStringLiteral("Label8"), QStringLiteral("Waveform:"), 660, 1440, 1150, 270, bold);
     Label9 = kit::label(client(), QStringLiteral("Label9"), QStringLiteral("electric field"), 660, 1695, 1400, 270, f);
     Label4 = kit::label(client(), QStringLiteral("Label4"), QStringLiteral("0"), 560, 2550, 200, 240, f, below);

@@ -44,7 +44,7 @@ plotme::plotme() {
     Xdata = label(c, QStringLiteral("Xdata"), QString(), 2400, 3600, 1452, 372, f);
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("Y Position"), 2520, 4080, 1092, 252, f);
     Ydata = label(c, QStringLiteral("Ydata"), QString(), 2400, 4320, 1452, 372, f);
-    plot = pictureBox(c, QStringLiteral("plot"), 3960, 0, 4932, 4932);
+    plot = plotArea(c, QStringLiteral("plot"), 3960, 0, 4932, 4932);
     Ylegend->raise();
     Xlegend = label(c, QStringLiteral("Xlegend"), QStringLiteral("Bond Length in Angstroms"), 4560, 4920, 3972, 252, f);
     Zoomin = button(c, QStringLiteral("Zoomin"), QStringLiteral("Zoom In (Y)"), 2880, 5280, 1335, 375, f);

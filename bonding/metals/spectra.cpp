@@ -28,7 +28,7 @@ spectra::spectra() {
 
     Label* a = label(c, QStringLiteral("Label17"), QStringLiteral("A b s o r b a n c e"), 2865, 645, 135, 2025, f);
     a->setWordWrap(true);  // so narrow that the letters stand one under the other
-    plot = pictureBox(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
+    plot = plotArea(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
     plot->setScale(0, 2.0, 200, 0);
     plot->penColor = QColor(0, 0, 255);
     plot->setMouseTracking(true);

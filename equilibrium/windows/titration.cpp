@@ -48,7 +48,7 @@ titration::titration() {
     add05 = button(SSFrame1, QStringLiteral("add05"), QStringLiteral("0.05 mL"), 150, 1320, 1035, 375, bold());
     add1->raise();
 
-    plot = pictureBox(w, QStringLiteral("plot"), 3480, 120, 4095, 3615);
+    plot = plotArea(w, QStringLiteral("plot"), 3480, 120, 4095, 3615);
     Label3 = label(w, QStringLiteral("Label3"), QStringLiteral("14"), 3240, 240, 240, 240, bold());
     Label8 = label(w, QStringLiteral("Label8"), QStringLiteral("7"), 3360, 1920, 120, 240, bold());
     Label4 = label(w, QStringLiteral("Label4"), QStringLiteral("1"), 3360, 3360, 120, 240, bold());
@@ -163,15 +163,15 @@ void titration::seek(int frame) {
 QString titration::concentrationText(float c) const { return numText(c) + QStringLiteral("M"); }
 
 void titration::drawGrid() {
-    const QColor fore = plot->penColor;
+    // A tick each pH and a line across at neutral; under the axis a tick each 4 mL from 1.
     for (int pH = 1; pH <= 14; ++pH) {
-        if (pH == 7) plot->line(kLeftMl, 7, kRightMl, 7, fore);
-        else plot->line(kLeftMl, pH, kLeftMl + 1, pH, fore);
+        if (pH == 7) plot->line(kLeftMl, 7, kRightMl, 7, plot->penColor);
+        else tickUp(plot, pH);
     }
-    for (int v = 1; v <= 49; v += 4) plot->line(v, kBottomPH, v, kBottomPH + 0.25, fore);
-    // The last number under the axis, 50 mL (the burette's whole volume), stands at a mark
-    // of its own, as the first stands at the mark of 1 mL.
-    plot->line(50, kBottomPH, 50, kBottomPH + 0.25, fore);
+    for (int v = 1; v <= 49; v += 4) tickAcross(plot, v);
+    // The last number under the axis, 50 mL (the burette's whole volume), stands at a tick
+    // of its own, as the first stands at the tick of 1 mL.
+    tickAcross(plot, 50);
 }
 
 void titration::placeTickLabels() {

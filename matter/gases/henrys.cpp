@@ -94,14 +94,16 @@ henrys::henrys() {
     Label6 = label(c, QStringLiteral("Label6"), QStringLiteral("M"), 4520, 600, 400, 360, big);
 
     Label8 = label(c, QStringLiteral("Label8"), QStringLiteral("Solubility"), 1800, 1180, 1400, 260, bold);
-    plot1 = plotArea(c, QStringLiteral("plot1"), 2010, 1500, 3975, 2175);
-    max = label(c, QStringLiteral("max"), QString(), 1200, 1440, 780, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
-    Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("0 M"), 1200, 3480, 780, 240, face(),
+    // The plot starts far enough right for the top's number beside it ("0.015 M") to stand
+    // clear of the Gases frame, whose lower half it is level with; its right end stays.
+    plot1 = plotArea(c, QStringLiteral("plot1"), 2355, 1500, 3630, 2175);
+    max = label(c, QStringLiteral("max"), QString(), 1545, 1440, 780, 240, face(), Qt::AlignRight | Qt::AlignVCenter);
+    Label13 = label(c, QStringLiteral("Label13"), QStringLiteral("0 M"), 1545, 3480, 780, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
     Label10 = label(c, QStringLiteral("Label10"), QStringLiteral("0 atm"), 1850, 3720, 800, 240);
     Label11 = label(c, QStringLiteral("Label11"), QStringLiteral("5 atm"), 5300, 3720, 700, 240, face(),
                     Qt::AlignRight | Qt::AlignVCenter);
-    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Pressure"), 3300, 3720, 1400, 240, bold, Qt::AlignCenter);
+    Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("Pressure"), 3470, 3720, 1400, 240, bold, Qt::AlignCenter);
 
     tools = addTools(QStringLiteral("ZVinst\\henrys.txt"), QStringLiteral("Henry's Law"));
 

@@ -37,7 +37,7 @@ radioact::radioact() {
     timegone = label(w, QStringLiteral("timegone"), QString(), 4125, 1890, 2175, 255, bold());
     Label8 = label(w, QStringLiteral("Label8"), QStringLiteral("Amount remaining:"), 2505, 2190, 1605, 255, face());
     answer = label(w, QStringLiteral("answer"), QString(), 4110, 2190, 1695, 255, bold());
-    Picture1 = pictureBox(w, QStringLiteral("Picture1"), 6345, 45, 2895, 2415);
+    Picture1 = plotArea(w, QStringLiteral("Picture1"), 6345, 45, 2895, 2415);
     Label12 = label(w, QStringLiteral("Label12"), QStringLiteral("20"), 6105, 30, 240, 255, bold(8.25));
     Label13 = label(w, QStringLiteral("Label13"), QStringLiteral("kg"), 5910, 1230, 375, 255, bold(8.25));
     Label11 = label(w, QStringLiteral("Label11"), QStringLiteral("0"), 6165, 2340, 135, 255, bold(8.25));
@@ -61,7 +61,6 @@ radioact::radioact() {
     const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
     Picture1->setScale(-kPlotMargin * perPixelX, -kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
                        1 + kPlotMargin * perPixelY);
-    frameWholeOnWhite(Picture1);
     // The amounts beside the kilogram axis (20 kg at the top, nothing decayed), the times
     // under the time axis, each where the plot draws its value.
     placeBeside(Label12, Picture1, 0);

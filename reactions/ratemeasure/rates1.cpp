@@ -34,7 +34,7 @@ rates1::rates1() {
     QWidget* c = client();
     setBackground(c, Qt::white);
 
-    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 1320, 840, 4575, 3015);
+    Picture1 = plotArea(c, QStringLiteral("Picture1"), 1320, 840, 4575, 3015);
     Image1 = image(c, QStringLiteral("Image1"), 480, 1920);
     const char* const yNames[] = {"Label3", "Label8", "Label4", "Label5", "Label6", "Label7"};
     const char* const yTexts[] = {"1.00", "0.80", "0.60", "0.40", "0.20", "0.00"};
@@ -73,10 +73,9 @@ rates1::rates1() {
 
     Picture1->setBackground(Qt::white);  // the window-background colour
     Picture1->setScale(0, 1, 500, 0);
-    // The frame is the plot's axes: whole on the white window, its lower edge the time
-    // axis the ticks stand on. Each number stands at the value it names: the
+    // The frame is the plot's axes: whole on the white window (plotArea), its lower edge
+    // the time axis the ticks stand on. Each number stands at the value it names: the
     // concentrations beside their ticks, the times (4 minutes a unit) under theirs.
-    frameWholeOnWhite(Picture1);
     for (int i = 0; i < 6; ++i) placeBeside(yValues[i], Picture1, 1 - 0.2 * i);
     Label1->placeNumbers(Picture1, {0, 125, 250, 375, 500});
     initialrate->setChecked(true);  // the design's selection; Form_Load runs its click

@@ -55,7 +55,7 @@ rates::rates() {
     plot = button(c, QStringLiteral("plot"), QStringLiteral("React"), 3240, 1200, 1215, 525, f);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 3840, 2400, 1605, 1695, false);
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 4020, 2865, 1275, 1125, false);
-    Picture1 = pictureBox(c, QStringLiteral("Picture1"), 480, 2295, 2895, 2415);
+    Picture1 = plotArea(c, QStringLiteral("Picture1"), 480, 2295, 2895, 2415);
     label(c, QStringLiteral("Label12"), QStringLiteral("1 -"), 255, 2220, 255, 195, f);
     label(c, QStringLiteral("Label11"), QStringLiteral("0 -"), 270, 4590, 255, 195, f);
     label(c, QStringLiteral("Label13"), QStringLiteral("[A]"), 150, 3360, 330, 195, f);
@@ -69,7 +69,7 @@ rates::rates() {
     lblcounter = label(c, QStringLiteral("lblcounter"), QStringLiteral("0"), 120, 5160, 255, 255, f);
     label(c, QStringLiteral("Label22"), QStringLiteral("reactions performed"), 360, 5160, 2000, 255, f);
 
-    Picture4 = pictureBox(c, QStringLiteral("Picture4"), 5505, 585, 3855, 3735);
+    Picture4 = plotArea(c, QStringLiteral("Picture4"), 5505, 585, 3855, 3735);
     Line1 = line(Picture4, QStringLiteral("Line1"), 480, 2440, 840, 2440);
     Line2 = line(Picture4, QStringLiteral("Line2"), 1800, 480, 2160, 480);
     Line3 = line(Picture4, QStringLiteral("Line3"), 3120, 2445, 3435, 2445);

@@ -280,6 +280,29 @@ TEST_F(GasWindowTest, HenrysKeepsEveryGasPointsWhenTheTopChanges) {
     EXPECT_EQ(marks(h->plot1, kOxygen).count, 0);
 }
 
+// The number at the solubility axis's top ("0.015 M", "0.2 M") stands between the Gases
+// frame and the plot, two blank pixels at least from the frame's edge on either top.
+TEST_F(GasWindowTest, HenrysTopNumberStandsClearOfTheGasesFrame) {
+    henrys* h = henrys::show();
+    const QRect frame = painted::areaIn(h->Frame1, h);
+    for (OptionButton* gas : {h->n2, h->co2, h->h2}) {
+        clickOption(gas);
+        h->Pressure->setValue(10);
+        SCOPED_TRACE(h->max->caption().toStdString());
+        const QImage own = h->max->grab().toImage();
+        const auto across = painted::inkStretches(own, own.rect(), true, 3);
+        const auto up = painted::inkStretches(own, own.rect(), false, 3);
+        ASSERT_FALSE(across.empty());
+        ASSERT_FALSE(up.empty());
+        const QRect ink = QRect(QPoint(across.front().first, up.front().first),
+                                QPoint(across.back().second, up.back().second))
+                              .translated(painted::areaIn(h->max, h).topLeft());
+        EXPECT_FALSE(ink.adjusted(-3, -3, 3, 3).intersects(frame)) << ink.left() << " " << frame.right();
+        EXPECT_LT(ink.right(), painted::areaIn(h->plot1, h).left());
+        snapshot(h, QStringLiteral("henrys-") + gas->objectName());
+    }
+}
+
 // The pressure axis has a tick each atmosphere and the solubility axis one at 0 and one at
 // the top, each at the pixel where the plot draws its value, on either top.
 TEST_F(GasWindowTest, HenrysTicksStandAtTheirValues) {

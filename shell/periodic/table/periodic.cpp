@@ -152,7 +152,7 @@ void periodic::buildPlotArea() {
                                     Qt::AlignHCenter | Qt::AlignTop);
     cmdClearPlot = kit::button(c, QStringLiteral("cmdClearPlot"), QStringLiteral("Clear Plot"), 7560, 120, 1095, 435, bold);
     // As wide and high in pixels on every screen as the table picture it covers.
-    plot = kit::pictureBox(c, QStringLiteral("plot"), 3960, 1440, 4455 * screenFactorX(),
+    plot = kit::plotArea(c, QStringLiteral("plot"), 3960, 1440, 4455 * screenFactorX(),
                            2415 * screenFactorY());
 
     fitToWidth(Label36);

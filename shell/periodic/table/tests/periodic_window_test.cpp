@@ -2,6 +2,7 @@
 // lookups, the panel, the property plots with their menus and messages, and the hand-offs.
 #include "core/datapaths.h"
 #include "shell/instructions.h"
+#include "platform/kit.h"
 #include "platform/msgbox.h"
 #include "shell/periodic/table/periodic.h"
 #include "shell/shared.h"
@@ -390,6 +391,13 @@ TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
     w->grppropselect.at(6)->trigger();
     click(centreOf(6, 18).x(), centreOf(6, 18).y(), 2);   // group 18 against period
     ASSERT_TRUE(w->plot->isVisible());
+    {
+        // Framed as every plot is: its lower and right edges show in the frame's grey.
+        const QImage shot = w->grab().toImage();
+        const QRect r(w->plot->mapTo(w, QPoint(0, 0)), w->plot->size());
+        EXPECT_EQ(shot.pixelColor(r.center().x(), r.bottom()), kit::kFrameEdge);
+        EXPECT_EQ(shot.pixelColor(r.right(), r.center().y()), kit::kFrameEdge);
+    }
     EXPECT_EQ(w->Label24->text(), "");
     for (int k = 0; k < 7; ++k) {
         Label* n = w->axisNumbers[k];

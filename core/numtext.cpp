@@ -207,7 +207,7 @@ double saturated(const std::string& t) {
     return wide > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
 }
 
-// Shared scanner of val() and parseNumber(): reads the longest number prefix.
+// Shared scanner of leadingNumber() and parseNumber(): reads the longest number prefix.
 // Returns the count of characters consumed (0 when no digits were read).
 int scanNumber(const QString& s, bool skipInnerBlanks, double& out) {
     std::string t;
@@ -248,7 +248,7 @@ int scanNumber(const QString& s, bool skipInnerBlanks, double& out) {
 }
 } // namespace
 
-double val(const QString& s) {
+double leadingNumber(const QString& s) {
     double v = 0;
     scanNumber(s, true, v);
     return v;

@@ -57,10 +57,10 @@ long long roundHalfEvenInt(double v);
 // A text up to 1.79769313486232E+308 in size (what the formatter writes for the largest
 // doubles, rounded just past the range) gives the largest double; larger texts give
 // +-inf, and callers that cannot use that check isfinite().
-double val(const QString& s);
+double leadingNumber(const QString& s);
 
 // Strict parse of a whole text as a number (blanks around allowed). Returns false
-// for anything that is not exactly one number, or not finite (saturating as val does).
+// for anything that is not exactly one number, or not finite (saturating as leadingNumber does).
 bool parseNumber(const QString& s, double& out);
 
 } // namespace zv

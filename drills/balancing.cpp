@@ -83,7 +83,7 @@ void BalanceDrill::Form_Load() {
 void BalanceDrill::countAtoms() {
     const Reaction& re = reaction(which);
     Coefficients k;
-    for (int i = 0; i < 4; ++i) k[i] = int(val(coefficients[i]->caption()));
+    for (int i = 0; i < 4; ++i) k[i] = int(leadingNumber(coefficients[i]->caption()));
     const Counts left = reactantAtoms(which, k), right = productAtoms(which, k);
     for (int i = 0; i < 3; ++i) {
         reactantCounts[i]->setCaption(countText(re.elements[i], left[i]));
@@ -98,7 +98,7 @@ void BalanceDrill::countAtoms() {
 
 void BalanceDrill::coefficient_MouseUp(int i, int Button) {
     if (i < 0 || i > 3) return;
-    const int v = stepCoefficient(int(val(coefficients[i]->caption())), Button, reaction(which).bounds[i]);
+    const int v = stepCoefficient(int(leadingNumber(coefficients[i]->caption())), Button, reaction(which).bounds[i]);
     coefficients[i]->setCaption(QString::number(v));
     countAtoms();
 }

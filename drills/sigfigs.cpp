@@ -43,7 +43,7 @@ void sigfigs::Form_Load() { Addition_Click(); }
 void sigfigs::Calculate_Click() {
     // Held in single precision: a number too large for it ("1e39") is kept as 0 here; the
     // checks below refuse every such entry (ten characters of digits stay far inside).
-    const double first = val(entry1->text().trimmed()), second = val(entry2->text().trimmed());
+    const double first = leadingNumber(entry1->text().trimmed()), second = leadingNumber(entry2->text().trimmed());
     firstValue = finiteAsSingle(first) ? float(first) : 0.0f;
     secondValue = finiteAsSingle(second) ? float(second) : 0.0f;
     const SigFigAnswer a = sigFigCalculate(entry1->text(), entry2->text(), signlabel->caption());

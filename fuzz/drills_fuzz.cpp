@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // is written with.)
         const EntryCount ca = countEntry(a), cb = countEntry(b), shown = countEntry(s.answer);
         auto place = [](const EntryCount& c) { return c.decimals >= 0 ? -c.decimals : -(c.decimals + 1); };
-        const double v = zv::val(s.answer);
+        const double v = zv::leadingNumber(s.answer);
         if (op >= 2 && std::fabs(v) >= 1e-12)
             require(shown.significant == std::min(ca.significant, cb.significant), "an answer keeps the smaller count of figures", a + "|" + b + "|" + s.answer);
         if (op < 2 && v != 0)
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(e.significant >= 0 && e.significant <= a.size(), "significant figures within the typed digits", a);
 
     const int flask = rest.size() > 1 ? uint8_t(rest[1]) % 6 : 2;
-    const double weight = zv::val(b);
+    const double weight = zv::leadingNumber(b);
     const SolutionTexts t = solutionTexts(c, flasks()[flask].litres, std::isfinite(weight) ? weight : 0, true, a + " ");
     if (t.ok) {  // what the window computed, without the texts the student typed
         for (const QString& x : {t.molesLine.mid(1 + c.size()), t.gramsLine, t.sentence.left(t.sentence.indexOf(" g of ")), t.weight})

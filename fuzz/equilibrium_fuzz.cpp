@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The K box: held in single precision; only a finite K above 0 that keeps the run
     // inside the extent limit reaches the solver, and then nothing turns negative.
-    const float K = float(zv::val(text));
+    const float K = float(zv::leadingNumber(text));
     if (K > 0 && std::isfinite(K)) {
         const Mixture starts[] = {
             {1, 0, 1, 0, 0.1, 0, 0, 0}, {1, 0, 1, 0, 0, 0, 0.1, 0}, {1, 0, 2, 0, 0.35, 0, 0.01, 0},
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The concentration box: a valid concentration gives a finite pH and a clean panel.
-    const float c = float(zv::val(text));
+    const float c = float(zv::leadingNumber(text));
     if (validConcentration(c))
         for (int i = 0; i < 13; ++i) {
             const float pH = solutionPH(i, c);

@@ -19,7 +19,7 @@ void checkDouble(double v, const QString& pattern) {
     double back = 0;
     require(zv::parseNumber(zv::plainText(v), back), "plain text of a finite double parses", zv::plainText(v));
     require(sameToDigits(v, back, 15), "plain text reads back to 15 digits", zv::plainText(v));
-    require(sameToDigits(v, zv::val(zv::numText(v)), 15), "number text reads back to 15 digits", zv::numText(v));
+    require(sameToDigits(v, zv::leadingNumber(zv::numText(v)), 15), "number text reads back to 15 digits", zv::numText(v));
     require(zv::plainText(back) == zv::plainText(v), "a read-back value gives the same text", zv::plainText(v));
 
     static const char* const patterns[] = {"0.0", "0.00", "##.000", "####0.0000", "0", "SCIENTIFIC", "fixed"};
@@ -41,7 +41,7 @@ void checkFloat(float f) {
     if (!std::isfinite(f)) return;
     const QString texts[] = {zv::numText(f), zv::plainText(f)};
     for (const QString& t : texts) requireShown(t, "number text of a float");
-    require(sameToDigits(double(f), zv::val(zv::numText(f)), 7), "single number text reads back to 7 digits",
+    require(sameToDigits(double(f), zv::leadingNumber(zv::numText(f)), 7), "single number text reads back to 7 digits",
             zv::numText(f));
     double back = 0;
     require(zv::parseNumber(zv::plainText(f), back), "plain text of a finite float parses", zv::plainText(f));
@@ -72,7 +72,7 @@ void checkRounding(double v) {
 }
 
 void checkText(const QString& s) {
-    const double v = zv::val(s);
+    const double v = zv::leadingNumber(s);
     require(!std::isnan(v), "the value of a text is never NaN", s);
     require(!(v == 0 && std::signbit(v)), "the value of a text is never -0", s);
     double strict = 0;
@@ -83,7 +83,7 @@ void checkText(const QString& s) {
         bool plainBlanks = true;
         for (QChar c : s)
             if (c.isSpace() && c != QLatin1Char(' ') && c != QLatin1Char('\t')) plainBlanks = false;
-        if (plainBlanks) require(v == strict, "val and the strict parse agree on a number", s);
+        if (plainBlanks) require(v == strict, "the leading number and the strict parse agree on a number", s);
         checkDouble(strict, QString());
     }
     checkRounding(v);

@@ -52,8 +52,8 @@ void checkAxis(double lo, double hi, double tick, int chosen) {
 
 // The steps of plot() after Auto Axes (or with the boxes as the file gave them).
 void checkPlot(const PlotData& data, const std::array<QString, 6>& box, int chosenDigits) {
-    const double xMin = zv::val(box[0]), xMax = zv::val(box[1]);
-    const double yMin = zv::val(box[2]), yMax = zv::val(box[3]);
+    const double xMin = zv::leadingNumber(box[0]), xMax = zv::leadingNumber(box[1]);
+    const double yMin = zv::leadingNumber(box[2]), yMax = zv::leadingNumber(box[3]);
     for (int i = 0; i < 4; ++i)
         if (box[i].isEmpty()) return;  // "You must enter plot limits!"
     if (!std::isfinite(xMin) || !std::isfinite(xMax) || !std::isfinite(yMin) || !std::isfinite(yMax)) return;
@@ -62,8 +62,8 @@ void checkPlot(const PlotData& data, const std::array<QString, 6>& box, int chos
     if (!(yMin < yMax) || !std::isfinite(yScale) || !(yScale > 0)) return;
     requireShown(zv::plainText(xScale), "the x scale");
     requireShown(zv::plainText(yScale), "the y scale");
-    checkAxis(xMin, xMax, zv::val(box[4]), chosenDigits);
-    checkAxis(yMin, yMax, zv::val(box[5]), chosenDigits);
+    checkAxis(xMin, xMax, zv::leadingNumber(box[4]), chosenDigits);
+    checkAxis(yMin, yMax, zv::leadingNumber(box[5]), chosenDigits);
     const int n = data.pointCount;
     if (n >= 2) {
         const FitOutcome outcome = leastSquares(data, xMin, xMax);

@@ -82,7 +82,7 @@ void heat::molecule_Click(int i) {
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
     plot->setScale(25, 33, 90, 26);
     plot->fillSolid = true;
-    plot->circle(alkeneMass, val(heatText), 0.75, colour);
+    plot->circle(alkeneMass, leadingNumber(heatText), 0.75, colour);
 }
 
 QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }

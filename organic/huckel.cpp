@@ -76,7 +76,7 @@ void huckel::Form_Load() {
 
 int huckel::carbons() const {
     // Only this window writes Cnum; the clamp keeps the arrays safe all the same.
-    return std::clamp(int(roundHalfEvenInt(val(Cnum->caption()))), hk::kMinCarbons, hk::kMaxCarbons);
+    return std::clamp(int(roundHalfEvenInt(leadingNumber(Cnum->caption()))), hk::kMinCarbons, hk::kMaxCarbons);
 }
 
 void huckel::showFormula(int step) {

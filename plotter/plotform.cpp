@@ -50,10 +50,10 @@ void plotform::Form_MouseMove(int, int, double X, double Y) {
     lastY = Y;
     xyin* d = xyin::existing();
     if (!d) return;
-    const double xmin = zv::val(d->txtplotinfo[0]->text());
-    const double ymin = zv::val(d->txtplotinfo[2]->text());
-    const double xs = zv::val(d->xfholder->caption());
-    const double ys = zv::val(d->yfholder->caption());
+    const double xmin = zv::leadingNumber(d->txtplotinfo[0]->text());
+    const double ymin = zv::leadingNumber(d->txtplotinfo[2]->text());
+    const double xs = zv::leadingNumber(d->xfholder->caption());
+    const double ys = zv::leadingNumber(d->yfholder->caption());
     // Before a drawing has set the scales there is nothing to read off.
     if (!(xs != 0) || !(ys != 0) || !std::isfinite(xs) || !std::isfinite(ys)) {
         xcoor->setCaption(QString());

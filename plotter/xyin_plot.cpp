@@ -101,8 +101,8 @@ void xyin::plot() {
     const Column& y = data.yData;
     if (chkauto->value()) autoAxes();
 
-    const double xMin = zv::val(txtplotinfo[0]->text()), xMax = zv::val(txtplotinfo[1]->text());
-    const double yMin = zv::val(txtplotinfo[2]->text()), yMax = zv::val(txtplotinfo[3]->text());
+    const double xMin = zv::leadingNumber(txtplotinfo[0]->text()), xMax = zv::leadingNumber(txtplotinfo[1]->text());
+    const double yMin = zv::leadingNumber(txtplotinfo[2]->text()), yMax = zv::leadingNumber(txtplotinfo[3]->text());
     const QString xAxisLabel = txtplotlabels[0]->text(), yAxisLabel = txtplotlabels[1]->text();
     QString plotTitle = txtplotlabels[2]->text();
     if (plotTitle.isEmpty()) plotTitle = QStringLiteral(" ");
@@ -118,8 +118,8 @@ void xyin::plot() {
     if (!(yMin < yMax) || !std::isfinite(yScale) || !(yScale > 0))
         return (void)limitFailure(QStringLiteral("y-max has to be greater than y-min"), 2);
 
-    double xTick = zv::val(txtplotinfo[4]->text());
-    double yTick = zv::val(txtplotinfo[5]->text());
+    double xTick = zv::leadingNumber(txtplotinfo[4]->text());
+    double yTick = zv::leadingNumber(txtplotinfo[5]->text());
     if (!std::isfinite(xTick)) xTick = 0;
     if (!std::isfinite(yTick)) yTick = 0;
     const Ticks xt = tickValues(xMin, xMax, xTick);
@@ -196,7 +196,7 @@ void xyin::plot() {
             pic->line(XX, 4900, XX, 4850);
             if (mnugrid->isChecked()) pic->line(XX, 900, XX, 4900);
             const QString& lab = labels[k];
-            const double W = g->labelWidth(zv::val(lab) < 0 ? lab + QStringLiteral("-") : lab);
+            const double W = g->labelWidth(zv::leadingNumber(lab) < 0 ? lab + QStringLiteral("-") : lab);
             const double h = (W / 2) / outer * 5300 * 1.3;
             pic->printAt(XX - h, 800, lab);
         }

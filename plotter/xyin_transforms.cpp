@@ -130,8 +130,8 @@ void xyin::ypluvexfit1_Click() {
 void xyin::cancelme_Click() { fitin->hide(); }
 
 void xyin::ok_Click() {
-    Aeq = static_cast<float>(zv::val(Text3->text()));
-    Ao = static_cast<float>(zv::val(Text2->text()));
+    Aeq = static_cast<float>(zv::leadingNumber(Text3->text()));
+    Ao = static_cast<float>(zv::leadingNumber(Text2->text()));
     const Outcome o = pluvexfit(data.yData, data.pointCount, Aeq, Ao);
     if (o.kind == Outcome::Refused) {
         zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title.isEmpty() ? QStringLiteral(" ") : o.title);

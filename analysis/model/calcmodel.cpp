@@ -14,7 +14,7 @@ struct Shown {
     QString text;
     double value;
 };
-Shown shown(const QString& text) { return {text, val(text)}; }
+Shown shown(const QString& text) { return {text, leadingNumber(text)}; }
 Shown fixed(double v, int decimals) {
     return shown(format(v, decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))));
 }

@@ -161,7 +161,7 @@ bool readAnswer(const QString& text, double& value) {
     if (t.isEmpty()) { value = 0; return true; }
     static const QRegularExpression startsWithNumber(QStringLiteral("^[+-]?(\\d|\\.\\d)"));
     if (!startsWithNumber.match(t).hasMatch()) return false;
-    const double v = val(text);
+    const double v = leadingNumber(text);
     if (!std::isfinite(v)) return false;
     value = v;
     return true;

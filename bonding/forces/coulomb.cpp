@@ -140,7 +140,7 @@ void coulomb::drawForces(float x, float y) {
     mobileX = x;
     mobileY = y;
     pictureDistance = float(d * cm::unitsPerAngstrom);
-    if (val(charge1->caption()) == 0 || val(charge2->caption()) == 0) {
+    if (leadingNumber(charge1->caption()) == 0 || leadingNumber(charge2->caption()) == 0) {
         xlab->setCaption(QStringLiteral("No electrostatic forces"));
         return;
     }

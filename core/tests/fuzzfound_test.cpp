@@ -18,7 +18,7 @@ TEST(FuzzFound, HalfEvenRoundingIsDefinedForEveryDouble) {
     struct Case { double v; long long want; };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {val("1e19"), kMax},                      // the fuzzer's text
+        {leadingNumber("1e19"), kMax},                      // the fuzzer's text
         {-1e19, kMin},
         {1e300, kMax},
         {inf, kMax},
@@ -48,10 +48,10 @@ TEST(FuzzFound, TheLargestDoublesTextsReadBackFinite) {
             double back = 0;
             EXPECT_TRUE(parseNumber(t, back)) << t.toStdString();
             EXPECT_EQ(back, largest) << t.toStdString();
-            EXPECT_EQ(val(t), largest) << t.toStdString();
+            EXPECT_EQ(leadingNumber(t), largest) << t.toStdString();
         }
         // A cut text drops digits and so lies below the range.
-        EXPECT_TRUE(std::isfinite(val(cutNumber(v, 9)))) << cutNumber(v, 9).toStdString();
+        EXPECT_TRUE(std::isfinite(leadingNumber(cutNumber(v, 9)))) << cutNumber(v, 9).toStdString();
     }
     // The value written with 15 digits just below the rounding point is exact enough.
     double v = 0;
@@ -59,9 +59,9 @@ TEST(FuzzFound, TheLargestDoublesTextsReadBackFinite) {
     EXPECT_EQ(v, 1.79769313486231e308);
     for (const char* beyond : {"1.79769313486233E+308", "-1.8e308", "1e309", "1e999"}) {
         EXPECT_FALSE(parseNumber(beyond, v)) << beyond;
-        EXPECT_TRUE(std::isinf(val(beyond))) << beyond;
+        EXPECT_TRUE(std::isinf(leadingNumber(beyond))) << beyond;
     }
-    EXPECT_LT(val("-1.79769313486233E+308"), 0);
+    EXPECT_LT(leadingNumber("-1.79769313486233E+308"), 0);
 }
 
 // A file of blanks and line ends holds no item: the first read says the file ends too soon.

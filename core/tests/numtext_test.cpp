@@ -135,8 +135,8 @@ TEST(NumText, NumericValueOfText) {
         {"+ 2", 2}, {"2e3", 2000}, {"1.2.3", 1.2}, {"", 0}, {"-", 0}, {".", 0}, {"abc", 0},
         {"  12 34", 1234}, {"-.5", -0.5}, {"3.5 mL", 3.5}, {"1E-2", 0.01}, {"2e", 2}, {" 150", 150},
     };
-    for (auto& c : cases) EXPECT_DOUBLE_EQ(val(QString::fromLatin1(c.s)), c.want) << c.s;
-    EXPECT_TRUE(std::isinf(val(QStringLiteral("1e999"))));
+    for (auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.s)), c.want) << c.s;
+    EXPECT_TRUE(std::isinf(leadingNumber(QStringLiteral("1e999"))));
 }
 
 TEST(NumText, StrictParse) {

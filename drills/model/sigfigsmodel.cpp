@@ -226,7 +226,7 @@ SigFigAnswer sigFigCalculate(const QString& firstText, const QString& secondText
     if (!x1.inRange || !x2.inRange)
         return refuse("Written out in full, that number needs more than ten digits.", "Invalid Entry");
     // The values decide only the zero test; the arithmetic below works on the typed digits.
-    const double d1 = val(t1), d2 = val(t2);
+    const double d1 = leadingNumber(t1), d2 = leadingNumber(t2);
     if (!finiteAsSingle(d1) || !finiteAsSingle(d2)) return refuse("Too many digits.", "Invalid Entry");
     const float v1 = float(d1), v2 = float(d2);
     if (v1 == 0 || v2 == 0) return refuse("Zero is unacceptable.", "Zero Entry");

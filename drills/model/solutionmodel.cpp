@@ -29,7 +29,7 @@ QString weightText(double w) {
 SolutionTexts solutionTexts(const QString& concText, float volume, double weight, bool hasElements,
                             const QString& formula) {
     SolutionTexts s;
-    const double c = val(concText);
+    const double c = leadingNumber(concText);
     if (!std::isfinite(c) || c <= 0) {
         s.message = QStringLiteral("Enter a concentration above 0, in mol/L.");
         return s;
@@ -82,7 +82,7 @@ bool sameAtoms(const std::vector<periodic::FormulaEntry>& entries, const std::ve
 } // namespace
 
 QString saturationNote(const std::vector<periodic::FormulaEntry>& entries, const QString& concentrationText) {
-    const double c = val(concentrationText);
+    const double c = leadingNumber(concentrationText);
     if (!std::isfinite(c)) return {};
     for (const Saturation& s : saturations())
         if (sameAtoms(entries, s.atoms) && c > s.molarity)
@@ -99,8 +99,8 @@ MolarityText molarityText(const QString& volumeText, int grams, double weight) {
         r.text = QStringLiteral("0");
         return r;
     }
-    const double v = val(volumeText);
-    const double w = val(weightText(weight));
+    const double v = leadingNumber(volumeText);
+    const double w = leadingNumber(weightText(weight));
     if (!std::isfinite(v) || v <= 0) {
         r.message = v < 0 ? QStringLiteral("A volume cannot be negative.") : QStringLiteral("Enter a volume in litres above 0.");
         return r;

@@ -49,7 +49,7 @@ double gamePH(double Ka, double Ka2, double acid, double base) {
 
 double shownPH(double pH, double Ka) {
     const QString text = numText(pH).trimmed();
-    return val(text.left(Ka == kGamePairs[3].Ka ? 4 : 3));
+    return leadingNumber(text.left(Ka == kGamePairs[3].Ka ? 4 : 3));
 }
 
 double arrowLeft(double p) { return 885 + 300 * p; }

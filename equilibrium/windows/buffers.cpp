@@ -203,7 +203,7 @@ void bufsol::find_Change() {
 void bufsol::getph_Click() { find->setValue(targetFromDraw(random().uniform())); }
 
 void bufsol::calcph_Click() {
-    const double b = val(base->caption()), a = val(acid->caption());
+    const double b = leadingNumber(base->caption()), a = leadingNumber(acid->caption());
     if (!(Ka > 0) || !(a > 0) || !(b > 0)) return;
     pH = gamePH(Ka, Ka2, a, b);
     shown = shownPH(pH, Ka);

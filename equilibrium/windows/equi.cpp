@@ -134,7 +134,7 @@ void equi1::columnChanged(int col) {
 void equi1::react_Click() {
     // K is held in single precision: a value too small for it reads as 0; one too large
     // for it cannot be held, and the solver could not take it either.
-    const double typedK = val(eqconst->text());
+    const double typedK = leadingNumber(eqconst->text());
     if (typedK > 0 && !finiteAsSingle(typedK)) {
         msgBox(QStringLiteral("K is too large or too small for these concentrations."));
         return;
@@ -144,7 +144,7 @@ void equi1::react_Click() {
         msgBox(QStringLiteral("K must be greater than zero."));
         return;
     }
-    for (int i = 0; i < 4; ++i) conc[i] = float(val(values[i]->caption()));
+    for (int i = 0; i < 4; ++i) conc[i] = float(leadingNumber(values[i]->caption()));
     const int k = int(std::find(flags.begin(), flags.end(), true) - flags.begin()) + 1;
     bool runs = false;
     switch (k) {
@@ -160,14 +160,14 @@ void equi1::react_Click() {
         // The solver bounds the extent by the species that runs out first and expects the
         // quotient to pass K before that bound; beyond it a concentration would turn negative.
         Mixture m;
-        m.a = val(coefs[0]->caption());
-        m.b = val(coefs[1]->caption());
-        m.c = val(coefs[2]->caption());
-        m.d = val(coefs[3]->caption());
-        m.A = val(values[0]->caption());
-        m.B = val(values[1]->caption());
-        m.C = val(values[2]->caption());
-        m.D = val(values[3]->caption());
+        m.a = leadingNumber(coefs[0]->caption());
+        m.b = leadingNumber(coefs[1]->caption());
+        m.c = leadingNumber(coefs[2]->caption());
+        m.d = leadingNumber(coefs[3]->caption());
+        m.A = leadingNumber(values[0]->caption());
+        m.B = leadingNumber(values[1]->caption());
+        m.C = leadingNumber(values[2]->caption());
+        m.D = leadingNumber(values[3]->caption());
         if (!withinExtentLimit(m, K)) {
             msgBox(QStringLiteral("K is too large or too small for these concentrations."));
             return;
@@ -226,19 +226,20 @@ void equi2::Form_Load() {
     loadInto(eiimage, QStringLiteral("ZVpicts\\equilib\\busy.bmp"));
     equi1* setup = equi1::load();
     if (!setup) throw std::runtime_error("the set-up window could not be opened");
-    a = val(setup->coefs[0]->caption());
-    b = val(setup->coefs[1]->caption());
-    c = val(setup->coefs[2]->caption());
-    d = int(val(setup->coefs[3]->caption()));
+    a = leadingNumber(setup->coefs[0]->caption());
+    b = leadingNumber(setup->coefs[1]->caption());
+    c = leadingNumber(setup->coefs[2]->caption());
+    d = int(leadingNumber(setup->coefs[3]->caption()));
     for (int k = 0; k < 4; ++k) Picture[k]->setVisible(setup->flags[k]);
     for (int i = 0; i < 3; ++i) startText[i] = setup->values[i]->caption();
-    const double D = val(setup->values[3]->caption());
+    const double D = leadingNumber(setup->values[3]->caption());
     startD = float(D);
-    const std::array<double, 4> start = {val(startText[0]), val(startText[1]), val(startText[2]), D};
+    const std::array<double, 4> start = {leadingNumber(startText[0]), leadingNumber(startText[1]),
+                                         leadingNumber(startText[2]), D};
     QStringList speciesNames;
     for (Label* l : setup->names) speciesNames << l->caption();
     initial->setCaption(initialList(initial->caption(), speciesNames, start, b, c, d));
-    const double typedK = val(setup->eqconst->text());
+    const double typedK = leadingNumber(setup->eqconst->text());
     if (!finiteAsSingle(typedK)) throw std::runtime_error("K is too large or too small for these concentrations.");
     K = float(typedK);
     Mixture m{a, b, c, double(d), start[0], start[1], start[2], start[3]};
@@ -272,7 +273,7 @@ void equi2::plotApproach() {
     std::array<double, 4> start{};
     QStringList speciesNames;
     for (int i = 0; i < 4; ++i) {
-        start[i] = setup ? val(setup->values[i]->caption()) : 0;
+        start[i] = setup ? leadingNumber(setup->values[i]->caption()) : 0;
         speciesNames << (setup ? setup->names[i]->caption() : QString());
     }
     ApproachView v{plot, eiimage, startLabels, endLabels, final, {initial, final, exit, Label2}};

@@ -81,8 +81,8 @@ void fescn1::cbs_Change() { cbl->setCaption(concentrationText(cbs->value())); }
 
 void fescn1::react_Click() {
     if (!isEnabled()) return;
-    const double b = val(coefs[1]->caption());
-    const double A = val(cal->caption()), B = val(cbl->caption());
+    const double b = leadingNumber(coefs[1]->caption());
+    const double A = leadingNumber(cal->caption()), B = leadingNumber(cbl->caption());
     const bool forwardBlocked = A == 0 || (b > 0 && B == 0);
     const bool reverseBlocked = true;  // the product always starts at zero
     if (forwardBlocked && reverseBlocked) return;
@@ -132,7 +132,7 @@ fescn2::fescn2() {
 void fescn2::Form_Load() {
     fescn1* setup = fescn1::load();
     if (!setup) throw std::runtime_error("the set-up window could not be opened");
-    start = {val(setup->cal->caption()), val(setup->cbl->caption())};
+    start = {leadingNumber(setup->cal->caption()), leadingNumber(setup->cbl->caption())};
     if (!(start[0] > 0 && start[1] > 0 && std::isfinite(start[0]) && std::isfinite(start[1])))
         throw std::runtime_error("No reaction can occur with set concentrations.");
     setup->setEnabled(false);

@@ -84,7 +84,7 @@ void ph::substance_Click(int index) {
 
 void ph::dipbut_Click() {
     // Single precision: "1e39", "1e400" and 200 digits cannot be held, "nan" and letters read as 0.
-    const double typed = val(Text1->text());
+    const double typed = leadingNumber(Text1->text());
     const float c = finiteAsSingle(typed) ? float(typed) : 0.0f;
     if (!finiteAsSingle(typed) || !validConcentration(c)) {
         msgBox(QStringLiteral("Enter Valid Concentration"));

@@ -68,8 +68,8 @@ void Density::Form_Load() {
 }
 
 void Density::readFields() {
-    gasPressure = val(pres->caption());
-    gasTemperature = val(tem->caption());
+    gasPressure = leadingNumber(pres->caption());
+    gasTemperature = leadingNumber(tem->caption());
 }
 
 void Density::showDensity(double M) {

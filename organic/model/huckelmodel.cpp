@@ -20,7 +20,7 @@ void buildMatrix(int n, bool ring, double alpha, double beta, double gamma, doub
 }
 
 std::optional<double> parameter(const QString& text) {
-    const double v = val(text);
+    const double v = leadingNumber(text);
     if (!std::isfinite(v) || std::fabs(v) > kParameterLimit) return std::nullopt;
     return v;
 }

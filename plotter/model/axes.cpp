@@ -159,13 +159,13 @@ QString TickLabeler::label(double t) const {
     if (std::fabs(v) < 1e-10) v = 0;
     QString L = zv::cut(trimmedText(v), v >= 0 ? m_width : m_width + 1);
     const int d = decimalsOf(L);
-    if (d > m_decimals && zv::val(L) != 0) L.chop(d - m_decimals);
+    if (d > m_decimals && zv::leadingNumber(L) != 0) L.chop(d - m_decimals);
     if (L.endsWith('.')) L.chop(1);
     if (L.startsWith('.')) L.prepend('0');
     else if (L.startsWith(QLatin1String("-."))) L = QStringLiteral("-0") + L.mid(1);
-    if (std::fabs(zv::val(L)) > zv::val(m_ref)) L.chop(1);
+    if (std::fabs(zv::leadingNumber(L)) > zv::leadingNumber(m_ref)) L.chop(1);
     // A small negative tick cut to its written places reads as zero: never "-0.0".
-    if (L.startsWith('-') && zv::val(L) == 0) L.remove(0, 1);
+    if (L.startsWith('-') && zv::leadingNumber(L) == 0) L.remove(0, 1);
     return L;
 }
 
@@ -185,7 +185,7 @@ namespace {
 // cut then cannot tell neighbouring ticks apart).
 bool misnames(const QString& L, double t, double spacing) {
     if (L.isEmpty() || L.contains('E') || L.contains('e')) return true;
-    const double err = std::fabs(zv::val(L) - t);
+    const double err = std::fabs(zv::leadingNumber(L) - t);
     const double tol = 1e-6 * std::max(std::fabs(t), std::fabs(spacing));
     if (err <= tol) return false;
     const double unit = std::pow(10.0, -decimalsOf(L));

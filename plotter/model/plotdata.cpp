@@ -6,7 +6,7 @@
 namespace quindo {
 
 float cellValue(const QString& text) {
-    double v = zv::val(text);
+    double v = zv::leadingNumber(text);
     if (!zv::finiteAsSingle(v)) return 0.0f;
     return static_cast<float>(v);
 }

@@ -20,7 +20,7 @@ bool answerNumber(const QString& answer, double& value) {
     bool digit = i < n && answer[i].isDigit() && answer[i].unicode() < 128;
     if (!digit && i + 1 < n && answer[i] == '.') digit = answer[i + 1].isDigit() && answer[i + 1].unicode() < 128;
     if (!digit) return false;
-    const double v = zv::val(answer);
+    const double v = zv::leadingNumber(answer);
     if (!std::isfinite(v)) return false;
     value = v;
     return true;

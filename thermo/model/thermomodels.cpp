@@ -109,7 +109,7 @@ float deltaG(int deltaH, int deltaS, int temperature) {
 
 QString deltaGText(float g) {
     const QString t = cut(plainText(g), g <= 0 ? 5 : 4);
-    return numText(static_cast<float>(val(t)));
+    return numText(static_cast<float>(leadingNumber(t)));
 }
 
 } // namespace gibbs
@@ -221,7 +221,7 @@ QString Chamber::spinLimit(int step) const {
 
 bool Chamber::spin(int step) {
     if (!controllerFull || controllerObject < 0 || !spinLimit(step).isEmpty()) return false;
-    const double shown = val(temperature) + step;
+    const double shown = leadingNumber(temperature) + step;
     const int next = objTemp[static_cast<size_t>(controllerObject)] + step;
     if (shown < std::numeric_limits<int16_t>::min() || shown > std::numeric_limits<int16_t>::max() ||
         next < std::numeric_limits<int16_t>::min() || next > std::numeric_limits<int16_t>::max())

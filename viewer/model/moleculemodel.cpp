@@ -37,7 +37,7 @@ bool beginsWithNumber(const QString& s) {
 
 // A count, atom number or order: the numeric value, to the nearest whole number.
 int16_t wholeNumber(const QString& text, const QString& file, const QString& what) {
-    const double v = val(text);
+    const double v = leadingNumber(text);
     const double r = std::isfinite(v) ? roundHalfEven(v) : v;
     if (!std::isfinite(r) || r < -32768 || r > 32767)
         refuse(file, QStringLiteral("%1 (%2) is not a 16-bit whole number").arg(what, text.trimmed()));
@@ -45,7 +45,7 @@ int16_t wholeNumber(const QString& text, const QString& file, const QString& wha
 }
 
 float coordinate(const QString& text, const QString& file, int atom, const char* axis) {
-    const double v = val(text);
+    const double v = leadingNumber(text);
     if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
         refuse(file, QStringLiteral("the %1 coordinate of atom %2 (%3) is not a number within %4 angstrom")
                          .arg(QLatin1String(axis)).arg(atom).arg(text.trimmed()).arg(kMaxCoordinate));

@@ -8,7 +8,7 @@
 #include <deque>
 
 using namespace zv::analysis;
-using zv::val;
+using zv::leadingNumber;
 
 namespace {
 // Feeds a fixed list of r values, one per call.
@@ -250,7 +250,7 @@ TEST(Judging, WorkedFromTheShownReadingsIsCorrect) {
                                                << " true " << t;
     };
     // Hand formulas of the student's work, from the shown numbers only.
-    auto shownGrams = [](double g) { return val(gramsText(g)); };
+    auto shownGrams = [](double g) { return leadingNumber(gramsText(g)); };
     for (int k = 1; k <= kSamples; ++k) {
         AnalysisRecord r;
         r.sampleTable = table;
@@ -268,7 +268,7 @@ TEST(Judging, WorkedFromTheShownReadingsIsCorrect) {
                 expectCorrect(H, r, 100 * 2 * (shownGrams(r.h2oAfter) - shownGrams(r.h2oBefore)) / 18.015 * 1.008 / portion, "H");
             if (k >= 3 && k <= 9) {
                 r.n2Volume = nitrogenVolume(k, r.massN, p.massPercents[N]);
-                const double ml = val(gasVolumeText(r.n2Volume).mid(24));
+                const double ml = leadingNumber(gasVolumeText(r.n2Volume).mid(24));
                 // %N = 100 x V / 1000 / 22.4 x 28.014 / portion
                 expectCorrect(N, r, 100 * ml / 1000 / 22.4 * 28.014 / portion, "N");
             }

@@ -90,7 +90,7 @@ int subshellCount(const QString& counts, int k) {
     if (c.isEmpty()) return 0;
     const QChar ch = c[0];
     if (ch >= QLatin1Char('a') && ch <= QLatin1Char('f')) return 10 + (ch.unicode() - 'a');
-    return int(zv::val(c));
+    return int(zv::leadingNumber(c));
 }
 
 QString superscriptText(const QString& counts, int k) {
@@ -103,7 +103,7 @@ QString superscriptText(const QString& counts, int k) {
 
 int boxOccupancy(const QString& boxes, int b) {
     const QString c = charAt(boxes, b);
-    return c.isEmpty() ? 0 : int(zv::val(c));
+    return c.isEmpty() ? 0 : int(zv::leadingNumber(c));
 }
 
 QString notation(const QString& counts) {
@@ -149,7 +149,7 @@ Tables Tables::load() {
 }
 
 static double numberOf(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString) return zv::val(v.toString());
+    if (v.typeId() == QMetaType::QString) return zv::leadingNumber(v.toString());
     bool ok = false;
     double d = v.toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0.0;

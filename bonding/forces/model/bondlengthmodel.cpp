@@ -85,7 +85,7 @@ double energyAt(const Table& t, double offset, double bohr) {
 
 AddResult addPoint(std::vector<Point>& points, const Table& t, double offset, const QString& typed) {
     AddResult r;
-    r.R = val(typed) / bohrRadius;
+    r.R = leadingNumber(typed) / bohrRadius;
     // No bond has length 0: an empty box, 0 or a length that rounds to 0.00 bohr adds no
     // point, whatever the table starts at.
     if (!std::isfinite(r.R) || !(toGrid(r.R) > 0) || r.R < t.first() || r.R > t.last()) {

@@ -13,7 +13,7 @@ double ionDistance(float x, float y) {
 QString distanceText(double angstrom) { return QStringLiteral("Distance =") + cut(numText(angstrom), 5) + QStringLiteral(" \u00c5"); }
 
 double chargeProduct(const QString& charge1, const QString& charge2) {
-    return elementaryCharge * elementaryCharge * val(charge1) * val(charge2);
+    return elementaryCharge * elementaryCharge * leadingNumber(charge1) * leadingNumber(charge2);
 }
 
 double forceValue(double angstrom, double product) {

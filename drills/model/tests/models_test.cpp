@@ -368,7 +368,7 @@ TEST(SigFigs, AnswersCarryTheirFigures) {
                 ASSERT_TRUE(r.ok) << a << op << b;
                 const EntryCount ca = countEntry(a), cb = countEntry(b), shown = countEntry(r.answer);
                 const bool product = QLatin1String(op) == QLatin1String("x") || QLatin1String(op) == QLatin1String("/");
-                const bool zero = val(r.answer) == 0;
+                const bool zero = leadingNumber(r.answer) == 0;
                 if (product) {
                     EXPECT_EQ(shown.significant, std::min(ca.significant, cb.significant)) << a << op << b << " " << r.answer.toStdString();
                 } else if (!zero) {

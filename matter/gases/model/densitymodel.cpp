@@ -25,7 +25,7 @@ double DensityModel::density(double M, double P, double T) {
 
 QString DensityModel::densityText(double d) {
     // The pattern rounds the number text, not the full binary value.
-    return format(val(numText(d)), QStringLiteral("SCIENTIFIC"));
+    return format(leadingNumber(numText(d)), QStringLiteral("SCIENTIFIC"));
 }
 
 QString DensityModel::pressureText(int v) { return plainText(v / 10.0); }

@@ -23,7 +23,7 @@ const HenryModel::Gas* HenryModel::gas(const QString& option) {
 
 double HenryModel::solubility(int v, double k) {
     const double product = v * k * 760;
-    const double s = val(numText(product)) / 10;
+    const double s = leadingNumber(numText(product)) / 10;
     return std::isfinite(s) ? s : 0;
 }
 

@@ -138,7 +138,7 @@ TEST_F(GasWindowTest, DensityAtTheEndsOfItsRanges) {
                 d->pressure->setValue(p);
                 d->temp->setValue(t);
                 const double hand = d->molarMass * (p / 10.0) / (t * 0.082057);
-                EXPECT_EQ(d->answer->caption(), format(val(numText(hand)), "SCIENTIFIC"));
+                EXPECT_EQ(d->answer->caption(), format(leadingNumber(numText(hand)), "SCIENTIFIC"));
             }
     }
 }

@@ -101,8 +101,8 @@ Amounts calcAmounts(const StoichRecord& r, int addedGrams, int fixedGrams) {
 
     // The plot and chart show the cut texts' values (143.46 g plots at 143).
     a.dotX = addedGrams;
-    a.dotY = val(a.product1Text);
-    a.chart = {double(fixedGrams), double(addedGrams), val(a.product1Text), val(a.product2Text)};
+    a.dotY = leadingNumber(a.product1Text);
+    a.chart = {double(fixedGrams), double(addedGrams), leadingNumber(a.product1Text), leadingNumber(a.product2Text)};
     return a;
 }
 

@@ -100,10 +100,10 @@ QString roundedPHText(const QString& text) {
     for (QChar ch : whole + fraction) digits = digits && ch.isDigit();
     if (!digits) {
         // An exponent text (not a pH this window makes): round the value itself.
-        const double v = val(text);
+        const double v = leadingNumber(text);
         return plainText(std::isfinite(v) ? roundHalfEven(v * 100) / 100 : v);
     }
-    if (fraction.size() <= 2) return plainText(val(text));
+    if (fraction.size() <= 2) return plainText(leadingNumber(text));
     // Kept digits: the whole part and two decimals; the rest decides, compared as a
     // decimal fraction with one half.
     QString kept = (whole.isEmpty() ? QStringLiteral("0") : whole) + fraction.left(2);
@@ -123,7 +123,7 @@ QString roundedPHText(const QString& text) {
     }
     const QString rounded = (negative ? QStringLiteral("-") : QString()) + kept.left(kept.size() - 2) +
                             QLatin1Char('.') + kept.right(2);
-    return plainText(val(rounded));  // "4.60" -> "4.6", "-0.00" -> "0"
+    return plainText(leadingNumber(rounded));  // "4.60" -> "4.6", "-0.00" -> "0"
 }
 
 QString rangeText(int cationKind, int anionKind) {

@@ -68,10 +68,10 @@ units::units() {
 
 void units::calc_Click() {
     SolutionMakeUp in;
-    in.grams = val(grams->text());
-    in.molarMass = val(mw->text());
-    in.liters = val(liters->text());
-    in.density = val(den->text());
+    in.grams = leadingNumber(grams->text());
+    in.molarMass = leadingNumber(mw->text());
+    in.liters = leadingNumber(liters->text());
+    in.density = leadingNumber(den->text());
     const Concentrations c = computeConcentrations(in);
     if (c.molarity) molarity->setCaption(concentrationText(*c.molarity));
     if (c.molality) molality->setCaption(concentrationText(*c.molality));

@@ -255,7 +255,7 @@ TEST(HessData, EveryTargetIsSolvable) {
             for (const QString& term : sides[side].split(QStringLiteral(" + "))) {
                 static const QRegularExpression re(QStringLiteral("^([0-9.]*)(.+)$"));
                 const auto m = re.match(term);
-                const float coef = m.captured(1).isEmpty() ? 1.0f : static_cast<float>(val(m.captured(1)));
+                const float coef = m.captured(1).isEmpty() ? 1.0f : static_cast<float>(leadingNumber(m.captured(1)));
                 const QString name = m.captured(2);
                 int species = -1;
                 for (int k = 0; k < kHessSlots; ++k) if (d.labelTable[k] == name) species = k;

@@ -59,7 +59,7 @@ TEST(LimitingModel, ProductGramsFromTheLimitingReactant) {
         EXPECT_DOUBLE_EQ(a.chart[0], c.fixed);
         EXPECT_DOUBLE_EQ(a.chart[1], c.added);
         EXPECT_DOUBLE_EQ(a.chart[2], c.dotY);
-        EXPECT_DOUBLE_EQ(a.chart[3], zv::val(QString::fromLatin1(c.p2)));
+        EXPECT_DOUBLE_EQ(a.chart[3], zv::leadingNumber(QString::fromLatin1(c.p2)));
     }
 }
 

@@ -27,7 +27,7 @@ const std::vector<float>& propertyByIndex(const ElementData& d, int index) {
 std::vector<float> densities(const ElementData& d) {
     std::vector<float> v(ElementData::kArraySize + 1, 0.0f);
     for (int k = 1; k <= ElementData::kLast; ++k) {
-        const double x = val(d.densityText[k]);
+        const double x = leadingNumber(d.densityText[k]);
         v[k] = finiteAsSingle(x) ? float(x) : 0.0f;  // the load refuses a table with such a text
     }
     return v;

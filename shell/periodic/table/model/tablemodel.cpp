@@ -47,7 +47,7 @@ ElementData ElementData::load() {
     // mark of a value not known.
     for (int k = 1; k <= kLast; ++k) {
         const QString& text = d.densityText[k];
-        if (!finiteAsSingle(val(text)))
+        if (!finiteAsSingle(leadingNumber(text)))
             throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is too large "
                                            "for a single-precision number.")
                                 .arg(shownTable("atdens.dt"))
@@ -230,7 +230,7 @@ Lookup lookupText(const ElementData& d, const QString& s) {
         l.clearText = true;
     }
     if (c1 >= '0' && c1 <= '9') {
-        l.selected = val(s);
+        l.selected = leadingNumber(s);
         l.found = true;
         l.clearText = true;
     }

@@ -97,7 +97,7 @@ photoeff::photoeff() {
     // The scale bar: 51 units of the wave picture (4 nm each) make 200 nm.
     Label4 = kit::label(client(), QStringLiteral("Label4"), QStringLiteral("200 nm"), 4050, 1020, 735, 225, f,
                         Qt::AlignCenter);
-    Label1 = kit::spanArrow(client(), QStringLiteral("Label1"), 4050, 1230, 735, 225);
+    Label1 = kit::spanArrow(client(), QStringLiteral("Label1"), 4050, 1245, 735, 225);
     // Under the wave it names, clear of the tube and of the lead beside it.
     Label5 = kit::label(client(), QStringLiteral("Label5"), QStringLiteral("\u2190 photons"), kWaveLeft, 2010, kWaveWidth,
                         225, f, Qt::AlignHCenter | Qt::AlignTop);

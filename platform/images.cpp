@@ -5,6 +5,7 @@
 #include "platform/msgbox.h"
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QImageReader>
@@ -200,12 +201,27 @@ private:
 };
 
 // The work of drawing the picture at `size`, measured without drawing it.
-double drawingWork(QSvgRenderer& r, const QSize& size) {
+double measureDrawingWork(QSvgRenderer& r, const QSize& size) {
     DrawingWorkDevice device(size);
     QPainter p(&device);
     r.render(&p);
     p.end();
     return device.work();
+}
+
+// The same, remembered for each picture text and size the program has measured: a window
+// loads its equation pictures again at every option it shows, and measuring costs a whole
+// second pass over the drawing. The key is the file's contents, so a changed file is
+// measured again.
+double drawingWork(QSvgRenderer& r, const QSize& size, const QByteArray& bytes) {
+    static QHash<QByteArray, double> measured;
+    QByteArray key = bytes;
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    if (const auto it = measured.constFind(key); it != measured.constEnd()) return it.value();
+    const double work = measureDrawingWork(r, size);
+    if (measured.size() >= 256) measured.clear();  // bounded: the program ships a few dozen
+    measured.insert(key, work);
+    return work;
 }
 
 QString tooLong(qint64 bytes, qint64 most, const char* kind) {
@@ -266,7 +282,7 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
         const QSize s = size.isValid() ? size : r.defaultSize();
         if (s.isEmpty()) throw cannot(QStringLiteral("it states no size"));
         if (s.width() > kMaxPictureSide || s.height() > kMaxPictureSide) throw cannot(tooLarge(s));
-        if (const double work = drawingWork(r, s); !(work <= kMaxSvgDrawingWork))
+        if (const double work = drawingWork(r, s, bytes); !(work <= kMaxSvgDrawingWork))
             throw cannot(QStringLiteral("drawing it would take the work of %1 million pixels, far more than any picture "
                                         "of the program (%2 million at most)")
                              .arg(std::isfinite(work) ? std::min(work, 1e15) / 1e6 : 1e9, 0, 'f', 0)

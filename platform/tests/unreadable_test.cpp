@@ -179,16 +179,19 @@ TEST_F(UnreadableData, ADamagedPictureIsNamedAsItLiesAndSaysWhy) {
             std::fprintf(stderr, "%s cannot be made here: left out\n", c.what);
             continue;
         }
-        try {
-            loadPicture(QString::fromLatin1(c.name));
-            ADD_FAILURE() << c.what << " was read";
-        } catch (const DataError& e) {
-            const QString start = QStringLiteral("The picture \"%1\" cannot be read: ").arg(QLatin1String(c.file));
-            EXPECT_TRUE(e.text.startsWith(start)) << c.what << ": " << e.text.toStdString();
-            EXPECT_TRUE(e.text.contains(QLatin1String(c.says))) << c.what << ": " << e.text.toStdString();
-            EXPECT_TRUE(e.text.endsWith(" (" + path + ").")) << c.what << ": " << e.text.toStdString();
-            // A reason stands between the colon and the path.
-            EXPECT_GT(e.text.size(), start.size() + path.size() + 4) << c.what << ": " << e.text.toStdString();
+        // Twice: the second time the measure of the drawing's work is the one remembered.
+        for (int time = 0; time < 2; ++time) {
+            try {
+                loadPicture(QString::fromLatin1(c.name));
+                ADD_FAILURE() << c.what << " was read";
+            } catch (const DataError& e) {
+                const QString start = QStringLiteral("The picture \"%1\" cannot be read: ").arg(QLatin1String(c.file));
+                EXPECT_TRUE(e.text.startsWith(start)) << c.what << ": " << e.text.toStdString();
+                EXPECT_TRUE(e.text.contains(QLatin1String(c.says))) << c.what << ": " << e.text.toStdString();
+                EXPECT_TRUE(e.text.endsWith(" (" + path + ").")) << c.what << ": " << e.text.toStdString();
+                // A reason stands between the colon and the path.
+                EXPECT_GT(e.text.size(), start.size() + path.size() + 4) << c.what << ": " << e.text.toStdString();
+            }
         }
     }
 }

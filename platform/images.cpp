@@ -201,27 +201,12 @@ private:
 };
 
 // The work of drawing the picture at `size`, measured without drawing it.
-double measureDrawingWork(QSvgRenderer& r, const QSize& size) {
+double drawingWork(QSvgRenderer& r, const QSize& size) {
     DrawingWorkDevice device(size);
     QPainter p(&device);
     r.render(&p);
     p.end();
     return device.work();
-}
-
-// The same, remembered for each picture text and size the program has measured: a window
-// loads its equation pictures again at every option it shows, and measuring costs a whole
-// second pass over the drawing. The key is the file's contents, so a changed file is
-// measured again.
-double drawingWork(QSvgRenderer& r, const QSize& size, const QByteArray& bytes) {
-    static QHash<QByteArray, double> measured;
-    QByteArray key = bytes;
-    key.append(reinterpret_cast<const char*>(&size), sizeof size);
-    if (const auto it = measured.constFind(key); it != measured.constEnd()) return it.value();
-    const double work = measureDrawingWork(r, size);
-    if (measured.size() >= 256) measured.clear();  // bounded: the program ships a few dozen
-    measured.insert(key, work);
-    return work;
 }
 
 QString tooLong(qint64 bytes, qint64 most, const char* kind) {
@@ -254,6 +239,38 @@ QString resolve(const QString& name, bool& svg) {
 }
 } // namespace
 
+// The pictures decoded so far, by their file's bytes and the size asked for: a window loads
+// its pictures again each time it opens or shows another option, and decoding a large bitmap
+// or drawing an equation costs milliseconds where the reading costs microseconds. The key is
+// the contents, so a changed or damaged file is read afresh; bounded in pixels.
+class DecodedPictures {
+public:
+    const QImage* find(const QByteArray& bytes, const QSize& size) const {
+        const auto it = m_images.constFind(key(bytes, size));
+        return it == m_images.constEnd() ? nullptr : &it.value();
+    }
+    const QImage& keep(const QByteArray& bytes, const QSize& size, const QImage& img) {
+        const qint64 pixels = qint64(img.width()) * img.height();
+        if (m_pixels + pixels > kMostPixels) {
+            m_images.clear();
+            m_pixels = 0;
+        }
+        m_pixels += pixels;
+        return *m_images.insert(key(bytes, size), img);
+    }
+
+private:
+    static constexpr qint64 kMostPixels = 16 * 1024 * 1024;  // 64 MB of pixels
+    static QByteArray key(const QByteArray& bytes, const QSize& size) {
+        QByteArray k = bytes;
+        const int wh[2] = {size.width(), size.height()};
+        k.append(reinterpret_cast<const char*>(wh), sizeof wh);
+        return k;
+    }
+    QHash<QByteArray, QImage> m_images;
+    qint64 m_pixels = 0;
+};
+
 QImage loadPictureSized(const QString& name, const QSize& size) {
     bool svg = false;
     const QString path = resolve(name, svg);
@@ -274,51 +291,56 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
     const QByteArray bytes = readWholeFile(path, QStringLiteral("picture"), shown);
     if (bytes.isEmpty()) throw cannot(QStringLiteral("it is empty"));
     if (bytes.size() > most) throw cannot(tooLong(bytes.size(), most, kind));  // it grew while it was read
-    if (svg) {
-        if (repeatsParts(bytes))
-            throw cannot(QStringLiteral("it repeats parts of itself (a <use> element), which no picture of the program does"));
-        QSvgRenderer r(bytes);
-        if (!r.isValid()) throw cannot(svgFault(bytes));
-        const QSize s = size.isValid() ? size : r.defaultSize();
-        if (s.isEmpty()) throw cannot(QStringLiteral("it states no size"));
-        if (s.width() > kMaxPictureSide || s.height() > kMaxPictureSide) throw cannot(tooLarge(s));
-        if (const double work = drawingWork(r, s, bytes); !(work <= kMaxSvgDrawingWork))
-            throw cannot(QStringLiteral("drawing it would take the work of %1 million pixels, far more than any picture "
-                                        "of the program (%2 million at most)")
-                             .arg(std::isfinite(work) ? std::min(work, 1e15) / 1e6 : 1e9, 0, 'f', 0)
-                             .arg(kMaxSvgDrawingWork / 1e6, 0, 'f', 0));
-        Canvas canvas(s);
-        r.render(&canvas.painter());
-        return canvas.take();
-    }
-    // Name the format from the file's first bytes: letting the reader decide from the
-    // content loads every image plugin there is, which costs more than the decoding.
-    QByteArray format;
-    if (bytes.startsWith("\x89PNG")) format = "png";
-    else if (bytes.startsWith("\xFF\xD8")) format = "jpeg";
-    else if (bytes.startsWith("BM")) format = "bmp";
-    else if (bytes.startsWith("GIF8")) format = "gif";
-    if (format == "png" && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        QString why;
-        QImage img = readPng(bytes, why);
-        if (img.isNull()) throw cannot(why);
+    static DecodedPictures decoded;
+    if (const QImage* known = decoded.find(bytes, size)) return *known;
+    const auto decode = [&]() -> QImage {
+        if (svg) {
+            if (repeatsParts(bytes))
+                throw cannot(QStringLiteral("it repeats parts of itself (a <use> element), which no picture of the program does"));
+            QSvgRenderer r(bytes);
+            if (!r.isValid()) throw cannot(svgFault(bytes));
+            const QSize s = size.isValid() ? size : r.defaultSize();
+            if (s.isEmpty()) throw cannot(QStringLiteral("it states no size"));
+            if (s.width() > kMaxPictureSide || s.height() > kMaxPictureSide) throw cannot(tooLarge(s));
+            if (const double work = drawingWork(r, s); !(work <= kMaxSvgDrawingWork))
+                throw cannot(QStringLiteral("drawing it would take the work of %1 million pixels, far more than any picture "
+                                            "of the program (%2 million at most)")
+                                 .arg(std::isfinite(work) ? std::min(work, 1e15) / 1e6 : 1e9, 0, 'f', 0)
+                                 .arg(kMaxSvgDrawingWork / 1e6, 0, 'f', 0));
+            Canvas canvas(s);
+            r.render(&canvas.painter());
+            return canvas.take();
+        }
+        // Name the format from the file's first bytes: letting the reader decide from the
+        // content loads every image plugin there is, which costs more than the decoding.
+        QByteArray format;
+        if (bytes.startsWith("\x89PNG")) format = "png";
+        else if (bytes.startsWith("\xFF\xD8")) format = "jpeg";
+        else if (bytes.startsWith("BM")) format = "bmp";
+        else if (bytes.startsWith("GIF8")) format = "gif";
+        if (format == "png" && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            QString why;
+            QImage img = readPng(bytes, why);
+            if (img.isNull()) throw cannot(why);
+            if (size.isValid() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return img;
+        }
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format);
+        reader.setDecideFormatFromContent(format.isEmpty());
+        const QSize stated = reader.size();
+        if (stated.isValid() && (stated.width() > kMaxPictureSide || stated.height() > kMaxPictureSide))
+            throw cannot(tooLarge(stated));
+        QImage img = reader.read();
+        if (img.isNull()) throw cannot(reader.errorString());
+        // Not every format states its size before it is read.
+        if (img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) throw cannot(tooLarge(img.size()));
         if (size.isValid() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return img;
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(format.isEmpty());
-    const QSize stated = reader.size();
-    if (stated.isValid() && (stated.width() > kMaxPictureSide || stated.height() > kMaxPictureSide))
-        throw cannot(tooLarge(stated));
-    QImage img = reader.read();
-    if (img.isNull()) throw cannot(reader.errorString());
-    // Not every format states its size before it is read.
-    if (img.width() > kMaxPictureSide || img.height() > kMaxPictureSide) throw cannot(tooLarge(img.size()));
-    if (size.isValid() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return img;
+    };
+    return decoded.keep(bytes, size, decode());
 }
 
 QImage loadPicture(const QString& name) { return loadPictureSized(name, QSize()); }

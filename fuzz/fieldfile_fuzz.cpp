@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QFile out(folder->path() + QStringLiteral("/dtxt/fuzz.dt"));
             if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) std::abort();
         }
-        zv::FieldFile fromBytes = zv::FieldFile::fromBytes(file, name);
+        // A table opened from the data folder is named as it lies there, so its bytes are
+        // read under that name to give the same messages.
+        zv::FieldFile fromBytes = zv::FieldFile::fromBytes(file, QStringLiteral("dtxt/fuzz.dt"));
         zv::FieldFile fromFile = zv::FieldFile::openData(name);
         for (int k = 0; k < 8 && !fromBytes.atEnd(); ++k) {
             QString a, b, errA, errB;

@@ -41,6 +41,17 @@ bool isEdgeTriangle(MarkShape shape);
 // How far a marker reaches from its middle pixel: 7 pixels across.
 constexpr int kMarkReach = 3;
 
+// The room a plot keeps round its ranges inside its drawing, so that a mark at the end of a
+// range stands whole where it belongs: a mark's reach and a pixel and a half.
+constexpr double kPlotRoom = kMarkReach + 1.5;
+
+// Scales `plot` to x from `left` to `right` and y from `bottom` up to `top`, with kPlotRoom
+// pixels of the drawing round each range, and `rightRoom` pixels past the right end where
+// the number under it needs more. A range d on n pixels with m of them round it runs
+// d / (n - m) a pixel. Every plot whose points or curves reach its ranges' ends is scaled
+// through this, so that all plots keep the same room.
+void scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom, double rightRoom = 0);
+
 // The marker's pixels, as offsets from its middle pixel. An edge triangle's tip stands
 // `reach` pixels from its middle, toward the edge.
 std::vector<QPoint> markPixels(MarkShape shape, int reach = kMarkReach);

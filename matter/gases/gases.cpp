@@ -1,5 +1,5 @@
 #include "matter/gases/gases.h"
-#include "matter/plotroom.h"
+#include "platform/plotmarks.h"
 #include "platform/kit.h"
 #include "core/datapaths.h"
 #include "core/fieldfile.h"

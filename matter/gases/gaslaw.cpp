@@ -2,7 +2,6 @@
 #include <QShowEvent>
 #include "matter/gases/model/gaslawmodel.h"
 #include "platform/kit.h"
-#include "matter/plotroom.h"
 #include "platform/plotmarks.h"
 #include "core/palette.h"
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "core/numtext.h"
 #include "platform/kit.h"
 #include "matter/phases/solutemark.h"
-#include "matter/plotroom.h"
+#include "platform/plotmarks.h"
 #include <QAction>
 #include <QMenu>
 #include <algorithm>

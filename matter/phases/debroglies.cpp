@@ -1,7 +1,6 @@
 #include "matter/phases/debroglies.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
-#include "matter/plotroom.h"
 #include "platform/plotmarks.h"
 #include "matter/phases/model/wavemodel.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "matter/phases/dissol.h"
 #include "platform/kit.h"
 #include "matter/phases/solutemark.h"
-#include "matter/plotroom.h"
+#include "platform/plotmarks.h"
 #include <algorithm>
 
 namespace zv::matter {

@@ -274,7 +274,7 @@ IONIZATION_ENERGY_EV = {
 # named beside its value. Converted as the ionization energies are (1 eV =
 # 96.48533212 kJ/mol, rounded to the table's 0.1 kJ/mol). bodr's electron affinities
 # are not used: many of them predate the measurements of the last twenty years
-# (gallium's 0.43 eV, lanthanum's 0.47 eV, rhenium's 0.15 eV, thallium's 0.377 eV), and it
+# (gallium's 0.41 eV, lanthanum's 0.47 eV, rhenium's 0.15 eV, thallium's 0.377 eV), and it
 # gives every lanthanide the same estimated 0.5 eV.
 #   NOT_BOUND: the atom forms no stable negative ion (an added electron does not stay
 #     bound), written 0 as the program has always shown these atoms.

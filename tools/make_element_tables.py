@@ -5,10 +5,9 @@ Where the values come from:
   * Debian's bodr package (Blue Obelisk Data Repository, MIT licence),
     /usr/share/bodr/elements.xml: symbols, names (in the program's American
     spelling, see AMERICAN_NAMES), atomic weights (g/mol), melting and
-    boiling points (K), electron affinities and first ionization energies
-    (given in eV there, converted with 1 eV = 96.48533212 kJ/mol, the
-    elementary charge times the Avogadro constant, CODATA 2018) and Pauling
-    electronegativities.
+    boiling points (K), first ionization energies (given in eV there,
+    converted with 1 eV = 96.48533212 kJ/mol, the elementary charge times the
+    Avogadro constant, CODATA 2018) and Pauling electronegativities.
   * bodr's isotopes.xml, beside elements.xml: the number of naturally
     occurring isotopes of each element is the number of its isotopes with a
     natural abundance there (the IUPAC isotopic compositions: tin's 10 are
@@ -18,8 +17,10 @@ Where the values come from:
     of Chemistry and Physics; solids and liquids near 20-25 degC, gases at
     0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective radii,
     coordination 6 unless noted, for the element's most common ion), covalent
-    radii (Cordero et al. 2008, one scale for every element it covers), and
-    the corrections to bodr listed in OVERRIDES, each with its source.
+    radii (Cordero et al. 2008, one scale for every element it covers),
+    electron affinities (Ning and Lu 2022, see ELECTRON_AFFINITY_EV, converted
+    from eV as the ionization energies are), and the corrections to bodr
+    listed in OVERRIDES, each with its source.
   * Group and period numbers follow from the atomic number.
 
 -10 marks a value that is not known (in atdens.dt the quoted text "-10").
@@ -224,25 +225,33 @@ IONIZATION_ENERGY_EV = {
     # bodr's 5.17 eV (498.8 kJ/mol) is a superseded value.
     89: 5.380226,
     # Thorium 6.3067 eV, uranium 6.19405 eV, neptunium 6.2655 eV, plutonium 6.02576 eV,
-    # americium 5.97381 eV, curium 5.99141 eV: NIST ASD, all from laser spectroscopy.
+    # americium 5.97381 eV: NIST ASD, all from laser spectroscopy.
     90: 6.3067,
     92: 6.19405,
     93: 6.2655,
     94: 6.02576,
     95: 5.97381,
-    96: 5.99141,
+    # Curium: 5.992241(20) eV, NIST ASD's current value (578.2 kJ/mol); the 5.99141(25) eV
+    # of the older resonance-ionization work gave 578.1.
+    96: 5.992241,
     # Berkelium and californium: 49989(2) and 50665(2) cm-1 = 6.19785 and 6.28166 eV
     # (Koehler et al., Angew. Chem. 1996, resonance ionization mass spectroscopy).
     97: 6.19785,
     98: 6.28166,
-    # Einsteinium: 6.36758(25) eV, measured the same way (NIST ASD). bodr's 6.42 eV
+    # Einsteinium: 6.36840(6) eV, NIST ASD's current value (614.5 kJ/mol); the 6.36758 eV
+    # of an earlier resonance-ionization measurement gave 614.4. bodr's 6.42 eV
     # (619.4 kJ/mol) is the value derived from the trend of the series before the
     # measurement (J. Sugar, "Revised ionization energies of the neutral actinides",
     # J. Chem. Phys. 60, 4103 (1974)), as are its 6.50 and 6.58 eV for fermium and
     # mendelevium and the 5.89 eV tables give protactinium.
-    99: 6.36758,
+    99: 6.36840,
     # Protactinium: no measurement; the 5.89 eV above is not one.
     91: None,
+    # Rutherfordium, dubnium and seaborgium: never measured; the values tables give
+    # (6.02, 6.8 and 7.8 eV in NIST ASD) are calculated or estimated.
+    104: None,
+    105: None,
+    106: None,
     # Fermium 6.52 eV and mendelevium 6.59 eV, measured by surface ionization a few
     # atoms at a time (T. K. Sato et al., "First ionization potentials of Fm, Md, No,
     # and Lr", J. Am. Chem. Soc. 140, 14609 (2018)).
@@ -258,25 +267,92 @@ IONIZATION_ENERGY_EV = {
     103: 4.96,
 }
 
-# Electron affinities in eV of the lanthanides, thorium and uranium. bodr gives
-# every lanthanide the same 0.5 eV, an estimate rather than a measurement; only
-# the measured values below are shown, None (written -10) for the others. The
-# older photodetachment values of other lanthanides are left out: cerium's own
-# 0.955 eV of the same method was revised to the 0.600 eV used here.
-ELECTRON_AFFINITY_EV = {z: None for z in range(59, 71)}
-ELECTRON_AFFINITY_EV.update({
-    # Fu, Tang, Lu and Ning, Chin. Phys. B 29, 073201 (2020).
-    58: 0.600160,
-    # Fu, Tang, Lu and Ning, Chin. J. Chem. Phys. 32, 187 (2019).
-    71: 0.23882,
-    # Leimbach et al., "The electron affinity of astatine", Nat. Commun. 11,
-    # 3824 (2020): 2.41578 eV, measured (bodr's 2.8 eV is a prediction).
+# Electron affinities in eV, every element from one compilation: C. Ning and Y. Lu,
+# "Electron affinities of atoms and structures of atomic negative ions", J. Phys. Chem.
+# Ref. Data 51, 021502 (2022), its table of recommended values, which rests on
+# photodetachment thresholds and photoelectron spectra; a measurement published since is
+# named beside its value. Converted as the ionization energies are (1 eV =
+# 96.48533212 kJ/mol, rounded to the table's 0.1 kJ/mol). bodr's electron affinities
+# are not used: many of them predate the measurements of the last twenty years
+# (gallium's 0.41 eV, lanthanum's 0.47 eV, rhenium's 0.15 eV, thallium's 0.377 eV), and it
+# gives every lanthanide the same estimated 0.5 eV.
+#   NOT_BOUND: the atom forms no stable negative ion (an added electron does not stay
+#     bound), written 0 as the program has always shown these atoms.
+#   None: never measured (written -10, "Not Available"), or measured only in a way the
+#     compilation does not accept as settled (europium, thulium: see below).
+NOT_BOUND = "not bound"
+ELECTRON_AFFINITY_EV = {
+    1: 0.754195, 2: NOT_BOUND, 3: 0.618049, 4: NOT_BOUND, 5: 0.279723,
+    6: 1.2621226, 8: 1.46111297, 9: 3.4011898, 10: NOT_BOUND,
+    # Nitrogen forms no stable anion either. The table keeps the -0.07 eV (-6.8 kJ/mol)
+    # tables print for it, an estimate of how far above the atom the unbound N- lies,
+    # which the instructions explain as such.
+    7: -0.07,
+    11: 0.547926, 12: NOT_BOUND, 13: 0.43283, 14: 1.3895212, 15: 0.746609,
+    16: 2.0771042, 17: 3.612725, 18: NOT_BOUND,
+    19: 0.501459, 20: 0.02455, 21: 0.17938, 22: 0.07554, 23: 0.52766,
+    24: 0.675928,  # 0.67584 eV in the older photodetachment work: 65.2 kJ/mol either way
+    25: NOT_BOUND, 26: 0.153236, 27: 0.662255, 28: 1.15716, 29: 1.23578,
+    30: NOT_BOUND, 31: 0.301166, 32: 1.2326764, 33: 0.804486, 34: 2.020667,
+    35: 3.363588, 36: NOT_BOUND,
+    37: 0.485916, 38: 0.05206, 39: 0.31129, 40: 0.43328, 41: 0.9174, 42: 0.74723,
+    # Technetium: no measurement; the 0.55 eV tables give is an estimate.
+    43: None,
+    # Ruthenium: the 0.1 kJ/mol shown depends on the fifth decimal here: 1.04627 eV gives
+    # 100.9 kJ/mol, the older 1.04638(25) eV (Norquist et al., Phys. Rev. A 59, 1896
+    # (1999)) 101.0.
+    44: 1.04627,
+    45: 1.14289, 46: 0.56214, 47: 1.30447, 48: NOT_BOUND, 49: 0.38392,
+    50: 1.11207, 51: 1.047401, 52: 1.970875, 53: 3.0590465, 54: NOT_BOUND,
+    # Cesium: 0.4715983(38) eV, a later, more precise measurement (J. E. Navarro Navarrete
+    # et al.); 45.5 kJ/mol as with the compilation's value.
+    55: 0.4715983,
+    56: 0.14462,
+    # The lanthanides. Lanthanum 0.557546 eV; cerium 0.600160 eV (Fu, Tang, Lu and Ning,
+    # Chin. Phys. B 29, 073201 (2020)); praseodymium 0.10923 eV, neodymium 0.09749 eV,
+    # gadolinium 0.212 eV, terbium 0.13131 eV and dysprosium 0.015 eV, each measured;
+    # lutetium 0.23882 eV (Fu, Tang, Lu and Ning, Chin. J. Chem. Phys. 32, 187 (2019)).
+    # Ytterbium, with its filled 4f and 6s subshells, forms no stable anion. Promethium,
+    # samarium, holmium and erbium have only calculated values, none measured.
+    # Europium (0.116 eV) and thulium (1.029 eV) each have one measurement that the
+    # compilation gives as disputed (thulium's far above what calculations find, and
+    # far above its neighbours); neither is shown as data, and the instructions say why.
+    57: 0.557546, 58: 0.600160, 59: 0.10923, 60: 0.09749, 61: None, 62: None,
+    63: None, 64: 0.212, 65: 0.13131, 66: 0.015, 67: None, 68: None, 69: None,
+    70: NOT_BOUND, 71: 0.23882,
+    # Hafnium: 0.178 eV, measured; bodr's 0 is no measurement.
+    72: 0.178,
+    73: 0.328859, 74: 0.8165, 75: 0.060396, 76: 1.077661, 77: 1.564057,
+    78: 2.1251, 79: 2.30861, 80: NOT_BOUND, 81: 0.320053, 82: 0.356721,
+    83: 0.942362,
+    # Polonium: no measurement; the 1.9 eV tables give is an estimate from the trend of
+    # its group.
+    84: None,
+    # Astatine: 2.41578 eV (Leimbach et al., "The electron affinity of astatine", Nat.
+    # Commun. 11, 3824 (2020)).
     85: 2.41578,
-    # Tang et al., Phys. Rev. Lett. 123, 203002 (2019).
+    86: NOT_BOUND,
+    # Thorium 0.607690 eV (Tang et al., Phys. Rev. Lett. 123, 203002 (2019)) and uranium
+    # 0.31497 eV (Tang et al., Phys. Rev. A 103, L050801 (2021)) are the only actinides
+    # measured; francium, radium, actinium and the others have calculated values only.
     90: 0.607690,
-    # Ciborowski et al., J. Chem. Phys. 154 (2021), doi:10.1063/5.0046315.
-    92: 0.309,
-})
+    92: 0.31497,
+}
+for _z in range(87, LAST_Z + 1):
+    ELECTRON_AFFINITY_EV.setdefault(_z, None)
+if sorted(ELECTRON_AFFINITY_EV) != list(range(1, LAST_Z + 1)):
+    raise SystemExit("ELECTRON_AFFINITY_EV must give every element from 1 to %d" % LAST_Z)
+
+
+def electron_affinity_kj(z):
+    """Electron affinity of element z in kJ/mol as the table writes it."""
+    ev = ELECTRON_AFFINITY_EV[z]
+    if ev is None:
+        return UNKNOWN
+    if ev == NOT_BOUND:
+        return 0
+    return round(ev * EV_TO_KJ_PER_MOL, 1)
+
 
 # Names as the program spells them (American usage); bodr uses IUPAC's.
 AMERICAN_NAMES = {13: "Aluminum", 55: "Cesium"}
@@ -360,8 +436,7 @@ OVERRIDES = {
     # Available" rather than show a prediction as data. bodr's melting points
     # of fermium (1800 K), mendelevium and nobelium (1100 K) and lawrencium
     # (1900 K) are predictions; so are astatine's 575/610 K and francium's
-    # 300/950 K (neither element was ever made in a visible amount), and
-    # rutherfordium's first ionization energy (580 kJ/mol, computed).
+    # 300/950 K (neither element was ever made in a visible amount).
     ("meltp", 85): UNKNOWN,
     ("boilp", 85): UNKNOWN,
     ("meltp", 87): UNKNOWN,
@@ -370,22 +445,10 @@ OVERRIDES = {
     ("meltp", 101): UNKNOWN,
     ("meltp", 102): UNKNOWN,
     ("meltp", 103): UNKNOWN,
-    ("ie", 104): UNKNOWN,
     # Polonium's first ionization energy was measured by laser resonance
     # ionization of its Rydberg series (D. A. Fink et al., CERN-ISOLDE):
     # 8.41807 eV, 812.2 kJ/mol. bodr's 8.414 eV is an older value.
     ("ie", 84): round(8.41807 * EV_TO_KJ_PER_MOL, 1),
-    # Polonium's electron affinity has never been measured: bodr's 1.9 eV is
-    # an estimate from the trend of its group.
-    ("ea", 84): UNKNOWN,
-    # Technetium's electron affinity has never been measured either: bodr's 0.55 eV
-    # is an estimate (tabulated as 0.55(20) eV), not a photodetachment threshold.
-    ("ea", 43): UNKNOWN,
-    # bodr writes 0 for hafnium, which is no measurement: its group neighbours
-    # titanium and zirconium form stable anions (0.08 and 0.43 eV) and
-    # hafnium's own is expected to be bound as well. The other elements with
-    # 0 (the noble gases, Be, Mg, Mn, Zn, Cd, Hg) form no stable anion.
-    ("ea", 72): UNKNOWN,
     # CRC melting and boiling points where bodr's differ beyond their shown
     # digits: argon boils at -185.85 degC, chlorine melts at -101.5 degC (171.6 K), copper boils at
     # 2562 degC, krypton at 119.73 K (NIST Chemistry WebBook), mercury at
@@ -455,7 +518,7 @@ OVERRIDES = {
     # cerium 3443, praseodymium 3520, europium 1529, holmium 2700, erbium
     # 2868, lutetium 3402, hafnium 4603, tantalum 5458, tungsten 5555, rhenium
     # 5596, osmium 5012, iridium 4428, platinum 3825, gold 2856, lead 1749,
-    # radon -61.7, actinium 3198, thorium 4788, uranium 4131.
+    # radon -61.7, thorium 4788, uranium 4131.
     ("boilp", 7): 77.355,
     ("boilp", 1): 20.271,
     ("boilp", 5): 4273,
@@ -496,18 +559,20 @@ OVERRIDES = {
     ("boilp", 79): 3129,
     ("boilp", 82): 2022,
     ("boilp", 86): 211.45,
-    ("boilp", 89): 3471,
     ("boilp", 90): 5061,
     ("boilp", 92): 4404,
-    # The boiling points of radium and of protactinium to curium are left unknown.
+    # The boiling points of radium, actinium and protactinium to curium are left unknown.
     # None was observed at 1 atm: each is extrapolated from vapour pressures measured
     # far lower, and the figures in circulation disagree from table to table, by
     # about 600 K for radium (bodr's 1413 K, 1140 degC; others 2010 K, 1737 degC) and
     # americium (bodr's 2880 K, 2607 degC; others 2284 K, 2011 degC), and by tens to
     # hundreds of kelvins for the rest (protactinium 4300 or 4273 K, neptunium 4175
     # or 4447 K, plutonium 3501 to 3508 K, curium 3373 or 3383 K). None of them
-    # could be confirmed in the CRC Handbook that the other values come from.
+    # could be confirmed in the CRC Handbook that the other values come from. Actinium's
+    # 3198 degC (3471 K, bodr's 3470 K) is of the same kind: extrapolated, and given in
+    # the tables as about 3500 K, uncertain by 300 K either way.
     ("boilp", 88): UNKNOWN,
+    ("boilp", 89): UNKNOWN,
     ("boilp", 91): UNKNOWN,
     ("boilp", 93): UNKNOWN,
     ("boilp", 94): UNKNOWN,
@@ -662,16 +727,13 @@ def main():
             "atweight": number(p, "mass", "units:atmass"),
             "meltp": number(p, "meltingpoint", "siUnits:kelvin"),
             "boilp": number(p, "boilingpoint", "siUnits:kelvin"),
-            "ea": number(p, "electronAffinity", "units:ev", EV_TO_KJ_PER_MOL, 1),
+            "ea": electron_affinity_kj(z),
             "ie": number(p, "ionization", "units:ev", EV_TO_KJ_PER_MOL, 1),
             "en": number(p, "electronegativityPauling", "boUnits:paulingScaleUnit"),
             "cr": COVALENT_RADIUS.get(z, UNKNOWN),
             "ir": IONIC_RADIUS.get(z, UNKNOWN),
             "iso": isotopes.get(symbol, UNKNOWN),
         }
-        if z in ELECTRON_AFFINITY_EV:
-            ev = ELECTRON_AFFINITY_EV[z]
-            values["ea"] = UNKNOWN if ev is None else round(ev * EV_TO_KJ_PER_MOL, 1)
         if z in IONIZATION_ENERGY_EV:
             ev = IONIZATION_ENERGY_EV[z]
             values["ie"] = UNKNOWN if ev is None else round(ev * EV_TO_KJ_PER_MOL, 1)

@@ -86,12 +86,9 @@ TEST(ElementTables, CorrectedValuesAgreeWithTheReferences) {
         // naturally occurring isotopes
         {"iso.dt", 1, 2, 0}, {"iso.dt", 9, 1, 0}, {"iso.dt", 50, 10, 0}, {"iso.dt", 54, 9, 0},
         {"iso.dt", 92, 3, 0}, {"iso.dt", 43, kNotAvailable, 0},
-        // electron affinities, kJ/mol: measured ones only
-        {"ea.dt", 58, 57.9f, 0.05f}, {"ea.dt", 71, 23.0f, 0.05f}, {"ea.dt", 90, 58.6f, 0.05f},
-        {"ea.dt", 92, 29.8f, 0.05f}, {"ea.dt", 63, kNotAvailable, 0}, {"ea.dt", 87, kNotAvailable, 0},
-        {"ea.dt", 105, kNotAvailable, 0},
-        // technetium's 0.55 eV is an estimate, not a measured affinity
-        {"ea.dt", 43, kNotAvailable, 0},
+        // electron affinities, kJ/mol: measured ones only (each worked from its eV in the
+        // test below); technetium's 0.55 eV is an estimate, not a measured affinity
+        {"ea.dt", 87, kNotAvailable, 0}, {"ea.dt", 105, kNotAvailable, 0}, {"ea.dt", 43, kNotAvailable, 0},
         // electronegativity: none known past nobelium; Pauling's figures placed by the trend
         // of a column (Ra 0.9, Ac 1.1, Th 1.3, Pa 1.5, Po 2.0) are not shown, Allred's values
         // from the compounds of U, Np and Pu are
@@ -101,12 +98,13 @@ TEST(ElementTables, CorrectedValuesAgreeWithTheReferences) {
         {"en.dt", 93, 1.36f, 1e-5f},      {"en.dt", 94, 1.28f, 1e-5f},
         // the ITS-90 triple points of neon, oxygen and argon (Preston-Thomas 1990), K
         {"meltp.dt", 10, 24.5561f, 1e-4f}, {"meltp.dt", 8, 54.3584f, 1e-4f}, {"meltp.dt", 18, 83.8058f, 1e-4f},
-        // boiling points extrapolated and disagreeing between tables: radium, protactinium
-        // to curium; actinium (3198 degC), thorium (4788 degC) and uranium (4131 degC) stay
-        {"boilp.dt", 88, kNotAvailable, 0}, {"boilp.dt", 91, kNotAvailable, 0},
-        {"boilp.dt", 93, kNotAvailable, 0}, {"boilp.dt", 94, kNotAvailable, 0},
-        {"boilp.dt", 95, kNotAvailable, 0}, {"boilp.dt", 96, kNotAvailable, 0},
-        {"boilp.dt", 89, 3471, 0.5f},       {"boilp.dt", 90, 5061, 0.5f}, {"boilp.dt", 92, 4404, 0.5f},
+        // boiling points extrapolated and disagreeing between tables: radium, actinium
+        // (about 3500 K, give or take 300 K), protactinium to curium; thorium (4788 degC)
+        // and uranium (4131 degC) stay
+        {"boilp.dt", 88, kNotAvailable, 0}, {"boilp.dt", 89, kNotAvailable, 0},
+        {"boilp.dt", 91, kNotAvailable, 0}, {"boilp.dt", 93, kNotAvailable, 0},
+        {"boilp.dt", 94, kNotAvailable, 0}, {"boilp.dt", 95, kNotAvailable, 0},
+        {"boilp.dt", 96, kNotAvailable, 0}, {"boilp.dt", 90, 5061, 0.5f}, {"boilp.dt", 92, 4404, 0.5f},
         // dubnium: its mass number in brackets, nothing else known
         {"atweight.dt", 105, 268, 0}, {"meltp.dt", 105, kNotAvailable, 0},
         {"ie.dt", 105, kNotAvailable, 0}, {"iso.dt", 105, kNotAvailable, 0},
@@ -122,30 +120,71 @@ TEST(ElementTables, CorrectedValuesAgreeWithTheReferences) {
 }
 
 // First ionization energies of technetium and the actinides against the measured values in
-// eV (NIST Atomic Spectra Database; Fm and Md by surface ionization, Sato et al. 2018),
-// converted with 1 eV = 96.48533212 kJ/mol and rounded to the table's 0.1 kJ/mol.
-// Protactinium's 5.89 eV was derived from the trend of the series, never measured.
+// eV (NIST Atomic Spectra Database, curium 5.992241 and einsteinium 6.36840 eV its current
+// values; Fm and Md by surface ionization, Sato et al. 2018), converted with
+// 1 eV = 96.48533212 kJ/mol and rounded to the table's 0.1 kJ/mol: curium 578.163 -> 578.2,
+// einsteinium 614.458 -> 614.5. Protactinium's 5.89 eV was derived from the trend of the
+// series, and the values of rutherfordium, dubnium and seaborgium are calculated: none was
+// measured.
 TEST(ElementTables, IonizationEnergiesOfTheActinidesAreMeasuredOnes) {
     const auto ie = readSingleTable("ie.dt", 106, 106);
     struct Case { int z; double eV; };
     const Case cases[] = {
         {43, 7.11938}, {89, 5.380226}, {90, 6.3067},  {92, 6.19405}, {93, 6.2655},   {94, 6.02576},
-        {95, 5.97381}, {96, 5.99141},  {97, 6.19785}, {98, 6.28166}, {99, 6.36758},  {100, 6.52},
+        {95, 5.97381}, {96, 5.992241}, {97, 6.19785}, {98, 6.28166}, {99, 6.36840},  {100, 6.52},
         {101, 6.59},   {102, 6.62621}, {103, 4.96},
     };
     for (const Case& c : cases) {
         const double kJ = std::round(c.eV * 96.48533212 * 10) / 10;
         EXPECT_NEAR(ie[c.z], kJ, 0.01) << "Z " << c.z;
     }
-    EXPECT_EQ(ie[91], kNotAvailable);
+    for (int z : {91, 104, 105, 106}) EXPECT_EQ(ie[z], kNotAvailable) << z;
+    EXPECT_FLOAT_EQ(ie[96], 578.2f);
+    EXPECT_FLOAT_EQ(ie[99], 614.5f);
 }
 
-// Whole-table rules: no lanthanide shares an estimated electron affinity, every isotope
+// Electron affinities against C. Ning and Y. Lu, "Electron affinities of atoms and structures
+// of atomic negative ions", J. Phys. Chem. Ref. Data 51, 021502 (2022): each measured value
+// in eV, converted here with 1 eV = 96.48533212 kJ/mol and rounded to the table's 0.1 kJ/mol
+// (gallium 0.301166 eV = 29.058 kJ/mol -> 29.1, lanthanum 0.557546 eV = 53.795 -> 53.8,
+// rhenium 0.060396 eV = 5.827 -> 5.8, thallium 0.320053 eV = 30.880 -> 30.9, hafnium
+// 0.178 eV = 17.174 -> 17.2, gadolinium 0.212 eV = 20.455 -> 20.5). Atoms that form no
+// stable anion hold 0 (nitrogen its -0.07 eV); never measured, or measured and disputed
+// (europium 0.116 eV, thulium 1.029 eV), the missing mark.
+TEST(ElementTables, ElectronAffinitiesAreTheCompilationsMeasuredOnes) {
+    const auto ea = readSingleTable("ea.dt", 106, 106);
+    struct Case { int z; double eV; };
+    const Case measured[] = {
+        {1, 0.754195},   {3, 0.618049},   {6, 1.2621226},  {9, 3.4011898},  {17, 3.612725},
+        {21, 0.17938},   {22, 0.07554},   {23, 0.52766},   {26, 0.153236},  {27, 0.662255},
+        {31, 0.301166},  {33, 0.804486},  {39, 0.31129},   {40, 0.43328},   {41, 0.9174},
+        {44, 1.04627},   {49, 0.38392},   {57, 0.557546},  {58, 0.600160},  {59, 0.10923},
+        {60, 0.09749},   {64, 0.212},     {65, 0.13131},   {66, 0.015},     {71, 0.23882},
+        {72, 0.178},     {73, 0.328859},  {74, 0.8165},    {75, 0.060396},  {79, 2.30861},
+        {81, 0.320053},  {82, 0.356721},  {85, 2.41578},   {90, 0.607690},  {92, 0.31497},
+    };
+    for (const Case& c : measured) {
+        const double kJ = std::round(c.eV * 96.48533212 * 10) / 10;
+        EXPECT_FLOAT_EQ(ea[c.z], float(kJ)) << "Z " << c.z;
+    }
+    // the values a teacher checks first, as the panel rounds them
+    struct Shown { int z; float kJ; };
+    const Shown shown[] = {{31, 29.1f}, {57, 53.8f}, {75, 5.8f}, {81, 30.9f}, {72, 17.2f}, {64, 20.5f},
+                           {41, 88.5f}, {49, 37.0f}, {33, 77.6f}, {21, 17.3f}, {22, 7.3f}, {40, 41.8f}};
+    for (const Shown& c : shown) EXPECT_FLOAT_EQ(ea[c.z], c.kJ) << "Z " << c.z;
+    for (int z : {2, 4, 10, 12, 18, 25, 30, 36, 48, 54, 70, 80, 86}) EXPECT_EQ(ea[z], 0.0f) << z;
+    EXPECT_FLOAT_EQ(ea[7], -6.8f);
+    for (int z : {43, 61, 62, 63, 67, 68, 69, 84, 87, 88, 89, 91, 93, 99, 103, 104, 105, 106})
+        EXPECT_EQ(ea[z], kNotAvailable) << z;
+}
+
+// Whole-table rules: no lanthanide keeps the estimated 0.5 eV (48.2 kJ/mol) that tables
+// give all of them alike, every isotope
 // count fits the plot's scale of 12, the two boiling-point tables agree, and no element
 // boils below its melting point (a sublimation point is given as both).
 TEST(ElementTables, WholeTablesKeepTheirRules) {
     const auto ea = readSingleTable("ea.dt", 106, 106);
-    for (int z = 59; z <= 70; ++z) EXPECT_EQ(ea[z], kNotAvailable) << z;
+    for (int z = 58; z <= 71; ++z) EXPECT_NE(ea[z], 48.2f) << z;
     const auto iso = readSingleTable("iso.dt", 106, 106);
     for (int z = 1; z <= 106; ++z) EXPECT_TRUE((iso[z] >= 1 && iso[z] <= 10) || iso[z] == kNotAvailable) << z;
     const auto cr = readSingleTable("cr.dt", 106, 106);

@@ -196,7 +196,7 @@ TEST(PanelTexts, IronFromTheTables) {
     EXPECT_EQ(t.Label12, " 1811 K");
     EXPECT_EQ(t.Label14, " 3134 K");
     EXPECT_EQ(t.Label17, " Not Available");   // no table holds cosmic abundances
-    EXPECT_EQ(t.Label19, " 14.6 kJ/mol");
+    EXPECT_EQ(t.Label19, " 14.8 kJ/mol");     // 0.153236 eV x 96.48533212 = 14.785
     EXPECT_EQ(t.Label21, " 762.5 kJ/mol");
     EXPECT_EQ(t.Label33, " Not Available");   // nor heats of atomization
     EXPECT_EQ(t.Label30, " 132 pm");
@@ -358,24 +358,37 @@ TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
     // trend of a column (francium, astatine, radium, actinium, thorium, protactinium,
     // polonium) or extrapolated along the actinides from americium on, and those of
     // promethium, europium, terbium and ytterbium interpolated between their neighbours;
-    // the electron affinities of technetium and polonium (estimates) and hafnium's (no
-    // measurement).
+    // the electron affinities of technetium and polonium (estimates), of promethium,
+    // samarium, holmium and erbium (calculated only) and of europium and thulium (measured,
+    // disputed).
     for (int z : {61, 63, 65, 70, 84, 85, 87, 88, 89, 90, 91, 95, 96, 97, 98, 99, 100, 101, 102})
         EXPECT_EQ(panelTexts(d, z).Label32, " Not Available") << z;
-    for (int z : {43, 72, 84}) EXPECT_EQ(panelTexts(d, z).Label19, " Not Available") << z;
+    for (int z : {43, 84, 61, 62, 67, 68, 63, 69}) EXPECT_EQ(panelTexts(d, z).Label19, " Not Available") << z;
+    // Measured electron affinities (Ning and Lu 2022), eV x 96.48533212 rounded to 0.1:
+    // gallium 0.301166 -> 29.058, lanthanum 0.557546 -> 53.795, rhenium 0.060396 -> 5.827,
+    // thallium 0.320053 -> 30.880, hafnium 0.178 -> 17.174, gadolinium 0.212 -> 20.455,
+    // praseodymium 0.10923 -> 10.539; ytterbium forms no stable anion and shows 0, as the
+    // noble gases do.
+    const struct { int z; const char* text; } affinities[] = {
+        {31, " 29.1 kJ/mol"}, {57, " 53.8 kJ/mol"}, {75, " 5.8 kJ/mol"}, {81, " 30.9 kJ/mol"},
+        {72, " 17.2 kJ/mol"}, {64, " 20.5 kJ/mol"}, {59, " 10.5 kJ/mol"}, {70, " 0 kJ/mol"}};
+    for (const auto& a : affinities) EXPECT_EQ(panelTexts(d, a.z).Label19, a.text) << a.z;
     // Allred's values for uranium to plutonium, worked out from their compounds, stay.
     EXPECT_EQ(panelTexts(d, 92).Label32, " 1.38");
     EXPECT_EQ(panelTexts(d, 93).Label32, " 1.36");
     EXPECT_EQ(panelTexts(d, 94).Label32, " 1.28");
     // Measured first ionization energies that replace older ones, eV x 96.48533212:
-    // actinium 5.380226 -> 519.113, einsteinium 6.36758 -> 614.378, technetium 7.11938 ->
-    // 686.916; protactinium's was never measured. Boiling points only extrapolated, and
-    // disagreeing between tables, read as missing: radium, americium.
+    // actinium 5.380226 -> 519.113, curium 5.992241 -> 578.163, einsteinium 6.36840 ->
+    // 614.458, technetium 7.11938 -> 686.916 (NIST ASD); those of protactinium and dubnium
+    // were never measured. Boiling points only extrapolated, and disagreeing between tables,
+    // read as missing: radium, actinium (about 3500 K, give or take 300 K), americium.
     EXPECT_EQ(panelTexts(d, 89).Label21, " 519.1 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 99).Label21, " 614.4 kJ/mol");
+    EXPECT_EQ(panelTexts(d, 96).Label21, " 578.2 kJ/mol");
+    EXPECT_EQ(panelTexts(d, 99).Label21, " 614.5 kJ/mol");
     EXPECT_EQ(panelTexts(d, 43).Label21, " 686.9 kJ/mol");
     EXPECT_EQ(panelTexts(d, 91).Label21, " Not Available");
-    for (int z : {88, 95}) EXPECT_EQ(panelTexts(d, z).Label14, " Not Available") << z;
+    EXPECT_EQ(panelTexts(d, 105).Label21, " Not Available");
+    for (int z : {88, 89, 95}) EXPECT_EQ(panelTexts(d, z).Label14, " Not Available") << z;
     // Predicted, never measured: melting points of At, Fr and Fm to Lr, boiling points
     // of At and Fr, Rf's first ionization energy.
     for (int z : {85, 87, 100, 101, 102, 103}) {

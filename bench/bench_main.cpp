@@ -1,5 +1,7 @@
-// Entry point of the model benchmarks: an offscreen QApplication (some measure a
-// window's redraw), message boxes answered automatically, then Google Benchmark.
+// Entry point of the model benchmarks: the command line checked, an offscreen QApplication
+// (some measure a window's redraw), message boxes answered automatically, then Google
+// Benchmark.
+#include "bench/benchargs.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "core/fonts.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    zv::bench::checkArgs(argc, argv);
     zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -15,7 +18,7 @@ int main(int argc, char** argv) {
     zv::installFontSubstitutions();
     zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
     zv::setQuitHandler([] {});
-    benchmark::Initialize(&argc, argv);
+    zv::bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

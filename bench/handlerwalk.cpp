@@ -21,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
+#include "tools/common/toolargs.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -150,22 +152,31 @@ private:
 int main(int argc, char** argv) {
     keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int passes = 5;
-    double limit = 3, windowLimit = 10;
-    bool all = false;
-    QString only;
-    for (int i = 1; i < argc; ++i) {
-        const bool more = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--passes") && more) passes = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--limit") && more) limit = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--window-limit") && more) windowLimit = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--window") && more) only = QString::fromLocal8Bit(argv[++i]);
-        else if (!std::strcmp(argv[i], "--all")) all = true;
-        else {
-            std::printf("usage: zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]\n");
-            return std::strcmp(argv[i], "--help") ? 2 : 0;
+    const char* usage = "usage: zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]";
+    const zvtools::ToolArgs args = zvtools::checkArgs(
+        argc, argv, usage, 0, 0,
+        {{"--passes", true}, {"--limit", true}, {"--window-limit", true}, {"--window", true}, {"--all", false}});
+    // A value that is not a number, or not above 0, is refused as an unknown option is.
+    const auto positive = [&](const char* name, double fallback) {
+        if (!args.has(name)) return fallback;
+        const std::string text = args.value(name);
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(v > 0) || !std::isfinite(v)) {
+            std::fprintf(stderr, "%s needs a number above 0, not \"%s\"\n%s\n", name, text.c_str(), usage);
+            std::exit(2);
         }
+        return v;
+    };
+    const double passesWanted = positive("--passes", 5);
+    if (passesWanted != std::floor(passesWanted) || passesWanted > 1000) {
+        std::fprintf(stderr, "--passes needs a whole number from 1 to 1000\n%s\n", usage);
+        return 2;
     }
+    const int passes = static_cast<int>(passesWanted);
+    const double limit = positive("--limit", 3), windowLimit = positive("--window-limit", 10);
+    const bool all = args.has("--all");
+    const QString only = QString::fromLocal8Bit(args.value("--window").c_str());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     QApplication::setQuitOnLastWindowClosed(false);

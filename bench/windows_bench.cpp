@@ -1,6 +1,7 @@
 // Opens every window the program registers, one after another, offscreen, and reports
 // each window's time from creation to its first paint. Windows of later subsystems join
 // through the registry without new code here.
+#include "bench/benchargs.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "app/registerall.h"
@@ -39,6 +40,7 @@ void openAndPaint(benchmark::State& state, QString name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zv::bench::checkArgs(argc, argv);
     zv::keepFreedMemoryForReuse();  // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20);
     }
-    benchmark::Initialize(&argc, argv);
+    zv::bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

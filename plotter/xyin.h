@@ -224,6 +224,13 @@ private:
     QString askFileName(bool save);
     bool printerReady();
     bool writeFile(const QByteArray& bytes, const QString& path);
+    // Before a save (the grid read): when rows below the points hold text, which the save
+    // would not write, names them and asks. True when the save may go on (nothing is left
+    // out, or the student chose OK); on Cancel the editor goes to the first empty cell of
+    // the row where the points end, for the student to fill in.
+    bool mayLeaveRowsOut();
+    // Moves the editor to a cell, scrolling the grid to show it, as a click there does.
+    void goToCell(int row, int col);
     // Save File's dialog and writing; true when the data file was written.
     bool saveFileAs();
     // Writes the data file at `path` (the grid read first); the data then counts as saved.
@@ -236,7 +243,9 @@ private:
         bool operator==(const DataState&) const = default;
     };
     DataState dataState() const;
-    void markSaved() { m_saved = dataState(); }
+    // What the file now holds: the grid's texts above row `rowsSaved` (every row for an
+    // opened file or a new one). Texts a save left out still count as changes.
+    void markSaved(int rowsSaved = kGridRows);
     void printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels);
     bool limitFailure(const QString& message, int focusBox);
     void afterMove();

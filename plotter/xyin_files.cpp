@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace quindo {
 
@@ -59,7 +60,7 @@ bool xyin::saveChangesFirst() {
         // Into the file the data came from; new data is given a name first.
         if (dataFileName.isEmpty()) return saveFileAs();
         gridToArrays();
-        return writeDataFile(dataFileName);
+        return mayLeaveRowsOut() && writeDataFile(dataFileName);
     case zv::MsgResult::No: return true;
     default: return false;   // Cancel, or the box closed without an answer
     }
@@ -141,8 +142,47 @@ bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
 
 void xyin::mnusave_Click() { saveFileAs(); }
 
+void xyin::markSaved(int rowsSaved) {
+    m_saved = dataState();
+    for (int r = std::max(rowsSaved, 0); r < kGridRows; ++r) {
+        m_saved.x[r].clear();
+        m_saved.y[r].clear();
+    }
+}
+
+// A file holds the points down to the first row with an empty cell: a text typed below
+// that row (complete points after a cleared cell, a point begun) is not saved without
+// the student being told.
+bool xyin::mayLeaveRowsOut() {
+    const QString warning = rowsLeftOutWarning(data);
+    if (warning.isEmpty()) return true;
+    if (zv::msgBox(warning, zv::MsgButtons::OkCancel, zv::MsgIcon::Exclamation, kQuindoTitle) == zv::MsgResult::Ok)
+        return true;
+    const int row = data.firstIncompleteRow();
+    goToCell(row, data.cell(row, 1).isEmpty() ? 1 : 2);
+    return false;
+}
+
+void xyin::goToCell(int row, int col) {
+    if (row < m_topRow || row > m_topRow + 15) {
+        // The row comes into view at the top (the grid's last rows, at its end). The bar
+        // may already stand there, after moves by the keys, which do not move it.
+        const int top = std::min(row, kGridRows - 16);
+        Gscroll->setValue(top);
+        setTopRow(top);
+    }
+    setCurrentCell(row, col);
+    editRow = row;
+    editCol = col;
+    Grid1_Click();
+    Text1->show();
+    selectEditorText();
+    Text1->setFocus();
+}
+
 bool xyin::saveFileAs() {
     gridToArrays();
+    if (!mayLeaveRowsOut()) return false;
     const QString path = askFileName(true);
     if (path.isEmpty()) return false;
     openfileName = path;
@@ -163,12 +203,13 @@ bool xyin::writeDataFile(const QString& path) {
     if (!writeFile(plotFileBytes(c), path)) return false;
     fileEncoding = savedEncoding(c);
     dataFileName = path;
-    markSaved();
+    markSaved(data.pointCount);
     return true;
 }
 
 void xyin::mnusavetab_Click() {
     gridToArrays();
+    if (!mayLeaveRowsOut()) return;
     const QString path = askFileName(true);
     if (path.isEmpty()) return;
     openfileName = path;

@@ -4,6 +4,7 @@
 // these cells in its grid and rewrites them only through this class.
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace quindo {
 
@@ -46,6 +47,13 @@ public:
     // True when rows other than `exceptRow` hold any text.
     bool othersEmpty(int exceptRow) const;
 
+    // The first row with an empty x or y cell; the points are the rows above it
+    // (kGridRows when every row is complete).
+    int firstIncompleteRow() const;
+    // The rows at and below the first incomplete row that hold any text. A save writes
+    // the points only, so what these rows hold would not be saved.
+    std::vector<int> rowsLeftOut() const;
+
     Column xData{}, yData{};
     TextColumn xText, yText;
     int pointCount = 0;
@@ -53,5 +61,10 @@ public:
 private:
     std::array<QString, kGridRows> m_x, m_y;
 };
+
+// What a save is about to leave out, in the student's words: which rows (numbered as the
+// grid numbers them, from 1) and why, and which points the save would keep; empty when
+// the save keeps every text of the grid.
+QString rowsLeftOutWarning(const PlotData& d);
 
 } // namespace quindo

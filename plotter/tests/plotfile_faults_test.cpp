@@ -387,4 +387,34 @@ TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
     EXPECT_TRUE(msgs.empty());
 }
 
+// An 8-bit file that a save has made UTF-8 is UTF-8 from then on, without being opened
+// again: a later save of texts that 8-bit text could hold writes them as UTF-8 too, so
+// the file never holds both kinds of letters. The label goes from alpha (which makes the
+// file UTF-8) to e acute (which 8-bit text could hold as the one byte E9).
+TEST_F(QuindoSaveFaults, AFileMadeUtf8StaysUtf8AtTheNextSave) {
+    const QByteArray latin1 = "DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nCaf\xE9\r\n";
+    savePath = dir.filePath("eleve.dat");
+    ASSERT_TRUE(writeAll(savePath, latin1));
+    xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
+    answer = zv::MsgResult::No;   // the set-up's point is not kept
+    w->newfile_Click();
+    msgs.clear();
+    w->mnuload_Click();
+    ASSERT_TRUE(msgs.empty());
+    ASSERT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9"));
+
+    w->txtplotlabels[2]->setText(QString::fromUtf16(u"\u03B1"));
+    w->mnusave_Click();
+    EXPECT_EQ(readAll(savePath), QByteArray("DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\xCE\xB1\r\n"));
+    w->txtplotlabels[2]->setText(QString::fromUtf16(u"\u00E9"));
+    w->mnusave_Click();
+    EXPECT_EQ(readAll(savePath), QByteArray("DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\xC3\xA9\r\n"));
+    // The export follows the file: UTF-8 now.
+    w->setCellText(0, 1, QString::fromUtf16(u"\u00E9"));
+    savePath = dir.filePath("eleve.txt");
+    w->mnusavetab_Click();
+    EXPECT_EQ(readAll(savePath), QByteArray("\xC3\xA9\t2\r\n"));
+    EXPECT_TRUE(msgs.empty());
+}
+
 } // namespace

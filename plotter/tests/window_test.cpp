@@ -55,7 +55,10 @@ protected:
     void SetUp() override {
         zv::setMsgHook([this](const zv::MsgRecord& r) {
             msgs.push_back(r);
-            return answer;
+            if (answers.empty()) return answer;
+            const zv::MsgResult a = answers.front();
+            answers.pop_front();
+            return a;
         });
         zv::setInputHook([this](const QString& prompt, const QString& title, QString& ans) {
             prompts.push_back(prompt + " | " + title);
@@ -154,6 +157,7 @@ protected:
     xyin* w = nullptr;
     std::vector<zv::MsgRecord> msgs;
     zv::MsgResult answer = zv::MsgResult::Ok;
+    std::deque<zv::MsgResult> answers;   // answers to the next boxes, one each, before `answer`
     std::deque<QString> inputs;
     QStringList prompts;
     QString openPath, savePath;
@@ -1103,6 +1107,107 @@ TEST_F(LeavingData, PastedPointsAreSavedAndAskedAbout) {
         EXPECT_TRUE(wentOn(way));
         EXPECT_EQ(readAll(savePath), "DATA\r\n 2 \r\n2.5\r\n7\r\n3\r\n9\r\n" + nine);
     }
+}
+
+// A save writes the points down to the first row with an empty cell. When complete rows
+// stand below it (a y cleared among four typed points), the save first says which rows it
+// would leave out: Cancel writes nothing and puts the editor on the empty cell; OK writes
+// the points above it, and the rows left out still count as unsaved, so Quit asks again.
+// Quit's Yes asks the same before it saves, and its Cancel keeps the program running.
+TEST_F(LeavingData, ASaveNamesTheRowsItWouldLeaveOut) {
+    const QByteArray nine = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const QString warning = "The points end at the first row with an empty cell. Row 2 has no y value, so rows 2 "
+                            "to 4 will not be saved.\n\nOK saves point 1 only. Cancel goes back to row 2, to fill "
+                            "it in or delete it.";
+    start(false, false);
+    typePoints({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}});
+    clickCell(1, 2);
+    key(Qt::Key_Backspace);
+    ASSERT_TRUE(w->cellText(1, 2).isEmpty());
+    clickCell(3, 1);   // the editor away from the empty cell
+
+    for (auto save : {&xyin::mnusave_Click, &xyin::mnusavetab_Click}) {
+        msgs.clear();
+        answers = {zv::MsgResult::Cancel};
+        (w->*save)();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, warning);
+        EXPECT_EQ(msgs[0].title, "QUINDO");
+        EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::OkCancel);
+        EXPECT_EQ(msgs[0].icon, zv::MsgIcon::Exclamation);
+        EXPECT_EQ(saveDialogs, 0);
+        EXPECT_FALSE(QFile::exists(savePath));
+        EXPECT_EQ(w->currentRow(), 1);
+        EXPECT_EQ(w->currentCol(), 2);
+        EXPECT_TRUE(editorOverCurrentCell());
+        EXPECT_TRUE(w->Text1->text().isEmpty());
+        EXPECT_EQ(w->cellText(3, 2), "8");   // nothing in the grid changed
+    }
+    msgs.clear();
+    answers = {zv::MsgResult::Ok};
+    w->mnusave_Click();
+    EXPECT_EQ(texts(), QStringList{warning});
+    EXPECT_EQ(readAll(savePath), "DATA\r\n 1 \r\n1\r\n2\r\n" + nine);
+    EXPECT_EQ(w->cellText(2, 1), "5");
+
+    // Quit, Yes, and Cancel at the rows: the file and the program stay as they were.
+    msgs.clear();
+    answers = {zv::MsgResult::Yes, zv::MsgResult::Cancel};
+    leave(Way::Quit);
+    EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + savePath + "\"?", warning}));
+    ASSERT_EQ(xyin::existing(), w);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(w->currentCol(), 2);
+    EXPECT_EQ(readAll(savePath), "DATA\r\n 1 \r\n1\r\n2\r\n" + nine);
+    // The student fills the cell: nothing is left out, and Quit's Yes saves four points.
+    type("9");
+    msgs.clear();
+    answers = {zv::MsgResult::Yes};
+    leave(Way::Quit);
+    EXPECT_EQ(texts(), QStringList{"Save the changes to \"" + savePath + "\"?"});
+    EXPECT_TRUE(wentOn(Way::Quit));
+    EXPECT_EQ(readAll(savePath), "DATA\r\n 4 \r\n1\r\n2\r\n3\r\n9\r\n5\r\n6\r\n7\r\n8\r\n" + nine);
+}
+
+// The same for an opened file, whose cleared cell lies below the rows in view: Cancel
+// scrolls the grid to it; Quit's Yes and then OK writes the points above it into the file.
+TEST_F(LeavingData, OpenedPointsLeftOutAreNamedBeforeQuitSavesThem) {
+    QByteArray twenty = "DATA\r\n 20 \r\n";
+    for (int k = 1; k <= 20; ++k) twenty += QByteArray::number(k) + "\r\n" + QByteArray::number(2 * k) + "\r\n";
+    const QByteArray nine = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const QString file = dir.filePath("twenty.dat");
+    ASSERT_TRUE(writeAll(file, twenty + nine));
+    start(false, false);
+    openPath = file;
+    w->mnuload_Click();
+    ASSERT_EQ(w->cellText(19, 2), "40");
+    w->setCellText(17, 2, QString());   // the y of point 18, out of view
+    ASSERT_EQ(w->topRow(), 0);
+    const QString warning = "The points end at the first row with an empty cell. Row 18 has no y value, so rows 18 "
+                            "to 20 will not be saved.\n\nOK saves points 1 to 17 only. Cancel goes back to row "
+                            "18, to fill it in or delete it.";
+    msgs.clear();
+    answers = {zv::MsgResult::Yes, zv::MsgResult::Cancel};
+    leave(Way::Quit);
+    EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + file + "\"?", warning}));
+    ASSERT_EQ(xyin::existing(), w);
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(readAll(file), twenty + nine);
+    EXPECT_EQ(w->topRow(), 17);
+    EXPECT_EQ(w->Gscroll->value(), 17);
+    EXPECT_EQ(w->currentRow(), 17);
+    EXPECT_EQ(w->currentCol(), 2);
+    EXPECT_TRUE(editorOverCurrentCell());
+
+    msgs.clear();
+    answers = {zv::MsgResult::Yes, zv::MsgResult::Ok};
+    leave(Way::Quit);
+    EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + file + "\"?", warning}));
+    EXPECT_TRUE(wentOn(Way::Quit));
+    QByteArray seventeen = "DATA\r\n 17 \r\n";
+    for (int k = 1; k <= 17; ++k) seventeen += QByteArray::number(k) + "\r\n" + QByteArray::number(2 * k) + "\r\n";
+    EXPECT_EQ(readAll(file), seventeen + nine);
 }
 
 // The Open and Save dialogs start where the student's files are: the Save dialog at the

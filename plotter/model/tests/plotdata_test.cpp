@@ -1,8 +1,10 @@
 // The point grid model and the number-entry key filter.
 #include "plotter/model/keyfilter.h"
 #include "plotter/model/plotdata.h"
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace quindo;
 
@@ -117,6 +119,69 @@ TEST(PlotData, ArraysToGridWritesSevenDigitPlainTexts) {
     EXPECT_EQ(d.cell(2, 2), "-0.5");
     EXPECT_EQ(d.cell(5, 1), "keep");
     EXPECT_EQ(d.xText[1], "1");   // the text arrays are not touched
+}
+
+// A save writes the rows above the first incomplete row. Whatever text stands at or
+// below it is named, row by row as the grid numbers them, with the reason and the points
+// kept. Grids are written one row a string, "x|y", an empty side an empty cell; the
+// rows not given are empty.
+TEST(PlotData, RowsASaveLeavesOutAreNamed) {
+    const QString back = QStringLiteral(" Cancel goes back to row %1, to fill it in or delete it.");
+    const QString start = QStringLiteral("The points end at the first row with an empty cell. ");
+    struct Case {
+        std::vector<const char*> grid;
+        std::vector<int> left;   // rows numbered from 1
+        const char* warning;     // between the opening sentence and the way back; "" for none
+        int backTo;
+    };
+    const Case cases[] = {
+        // every text is in a point: nothing to say
+        {{}, {}, "", 0},
+        {{"1|2", "3|4", "5|6"}, {}, "", 0},
+        // the y of the second of four points cleared
+        {{"1|2", "3|", "5|6", "7|8"}, {2, 3, 4},
+         "Row 2 has no y value, so rows 2 to 4 will not be saved.\n\nOK saves point 1 only.", 2},
+        // an empty row between points
+        {{"1|2", "|", "5|6", "7|8"}, {3, 4},
+         "Row 2 is empty, so rows 3 and 4 will not be saved.\n\nOK saves point 1 only.", 2},
+        // a point begun after three: the x alone is left out
+        {{"1|2", "3|4", "5|6", "7|"}, {4}, "Row 4 has no y value, so it will not be saved.\n\nOK saves points 1 to 3 only.", 4},
+        // no x in the first row: no point at all
+        {{"|2", "3|4"}, {1, 2}, "Row 1 has no x value, so rows 1 and 2 will not be saved.\n\nOK saves no points.", 1},
+        // six items are named; a seventh becomes the count of the rows not named
+        {{"1|2", "|", "1|2", "1|2", "1|2", "|", "1|2", "|", "1|2", "|", "1|2", "|", "1|2", "|", "1|2"},
+         {3, 4, 5, 7, 9, 11, 13, 15},
+         "Row 2 is empty, so rows 3 to 5, 7, 9, 11, 13 and 15 will not be saved.\n\nOK saves point 1 only.", 2},
+        {{"1|2", "|", "1|2", "1|2", "1|2", "|", "1|2", "|", "1|2", "|", "1|2", "|", "1|2", "|", "1|2", "|", "|9"},
+         {3, 4, 5, 7, 9, 11, 13, 15, 17},
+         "Row 2 is empty, so rows 3 to 5, 7, 9, 11, 13 and 2 more will not be saved.\n\nOK saves point 1 only.", 2},
+    };
+    for (const Case& c : cases) {
+        PlotData d;
+        for (size_t r = 0; r < c.grid.size(); ++r) {
+            const QStringList xy = QString::fromLatin1(c.grid[r]).split('|');
+            d.setCell(int(r), 1, xy[0]);
+            d.setCell(int(r), 2, xy[1]);
+        }
+        const std::string trace = c.grid.empty() ? "empty grid" : std::string(c.grid[0]) + "...";
+        std::vector<int> left;
+        for (int r : d.rowsLeftOut()) left.push_back(r + 1);
+        EXPECT_EQ(left, c.left) << trace;
+        const QString expected = *c.warning ? start + QString::fromLatin1(c.warning) + back.arg(c.backTo) : QString();
+        EXPECT_EQ(rowsLeftOutWarning(d), expected) << trace;
+        d.gridToArrays();   // the points a save keeps end where the warning says
+        if (c.backTo) { EXPECT_EQ(d.pointCount, c.backTo - 1) << trace; }
+    }
+    // The last row of the grid named by its own number.
+    PlotData full;
+    for (int r = 0; r < kGridRows; ++r) {
+        full.setCell(r, 1, QStringLiteral("1"));
+        full.setCell(r, 2, QStringLiteral("2"));
+    }
+    EXPECT_TRUE(rowsLeftOutWarning(full).isEmpty());
+    full.setCell(kGridRows - 1, 1, QString());
+    EXPECT_EQ(rowsLeftOutWarning(full), start + "Row 200 has no x value, so it will not be saved.\n\n"
+                                                "OK saves points 1 to 199 only." + back.arg(200));
 }
 
 // ---------------------------------------------------------------- key filter

@@ -579,6 +579,7 @@ TEST_F(PeriodicWindow, TicksOfTheGroupPlotsReachTheAtomicNumberPlots) {
 TEST_F(PeriodicWindow, EveryNumberOfEveryPlotHasItsTick) {
     w->atomicItems.at(AtomicItem::Atwgt)->trigger();
     painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-atomic-weight"));
     w->plot_Click();
     w->atomicItems.at(AtomicItem::IE)->trigger();
     painted::expectTickAtEveryNumber(w->plot);
@@ -588,6 +589,7 @@ TEST_F(PeriodicWindow, EveryNumberOfEveryPlotHasItsTick) {
     w->grppropselect.at(1)->trigger();   // density against period
     click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);
     painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-density-by-period"));
     w->plot_Click();
     w->propselect.at(2)->trigger();      // melting point against group, period 3, then 4 over it
     click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
@@ -595,6 +597,7 @@ TEST_F(PeriodicWindow, EveryNumberOfEveryPlotHasItsTick) {
     w->plot_Click();
     click(centreOf(4, 1).x(), centreOf(4, 1).y(), 2);
     painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-melting-point-by-group"));
     w->cmdClearPlot->click();
     painted::expectTickAtEveryNumber(w->plot);
 }

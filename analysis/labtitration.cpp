@@ -31,23 +31,11 @@ int graduationLength(int ml) { return ml % 10 == 0 ? 9 : 6; }  // long marks eve
 
 // ---- the plot ----
 namespace {
-// The plot's place in the window (twips) and its clear border in pixels: a point's mark
-// reaches as far from its middle.
+// The plot's place in the window (twips).
 constexpr double kPlotLeft = 2880, kPlotTop = 240, kPlotWidth = 5535, kPlotHeight = 3615;
-constexpr double kTwipsPerPixel = 15, kPlotPadPx = kMarkReach;
-// Widens [from, to] so that, spread over `twips`, it leaves a border of kPlotPadPx pixels at each end.
-std::pair<double, double> padded(double from, double to, double twips) {
-    const double px = twips / kTwipsPerPixel;
-    const double pad = (to - from) * kPlotPadPx / (px - 2 * kPlotPadPx);
-    return {from - pad, to + pad};
-}
 } // namespace
 
-UserScale titrationPlotScale(double top, double bottom) {
-    const auto [left, right] = padded(0, 50, kPlotWidth);
-    const auto [t, b] = padded(top, bottom, kPlotHeight);
-    return {left, t, right, b};
-}
+void scaleTitrationPlot(PictureBox* plot, double top, double bottom) { scaleWithRoom(plot, 0, top, 50, bottom); }
 
 UserScale buretteScale() {
     const double pxPerY = kPxPerMl / kLevelPerMl;
@@ -182,8 +170,6 @@ Label* boldLabel(QWidget* c, const char* name, const char* text, double l, doubl
     return label(c, QString::fromLatin1(name), QString::fromLatin1(text), l, t, w, h,
                  face(QStringLiteral("MS Sans Serif"), pt, true));
 }
-// The plot's scale, set from the start: the axis numbers are placed from it.
-void scalePlot(PictureBox* plot, const UserScale& s) { plot->setScale(s.left, s.top, s.right, s.bottom); }
 // A height's number level with its tick, right of `left` (twips).
 void heightLabel(QWidget* c, PictureBox* plot, const char* name, const char* text, double left, double width,
                  double height) {
@@ -198,12 +184,12 @@ void volumeLabels(QWidget* c, PictureBox* plot) {
 // The ticks stand on the plot's edges: 0.5 ml in from its left side at the heights
 // firstY, firstY + stepY, ... lastY, and up from its foot at every millilitre, longer
 // at each 5 and 10 (lengths in the plot's height units).
-void drawTicks(PictureBox* plot, const UserScale& s, double firstY, double lastY, double stepY, double minor,
-               double five, double ten) {
-    for (double y = firstY; y <= lastY; y += stepY) plot->line(s.left, y, s.left + 0.5, y, plot->penColor);
+void drawTicks(PictureBox* plot, double firstY, double lastY, double stepY, double minor, double five, double ten) {
+    const double left = plot->leftX(), bottom = plot->topY() + plot->spanY();
+    for (double y = firstY; y <= lastY; y += stepY) plot->line(left, y, left + 0.5, y, plot->penColor);
     for (int i = 1; i <= 49; ++i) {
         const double h = i % 10 == 0 ? ten : i % 5 == 0 ? five : minor;
-        plot->line(i, s.bottom, i, s.bottom + h, plot->penColor);
+        plot->line(i, bottom, i, bottom + h, plot->penColor);
     }
 }
 } // namespace
@@ -218,7 +204,7 @@ Stitration::Stitration() {
     plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackground(palette().color(QPalette::Window));
     setTextColor(boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18), kReadingColour);
-    scalePlot(plot, titrationPlotScale(15, 0));
+    scaleTitrationPlot(plot, 15, 0);
     heightLabel(c, plot, "Label4", "14", 2520, 300, 14);
     heightLabel(c, plot, "Label3", "7", 2640, 240, 7);
     heightLabel(c, plot, "Label2", "1", 2640, 240, 1);
@@ -233,12 +219,11 @@ Stitration::Stitration() {
 }
 
 void Stitration::Form_Load() {
-    const UserScale s = titrationPlotScale(15, 0);
-    plot->setScale(s.left, s.top, s.right, s.bottom);
+    scaleTitrationPlot(plot, 15, 0);
     startTitration();
 }
 
-void Stitration::drawTitrationAxes() { drawTicks(plot, titrationPlotScale(15, 0), 1, 14, 1, 0.15, 0.25, 0.4); }
+void Stitration::drawTitrationAxes() { drawTicks(plot, 1, 14, 1, 0.15, 0.25, 0.4); }
 
 void Stitration::showReading(double v) {
     const AnalysisRecord& r = record();
@@ -256,7 +241,7 @@ ClandItitration::ClandItitration() {
     stand.build(c, QStringLiteral("add AgNO3"), 5280);
     plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     plot->setBackground(palette().color(QPalette::Window));
-    scalePlot(plot, titrationPlotScale(kPotentialTop, kPotentialBottom));
+    scaleTitrationPlot(plot, kPotentialTop, kPotentialBottom);
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
     v->setWordWrap(true);
     setTextColor(v, kReadingColour);
@@ -284,13 +269,12 @@ void ClandItitration::Form_Load() {
     const HalideResult h = halideCurve(r.sampleIndex, currentSample(r), r.massClI);
     potentialCurve = h.curve;
     storeHalides(r, h);
-    const UserScale s = titrationPlotScale(kPotentialTop, kPotentialBottom);
-    plot->setScale(s.left, s.top, s.right, s.bottom);
+    scaleTitrationPlot(plot, kPotentialTop, kPotentialBottom);
     startTitration();
 }
 
 void ClandItitration::drawTitrationAxes() {
-    drawTicks(plot, titrationPlotScale(kPotentialTop, kPotentialBottom), -100, 700, 100, 10, 20, 30);
+    drawTicks(plot, -100, 700, 100, 10, 20, 30);
 }
 
 void ClandItitration::showReading(double v) {

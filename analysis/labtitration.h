@@ -25,9 +25,9 @@ UserScale buretteScale();
 // Pixel row of the graduation of `ml` in the burette picture, and its length in pixels.
 int graduationRow(int ml);
 int graduationLength(int ml);
-// The titration plot's scale: 0 to 50 ml across, `top` down to `bottom`, widened by a few
-// pixels on every side so that a point at either end of an axis stands clear of the frame.
-UserScale titrationPlotScale(double top, double bottom);
+// Scales the titration plot: 0 to 50 ml across, `top` down to `bottom`, with the kit's room
+// round both ranges so that a point at either end of an axis stands clear of the frame.
+void scaleTitrationPlot(PictureBox* plot, double top, double bottom);
 // The colour of the readings' points, and of the title of the axis they are read on: a red
 // dark enough to read as a text on the window's grey, which the plot shares (pure red
 // stands at 2.2:1 there).

@@ -81,11 +81,8 @@ void conanal::Command1_Click() {
 
 void conanal::drawDiagram(Molecule m) {
     const conformation::EnergyDiagram d = conformation::energyDiagram(m);
-    // A few pixels clear inside the frame, so that a mark at an axis's end stands whole.
-    const double perX = d.xMax / std::max(1, poten->innerWidth() - 2 * (kMarkReach + 2));
-    const double perY = d.kJMax / std::max(1, poten->innerHeight() - 2 * (kMarkReach + 2));
-    const double mx = (kMarkReach + 2) * perX, my = (kMarkReach + 2) * perY;
-    poten->setScale(-mx, d.kJMax + my, d.xMax + mx, -my);
+    // The kit's room round both ranges, so that a mark at an axis's end stands whole.
+    const double perY = scaleWithRoom(poten, 0, d.kJMax, d.xMax, 0).y;
     PictureBox::Batch batch(*poten);
     poten->clear();
     for (size_t k = 0; k < energyNumbers.size(); ++k) {

@@ -93,12 +93,28 @@ void Organicph::Form_Load() {
     dot->setVisible(true);
     Label1->setVisible(true);
     // The graph's scale from the start, so points submitted before Show Graph land right.
-    plot2->setScale(0, 14, kMaxWeight, 0);
-    // Each number where the graph draws its value.
+    scaleGraph();
+}
+
+void Organicph::scaleGraph() {
+    // The kit's room round both ranges: a point at an end of an axis stands whole.
+    scaleWithRoom(plot2, 0, 14, kMaxWeight, 0);
+    // Each number where the graph draws its value, at its tick.
     placeBeside(ymax, plot2, 14);
     placeBeside(ymin, plot2, 0);
     placeUnder(xmin, plot2, 0);
     placeUnder(xmax, plot2, kMaxWeight);
+    drawTicks();
+}
+
+void Organicph::drawTicks() {
+    for (double weight : {0.0, kMaxWeight}) tickAcross(plot2, weight);
+    for (double pH : {0.0, 14.0}) tickUp(plot2, pH);
+}
+
+void Organicph::cgraph_Click() {
+    plot2->clear();
+    drawTicks();
 }
 
 void Organicph::setGraphVisible(bool on) {
@@ -168,7 +184,6 @@ void Organicph::plot_Click() {
     dot->setVisible(false);
     Label1->setVisible(false);
     for (int i = 0; i < acidity::kGroups; ++i) setTextColor(b[i], legendColour(i));
-    plot2->setScale(0, 14, kMaxWeight, 0);
     showCompound(*c);
     plotPoint(*c);
 }

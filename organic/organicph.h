@@ -30,7 +30,7 @@ public:
     void submit_Click();
     void plot_Click();
     void hgraph_Click();
-    void cgraph_Click() { plot2->clear(); }
+    void cgraph_Click();
     void view_Click();
 
     int baseGroup = 0;
@@ -49,7 +49,7 @@ public:
     // A base group's colour in the legend and of its points: its palette colour, darker
     // where that does not read on the grey the legend's group box is painted in.
     QColor legendColour(int group) const;
-    static constexpr double kMaxWeight = 180;  // g/mol at the plot's right edge
+    static constexpr double kMaxWeight = 180;  // g/mol at the right end of the plot's axis
 
 private:
     PictureCache pictures;  // each structure decoded and scaled once
@@ -58,6 +58,10 @@ private:
     void showCompound(const acidity::Compound& c);
     void plotPoint(const acidity::Compound& c);
     void setGraphVisible(bool on);
+    // The graph's scale, 0 to 180 g/mol across and pH 0 to 14 up, its numbers placed and
+    // a tick drawn at each of them.
+    void scaleGraph();
+    void drawTicks();
 };
 
 } // namespace zv::organic

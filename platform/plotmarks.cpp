@@ -114,13 +114,15 @@ void MarkSample::paintEvent(QPaintEvent*) {
     for (const QPoint& d : markPixels(m_shape)) p.fillRect(QRect(middle + d, QSize(1, 1)), m_colour);
 }
 
-void scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom, double rightRoom) {
+UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
+                            double rightRoom) {
     const QRect inside = plot->contentsRect();
     const double after = std::max(kPlotRoom, rightRoom);
     const double perPixelX = (right - left) / std::max(1.0, inside.width() - kPlotRoom - after);
     const double perPixelY = (top - bottom) / std::max(1.0, inside.height() - 2 * kPlotRoom);
     plot->setScale(left - kPlotRoom * perPixelX, top + kPlotRoom * perPixelY, right + after * perPixelX,
                    bottom - kPlotRoom * perPixelY);
+    return {perPixelX, perPixelY};
 }
 
 } // namespace zv

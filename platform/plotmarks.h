@@ -45,12 +45,18 @@ constexpr int kMarkReach = 3;
 // range stands whole where it belongs: a mark's reach and a pixel and a half.
 constexpr double kPlotRoom = kMarkReach + 1.5;
 
-// Scales `plot` to x from `left` to `right` and y from `bottom` up to `top`, with kPlotRoom
-// pixels of the drawing round each range, and `rightRoom` pixels past the right end where
-// the number under it needs more. A range d on n pixels with m of them round it runs
-// d / (n - m) a pixel. Every plot whose points or curves reach its ranges' ends is scaled
-// through this, so that all plots keep the same room.
-void scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom, double rightRoom = 0);
+// Scales `plot` to x from `left` to `right` and y from `bottom` up to `top` (or down, where
+// `top` is below `bottom`), with kPlotRoom pixels of the drawing round each range, and
+// `rightRoom` pixels past the right end where the number under it needs more. A range d on
+// n pixels with m of them round it runs d / (n - m) a pixel. Every plot whose points or
+// curves reach its ranges' ends is scaled through this, so that all plots keep the same
+// room. Returns what a pixel of the drawing is worth on each axis (x rightward, y upward
+// on the plot's scale), for a window that sets a text or a gap some pixels off a point.
+struct UnitsPerPixel {
+    double x = 0, y = 0;
+};
+UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
+                            double rightRoom = 0);
 
 // The marker's pixels, as offsets from its middle pixel. An edge triangle's tip stands
 // `reach` pixels from its middle, toward the edge.

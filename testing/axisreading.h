@@ -4,6 +4,7 @@
 // axis, on the column; beside a vertical one, on the row), and a tick drawn there.
 #include "testing/painted.h"
 #include "testing/plotcheck.h"
+#include "platform/kit.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
@@ -52,6 +53,37 @@ inline bool tickAt(const PictureBox* box, double x, int rows, bool atTop = false
         if (opaque(img.pixel(column, y)) != opaque(box->background().rgb())) return true;
     }
     return false;
+}
+
+// Every number shown along an axis of `box` (each value its labels and printed numbers are
+// placed at, those of hidden or empty labels left out) has the kit's tick at its value: recorded as
+// a tick of that axis, and showing in the frame's colour on the drawing's outermost pixel of
+// the column (row) where the box draws the value, which no mark inside the scale covers.
+// A box with no number shown fails: the check would say nothing.
+inline void expectTickAtEveryNumber(const PictureBox* box) {
+    const QImage& img = box->image();
+    int checked = 0;
+    for (const PictureBox::AxisNumbers& n : box->axisNumbers()) {
+        if (!n.label || !n.label->isVisibleTo(box->window())) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(n.label.data()); l && l->text().isEmpty()) continue;
+        const bool across = n.axis == Qt::Horizontal;
+        for (double v : n.values) {
+            ++checked;
+            SCOPED_TRACE(testing::Message() << box->objectName().toStdString() << (across ? " across at " : " up at ")
+                                            << v << " (" << n.label->objectName().toStdString() << ")");
+            const auto& ticks = box->ticks();
+            const bool noted = std::any_of(ticks.begin(), ticks.end(), [&](const PictureBox::AxisTick& t) {
+                return t.axis == n.axis && std::abs(t.value - v) < 1e-9;
+            });
+            EXPECT_TRUE(noted);
+            const QPointF at = box->toPixel(across ? v : box->leftX(), across ? box->topY() : v);
+            const QPoint outer = across ? QPoint(int(std::floor(at.x() + 1e-9)), img.height() - 1)
+                                        : QPoint(0, int(std::floor(at.y() + 1e-9)));
+            ASSERT_TRUE(img.rect().contains(outer));
+            EXPECT_EQ(img.pixelColor(outer), kit::kFrameEdge);
+        }
+    }
+    EXPECT_GT(checked, 0) << box->objectName().toStdString() << " shows no number";
 }
 
 } // namespace zv::painted

@@ -156,9 +156,8 @@ void henrys::setPlotScale(double top) {
     // inside the window (a pixel more, as its place is rounded to a whole pixel).
     const double plotRight = plot1->x() + plot1->contentsRect().right() + 1;
     const double rightRoom = reachPastNumber(Label11) - (client()->width() - plotRight) + 8 + 1;
-    const QRect inside = plot1->contentsRect();
-    const HenryModel::Scale scale = HenryModel::plotScale(top, inside.width(), inside.height(), rightRoom);
-    plot1->setScale(scale.left, scale.top, scale.right, scale.bottom);
+    // 0 to 5 atm across and 0 to `top` up, with the kit's room round both ranges.
+    scaleWithRoom(plot1, 0, top, 5, 0, rightRoom);
     placeNumberWithUnit(Label10, plot1, 0);
     placeNumberWithUnit(Label11, plot1, 5);
     placeBeside(max, plot1, top);

@@ -365,6 +365,11 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     EXPECT_EQ(w->plot2->colorAt(w->totalMass, acidity::pH(*acidity::compound(1, 6))), heaviest.colour);
     snapshot(w, QStringLiteral("Organicph-graph"));
     expectReadable(w);
+    // A tick at each number of both axes, with the points, and after Clear Graph.
+    painted::expectTickAtEveryNumber(w->plot2);
+    w->cgraph_Click();
+    EXPECT_TRUE(w->plot2->plottedMarks().empty());
+    painted::expectTickAtEveryNumber(w->plot2);
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());

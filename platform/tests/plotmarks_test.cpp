@@ -172,3 +172,31 @@ TEST(PlotMarks, APointBeyondTheScaleShowsAsATriangleAtItsEdge) {
     EXPECT_TRUE(drawnRound(plot, QPoint(), colour).isEmpty());
     EXPECT_TRUE(plot->plottedMarks().empty());
 }
+
+// The room round a plot's ranges: on a drawing 101 pixels square, each range's end stands
+// kPlotRoom (4.5) pixels in from its edge, or `rightRoom` pixels from the right edge where
+// more is asked, either way up; a pixel is worth the range over what is left of the 101.
+TEST(PlotMarks, ScaleWithRoomKeepsTheSameRoomRoundEveryRange) {
+    QWidget parent;
+    parent.resize(200, 200);
+    PictureBox* plot = kit::pictureBox(&parent, "plot", 0, 0, 1515, 1515, false);  // 101 by 101 pixels
+    const struct {
+        double left, top, right, bottom, rightRoom;
+        double afterRight;  // the pixels past the right end of the range
+    } cases[] = {
+        {0, 10, 100, 0, 0, 4.5},     // 100 on 101 - 9 = 92 pixels
+        {0, 0, 100, 1, 0, 4.5},      // y downward: 0 at the top, 1 at the bottom
+        {-4, 102, 5, 100, 20, 20},   // a number past the right end asks 20 pixels
+        {0, 10, 100, 0, 2, 4.5},     // never less than the room
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << ".." << c.right << ", " << c.bottom << ".." << c.top);
+        const UnitsPerPixel per = scaleWithRoom(plot, c.left, c.top, c.right, c.bottom, c.rightRoom);
+        EXPECT_NEAR(plot->toPixel(c.left, c.bottom).x(), 4.5, 1e-9);
+        EXPECT_NEAR(plot->toPixel(c.right, c.bottom).x(), 101 - c.afterRight, 1e-9);
+        EXPECT_NEAR(plot->toPixel(c.left, c.top).y(), 4.5, 1e-9);
+        EXPECT_NEAR(plot->toPixel(c.left, c.bottom).y(), 101 - 4.5, 1e-9);
+        EXPECT_NEAR(per.x, (c.right - c.left) / (101 - 4.5 - c.afterRight), 1e-12);
+        EXPECT_NEAR(per.y, (c.top - c.bottom) / (101 - 9.0), 1e-12);
+    }
+}

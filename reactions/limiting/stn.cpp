@@ -141,22 +141,26 @@ void stn::Form_Load() {
     Label4->setCaption(numText(addedGrams));
     Label13->setCaption(QString::fromLatin1(kSetTitle[0]));
     // The window opens on an empty plot; the first reaction's 0 g dot came before it.
-    plot->clear();
+    clearPlot();
 }
 
 void stn::scalePlot() {
-    // 0 to 200 g on both axes, with a mark's room inside each edge: a point at 0 or 200 g
+    // 0 to 200 g on both axes, with the kit's room round both: a point at 0 or 200 g
     // stands whole inside the frame.
-    const int margin = kMarkReach + 1;
-    const double perPixelX = kMaxAddedGrams / double(std::max(1, plot->contentsRect().width() - 2 * margin));
-    const double perPixelY = kMaxAddedGrams / double(std::max(1, plot->contentsRect().height() - 2 * margin));
-    plot->setScale(-margin * perPixelX, kMaxAddedGrams + margin * perPixelY, kMaxAddedGrams + margin * perPixelX,
-                   -margin * perPixelY);
+    scaleWithRoom(plot, 0, kMaxAddedGrams, kMaxAddedGrams, 0);
     // The gram numbers where the plot draws their values, a dot's room inside the frame.
     placeBeside(Label6, plot, kMaxAddedGrams);
     placeBeside(Label17, plot, 0);
     placeUnder(Label14, plot, 0);
     placeUnder(Label15, plot, kMaxAddedGrams);
+}
+
+void stn::clearPlot() {
+    plot->clear();
+    for (double grams : {0.0, double(kMaxAddedGrams)}) {
+        tickAcross(plot, grams);
+        tickUp(plot, grams);
+    }
 }
 
 void stn::showSetPicture(const QString& name) {
@@ -181,7 +185,7 @@ void stn::Label3_Change() {
     addedGrams = 0;
     Option6->setValue(true);
     fixed_Click(20);
-    plot->clear();
+    clearPlot();
 }
 
 void stn::fixed_Click(int grams) {
@@ -194,7 +198,7 @@ void stn::fixed_Click(int grams) {
 void stn::Command1_Click() {
     addedGrams = 0;
     Label4->setCaption(QStringLiteral("0"));
-    plot->clear();
+    clearPlot();
     Graph1->clearData();
     Graph1->setPoint(1, fixedGrams);
     for (int p = 2; p <= 4; ++p) Graph1->setPoint(p, 0);

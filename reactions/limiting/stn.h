@@ -97,6 +97,8 @@ protected:
 private:
     void showSetPicture(const QString& name);
     void scalePlot();
+    // Empties the dot chart, its ticks drawn again at every number of its axes.
+    void clearPlot();
     bool m_mousePressedAdd = false;  // the next left click of r1add comes from the mouse
 };
 

@@ -12,7 +12,6 @@ using namespace kit;
 
 namespace {
 QFont bold(double points = 9.75) { return face("MS Sans Serif", points, true); }
-constexpr int kPlotMargin = kMarkReach + 2;  // pixels: a point's mark reaches 3 from its middle
 } // namespace
 
 radioact::radioact() {
@@ -58,12 +57,9 @@ radioact::radioact() {
     tools.molecularweight->setObjectName(QStringLiteral("molecule"));
     tools.mnuExit->setObjectName(QStringLiteral("cmdExit"));
 
-    // x from 0 to 100 steps, y the fraction decayed, 0 at the top and 1 at the bottom, each
-    // a dot's room in from the frame: the first dot, in the corner, is drawn whole.
-    const double perPixelX = 100.0 / std::max(1, Picture1->contentsRect().width() - 2 * kPlotMargin);
-    const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
-    Picture1->setScale(-kPlotMargin * perPixelX, -kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
-                       1 + kPlotMargin * perPixelY);
+    // x from 0 to 100 steps, y the fraction decayed, 0 at the top and 1 at the bottom, with
+    // the kit's room round both: the first dot, in the corner, is drawn whole.
+    scaleWithRoom(Picture1, 0, 0, 100, 1);
     // The amounts beside the kilogram axis (20 kg at the top, nothing decayed), the times
     // under the time axis, each where the plot draws its value.
     placeBeside(Label12, Picture1, 0);
@@ -138,6 +134,9 @@ void radioact::choose(int isotope) {
 void radioact::drawAxes() {
     Picture1->line(0, 0, 0, 1, Qt::black);
     Picture1->line(0, 1, 100, 1, Qt::black);
+    // A tick at each number: the start and the end of the time axis, 20 kg and 0 kg.
+    for (double step : {0.0, 100.0}) tickAcross(Picture1, step);
+    for (double decayed : {0.0, 1.0}) tickUp(Picture1, decayed);
 }
 
 void radioact::uranium_Click() {

@@ -15,8 +15,6 @@ using namespace kit;
 namespace rm = ratesmodel;
 
 namespace {
-// Pixels between the plot's frame and its axes' ends: a point's mark reaches as far.
-constexpr int kPlotMargin = kMarkReach + 1;
 // A tick at each numbered value of the concentration plot, 0 and 100 s, [A] 0 and 1.
 void drawTicks(PictureBox* plot) {
     for (double t : {0.0, 100.0}) tickAcross(plot, t);
@@ -149,12 +147,9 @@ void rates::Form_Load() {
     // over its upper right corner; the solution in front of both.
     Picture3->raise();
     Picture2->raise();
-    // 0 to 100 s across and [A] from 1 down to 0, two pixels in from each edge: the first
-    // and the last points of a run are drawn whole inside the frame.
-    const double perPixelX = 100.0 / std::max(1, Picture1->contentsRect().width() - 2 * kPlotMargin);
-    const double perPixelY = 1.0 / std::max(1, Picture1->contentsRect().height() - 2 * kPlotMargin);
-    Picture1->setScale(-kPlotMargin * perPixelX, 1 + kPlotMargin * perPixelY, 100 + kPlotMargin * perPixelX,
-                       -kPlotMargin * perPixelY);
+    // 0 to 100 s across and [A] from 1 down to 0, with the kit's room round both: the
+    // first and the last points of a run are drawn whole inside the frame.
+    scaleWithRoom(Picture1, 0, 1, 100, 0);
     // The times under the plot centred on the columns of 0 and 100 s, the concentrations
     // level with the rows of 1 and 0, from its scale.
     for (auto [name, seconds] : {std::pair{"Label14", 0.0}, {"Label15", 100.0}})

@@ -34,19 +34,6 @@ double HenryModel::plotTop(double k) {
     return std::max(1.0, most);
 }
 
-HenryModel::Scale HenryModel::plotScale(double top, int width, int height, double rightRoom) {
-    const double room = kPointRoom;
-    const double after = std::max(room, rightRoom);
-    // Across, 5 atm stands `after` pixels in from the right edge and 0 atm `room` in from the
-    // left: 5 atm spans width - room - after pixels.
-    // With no room for them, no slivers.
-    const double perPixelX = width > room + after ? 5.0 / (width - room - after) : 0.0;
-    // Up, the sliver s of a span of d units on n pixels holds m pixels: s (n / (d + s)) = m,
-    // s = m d / (n - m).
-    const double below = height > room ? room * top / (height - room) : 0.0;
-    return {-room * perPixelX, top, 5.0 + after * perPixelX, -below};
-}
-
 QString HenryModel::solubilityText(double s) { return cut(plainText(s), 7); }
 QString HenryModel::pressureText(int v) { return plainText(v / 10.0); }
 

@@ -16,17 +16,6 @@ struct HenryModel {
     static const std::array<Gas, 4>& gases();  // n2, o2, co2, h2
     static const Gas* gas(const QString& option);
 
-    // The pixels kept clear below 0 M and left of 0 atm inside the plot, so that a point
-    // there is drawn whole: a mark reaches 3 pixels past the pixel its point falls in, which
-    // stands up to half a pixel off the point, and a pixel of air more.
-    static constexpr double kPointRoom = 5;
-    // The plot's scale, x in atm and y in mol/L: 0 to 5 atm across and 0 to `top` up, on a
-    // plot `width` by `height` pixels inside. A sliver below 0 on each axis is just wide
-    // enough for a point at 0 atm or at 0 M to be drawn whole (kPointRoom); past 5 atm the
-    // axis runs on for `rightRoom` pixels (at least that sliver), room for the "5 atm" under
-    // its tick.
-    struct Scale { double left, top, right, bottom; };
-    static Scale plotScale(double top, int width, int height, double rightRoom = 0);
     // The ticks of the pressure axis, one each atmosphere.
     static constexpr int kAtmTicks = 5;
 

@@ -6,6 +6,7 @@
 #include "shell/picturemenu.h"
 #include "reactions/limiting/stn.h"
 #include "platform/plotmarks.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -37,6 +38,11 @@ struct StnTest : WindowTest {
     static void right(stn* w, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::mouseClick(w->r1add, Qt::RightButton);
     }
+    // The dot chart holds no point, and a tick stands at each of its axes' numbers.
+    static void expectEmptyChart(const stn* w) {
+        EXPECT_TRUE(w->plot->plottedMarks().empty());
+        painted::expectTickAtEveryNumber(w->plot);
+    }
     static std::array<double, 4> chart(const stn* w) {
         return {w->Graph1->point(1), w->Graph1->point(2), w->Graph1->point(3), w->Graph1->point(4)};
     }
@@ -62,7 +68,7 @@ TEST_F(StnTest, OpensOnThePrecipitationsWithAnEmptyPlot) {
     EXPECT_EQ(w->Label9->caption(), QStringLiteral("NaNO3\n 0 g"));
     EXPECT_TRUE(w->plot->isVisible());
     EXPECT_FALSE(w->Graph1->isVisible());
-    EXPECT_TRUE(blank(w->plot));
+    expectEmptyChart(w);
     EXPECT_FALSE(w->Picture1->picture().isNull());
     EXPECT_EQ(w->Picture1->picture().size(), QSize(177, 145));
     EXPECT_EQ(chart(w), (Chart{20, 0, 0, 0}));
@@ -104,7 +110,7 @@ TEST_F(StnTest, LeftAndRightClicksAddUpTo200Grams) {
 
     w->Command1_Click();
     EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
-    EXPECT_TRUE(blank(w->plot));
+    expectEmptyChart(w);
     left(w, 19);
     EXPECT_EQ(w->addedGrams, 190);
     right(w, 5);
@@ -141,7 +147,7 @@ TEST_F(StnTest, FortyGramsStartsAgainInRed) {
     EXPECT_EQ(w->fixedGrams, 40);
     EXPECT_EQ(w->addedGrams, 0);
     EXPECT_EQ(w->Label4->caption(), QStringLiteral("0"));
-    EXPECT_TRUE(blank(w->plot));
+    expectEmptyChart(w);
     EXPECT_EQ(chart(w), (Chart{40, 0, 0, 0}));
     left(w, 12);
     // 120 g AgNO3 on 40 g NaCl: NaCl limits, 40 / 58.44 x 143.32 = 98.09 g.
@@ -287,9 +293,22 @@ TEST_F(StnTest, DotsOnTheFrameStayWholeInsideIt) {
     left(w, 20);
     ASSERT_EQ(w->addedGrams, 200);
     EXPECT_TRUE(wholeDot(w->plot, 200, w->Graph1->point(3), amountColour(20)));
-    // The axis labels still stand at the ends of the axis: the dot's room is a few pixels.
-    EXPECT_NEAR(w->plot->toPixel(0, 0).x(), 0, 5);
-    EXPECT_NEAR(w->plot->toPixel(200, 200).x(), w->plot->innerWidth(), 5);
+    // The ticks of 0 and 200 g on both axes stay with the dots, and come back after every
+    // action that empties the chart: another fixed amount, another reaction, another set.
+    painted::expectTickAtEveryNumber(w->plot);
+    QTest::mouseClick(w->Option7, Qt::LeftButton);
+    painted::expectTickAtEveryNumber(w->plot);
+    QTest::mouseClick(w->Option[3], Qt::LeftButton);
+    painted::expectTickAtEveryNumber(w->plot);
+    w->findChild<QAction*>(QStringLiteral("redox"))->trigger();
+    painted::expectTickAtEveryNumber(w->plot);
+    w->Command1_Click();
+    painted::expectTickAtEveryNumber(w->plot);
+    // The ends of the axes stand the kit's room inside the frame, and so do their numbers.
+    EXPECT_NEAR(w->plot->toPixel(0, 0).x(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(200, 200).x(), w->plot->innerWidth() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 0).y(), w->plot->innerHeight() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(200, 200).y(), kPlotRoom, 1e-9);
 }
 
 TEST_F(StnTest, TextsReadOnWhatTheyStandOn) {

@@ -7,6 +7,7 @@
 #include "platform/movie.h"
 #include "reactions/radioactive/radioact.h"
 #include "platform/plotmarks.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"
 #include <QAction>
@@ -173,6 +174,11 @@ TEST_F(RadioactWindowTest, DotsOnTheFrameStayWholeAndTextsRead) {
         EXPECT_GE(painted::inkContrast(img, img.rect()), 4.5) << symbol->objectName().toStdString();
     }
     snapshot(w, QStringLiteral("radioact-100steps"));
+    // A tick at each number of both axes, under the dots of both ends, and again on the
+    // axes a new isotope draws.
+    painted::expectTickAtEveryNumber(w->Picture1);
+    QTest::mouseClick(w->radon, Qt::LeftButton);
+    painted::expectTickAtEveryNumber(w->Picture1);
 }
 
 TEST_F(RadioactWindowTest, StepCountStopsAt32767) {

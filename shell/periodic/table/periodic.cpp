@@ -456,7 +456,9 @@ void periodic::enableGraphMenus(bool atomic, bool slices) {
 }
 
 void periodic::showPlot(const PlotDrawing& p) {
-    plot->setScale(p.left, p.top, p.right, p.bottom);
+    // The kit's room round both ranges, so that a point at an end stands whole and the ticks
+    // of the ends stand apart from the frame.
+    scaleWithRoom(plot, p.left, p.top, p.right, p.bottom);
     lblyaxis->setCaption(p.yTitle);
     lblxaxis->setCaption(p.xTitle);
     Label24->setCaption(p.Label24);
@@ -488,6 +490,18 @@ void periodic::showPlot(const PlotDrawing& p) {
         placeUnder(n, plot, p.xNumbers[i].x);
         n->show();
     }
+    numbersAcross.clear();
+    if (!p.Label24.isEmpty()) numbersAcross.push_back(p.Label24At);
+    if (!p.Label25.isEmpty()) numbersAcross.push_back(p.Label25At);
+    for (const AxisNumber& n : p.xNumbers) numbersAcross.push_back(n.x);
+    numbersUp = {p.Label23At, p.Label10At};
+    tickNumbers();
+}
+
+// A tick at each number of the axes, drawn again after a clear, as the numbers stay.
+void periodic::tickNumbers() {
+    for (double x : numbersAcross) kit::tickAcross(plot, x);
+    for (double y : numbersUp) kit::tickUp(plot, y);
 }
 
 // The ticks stand where the model puts them, drawn as every plot's ticks are: in from the
@@ -548,7 +562,9 @@ void periodic::dispatchGroupGraph(int period) {
     if (p.refused) {
         msgBox(QStringLiteral("Sorry, no graph available"), MsgButtons::Ok, MsgIcon::Exclamation,
                QStringLiteral("Periodic  Graphs"));
-        // Nothing was drawn: the property still waits for a period, so say so again.
+        // Nothing was drawn: the property still waits for a period, so say so again. The
+        // numbers of the plot before stay, and so do their ticks.
+        tickNumbers();
         lblcontinue->hide();
         lblselectaperiod->show();
         Label36->show();
@@ -595,7 +611,10 @@ void periodic::plot_Click() {
     enableGraphMenus(true, true);
 }
 
-void periodic::cmdClearPlot_Click() { plot->clear(); }
+void periodic::cmdClearPlot_Click() {
+    plot->clear();
+    tickNumbers();
+}
 
 // The overlay items only switch their check marks (a checkable menu item does so itself
 // when the student picks it); whether a plot clears depends on the last plot alone.

@@ -81,6 +81,8 @@ public:
     std::optional<int> periodGraphProperty, groupGraphProperty;
     PlotMemory memory;
     double plotYMax = 0;
+    // The values the shown plot's axes are numbered at, across and up: each has a tick.
+    std::vector<double> numbersAcross, numbersUp;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +98,7 @@ private:
     void pickForPlot(int row, int column);
     void showPlot(const PlotDrawing& p);
     void drawTicks(const Ticks& t);
+    void tickNumbers();
     void hideSelectionPrompt();
     void enableGraphMenus(bool atomic, bool slices);
     void placeLabel7();

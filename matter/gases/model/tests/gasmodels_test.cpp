@@ -126,7 +126,7 @@ TEST(HenryModel, SolubilityIsKTimesPressureInMmHg) {
     EXPECT_EQ(HenryModel::gas("xx"), nullptr);
 }
 
-TEST(HenryModel, SeriesColoursAndThePointsRoom) {
+TEST(HenryModel, SeriesColoursReadApart) {
     // Every point reads on the white plot and every legend marker on the frame's grey (236):
     // 3:1 for a mark.
     for (const HenryModel::Gas& g : HenryModel::gases()) {
@@ -144,25 +144,6 @@ TEST(HenryModel, SeriesColoursAndThePointsRoom) {
             const int apart = std::abs(ca.hue() - cb.hue());
             EXPECT_GE(std::min(apart, 360 - apart), 60) << shared[a] << " " << shared[b];
         }
-    // Up, the sliver s below 0 of a span d on n pixels holds m = 3 + 2 pixels:
-    // s = m d / (n - m). Across, 0 atm stands those 5 pixels in and 5 atm the larger of 5
-    // and the room asked for, so 5 atm spans n - 5 - room pixels.
-    struct Case { double top; int width, height; double rightRoom, left, right, bottom; };
-    const Case cases[] = {
-        {0.015, 261, 141, 0, -25.0 / 251, 5 + 25.0 / 251, -0.075 / 136},
-        {0.2, 261, 141, 0, -25.0 / 251, 5 + 25.0 / 251, -1.0 / 136},
-        {0.015, 261, 141, 20, -25.0 / 236, 5 + 100.0 / 236, -0.075 / 136},  // "5 atm" needs 20 pixels
-        {0.015, 261, 141, 3, -25.0 / 251, 5 + 25.0 / 251, -0.075 / 136},    // less than the marker's room
-        {0.015, 5, 5, 0, 0, 5, 0},  // no room at all: no sliver
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rightRoom);
-        const HenryModel::Scale s = HenryModel::plotScale(c.top, c.width, c.height, c.rightRoom);
-        EXPECT_NEAR(s.left, c.left, 1e-15) << c.width;
-        EXPECT_DOUBLE_EQ(s.top, c.top);
-        EXPECT_NEAR(s.right, c.right, 1e-14);
-        EXPECT_NEAR(s.bottom, c.bottom, 1e-15) << c.height;
-    }
 }
 
 TEST(HenryModel, PressureLabel) {

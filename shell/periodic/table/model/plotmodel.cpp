@@ -53,48 +53,39 @@ bool missing(const std::vector<float>& v, int n) {
 float at(const std::vector<float>& v, int n) { return n >= 0 && n < int(v.size()) ? v[n] : 0.0f; }
 } // namespace
 
-AtomicSetup atomicSetup(AtomicItem item) {
-    switch (item) {
-    case AtomicItem::Atwgt: return {"Atomic Weight", "0", "265", 270, kAtomicTicks};
-    case AtomicItem::Density: return {"Density", "0 g/mL", "25 g/mL", 25, std::nullopt};
-    case AtomicItem::MeltPoint: return {"Melting Point", "0 K", "4200 K", 4200, std::nullopt};
-    case AtomicItem::boilpoint: return {"Boiling Point", "0", "5900", 5900, std::nullopt};
-    case AtomicItem::Ea: return {"Electron Affinity", "0", "370", 370, std::nullopt};
-    case AtomicItem::electroneg: return {"Electronegativity", "0", "5", 5, std::nullopt};
-    case AtomicItem::IE: return {"Ionization Energy", "0", "2400", 2400, std::nullopt};
-    case AtomicItem::covradii: return {"Covalent Radii", "0", "240", 240, std::nullopt};
-    case AtomicItem::ionicradii: return {"Ionic Radii", "0", "240", 240, kAtomicTicks};
-    case AtomicItem::isotopes: return {"# of Isotopes", "0", "12", 12, kAtomicTicks};
-    }
-    return {};
-}
-
 namespace {
-// One row a property of the two slice menus: its Index, the codes of its plot against period
-// and against group, the top of the vertical axis, the axis texts, and the ticks that only
-// the plots against group draw. The density plot against period also runs below its axis
-// (its code 2, plotVsPeriod).
-struct SliceRow {
-    int index, periodCode, groupCode;
+// One row a property, in the menus' order: its item of "Atomic Number Graphs"; its Index in
+// the two slice menus (0 for the atomic weight, which has no slice plots); the top of its
+// vertical axis and the axis's end texts; its title, and the atomic-number plot's own where
+// that menu names the property otherwise; the ticks of its atomic-number plot; the codes of
+// its plots against period and against group, and the ticks only the plots against group
+// draw. The density plot against period also runs below its axis (its code 2, plotVsPeriod).
+struct PropertyRow {
+    AtomicItem item;
+    int index;
     double yMax;
-    const char *minLabel, *maxLabel, *title;
+    const char *minLabel, *maxLabel, *title, *atomicTitle;
+    std::optional<Ticks> atomicTicks;
+    int periodCode, groupCode;
     std::optional<Ticks> groupTicks;
 };
-const SliceRow kSliceRows[] = {
-    {1, 2, 8, 25, "0 g/mL", "25 g/mL", "Density", Ticks{2.5, 1, 0.12, 0.25}},
-    {2, 5, 9, 4200, "0 K", "4200 K", "Melting Point", Ticks{500, 1, 0.4, 30}},
-    {3, 10, 19, 5900, "0", "5900", "Boiling Point", std::nullopt},
-    {4, 11, 20, 370, "0", "370", "Electron Affinity", std::nullopt},
-    {5, 12, 21, 5, "0", "5", "Electronegativity", std::nullopt},
-    {6, 13, 22, 2400, "0", "2400", "Ionization Energy", std::nullopt},
-    {7, 14, 23, 240, "0", "240", "Covalent Radii", std::nullopt},
-    {8, 15, 24, 240, "0", "240", "Ionic Radii", std::nullopt},
-    {11, 18, 28, 12, "0", "12", "Number of Isotopes", std::nullopt},
+constexpr std::nullopt_t kNone = std::nullopt;
+const PropertyRow kPropertyRows[] = {
+    {AtomicItem::Atwgt, 0, 270, "0", "265", "Atomic Weight", nullptr, kAtomicTicks, 0, 0, kNone},
+    {AtomicItem::Density, 1, 25, "0 g/mL", "25 g/mL", "Density", nullptr, kNone, 2, 8, Ticks{2.5, 1, 0.12, 0.25}},
+    {AtomicItem::MeltPoint, 2, 4200, "0 K", "4200 K", "Melting Point", nullptr, kNone, 5, 9, Ticks{500, 1, 0.4, 30}},
+    {AtomicItem::boilpoint, 3, 5900, "0", "5900", "Boiling Point", nullptr, kNone, 10, 19, kNone},
+    {AtomicItem::Ea, 4, 370, "0", "370", "Electron Affinity", nullptr, kNone, 11, 20, kNone},
+    {AtomicItem::electroneg, 5, 5, "0", "5", "Electronegativity", nullptr, kNone, 12, 21, kNone},
+    {AtomicItem::IE, 6, 2400, "0", "2400", "Ionization Energy", nullptr, kNone, 13, 22, kNone},
+    {AtomicItem::covradii, 7, 240, "0", "240", "Covalent Radii", nullptr, kNone, 14, 23, kNone},
+    {AtomicItem::ionicradii, 8, 240, "0", "240", "Ionic Radii", nullptr, kAtomicTicks, 15, 24, kNone},
+    {AtomicItem::isotopes, 11, 12, "0", "12", "Number of Isotopes", "# of Isotopes", kAtomicTicks, 18, 28, kNone},
 };
 
 std::optional<SliceSetup> sliceSetup(int index, bool againstGroup) {
-    for (const SliceRow& r : kSliceRows)
-        if (r.index == index)
+    for (const PropertyRow& r : kPropertyRows)
+        if (r.index != 0 && r.index == index)
             return SliceSetup{againstGroup ? r.groupCode : r.periodCode, r.yMax, QString::fromLatin1(r.minLabel),
                               QString::fromLatin1(r.maxLabel), QString::fromLatin1(r.title),
                               againstGroup ? r.groupTicks : std::nullopt};
@@ -102,10 +93,19 @@ std::optional<SliceSetup> sliceSetup(int index, bool againstGroup) {
 }
 } // namespace
 
+AtomicSetup atomicSetup(AtomicItem item) {
+    for (const PropertyRow& r : kPropertyRows)
+        if (r.item == item)
+            return {QString::fromLatin1(r.atomicTitle ? r.atomicTitle : r.title), QString::fromLatin1(r.minLabel),
+                    QString::fromLatin1(r.maxLabel), r.yMax, r.atomicTicks};
+    return {};
+}
+
 const std::vector<int>& sliceIndexes() {
     static const std::vector<int> indexes = [] {
         std::vector<int> v;
-        for (const SliceRow& r : kSliceRows) v.push_back(r.index);
+        for (const PropertyRow& r : kPropertyRows)
+            if (r.index != 0) v.push_back(r.index);
         return v;
     }();
     return indexes;

@@ -6,9 +6,11 @@
 #include "platform/windowcheck.h"
 #include "platform/axisnumbers.h"
 #include "platform/msgbox.h"
+#include "platform/plotmarks.h"
 #include "shell/periodic/table/periodic.h"
 #include "shell/shared.h"
 #include "testing/flushevents.h"
+#include "testing/axisreading.h"
 #include "testing/plotcheck.h"
 #include <QAction>
 #include <QApplication>
@@ -371,7 +373,8 @@ TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
     ASSERT_TRUE(w->plot->isVisible());
     EXPECT_EQ(w->lblxaxis->text(), "Period");
     EXPECT_EQ(w->Label10->text(), "25 g/mL");
-    EXPECT_EQ(w->plot->topY() + w->plot->spanY(), -1);
+    // -1 stands the kit's room above the plot's lower edge.
+    EXPECT_NEAR(w->plot->toPixel(0, -1).y(), w->plot->innerHeight() - kPlotRoom, 1e-9);
     w->plot_Click();
 
     w->atomicItems.at(AtomicItem::Atwgt)->trigger();
@@ -393,7 +396,9 @@ TEST_F(PeriodicWindow, AnAtomicNumberPlotLeavesTheLastSlicePlotAlone) {
 // under radon's point, not between the labels 6 and 7.
 TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
     auto centreUnder = [&](Label* n) { return n->x() + n->width() / 2.0; };
-    auto pointAt = [&](double x) { return w->plot->x() + w->plot->contentsRect().left() + w->plot->toPixel(x, 0).x(); };
+    // The middle of the pixel column where the plot draws x, which the kit centres a number
+    // on within a pixel and a half (kNumberReach).
+    auto pointAt = [&](double x) { return columnOf(w->plot, x, w->client()); };
     w->grppropselect.at(6)->trigger();
     click(centreOf(6, 18).x(), centreOf(6, 18).y(), 2);   // group 18 against period
     ASSERT_TRUE(w->plot->isVisible());
@@ -409,7 +414,7 @@ TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
         Label* n = w->axisNumbers[k];
         ASSERT_TRUE(n->isVisible()) << k;
         EXPECT_EQ(n->text(), QString::number(k + 1));
-        EXPECT_NEAR(centreUnder(n), pointAt(k + 1), 1.0) << k;
+        EXPECT_NEAR(centreUnder(n), pointAt(k + 1), kNumberReach) << k;
         EXPECT_GT(n->y(), w->plot->geometry().bottom());   // below the plot area
     }
     for (size_t k = 7; k < w->axisNumbers.size(); ++k) EXPECT_FALSE(w->axisNumbers[k]->isVisible());
@@ -425,7 +430,7 @@ TEST_F(PeriodicWindow, AxisNumbersStandUnderTheirPoints) {
         Label* n = w->axisNumbers[k];
         ASSERT_TRUE(n->isVisible());
         EXPECT_EQ(n->text(), QString::number(groups[k]));
-        EXPECT_NEAR(centreUnder(n), pointAt(groups[k]), 1.0) << groups[k];
+        EXPECT_NEAR(centreUnder(n), pointAt(groups[k]), kNumberReach) << groups[k];
         const QFontMetrics fm(n->font());
         const QRect text = QStyle::alignedRect(n->layoutDirection(), n->alignment(),
                                                QSize(fm.horizontalAdvance(n->text()), fm.height()),
@@ -566,6 +571,35 @@ TEST_F(PeriodicWindow, TicksOfTheGroupPlotsReachTheAtomicNumberPlots) {
     EXPECT_TRUE(tickAt(11));
     EXPECT_TRUE(tickAt(1));
     EXPECT_FALSE(tickAt(21));
+}
+
+// Every number of both axes of every kind of plot has its tick: against atomic number
+// (with ticks of its own and without), against period and against group, one drawn over
+// another, and after Clear Plot, which leaves the numbers standing.
+TEST_F(PeriodicWindow, EveryNumberOfEveryPlotHasItsTick) {
+    w->atomicItems.at(AtomicItem::Atwgt)->trigger();
+    painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-atomic-weight"));
+    w->plot_Click();
+    w->atomicItems.at(AtomicItem::IE)->trigger();
+    painted::expectTickAtEveryNumber(w->plot);
+    w->cmdClearPlot->click();
+    painted::expectTickAtEveryNumber(w->plot);
+    w->plot_Click();
+    w->grppropselect.at(1)->trigger();   // density against period
+    click(centreOf(4, 8).x(), centreOf(4, 8).y(), 2);
+    painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-density-by-period"));
+    w->plot_Click();
+    w->propselect.at(2)->trigger();      // melting point against group, period 3, then 4 over it
+    click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
+    painted::expectTickAtEveryNumber(w->plot);
+    w->plot_Click();
+    click(centreOf(4, 1).x(), centreOf(4, 1).y(), 2);
+    painted::expectTickAtEveryNumber(w->plot);
+    WindowTest::snapshot(w, QStringLiteral("periodic-melting-point-by-group"));
+    w->cmdClearPlot->click();
+    painted::expectTickAtEveryNumber(w->plot);
 }
 
 TEST_F(PeriodicWindow, ClearPlotAndOverlayItems) {

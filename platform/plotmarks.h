@@ -2,11 +2,10 @@
 // The markers of a plot's points: every plotted point is drawn with drawMark, a solid
 // marker 7 pixels across in its series' colour (or an open one, for a series whose points
 // fall on another's), each series in a shape of its own so that a student tells the series
-// apart where they overlap and finds each in its legend (a
-// sample of the same marker beside the option or name of its series, or a caption in the
-// series' colour). A point beyond the plot's scale never vanishes: drawMark shows it as a
-// triangle against the edge it lies beyond, pointing out toward it, level with where the
-// point would stand.
+// apart where they overlap and finds each in its legend (a sample of the same marker beside
+// the option or name of its series, or a caption in the series' colour). A point beyond the
+// plot's scale never vanishes: drawMark shows it as a triangle against the edge it lies
+// beyond, pointing out toward it, level with where the point would stand.
 #include "platform/picturebox.h"
 #include <QColor>
 #include <QPoint>

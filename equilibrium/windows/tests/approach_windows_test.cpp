@@ -339,7 +339,8 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
         // In every tenth of the time, pixels of both curves show.
         const QImage& img = a->plot->image();
         for (int tenth = 0; tenth < 10; ++tenth) {
-            const int from = int(a->plot->toPixel(tenth * 10, 0).x()), to = int(a->plot->toPixel(tenth * 10 + 10, 0).x());
+            const int from = int(a->plot->toPixel(tenth * 10, 0).x());
+            const int to = int(a->plot->toPixel(tenth * 10 + 10, 0).x());
             int iron = 0, thiocyanate = 0;
             for (int x = std::max(0, from); x < std::min(img.width(), to); ++x)
                 for (int y = 0; y < img.height(); ++y) {

@@ -49,6 +49,12 @@ std::vector<QPoint> markPixels(MarkShape shape, int reach) {
     case MarkShape::Cross:
         every([](int dx, int dy) { return std::abs(dx - dy) <= 1 || std::abs(dx + dy) <= 1; });
         break;
+    case MarkShape::OpenSquare:
+        every([r](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == r; });
+        break;
+    case MarkShape::OpenDiamond:
+        every([r](int dx, int dy) { return std::abs(dx) + std::abs(dy) == r; });
+        break;
     case MarkShape::Triangle:
     case MarkShape::Above:
         out = pointingUp(r);

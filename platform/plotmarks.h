@@ -1,11 +1,11 @@
 #pragma once
 // The markers of a plot's points: every plotted point is drawn with drawMark, a solid
-// marker 7 pixels across in its series' colour, each series in a shape of its own so that
-// a student tells the series apart where they overlap and finds each in its legend (a
-// sample of the same marker beside the option or name of its series, or a caption in the
-// series' colour). A point beyond the plot's scale never vanishes: drawMark shows it as a
-// triangle against the edge it lies beyond, pointing out toward it, level with where the
-// point would stand.
+// marker 7 pixels across in its series' colour (or an open one, for a series whose points
+// fall on another's), each series in a shape of its own so that a student tells the series
+// apart where they overlap and finds each in its legend (a sample of the same marker beside
+// the option or name of its series, or a caption in the series' colour). A point beyond the
+// plot's scale never vanishes: drawMark shows it as a triangle against the edge it lies
+// beyond, pointing out toward it, level with where the point would stand.
 #include "platform/picturebox.h"
 #include <QColor>
 #include <QPoint>
@@ -22,6 +22,11 @@ enum class MarkShape {
     Cross,     // an x with arms three pixels thick
     Triangle,  // pointing up (the edge triangles are the same shape turned: keep it for a
                // series whose points never leave the scale)
+    // Open marks, a line a pixel wide round the shape's edge, for a series whose points fall
+    // on another's: drawn over a solid mark, or under it, most of each still shows (a solid
+    // diamond and an open square keep more than two thirds of their pixels at any distance).
+    OpenSquare,
+    OpenDiamond,
     // The edge triangles, pointing out of the plot, for a point beyond its top, bottom, left
     // or right edge; drawMark chooses them, a window draws the data shapes above.
     Above,

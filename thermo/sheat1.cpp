@@ -59,9 +59,9 @@ sheat1::sheat1() {
     joulelab->setWordWrap(true);
     ftlab->hide();
     for (QLabel* b : {wood, copper, glass}) b->setScaledContents(true);
-    plot->setScale(0, 700, 6, 0);
-    // Each number where the plot draws its value: the temperatures level with the plot's top
-    // and bottom rows, the flame times centred on its first and last columns.
+    // The kit's room round both ranges, so that a point at 700 or 0 degrees stands whole.
+    scaleWithRoom(plot, 0, 700, 6, 0);
+    // Each number where the plot draws its value, at its tick.
     placeBeside(Label3, plot, 700);
     placeBeside(Label1, plot, 0);
     plotcap->placeNumbers(plot, {0, 6});
@@ -92,6 +92,14 @@ void sheat1::Form_Load() {
     flamet->setValue(3);
     joulelab->setCaption(QStringLiteral("The Blocks are Ready to be Heated"));
     Option4->setValue(true);
+    drawAxisMarks();
+}
+
+// A tick at each number of both axes. A clear of the plot takes them with it, so every clear
+// draws them again.
+void sheat1::drawAxisMarks() {
+    for (double t : {0.0, 700.0}) tickUp(plot, t);
+    for (double s : {0.0, 6.0}) tickAcross(plot, s);
 }
 
 void sheat1::flamet_Change() {
@@ -101,7 +109,10 @@ void sheat1::flamet_Change() {
 }
 
 void sheat1::setMass(int m) {
-    if (blockMass != m) plot->clear();
+    if (blockMass != m) {
+        plot->clear();
+        drawAxisMarks();
+    }
     QLabel* blocks[] = {wood, copper, glass};
     for (QLabel* b : blocks) b->hide();
     blockMass = static_cast<int16_t>(m);
@@ -150,7 +161,7 @@ void sheat1::showTemps() {
 void sheat1::done() {
     for (Label* f : {flame1, flame2, flame3}) f->show();
     ftlab->show();
-    for (size_t i = 0; i < 3; ++i) drawMark(plot, flameSeconds, 20 + tempRise[i], MarkShape::Disc, kBlockColour[i]);
+    for (size_t i = 0; i < 3; ++i) drawMark(plot, flameSeconds, 20 + tempRise[i], kBlockMark[i], kBlockColour[i]);
     joulelab->setCaption(QStringLiteral("Experiment Complete, ") + plainText(heatAdded) +
                          QStringLiteral(" Joules have been added to each block."));
     Label* labs[] = {tlab1, tlab2, tlab3};

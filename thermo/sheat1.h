@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -24,6 +25,10 @@ public:
     // the plot. Olive and red a shade darker than the palette's, so that the temperatures
     // read on the window's grey (olive 5.8:1, red 5.1:1 against 239 grey).
     static inline const QColor kBlockColour[3] = {QColor(96, 96, 0), QColor(204, 0, 0), QColor(0, 0, 192)};
+    // Each block's mark. A short flame on heavy blocks leaves the three temperatures a pixel
+    // or two apart on the plot: wood's solid diamond under copper's open diamond and glass's
+    // open square, drawn in that order, keeps most of each mark showing.
+    static constexpr MarkShape kBlockMark[3] = {MarkShape::Diamond, MarkShape::OpenDiamond, MarkShape::OpenSquare};
     sheat1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -80,6 +85,7 @@ public:
 private:
     void setMass(int m);
     void showTemps();
+    void drawAxisMarks();
     // The flame time and the mass stay as they are while the blocks heat.
     void lockInputs(bool heating);
 };

@@ -22,7 +22,6 @@ namespace {
 const QStringList kPlotOffenders = {
     "ClandItitration",  // the burette's millilitres beside it, not placed at their values
     "Stitration",       // the same
-    "points",           // the temperatures printed under the graph, not placed by printUnder
 };
 const QStringList kWordingOffenders = {};
 

@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -33,7 +34,9 @@ plotme::plotme() {
     Line1 = line(c, QStringLiteral("Line1"), 732, 1926, 1440, 1926, 2);
     // The energy axis's title stands at the top of that axis, inside the plot (the plot
     // is placed below), where the axis leaves a free band; pointer clicks pass through.
-    Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3960 + 4932 / 6.0, 15, 972, 240, f);
+    // It stands below the rows where the triangles of points above the range are drawn.
+    Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3960 + 4932 / 6.0,
+                    15 + (2 * kMarkReach + 2) * 15, 972, 240, f);
     Ylegend->setAutoSize(true);
     Ylegend->setAttribute(Qt::WA_TransparentForMouseEvents);
     Overlay = check(c, QStringLiteral("Overlay"), QStringLiteral("Overlay Plots"), 2520, 2760, 1212, 372, f);
@@ -151,7 +154,7 @@ void plotme::drawAxes() {
     for (int attempt = 0;; ++attempt) {
         const bl::Axes a = bl::axes(yRange);
         if (a.ok) {
-            plot->setScale(plotXMin, yRange.max, plotXMax, yRange.min);
+            setEnergyScale();
             plot->clear();
             for (const bl::AxisLine& l : a.lines) plot->line(l.x1, l.y1, l.x2, l.y2);
             for (const bl::AxisText& t : a.texts) printAxisText(t);
@@ -163,6 +166,29 @@ void plotme::drawAxes() {
         }
         msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
         yRange = bl::zoomedOut(bl::zoomedOut(yRange));
+    }
+}
+
+// A point beyond the energy range shows as the kit's edge triangle on the drawing's top or
+// bottom rows. The drawing keeps room above and below the range, so that the triangles stand
+// clear of the energy axis's title over the axis and of the bond-length numbers hanging a
+// thirtieth of the range above its bottom: the room above holds a triangle and a free row,
+// the room below as much again and whatever part of a number's line the thirtieth cannot
+// hold.
+void plotme::setEnergyScale() {
+    const double strip = 2 * kMarkReach + 2;  // a triangle's rows and a free row
+    const int height = plot->innerHeight();
+    const int lineHeight = QFontMetrics(plot->drawFont()).height();
+    const double span = double(yRange.max) - yRange.min;
+    double below = strip;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const double perPixel = span / std::max(1.0, height - strip - below);
+        plot->setScale(plotXMin, yRange.max + strip * perPixel, plotXMax, yRange.min - below * perPixel);
+        // The numbers' first row is the one under their ticks' end (printAxisText).
+        const double numbersTop = std::floor(plot->toPixel(0, yRange.min + span / 30).y()) + 1;
+        const double over = numbersTop + lineHeight - (height - strip);
+        if (!(over > 0)) break;
+        below += std::ceil(over);
     }
 }
 

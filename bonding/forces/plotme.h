@@ -104,6 +104,7 @@ private:
     // Draws the axes; a range that cannot be drawn zooms back out, twice a try, and
     // after two tries falls back to the starting range.
     void drawAxes();
+    void setEnergyScale();
     void printAxisText(const bondlength::AxisText& t);
     void drawPoint(int m, const bondlength::Point& p);
     static MarkShape pointShape(int m);

@@ -5,6 +5,7 @@
 #include "platform/plotmarks.h"
 #include "core/palette.h"
 #include <algorithm>
+#include <cmath>
 
 namespace zv::equilibrium {
 
@@ -74,12 +75,33 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
     v.plot->setScale(s.left, s.top, s.right, s.bottom);
 
     const bool shown[4] = {true, hasB, true, hasD};
+    const int order[4] = {0, 2, 1, 3};
+    // A curve that runs on one drawn before it (equal starting amounts of two species that
+    // react one to one stay equal all the way) would hide it whole: it is drawn in open
+    // squares, which leave the solid curve under them showing.
+    std::array<MarkShape, 4> shape{};
+    shape.fill(MarkShape::Disc);
+    for (int k = 1; k < 4; ++k) {
+        const int sp = order[k];
+        if (!shown[sp]) continue;
+        for (int j = 0; j < k; ++j) {
+            const int under = order[j];
+            if (!shown[under]) continue;
+            int together = 0;
+            for (int t = 0; t <= 100; ++t) {
+                const double a = v.plot->toPixel(t, curveValue(start[sp], eq[sp], f[t])).y();
+                const double b = v.plot->toPixel(t, curveValue(start[under], eq[under], f[t])).y();
+                together += std::abs(a - b) < kMarkReach ? 1 : 0;
+            }
+            if (2 * together > 101) shape[size_t(sp)] = MarkShape::OpenSquare;
+        }
+    }
     {
         PictureBox::Batch batch(*v.plot);
-        for (int sp : {0, 2, 1, 3}) {
+        for (int sp : order) {
             if (!shown[sp]) continue;
             for (int t = 0; t <= 100; ++t)
-                drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), MarkShape::Disc, kSpeciesColours[sp]);
+                drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), shape[size_t(sp)], kSpeciesColours[sp]);
         }
     }
     // The final list first: it is one of the controls the labels keep clear of.

@@ -105,7 +105,8 @@ fescn2::fescn2() {
     eiimage = image(plot, QStringLiteral("eiimage"), 720, 0);
     eiimage->hide();
     exit = button(w, QStringLiteral("exit"), QStringLiteral("return"), 8400, 4560, 975, 375);
-    initial = label(w, QStringLiteral("initial"), QStringLiteral("Initial Concentrations"), 0, 120, 1815, 195, face(),
+    // The list of starting values keeps 8 pixels from the window's left side, as every text does.
+    initial = label(w, QStringLiteral("initial"), QStringLiteral("Initial Concentrations"), 120, 120, 1815, 195, face(),
                     Qt::AlignLeft | Qt::AlignTop);
     final = label(w, QStringLiteral("final"), QStringLiteral("Final Concentrations"), 6960, 120, 1755, 195, face(),
                   Qt::AlignLeft | Qt::AlignTop);

@@ -160,6 +160,7 @@ void collig::cmdNewExp_Click() {
     Option7->setEnabled(true);
     bpplot->clear();
     fpplot->clear();
+    drawTemperatureTicks();  // the clear takes the ticks with it
     soluteMass.reset();
     Label1->setCaption(QStringLiteral("0"));
 }

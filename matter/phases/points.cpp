@@ -9,19 +9,21 @@
 namespace zv::matter {
 
 namespace {
-// The graph runs 0..100 degrees across and 0..2000 mmHg up; a margin round it keeps the
-// points at 0 and 100 degrees and near 0 mmHg whole inside the box.
-constexpr double kVaporDegreesMargin = 1.5;
-constexpr double kVaporMmHgMargin = 80;
+// The graph runs 0..100 degrees across and 0..2000 mmHg up, with the kit's room round both
+// ranges so that the points at 0 and 100 degrees and near 0 mmHg stand whole inside the box.
 constexpr double kVaporTopMmHg = 2000;
 // Each flask's colour: its readout's and its points'. The left flask's red is darkened so
 // that the readout reads on the window's grey.
 const QColor kLeftFlask(192, 0, 0);
 const QColor kRightFlask(0, 0, 255);
+// Each flask's mark. At low temperatures the two pressures lie a pixel or two apart on the
+// graph: the right flask's open square, drawn over the left's solid diamond, leaves most of
+// the diamond showing through it, and the diamond drawn over an earlier square leaves most
+// of the square.
+constexpr MarkShape kLeftMark = MarkShape::Diamond;
+constexpr MarkShape kRightMark = MarkShape::OpenSquare;
 
-void setPressureScale(PictureBox* p) {
-    p->setScale(-kVaporDegreesMargin, kVaporTopMmHg + kVaporMmHgMargin, 100 + kVaporDegreesMargin, -kVaporMmHgMargin);
-}
+void setPressureScale(PictureBox* p) { scaleWithRoom(p, 0, kVaporTopMmHg, 100, 0); }
 } // namespace
 
 using namespace kit;
@@ -144,18 +146,12 @@ void points::Form_Load() {
 
     flask = 1;
     show();
+    // The axis marks stand on the graph already: every liquid choice draws them after its clear.
     setPressureScale(pressureplot);
-    // The axis marks, on the frame at each temperature number and each pressure number.
-    for (int t = 10; t <= 90; t += 10) tickAcross(pressureplot, t);
-    for (int p = 0; p <= 2000; p += 500) tickUp(pressureplot, p);
     plotaxes->setScale(0, 0, 100, 1);
     plotaxes->clear();
     // Each temperature centred under its value on the graph above.
-    for (int t = 10; t <= 90; t += 10) {
-        const double under = columnOf(pressureplot, t, plotaxes) - plotaxes->contentsRect().left();
-        const QString text = numText(t).trimmed();
-        plotaxes->printAt(plotaxes->toUser(QPointF(under, 0)).x() - plotaxes->textWidth(text) / 2, 0, text);
-    }
+    for (int t = 10; t <= 90; t += 10) printUnder(plotaxes, pressureplot, t, 0, numText(t).trimmed());
 
     openClip(MMControl3, Picture3, QStringLiteral("movies\\vapor01.avi"));
     MMControl3->setFrom(0);
@@ -165,6 +161,13 @@ void points::Form_Load() {
     // Into movie mode and back: the window opens in graph mode with both points at 1 degree.
     visualize_Click();
     visualize_Click();
+}
+
+// The axis marks, on the frame at each temperature number and each pressure number. A clear
+// of the graph takes them with it, so every clear draws them again.
+void points::drawAxisMarks() {
+    for (int t = 10; t <= 90; t += 10) tickAcross(pressureplot, t);
+    for (int p = 0; p <= 2000; p += 500) tickUp(pressureplot, p);
 }
 
 void points::Form_Unload(bool& cancel) {
@@ -194,13 +197,14 @@ void points::updateVaporPressures() {
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
     // A pressure above the graph's top (methanol's from 91 degrees) shows as the kit's mark
     // on the top edge, over its temperature.
-    drawMark(pressureplot, t - 273, vaporPressure[1] * 760.0f, MarkShape::Disc, kLeftFlask);
-    drawMark(pressureplot, t - 273, vaporPressure[2] * 760.0f, MarkShape::Disc, kRightFlask);
+    drawMark(pressureplot, t - 273, vaporPressure[1] * 760.0f, kLeftMark, kLeftFlask);
+    drawMark(pressureplot, t - 273, vaporPressure[2] * 760.0f, kRightMark, kRightFlask);
 }
 
 void points::restartFlasks() {
     vaporPressure[1] = vaporPressure[2] = 0;
     pressureplot->clear();
+    drawAxisMarks();
     updateVaporPressures();
 }
 

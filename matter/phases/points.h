@@ -62,6 +62,7 @@ public:
 private:
     void updateVaporPressures();
     void restartFlasks();
+    void drawAxisMarks();
     void showFrame(MovieControl* m, int frame);
     void setGraphMode(bool graph);
 };

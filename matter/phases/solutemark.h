@@ -6,6 +6,16 @@
 
 namespace zv::matter {
 
-inline MarkShape markOf(SoluteMark m) { return m == SoluteMark::Cross ? MarkShape::Cross : MarkShape::Disc; }
+inline MarkShape markOf(SoluteMark m) {
+    switch (m) {
+    case SoluteMark::Cross: return MarkShape::Cross;
+    case SoluteMark::Diamond: return MarkShape::Diamond;
+    case SoluteMark::OpenSquare: return MarkShape::OpenSquare;
+    case SoluteMark::Triangle: return MarkShape::Triangle;
+    case SoluteMark::Plus: return MarkShape::Plus;
+    case SoluteMark::Disc: break;
+    }
+    return MarkShape::Disc;
+}
 
 } // namespace zv::matter

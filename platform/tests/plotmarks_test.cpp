@@ -84,6 +84,40 @@ TEST(PlotMarks, EveryShapeIsASolidSpotSevenPixelsAcross) {
             for (int dx = -1; dx <= 1; ++dx) EXPECT_TRUE(asSet(markPixels(s)).contains(QPoint(dx, dy))) << int(s);
 }
 
+// The open marks are a line a pixel wide round the square's and the diamond's edge, 7 pixels
+// across, with a hole where the solid shapes have their core: drawn over a solid diamond, or
+// under one, an open square leaves more than two thirds of each showing at any distance.
+TEST(PlotMarks, OpenMarksAreOutlinesThatLeaveASolidMarkShowing) {
+    const struct {
+        MarkShape shape;
+        size_t pixels;
+    } cases[] = {
+        {MarkShape::OpenSquare, 24},   // 7 + 7 + 2 x 5
+        {MarkShape::OpenDiamond, 12},  // rows 1, 2, 2, 2, 2, 2, 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.shape));
+        const auto pixels = markPixels(c.shape);
+        EXPECT_EQ(pixels.size(), c.pixels);
+        EXPECT_EQ(asSet(pixels).size(), qsizetype(pixels.size()));
+        EXPECT_EQ(extent(pixels), QRect(-3, -3, 7, 7));
+        EXPECT_FALSE(asSet(pixels).contains(QPoint(0, 0)));
+    }
+    const QSet<QPoint> diamond = asSet(markPixels(MarkShape::Diamond));
+    const QSet<QPoint> open = asSet(markPixels(MarkShape::OpenSquare));
+    const auto shown = [](const QSet<QPoint>& under, const QSet<QPoint>& over, QPoint d) {
+        int n = 0;
+        for (const QPoint& p : under) n += !over.contains(p - d);
+        return n;
+    };
+    for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx) {
+            const QPoint d(dx, dy);
+            EXPECT_GT(3 * shown(diamond, open, d), 2 * diamond.size()) << dx << "," << dy;
+            EXPECT_GT(3 * shown(open, diamond, d), 2 * open.size()) << dx << "," << dy;
+        }
+}
+
 // An edge triangle's tip is its one pixel furthest out, toward the edge it stands for, and
 // its base the full width of the marker on the other side.
 TEST(PlotMarks, EdgeTrianglesPointOutward) {

@@ -264,7 +264,7 @@ TEST_F(ThermoWindowTest, HessFullSummaryAndBadFiles) {
 }
 
 // The specific-heat plot's numbers stand where it draws their values: 700 and 0 level with
-// its top and bottom rows, the flame times 0 and 6 centred on its first and last columns.
+// the rows it draws them in, the flame times 0 and 6 centred on their columns.
 TEST_F(ThermoWindowTest, SpecificHeatNumbersStandAtTheirValues) {
     sheat1* w = sheat1::show();
     ASSERT_NE(w, nullptr);
@@ -331,11 +331,11 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     }
     EXPECT_EQ(w->joulelab->caption(), QStringLiteral("Experiment Complete, 150 Joules have been added to each block."));
     EXPECT_TRUE(w->ftlab->isVisible());
-    // Each block's point a solid mark in the colour of its temperature (the wood's olive,
+    // Each block's point the kit's mark in the colour of its temperature (the wood's olive,
     // not green), which carries data on the plot: 3:1 or more there.
     ASSERT_EQ(w->plot->plottedMarks().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(w->plot->plottedMarks()[size_t(i)].shape, MarkShape::Disc) << i;
+        EXPECT_EQ(w->plot->plottedMarks()[size_t(i)].shape, sheat1::kBlockMark[i]) << i;
         EXPECT_EQ(w->plot->plottedMarks()[size_t(i)].colour, sheat1::kBlockColour[i]) << i;
     }
     EXPECT_TRUE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
@@ -359,6 +359,63 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     // 5 g clears the plot.
     w->Option3->setValue(true);
     EXPECT_FALSE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
+}
+
+// The three blocks take the same flame, so their points share a column, and with little heat
+// in heavy blocks their temperatures lie close (5 g, 1 s: 50 J gives wood 50 / (5 x 1.76) =
+// 5.7, glass 50 / (5 x 0.84) = 11.9, copper 50 / (5 x 0.385) = 26.0 degrees of rise, within
+// 3 pixels on the 0-700 degree plot; 5 g, 3 s: wood 37.0 and glass 55.7 degrees, 2 pixels
+// apart). Wood's solid diamond, copper's open diamond and glass's open square, drawn in that
+// order, leave more than half of every mark showing at every mass and flame time.
+TEST_F(ThermoWindowTest, SpecificHeatEveryBlocksMarkShows) {
+    sheat1* w = sheat1::show();
+    ASSERT_NE(w, nullptr);
+    for (const int grams : {2, 5}) {
+        (grams == 5 ? w->Option3 : w->Option4)->setValue(true);
+        for (int seconds = 1; seconds <= 5; ++seconds) {
+            SCOPED_TRACE(testing::Message() << grams << " g, " << seconds << " s");
+            w->flamet->setValue(seconds);
+            w->reset_Click();
+            w->heat_Click();
+            for (int t = 0; t < seconds; ++t) w->Timer1_Timer();
+            const auto& marks = w->plot->plottedMarks();
+            ASSERT_GE(marks.size(), 3u);
+            const QImage& img = w->plot->image();
+            for (size_t i = marks.size() - 3; i < marks.size(); ++i) {
+                const std::vector<QPoint> pixels = markPixels(marks[i].shape);
+                int shown = 0;
+                for (const QPoint& d : pixels) {
+                    const QPoint q = marks[i].middle + d;
+                    shown += img.rect().contains(q) && img.pixelColor(q) == marks[i].colour ? 1 : 0;
+                }
+                EXPECT_GT(2 * shown, int(pixels.size())) << "block " << i % 3 << ": " << shown;
+            }
+        }
+    }
+    snapshot(w, QStringLiteral("sheat1-five-grams"));
+}
+
+// The plot has a tick at each of its numbers, 0 and 700 degrees up its left side and 0 and 6
+// seconds along its foot, and keeps them when a change of mass clears its points.
+TEST_F(ThermoWindowTest, SpecificHeatTicksStandAtEveryNumber) {
+    sheat1* w = sheat1::show();
+    ASSERT_NE(w, nullptr);
+    const auto ticked = [w] {
+        const QImage& img = w->plot->image();
+        const auto at = [&](int x, int y) { return img.pixelColor(x, y) == kit::kFrameEdge; };
+        // The pixel a one-pixel line at the value fills, as the kit's ticks take it.
+        const auto cell = [](double v) { return int(std::floor(v + 1e-9)); };
+        const int top = cell(w->plot->toPixel(0, 700).y()), foot = cell(w->plot->toPixel(0, 0).y());
+        const int left = cell(w->plot->toPixel(0, 0).x()), right = cell(w->plot->toPixel(6, 0).x());
+        return at(0, top) && at(kit::kTickLength - 1, top) && at(0, foot) && at(left, img.height() - 1) &&
+               at(left, img.height() - kit::kTickLength) && at(right, img.height() - 1) && w->plot->ticks().size() == 4;
+    };
+    EXPECT_TRUE(ticked());
+    w->heat_Click();
+    for (int t = 0; t < 3; ++t) w->Timer1_Timer();
+    w->Option3->setValue(true);  // 5 g: the plot is cleared
+    EXPECT_TRUE(w->plot->plottedMarks().empty());
+    EXPECT_TRUE(ticked());
 }
 
 TEST_F(ThermoWindowTest, CalorimeterIgnition) {

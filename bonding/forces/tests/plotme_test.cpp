@@ -119,6 +119,46 @@ TEST_F(ForceWindowTest, PlotmeZoomMoveAndTheTooFarRecovery) {
     EXPECT_FALSE(w->Noutput->caption().contains("inf", Qt::CaseInsensitive));
 }
 
+// Zoom In (Y) halves the range about its middle, so short and long bonds fall outside it and
+// show as edge triangles on the drawing's top and bottom rows. No triangle pixel lies on a
+// bond-length number, on any other printed number, or under the energy axis's title; every
+// point stays a kit mark where it lies in range.
+TEST_F(ForceWindowTest, PlotmeEdgeTrianglesKeepOffTheNumbersAndTitle) {
+    plotme* w = openPlotme();
+    ASSERT_NE(w, nullptr);
+    for (const char* r : {"0.5", "0.55", "0.6", "0.7", "0.8", "0.92", "1.0", "1.2", "1.5", "1.8", "2.0", "2.2", "2.3"})
+        compute(w, QString::fromLatin1(r));
+    // The title's rectangle in the drawing's pixels.
+    const QRect title =
+        w->Ylegend->geometry().translated(-w->plot->geometry().topLeft() - w->plot->contentsRect().topLeft());
+    for (const char* step : {"Zoomin", "Zoomin", "Zoomin", "MoveUp", "MoveUp", "MoveDown", "MoveDown", "MoveDown",
+                             "MoveDown", "Zoomout", "Zoomout", "Zoomout", "Zoomout"}) {
+        QTest::mouseClick(w->findChild<QPushButton*>(QString::fromLatin1(step)), Qt::LeftButton);
+        SCOPED_TRACE(testing::Message() << step << " to " << w->yRange.min << " .. " << w->yRange.max);
+        std::vector<QRect> numbers;
+        for (const PictureBox::PrintedText& t : w->plot->printedTexts()) {
+            const QFontMetrics fm(t.font);
+            numbers.push_back(QRectF(t.at, QSizeF(fm.horizontalAdvance(t.text), fm.height())).toAlignedRect());
+        }
+        int triangles = 0;
+        for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) {
+            if (!isEdgeTriangle(m.shape)) continue;
+            ++triangles;
+            for (const QPoint& d : markPixels(m.shape)) {
+                const QPoint p = m.middle + d;
+                EXPECT_FALSE(title.contains(p)) << m.x << " " << m.y;
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    EXPECT_FALSE(numbers[i].contains(p))
+                        << m.x << " " << m.y << " on " << w->plot->printedTexts()[i].text.toStdString();
+            }
+        }
+        if (QLatin1String(step) == QLatin1String("Zoomin")) {
+            EXPECT_GT(triangles, 0);
+        }
+        if (w->yRange.span() == 25) snapshot(w, QStringLiteral("plotme-zoomed-in"));
+    }
+}
+
 TEST_F(ForceWindowTest, PlotmeEachMoleculeKeepsItsPointsAndRange) {
     plotme* w = openPlotme();
     ASSERT_NE(w, nullptr);

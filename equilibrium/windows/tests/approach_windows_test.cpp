@@ -7,7 +7,9 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
+#include "testing/plotcheck.h"
 #include "testing/windowtest.h"
+#include "platform/plotmarks.h"
 #include "equilibrium/windows/approachview.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -317,6 +319,46 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
     flush();
     EXPECT_EQ(fescn2::existing(), nullptr);
     EXPECT_TRUE(w->isEnabled());
+}
+
+// Equal starting concentrations of Fe3+ and SCN-, which react one to one, stay equal all the
+// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in open squares, so that
+// the [Fe3+] curve shows through it over the whole time, and both stand apart from the
+// product's. Every text of the window keeps 8 pixels from its sides.
+TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
+    auto* w = fescn1::show();
+    ASSERT_NE(w, nullptr);
+    for (const int bar : {100, 50, 5}) {
+        SCOPED_TRACE(bar);
+        w->cas->setValue(bar);
+        w->cbs->setValue(bar);
+        QTest::mouseClick(w->react, Qt::LeftButton);
+        auto* a = fescn2::existing();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->equilibrium[0], a->equilibrium[1]);
+        // In every tenth of the time, pixels of both curves show.
+        const QImage& img = a->plot->image();
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            const int from = int(a->plot->toPixel(tenth * 10, 0).x());
+            const int to = int(a->plot->toPixel(tenth * 10 + 10, 0).x());
+            int iron = 0, thiocyanate = 0;
+            for (int x = std::max(0, from); x < std::min(img.width(), to); ++x)
+                for (int y = 0; y < img.height(); ++y) {
+                    iron += img.pixel(x, y) == kSpeciesColours[0].rgb() ? 1 : 0;
+                    thiocyanate += img.pixel(x, y) == kSpeciesColours[1].rgb() ? 1 : 0;
+                }
+            EXPECT_GE(iron, 20) << tenth;
+            EXPECT_GE(thiocyanate, 20) << tenth;
+        }
+        for (const PictureBox::PlottedMark& m : a->plot->plottedMarks())
+            EXPECT_EQ(m.shape, m.colour == kSpeciesColours[1] ? MarkShape::OpenSquare : MarkShape::Disc);
+        a->repaint();
+        for (const ReadingFault& f : wordingFaults(a))
+            ADD_FAILURE() << f.control.toStdString() << " \"" << f.text.toStdString() << "\": " << f.what.toStdString();
+        if (bar == 50) snapshot(a, QStringLiteral("fescn2-equal"));
+        QTest::mouseClick(a->exit, Qt::LeftButton);
+        flush();
+    }
 }
 
 } // namespace

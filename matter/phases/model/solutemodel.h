@@ -26,10 +26,11 @@ private:
     int m_tenths = 0;
 };
 
-// How a solute's points are marked: a disc, or a cross for the one series that runs
-// together with another's, so that both show where they overlap (the cross's arms leave the
-// disc's edge showing between them, and the disc leaves the arms' ends).
-enum class SoluteMark { Disc, Cross };
+// How a solute's points are marked: a shape of its own for each series that runs together
+// with another's, so that both show where they overlap. A cross's arms leave a disc's edge
+// showing between them; an open square drawn over a solid diamond, or under it, leaves most
+// of each showing.
+enum class SoluteMark { Disc, Cross, Diamond, OpenSquare, Triangle, Plus };
 
 // ---- enthalpy of dissolution ----
 // KOH and H2SO4 release nearly the same heat per gram (57.61 / 56.12 = 1.03 and
@@ -57,7 +58,7 @@ QString temperatureChangeText(double t);
 
 // ---- colligative properties ----
 // KOH and NaCl give nearly the same particles per gram (2 / 56.12 and 2 / 58.44 mol/g), so
-// their series run together: NaCl's points are crosses.
+// their series run together: KOH's points are solid diamonds, NaCl's open squares.
 struct ColligSolute {
     const char* name;
     int vantHoff;

@@ -8,10 +8,12 @@
 #include "platform/msgbox.h"
 #include "core/palette.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zv::matter {
@@ -49,6 +51,17 @@ struct PhaseWindowTest : zv::WindowTest {
                 n += img.rect().contains(q) && img.pixelColor(q) == c ? 1 : 0;
             }
         return n;
+    }
+    // The pixels of a plotted mark that show in its colour on the drawing, and how many it has.
+    static std::pair<int, int> markShowing(const zv::PictureBox* box, const zv::PictureBox::PlottedMark& m) {
+        const std::vector<QPoint> pixels = zv::markPixels(m.shape);
+        const QImage& img = box->image();
+        int shown = 0;
+        for (const QPoint& d : pixels) {
+            const QPoint q = m.middle + d;
+            shown += img.rect().contains(q) && img.pixelColor(q) == m.colour ? 1 : 0;
+        }
+        return {shown, int(pixels.size())};
     }
     // Pixels of colour c in the whole drawing.
     static int countColour(const zv::PictureBox* box, const QColor& c) {

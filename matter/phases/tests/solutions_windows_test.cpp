@@ -250,9 +250,20 @@ TEST_F(PhaseWindowTest, ColligativeWindowSucroseInFiveHundredGramsAndNewExperime
     EXPECT_TRUE(w->Option7->isEnabled());
     EXPECT_EQ(w->Label1->text(), "0");
     EXPECT_EQ(w->freezing->text(), "-.001");  // the texts stay until the next addition
-    // Both graphs are blank, tick marks included.
-    EXPECT_TRUE(blank(w->bpplot));
-    EXPECT_TRUE(blank(w->fpplot));
+    // Both graphs lose their points and keep their ticks: drawn again after the clear, once
+    // each (5 half degrees and the grams' two ends on the boiling graph, 9 and 2 on the freezing).
+    for (const PictureBox* p : {w->bpplot, w->fpplot}) {
+        EXPECT_TRUE(p->plottedMarks().empty());
+        EXPECT_EQ(countColour(p, kTeal), 0);
+    }
+    EXPECT_EQ(w->bpplot->ticks().size(), 7u);
+    EXPECT_EQ(w->fpplot->ticks().size(), 11u);
+    const auto tickAt = [](const PictureBox* box, double degrees) {
+        const int row = int(std::floor(box->toPixel(0, degrees).y()));
+        return box->image().pixelColor(0, row) == kit::kFrameEdge;
+    };
+    EXPECT_TRUE(tickAt(w->bpplot, 101.5));
+    EXPECT_TRUE(tickAt(w->fpplot, -3.5));
     // With 500 g, 5.0 g of KOH gives the points of 1.0 g in 100 g.
     w->soluteOptions[0]->setValue(true);
     for (int i = 0; i < 50; ++i) w->cmdSolute_Click();
@@ -322,24 +333,40 @@ TEST_F(PhaseWindowTest, SolutePointsTakeTheirFormulasColourInTheLegend) {
     snapshot(c, QStringLiteral("collig-legend"));
 }
 
-// KOH and NaCl give nearly the same particles per gram, so at 0.1 g in 100 g of water their
-// points fall on one pixel (KOH 2 x 0.1 / 56.12 / 0.1 = 0.0356 mol/kg, +0.0182 and -0.0663
-// degrees; NaCl 0.0342 mol/kg, +0.0175 and -0.0637): NaCl's point is a cross, KOH's a disc,
-// and whichever was added last, both colours show round the spot on both graphs.
+// KOH and NaCl give nearly the same particles per gram, so their points lie within a few
+// pixels all the way (KOH 2 / 56.12 = 0.0356 mol/g, NaCl 2 / 58.44 = 0.0342 mol/g: at 0.1 g
+// in 100 g +0.0182 and +0.0175, -0.0663 and -0.0637 degrees, on one pixel; at 5 g -3.31 and
+// -3.18 degrees, some 4 pixels apart). KOH's points are solid diamonds, NaCl's open squares:
+// whichever was added last, and in either water, every point of both shows more than half of
+// its mark on both graphs.
 TEST_F(PhaseWindowTest, ColligativeMarksTheTwoSeriesThatRunTogetherApart) {
     collig* w = collig::show();
-    for (const int first : {0, 1}) {  // KOH first, then NaCl first
-        w->cmdNewExp_Click();
-        for (const int solute : {first, 1 - first}) {
-            w->soluteOptions[size_t(solute)]->setValue(true);
-            w->cmdSolute_Click();
-        }
-        struct Spot { const PictureBox* box; double degrees; };
-        for (const Spot& spot : {Spot{w->bpplot, 100.018}, Spot{w->fpplot, -0.065}}) {
-            EXPECT_GE(colourRound(spot.box, 0.1, spot.degrees, kSodiumChloride, kMarkReach), 4)
-                << first << " " << spot.degrees;
-            EXPECT_GE(colourRound(spot.box, 0.1, spot.degrees, kPotassiumHydroxide, kMarkReach), 4)
-                << first << " " << spot.degrees;
+    for (const bool fiveHundred : {false, true}) {
+        for (const int first : {0, 1}) {  // KOH first, then NaCl first
+            SCOPED_TRACE(testing::Message() << (fiveHundred ? "500 g" : "100 g") << ", first " << first);
+            w->cmdNewExp_Click();
+            (fiveHundred ? w->Option7 : w->Option6)->setValue(true);
+            for (const int solute : {first, 1 - first}) {
+                w->soluteOptions[size_t(solute)]->setValue(true);
+                for (int i = 0; i < 50; ++i) w->cmdSolute_Click();
+            }
+            for (const PictureBox* p : {w->bpplot, w->fpplot}) {
+                const auto& marks = p->plottedMarks();
+                ASSERT_EQ(marks.size(), 100u);
+                for (size_t i = 0; i < marks.size(); ++i) {
+                    // A point's own series' next point, 3 pixels on, covers part of it on purpose.
+                    const bool last = i == 49 || i == 99;
+                    const auto [shown, of] = markShowing(p, marks[i]);
+                    if (last || i >= 50) {
+                        EXPECT_GT(2 * shown, of) << p->objectName().toStdString() << " " << i;
+                    }
+                    EXPECT_EQ(marks[i].shape, i < 50 ? (first == 0 ? MarkShape::Diamond : MarkShape::OpenSquare)
+                                                     : (first == 0 ? MarkShape::OpenSquare : MarkShape::Diamond));
+                    // A run of points 3 pixels apart under another's still shows at every point.
+                    EXPECT_GE(shown, 6) << p->objectName().toStdString() << " " << i;
+                }
+            }
+            if (!fiveHundred) snapshot(w, QStringLiteral("collig-koh-nacl-%1").arg(first));
         }
     }
 }

@@ -20,7 +20,12 @@ const QColor kLeftFlask(192, 0, 0), kRightFlask(0, 0, 255);
 // The tick of the temperature axis at t degrees: on the graph's lowest row.
 bool temperatureTick(const PictureBox* plot, double t) {
     const QImage& img = plot->image();
-    return img.pixelColor(int(std::floor(plot->toPixel(t, 0).x())), img.height() - 1) == kit::kFrameEdge;
+    return img.pixelColor(int(std::floor(plot->toPixel(t, 0).x() + 1e-9)), img.height() - 1) == kit::kFrameEdge;
+}
+// The tick of the pressure axis at p mmHg: on the graph's first column.
+bool pressureTick(const PictureBox* plot, double p) {
+    const QImage& img = plot->image();
+    return img.pixelColor(0, int(std::floor(plot->toPixel(0, p).y() + 1e-9))) == kit::kFrameEdge;
 }
 }
 
@@ -204,7 +209,10 @@ TEST_F(PhaseWindowTest, VaporWindowPressuresFramesAndPoints) {
     EXPECT_EQ(w->prlab1->text(), " 3.451 mmHg");
     EXPECT_EQ(w->MMControl1->to(), 0);
     EXPECT_FALSE(colourNear(w->pressureplot, 100, 760, kLeftFlask, 3));
-    EXPECT_FALSE(temperatureTick(w->pressureplot, 50));  // the marks went too
+    // The clear took the axis marks; they stand again at every number, drawn once each.
+    for (int t = 10; t <= 90; t += 10) EXPECT_TRUE(temperatureTick(w->pressureplot, t)) << t;
+    for (int p = 0; p <= 2000; p += 500) EXPECT_TRUE(pressureTick(w->pressureplot, p)) << p;
+    EXPECT_EQ(w->pressureplot->ticks().size(), 14u);
     w->HScroll1->setValue(373);
     EXPECT_EQ(w->prlab1->text(), " 412.6 mmHg");
     EXPECT_EQ(w->MMControl1->to(), 10);
@@ -318,16 +326,17 @@ TEST_F(PhaseWindowTest, VaporGraphShowsWholePointsUnderTrueNumbers) {
     }
 }
 
-// Each flask's points are the kit's discs in the colour of its readout; a pressure above the
-// graph's top shows as a triangle at the top edge, over its temperature, pointing up to where
-// it lies. The pressure axis names the readouts' unit, and the temperature axis' unit is
-// written in the face of its title.
-TEST_F(PhaseWindowTest, VaporPointsAreDiscsAndAPointAboveTheTopIsShown) {
+// Each flask's points are the kit's marks in the colour of its readout, the left flask's solid
+// diamonds, the right one's open squares; a pressure above the graph's top shows as a
+// triangle at the top edge, over its temperature, pointing up to where it lies. The pressure
+// axis names the readouts' unit, and the temperature axis' unit is written in the face of
+// its title.
+TEST_F(PhaseWindowTest, VaporPointsAreTheFlasksMarksAndAPointAboveTheTopIsShown) {
     points* w = points::show();
     ASSERT_FALSE(w->pressureplot->plottedMarks().empty());
     for (const PictureBox::PlottedMark& m : w->pressureplot->plottedMarks()) {
-        EXPECT_EQ(m.shape, MarkShape::Disc);
         EXPECT_TRUE(m.colour == kLeftFlask || m.colour == kRightFlask);
+        EXPECT_EQ(m.shape, m.colour == kLeftFlask ? MarkShape::Diamond : MarkShape::OpenSquare);
     }
     EXPECT_EQ(w->prlab1->palette().color(QPalette::WindowText), kLeftFlask);
     EXPECT_EQ(w->prlab2->palette().color(QPalette::WindowText), kRightFlask);
@@ -350,6 +359,36 @@ TEST_F(PhaseWindowTest, VaporPointsAreDiscsAndAPointAboveTheTopIsShown) {
     EXPECT_TRUE(w->prlab1->caption().endsWith(" mmHg"));
     EXPECT_EQ(w->Image1->text(), QStringLiteral("\u00b0C"));
     EXPECT_EQ(w->Image1->font(), w->Label1->font());
+}
+
+// At low temperatures the two flasks' pressures lie a pixel or two apart on the graph (water
+// at 1 degree 4.9 mmHg, methanol 30 mmHg: 2000 mmHg take some 130 pixels), and the same
+// liquid in both flasks puts the points on one spot: the right flask's open square, drawn
+// over the left one's diamond, leaves more than half of the diamond showing, whichever
+// liquids and temperature.
+TEST_F(PhaseWindowTest, VaporFlasksPointsBothShowWhereTheyMeet) {
+    points* w = points::show();
+    struct Case { int left, right, kelvin; };
+    const Case cases[] = {{3, 0, 274}, {3, 0, 283}, {3, 3, 273}, {3, 3, 330}, {1, 4, 290}, {2, 2, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " " << c.right << " " << c.kelvin);
+        w->leftItems[size_t(c.left)]->trigger();
+        w->rightItems[size_t(c.right)]->trigger();
+        w->HScroll1->setValue(c.kelvin);
+        const auto& marks = w->pressureplot->plottedMarks();
+        ASSERT_GE(marks.size(), 2u);
+        const PictureBox::PlottedMark& left = marks[marks.size() - 2];
+        const PictureBox::PlottedMark& right = marks.back();
+        ASSERT_EQ(left.colour, kLeftFlask);
+        ASSERT_EQ(right.colour, kRightFlask);
+        for (const PictureBox::PlottedMark* m : {&left, &right}) {
+            const auto [shown, of] = markShowing(w->pressureplot, *m);
+            EXPECT_GT(2 * shown, of) << shown << " of " << of;
+        }
+    }
+    w->leftItems[3]->trigger();
+    w->rightItems[3]->trigger();
+    snapshot(w, QStringLiteral("points-same-liquid"));
 }
 
 // Both pressure readouts read on the window's grey (measured on the painted label).

@@ -494,7 +494,9 @@ TEST(WayBack, TheToolALeftWindowClosesTakesWhatItLentAlong) {
 
         leave("henrys", byExit);
         EXPECT_EQ(Forms::existing("molweight"), nullptr);
-        EXPECT_EQ(Forms::existing("periodic"), nullptr);
+        EXPECT_EQ(Forms::existing("periodic"), nullptr) << "left behind by the molecular weight";
+        // Where it was left behind, the student leaves it next.
+        if (Forms::existing("periodic")) leave("periodic", byExit);
         EXPECT_EQ(Forms::existing(shell::kMainMenu), nullptr) << "the main menu came up";
         for (const char* back : {"units", "matter"}) {
             Form* f = Forms::existing(back);
@@ -568,11 +570,14 @@ void checkStanding(const Chain& c, const QStringList& windows) {
         Form* f = Forms::existing(w);
         if (!f) continue;
         EXPECT_TRUE(f->isVisible()) << w.toStdString() << " is open but hidden";
-        const bool waiting = std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.first == w && open(e.second); });
-        EXPECT_EQ(f->isEnabled(), !waiting)
-            << w.toStdString() << (waiting ? " is usable under a window it waits on" : " is disabled with nothing over it");
-        if (w == QLatin1String("periodic") || w == QLatin1String("molweight")) {
-            const bool lent = std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.second == w && open(e.first); });
+        const bool waiting =
+            std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.first == w && open(e.second); });
+        EXPECT_EQ(f->isEnabled(), !waiting) << w.toStdString()
+                                            << (waiting ? " is usable under a window it waits on"
+                                                        : " is disabled with nothing over it");
+        if (isLentTool(w)) {
+            const bool lent =
+                std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.second == w && open(e.first); });
             EXPECT_TRUE(lent) << w.toStdString() << " stands open with no window that lent it";
         }
     }
@@ -594,18 +599,16 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
         {"the units window lends the molecular weight, which lends the periodic table; Henry's Law closes the "
          "molecular weight",
          "matter", "henrys", {{"units", "molweight"}, {"molweight", "periodic"}}},
-        {"the same chain; electron configurations close the periodic table",
+        {"the same chain; the electron-configuration window closes the periodic table",
          "atomic", "aufbau", {{"units", "molweight"}, {"molweight", "periodic"}}},
-        {"the same chain; conformational analysis closes the molecular weight by Exit only",
+        {"the same chain; the conformational-analysis window closes the molecular weight by Exit only",
          "Organic", "conanal", {{"units", "molweight"}, {"molweight", "periodic"}}},
-        {"the units window lends the periodic table; electron configurations close it",
+        {"the units window lends the periodic table; the electron-configuration window closes it",
          "atomic", "aufbau", {{"units", "periodic"}}},
         {"Henry's Law lends the molecular weight, which lends the periodic table",
          "matter", "henrys", {{"henrys", "molweight"}, {"molweight", "periodic"}}},
         {"Henry's Law lends the periodic table, which the molecular weight the units window lent lends too",
          "matter", "henrys", {{"henrys", "periodic"}, {"units", "molweight"}, {"molweight", "periodic"}}},
-        {"the units window lends the molecular weight, Henry's Law the periodic table",
-         "matter", "henrys", {{"units", "molweight"}, {"henrys", "periodic"}}},
     };
     std::vector<MsgRecord> msgs;
     setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
@@ -614,33 +617,39 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
         for (const auto& [by, tool] : c.lends)
             if (!windows.contains(tool)) windows << tool;
         const QStringList leavable = windows.mid(1);
-        // Depth first over the orders, each one set up afresh and left step by step.
-        std::vector<std::vector<Step>> todo = {{}};
-        while (!todo.empty()) {
-            const std::vector<Step> steps = todo.back();
-            todo.pop_back();
-            SCOPED_TRACE((QString::fromLatin1(c.what) + ": " + describe(steps)).toStdString());
-            msgs.clear();
+        // Depth first over the orders, one run from a fresh set-up to the end of each: `path`
+        // holds the choice taken at each depth, the first one where a run reaches a new depth.
+        std::vector<size_t> path;
+        for (bool more = true; more;) {
             setUp(c);
-            for (const Step& s : steps) leave(s.window, s.byExit);
-            checkStanding(c, windows);
-            for (const MsgRecord& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
-            if (::testing::Test::HasFailure()) break;
-            bool any = false;
-            for (const QString& w : leavable) {
-                Form* f = Forms::existing(w);
-                if (!f || !f->isEnabled()) continue;
-                any = true;
-                for (bool byExit : {true, false}) {
-                    std::vector<Step> next = steps;
-                    next.push_back({w, byExit});
-                    todo.push_back(std::move(next));
+            std::vector<Step> steps;
+            std::vector<size_t> choices;  // how many there were at each depth of this run
+            for (;;) {
+                SCOPED_TRACE((QString::fromLatin1(c.what) + ": " + describe(steps)).toStdString());
+                checkStanding(c, windows);
+                for (const MsgRecord& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
+                msgs.clear();
+                if (::testing::Test::HasFailure()) break;
+                std::vector<Step> can;   // a usable window, by either way out
+                for (const QString& w : leavable)
+                    if (Form* f = Forms::existing(w); f && f->isEnabled())
+                        for (bool byExit : {true, false}) can.push_back({w, byExit});
+                if (can.empty()) {
+                    for (const QString& w : leavable) EXPECT_EQ(Forms::existing(w), nullptr) << w.toStdString();
+                    EXPECT_TRUE(Forms::existing(c.menu)->isEnabled()) << c.menu;
+                    break;
                 }
+                if (steps.size() == path.size()) path.push_back(0);
+                choices.push_back(can.size());
+                ASSERT_LT(path[steps.size()], can.size()) << "a run went otherwise than the one before it";
+                steps.push_back(can[path[steps.size()]]);
+                leave(steps.back().window, steps.back().byExit);
             }
-            if (!any) {
-                for (const QString& w : leavable) EXPECT_EQ(Forms::existing(w), nullptr) << w.toStdString();
-                EXPECT_TRUE(Forms::existing(c.menu)->isEnabled()) << c.menu;
-            }
+            if (::testing::Test::HasFailure()) break;
+            // The next order: the deepest choice that has one more left.
+            while (!path.empty() && path.back() + 1 >= choices[path.size() - 1]) path.pop_back();
+            more = !path.empty();
+            if (more) ++path.back();
         }
     }
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });

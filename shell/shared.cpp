@@ -66,9 +66,9 @@ void closeToolsLentBy(const QString& lender) {
     for (auto& [tool, by] : lenders()) {
         if (std::find(by.begin(), by.end(), lender) == by.end()) continue;
         if (std::any_of(by.begin(), by.end(), [&lender](const QString& w) { return w != lender && stillOpen(w); }))
-            forgetLender(tool, lender);   // another open window lent it too and takes it back
+            std::erase(by, lender);   // another open window lent it too and takes it back
         else
-            along.push_back(tool);        // noted still, so that its close knows its lender is going
+            along.push_back(tool);    // noted still, so that its close knows its lender is going
     }
     for (const QString& tool : along) {
         Forms::unload(tool);

@@ -15,11 +15,11 @@
 // Every close, by the Tools menu's Exit or by the window manager, runs Form_Unload, and the
 // base's Form_Unload is the way back, the whole of it: the menus shown or enabled, the lent
 // tool and the instructions closed, a lent tool's return to its lender, and the tools the
-// window lent closed with it. A window with more
-// to do when it closes (a window of its own to close, a timer to stop) overrides
-// Form_Unload, does its part, then calls TopicWindow::Form_Unload; without that call its
-// menu stays disabled. Exit is exitToMenu(), the same close, told apart where a setting
-// says so. No window does any of the way back by hand, and none writes an Exit handler.
+// window lent closed with it. A window with more to do when it closes (a window of its own
+// to close, a timer to stop) overrides Form_Unload, does its part, then calls
+// TopicWindow::Form_Unload; without that call its menu stays disabled. Exit is
+// exitToMenu(), the same close, told apart where a setting says so. No window does any of
+// the way back by hand, and none writes an Exit handler.
 //
 // Settings. A window whose design goes back otherwise than the plain case states its way
 // back as one value, kWayBack, in its public section: a WayBackSettings (below, where each

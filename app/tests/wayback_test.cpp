@@ -509,6 +509,31 @@ TEST(WayBack, TheToolALeftWindowClosesTakesWhatItLentAlong) {
     unloadAll();
 }
 
+// A topic window closed in code while the tools it lent stand over it (its own close box
+// is refused while it is disabled) takes them along: nothing stays open lent by a window
+// that is gone, and its menu alone comes back.
+TEST(WayBack, AWindowClosedInCodeTakesTheToolsItLentAlong) {
+    const walk::Stage stage;
+    unloadAll();
+    Forms::show(QString::fromLatin1(shell::kMainMenu));
+    choose(shell::kMainMenu, "matter");
+    choose("matter", "henrys");
+    lend("henrys", "molweight");
+    lend("molweight", "periodic");
+    Forms::existing("henrys")->close();   // refused: the window waits on its tool
+    flushEvents();
+    ASSERT_NE(Forms::existing("henrys"), nullptr);
+    Forms::unload("henrys");
+    flushEvents();
+    for (const char* gone : {"henrys", "molweight", "periodic", shell::kMainMenu})
+        EXPECT_EQ(Forms::existing(gone), nullptr) << gone;
+    Form* m = Forms::existing("matter");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->isEnabled());
+    unloadAll();
+}
+
 namespace {
 
 // A small lent chain: the units window opened from the tools menu and left open, a topic

@@ -29,6 +29,12 @@ void forgetLender(const QString& tool, const QString& lender) {
     std::erase(it->second, lender);
     if (it->second.empty()) lenders().erase(it);
 }
+
+// A window that can take a lent tool back: loaded, and not closing.
+bool stillOpen(const QString& window) {
+    const Form* f = Forms::existing(window);
+    return f && !f->isUnloading();
+}
 } // namespace
 
 void showInstructions(const QString& file, const QString& title) {
@@ -54,17 +60,43 @@ void lendTool(Form* asker, const QString& tool) {
     }
 }
 
+void closeToolsLentBy(const QString& lender) {
+    // Collected first: each close below changes the notes.
+    std::vector<QString> along;
+    for (auto& [tool, by] : lenders()) {
+        if (std::find(by.begin(), by.end(), lender) == by.end()) continue;
+        if (std::any_of(by.begin(), by.end(), [&lender](const QString& w) { return w != lender && stillOpen(w); }))
+            std::erase(by, lender);   // another open window lent it too and takes it back
+        else
+            along.push_back(tool);    // noted still, so that its close knows its lender is going
+    }
+    for (const QString& tool : along) {
+        Forms::unload(tool);
+        forgetLender(tool, lender);   // a note of a tool that was not open
+    }
+}
+
 void closeToReturnForm(Form* tool) {
-    // The windows that lent this tool and are still open, the latest shown last, on top.
-    std::vector<QString> back;
-    if (auto it = lenders().find(tool->formName()); it != lenders().end()) {
-        std::copy_if(it->second.begin(), it->second.end(), std::back_inserter(back),
-                     [](const QString& w) { return Forms::existing(w) != nullptr; });
+    const QString name = tool->formName();
+    std::vector<QString> noted;
+    if (auto it = lenders().find(name); it != lenders().end()) {
+        noted = std::move(it->second);
         lenders().erase(it);
     }
+    // The windows that lent this tool and are still open, the latest shown last, on top.
+    std::vector<QString> back;
+    std::copy_if(noted.begin(), noted.end(), std::back_inserter(back), stillOpen);
+    // A tool that goes with its closing lender goes back to none: the lender's own close
+    // brings back what lies under it.
+    const bool lenderClosing = std::any_of(noted.begin(), noted.end(), [](const QString& w) {
+        const Form* f = Forms::existing(w);
+        return f && f->isUnloading();
+    });
+    // What this tool lent in turn goes first, so that the window it goes back to ends on top.
+    closeToolsLentBy(name);
     // A tool that nothing open lent goes back to returnForm, which loads the main menu
     // again when that is what it names.
-    if (back.empty()) back.push_back(returnForm);
+    if (back.empty() && !lenderClosing) back.push_back(returnForm);
     for (const QString& w : back)
         if (Form* f = Forms::show(w)) f->setEnabled(true);
     tool->unload();

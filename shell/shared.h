@@ -35,7 +35,15 @@ void noteLender(const QString& tool, const QString& lender);
 // enabled again (returnForm when there is none, the main menu loaded again if it names
 // it), the tool and the viewer are destroyed, and returnForm is set back to the main
 // menu. Each tool of a chain thus goes back to its own lender: the periodic table to the
-// molecular weight that lent it, the molecular weight to the window that lent it.
+// molecular weight that lent it, the molecular weight to the window that lent it. The
+// tools this tool lent in turn close with it (closeToolsLentBy), and a tool closing with
+// its lender goes back to none: the lender's own close brings back what lies under it.
 void closeToReturnForm(Form* tool);
+
+// The close of a window that lent tools: a tool that no other open window lent as well
+// closes with it, as that window waited for it and cannot take it back; one that another
+// open window lent stays and goes back to that window alone. Run by every close of a
+// lent tool and of a topic window.
+void closeToolsLentBy(const QString& lender);
 
 } // namespace zv::shell

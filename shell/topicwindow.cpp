@@ -72,6 +72,9 @@ void TopicForm::Form_Unload(bool&) {
         closeToReturnForm(this);
         return;
     }
+    // A tool this window lent waits on it (the window stands disabled under it only while
+    // it is open, so this is a close in code): it goes with the window.
+    closeToolsLentBy(formName());
     if (m_way.resetsReturn) returnForm = QString::fromLatin1(kMainMenu);
     backToMenu(byExit);
     const KeepInstructions keeps = m_way.keepsInstructions;

@@ -14,11 +14,12 @@
 //
 // Every close, by the Tools menu's Exit or by the window manager, runs Form_Unload, and the
 // base's Form_Unload is the way back, the whole of it: the menus shown or enabled, the lent
-// tool and the instructions closed, a lent tool's return to its lender. A window with more
-// to do when it closes (a window of its own to close, a timer to stop) overrides
-// Form_Unload, does its part, then calls TopicWindow::Form_Unload; without that call its
-// menu stays disabled. Exit is exitToMenu(), the same close, told apart where a setting
-// says so. No window does any of the way back by hand, and none writes an Exit handler.
+// tool and the instructions closed, a lent tool's return to its lender, and the tools the
+// window lent closed with it. A window with more to do when it closes (a window of its own
+// to close, a timer to stop) overrides Form_Unload, does its part, then calls
+// TopicWindow::Form_Unload; without that call its menu stays disabled. Exit is
+// exitToMenu(), the same close, told apart where a setting says so. No window does any of
+// the way back by hand, and none writes an Exit handler.
 //
 // Settings. A window whose design goes back otherwise than the plain case states its way
 // back as one value, kWayBack, in its public section: a WayBackSettings (below, where each
@@ -78,7 +79,8 @@ struct WayBackSettings {
     KeepInstructions keepsInstructions = KeepInstructions::Never;
     // The lent tool ("periodic" or "molweight") that closes with the instruction viewer
     // (every close, or Exit only, as keepsInstructions says), whichever window lent it: it
-    // goes back to its lender as its own close does. The tool closes before the viewer.
+    // goes back to its lender as its own close does, and what it lent in turn (the periodic
+    // table the molecular weight lent) closes with it. The tool closes before the viewer.
     const char* closesTool = nullptr;
     // The menu of wayOn.window the window leads on to as well as going back to its own.
     // ByExit: Exit shows and enables that menu first, and its own menu then comes over it.
@@ -89,8 +91,9 @@ struct WayBackSettings {
     // tool nothing open lent any more goes back to the main menu.
     bool resetsReturn = false;
     // A tool that windows lend (the periodic table, the molecular weight): every close
-    // shows and enables the windows that lent it and closes the instructions
-    // (closeToReturnForm, shell/shared.h), in place of the way back to a menu.
+    // shows and enables the windows that lent it still open, closes the tools it lent in
+    // turn and the instructions (closeToReturnForm, shell/shared.h), in place of the way
+    // back to a menu.
     bool lentTool = false;
 };
 

@@ -472,3 +472,211 @@ TEST(WayBack, EachLentToolGoesBackToItsOwnLender) {
             }
     unloadAll();
 }
+
+// The units window, left open from the tools menu, lends the molecular weight, which lends
+// the periodic table, while Henry's Law stands over the matter menu. Leaving Henry's Law
+// closes the molecular weight, whichever window lent it, and the periodic table the
+// molecular weight lent goes with it: the units window is usable again, and the matter
+// menu is the one menu up, never the main menu beside it.
+TEST(WayBack, TheToolALeftWindowClosesTakesWhatItLentAlong) {
+    const walk::Stage stage;
+    for (bool byExit : {true, false}) {
+        SCOPED_TRACE(byExit ? "Henry's Law left by Exit" : "Henry's Law left by close");
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, "tools");
+        choose("tools", "units");
+        choose("tools", shell::kMainMenu);
+        choose(shell::kMainMenu, "matter");
+        choose("matter", "henrys");
+        lend("units", "molweight");
+        lend("molweight", "periodic");
+
+        leave("henrys", byExit);
+        EXPECT_EQ(Forms::existing("molweight"), nullptr);
+        EXPECT_EQ(Forms::existing("periodic"), nullptr) << "left behind by the molecular weight";
+        // Where it was left behind, the student leaves it next.
+        if (Forms::existing("periodic")) leave("periodic", byExit);
+        EXPECT_EQ(Forms::existing(shell::kMainMenu), nullptr) << "the main menu came up";
+        for (const char* back : {"units", "matter"}) {
+            Form* f = Forms::existing(back);
+            ASSERT_NE(f, nullptr) << back;
+            EXPECT_TRUE(f->isVisible()) << back;
+            EXPECT_TRUE(f->isEnabled()) << back;
+        }
+        EXPECT_EQ(shell::returnForm, shell::kMainMenu);
+    }
+    unloadAll();
+}
+
+// A topic window closed in code while the tools it lent stand over it (its own close box
+// is refused while it is disabled) takes them along: nothing stays open lent by a window
+// that is gone, and its menu alone comes back.
+TEST(WayBack, AWindowClosedInCodeTakesTheToolsItLentAlong) {
+    const walk::Stage stage;
+    unloadAll();
+    Forms::show(QString::fromLatin1(shell::kMainMenu));
+    choose(shell::kMainMenu, "matter");
+    choose("matter", "henrys");
+    lend("henrys", "molweight");
+    lend("molweight", "periodic");
+    Forms::existing("henrys")->close();   // refused: the window waits on its tool
+    flushEvents();
+    ASSERT_NE(Forms::existing("henrys"), nullptr);
+    Forms::unload("henrys");
+    flushEvents();
+    for (const char* gone : {"henrys", "molweight", "periodic", shell::kMainMenu})
+        EXPECT_EQ(Forms::existing(gone), nullptr) << gone;
+    Form* m = Forms::existing("matter");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->isEnabled());
+    unloadAll();
+}
+
+namespace {
+
+// A small lent chain: the units window opened from the tools menu and left open, a topic
+// window opened from its menu, and the tools lent in this order (a tool may be lent by two
+// windows).
+struct Chain {
+    const char* what;
+    const char* menu;
+    const char* topic;
+    std::vector<std::pair<const char*, const char*>> lends;  // who lends, which tool
+};
+
+struct Step {
+    QString window;
+    bool byExit;
+};
+
+QString describe(const std::vector<Step>& steps) {
+    QStringList s;
+    for (const Step& st : steps) s << st.window + (st.byExit ? " by Exit" : " by close");
+    return s.isEmpty() ? QStringLiteral("nothing left yet") : s.join(QStringLiteral(", "));
+}
+
+// Sets the chain up as a student does.
+void setUp(const Chain& c) {
+    unloadAll();
+    Forms::show(QString::fromLatin1(shell::kMainMenu));
+    choose(shell::kMainMenu, "tools");
+    choose("tools", "units");
+    choose("tools", shell::kMainMenu);
+    choose(shell::kMainMenu, c.menu);
+    choose(c.menu, c.topic);
+    for (const auto& [by, tool] : c.lends) lend(by, tool);
+}
+
+// Who waits on whom: the menu on its topic window, each lender on its tool.
+std::vector<std::pair<QString, QString>> waits(const Chain& c) {
+    std::vector<std::pair<QString, QString>> w = {{c.menu, c.topic}};
+    for (const auto& [by, tool] : c.lends) w.emplace_back(by, tool);
+    return w;
+}
+
+// What stands after any leave: the chain's menu is the one menu up, enabled once its topic
+// window is gone; every open window is shown; a window is disabled exactly while a window
+// it waits on is open; no tool stands open without a window that lent it; nothing else is
+// open.
+void checkStanding(const Chain& c, const QStringList& windows) {
+    const auto open = [](const QString& w) { return Forms::existing(w) != nullptr; };
+    for (const QString& menu : walk::menus()) {
+        if (menu == c.menu || menu == QLatin1String("Instructions")) continue;
+        Form* m = Forms::existing(menu);
+        EXPECT_FALSE(m && m->isVisible()) << menu.toStdString() << " is up beside " << c.menu;
+    }
+    Form* m = Forms::existing(c.menu);
+    ASSERT_NE(m, nullptr) << c.menu << " is gone";
+    EXPECT_TRUE(m->isVisible()) << c.menu;
+    const auto edges = waits(c);
+    for (const QString& w : windows) {
+        Form* f = Forms::existing(w);
+        if (!f) continue;
+        EXPECT_TRUE(f->isVisible()) << w.toStdString() << " is open but hidden";
+        const bool waiting =
+            std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.first == w && open(e.second); });
+        EXPECT_EQ(f->isEnabled(), !waiting) << w.toStdString()
+                                            << (waiting ? " is usable under a window it waits on"
+                                                        : " is disabled with nothing over it");
+        if (isLentTool(w)) {
+            const bool lent =
+                std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return e.second == w && open(e.first); });
+            EXPECT_TRUE(lent) << w.toStdString() << " stands open with no window that lent it";
+        }
+    }
+    for (const QString& n : Forms::names())
+        if (Forms::existing(n) && !windows.contains(n)) ADD_FAILURE() << n.toStdString() << " is open";
+}
+
+} // namespace
+
+// Every order in which a student can leave the windows of a small lent chain (the topic
+// window, the units window and the tools, each by Exit and by close, whenever it is usable),
+// whatever the topic window closes of the tools: after each leave exactly one menu is up, the
+// chain's, usable once its topic window is gone; no window stays disabled with nothing over
+// it, and no tool is left without a window to go back to. Every order ends on the menu
+// alone.
+TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
+    const walk::Stage stage;
+    const Chain chains[] = {
+        {"the units window lends the molecular weight, which lends the periodic table; Henry's Law closes the "
+         "molecular weight",
+         "matter", "henrys", {{"units", "molweight"}, {"molweight", "periodic"}}},
+        {"the same chain; the electron-configuration window closes the periodic table",
+         "atomic", "aufbau", {{"units", "molweight"}, {"molweight", "periodic"}}},
+        {"the same chain; the conformational-analysis window closes the molecular weight by Exit only",
+         "Organic", "conanal", {{"units", "molweight"}, {"molweight", "periodic"}}},
+        {"the units window lends the periodic table; the electron-configuration window closes it",
+         "atomic", "aufbau", {{"units", "periodic"}}},
+        {"Henry's Law lends the molecular weight, which lends the periodic table",
+         "matter", "henrys", {{"henrys", "molweight"}, {"molweight", "periodic"}}},
+        {"Henry's Law lends the periodic table, which the molecular weight the units window lent lends too",
+         "matter", "henrys", {{"henrys", "periodic"}, {"units", "molweight"}, {"molweight", "periodic"}}},
+    };
+    std::vector<MsgRecord> msgs;
+    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    for (const Chain& c : chains) {
+        QStringList windows = {c.menu, c.topic, QStringLiteral("units")};
+        for (const auto& [by, tool] : c.lends)
+            if (!windows.contains(tool)) windows << tool;
+        const QStringList leavable = windows.mid(1);
+        // Depth first over the orders, one run from a fresh set-up to the end of each: `path`
+        // holds the choice taken at each depth, the first one where a run reaches a new depth.
+        std::vector<size_t> path;
+        for (bool more = true; more;) {
+            setUp(c);
+            std::vector<Step> steps;
+            std::vector<size_t> choices;  // how many there were at each depth of this run
+            for (;;) {
+                SCOPED_TRACE((QString::fromLatin1(c.what) + ": " + describe(steps)).toStdString());
+                checkStanding(c, windows);
+                for (const MsgRecord& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
+                msgs.clear();
+                if (::testing::Test::HasFailure()) break;
+                std::vector<Step> can;   // a usable window, by either way out
+                for (const QString& w : leavable)
+                    if (Form* f = Forms::existing(w); f && f->isEnabled())
+                        for (bool byExit : {true, false}) can.push_back({w, byExit});
+                if (can.empty()) {
+                    for (const QString& w : leavable) EXPECT_EQ(Forms::existing(w), nullptr) << w.toStdString();
+                    EXPECT_TRUE(Forms::existing(c.menu)->isEnabled()) << c.menu;
+                    break;
+                }
+                if (steps.size() == path.size()) path.push_back(0);
+                choices.push_back(can.size());
+                ASSERT_LT(path[steps.size()], can.size()) << "a run went otherwise than the one before it";
+                steps.push_back(can[path[steps.size()]]);
+                leave(steps.back().window, steps.back().byExit);
+            }
+            if (::testing::Test::HasFailure()) break;
+            // The next order: the deepest choice that has one more left.
+            while (!path.empty() && path.back() + 1 >= choices[path.size() - 1]) path.pop_back();
+            more = !path.empty();
+            if (more) ++path.back();
+        }
+    }
+    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    unloadAll();
+}

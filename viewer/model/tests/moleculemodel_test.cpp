@@ -1,12 +1,14 @@
 // The viewer's model against hand calculations: centring, projection, the drag, the
 // reader with its refusals, the depth order, picking and the three measurement texts.
 #include "core/fieldfile.h"
+#include "core/tests/faultyfiles.h"
 #include "viewer/model/moleculemodel.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace zv::viewer;
@@ -362,6 +364,24 @@ TEST(StructureFile, APathThatIsNoFileSaysWhatItIs) {
             ADD_FAILURE() << c.path.toStdString();
         } catch (const zv::DataError& e) {
             EXPECT_EQ(e.text, "error reading the structure file \"" + c.path + "\": " + c.reason + ".");
+        }
+    }
+    // A file that is there but cannot be opened, or whose reading fails part way.
+    struct Faulty { const char* name; bool (*make)(const QString&); const char* reason; };
+    const Faulty faulty[] = {
+        {"locked.txt", [](const QString& p) { return zv::faulty::unopenable(p); }, "it cannot be opened: Permission denied"},
+        {"failing.txt", [](const QString& p) { return zv::faulty::readError(p); }, "it cannot be read: Input/output error"},
+    };
+    for (const Faulty& c : faulty) {
+        if (!c.make(at(c.name))) {
+            std::fprintf(stderr, "%s cannot be made here: left out\n", c.name);
+            continue;
+        }
+        try {
+            readStructureFile(at(c.name));
+            ADD_FAILURE() << c.name;
+        } catch (const zv::DataError& e) {
+            EXPECT_EQ(e.text, "error reading the structure file \"" + at(c.name) + "\": " + c.reason + ".");
         }
     }
 }

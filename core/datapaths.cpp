@@ -119,6 +119,17 @@ QString linkLoopFault(const QString& path) {
     return QStringLiteral("a path through links that lead round in a loop or too deep to follow");
 }
 
+QString fileFault(const QString& path) {
+    // Links that lead round never reach a file, and the system's answers for them would
+    // pass for a missing file: they are looked for first.
+    if (const QString loop = linkLoopFault(path); !loop.isEmpty()) return QStringLiteral("is ") + loop;
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("is missing");
+    if (info.isDir()) return QStringLiteral("is a folder");
+    if (!info.isFile()) return QStringLiteral("is not a regular file");
+    return QString();
+}
+
 DataFault dataFault(const QStringList& names) {
     DataFault first;
     for (const QString& name : names) {
@@ -127,17 +138,15 @@ DataFault dataFault(const QStringList& names) {
         const QString shipped = w.found ? QString() : shippedName(w.spelled);
         f.shown = shipped.isEmpty() ? w.spelled : shipped;
         f.path = dataRoot() + '/' + f.shown;
-        const QFileInfo info(f.path);
-        const QString loop = w.leaves ? QString() : linkLoopFault(f.path);
+        const bool loops = !w.leaves && !linkLoopFault(f.path).isEmpty();
         if (w.leaves) f.fault = QStringLiteral("leaves the data folder");
         // Links that lead round (the file's own or a folder's on its way) never reach a file:
         // said in the words every message uses for them.
-        else if (!loop.isEmpty()) f.fault = QStringLiteral("is ") + loop;
-        // A link that leads to nothing is a missing file, whatever name it stands under.
-        else if (!w.found || (info.isSymLink() && !info.exists())) f.fault = QStringLiteral("is missing");
-        else if (info.isDir()) f.fault = QStringLiteral("is a folder");
-        else f.fault = QStringLiteral("is not a regular file");
-        if (w.found || w.leaves || !loop.isEmpty() || !shipped.isEmpty()) return f;
+        else if (!w.found && !loops) f.fault = QStringLiteral("is missing");
+        else f.fault = fileFault(f.path);
+        // A file that dataPath() did not find and that is there now came while it looked.
+        if (f.fault.isEmpty()) f.fault = QStringLiteral("is not a regular file");
+        if (w.found || w.leaves || loops || !shipped.isEmpty()) return f;
         if (first.shown.isEmpty()) first = f;
     }
     return first;

@@ -27,6 +27,12 @@ QString shownDataName(const QString& path);
 // is; empty when following its links ends, in a file or in nothing.
 QString linkLoopFault(const QString& path);
 
+// Why `path` is no file that can be read, in the words of every message about a file: "is
+// missing" (a link to nothing too), "is a folder", "is not a regular file" (a named pipe, a
+// device), or "is " and the linkLoopFault() of a path whose links lead round; empty for a
+// regular file or a link that leads to one.
+QString fileFault(const QString& path);
+
 // Why a data name resolves to no file, as a message tells it. `shown` is the file as it
 // lies in the data folder ("dtxt/atweight.dt" for "dtxt\\Atweight.dt": the spelling of the
 // file that is shipped, else of the folders found and the rest as asked), `path` the

@@ -89,7 +89,8 @@ FieldFile FieldFile::fromBytes(const QByteArray& bytes, const QString& name, Nul
 }
 
 void FieldFile::fail(const QString& what) const {
-    throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3.").arg(m_name).arg(m_item).arg(what));
+    throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3.").arg(m_name).arg(m_item).arg(what), m_item,
+                    what);
 }
 
 bool FieldFile::atEnd() const { return m_pos >= m_itemsEnd; }

@@ -15,8 +15,14 @@ namespace zv {
 // and, where there is one, the item.
 class DataError : public std::runtime_error {
 public:
-    explicit DataError(const QString& msg) : std::runtime_error(msg.toStdString()), text(msg) {}
+    explicit DataError(const QString& msg, int itemNumber = 0, const QString& fault = QString())
+        : std::runtime_error(msg.toStdString()), text(msg), item(itemNumber), itemFault(fault) {}
     QString text;
+    // For a damaged item of a field file, its number and what is wrong with it ("\"abc\" is
+    // not a number"), so that a reader whose items have a name of their own (the structure
+    // file's records) can say it in its own sentence; 0 and empty for any other fault.
+    int item = 0;
+    QString itemFault;
 };
 
 // An item as a message quotes it: in double quotes, control characters written as

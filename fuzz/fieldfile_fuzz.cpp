@@ -105,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     got.toString() + QStringLiteral(" / ") + gotKept.toString() + keptError);
         } catch (const zv::DataError& e) {
             require(e.text.contains(name), "the data error names the file", e.text);
+            // A reader that names its items in its own words takes the item's number and fault.
+            require(e.item == f.itemsRead() && e.text.endsWith(QStringLiteral("item %1 %2.").arg(e.item).arg(e.itemFault)),
+                    "the data error gives the damaged item's number and fault as its message does", e.text);
             if (e.text.contains(QLatin1String("holds a NUL byte")))
                 require(item.contains(QChar(u'\0')), "only an item that holds a NUL byte is refused for one", e.text);
             else

@@ -1,5 +1,5 @@
 // The molecule viewer's structure-file reader. Whatever the bytes, the reader either
-// throws its data error (starting "error" and naming the file) or returns a molecule
+// throws its data error (one sentence, starting "error" and naming the file once) or returns a molecule
 // within the limits: counts in range, bonds between existing atoms, finite coordinates
 // within 1000 angstrom. Whatever it returns, written in the file's columns, is read again
 // without a fault as the same molecule: the same counts, bonds, name and labels, each
@@ -19,7 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         s = readStructure(bytes, name);
     } catch (const zv::DataError& e) {
-        require(e.text.startsWith(QLatin1String("error")) && e.text.contains(name), "the error names the file", e.text);
+        // One sentence that names the file, its reason after the colon: never a data
+        // error of the field reader inside it.
+        const QString head = QStringLiteral("error reading the structure file \"%1\": ").arg(name);
+        require(e.text.startsWith(head), "the error names the file", e.text);
+        require(!e.text.contains(QLatin1String("The data file")) && e.text.lastIndexOf(head.left(30)) == 0,
+                "the error is one sentence, no other message inside it", e.text);
+        require(e.text.endsWith(QLatin1Char('.')) && !e.text.endsWith(QLatin1String("..")), "the error ends in one full stop",
+                e.text);
         return 0;
     }
     require(s.atomCount >= 0 && s.atomCount <= kMaxAtoms, "atom count in range");

@@ -1,17 +1,10 @@
 #include "plotter/plotinstructions.h"
-#include "core/datapaths.h"
-#include "core/fieldfile.h"
+#include "core/datatext.h"
 #include "platform/kit.h"
 #include <QLabel>
-#include <QStringDecoder>
+#include <QScopedValueRollback>
 
 namespace quindo {
-
-QString decodeFileText(const QByteArray& bytes) {
-    QStringDecoder dec(QStringDecoder::Utf8);
-    QString s = dec.decode(bytes);
-    return dec.hasError() ? QString::fromLatin1(bytes) : s;
-}
 
 Instructions::Instructions() {
     setWindowTitle(QStringLiteral("Instructions"));
@@ -41,19 +34,28 @@ Instructions::Instructions() {
 
 void Instructions::Form_Load() {
     storedText.clear();
-    const QString path = zv::dataPath(QStringLiteral("plotter.txt"));
-    if (path.isEmpty())
-        throw zv::DataError(zv::dataFaultText(QStringLiteral("instruction text"), {QStringLiteral("plotter.txt")}));
-    // A text that cannot be read whole is reported, not shown empty or cut short.
-    storedText = decodeFileText(zv::readWholeFile(path, QStringLiteral("instruction text"), zv::shownDataName(path)));
-    Text1_Change();
+    // A text that is missing, cannot be read whole, is empty or is no text at all is
+    // reported, naming the file and the reason; no empty or garbled window opens.
+    storedText = zv::readDataText(QStringLiteral("plotter.txt"), QStringLiteral("instruction text"));
+    showStoredText();
+}
+
+void Instructions::showStoredText() {
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
+    QString shown = storedText;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Text1->setPlainText(shown);
+    // The box keeps its own line ends (a lone carriage return and the Unicode line and
+    // paragraph separators become paragraph breaks): what it holds now is what it shows.
+    m_boxText = Text1->toPlainText();
 }
 
 void Instructions::Text1_Change() {
-    // The box shows the stored text and nothing else: any change is undone at once.
-    QString shown = storedText;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (Text1->toPlainText() != shown) Text1->setPlainText(shown);
+    // The box shows the stored text and nothing else: any change is undone at once. The box
+    // is compared with its own form of that text, whatever line ends the file has, and the
+    // change that putting the text back makes is not undone again: this never runs inside itself.
+    if (m_restoring || Text1->toPlainText() == m_boxText) return;
+    showStoredText();
 }
 
 void Instructions::Command1_Click() { unload(); }

@@ -23,6 +23,12 @@ public:
     zv::CommandButton* Command1;
     zv::kit::LineShape* Line1;
     QString storedText;   // the file's text as read
+
+private:
+    // Puts the stored text into the box.
+    void showStoredText();
+    QString m_boxText;        // the box's text just after the stored text was put in
+    bool m_restoring = false; // while the stored text is being put in
 };
 
 class aboutplot : public zv::FormT<aboutplot> {
@@ -31,8 +37,5 @@ public:
     static constexpr const char* kName = "aboutplot";
     aboutplot();
 };
-
-// Texts of a file as stored: UTF-8 when it is valid UTF-8, else 8-bit text.
-QString decodeFileText(const QByteArray& bytes);
 
 } // namespace quindo

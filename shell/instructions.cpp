@@ -1,6 +1,5 @@
 #include "shell/instructions.h"
-#include "core/datapaths.h"
-#include "core/fieldfile.h"
+#include "core/datatext.h"
 #include "shell/shared.h"
 
 namespace zv::shell {
@@ -29,12 +28,9 @@ Instructions::Instructions() {
 void Instructions::Form_Load() {
     centerOnScreen();
     shownText.clear();
-    QString path = dataPath(instructionFile);
-    if (path.isEmpty())
-        throw DataError(dataFaultText(QStringLiteral("instruction text"), {instructionFile}));
-    // A text that cannot be read whole is reported, not shown empty or cut short.
-    const QByteArray bytes = readWholeFile(path, QStringLiteral("instruction text"), shownDataName(path));
-    shownText = QString::fromLatin1(bytes);  // plain 8-bit text, shown as the file holds it
+    // A text that is missing, cannot be read whole, is empty or is no text at all is
+    // reported, naming the file and the reason; no empty or garbled viewer opens.
+    shownText = readDataText(instructionFile, QStringLiteral("instruction text"));
     // Each line is a paragraph, wrapped by the box; blank lines stay as they are.
     QString shown = shownText;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));

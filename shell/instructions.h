@@ -19,7 +19,7 @@ public:
     Label* Label1;            // the topic's title, set by the window that shows the viewer
     kit::LineShape* Line1;
     QPlainTextEdit* text1;
-    QString shownText;        // the file's exact text
+    QString shownText;        // the file's text as read, line ends as they stand
 };
 
 } // namespace zv::shell

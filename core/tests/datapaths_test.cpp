@@ -98,3 +98,22 @@ TEST(DataPaths, FaultsNameTheFileAsItLiesAndWhatIsWrong) {
     for (const char* path : {"/DTXT/ok.dt", "/DTXT/gone.dt", "/DTXT/nosuch.dt"})
         EXPECT_EQ(linkLoopFault(d.root + QLatin1String(path)), QString()) << path;
 }
+
+// A path that is no file that can be read is said to be what it is, in the words of the
+// data files' messages, whoever asks: a reader of a file the student picks uses them too.
+TEST(DataPaths, APathThatIsNoFileSaysWhatItIs) {
+    DataFolder d;
+    struct Case { const char* path; const char* fault; };
+    const Case cases[] = {
+        {"/DTXT/ok.dt", ""},
+        {"/DTXT/nosuch.dt", "is missing"},
+        {"/DTXT/gone.dt", "is missing"},
+        {"/DTXT/atsym.dt", "is a folder"},
+        {"/DTXT/pipe.dt", "is not a regular file"},
+        {"/DTXT/loop1.dt", "is a link in a loop of links that never reaches a file"},
+        {"/DTXT/self.dt", "is a link in a loop of links that never reaches a file"},
+        {"/orb/1s.orb", "is a path through links that lead round in a loop or too deep to follow"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fileFault(d.root + QLatin1String(c.path)), QLatin1String(c.fault)) << c.path;
+    EXPECT_EQ(fileFault(QStringLiteral("/dev/null")), QLatin1String("is not a regular file"));
+}

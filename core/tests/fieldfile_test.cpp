@@ -13,6 +13,15 @@ template <size_t N> static QByteArray bytes(const char (&s)[N]) { return QByteAr
 
 static FieldFile ff(const char* s) { return FieldFile::fromBytes(QByteArray(s), QStringLiteral("test.dt")); }
 
+// The same value of the same type: a quoted "12" is the text 12, never the number, and an
+// unquoted 12 the number, never the text (QVariant alone would let the two pass for each other).
+static testing::AssertionResult sameValue(const QVariant& read, const QVariant& expected) {
+    if (read.metaType() == expected.metaType() && read == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "read " << read.metaType().name() << " " << read.toString().toStdString()
+                                       << ", expected " << expected.metaType().name() << " "
+                                       << expected.toString().toStdString();
+}
+
 TEST(FieldFile, LinesAndCommasReadAlike) {
     FieldFile a = ff("\"H\"\r\n\"He\"\r\n1.008\r\n4.0026\r\n");
     FieldFile b = ff("\"H\",\"He\", 1.008 ,4.0026\n");
@@ -34,7 +43,7 @@ TEST(FieldFile, QuotesBlanksAndEmptyItems) {
     EXPECT_EQ(f.readSingle(), 0.0f);  // an empty item is 0, not the missing-value mark
     EXPECT_EQ(f.readInteger(), 7);
     EXPECT_EQ(f.readText(), "x");     // characters after the closing mark are skipped
-    EXPECT_EQ(f.readValue(), QVariant(9.0));
+    EXPECT_TRUE(sameValue(f.readValue(), 9.0));
 }
 
 // A number stops at the first blank, a space or a tab; what follows is a note.
@@ -45,11 +54,14 @@ TEST(FieldFile, NumbersStopAtTheFirstBlank) {
 }
 
 TEST(FieldFile, GeneralValues) {
-    FieldFile f = ff("\"12\",12,abc,-10");
-    EXPECT_EQ(f.readValue(), QVariant(QStringLiteral("12")));
-    EXPECT_EQ(f.readValue(), QVariant(12.0));
-    EXPECT_EQ(f.readValue(), QVariant(QStringLiteral("abc")));
-    EXPECT_EQ(f.readValue(), QVariant(-10.0));
+    FieldFile f = ff("\"12\",12,abc,-10,\"\",,\" 7\",7");
+    for (const QVariant& expected : {QVariant(QStringLiteral("12")), QVariant(12.0), QVariant(QStringLiteral("abc")),
+                                     QVariant(-10.0), QVariant(QString()), QVariant(QString()),
+                                     QVariant(QStringLiteral(" 7")), QVariant(7.0)})
+        EXPECT_TRUE(sameValue(f.readValue(), expected));
+    // The check itself tells a number from its text.
+    EXPECT_FALSE(sameValue(QVariant(QStringLiteral("12")), QVariant(12.0)));
+    EXPECT_FALSE(sameValue(QVariant(12.0), QVariant(QStringLiteral("12"))));
 }
 
 // Damaged files give a message that names the file and the item, never a silent 0. Every

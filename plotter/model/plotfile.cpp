@@ -1,11 +1,10 @@
 #include "plotter/model/plotfile.h"
+#include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringDecoder>
-#include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -212,20 +211,6 @@ PlotFileContents openPlotFile(const QString& path) {
 
 namespace {
 
-// Whether `path` is a link whose links lead back to one met before.
-bool inLinkLoop(const QString& path) {
-    QSet<QString> seen;
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int step = 0; step < 1000; ++step) {
-        const QFileInfo link(at);
-        if (!link.isSymLink()) return false;
-        if (seen.contains(at)) return true;
-        seen.insert(at);
-        at = link.symLinkTarget();
-    }
-    return false;
-}
-
 QString notAFile(const QString& path, const QString& what) {
     return QStringLiteral("\"%1\" is %2, not a regular file: Quindo saves only into files. Nothing was written; "
                           "please choose another name.")
@@ -241,9 +226,8 @@ QString saveTargetFault(const QString& path) {
     // is left to the save itself, which creates the file or reports its failure. Links
     // that never end in a file are not: the save would put a file in place of the link.
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        if (errno != ELOOP) return QString();
-        return notAFile(path, inLinkLoop(path) ? QStringLiteral("a link in a loop of links that never reaches a file")
-                                               : QStringLiteral("a path through links that lead round in a loop or too deep to follow"));
+        const QString loop = zv::linkLoopFault(path);
+        return loop.isEmpty() ? QString() : notAFile(path, loop);
     }
     QString what;
     if (S_ISREG(st.st_mode)) {

@@ -95,8 +95,12 @@ TEST_F(HandoffTest, ViewerShowsTheFileExactlyAndKeepsItsFirstText) {
     EXPECT_EQ(v->Label1->text(), "Other Topic");
     EXPECT_EQ(v->shownText, "Line one\r\nLine two\tTabbed\r\n");
     v->unload();
-    showInstructions("ZVinst\\empty.txt", "Empty");
-    EXPECT_EQ(Instructions::existing()->text1->toPlainText(), "");
+    // Any line ends: a lone carriage return and the Unicode separators break lines too.
+    writeFile("ZVinst/ends.txt", "a\rb\xe2\x80\xa8" "c\xe2\x80\xa9" "d\r\n");
+    showInstructions("ZVinst\\ends.txt", "Line Ends");
+    ASSERT_NE(Instructions::existing(), nullptr);
+    EXPECT_EQ(Instructions::existing()->shownText, QString::fromUtf8("a\rb\xe2\x80\xa8" "c\xe2\x80\xa9" "d\r\n"));
+    EXPECT_EQ(Instructions::existing()->text1->toPlainText(), "a\nb\nc\nd\n");
 }
 
 // The caller's title stands in the viewer from its first paint, never the designed
@@ -132,11 +136,17 @@ TEST_F(HandoffTest, ViewerWrapsParagraphsUnderItsCallersTitle) {
     EXPECT_EQ(doc->findBlockByNumber(2).text(), "Second paragraph.");
 }
 
-// An instruction text that is missing, a link to nothing, cannot be opened or fails part way
-// through its reading is reported, naming it as it lies in the data folder with the reason,
-// and no empty viewer opens.
+// An instruction text that is missing, a link to nothing, cannot be opened, fails part way
+// through its reading, is empty or is no text is reported, naming it as it lies in the data
+// folder with the reason, and no empty or garbled viewer opens.
 TEST_F(HandoffTest, MissingInstructionTextIsReportedAndNothingOpens) {
     struct Case { const char* file; std::function<bool(const QString&)> make; const char* says; };
+    const auto write = [](const QByteArray& bytes) {
+        return [bytes](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+    };
     const Case cases[] = {
         {"nothere.txt", [](const QString&) { return true; }, "\"ZVinst/nothere.txt\" is missing"},
         {"gone.txt", [this](const QString& p) { return QFile::link(dir.path() + "/ZVinst/nothing.txt", p); },
@@ -145,6 +155,11 @@ TEST_F(HandoffTest, MissingInstructionTextIsReportedAndNothingOpens) {
          "\"ZVinst/locked.txt\" cannot be read: Permission denied"},
         {"failing.txt", [](const QString& p) { return faulty::readError(p); },
          "\"ZVinst/failing.txt\" cannot be read: Input/output error"},
+        {"empty.txt", [](const QString&) { return true; }, "\"ZVinst/empty.txt\" is empty."},
+        {"blank.txt", write("\r\n \r\n"), "\"ZVinst/blank.txt\" is empty: it holds only blanks and line ends."},
+        {"nul.txt", write(QByteArray("Gas\0", 4)), "\"ZVinst/nul.txt\" is damaged: it holds a NUL byte (byte 4)."},
+        {"binary.txt", write("\x9d\xe4\x1c\xf0\x05"),
+         "\"ZVinst/binary.txt\" is damaged: it is not text (byte 3 is the control character \\x1c)."},
     };
     for (const Case& c : cases) {
         if (!c.make(dir.path() + "/ZVinst/" + c.file)) {

@@ -1,4 +1,5 @@
 #include "viewer/model/moleculemodel.h"
+#include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <QFile>
@@ -97,8 +98,10 @@ Structure readStructure(const QByteArray& bytes, const QString& file) {
             records.push_back(f.readText());
         }
     } catch (const DataError& e) {
-        if (e.text.startsWith(QLatin1String("error"))) throw;
-        refuse(file, e.text);
+        // A damaged record, in this message's own words; this reader's own refusals (item 0)
+        // already are.
+        if (e.item == 0) throw;
+        refuse(file, QStringLiteral("record %1 %2").arg(e.item).arg(e.itemFault));
     }
     auto record = [&](int r, const QString& what) -> const QString& {
         if (r > static_cast<int>(records.size()))
@@ -153,13 +156,16 @@ Structure readStructure(const QByteArray& bytes, const QString& file) {
 
 Structure readStructureFile(const QString& path) {
     if (path.isEmpty()) refuse(path, QStringLiteral("no file was chosen"));
-    QFileInfo info(path);
-    if (!info.isFile()) refuse(path, QStringLiteral("it is not a file that can be read"));
-    if (info.size() > kMaxFileBytes)
+    // Only a regular file is opened (a named pipe would wait for a writer that may never
+    // come), and what else the path is, is said in the words every message about a file uses.
+    if (const QString fault = fileFault(path); !fault.isEmpty()) refuse(path, QStringLiteral("it ") + fault);
+    if (QFileInfo(path).size() > kMaxFileBytes)
         refuse(path, QStringLiteral("it is larger than %1 bytes, too large for a structure file").arg(kMaxFileBytes));
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) refuse(path, f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) refuse(path, QStringLiteral("it cannot be opened: %1").arg(f.errorString()));
     const QByteArray bytes = f.read(kMaxFileBytes + 1);
+    // Unchecked, a read that fails part way would pass for the end of the file.
+    if (f.error() != QFileDevice::NoError) refuse(path, QStringLiteral("it cannot be read: %1").arg(f.errorString()));
     if (bytes.size() > kMaxFileBytes)
         refuse(path, QStringLiteral("it is larger than %1 bytes, too large for a structure file").arg(kMaxFileBytes));
     return readStructure(bytes, path);

@@ -315,6 +315,14 @@ TEST_F(ViewerTest, LoadsAFileAndKeepsTheMoleculeOnAFault) {
         EXPECT_EQ(model().selCount, 1);
         EXPECT_TRUE(r->query->value());
     }
+    // A path that is no file says what it is, once.
+    msgs.clear();
+    chosen = dir.path();
+    r->fileget_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "error reading the structure file \"" + dir.path() + "\": it is a folder.");
+    EXPECT_EQ(model().atomCount, 12);
+    EXPECT_EQ(p->image(), marked);
 
     // A good file: name, size bar, Rotate mode, spheres ticked, a wireframe.
     msgs.clear();

@@ -1,12 +1,15 @@
 // The viewer's model against hand calculations: centring, projection, the drag, the
 // reader with its refusals, the depth order, picking and the three measurement texts.
 #include "core/fieldfile.h"
+#include "core/tests/faultyfiles.h"
 #include "viewer/model/moleculemodel.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace zv::viewer;
 
@@ -306,9 +309,14 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     };
     for (const Case& c : cases) {
         const QString e = errorOf(c.bytes, QStringLiteral("sample.txt"));
-        EXPECT_TRUE(e.startsWith(QLatin1String("error"))) << c.what << ": " << e.toStdString();
-        EXPECT_TRUE(e.contains(QLatin1String("sample.txt"))) << c.what;
+        EXPECT_TRUE(e.startsWith(QLatin1String("error reading the structure file \"sample.txt\": ")))
+            << c.what << ": " << e.toStdString();
+        // One sentence: the file named once, one full stop.
+        EXPECT_EQ(e.count(QLatin1String("sample.txt")), 1) << e.toStdString();
+        EXPECT_TRUE(e.endsWith(QLatin1Char('.')) && !e.endsWith(QLatin1String(".."))) << e.toStdString();
     }
+    EXPECT_EQ(errorOf("1\n\"1      0.0 0.0 0.0C\n0\n", QStringLiteral("q.txt")),
+              "error reading the structure file \"q.txt\": record 2 has an opening quotation mark without a closing one.");
     // 400 records are still allowed, and 105 atoms with 200 bonds.
     QByteArray four = "0\n0\n";
     for (int i = 0; i < 398; ++i) four += "x\n";
@@ -320,20 +328,60 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     EXPECT_TRUE(errorOf(full).isEmpty());
 }
 
-TEST(StructureFile, LargeOrMissingFilesAreNotRead) {
+// A path that is no file to read is refused in the words every message about a file uses,
+// and a damaged record in one sentence that names the file once.
+TEST(StructureFile, APathThatIsNoFileSaysWhatItIs) {
     QTemporaryDir dir;
-    const QString big = dir.filePath(QStringLiteral("big.txt"));
-    QFile f(big);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0\n0\n");
-    f.write(QByteArray(kMaxFileBytes, ' '));
-    f.close();
-    for (const QString& path : {big, dir.filePath(QStringLiteral("none.txt")), QString(), dir.path()}) {
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    {
+        QFile f(at("big.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0\n0\n");
+        f.write(QByteArray(kMaxFileBytes, ' '));
+        QFile n(at("nul.txt"));
+        ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+        n.write(QByteArray("1\nC\0\n0\n", 7));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(at("nothing.txt"), at("gone.txt")));
+    ASSERT_TRUE(QFile::link(at("loop2.txt"), at("loop1.txt")));
+    ASSERT_TRUE(QFile::link(at("loop1.txt"), at("loop2.txt")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("pipe.txt")).constData(), 0600), 0);
+    struct Case { QString path; QString reason; };
+    const Case cases[] = {
+        {at("none.txt"), "it is missing"},
+        {at("folder"), "it is a folder"},
+        {at("gone.txt"), "it is missing"},
+        {at("loop1.txt"), "it is a link in a loop of links that never reaches a file"},
+        {at("pipe.txt"), "it is not a regular file"},
+        {at("big.txt"), "it is larger than 1048576 bytes, too large for a structure file"},
+        {at("nul.txt"), "record 2 \"C\\0\" holds a NUL byte"},
+        {QString(), "no file was chosen"},
+    };
+    for (const Case& c : cases) {
         try {
-            readStructureFile(path);
-            ADD_FAILURE() << path.toStdString();
+            readStructureFile(c.path);
+            ADD_FAILURE() << c.path.toStdString();
         } catch (const zv::DataError& e) {
-            EXPECT_TRUE(e.text.startsWith(QLatin1String("error"))) << e.text.toStdString();
+            EXPECT_EQ(e.text, "error reading the structure file \"" + c.path + "\": " + c.reason + ".");
+        }
+    }
+    // A file that is there but cannot be opened, or whose reading fails part way.
+    struct Faulty { const char* name; bool (*make)(const QString&); const char* reason; };
+    const Faulty faulty[] = {
+        {"locked.txt", [](const QString& p) { return zv::faulty::unopenable(p); }, "it cannot be opened: Permission denied"},
+        {"failing.txt", [](const QString& p) { return zv::faulty::readError(p); }, "it cannot be read: Input/output error"},
+    };
+    for (const Faulty& c : faulty) {
+        if (!c.make(at(c.name))) {
+            std::fprintf(stderr, "%s cannot be made here: left out\n", c.name);
+            continue;
+        }
+        try {
+            readStructureFile(at(c.name));
+            ADD_FAILURE() << c.name;
+        } catch (const zv::DataError& e) {
+            EXPECT_EQ(e.text, "error reading the structure file \"" + at(c.name) + "\": " + c.reason + ".");
         }
     }
 }

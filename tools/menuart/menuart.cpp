@@ -1147,7 +1147,9 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
 
     const QFont hint = makeFont("DejaVu Sans", 13, QFont::Normal, true);
     p.setFont(hint);
-    p.setPen(kSoftInk);
+    // Its thin italic strokes on the blue-grey foot of the page want a deeper grey than
+    // the subtitle's to read at 5:1.
+    p.setPen(kSoftInk.darker(125));
     const QRectF hintBox(200, 430, 410, 30);
     p.drawText(hintBox, Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic");
     letter(p, p.boundingRect(hintBox, Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic"),

@@ -8,8 +8,7 @@
 //
 // the picture's path from the list's picture folder, and the box of the text's ink in the
 // picture's pixels. The first line, "pictures <TAB> folder", names that folder from the data
-// folder; a line "ground <TAB> #rrggbb" names the colour a window shows the list's transparent
-// pictures on. The lines follow the drawing, so a run writes the same bytes.
+// folder. The lines follow the drawing, so a run writes the same bytes.
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,9 +23,6 @@ class Lettering {
 public:
     // `folder`: where the pictures lie, from the data folder ("ZVpicts/menus").
     explicit Lettering(const QString& folder) : folder_(folder) {}
-
-    // The colour the transparent pictures of this list are shown on.
-    void showOn(const QColor& ground) { ground_ = ground; }
 
     // A text whose ink covers `ink` in the painter's own coordinates (its transform applied).
     void add(const QString& picture, const QPainter& p, const QRectF& ink, const QString& text) {
@@ -60,14 +56,12 @@ public:
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
         QString all = QStringLiteral("pictures\t%1\n").arg(folder_);
-        if (ground_.isValid()) all += QStringLiteral("ground\t%1\n").arg(ground_.name());
         for (const QString& l : lines_) all += l + QLatin1Char('\n');
         return f.write(all.toUtf8()) >= 0;
     }
 
 private:
     QString folder_;
-    QColor ground_;
     QStringList lines_;
 };
 

@@ -16,7 +16,6 @@
 #include "core/canvas.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
-#include "core/palette.h"
 #include "tools/common/lettering.h"
 #include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
@@ -255,9 +254,7 @@ int main(int argc, char** argv) {
 
     const char* formulas[] = {"Xe", "He", "CH4", "C4H10", "CO2", "CCl4", "H2O", "Cl2", "O2", "N2", "H2"};
     int failed = 0;
-    // The windows show the formulas beside their gas options, on their light grey.
     zvtools::Lettering lettering(QStringLiteral("ZVpicts/gases"));
-    lettering.showOn(zv::kLightGrey);
     for (const char* f : formulas) {
         const QString name = QString::fromLatin1(f);
         const QString file = name.toLower() + ".bmp";

@@ -81,7 +81,7 @@ const QString kRoot = QStringLiteral(ZV_SOURCE_ROOT);
 const QString kData = kRoot + QStringLiteral("/data");
 
 // Every generator's lettering list, each text with its picture's path.
-std::vector<Lettered> allLettering(QStringList& lists, std::map<QString, QColor>& grounds) {
+std::vector<Lettered> allLettering(QStringList& lists) {
     std::vector<Lettered> all;
     QDirIterator it(kRoot + QStringLiteral("/tools"), {QStringLiteral("*.lettering")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -91,59 +91,58 @@ std::vector<Lettered> allLettering(QStringList& lists, std::map<QString, QColor>
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         QDir folder(kData);
-        QColor ground;
         for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList cell = line.split(QLatin1Char('\t'));
             if (cell.size() == 2 && cell[0] == QLatin1String("pictures")) {
                 folder = QDir(kData + QLatin1Char('/') + cell[1]);
                 continue;
             }
-            if (cell.size() == 2 && cell[0] == QLatin1String("ground")) {
-                ground = QColor(cell[1]);
-                continue;
-            }
             EXPECT_EQ(cell.size(), 6) << line.toStdString();
             if (cell.size() != 6) continue;
-            const QString picture = folder.filePath(cell[0]);
-            if (ground.isValid()) grounds[picture] = ground;
-            all.push_back({picture, cell[5], QRect(cell[1].toInt(), cell[2].toInt(), cell[3].toInt(), cell[4].toInt())});
+            all.push_back({folder.filePath(cell[0]), cell[5],
+                           QRect(cell[1].toInt(), cell[2].toInt(), cell[3].toInt(), cell[4].toInt())});
         }
     }
     return all;
 }
 
-// The picture as a window shows it: a transparent one on the colour its list names. The
-// pictures are PNG data whatever their names say.
-QImage shown(const QString& path, const QColor& ground) {
+// The picture as a window shows it, read as PNG data whatever its name says. A transparent
+// picture is shown on white and on the light grey of the windows' boxes: a dark text that
+// reads on both reads on every ground between them.
+std::vector<QImage> shown(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage img = reader.read();
-    if (!ground.isValid() || img.isNull()) return img.convertToFormat(QImage::Format_RGB32);
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(ground);
-    QPainter(&out).drawImage(0, 0, img);
-    return out;
+    if (img.isNull() || !img.hasAlphaChannel()) return {img.convertToFormat(QImage::Format_RGB32)};
+    std::vector<QImage> grounds;
+    for (const QColor& ground : {QColor(Qt::white), zv::kLightGrey}) {
+        QImage out(img.size(), QImage::Format_RGB32);
+        out.fill(ground);
+        QPainter(&out).drawImage(0, 0, img);
+        grounds.push_back(out);
+    }
+    return grounds;
 }
 
 TEST(GeneratedPictures, EveryLetteredTextReadsAsPainted) {
     QStringList lists;
-    std::map<QString, QColor> grounds;
-    const std::vector<Lettered> texts = allLettering(lists, grounds);
+    const std::vector<Lettered> texts = allLettering(lists);
     lists.sort();
     EXPECT_EQ(lists, QStringList({"tools/gaspics/gases.lettering", "tools/menuart/menus.lettering",
                                   "tools/netionpics/netion.lettering"}));
-    std::map<QString, QImage> pictures;
+    std::map<QString, std::vector<QImage>> pictures;
     for (const Lettered& t : texts) {
         auto [at, added] = pictures.try_emplace(t.picture);
-        if (added) at->second = shown(t.picture, grounds.count(t.picture) ? grounds[t.picture] : QColor());
-        const QImage& img = at->second;
+        if (added) at->second = shown(t.picture);
         const std::string what =
             QStringLiteral("%1 \"%2\"").arg(QDir(kData).relativeFilePath(t.picture), t.text).toStdString();
-        ASSERT_FALSE(img.isNull()) << what;
-        EXPECT_TRUE(img.rect().contains(t.ink)) << what;
-        const Reading r = readingOf(img, t.ink);
-        EXPECT_GE(r.ratio, 4.5) << what << ": " << r.ink.name().toStdString() << " round "
-                                << r.round.name().toStdString();
+        for (const QImage& img : at->second) {
+            ASSERT_FALSE(img.isNull()) << what;
+            EXPECT_TRUE(img.rect().contains(t.ink)) << what;
+            const Reading r = readingOf(img, t.ink);
+            EXPECT_GE(r.ratio, 4.5) << what << ": " << r.ink.name().toStdString() << " round "
+                                    << r.round.name().toStdString();
+        }
     }
     EXPECT_GT(texts.size(), 100u);
 }

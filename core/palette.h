@@ -19,6 +19,7 @@ inline const QColor kLightGrey(192, 192, 192);
 // 6.3:1, a margin over the 4.5:1 a text needs for faces whose smoothed strokes come out lighter.
 inline const QColor kBlueOnGrey(0, 0, 200);
 
-// The chosen row of a list: a blue on which white words read at 6.6:1.
+// The chosen row of a list, and the program's highlight (an open menu title, the menu item
+// under the pointer): a blue on which white words read at 6.6:1.
 inline const QColor kChosenRow(31, 95, 153);
 } // namespace zv

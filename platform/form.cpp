@@ -1,6 +1,7 @@
 #include "platform/form.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "core/palette.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,6 +15,22 @@ namespace zv {
 
 namespace {
 double g_tppX = 15, g_tppY = 15;
+
+// The chosen row of a list, the open title of a menu bar and the menu item under the pointer
+// share the list's blue, on which their white words read at 6.6:1 (the style's own blue,
+// (48, 140, 198), gave them 3.7:1). Set for the whole program as its first window is made,
+// so the menus, which are windows of their own, take it too.
+void useChosenRowForHighlight() {
+    QPalette p = QApplication::palette();
+    if (p.color(QPalette::Active, QPalette::Highlight) == kChosenRow &&
+        p.color(QPalette::Inactive, QPalette::Highlight) == kChosenRow)
+        return;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Highlight, kChosenRow);
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(p);
+}
 std::function<void()>& quitHandler() {
     static std::function<void()> h = [] { QApplication::exit(0); };
     return h;
@@ -45,6 +62,7 @@ double screenWidthTwips() { return screenRect().width() * g_tppX; }
 double screenHeightTwips() { return screenRect().height() * g_tppY; }
 
 Form::Form(const QString& formName, QWidget* parent) : QMainWindow(parent), m_name(formName) {
+    useChosenRowForHighlight();
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client = new QWidget(this);

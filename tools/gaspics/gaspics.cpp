@@ -9,12 +9,15 @@
 // With --preview FOLDER as further arguments it also renders each equation three times
 // larger to FOLDER/<name>.png, to check the layout by eye.
 //
-// The equations are laid out with the metrics of the serif face the program maps
-// "Times New Roman" to, so that the SVG text sits where it was measured.
+// Everything is lettered in the program's one sans face, DejaVu Sans, and the equations are
+// laid out with its metrics, so that the SVG text sits where it was measured. The formula
+// pictures' texts are listed in gases.lettering beside this file (tools/common/lettering.h).
 
 #include "core/canvas.h"
 #include "core/fonts.h"
 #include "core/formulatext.h"
+#include "tools/common/lettering.h"
+#include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 
 #include <QDir>
@@ -24,6 +27,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QSvgRenderer>
 #include <QTextStream>
@@ -35,16 +39,15 @@
 
 namespace {
 
-const char* kSerif = "Liberation Serif";
+// The family the SVG names: the one the equations are measured in.
+QString face() { return zvtools::sans(12).family(); }
 
 // ---------------------------------------------------------------------------
 // Formula pictures: element symbols at full size, counts as subscripts.
 
-QImage formulaPicture(const QString& formula) {
+QImage formulaPicture(const QString& formula, zvtools::Lettering& lettering, const QString& name) {
     zv::FormulaStyle style;
-    style.line = QFont(QString::fromLatin1(kSerif));
-    style.line.setPixelSize(17);
-    style.line.setBold(true);
+    style.line = zvtools::sans(17, true);
     style.lowered = style.raised = style.line;
     style.lowered.setPixelSize(12);
     style.drop = 4;
@@ -60,6 +63,9 @@ QImage formulaPicture(const QString& formula) {
     QPainter& p = canvas.painter();
     p.setPen(QColor(0, 0, 128));
     zv::drawFormula(p, runs, style, QPointF(2, 17));
+    QPainterPath ink;
+    zv::addFormula(ink, runs, style, QPointF(2, 17));
+    lettering.add(name, ink.boundingRect(), formula);
     return canvas.take();
 }
 
@@ -84,8 +90,7 @@ struct Text : Box {
     double size;
     bool italic;
     Text(const QString& t, double sz, bool it) : text(t), size(sz), italic(it) {
-        QFont f(QString::fromLatin1(kSerif));
-        f.setPixelSize(static_cast<int>(size));
+        QFont f = zvtools::sans(static_cast<int>(size));
         f.setItalic(italic);
         QFontMetricsF fm(f);
         width = fm.horizontalAdvance(text);
@@ -178,8 +183,8 @@ struct Sqrt : Box {
     }
 };
 
-constexpr double kSize = 17;   // equation text, px
-constexpr double kSmall = 12;  // exponents
+constexpr double kSize = 14;   // equation text, px: the widest equation fits the box
+constexpr double kSmall = 10;  // exponents
 
 BoxPtr t(const QString& s, bool italic = true, double size = kSize) { return std::make_shared<Text>(s, size, italic); }
 BoxPtr sp(double w) { return std::make_shared<Space>(w); }
@@ -211,7 +216,7 @@ void writeSvg(const QString& path, const Equation& e) {
                .arg(W).arg(H);
     out << QStringLiteral("<rect x=\"0.5\" y=\"0.5\" width=\"%1\" height=\"%2\" fill=\"white\" stroke=\"#808080\"/>\n")
                .arg(W - 1).arg(H - 1);
-    out << QStringLiteral("<g font-family=\"%1\" fill=\"black\">\n").arg(QString::fromLatin1(kSerif));
+    out << QStringLiteral("<g font-family=\"%1\" fill=\"black\">\n").arg(face());
     out << QStringLiteral("<text x=\"%1\" y=\"20\" font-size=\"13\" font-weight=\"bold\" text-anchor=\"middle\" "
                           "fill=\"#000080\">%2</text>\n")
                .arg(W / 2)
@@ -249,13 +254,19 @@ int main(int argc, char** argv) {
 
     const char* formulas[] = {"Xe", "He", "CH4", "C4H10", "CO2", "CCl4", "H2O", "Cl2", "O2", "N2", "H2"};
     int failed = 0;
+    zvtools::Lettering lettering(QStringLiteral("ZVpicts/gases"));
     for (const char* f : formulas) {
         const QString name = QString::fromLatin1(f);
-        const QString path = data + "/ZVpicts/gases/" + name.toLower() + ".bmp";
-        if (!formulaPicture(name).save(path, "PNG")) {
+        const QString file = name.toLower() + ".bmp";
+        const QString path = data + "/ZVpicts/gases/" + file;
+        if (!formulaPicture(name, lettering, file).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ++failed;
         }
+    }
+    if (!lettering.write()) {
+        std::fprintf(stderr, "cannot write the gas pictures' lettering list\n");
+        ++failed;
     }
 
     const std::vector<Equation> eqs = {

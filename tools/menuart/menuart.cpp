@@ -11,9 +11,13 @@
 //   QT_QPA_PLATFORM=offscreen zv_menuart --areas /tmp/menus   (outlines the areas)
 //
 // The program checks that every word lies inside its area and exits with
-// status 1 (after writing the pictures) when one does not.
+// status 1 (after writing the pictures) when one does not. Where each text stands is
+// listed in menus.lettering beside this file, for the pictures' test.
 
+#include "core/captionink.h"
 #include "core/formulatext.h"
+#include "core/palette.h"
+#include "tools/common/lettering.h"
 #include "tools/common/toolargs.h"
 
 #include <QDir>
@@ -72,6 +76,28 @@ const Theme kQuitTheme{QColor(0xc0, 0x39, 0x2b), QColor(0x8a, 0x1f, 0x15), QColo
 
 const QColor kInk(0x1f, 0x29, 0x37);
 const QColor kSoftInk(0x5b, 0x67, 0x78);
+
+// Where each text of the picture being drawn stands, for the pictures' test.
+zvtools::Lettering g_lettering(QStringLiteral("ZVpicts/menus"));
+QString g_picture;
+
+void letter(const QPainter &p, const QRectF &ink, const QString &text) { g_lettering.add(g_picture, p, ink, text); }
+void letter(const QPainter &p, const QFont &font, const QPointF &at, const QString &text)
+{
+    g_lettering.add(g_picture, p, font, at, text);
+}
+
+// The face of a button lettered in white: the accent made darker (red, green and blue scaled
+// down together) just until white reads at 5:1 on the lightest shade of its gradient.
+QColor buttonFace(const QColor &accent)
+{
+    for (int k = 100; k > 0; --k) {
+        const QColor c(accent.red() * k / 100, accent.green() * k / 100, accent.blue() * k / 100);
+        if (zv::contrastRatio(Qt::white, c.lighter(112)) >= zv::kCaptionPainted)
+            return c;
+    }
+    return Qt::black;
+}
 
 // ---------------------------------------------------------------------------
 // Text layout and the inside-the-area check.
@@ -156,6 +182,7 @@ void drawBlock(QPainter &p, const QString &text, const QFont &font, const QRectF
         const double x = align == HAlign::Left ? box.left() : box.center().x() - w / 2;
         p.drawText(QPointF(x, baseline), l);
         const QRectF ink = fm.tightBoundingRect(l).translated(x, baseline);
+        letter(p, ink, l);
         check.require(area.contains(ink),
                       QString("\"%1\" ink (%2,%3 %4x%5) leaves its area (%6,%7 %8x%9)")
                           .arg(l)
@@ -301,7 +328,12 @@ void drawCalculatorUnits(QPainter &p, const Theme &t)
     QFont f = makeFont("DejaVu Sans Mono", 13, QFont::Bold);
     p.setFont(f);
     p.setPen(QColor(0x1e, 0x3a, 0x2a));
-    p.drawText(disp.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, "6.02");
+    // Right-aligned in the display, the line's height centred on it.
+    const QFontMetricsF dfm(f);
+    const QPointF at(disp.right() - 3 - dfm.horizontalAdvance("6.02"),
+                     disp.top() + (disp.height() - dfm.height()) / 2 + dfm.ascent());
+    p.drawText(at, "6.02");
+    letter(p, f, at, "6.02");
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             const QRectF key(-25 + col * 13.33, -12 + row * 13.5, 10.5, 10.5);
@@ -547,8 +579,10 @@ void drawSkeletal(QPainter &p, const QRectF &r, const Theme &)
     p.setPen(QPen(QColor(0x22, 0x2a, 0x35), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(bonds);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xd0, 0x30, 0x30));
+    // Oxygen's red made deep enough to read at 5.7:1 on the organic topic's pale violet.
+    p.setBrush(QColor(0xb0, 0x20, 0x20));
     p.drawPath(label);
+    letter(p, label.boundingRect(), "OH");
     p.restore();
 }
 
@@ -637,7 +671,7 @@ void drawEquation(QPainter &p, const QRectF &r, const Theme &t)
     QPainterPath left, right;
     zv::addFormula(left, zv::parseFormulaMarkup("N_2 + 3H_2"), style, QPointF(0, 0));
     zv::addFormula(right, zv::parseFormulaMarkup("2NH_3"), style, QPointF(0, 0));
-    auto place = [&](QPainterPath path, double cy) {
+    auto place = [&](QPainterPath path, double cy, const QString &words) {
         const QRectF b = path.boundingRect();
         path.translate(r.center().x() - b.center().x(), cy - b.center().y());
         // A soft 3-D look: a darker copy offset down-right, then the face.
@@ -650,10 +684,11 @@ void drawEquation(QPainter &p, const QRectF &r, const Theme &t)
         p.setBrush(g);
         p.setPen(QPen(t.dark, 1));
         p.drawPath(path);
+        letter(p, path.boundingRect(), words);
     };
-    place(left, r.top() + r.height() * 0.17);
+    place(left, r.top() + r.height() * 0.17, "N2 + 3H2");
     drawEquilibrium(p, QRectF(r.center().x() - 60, r.center().y() - 60, 120, 120), t);
-    place(right, r.top() + r.height() * 0.83);
+    place(right, r.top() + r.height() * 0.83, "2NH3");
 }
 
 void drawThermoArt(QPainter &p, const QRectF &r, const Theme &t)
@@ -736,9 +771,10 @@ void drawButton(QPainter &p, const QRectF &area, const QRectF &image, const QStr
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 28));
     p.drawRoundedRect(btn.translated(0, 1.5), btn.height() / 2, btn.height() / 2);
+    const QColor face = buttonFace(t.accent);
     QLinearGradient g(btn.topLeft(), btn.bottomLeft());
-    g.setColorAt(0, t.accent.lighter(112));
-    g.setColorAt(1, t.accent.darker(108));
+    g.setColorAt(0, face.lighter(112));
+    g.setColorAt(1, face.darker(108));
     p.setBrush(g);
     p.setPen(QPen(t.dark, 1));
     p.drawRoundedRect(btn, btn.height() / 2, btn.height() / 2);
@@ -852,6 +888,7 @@ QImage renderTopicMenu(const TopicMenu &m, bool areasFlag, Checker &check)
     p.drawText(QPointF(headLeft + 2, baseline + 2), m.heading);
     p.setPen(t.dark);
     p.drawText(QPointF(headLeft, baseline), m.heading);
+    letter(p, hf, QPointF(headLeft, baseline), m.heading);
     const double ruleY = baseline + hfm.descent() + 10;
     QLinearGradient rg(headLeft, 0, m.size.width() - 20, 0);
     rg.setColorAt(0, t.accent);
@@ -985,14 +1022,19 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
     p.setPen(Qt::NoPen);
     p.setBrush(tg);
     p.drawPath(tp);
+    letter(p, tp.boundingRect(), "Zelvarin");
     const QFont six = makeFont("DejaVu Sans", 30, QFont::Bold);
     p.setFont(six);
-    p.setPen(QColor(0xe8, 0x6a, 0x17));
+    // The About card's deep orange, which reads on the pale header at 5:1 as the accent
+    // orange of the thermometer's card does not.
+    p.setPen(QColor(176, 78, 10));
     p.drawText(QPointF(tEnd + 4, 70), "6");
+    letter(p, six, QPointF(tEnd + 4, 70), "6");
     const QFont sub = makeFont("DejaVu Sans", 16);
     p.setFont(sub);
     p.setPen(kSoftInk);
     p.drawText(QPointF(27, 102), "Chemistry teaching program");
+    letter(p, sub, QPointF(27, 102), "Chemistry teaching program");
     QLinearGradient rg(26, 0, 600, 0);
     rg.setColorAt(0, QColor(0x3b, 0x6e, 0xa5));
     rg.setColorAt(1, QColor(0x3b, 0x6e, 0xa5, 0));
@@ -1105,8 +1147,13 @@ QImage renderMainMenu(bool areasFlag, Checker &check)
 
     const QFont hint = makeFont("DejaVu Sans", 13, QFont::Normal, true);
     p.setFont(hint);
-    p.setPen(kSoftInk);
-    p.drawText(QRectF(200, 430, 410, 30), Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic");
+    // Its thin italic strokes on the blue-grey foot of the page want a deeper grey than
+    // the subtitle's to read at 5:1.
+    p.setPen(kSoftInk.darker(125));
+    const QRectF hintBox(200, 430, 410, 30);
+    p.drawText(hintBox, Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic");
+    letter(p, p.boundingRect(hintBox, Qt::AlignRight | Qt::AlignVCenter, "Click a picture to open a topic"),
+           "Click a picture to open a topic");
 
     // The About label's spot stays plain.
     const QRectF about = pixels(kZelvarinAboutLabel);
@@ -1133,16 +1180,16 @@ QImage renderAbout()
     drawAtom(p, QRectF(30, 34, 120, 120), kAtomicTheme);
 
     const QFont title = makeFont("DejaVu Serif", 46, QFont::Bold, true);
-    p.setFont(title);
-    p.setPen(QColor(0x1f, 0x3f, 0x66));
-    p.drawText(QPointF(172, 86), "Zelvarin6");
-    p.setFont(makeFont("DejaVu Sans", 18));
-    p.setPen(kInk);
-    p.drawText(QPointF(175, 118), "Chemistry teaching program");
+    auto text = [&](const QFont &f, const QColor &ink, QPointF at, const QString &words) {
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(at, words);
+        letter(p, f, at, words);
+    };
+    text(title, QColor(0x1f, 0x3f, 0x66), QPointF(172, 86), "Zelvarin6");
+    text(makeFont("DejaVu Sans", 18), kInk, QPointF(175, 118), "Chemistry teaching program");
     // A deep orange that reads on the white card at better than 5:1.
-    p.setFont(makeFont("DejaVu Sans", 15, QFont::Bold));
-    p.setPen(QColor(176, 78, 10));
-    p.drawText(QPointF(175, 146), "Version 6.0");
+    text(makeFont("DejaVu Sans", 15, QFont::Bold), QColor(176, 78, 10), QPointF(175, 146), "Version 6.0");
 
     QLinearGradient rg(30, 0, 492, 0);
     rg.setColorAt(0, QColor(0x3b, 0x6e, 0xa5));
@@ -1157,19 +1204,20 @@ QImage renderAbout()
         "Fonts: DejaVu and Liberation",
     };
     const QFont cf = makeFont("DejaVu Sans", 14);
-    p.setFont(cf);
     double y = 214;
     for (const QString &c : credits) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x3b, 0x6e, 0xa5));
         p.drawEllipse(QPointF(40, y - 5), 3, 3);
-        p.setPen(kInk);
-        p.drawText(QPointF(52, y), c);
+        text(cf, kInk, QPointF(52, y), c);
         y += 26;
     }
     p.setFont(makeFont("DejaVu Sans", 12, QFont::Normal, true));
     p.setPen(kSoftInk);
-    p.drawText(QRectF(0, 340, size.width(), 20), Qt::AlignCenter, "For students of general chemistry");
+    const QRectF footBox(0, 340, size.width(), 20);
+    const QString foot = "For students of general chemistry";
+    p.drawText(footBox, Qt::AlignCenter, foot);
+    letter(p, p.boundingRect(footBox, Qt::AlignCenter, foot), foot);
     return img;
 }
 
@@ -1203,8 +1251,9 @@ int main(int argc, char **argv)
         }
     };
 
-    check.picture = "zelvarin.png";
+    check.picture = g_picture = "zelvarin.png";
     save(renderMainMenu(areasFlag, check), "zelvarin.png", QSize(633, 475));
+    g_picture = "about.png";
     save(renderAbout(), "about.png", QSize(522, 371));
 
     const std::vector<TopicMenu> menus = {
@@ -1238,8 +1287,12 @@ int main(int argc, char **argv)
          QRectF(425, 140, 190, 190), true},
     };
     for (const TopicMenu &m : menus) {
-        check.picture = m.file;
+        check.picture = g_picture = m.file;
         save(renderTopicMenu(m, areasFlag, check), m.file, m.size);
+    }
+    if (!g_lettering.write()) {
+        std::fprintf(stderr, "cannot write %s\n", ZV_LETTERING_LIST);
+        written = false;
     }
     if (!written)
         return 1;

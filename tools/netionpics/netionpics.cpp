@@ -30,13 +30,18 @@
 // Each picture is read back and checked for its size and for ink inside it. The ion and
 // precipitate pictures, which stand side by side in the drill's ion row, share one type
 // size and one baseline; a charge over a subscript (NO3-, SO4 2-) stands clear of it,
-// which is checked from the pixels.
+// which is checked from the pixels. Every text is lettered in the program's one sans face,
+// DejaVu Sans, and where each stands is listed in netion.lettering beside this file, for the
+// pictures' test.
 
 #include "core/fonts.h"
 #include "core/formulatext.h"
 #include "reactions/netionic/model/netionmodel.h"
+#include "tools/common/lettering.h"
+#include "tools/common/picturefile.h"
 #include "tools/common/toolargs.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -55,6 +60,12 @@ namespace {
 
 const QColor kGround(192, 192, 192);  // the drill's window colour
 const QChar kMinus(0x2212);
+
+// A drawn picture and where its texts stand: each text's ink box and its markup.
+struct Picture {
+    QImage image;
+    std::vector<std::pair<QRectF, QString>> texts;
+};
 
 bool g_failed = false;
 void fail(const QString& why) {
@@ -274,7 +285,7 @@ Extent drawLine(QPainter* p, const QString& m, double x, double y, const QFont& 
 // The largest type, up to `maxPx`, in which every markup fits a w by h picture (with a
 // pixel to spare around it); type below 9 pixels would be unreadable and fails.
 int fittingPixels(const QStringList& markups, int w, int h, int maxPx) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = zvtools::sans(maxPx);
     for (int px = maxPx;; --px) {
         f.setPixelSize(px);
         bool fits = true;
@@ -292,8 +303,7 @@ int fittingPixels(const QStringList& markups, int w, int h, int maxPx) {
 
 // The baseline that centres the ink of all the markups in type px on a picture h high.
 double sharedBaseline(const QStringList& markups, int h, int px) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(px);
+    const QFont f = zvtools::sans(px);
     double top = 0, bottom = 0;
     for (const QString& m : markups) {
         const Extent e = drawLine(nullptr, m, 0, 0, f);
@@ -319,10 +329,10 @@ std::pair<int, int> inkRows(const QImage& img, const QColor& ground) {
 // One line of markup centred across a w by h picture on the drill's grey, in type px on
 // the given baseline. A charge over a subscript is checked from the pixels: a clear row
 // must part them.
-QImage formula(const QString& m, int w, int h, int px, double base) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(px);
-    const double width = drawLine(nullptr, m, 0, 0, f).width;
+Picture formula(const QString& m, int w, int h, int px, double base) {
+    const QFont f = zvtools::sans(px);
+    const Extent e = drawLine(nullptr, m, 0, 0, f);
+    const double width = e.width;
     const double left = std::round((w - width) / 2);
     auto draw = [&](Only only) {
         QImage img(w, h, QImage::Format_RGB32);
@@ -341,17 +351,17 @@ QImage formula(const QString& m, int w, int h, int px, double base) {
     const QImage img = draw(Only::All);
     const auto rows = inkRows(img, kGround);
     if (rows.first <= 0 || rows.second >= h - 1) fail(QStringLiteral("\"%1\" leaves its %2 x %3 picture").arg(m).arg(w).arg(h));
-    return img;
+    return {img, {{QRectF(left, base + e.top, width, e.bottom - e.top), m}}};
 }
 
 // A picture of its own: the largest type that fits, its ink centred.
-QImage formula(const QString& m, int w, int h, int maxPx = 15) {
+Picture formula(const QString& m, int w, int h, int maxPx = 15) {
     const int px = fittingPixels({m}, w, h, maxPx);
     return formula(m, w, h, px, sharedBaseline({m}, h, px));
 }
 
 // The ion row's arrow: black on the grey the window draws around it, no smoothing.
-QImage arrowPicture() {
+Picture arrowPicture() {
     QImage img(21, 13, QImage::Format_RGB32);
     img.fill(QColor(191, 191, 191));
     for (int x = 2; x <= 13; ++x)
@@ -361,26 +371,27 @@ QImage arrowPicture() {
         for (int y = 6 - half; y <= 6 + half; ++y)
             if (y >= 0 && y < 13) img.setPixel(x, y, qRgb(0, 0, 0));
     }
-    return img;
+    return {img, {}};
 }
 
-// The solubility rules: two ruled tables in a serif face, heading rows bold.
-QImage solubilityTable() {
+// The solubility rules: two ruled tables in the program's sans face, heading rows bold.
+Picture solubilityTable() {
+    Picture drawn;
     QImage img(593, 202, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    QFont body(QStringLiteral("Liberation Serif"));
-    body.setPixelSize(13);
-    QFont head = body;
-    head.setBold(true);
+    const QFont body = zvtools::sans(12), head = zvtools::sans(12, true);
     const double left = 4, mid = 318, right = 588;
     auto cellText = [&](const QString& m, double x0, double x1, double top, double height, const QFont& f) {
         const double w = drawLine(nullptr, m, 0, 0, f).width;
         if (w > x1 - x0 - 8) fail(QStringLiteral("solubility table: \"%1\" is wider than its cell").arg(m));
         const QFontMetricsF fm(f);
-        drawLine(&p, m, x0 + 5, std::round(top + (height + fm.ascent() - fm.descent()) / 2), f);
+        const double base = std::round(top + (height + fm.ascent() - fm.descent()) / 2);
+        drawLine(&p, m, x0 + 5, base, f);
+        const Extent e = drawLine(nullptr, m, 0, 0, f);
+        if (e.width > 0) drawn.texts.push_back({QRectF(x0 + 5, base + e.top, e.width, e.bottom - e.top), m});
     };
     auto rule = [&](double x0, double y0, double x1, double y1) { p.drawLine(QPointF(x0, y0), QPointF(x1, y1)); };
     // Each row: left cell lines, right cell.
@@ -423,7 +434,8 @@ QImage solubilityTable() {
             QStringLiteral("Salts of NH_4^{+}, and the alkali metal cations")}},
           18);
     p.end();
-    return img.convertToFormat(QImage::Format_Grayscale8);
+    drawn.image = img.convertToFormat(QImage::Format_Grayscale8);
+    return drawn;
 }
 
 bool hasInk(const QImage& img, const QColor& ground) {
@@ -433,9 +445,17 @@ bool hasInk(const QImage& img, const QColor& ground) {
     return false;
 }
 
-void save(const QString& folder, const QString& name, const QImage& img, const QColor& ground, const QSize& size) {
+// Where the texts of the pictures stand, for the pictures' test, by their paths from ZVpicts.
+zvtools::Lettering g_lettering(QStringLiteral("ZVpicts"));
+QString g_pictures;
+
+void save(const QString& folder, const QString& name, const Picture& drawn, const QColor& ground, const QSize& size) {
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name;
+    const QImage& img = drawn.image;
+    const QString listed =
+        QDir(QFileInfo(g_pictures).absoluteFilePath()).relativeFilePath(QFileInfo(path).absoluteFilePath());
+    for (const auto& [ink, words] : drawn.texts) g_lettering.add(listed, ink, words);
     QImage back;
     if (img.size() != size) fail(QStringLiteral("%1 is %2 x %3, not %4 x %5").arg(name).arg(img.width()).arg(img.height()).arg(size.width()).arg(size.height()));
     if (!img.save(path, "PNG") || !back.load(path, "PNG") || back.size() != size || !hasInk(back, ground))
@@ -451,6 +471,7 @@ int main(int argc, char** argv) {
     checkChemistry();
     if (g_failed) return 1;
     const QString pics = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/ZVpicts");
+    g_pictures = pics;
     const QSize ionSize(57, 25), prodSize(59, 33);
     // The ion row: every dissolved ion and every precipitate in one type, on one baseline
     // (their boxes share a top), so that the row reads as one equation.
@@ -490,7 +511,8 @@ int main(int argc, char** argv) {
              kGround, QSize(233, 25));
     }
     save(pics + QStringLiteral("/netionic"), QStringLiteral("arrow.bmp"), arrowPicture(), QColor(191, 191, 191), QSize(21, 13));
-    const QImage table = solubilityTable();
+    const Picture drawnTable = solubilityTable();
+    const QImage& table = drawnTable.image;
     for (int y = 0; y < table.height(); ++y)
         for (int x = 0; x < table.width(); ++x) {
             const QRgb c = table.pixel(x, y);
@@ -500,6 +522,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-    save(pics + QStringLiteral("/netionic"), QStringLiteral("soltable.bmp"), table, Qt::white, QSize(593, 202));
+    save(pics + QStringLiteral("/netionic"), QStringLiteral("soltable.bmp"), drawnTable, Qt::white, QSize(593, 202));
+    if (!g_lettering.write()) fail(QStringLiteral("the lettering list did not write"));
     return g_failed ? 1 : 0;
 }

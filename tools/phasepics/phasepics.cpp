@@ -140,9 +140,7 @@ QImage degreesCelsius() {
     QImage img = blank(24, 18);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(15);
-    f.setBold(true);
+    const QFont f = font(14, true);
     QPainterPath path;
     path.addText(QPointF(1, 14), f, QString::fromUtf8("\u00B0C"));
     p.fillPath(path, Qt::black);

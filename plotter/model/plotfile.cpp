@@ -3,7 +3,6 @@
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 #include <sys/stat.h>
@@ -192,11 +191,11 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
 
 PlotFileContents openPlotFile(const QString& path) {
     // Only a regular file is opened: opening a named pipe waits for a writer that may
-    // never come, and a folder or a device is no data file. (A path to nothing is left
-    // to the opening, which says the file does not exist.)
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: it is not a file that can be read.").arg(path)};
+    // never come, and a folder or a device is no data file; links that lead round are
+    // named as such. (A path to nothing is left to the opening, which says the file does
+    // not exist.)
+    if (const QString fault = zv::fileFault(path); !fault.isEmpty() && fault != QLatin1String("is missing"))
+        throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: it %2.").arg(path, fault)};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw OpenError{false, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, f.errorString())};

@@ -99,20 +99,28 @@ TEST(PlotFileFaults, AFileOverOneMebibyteIsRefusedUnread) {
 }
 
 // Open File reads regular files only: a named pipe would keep it waiting for a writer
-// for ever, a folder is no data file. A path to nothing says the file does not exist.
-TEST(PlotFileFaults, OpenFileRefusesPipesAndFolders) {
+// for ever, a folder is no data file, links that lead round reach none. Each is named for
+// what it is. A path to nothing says the file does not exist.
+TEST(PlotFileFaults, OpenFileRefusesPipesFoldersAndLinkLoops) {
     QTemporaryDir dir;
     const QString pipe = dir.filePath("pipe.dat");
     quindo::test::GuardedFifo fifo(pipe);
     ASSERT_TRUE(fifo.made());
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
-    for (const QString& path : {pipe, dir.filePath("folder.dat")}) {
+    ASSERT_TRUE(QFile::link("loop2.dat", dir.filePath("loop1.dat")) && QFile::link("loop1.dat", dir.filePath("loop2.dat")));
+    const std::pair<QString, const char*> cases[] = {
+        {pipe, "it is not a regular file."},
+        {dir.filePath("folder.dat"), "it is a folder."},
+        {dir.filePath("loop1.dat"), "it is a link in a loop of links that never reaches a file."},
+    };
+    for (const auto& [path, reason] : cases) {
         try {
             openPlotFile(path);
             ADD_FAILURE() << "opened " << path.toStdString();
         } catch (const OpenError& e) {
             EXPECT_FALSE(e.incompatible);
-            EXPECT_TRUE(e.text.contains(path) && e.text.contains("not a file")) << e.text.toStdString();
+            EXPECT_EQ(e.text, QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, QLatin1String(reason)))
+                << e.text.toStdString();
         }
     }
     EXPECT_FALSE(fifo.released()) << "Open File waited on the pipe";
@@ -120,7 +128,7 @@ TEST(PlotFileFaults, OpenFileRefusesPipesAndFolders) {
         openPlotFile(dir.filePath("none.dat"));
         ADD_FAILURE();
     } catch (const OpenError& e) {
-        EXPECT_TRUE(e.text.contains("none.dat") && !e.text.contains("not a file")) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains("none.dat") && !e.text.contains("regular file")) << e.text.toStdString();
     }
 }
 

@@ -1,11 +1,12 @@
 // Every plot and every text of every window, as a student meets them: each registered window
-// opened and driven through its main actions (walkactions.h), and after each step every plot
+// opened and driven through every action it offers, and every window those open
+// (walkactions.h), and after each step every plot
 // the window shows found and measured (testing/plotcheck.h: framed on four sides, its numbers
 // at their values and none unplaced, its ticks on the frame, its points solid kit marks of
 // one size with a legend in their colour, none drawn another way), and every text written
 // one way in the program's face.
 //
-// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) writes every fault found, known
+// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) adds every fault found, known
 // offenders' too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
 // each step that shows a new fault, to look at; ZV_PLOT_NUMBERS prints every plot found and
 // the labels that number it, as each window opens and after each step.
@@ -38,20 +39,26 @@ void printPlots(Form* w, const QString& name, const QString& step) {
     }
 }
 
-void walkWith(std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
+void walkWith(int shard, std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
               const QStringList& offenders) {
     const walk::Stage stage;
-    const walk::Findings found = walk::findEvery(faultsOf, "ZV_PLOT_SHOTS", printPlots);
+    const walk::Findings found = walk::findEvery(shard, faultsOf, "ZV_PLOT_SHOTS", printPlots);
     found.writeTo(faultsFile);
     found.fail(offenders);
 }
 
+class EveryPlot : public ::testing::TestWithParam<int> {};
+class EveryText : public ::testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
-    walkWith(plotFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
+TEST_P(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
+    walkWith(GetParam(), plotFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
 }
 
-TEST(EveryText, IsWrittenOneWayInTheProgramsFace) {
-    walkWith(wordingFaults, "ZV_WORDING_FAULTS", kWordingOffenders);
+TEST_P(EveryText, IsWrittenOneWayInTheProgramsFace) {
+    walkWith(GetParam(), wordingFaults, "ZV_WORDING_FAULTS", kWordingOffenders);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, EveryPlot, ::testing::Range(0, walk::kShards));
+INSTANTIATE_TEST_SUITE_P(Shard, EveryText, ::testing::Range(0, walk::kShards));

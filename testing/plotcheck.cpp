@@ -285,7 +285,12 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
                                   .arg(valueText(t.value), across ? QStringLiteral("column") : QStringLiteral("row"))});
     }
     // Every number of an axis stands at a tick: a number whose tick a clear wiped out (or
-    // that never had one) points at nothing on the frame.
+    // that never had one) points at nothing on the frame. A kit tick in its column (row), or
+    // a stroke drawn another way in from either edge there, within a pixel (a grid line).
+    const QImage& img = box->image();
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) != back;
+    };
     for (const PictureBox::AxisNumbers& n : box->axisNumbers()) {
         if (!n.label || !n.label->isVisibleTo(window)) continue;
         const bool across = n.axis == Qt::Horizontal;
@@ -293,9 +298,18 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
             const QPointF p = across ? box->toPixel(v, box->topY()) : box->toPixel(box->leftX(), v);
             return cellOf(across ? p.x() : p.y());
         };
+        const auto stroke = [&](int cell) {
+            const int w = img.width(), h = img.height();
+            for (int c = cell - 1; c <= cell + 1; ++c)
+                if (across ? (inked(c, h - 1) && inked(c, h - 2)) || (inked(c, 0) && inked(c, 1))
+                           : (inked(0, c) && inked(1, c)) || (inked(w - 1, c) && inked(w - 2, c)))
+                    return true;
+            return false;
+        };
         const auto untick = std::find_if(n.values.begin(), n.values.end(), [&](double v) {
-            return std::none_of(box->ticks().begin(), box->ticks().end(),
-                                [&](const PictureBox::AxisTick& t) { return t.axis == n.axis && cellAt(t.value) == cellAt(v); });
+            return !stroke(cellAt(v)) && std::none_of(box->ticks().begin(), box->ticks().end(), [&](const PictureBox::AxisTick& t) {
+                return t.axis == n.axis && cellAt(t.value) == cellAt(v);
+            });
         });
         if (untick != n.values.end()) {
             faults.push_back({name, QString(),

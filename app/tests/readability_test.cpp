@@ -1,10 +1,10 @@
 // Every registered window, opened and driven through every action it offers, and every
-// window those open (walkactions.h), must
-// stay readable after every step: every text whole inside its control and its window, no two
-// texts drawn over each other, every text reading at 4.5:1 against the colour painted round
-// it, no line through a text printed on a drawing, every curve and marker of a drawing at 3:1
-// against its back colour and every plotted point whole inside its drawing, every picture
-// shown with its transparency (see windowcheck.h).
+// window those open (walkactions.h), must stay readable after every step: every text whole
+// inside its control and its window, no two texts drawn over each other, every text reading
+// at 4.5:1 against the colour painted round it, no line through a text printed on a
+// drawing, every curve and marker of a drawing at 3:1 against its back colour and every
+// plotted point whole inside its drawing, every picture shown with its transparency (see
+// windowcheck.h).
 //
 // ZV_READING_FAULTS=<file> adds every fault found, known offenders' too, to that file;
 // ZV_READING_SHOTS=<folder> saves the window as it looks after each step that shows a new
@@ -19,7 +19,9 @@ namespace {
 
 // Windows whose faults are still being mended: their faults are listed, not failed.
 // Take a window off as soon as it reads cleanly.
-const QStringList kKnownOffenders = {};
+const QStringList kKnownOffenders = {
+    "plotme",  // Zoom In (Y): an edge triangle drawn over the bond-length number 1.00
+};
 
 class Readability : public ::testing::TestWithParam<int> {};
 

@@ -27,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -98,15 +100,27 @@ inline QList<QAbstractButton*> buttonsInTurn(Form* w) {
     return list;
 }
 
-// Every action a student can take in a window, in the order the walk takes them: each
+// Every action a student can take in a window, in the order the walk takes them, a
+// student's order: each menu item chosen (a menu chooses what the window shows), each
 // clickable label clicked, each list row chosen, clicks in the middle and near each corner
 // of every picture, each text box's text typed again (a 1 in an empty one) and entered, each
-// scroll bar a step along, at its far end, back at its start and left in its middle, each
-// menu item chosen, and last each button, option and check box clicked (some go on to
-// another window; those that clear what was built after the others). Within a kind, the controls in the order they were made, so that an
+// scroll bar a step along, at its far end, back at its start and left in its middle, and
+// last each button, option and check box clicked (some go on to another window; those that
+// clear what was built after the others). Within a kind, the controls in the order they were made, so that an
 // option is chosen before the button that needs it.
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
+        {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
+         [](Form* w, int i) {
+             QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
+             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isExit(a->text())) return QString();
+             // An item of a disabled menu cannot be reached.
+             for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+                 if (!m->menuAction()->isEnabled()) return QString();
+             const QString text = QString(a->text()).remove(QLatin1Char('&'));
+             a->trigger();
+             return QStringLiteral("menu item \"%1\"").arg(text);
+         }},
         {[](Form* w) { return int(all<Label>(w).size()); },
          [](Form* w, int i) {
              Label* l = all<Label>(w).value(i);
@@ -170,17 +184,6 @@ inline const std::vector<Kind>& kinds() {
              sb->setValue(v);
              return QStringLiteral("scroll bar %1 at %2").arg(sb->objectName()).arg(v);
          }},
-        {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
-         [](Form* w, int i) {
-             QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
-             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isExit(a->text())) return QString();
-             // An item of a disabled menu cannot be reached.
-             for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
-                 if (!m->menuAction()->isEnabled()) return QString();
-             const QString text = QString(a->text()).remove(QLatin1Char('&'));
-             a->trigger();
-             return QStringLiteral("menu item \"%1\"").arg(text);
-         }},
         {[](Form* w) { return int(buttonsInTurn(w).size()); },
          [](Form* w, int i) {
              QAbstractButton* b = buttonsInTurn(w).value(i);
@@ -201,6 +204,27 @@ inline void unloadEveryWindow() {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<Form*>(top); f && f->isVisible()) f->unload();
     flushEvents();
+}
+
+// Lets what a step started run to its end: each timer of the window that is running (a
+// heating, a titration, a movie) fires at once, again and again while one runs, up to
+// `rounds` times (a movie that loops runs for ever).
+inline void runTimers(Form* w, int rounds = 40) {
+    QPointer<Form> window = w;
+    for (int r = 0; r < rounds && window; ++r) {
+        bool running = false;
+        for (const QPointer<QTimer>& t : [&] {
+                 const QList<QTimer*> list = window->findChildren<QTimer*>();
+                 return std::vector<QPointer<QTimer>>(list.begin(), list.end());
+             }()) {
+            if (!t || !t->isActive() || !window) continue;
+            running = true;
+            QTimerEvent tick(t->timerId());
+            QCoreApplication::sendEvent(t, &tick);
+        }
+        flushEvents();
+        if (!running) break;
+    }
 }
 
 // The windows on the screen now: registered ones and dialogs of their own.
@@ -256,6 +280,7 @@ inline Form* openBy(const Route& route) {
             if (!w) return nullptr;
             kinds()[s.kind].take(w, s.index);
             flushEvents();
+            runTimers(w);
             if (&s != &hop.steps.back()) closeAllBut(chain);
         }
         w = shownWindow(hop.opens);
@@ -295,6 +320,7 @@ inline void everyAction(const Route& route, const Take& take, const After& after
             const QString step = take(w, kinds()[k], i);
             flushEvents();
             if (step.isEmpty()) continue;
+            runTimers(w);
             taken.push_back({k, i});
             std::vector<QPointer<Form>> opened;
             for (const QPointer<Form>& f : shownWindows())

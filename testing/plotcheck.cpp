@@ -284,9 +284,24 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
                               QStringLiteral("tick at %1 does not show whole in the %2 where the plot draws it (drawn before the scale changed?)")
                                   .arg(valueText(t.value), across ? QStringLiteral("column") : QStringLiteral("row"))});
     }
-    // Every number of an axis stands at a tick: a number whose tick a clear wiped out (or
-    // that never had one) points at nothing on the frame. A kit tick in its column (row), or
-    // a stroke drawn another way in from either edge there, within a pixel (a grid line).
+    const char* sideNames[] = {"top", "bottom", "left", "right"};
+    for (const StrayTick& s : strayTicks(box)) {
+        faults.push_back({name, QString(),
+                          QStringLiteral("a tick at %1 %2 of the %3 edge stands %4 px off the frame")
+                              .arg(s.side < 2 ? QStringLiteral("column") : QStringLiteral("row"))
+                              .arg(s.along)
+                              .arg(sideNames[s.side])
+                              .arg(s.gap)});
+        break;  // one points at the plot
+    }
+}
+
+// Every number of an axis stands at a tick: a number whose tick a clear wiped out (or
+// that never had one) points at nothing on the frame. A kit tick in its column (row), or
+// a stroke drawn another way in from either edge there, within a pixel (a grid line).
+void checkNumberTicks(const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
+    const QString name = nameOf(box);
+    const QRgb back = opaque(box->background());
     const QImage& img = box->image();
     const auto inked = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) != back;
@@ -318,16 +333,6 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
                                        nameOf(n.label))});
             break;
         }
-    }
-    const char* sideNames[] = {"top", "bottom", "left", "right"};
-    for (const StrayTick& s : strayTicks(box)) {
-        faults.push_back({name, QString(),
-                          QStringLiteral("a tick at %1 %2 of the %3 edge stands %4 px off the frame")
-                              .arg(s.side < 2 ? QStringLiteral("column") : QStringLiteral("row"))
-                              .arg(s.along)
-                              .arg(sideNames[s.side])
-                              .arg(s.gap)});
-        break;  // one points at the plot
     }
 }
 
@@ -540,6 +545,14 @@ std::vector<ReadingFault> plotFaults(const QWidget* window) {
         checkMarks(shot, window, box, faults);
         checkCurves(window, box, faults);
     }
+    return faults;
+}
+
+std::vector<ReadingFault> numberTickFaults(const QWidget* window) {
+    std::vector<ReadingFault> faults;
+    for (const PictureBox* box : window->findChildren<PictureBox*>())
+        if (box->isVisibleTo(window) && box->isVisible() && !coveredWhole(box) && box->drawsPlot())
+            checkNumberTicks(window, box, faults);
     return faults;
 }
 

@@ -8,8 +8,9 @@
 //   outside; so does the frame of every white drawing panel;
 // - every number registered with it stands within 1.5 px of where it draws the value, and
 //   no number stands just outside its frame unregistered (a plot no test would measure);
-// - every kit tick lies inside it, drawn from the frame inward, every number of an axis
-//   stands at one, and no other short stroke stands off the frame as a tick would;
+// - every kit tick lies inside it, drawn from the frame inward, and no other short stroke
+//   stands off the frame as a tick would (and, checked apart, numberTickFaults: every
+//   number of an axis stands at a tick);
 // - every kit mark shows solid in its colour, kMarkShown of it at least (a mark of another
 //   series or a curve drawn over it hides it), no edge triangle lies on a number or a
 //   label, every series named in its colour shows its curve, and each colour of marks other than black has
@@ -52,6 +53,11 @@ bool atItsValue(const NumberReading& r);
 
 // The faults of every plot and white drawing panel of a window as it stands.
 std::vector<ReadingFault> plotFaults(const QWidget* window);
+
+// The numbers of a plot's axes that stand at no tick (a kit tick, or a stroke drawn in
+// from the frame at their column or row): kept apart from plotFaults while plots drawn
+// before the rule gain their ticks.
+std::vector<ReadingFault> numberTickFaults(const QWidget* window);
 
 // Why a text a student reads is written the wrong way: a number glued to its unit ("50mL",
 // "13.99K"), a unit spelt out where the program writes its symbol ("Angstroms", "degrees C"),

@@ -73,8 +73,14 @@ class EveryText : public ::testing::TestWithParam<int> {};
 
 } // namespace
 
+std::vector<ReadingFault> plotAndTickFaults(const QWidget* window) {
+    std::vector<ReadingFault> faults = plotFaults(window);
+    for (ReadingFault& f : numberTickFaults(window)) faults.push_back(std::move(f));
+    return faults;
+}
+
 TEST_P(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
-    walkWith(GetParam(), plotFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
+    walkWith(GetParam(), plotAndTickFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
 }
 
 TEST_P(EveryText, IsWrittenOneWayInTheProgramsFace) {

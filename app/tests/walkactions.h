@@ -59,17 +59,16 @@ private:
     std::set<QString> m_walked;
 };
 
-// The registered windows that open alone (the others are walked from the window that opens
-// them), in shard `shard` of `shards` (by their place in the registry's order);
-// ZV_GUARD_ONLY=<name>,<name> keeps only those.
+// The registered windows of shard `shard` of `shards` (by their place in the registry's
+// order); ZV_GUARD_ONLY=<name>,<name> keeps only those. A window that will not open alone
+// (the reaction's progress, which needs a mixture set in its set-up) is walked from the step
+// that opens it.
 inline QStringList windowsOfShard(int shard, int shards) {
     const QStringList only = qEnvironmentVariable("ZV_GUARD_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList found;
     int i = 0;
-    for (const QString& name : Forms::names()) {
-        if (openOnlyFromAnother().contains(name)) continue;
+    for (const QString& name : Forms::names())
         if (i++ % shards == shard && (only.isEmpty() || only.contains(name))) found << name;
-    }
     return found;
 }
 

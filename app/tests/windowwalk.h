@@ -332,18 +332,4 @@ inline void everyAction(const Route& route, const Take& take, const After& after
     }
 }
 
-// The registered windows that will not open alone, but only from another window that
-// gives them what they show (a mixture set, a reaction chosen).
-inline const QStringList& openOnlyFromAnother() {
-    static const QStringList names = [] {
-        QStringList found;
-        for (const QString& n : Forms::names()) {
-            if (!Forms::show(n)) found << n;
-            unloadEveryWindow();
-        }
-        return found;
-    }();
-    return names;
-}
-
 } // namespace zv::walk

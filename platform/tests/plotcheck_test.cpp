@@ -57,6 +57,7 @@ struct Page {
         form.show();
         QStringList out;
         for (const ReadingFault& f : plotFaults(&form)) out << describe(f);
+        for (const ReadingFault& f : numberTickFaults(&form)) out << describe(f);
         return out;
     }
 };

@@ -1,8 +1,9 @@
 // Times the handler of every control a student can use, in every window the program
-// registers: each button, option and check box clicked, each menu item chosen and each scroll
-// bar moved, the window repainted and its events run after each, as the click would leave it
-// on the screen. The window is opened afresh for each pass and its controls used in the order
-// they were made, so that a pass reaches the same states as the one before (an option chosen
+// registers: every action the tests' walk takes (app/tests/windowwalk.h: each clickable
+// label, list row, picture, text box, scroll bar, menu item, button, option and check box),
+// the window repainted and its events run after each, as the action would leave it on the
+// screen. The window is opened afresh for each pass and its controls used in the order they
+// were made, so that a pass reaches the same states as the one before (an option chosen
 // before the button that needs it). Prints each control's median time over the passes, the
 // slowest first, and how many take longer than the limit.
 //
@@ -51,14 +52,6 @@ struct Control {
     bool opens = false;             // a use opened another window (or this one again)
 };
 
-// The windows on the screen now.
-std::vector<Form*> shownWindows() {
-    std::vector<Form*> shown;
-    for (const QString& n : Forms::names())
-        if (Form* f = Forms::existing(n); f && f->isVisible()) shown.push_back(f);
-    return shown;
-}
-
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -72,11 +65,6 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void flush() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // The viewer reads the text its caller names; give it any instruction text there is.
 void firstInstructionText() {
     if (!shell::instructionFile.isEmpty()) return;
@@ -84,66 +72,41 @@ void firstInstructionText() {
     if (!texts.isEmpty()) shell::instructionFile = "ZVinst\\" + texts.first();
 }
 
-// The controls as they are now, each followed, so that one a handler deletes is passed over.
-template <class T>
-std::vector<QPointer<T>> guarded(const QList<T*>& list) {
-    return std::vector<QPointer<T>>(list.begin(), list.end());
-}
-
 class Walk {
 public:
     explicit Walk(std::map<std::pair<QString, QString>, Control>& found) : found(found) {}
 
-    // One pass over the window `name`: every control used once, in the order it was made.
+    // One pass over the window `name`: every action the tests' walk takes (windowwalk.h),
+    // once each, in the same order.
     void pass(const QString& name) {
-        QPointer<Form> w = Forms::show(name);
-        if (!w) return;
-        w->repaint();
-        flush();
-        for (const QPointer<QAbstractButton>& b : guarded(w->findChildren<QAbstractButton*>())) {
-            if (!w) break;
-            if (!b || !b->isVisible() || !b->isEnabled() || walk::isExit(b->text())) continue;
-            const QString what = (b->objectName().isEmpty() ? b->text() : b->objectName()) + " (" + b->text() + ")";
-            time(w, name, what, [&] { b->click(); });
-        }
-        for (const QPointer<ScrollBar>& bar : guarded(w ? w->findChildren<ScrollBar*>() : QList<ScrollBar*>())) {
-            if (!w) break;
-            if (!bar || !bar->isVisible() || !bar->isEnabled()) continue;
-            // Across the range and back: a step, a jump to the far end, a jump back.
-            const int lo = bar->min(), hi = bar->max();
-            for (int v : {lo + (hi - lo) / 4, hi, lo + (hi - lo) / 2, lo}) {
-                if (!w || !bar) break;
-                time(w, name, "bar " + bar->objectName(), [&] { bar->setValue(v); });
-            }
-        }
-        for (const QPointer<QAction>& a : guarded(w ? w->menuBar()->findChildren<QAction*>() : QList<QAction*>())) {
-            if (!w) break;
-            if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || walk::isExit(a->text())) continue;
-            time(w, name, "menu " + QString(a->text()).remove('&'), [&] { a->trigger(); });
-        }
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        flush();
+        walk::everyAction(
+            walk::Route{name, {}},
+            [&](Form* w, const walk::Kind& kind, int i) {
+                const std::vector<QPointer<Form>> before = walk::shownWindows();
+                const QPointer<Form> window = w;
+                QElapsedTimer clock;
+                const double cpu0 = cpuMs();
+                clock.start();
+                const QString what = kind.take(w, i);
+                if (window) window->repaint();
+                QCoreApplication::processEvents();
+                const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
+                if (what.isEmpty()) return what;
+                Control& c = found[{name, what}];
+                for (const QPointer<Form>& f : walk::shownWindows())
+                    if (std::find(before.begin(), before.end(), f) == before.end()) c.opens = true;
+                c.window = name;
+                c.control = what;
+                c.wall.push_back(wall);
+                c.cpu.push_back(cpu);
+                return what;
+            },
+            [](Form*, const QString&, const std::vector<QPointer<Form>>&, const std::vector<walk::Step>&) {},
+            [](Form* w) { w->repaint(); });
+        walk::unloadEveryWindow();
     }
 
 private:
-    void time(const QPointer<Form>& w, const QString& window, const QString& what, const std::function<void()>& use) {
-        const std::vector<Form*> before = shownWindows();
-        QElapsedTimer clock;
-        const double cpu0 = cpuMs();
-        clock.start();
-        use();
-        if (w) w->repaint();
-        QCoreApplication::processEvents();
-        const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
-        Control& c = found[{window, what}];
-        for (Form* f : shownWindows())
-            if (std::find(before.begin(), before.end(), f) == before.end()) c.opens = true;
-        c.window = window;
-        c.control = what;
-        c.wall.push_back(wall);
-        c.cpu.push_back(cpu);
-    }
-
     std::map<std::pair<QString, QString>, Control>& found;
 };
 

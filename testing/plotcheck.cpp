@@ -296,35 +296,104 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
     }
 }
 
-// Every mark shows, and every colour of marks has its legend.
+// Every number of an axis stands at a tick: a number whose tick a clear wiped out (or
+// that never had one) points at nothing on the frame. A kit tick in its column (row), or
+// a stroke drawn another way in from either edge there, within a pixel (a grid line).
+void checkNumberTicks(const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
+    const QString name = nameOf(box);
+    const QRgb back = opaque(box->background());
+    const QImage& img = box->image();
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && (img.pixel(x, y) | 0xff000000u) != back;
+    };
+    for (const PictureBox::AxisNumbers& n : box->axisNumbers()) {
+        if (!n.label || !n.label->isVisibleTo(window)) continue;
+        const bool across = n.axis == Qt::Horizontal;
+        const auto cellAt = [&](double v) {
+            const QPointF p = across ? box->toPixel(v, box->topY()) : box->toPixel(box->leftX(), v);
+            return cellOf(across ? p.x() : p.y());
+        };
+        const auto stroke = [&](int cell) {
+            const int w = img.width(), h = img.height();
+            for (int c = cell - 1; c <= cell + 1; ++c)
+                if (across ? (inked(c, h - 1) && inked(c, h - 2)) || (inked(c, 0) && inked(c, 1))
+                           : (inked(0, c) && inked(1, c)) || (inked(w - 1, c) && inked(w - 2, c)))
+                    return true;
+            return false;
+        };
+        const auto untick = std::find_if(n.values.begin(), n.values.end(), [&](double v) {
+            return !stroke(cellAt(v)) && std::none_of(box->ticks().begin(), box->ticks().end(), [&](const PictureBox::AxisTick& t) {
+                return t.axis == n.axis && cellAt(t.value) == cellAt(v);
+            });
+        });
+        if (untick != n.values.end()) {
+            faults.push_back({name, QString(),
+                              QStringLiteral("the number %1 of its %2 axis (%3) has no tick")
+                                  .arg(valueText(*untick), across ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                       nameOf(n.label))});
+            break;
+        }
+    }
+}
+
+// Every mark shows (kMarkShown of its pixels in its own colour at least, spread over 5 by
+// 5 pixels: a later mark or curve of another series covering more hides it), no edge
+// triangle lies on a text, and every colour of marks has its legend.
 void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
     const QString name = nameOf(box);
     const QPoint origin = innerOrigin(box, window);
     const auto& marks = box->plottedMarks();
     std::map<QRgb, MarkShape> colours;
-    for (size_t i = 0; i < marks.size(); ++i) {
-        const PictureBox::PlottedMark& m = marks[i];
+    bool hidden = false;
+    for (const PictureBox::PlottedMark& m : marks) {
         colours.emplace(opaque(m.colour), m.shape);
-        // A later mark over it hides it on purpose (the newest point on top).
-        bool covered = false;
-        for (size_t j = i + 1; j < marks.size() && !covered; ++j)
-            covered = std::abs(marks[j].middle.x() - m.middle.x()) <= 2 * kMarkReach &&
-                      std::abs(marks[j].middle.y() - m.middle.y()) <= 2 * kMarkReach;
-        if (covered) continue;
+        if (hidden) continue;  // one hidden mark points at the plot
         const std::vector<QPoint> pixels = markPixels(m.shape);
         QRect shownArea;
         int shown = 0;
+        std::map<QRgb, int> over;  // what covers the rest
         for (const QPoint& d : pixels) {
             const QPoint p = origin + m.middle + d;
-            if (shot.rect().contains(p) && (shot.pixel(p) | 0xff000000u) == opaque(m.colour)) ++shown, shownArea |= QRect(p, QSize(1, 1));
+            const QRgb at = shot.rect().contains(p) ? (shot.pixel(p) | 0xff000000u) : opaque(box->background());
+            if (at == opaque(m.colour)) ++shown, shownArea |= QRect(p, QSize(1, 1));
+            else ++over[at];
         }
-        if (10 * shown < 6 * int(pixels.size()) || shownArea.width() < 5 || shownArea.height() < 5) {
+        if (shown < kMarkShown * double(pixels.size()) || shownArea.width() < 5 || shownArea.height() < 5) {
+            const auto most = std::max_element(over.begin(), over.end(), [](auto a, auto b) { return a.second < b.second; });
             faults.push_back({name, QString(),
-                              QStringLiteral("mark of %1, %2 shows %3 of its %4 pixels in %5")
+                              QStringLiteral("mark of %1, %2 shows %3 of its %4 pixels in %5%6")
                                   .arg(valueText(m.x), valueText(m.y))
                                   .arg(shown)
                                   .arg(pixels.size())
-                                  .arg(hex(m.colour))});
+                                  .arg(hex(m.colour))
+                                  .arg(most == over.end() ? QString() : QStringLiteral(", the rest under %1").arg(hex(QColor::fromRgb(most->first))))});
+            hidden = true;
+        }
+    }
+    // An edge triangle points at a value beyond the plot; on a number or a word it hides
+    // what the student reads.
+    std::vector<std::pair<QRect, QString>> texts;
+    for (const QLabel* l : window->findChildren<QLabel*>())
+        if (l->isVisibleTo(window) && l->pixmap().isNull() && !l->text().trimmed().isEmpty())
+            for (const DrawnText& t : drawnTexts(l)) {
+                const QRect laid = QFontMetrics(t.font).tightBoundingRect(t.text).isEmpty()
+                                       ? QRect()
+                                       : (QFontMetrics(t.font).boundingRect(t.room, t.flags, t.text) & t.clip)
+                                             .translated(l->mapTo(window, QPoint(0, 0)));
+                if (!laid.isEmpty()) texts.push_back({laid, t.text});
+            }
+    for (const PictureBox* b : window->findChildren<PictureBox*>())
+        if (b->isVisibleTo(window))
+            for (const PictureBox::PrintedText& t : b->printedTexts())
+                if (!t.upward && !t.text.trimmed().isEmpty()) texts.push_back({printedArea(b, t, window).adjusted(1, 0, -1, 0), t.text});
+    for (const PictureBox::PlottedMark& m : marks) {
+        if (!isEdgeTriangle(m.shape)) continue;
+        QRect area;
+        for (const QPoint& d : markPixels(m.shape)) area |= QRect(origin + m.middle + d, QSize(1, 1));
+        const auto on = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first.intersects(area); });
+        if (on != texts.end()) {
+            faults.push_back({name, on->second,
+                              QStringLiteral("the edge triangle of %1, %2 lies on this text").arg(valueText(m.x), valueText(m.y))});
             break;
         }
     }
@@ -362,6 +431,44 @@ void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box
         for (const PictureBox::Mark& m : box->marks()) widest = std::max(widest, std::max(m.area.width(), m.area.height()));
         faults.push_back({name, QString(),
                           QStringLiteral("points drawn as small circles (%1 px across), not as the kit's marks").arg(widest, 0, 'f', 1)});
+    }
+}
+
+// Every series a caption names in its colour shows its curve on the plot: a curve drawn
+// wholly under another's (two series with the same values) leaves the student one curve
+// for two names. A curve showing fewer pixels than a mark is across is lost.
+void checkCurves(const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
+    const QImage& img = box->image();
+    if (img.isNull()) return;
+    std::set<QRgb> plain = {opaque(box->background()), 0xff000000u, 0xffffffffu, opaque(kit::kFrameEdge)};
+    for (const PictureBox::PlottedMark& m : box->plottedMarks()) plain.insert(opaque(m.colour));
+    // The captions in each colour, from the window's labels and buttons and the texts
+    // printed on its pictures (not on this plot: their own ink would count as the curve).
+    std::map<QRgb, QString> captions;
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(window) || (!qobject_cast<const QLabel*>(c) && !qobject_cast<const QAbstractButton*>(c)))
+            continue;
+        const std::vector<DrawnText> drawn = drawnTexts(c);
+        if (!drawn.empty()) captions.try_emplace(opaque(c->palette().color(c->foregroundRole())), drawn.front().text);
+    }
+    for (const MarkSample* s : window->findChildren<MarkSample*>())
+        if (s->isVisibleTo(window)) captions.try_emplace(opaque(s->colour()), QStringLiteral("its legend's sample"));
+    for (const PictureBox* b : window->findChildren<PictureBox*>())
+        if (b != box && b->isVisibleTo(window))
+            for (const PictureBox::PrintedText& t : b->printedTexts()) captions.try_emplace(opaque(t.color), t.text);
+    constexpr int kLeast = 2 * kMarkReach + 1;
+    for (const QRgb c : box->strokeColors()) {
+        const QRgb colour = c | 0xff000000u;
+        const auto caption = captions.find(colour);
+        if (plain.count(colour) || caption == captions.end()) continue;
+        int shown = 0;
+        for (int y = 0; y < img.height() && shown < kLeast; ++y)
+            for (int x = 0; x < img.width() && shown < kLeast; ++x) shown += (img.pixel(x, y) | 0xff000000u) == colour;
+        if (shown < kLeast)
+            faults.push_back({nameOf(box), caption->second,
+                              QStringLiteral("its curve in %1 shows %2 pixels on the plot (drawn under another?)")
+                                  .arg(hex(QColor::fromRgb(colour)))
+                                  .arg(shown)});
     }
 }
 
@@ -436,7 +543,16 @@ std::vector<ReadingFault> plotFaults(const QWidget* window) {
         checkNumbers(shot, window, box, faults);
         checkTicks(shot, window, box, faults);
         checkMarks(shot, window, box, faults);
+        checkCurves(window, box, faults);
     }
+    return faults;
+}
+
+std::vector<ReadingFault> numberTickFaults(const QWidget* window) {
+    std::vector<ReadingFault> faults;
+    for (const PictureBox* box : window->findChildren<PictureBox*>())
+        if (box->isVisibleTo(window) && box->isVisible() && !coveredWhole(box) && box->drawsPlot())
+            checkNumberTicks(window, box, faults);
     return faults;
 }
 

@@ -9,8 +9,11 @@
 // - every number registered with it stands within 1.5 px of where it draws the value, and
 //   no number stands just outside its frame unregistered (a plot no test would measure);
 // - every kit tick lies inside it, drawn from the frame inward, and no other short stroke
-//   stands off the frame as a tick would;
-// - every kit mark shows solid in its colour, and each colour of marks other than black has
+//   stands off the frame as a tick would (and, checked apart, numberTickFaults: every
+//   number of an axis stands at a tick);
+// - every kit mark shows solid in its colour, kMarkShown of it at least (a mark of another
+//   series or a curve drawn over it hides it), no edge triangle lies on a number or a
+//   label, every series named in its colour shows its curve, and each colour of marks other than black has
 //   its legend or label in that very colour: a MarkSample, reading at 3:1 on what it stands
 //   on, or a caption;
 // - no point is drawn another way (pixel by pixel, or as a small circle).
@@ -27,6 +30,10 @@ namespace zv {
 
 // Within a pixel and a half of its value, as the program's placement promises.
 constexpr double kNumberReach = 1.5;
+
+// The least share of a mark's pixels that must show in its own colour: where one series'
+// marks or curve would cover another's by more, the student no longer sees the one under.
+constexpr double kMarkShown = 0.6;
 
 // One number of an axis as a label shows it (or a picture box prints it) within `area` of
 // the window, read off the window's paint: how far the middle of its ink stands from where
@@ -46,6 +53,11 @@ bool atItsValue(const NumberReading& r);
 
 // The faults of every plot and white drawing panel of a window as it stands.
 std::vector<ReadingFault> plotFaults(const QWidget* window);
+
+// The numbers of a plot's axes that stand at no tick (a kit tick, or a stroke drawn in
+// from the frame at their column or row): kept apart from plotFaults while plots drawn
+// before the rule gain their ticks.
+std::vector<ReadingFault> numberTickFaults(const QWidget* window);
 
 // Why a text a student reads is written the wrong way: a number glued to its unit ("50mL",
 // "13.99K"), a unit spelt out where the program writes its symbol ("Angstroms", "degrees C"),

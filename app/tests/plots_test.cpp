@@ -1,11 +1,12 @@
 // Every plot and every text of every window, as a student meets them: each registered window
-// opened and driven through its main actions (walkactions.h), and after each step every plot
+// opened and driven through every action it offers, and every window those open
+// (walkactions.h), and after each step every plot
 // the window shows found and measured (testing/plotcheck.h: framed on four sides, its numbers
 // at their values and none unplaced, its ticks on the frame, its points solid kit marks of
 // one size with a legend in their colour, none drawn another way), and every text written
 // one way in the program's face.
 //
-// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) writes every fault found, known
+// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) adds every fault found, known
 // offenders' too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
 // each step that shows a new fault, to look at; ZV_PLOT_NUMBERS prints every plot found and
 // the labels that number it, as each window opens and after each step.
@@ -22,8 +23,30 @@ namespace {
 const QStringList kPlotOffenders = {
     "ClandItitration",  // the burette's millilitres beside it, not placed at their values
     "Stitration",       // the same
+    "points",           // the temperatures printed under the graph, not placed by printUnder; choosing a
+                        // liquid clears the ticks (2000 without one); the left flask's marks under the right's
+    "Organicph",        // Show Graph: the pH axis's 14 without a tick
+    "calform",          // the temperature axis's 20 and 29 without ticks
+    "collig",           // New Experiment: 102 (boiling) and 0 (freezing) without ticks
+    "debroglies",       // the vertical axis's top number (ymax) without a tick
+    "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
+    "fescn2",           // equal starting concentrations: [Fe3+]'s marks wholly under [SCN-]'s
+    "gases",            // after "change": a blue mark wholly under a red one
+    "heat",             // the heats axis's 26 and 33 without ticks
+    "henrys",           // N2: the black mark at 0, 0 wholly under the navy one
+    "msform",           // the spectrum's mass numbers (44) without ticks
+    "periodic",         // the property plots' horizontal numbers without ticks
+    "plotme",           // Zoom In (Y): the edge triangles lie on the bond-length numbers
+    "radioact",         // the vertical axis's 0 without a tick
+    "rates1",           // the vertical axis's 0 without a tick
+    "sheat1",           // the final temperature's 0 and 700 without ticks
+    "spectra",          // the wavelength axis's end number without a tick
+    "spectrumform",     // the horizontal axis's 0 and 200 without ticks
+    "stn",              // the dot chart's vertical numbers without ticks
 };
-const QStringList kWordingOffenders = {};
+const QStringList kWordingOffenders = {
+    "fescn2",  // the initial concentrations stand 0 px from the window's side
+};
 
 // ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it.
 void printPlots(Form* w, const QString& name, const QString& step) {
@@ -37,20 +60,32 @@ void printPlots(Form* w, const QString& name, const QString& step) {
     }
 }
 
-void walkWith(std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
+void walkWith(int shard, std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
               const QStringList& offenders) {
     const walk::Stage stage;
-    const walk::Findings found = walk::findEvery(faultsOf, "ZV_PLOT_SHOTS", printPlots);
+    const walk::Findings found = walk::findEvery(shard, faultsOf, "ZV_PLOT_SHOTS", printPlots);
     found.writeTo(faultsFile);
     found.fail(offenders);
 }
 
+class EveryPlot : public ::testing::TestWithParam<int> {};
+class EveryText : public ::testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
-    walkWith(plotFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
+std::vector<ReadingFault> plotAndTickFaults(const QWidget* window) {
+    std::vector<ReadingFault> faults = plotFaults(window);
+    for (ReadingFault& f : numberTickFaults(window)) faults.push_back(std::move(f));
+    return faults;
 }
 
-TEST(EveryText, IsWrittenOneWayInTheProgramsFace) {
-    walkWith(wordingFaults, "ZV_WORDING_FAULTS", kWordingOffenders);
+TEST_P(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
+    walkWith(GetParam(), plotAndTickFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
 }
+
+TEST_P(EveryText, IsWrittenOneWayInTheProgramsFace) {
+    walkWith(GetParam(), wordingFaults, "ZV_WORDING_FAULTS", kWordingOffenders);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, EveryPlot, ::testing::Range(0, walk::kShards));
+INSTANTIATE_TEST_SUITE_P(Shard, EveryText, ::testing::Range(0, walk::kShards));

@@ -1,11 +1,12 @@
-// Every registered window, opened and driven through its main actions (walkactions.h), must
-// stay readable after every step: every text whole inside its control and its window, no two
-// texts drawn over each other, every text reading at 4.5:1 against the colour painted round
-// it, no line through a text printed on a drawing, every curve and marker of a drawing at 3:1
-// against its back colour and every plotted point whole inside its drawing, every picture
-// shown with its transparency (see windowcheck.h).
+// Every registered window, opened and driven through every action it offers, and every
+// window those open (walkactions.h), must stay readable after every step: every text whole
+// inside its control and its window, no two texts drawn over each other, every text reading
+// at 4.5:1 against the colour painted round it, no line through a text printed on a
+// drawing, every curve and marker of a drawing at 3:1 against its back colour and every
+// plotted point whole inside its drawing, every picture shown with its transparency (see
+// windowcheck.h).
 //
-// ZV_READING_FAULTS=<file> writes every fault found, known offenders' too, to that file;
+// ZV_READING_FAULTS=<file> adds every fault found, known offenders' too, to that file;
 // ZV_READING_SHOTS=<folder> saves the window as it looks after each step that shows a new
 // fault, to look at; ZV_READING_STEPS prints every step.
 #include "app/tests/walkactions.h"
@@ -18,15 +19,21 @@ namespace {
 
 // Windows whose faults are still being mended: their faults are listed, not failed.
 // Take a window off as soon as it reads cleanly.
-const QStringList kKnownOffenders = {};
+const QStringList kKnownOffenders = {
+    "plotme",  // Zoom In (Y): an edge triangle drawn over the bond-length number 1.00
+};
+
+class Readability : public ::testing::TestWithParam<int> {};
 
 } // namespace
 
-TEST(Readability, EveryWindowShowsEveryTextWholeAndEveryPictureWithItsTransparency) {
+TEST_P(Readability, EveryWindowShowsEveryTextWholeAndEveryPictureWithItsTransparency) {
     const walk::Stage stage;
-    const walk::Findings found = walk::findEvery(readingFaults, "ZV_READING_SHOTS", [](Form*, const QString& name, const QString& step) {
+    const walk::Findings found = walk::findEvery(GetParam(), readingFaults, "ZV_READING_SHOTS", [](Form*, const QString& name, const QString& step) {
         if (qEnvironmentVariableIsSet("ZV_READING_STEPS")) std::printf("%s: %s\n", qPrintable(name), qPrintable(step));
     });
     found.writeTo("ZV_READING_FAULTS");
     found.fail(kKnownOffenders);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, Readability, ::testing::Range(0, walk::kShards));

@@ -4,7 +4,9 @@
 #include "platform/plotmarks.h"
 #include "testing/plotcheck.h"
 #include <QPainter>
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -39,7 +41,7 @@ struct Page {
         placeUnder(under200, plot, 200);
         placeBeside(beside0, plot, 0);
         placeBeside(beside100, plot, 100);
-        for (double x : {0, 200}) kit::tickAcross(plot, x);
+        for (double x : {0, 100, 200}) kit::tickAcross(plot, x);
         for (double y : {0, 100}) kit::tickUp(plot, y);
         drawMark(plot, 50, 50, MarkShape::Circle, blue);
         drawMark(plot, 150, 20, MarkShape::Square, Qt::black);
@@ -55,6 +57,7 @@ struct Page {
         form.show();
         QStringList out;
         for (const ReadingFault& f : plotFaults(&form)) out << describe(f);
+        for (const ReadingFault& f : numberTickFaults(&form)) out << describe(f);
         return out;
     }
 };
@@ -98,11 +101,19 @@ TEST(PlotCheck, EveryFaultAStudentWouldSeeIsFound) {
         // value inside the plot's margin would stand.
         {"tick off the frame",
          [](Page& p) {
-             const QPointF from = p.plot->toUser(QPointF(100.5, 95.5)), to = p.plot->toUser(QPointF(100.5, 91.5));
+             const QPointF from = p.plot->toUser(QPointF(120.5, 95.5)), to = p.plot->toUser(QPointF(120.5, 91.5));
              p.plot->line(from.x(), from.y(), to.x(), to.y(), kit::kFrameEdge);
          },
-         "plot", "a tick at column 100 of the bottom edge stands 4 px off the frame"},
+         "plot", "a tick at column 120 of the bottom edge stands 4 px off the frame"},
         {"tick beyond the scale", [](Page& p) { kit::tickAcross(p.plot, 300); }, "plot", "tick at 300 lies beyond the plot"},
+        // The plot cleared and drawn again without its ticks: the numbers stay.
+        {"numbers without their ticks",
+         [](Page& p) {
+             p.plot->clear();
+             drawMark(p.plot, 50, 50, MarkShape::Circle, p.blue);
+             for (double x : {0, 100, 200}) kit::tickAcross(p.plot, x);
+         },
+         "plot", "the number 0 of its vertical axis (beside0) has no tick"},
         // The scale widened after the ticks were drawn: 200 now lies 210/230 of 200 pixels =
         // 182.6 in, the column 182, and its tick stands in the column 190 (210/220 of 200).
         {"tick off its column",
@@ -142,6 +153,213 @@ TEST(PlotCheck, EveryFaultAStudentWouldSeeIsFound) {
         bool named = false;
         for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.control)) && f.contains(QLatin1String(c.found));
         EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Each limit of the check, with a case just inside it that passes and one just outside it
+// that is found: so a limit moved, or a part of the plot no longer read, fails here.
+TEST(PlotCheck, EachLimitHoldsOnBothSidesOfIt) {
+    // The frame's grey: (192, 192, 192) has luminance 0.527; grey 105 has 0.1249 and reads
+    // (0.527 + 0.05) / (0.1249 + 0.05) = 3.02:1 beside it, grey 106 0.1441, 2.97:1.
+    const auto frameIn = [](int grey) {
+        return [grey](Page& p) {
+            QPalette pal = p.plot->palette();
+            pal.setColor(QPalette::Light, QColor(grey, grey, grey));
+            pal.setColor(QPalette::Dark, QColor(grey, grey, grey));
+            p.plot->setPalette(pal);
+        };
+    };
+    // A patch of the window's grey over the frame at a share of the way along one side
+    // (the plot's outer box is 202 by 102 pixels at (99, 49)): a break the student sees.
+    const auto breakAt = [](bool top, double along) {
+        return [top, along](Page& p) {
+            auto* patch = new QWidget(p.c);
+            patch->setAutoFillBackground(true);
+            QPalette pal = patch->palette();
+            pal.setColor(QPalette::Window, QColor(192, 192, 192));
+            patch->setPalette(pal);
+            const QRect r(p.plot->geometry());
+            patch->setGeometry(top ? QRect(r.left() + int(r.width() * along) - 2, r.top(), 5, 1)
+                                   : QRect(r.left(), r.top() + int(r.height() * along) - 2, 1, 5));
+            patch->show();
+        };
+    };
+    // The inner 200 columns hold -10 to 210, 1.1 a column: the last column, 199, holds 208.9 up
+    // to 210, the first -10 up to -8.9.
+    const auto tickAt = [](double x) { return [x](Page& p) { kit::tickAcross(p.plot, x); }; };
+    // The tick at 0 (column 9, rows 95 to 98 of the 100) with its k-th pixel from the frame
+    // painted white.
+    const auto tickLacking = [](int k) {
+        return [k](Page& p) { p.plot->fillCells({QPoint(9, p.plot->innerHeight() - 1 - k)}, Qt::white); };
+    };
+    // The blue disc at (50, 50) with its `hidden` pixels nearest its middle painted white:
+    // 37 pixels, 60 % of them 22.2, so 23 shown pass and 22 fail.
+    const auto discShowing = [](int shown) {
+        return [shown](Page& p) {
+            std::vector<QPoint> pixels = markPixels(MarkShape::Circle);
+            std::stable_sort(pixels.begin(), pixels.end(),
+                             [](QPoint a, QPoint b) { return a.manhattanLength() < b.manhattanLength(); });
+            const QPoint middle = p.plot->plottedMarks().front().middle;
+            std::vector<QPoint> cells;
+            for (size_t i = 0; i + shown < pixels.size(); ++i) cells.push_back(middle + pixels[i]);
+            p.plot->fillCells(cells, Qt::white);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(Page&)> make;
+        const char* found;  // empty: the plot passes
+    } cases[] = {
+        {"frame at 3.02:1", frameIn(105), ""},
+        {"frame at 2.97:1", frameIn(106), "plot: frame's top edge stands at 2.97:1"},
+        {"top broken at a quarter", breakAt(true, 0.25), "plot: frame's top edge stands at"},
+        {"top broken at the middle", breakAt(true, 0.5), "plot: frame's top edge stands at"},
+        {"top broken at three quarters", breakAt(true, 0.75), "plot: frame's top edge stands at"},
+        {"left broken at a quarter", breakAt(false, 0.25), "plot: frame's left edge stands at"},
+        {"left broken at three quarters", breakAt(false, 0.75), "plot: frame's left edge stands at"},
+        {"tick in the last column", tickAt(209.5), ""},
+        {"tick a column past the last", tickAt(210.5), "plot: tick at 210.5 lies beyond the plot"},
+        {"tick in the first column", tickAt(-9.5), ""},
+        {"tick a column before the first", tickAt(-10.5), "plot: tick at -10.5 lies beyond the plot"},
+        {"tick lacking its pixel on the frame", tickLacking(0), "plot: tick at 0 does not show whole"},
+        {"tick lacking its second pixel", tickLacking(1), "plot: tick at 0 does not show whole"},
+        {"tick lacking its third pixel", tickLacking(2), "plot: tick at 0 does not show whole"},
+        {"tick lacking its last pixel", tickLacking(3), "plot: tick at 0 does not show whole"},
+        {"mark showing 23 of 37", discShowing(23), ""},
+        {"mark showing 22 of 37", discShowing(22), "plot: mark of 50, 50 shows 22 of its 37 pixels"},
+        {"mark showing 11 of 37", discShowing(11), "plot: mark of 50, 50 shows 11 of its 37 pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p;
+        c.make(p);
+        const QStringList faults = p.faults();
+        if (!*c.found) {
+            EXPECT_EQ(faults, QStringList());
+            continue;
+        }
+        bool named = false;
+        for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.found));
+        EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Where one series' mark would hide another's, both must still be seen: a mark of another
+// series drawn over more than 40 % of it hides it; an edge triangle never lies on a number
+// or a word; a series a caption names shows its curve.
+TEST(PlotCheck, EverySeriesStaysInSight) {
+    const QColor red(200, 0, 0);
+    const auto redCaption = [red](Page& p) { kit::setTextColor(kit::label(p.c, "redName", "red points", 5250, 1200, 900, 255), red); };
+    const struct {
+        const char* what;
+        std::function<void(Page&)> make;
+        const char* found;
+    } cases[] = {
+        // The blue disc's columns hold 3, 5, 7, 7, 7, 5 and 3 pixels. A red square (7 by 7)
+        // 5 px right of its middle covers its last two columns: 8 pixels, 29 show.
+        {"a red mark beside it",
+         [&](Page& p) {
+             redCaption(p);
+             const QPoint m = p.plot->plottedMarks().front().middle;
+             const QPointF at = p.plot->toUser(QPointF(m + QPoint(5, 0)) + QPointF(0.5, 0.5));
+             drawMark(p.plot, at.x(), at.y(), MarkShape::Square, red);
+         },
+         ""},
+        // 4 px right, its last three: 15 pixels, 22 show, short of 22.2.
+        {"a red mark over 15 of its pixels",
+         [&](Page& p) {
+             redCaption(p);
+             const QPoint m = p.plot->plottedMarks().front().middle;
+             const QPointF at = p.plot->toUser(QPointF(m + QPoint(4, 0)) + QPointF(0.5, 0.5));
+             drawMark(p.plot, at.x(), at.y(), MarkShape::Square, red);
+         },
+         "plot: mark of 50, 50 shows 22 of its 37 pixels in #0000c8, the rest under #c80000"},
+        // A point above the scale: its triangle stands at the plot's top, under the word the
+        // window printed there.
+        {"an edge triangle on a printed word",
+         [&](Page& p) {
+             drawMark(p.plot, 100, 200, MarkShape::Circle, p.blue);
+             const QPoint tip = p.plot->plottedMarks().back().middle;
+             p.plot->printAt(p.plot->toUser(QPointF(tip.x() - 10, 0)).x(), p.plot->topY(), QStringLiteral("Wxyz"));
+         },
+         "plot \"Wxyz\": the edge triangle of 100, 200 lies on this text"},
+        {"an edge triangle clear of the word",
+         [&](Page& p) {
+             drawMark(p.plot, 100, 200, MarkShape::Circle, p.blue);
+             p.plot->printAt(p.plot->toUser(QPointF(150, 0)).x(), p.plot->topY(), QStringLiteral("Wxyz"));
+         },
+         ""},
+        // A red curve with its caption, then the same curve in blue over it.
+        {"a named curve under another",
+         [&](Page& p) {
+             redCaption(p);
+             p.plot->line(0, 0, 200, 100, red);
+             p.plot->line(0, 0, 200, 100, p.blue);
+         },
+         "plot \"red points\": its curve in #c80000 shows 0 pixels"},
+        {"a named curve beside another",
+         [&](Page& p) {
+             redCaption(p);
+             p.plot->line(0, 0, 200, 100, red);
+             p.plot->line(0, 10, 200, 110, p.blue);
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p;
+        c.make(p);
+        const QStringList faults = p.faults();
+        if (!*c.found) {
+            EXPECT_EQ(faults, QStringList());
+            continue;
+        }
+        bool named = false;
+        for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.found));
+        EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A text keeps kEdgeMargin pixels from the window's left and right sides, measured to its
+// ink: at 8 px it passes, at 7 it is found, on either side.
+TEST(PlotCheck, ATextKeepsItsRoomFromTheWindowsSides) {
+    setTwipsPerPixel(15, 15);
+    // Where the ink of the word starts and ends in its label, read off its paint.
+    int inkLeft = 0, inkRight = 0, width = 0;
+    {
+        Form form(QStringLiteral("measure"));
+        form.setClientSizeTwips(6000, 1500);
+        Label* l = kit::label(form.client(), "word", "Hold", 1500, 300, 900, 255);
+        form.show();
+        const QImage shot = l->grab().toImage();
+        const QColor back = shot.pixelColor(0, 0);
+        inkLeft = shot.width(), inkRight = -1, width = shot.width();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixelColor(x, y) != back) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+        ASSERT_LT(inkLeft, inkRight);
+    }
+    const struct {
+        bool left;
+        int margin;
+        bool found;
+    } cases[] = {{true, 8, false}, {true, 7, true}, {false, 8, false}, {false, 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.left ? "left " : "right ") + std::to_string(c.margin));
+        Form form(QStringLiteral("page"));
+        form.setClientSizeTwips(6000, 1500);
+        Label* l = kit::label(form.client(), "word", "Hold", 1500, 300, 900, 255);
+        form.show();
+        const int windowWidth = form.width();
+        l->move(c.left ? c.margin - inkLeft : windowWidth - 1 - c.margin - inkRight, l->y());
+        ASSERT_EQ(l->width(), width);
+        QStringList faults;
+        for (const ReadingFault& f : wordingFaults(&form)) faults << describe(f);
+        const QString edge = QStringLiteral("word \"Hold\": stands %1 px from the window's side, not 8").arg(c.margin);
+        EXPECT_EQ(faults.contains(edge), c.found) << faults.join('\n').toStdString();
+        if (!c.found) {
+            EXPECT_EQ(faults, QStringList());
+        }
     }
 }
 

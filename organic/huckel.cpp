@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "organic/model/organicmodel.h"
 #include "organic/organicpictures.h"
+#include "platform/plotmarks.h"
 #include "core/captionink.h"
 #include "core/palette.h"
 #include "organic/model/rsp.h"
@@ -186,10 +187,10 @@ void huckel::drawLevels(const int& highlighted) {
     const hk::Range r = hk::levelRange(eigenvalues.data(), n);
     PictureBox::Batch batch(*orbout);
     orbout->clear();
-    // The range a few pixels inside the frame, so that its ends' ticks and numbers stand on
-    // rows of the diagram.
-    const double perPixel = (r.hi - r.lo) / std::max(1, orbout->innerHeight() - 2 * kEnergyMargin);
-    orbout->setScale(-2, r.hi + kEnergyMargin * perPixel, 2, r.lo - kEnergyMargin * perPixel);
+    // The energies with the kit's room inside the frame, as every plot keeps it, so that the
+    // ends' ticks and numbers stand on rows of the diagram; the levels, a unit wide from
+    // -1.5 to 1.5 at most, stand well inside its width.
+    scaleWithRoom(orbout, -2, r.hi, 2, r.lo);
     topE->setCaption(hk::energyText(r.hi));
     botE->setCaption(hk::energyText(r.lo));
     placeBeside(topE, orbout, r.hi);

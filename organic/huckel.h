@@ -58,7 +58,6 @@ private:
     void showFormula(int step);
     void layOutFormula();
     void placeEnergyLimits();
-    static constexpr int kEnergyMargin = 3;  // pixels between the frame and the range's ends
     void drawLevels(const int& highlighted);
 };
 

@@ -86,9 +86,12 @@ void Gibbs::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\gibbsrxn.bmp"));
     Picture4->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\kjmol.bmp")));
     temperature = static_cast<int16_t>(Vstemp->value());
-    plot->setScale(-kMargin, 800 + kEnergyMargin, 1500 + kMargin, -800 - kEnergyMargin);
+    // 0 to 1500 K across and -800 to 800 kJ up, with the kit's room round both ranges, so
+    // that the points at the ends of the temperature bar stand whole inside the frame and
+    // the ticks of 800 and -800 kJ on rows inside it.
+    scaleWithRoom(plot, 0, 800, 1500, -800);
     // Each number where the plot draws its value: the energies beside the frame, the
-    // temperatures under it (0 and 1500 K a margin inside its ends).
+    // temperatures under it (0 and 1500 K the kit's room inside its ends).
     placeBeside(Label16, plot, 800);
     placeBeside(Label19, plot, 0);
     placeBeside(Label15, plot, -800);

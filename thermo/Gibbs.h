@@ -16,11 +16,6 @@ class Gibbs : public shell::TopicWindow<Gibbs> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Gibbs";
-    // The plot reaches 20 K past both ends of the temperature bar, so that the points at
-    // 0 and 1500 K stand whole inside the frame (a mark reaches 3 pixels, some 16 K).
-    static constexpr double kMargin = 20;
-    // And 40 kJ past 800 and -800 kJ, so that their ticks and numbers stand on rows inside it.
-    static constexpr double kEnergyMargin = 40;
     // A point's colour: red once the reaction runs by itself (ΔG at or below 0), else black.
     static QColor pointColour(float deltaG);
     Gibbs();

@@ -20,11 +20,6 @@ float plotTop(const std::array<double, 4>& s, const std::array<float, 4>& f, boo
     return float(y);
 }
 
-PlotScale plotScale(float ymax) {
-    const double m = kPlotMargin * double(ymax);
-    return {-kTimeMargin, double(ymax) + m, 100 + kTimeMargin, -m};
-}
-
 std::vector<double> spreadLabels(const std::vector<double>& centres, const std::vector<double>& heights, double lo,
                                  double hi, double gap) {
     const size_t n = centres.size();

@@ -21,13 +21,6 @@ double curveValue(double start, double final, float f);
 // Top of the plot scale: the largest concentration drawn (B and D only when they take part).
 float plotTop(const std::array<double, 4>& start, const std::array<float, 4>& final, bool hasB, bool hasD);
 
-// The plot's scale runs this fraction of ymax beyond 0 and ymax, and these time units
-// beyond 0 and 100, so that no curve lies on the frame of the plot.
-constexpr double kPlotMargin = 0.08;
-constexpr double kTimeMargin = 3;
-struct PlotScale { double left, top, right, bottom; };
-PlotScale plotScale(float ymax);
-
 // Tops of labels of the given heights that want their centres at `centres`, spread so
 // that no two overlap (at least `gap` apart) and all stand between `lo` (the highest
 // top) and `hi` (the lowest bottom); each as near its wish as that allows, in the order

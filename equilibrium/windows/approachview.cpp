@@ -71,8 +71,10 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
     v.plot->repaint();
     const std::array<float, 4> fin = {float(eq[0]), float(eq[1]), float(eq[2]), float(eq[3])};
     const float ymax = plotTop(start, fin, hasB, hasD);
-    const PlotScale s = plotScale(ymax);
-    v.plot->setScale(s.left, s.top, s.right, s.bottom);
+    // Time 0 to 100 across and 0 to the largest concentration up, with the kit's room round
+    // both ranges so that no curve lies on the frame (a mixture of nothing has no height:
+    // its flat curves stand at the foot of a range of 1).
+    scaleWithRoom(v.plot, 0, ymax > 0 ? double(ymax) : 1.0, 100, 0);
 
     const bool shown[4] = {true, hasB, true, hasD};
     const int order[4] = {0, 2, 1, 3};

@@ -1,6 +1,7 @@
 #include "matter/phases/boltzform2.h"
 #include "core/palette.h"
 #include "platform/kit.h"
+#include "platform/plotmarks.h"
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -85,15 +86,13 @@ void boltzform2::Form_Load() {
     drawSpeedTicks();
 }
 
-// 0 to 400 across (5 m/s a unit) and 0 to 220 down. Past 400 the axis runs on far enough for
-// the 2000 m/s tick to stand in the drawing and its number, centred under it, to end 8
-// pixels inside the window (a pixel more, as its place is rounded to a whole pixel).
+// 0 to 400 across (5 m/s a unit) and 0 to 220 down, with the kit's room round both ranges.
+// Past 400 the axis runs on far enough for the 2000 m/s number, centred under its tick, to
+// end 8 pixels inside the window (a pixel more, as its place is rounded to a whole pixel).
 void boltzform2::setPlotScale() {
-    const QRect inside = plot->contentsRect();
-    const double plotRight = plot->x() + inside.right() + 1;
+    const double plotRight = plot->x() + plot->contentsRect().right() + 1;
     const double halfNumber = QFontMetricsF(lab4->font()).horizontalAdvance(QStringLiteral("2000")) / 2;
-    const double room = std::max(1.0, halfNumber - (client()->width() - plotRight) + 8 + 1);
-    plot->setScale(0, 0, 400 + room * 400 / std::max(1.0, inside.width() - room), 220);
+    scaleWithRoom(plot, 0, 0, 400, 220, halfNumber - (client()->width() - plotRight) + 8 + 1);
 }
 
 void boltzform2::chooseGas(int index) {
@@ -117,7 +116,12 @@ void boltzform2::drawSpeedTicks() {
     for (int x = 0; x <= 400; x += 50) tickAcross(plot, x);
 }
 
-void boltzform2::draw1000Line() { plot->line(200, 0, 200, 220, paletteColor(4)); }
+// The 1000 m/s line runs the drawing's whole height, frame to frame, through the room
+// round the range.
+void boltzform2::draw1000Line() {
+    const double top = plot->toUser(QPointF(0, 0)).y(), foot = plot->toUser(QPointF(0, plot->innerHeight())).y();
+    plot->line(200, top, 200, foot, paletteColor(4));
+}
 
 void boltzform2::Calculate_Click() {
     BusyCursor busy;

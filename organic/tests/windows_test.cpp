@@ -134,10 +134,12 @@ TEST_F(OrganicWindowTest, HuckelBenzeneLevelsAndStepping) {
     EXPECT_EQ(w->topE->caption(), QStringLiteral("80.20"));
     EXPECT_EQ(w->botE->caption(), QStringLiteral("-418.20"));
     // The diagram's ends are read as an axis: each number stands level with the row its
-    // value is drawn on, a few rows inside the frame, at a tick of its own drawn from the
-    // frame inward, left of the frame; the unit between the two numbers.
+    // value is drawn on, the kit's room inside the frame, at a tick of its own drawn from
+    // the frame inward, left of the frame; the unit between the two numbers.
     {
         const hmo::Range r = hmo::levelRange(w->eigenvalues.data(), 6);
+        EXPECT_NEAR(w->orbout->toPixel(0, r.hi).y(), kPlotRoom, 1e-9);
+        EXPECT_NEAR(w->orbout->toPixel(0, r.lo).y(), w->orbout->innerHeight() - kPlotRoom, 1e-9);
         painted::expectNumbersAtValues(w, w->orbout, {{w->topE, r.hi}, {w->botE, r.lo}}, false);
         std::vector<double> ticks;
         for (const PictureBox::AxisTick& t : w->orbout->ticks()) ticks.push_back(t.value);

@@ -478,6 +478,11 @@ TEST_F(ThermoWindowTest, GibbsNumbersStandAtTheirMarks) {
     QTest::mouseClick(w->cmdClear, Qt::LeftButton);
     w->repaint();
     for (double t : {0.0, 1500.0}) EXPECT_TRUE(painted::tickAt(w->plot, t, 3)) << t;
+    // 0 to 1500 K and -800 to 800 kJ with the kit's room round both ranges.
+    EXPECT_NEAR(w->plot->toPixel(0, -800).x(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(1500, -800).x(), w->plot->innerWidth() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, -800).y(), w->plot->innerHeight() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 800).y(), kPlotRoom, 1e-9);
     for (double g : {800.0, 0.0, -800.0}) {
         // Every numbered energy a row inside the frame, with its tick.
         const int row = int(std::floor(w->plot->toPixel(0, g).y() + 1e-9));

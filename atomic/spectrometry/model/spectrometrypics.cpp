@@ -1,4 +1,5 @@
 #include "atomic/spectrometry/model/spectrometrypics.h"
+#include "core/fonts.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,6 +24,15 @@ QColor wavelengthColor(double nm) {
     else if (nm > 700 && nm <= 780) f = 0.3 + 0.7 * (780 - nm) / 80;
     auto level = [f](double c) { return c <= 0 ? 0 : static_cast<int>(std::lround(255 * std::pow(c * f, 0.8))); };
     return QColor(level(r), level(g), level(b));
+}
+
+QFont pictureFace(int pixels) {
+    // Named as the windows name their texts' face, so that the one font table draws the
+    // pictures' numbers and signs in the program's sans face like every other text.
+    QFont f;
+    f.setFamilies(familiesFor(QStringLiteral("MS Sans Serif")));
+    f.setPixelSize(std::max(1, pixels));
+    return f;
 }
 
 double stripWavelength(int p, int width, double leftNm, double rightNm) {
@@ -52,7 +62,7 @@ QImage spectrumStrip(QSize size, double leftNm, double rightNm) {
         const int lastHundred = static_cast<int>(std::floor(rightNm / 100) * 100);
         // The largest face whose digits fit under the ticks and whose end numbers, centred on
         // their ticks, stay whole inside the picture (the last with its unit).
-        QFont f(QStringLiteral("Arial"));
+        QFont f = pictureFace(digitsRoom);
         const auto fits = [&](const QFont& face) {
             const QFontMetrics m(face);
             const double firstLeft = columnOf(firstHundred) + 0.5 - m.horizontalAdvance(QString::number(firstHundred)) / 2.0;
@@ -108,9 +118,7 @@ QImage apparatusPicture(QSize size) {
     p.drawLine(QPointF(152, 6), QPointF(152, 30));
     p.setPen(QPen(Qt::black, 4));
     p.drawLine(QPointF(160, 11), QPointF(160, 25));
-    QFont small(QStringLiteral("Arial"));
-    small.setPixelSize(10);
-    p.setFont(small);
+    p.setFont(pictureFace(10));
     p.setPen(Qt::black);
     p.drawText(QPointF(140, 40), QStringLiteral("+"));
     p.drawText(QPointF(165, 40), QStringLiteral("\u2013"));
@@ -154,7 +162,7 @@ QImage apparatusPicture(QSize size) {
     const QPointF electrons[] = {{84, 92}, {96, 84}, {88, 118}, {104, 100}};
     for (const QPointF& e : electrons) p.drawEllipse(e, 2.2, 2.2);
     p.setPen(QPen(QColor(0, 0, 192), 1));
-    p.setFont(small);
+    p.setFont(pictureFace(10));
     p.drawText(QPointF(78, 80), QStringLiteral("e\u207B"));
     return img;
 }

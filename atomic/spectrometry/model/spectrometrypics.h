@@ -3,10 +3,15 @@
 // apparatus and the lamp's bulb. Drawn when a window is created, at the pixel size of
 // the picture box that shows them.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 
 namespace zv::atomic {
+
+// The face the pictures letter their numbers and signs in, `pixels` high: the program's one
+// sans face, through the same font table as the windows' texts.
+QFont pictureFace(int pixels);
 
 // The colour of light of a wavelength (nm): violet through red, dimmer towards the ends
 // of the visible range, black outside 380 to 780 nm.

@@ -123,14 +123,6 @@ TEST(ApproachPlot, ShapeTopsAndPushes) {
     EXPECT_FLOAT_EQ(plotTop({0.1, 0.1, 0, 0}, {0.04f, 0.5f, 0.06f, 0.9f}, false, false), 0.1f);
     EXPECT_FLOAT_EQ(plotTop({0.1, 0.1, 0, 0}, {0.04f, 0.5f, 0.06f, 0.9f}, true, false), 0.5f);
     EXPECT_FLOAT_EQ(plotTop({0.1, 0.1, 0, 0}, {0.04f, 0.5f, 0.06f, 0.9f}, true, true), 0.9f);
-
-    // The scale reaches 8 % of ymax past 0 and ymax, 3 time units past 0 and 100: no
-    // curve on the frame.
-    const PlotScale sc = plotScale(0.1f);
-    EXPECT_DOUBLE_EQ(sc.left, -3);
-    EXPECT_DOUBLE_EQ(sc.right, 103);
-    EXPECT_NEAR(sc.top, 0.108, 1e-8);
-    EXPECT_NEAR(sc.bottom, -0.008, 1e-9);
 }
 
 TEST(ApproachPlot, LabelsSpreadApart) {

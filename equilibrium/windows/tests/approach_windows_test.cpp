@@ -32,7 +32,9 @@ struct ApproachWindowTest : WindowTest {
 
     // What a student must be able to read: every shown value label inside the window,
     // clear of the plot, of the other controls and of every other label; and no curve
-    // on the plot's frame (its outer three rows and columns carry no species colour).
+    // on the plot's frame (the kit's room keeps a mark at an end of a range whole, its
+    // outermost pixels clear of the drawing's edge: kPlotRoom less a mark's reach, rounded
+    // down to whole pixels, carry no species colour).
     static void checkReadable(QWidget* client, PictureBox* plot, const std::array<Label*, 4>& starts,
                               const std::array<Label*, 4>& ends, const std::vector<QWidget*>& controls) {
         std::vector<Label*> shown;
@@ -52,7 +54,8 @@ struct ApproachWindowTest : WindowTest {
         const QImage& img = plot->image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
-                if (x > 2 && y > 2 && x < img.width() - 3 && y < img.height() - 3) continue;
+                const int clear = int(kPlotRoom) - kMarkReach;
+                if (x >= clear && y >= clear && x < img.width() - clear && y < img.height() - clear) continue;
                 for (const QColor& c : kSpeciesColours) ASSERT_NE(img.pixel(x, y), c.rgb()) << x << " " << y;
             }
     }
@@ -89,6 +92,12 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     EXPECT_TRUE(a->Picture[0]->isVisible());
     EXPECT_FALSE(a->Picture[2]->isVisible());
     EXPECT_FALSE(a->eiimage->isVisible());
+    // Time 0 to 100 and 0 to the largest concentration (0.1 of A, in single precision)
+    // with the kit's room round both.
+    EXPECT_NEAR(a->plot->toPixel(0, 0).x(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(100, 0).x(), a->plot->innerWidth() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(0, 0).y(), a->plot->innerHeight() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(0, double(0.1f)).y(), kPlotRoom, 1e-9);
     // Each label level with its curve's end, left of the plot at the start and right of
     // it at the end; the hidden B column plays no part.
     EXPECT_NEAR(centreOf(a->startLabels[0]), heightOf(a->plot, 0, 0.1), 1);

@@ -28,6 +28,15 @@ TEST_F(PhaseWindowTest, GasWindowStartsWithOxygenTheLineAndTheTicks) {
     // 2000 m/s at the right end included, none between.
     EXPECT_TRUE(colourNear(w->plot, 200, 110, paletteColor(4), 0));
     const QImage& img = w->plot->image();
+    // 0 to 400 across and 0 to 220 down with the kit's room round both ranges, more past 400
+    // for the "2000" under it; the 1000 m/s line through that room, frame to frame.
+    EXPECT_NEAR(w->plot->toPixel(0, 0).x(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 0).y(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 220).y(), w->plot->innerHeight() - kPlotRoom, 1e-9);
+    EXPECT_LE(w->plot->toPixel(400, 0).x(), w->plot->innerWidth() - kPlotRoom + 1e-9);
+    const int thousand = int(std::floor(w->plot->toPixel(200, 0).x()));
+    EXPECT_EQ(img.pixelColor(thousand, 0), paletteColor(4));
+    EXPECT_EQ(img.pixelColor(thousand, img.height() - 1 - kit::kTickLength), paletteColor(4));
     const auto tickAt = [&](double x) {
         return img.pixelColor(int(std::floor(w->plot->toPixel(x, 0).x())), img.height() - 1) == kit::kFrameEdge;
     };

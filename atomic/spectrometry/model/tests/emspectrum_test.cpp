@@ -4,6 +4,7 @@
 // 589 nm: f = 2.99792458e17 / 589 = 5.089855e14 Hz, E = 6.62607015e-34 x f = 3.372574e-19 J.
 #include "atomic/spectrometry/model/emspectrum.h"
 #include "atomic/spectrometry/model/spectrometrypics.h"
+#include <QFontInfo>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -115,4 +116,14 @@ TEST(SpectrumStrip, ColoursOfTheVisibleRange) {
     EXPECT_EQ(wavelengthColor(800), QColor(0, 0, 0));
     EXPECT_EQ(wavelengthColor(510), QColor(0, 255, 0));
     EXPECT_EQ(wavelengthColor(645), QColor(255, 0, 0));
+}
+
+// The pictures' numbers and signs are lettered in the program's one sans face, the face the
+// windows' texts resolve to (DejaVu Sans), not in a sans face of their own.
+TEST(SpectrumStrip, LetteredInTheProgramFace) {
+    for (int pixels : {7, 10, 12}) {
+        const QFontInfo shown(pictureFace(pixels));
+        EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans")) << pixels;
+        EXPECT_EQ(shown.pixelSize(), pixels);
+    }
 }

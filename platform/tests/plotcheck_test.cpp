@@ -156,6 +156,35 @@ TEST(PlotCheck, EveryFaultAStudentWouldSeeIsFound) {
     }
 }
 
+namespace {
+
+// A fault planted on the page, and the start of the fault the check must find for it
+// (empty: the plot passes).
+struct PlantedCase {
+    const char* what;
+    std::function<void(Page&)> make;
+    const char* found;
+};
+
+template <std::size_t N>
+void expectEachFound(const PlantedCase (&cases)[N]) {
+    for (const PlantedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p;
+        c.make(p);
+        const QStringList faults = p.faults();
+        if (!*c.found) {
+            EXPECT_EQ(faults, QStringList());
+            continue;
+        }
+        bool named = false;
+        for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.found));
+        EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace
+
 // Each limit of the check, with a case just inside it that passes and one just outside it
 // that is found: so a limit moved, or a part of the plot no longer read, fails here.
 TEST(PlotCheck, EachLimitHoldsOnBothSidesOfIt) {
@@ -205,11 +234,7 @@ TEST(PlotCheck, EachLimitHoldsOnBothSidesOfIt) {
             p.plot->fillCells(cells, Qt::white);
         };
     };
-    const struct {
-        const char* what;
-        std::function<void(Page&)> make;
-        const char* found;  // empty: the plot passes
-    } cases[] = {
+    const PlantedCase cases[] = {
         {"frame at 3.02:1", frameIn(105), ""},
         {"frame at 2.97:1", frameIn(106), "plot: frame's top edge stands at 2.97:1"},
         {"top broken at a quarter", breakAt(true, 0.25), "plot: frame's top edge stands at"},
@@ -229,19 +254,7 @@ TEST(PlotCheck, EachLimitHoldsOnBothSidesOfIt) {
         {"mark showing 22 of 37", discShowing(22), "plot: mark of 50, 50 shows 22 of its 37 pixels"},
         {"mark showing 11 of 37", discShowing(11), "plot: mark of 50, 50 shows 11 of its 37 pixels"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Page p;
-        c.make(p);
-        const QStringList faults = p.faults();
-        if (!*c.found) {
-            EXPECT_EQ(faults, QStringList());
-            continue;
-        }
-        bool named = false;
-        for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.found));
-        EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
-    }
+    expectEachFound(cases);
 }
 
 // Where one series' mark would hide another's, both must still be seen: a mark of another
@@ -250,11 +263,7 @@ TEST(PlotCheck, EachLimitHoldsOnBothSidesOfIt) {
 TEST(PlotCheck, EverySeriesStaysInSight) {
     const QColor red(200, 0, 0);
     const auto redCaption = [red](Page& p) { kit::setTextColor(kit::label(p.c, "redName", "red points", 5250, 1200, 900, 255), red); };
-    const struct {
-        const char* what;
-        std::function<void(Page&)> make;
-        const char* found;
-    } cases[] = {
+    const PlantedCase cases[] = {
         // The blue disc's columns hold 3, 5, 7, 7, 7, 5 and 3 pixels. A red square (7 by 7)
         // 5 px right of its middle covers its last two columns: 8 pixels, 29 show.
         {"a red mark beside it",
@@ -305,19 +314,7 @@ TEST(PlotCheck, EverySeriesStaysInSight) {
          },
          ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Page p;
-        c.make(p);
-        const QStringList faults = p.faults();
-        if (!*c.found) {
-            EXPECT_EQ(faults, QStringList());
-            continue;
-        }
-        bool named = false;
-        for (const QString& f : faults) named |= f.startsWith(QLatin1String(c.found));
-        EXPECT_TRUE(named) << faults.join(QLatin1Char('\n')).toStdString();
-    }
+    expectEachFound(cases);
 }
 
 // A text keeps kEdgeMargin pixels from the window's left and right sides, measured to its

@@ -190,6 +190,17 @@ protected:
         zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
         xyin::fileDialogHook = nullptr;
     }
+    // Writes `bytes` as `name` in the folder and opens it in a new grid (the set-up's point
+    // not kept), with no message.
+    void openAfresh(const QString& name, const QByteArray& bytes) {
+        savePath = dir.filePath(name);
+        ASSERT_TRUE(writeAll(savePath, bytes));
+        answer = zv::MsgResult::No;
+        w->newfile_Click();
+        msgs.clear();
+        w->mnuload_Click();
+        ASSERT_TRUE(msgs.empty());
+    }
     void expectRefused() {
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].text, "Disk Error- try again");
@@ -356,14 +367,7 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
 TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
     const QByteArray latin1 = "DATA\r\n 2 \r\n1\r\n2.5\r\n2\r\n4.9\r\n0\r\n3\r\n0\r\n6\r\n1\r\n1\r\n"
                               "Temp\xE9rature (\xB0" "C)\r\nmasse (\xB5g)\r\nCaf\xE9\r\n";
-    savePath = dir.filePath("eleve.dat");
-    ASSERT_TRUE(writeAll(savePath, latin1));
-    xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
-    answer = zv::MsgResult::No;   // the set-up's point is not kept
-    w->newfile_Click();
-    msgs.clear();
-    w->mnuload_Click();
-    ASSERT_TRUE(msgs.empty());
+    ASSERT_NO_FATAL_FAILURE(openAfresh("eleve.dat", latin1));
     EXPECT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9"));
     w->mnusave_Click();
     EXPECT_TRUE(msgs.empty());
@@ -401,14 +405,7 @@ TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
 // file UTF-8) to e acute (which 8-bit text could hold as the one byte E9).
 TEST_F(QuindoSaveFaults, AFileMadeUtf8StaysUtf8AtTheNextSave) {
     const QByteArray latin1 = "DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nCaf\xE9\r\n";
-    savePath = dir.filePath("eleve.dat");
-    ASSERT_TRUE(writeAll(savePath, latin1));
-    xyin::fileDialogHook = [this](bool, const QString&) { return savePath; };
-    answer = zv::MsgResult::No;   // the set-up's point is not kept
-    w->newfile_Click();
-    msgs.clear();
-    w->mnuload_Click();
-    ASSERT_TRUE(msgs.empty());
+    ASSERT_NO_FATAL_FAILURE(openAfresh("eleve.dat", latin1));
     ASSERT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9"));
 
     w->txtplotlabels[2]->setText(QString::fromUtf16(u"\u03B1"));

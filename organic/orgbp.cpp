@@ -110,7 +110,7 @@ void orgbp::showBoilingPoint() {
     const double bp = boiling::boilingPoint(alkylIndex, groupIndex);
     const double mw = boiling::molecularWeight(alkylIndex, groupIndex);
     bpointout->setCaption(boiling::boilingPointText(bp));
-    Graph->setScale(0, 200, 225, -200);
+    scaleWithRoom(Graph, 0, 200, 225, -200);
     Mark mark{mw, bp, Graph->penColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
     // A disc at the same place as an earlier one hides it whole: the earlier one goes (its
     // name stays if it had one), so the list never holds more than one disc a compound.
@@ -129,9 +129,9 @@ void orgbp::showBoilingPoint() {
 
 void orgbp::placeNames() {
     // Every name is placed afresh once the new disc is known, so that none stands on a disc.
-    const QPointF corner = Graph->toPixel(225, -200);
+    // The names may use the whole drawing, the room round the ranges included.
     const double radius = kMarkReach + 0.5;  // pixels, to the mark's outer edge
-    LabelLayout layout(QSizeF(corner.x(), corner.y()));
+    LabelLayout layout(QSizeF(Graph->innerWidth(), Graph->innerHeight()));
     for (const Mark& m : marks) layout.addDisc(Graph->toPixel(m.mw, m.bp), radius);
     const QFontMetricsF fm(Graph->drawFont());
     for (Mark& m : marks)

@@ -23,10 +23,10 @@ QFont bold(double points = 8.25) { return face("MS Sans Serif", points, true); }
 // at which "Volume added:" stays whole in its designed place.
 QFont reading() { return bold(9.75); }
 
-// The plot's user scale: volume 0 to 50 mL across, pH 0 to 15 up, with a margin past
-// 0 and 50 mL and below pH 0, so a point at either end of the burette or at pH 0
-// (1 M HCl) stands clear of the frame.
-constexpr double kLeftMl = -0.8, kRightMl = 50.8, kTopPH = 15, kBottomPH = -0.4;
+// The plot's ranges: volume 0 to 50 mL across, pH 0 to 15 up (a unit above the last
+// number, 14), inside the kit's room round them, so that a point at either end of the
+// burette or at pH 0 (1 M HCl) stands whole.
+constexpr double kTopPH = 15;
 constexpr int kLabelGap = 6;     // pixels between texts side by side on one line
 } // namespace
 
@@ -143,7 +143,7 @@ void titration::Form_Load() {
     MMControl1->setTo(3);
     MMControl1->command(QStringLiteral("Play"));
     MMControl1->setTimeFormat(3);
-    plot->setScale(kLeftMl, kTopPH, kRightMl, kBottomPH);
+    scaleWithRoom(plot, 0, kTopPH, Titration::kBuretteMl, 0);
     placeTickLabels();
     drawGrid();
     model.buretteLeft = Titration::kBuretteMl;
@@ -168,7 +168,7 @@ QString titration::concentrationText(float c) const { return numText(c) + QStrin
 void titration::drawGrid() {
     // A tick each pH and a line across at neutral; under the axis a tick each 4 mL from 1.
     for (int pH = 1; pH <= 14; ++pH) {
-        if (pH == 7) plot->line(kLeftMl, 7, kRightMl, 7, plot->penColor);
+        if (pH == 7) plot->line(plot->leftX(), 7, plot->leftX() + plot->spanX(), 7, plot->penColor);
         else tickUp(plot, pH);
     }
     for (int v = 1; v <= 49; v += 4) tickAcross(plot, v);

@@ -57,12 +57,16 @@ heat::heat() {
     Label7 = label(c, QStringLiteral("Label7"), QStringLiteral("90"), 7680, 4920, 375, 255, small);
     Label5 = label(c, QStringLiteral("Label5"), QStringLiteral("Molecular Weight (g/mol)"), 5040, 5160, 2295, 255,
                    smallBold);
-    // The plot's scale from the start, so that its numbers stand where their values are drawn.
-    plot->setScale(25, 33, 90, 26);
+    // The plot's scale from the start, so that its numbers stand where their values are drawn,
+    // with room round the ranges for the ends' ticks and a mark at an end. The plot is never
+    // cleared: its ticks, one at each number, are drawn once.
+    scaleWithRoom(plot, 25, 33, 90, 26);
     placeBeside(Label9, plot, 33);
     placeBeside(Label6, plot, 26);
     placeUnder(Label8, plot, 25);
     placeUnder(Label7, plot, 90);
+    for (double weight : {25.0, 90.0}) tickAcross(plot, weight);
+    for (double kcal : {26.0, 33.0}) tickUp(plot, kcal);
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("Heat of Hydrogenation:"), 2760, 5760, 3255, 375, own);
     hheat = label(c, QStringLiteral("hheat"), QString(), 6120, 5760, 735, 375, own);
     Label3 = label(c, QStringLiteral("Label3"), QStringLiteral("kcal/mol"), 6960, 5760, 1215, 375, own);
@@ -81,7 +85,6 @@ void heat::molecule_Click(int i) {
     plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
-    plot->setScale(25, 33, 90, 26);
     drawMark(plot, alkeneMass, leadingNumber(heatText), MarkShape::Disc, colour);
 }
 

@@ -107,11 +107,11 @@ void calform::VScroll2_Scroll() { gwlab->setCaption(calorim::dragText(VScroll2->
 void calform::drawTicks() {
     // A tick each minute and each degree on the frame: the kit's along the numbered axes,
     // the same lengths mirrored on the top and right edges.
-    for (int x = 1; x <= 4; ++x) {
+    for (int x = 0; x <= 5; ++x) {
         tickAcross(plot, x);
         plot->line(x, kTop, x, kTop - 0.6, kFrameEdge);
     }
-    for (int y = 1; y <= 8; ++y) {
+    for (int y = 0; y <= 9; ++y) {
         tickUp(plot, y);
         plot->line(kRight - 0.1, y, kRight, y, kFrameEdge);
     }

@@ -26,22 +26,16 @@ const QStringList kPlotOffenders = {
     "points",           // the temperatures printed under the graph, not placed by printUnder; choosing a
                         // liquid clears the ticks (2000 without one); the left flask's marks under the right's
     "Organicph",        // Show Graph: the pH axis's 14 without a tick
-    "calform",          // the temperature axis's 20 and 29 without ticks
     "collig",           // New Experiment: 102 (boiling) and 0 (freezing) without ticks
-    "debroglies",       // the vertical axis's top number (ymax) without a tick
     "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
     "fescn2",           // equal starting concentrations: [Fe3+]'s marks wholly under [SCN-]'s
     "gases",            // after "change": a blue mark wholly under a red one
-    "heat",             // the heats axis's 26 and 33 without ticks
     "henrys",           // N2: the black mark at 0, 0 wholly under the navy one
-    "msform",           // the spectrum's mass numbers (44) without ticks
+    "msform",           // after a new molecule type: the numbers of the cleared spectrum still recorded
     "periodic",         // the property plots' horizontal numbers without ticks
     "plotme",           // Zoom In (Y): the edge triangles lie on the bond-length numbers
     "radioact",         // the vertical axis's 0 without a tick
-    "rates1",           // the vertical axis's 0 without a tick
     "sheat1",           // the final temperature's 0 and 700 without ticks
-    "spectra",          // the wavelength axis's end number without a tick
-    "spectrumform",     // the horizontal axis's 0 and 200 without ticks
     "stn",              // the dot chart's vertical numbers without ticks
 };
 const QStringList kWordingOffenders = {

@@ -270,18 +270,24 @@ void msform::drawSpectrum() {
         if (QFontMetricsF(f).horizontalAdvance(widest) <= 0.9 * perUnit * s) break;
     }
     // Each mass number centred under its bar as the bar stands on the screen (the graph has
-    // a border, the strip none), and only where it stays whole inside the strip.
+    // a border, the strip none), and only where it stays whole inside the strip; each
+    // numbered mass has its tick on the axis, drawn first so that a bar stands over it and
+    // a mass without a peak still shows where its number points.
     for (int j = 0; j <= highest; ++j) {
         const int m = lowest + j;
-        // A peak too low to show still stands a few pixel rows high, a stub on the axis; one
-        // of no height at all (the all-light boron hydride's, 0.2 to the 70th, below the
-        // smallest single-precision number) is no peak, not a dot that reads as a tick.
-        const double h = model.peakHeight[j];
-        if (h > 0) spec->line(m, 0, m, std::max(h, stub), kRed);
         const QString text = numText(m).trimmed();
         const double half = speclab->textWidth(text) / 2;
-        if (step == 1 || (m % step == 0 && m - half >= xLow && m + half <= xHigh))
+        if (step == 1 || (m % step == 0 && m - half >= xLow && m + half <= xHigh)) {
             printUnder(speclab, spec, m, 90, text);
+            kit::tickAcross(spec, m);
+        }
+    }
+    for (int j = 0; j <= highest; ++j) {
+        // A peak too low to show still stands a few pixel rows high, a stub on the axis; one
+        // of no height at all (the all-light boron hydride's, 0.2 to the 70th, below the
+        // smallest single-precision number) is no peak.
+        const double h = model.peakHeight[j];
+        if (h > 0) spec->line(lowest + j, 0, lowest + j, std::max(h, stub), kRed);
     }
 }
 

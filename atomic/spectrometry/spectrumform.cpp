@@ -4,6 +4,8 @@
 #include "atomic/spectrometry/model/spectrometrypics.h"
 #include "core/palette.h"
 #include <QAction>
+#include "platform/plotmarks.h"
+#include <cmath>
 #include <utility>
 
 namespace zv::atomic {
@@ -57,14 +59,32 @@ spectrumform::spectrumform() {
             [this](int b, int s, double x, double y) { spectrum_MouseDown(b, s, x, y); });
 }
 
+namespace {
+// A tick every 25 units (100 nm) on the lower edge, where the distances are numbered, and
+// the same ticks down from the upper edge, so that the wave's crests and troughs read
+// against both; drawn again after every clear.
+void drawTicks(PictureBox* plot) {
+    for (int i = 0; i <= 200; i += 25) {
+        kit::tickAcross(plot, i);
+        const int column = static_cast<int>(std::floor(plot->toPixel(i, plot->topY()).x() + 1e-9));
+        std::vector<QPoint> cells;
+        for (int k = 0; k < kit::kTickLength; ++k) cells.emplace_back(column, k);
+        plot->fillCells(cells, kit::kFrameEdge);
+    }
+}
+} // namespace
+
 void spectrumform::Form_Load() {
     waveTable = makeWaveTable();
     // The picture's own x coordinate is the wavelength, linear across its inner width.
     spectrum->setScale(kSpectrumLeftNm, 0, kSpectrumRightNm, 1);
     spectrum->setPicture(spectrumStrip(spectrum->contentsRect().size(), kSpectrumLeftNm, kSpectrumRightNm));
-    plot->setScale(0, 0, 200, 2.03);
+    // The wave's field from 0 down to 2 (a crest at the top), with room round both ranges so
+    // that the ticks at both ends of the distances stand inside the frame.
+    scaleWithRoom(plot, 0, 0, 200, 2);
     // The distances centred under the ticks at 0, 400 and 800 nm, from the plot's scale.
     for (auto [number, x] : {std::pair{Label4, 0.0}, {Label5, 100.0}, {Label6, 200.0}}) placeUnder(number, plot, x);
+    drawTicks(plot);
 }
 
 void spectrumform::spectrum_MouseDown(int, int, double X, double) {
@@ -74,10 +94,7 @@ void spectrumform::spectrum_MouseDown(int, int, double X, double) {
     energy->setCaption(r.energyText);
 
     plot->clear();
-    for (int i = 0; i <= 200; i += 25) {
-        plot->line(i, 0, i, 0.1);
-        plot->line(i, 2, i, 1.9);
-    }
+    drawTicks(plot);
     for (int i = 0; i <= 199; ++i)
         plot->line(i, waveTable[waveIndex(i, r.wavelength)], i + 1, waveTable[waveIndex(i + 1, r.wavelength)]);
 }

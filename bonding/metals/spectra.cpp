@@ -1,8 +1,10 @@
 #include "bonding/metals/spectra.h"
 #include "core/fieldfile.h"
 #include "platform/msgbox.h"
+#include "platform/plotmarks.h"
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::bonding {
@@ -31,7 +33,9 @@ spectra::spectra() {
     Label* a = label(c, QStringLiteral("Label17"), QStringLiteral("A b s o r b a n c e"), 2865, 645, 135, 2025, f);
     a->setWordWrap(true);  // so narrow that the letters stand one under the other
     plot = plotArea(c, QStringLiteral("plot"), 3375, 600, 3735, 2175);
-    plot->setScale(0, 2.0, 200, 0);
+    // Room round both ranges, so that the ticks at the ends (400 and 800 nm) stand inside
+    // the frame.
+    scaleWithRoom(plot, 0, 2.0, 200, 0);
     plot->penColor = QColor(0, 0, 255);
     plot->setMouseTracking(true);
     // The scales' numbers, each where the plot draws its value (and its tick): the
@@ -130,12 +134,21 @@ void spectra::Command1_Click() {
     plot->clear();
     flatNote->hide();
     plot->penColor = Qt::black;
-    for (const spectrum::Tick& t : spectrum::ticks()) plot->line(t.x1, t.y1, t.x2, t.y2, plot->penColor);
+    // The kit's ticks, on the frame where the numbers point: a wavelength's up from the
+    // lower edge, an absorbance's in from the left.
+    for (const spectrum::Tick& t : spectrum::ticks()) {
+        if (t.x1 == t.x2) tickAcross(plot, t.x1);
+        else tickUp(plot, t.y1);
+    }
 }
 
 void spectra::concentrate_Change() { Label1->setCaption(spectrum::concentrationText(concentrate->value())); }
 
 void spectra::plot_MouseMove(int, int, double X, double Y) {
+    // The room inside the frame round the scale reads as the scale's ends: no wavelength
+    // outside the spectrum's, no absorbance outside 0 to 2.
+    X = std::clamp(X, 0.0, 200.0);
+    Y = std::clamp(Y, 0.0, 2.0);
     Label3->setCaption(spectrum::wavelengthText(X));
     Label4->setCaption(spectrum::absorbanceText(Y));
 }

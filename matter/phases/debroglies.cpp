@@ -43,7 +43,7 @@ debroglies::debroglies() {
     // whatever the particle; up, 0 at the bottom and the particle's top at the top.
     setPlotScale(1);
     for (double x : {0.0, 1.0}) tickAcross(plot1, x);
-    tickUp(plot1, 0);
+    for (double y : {0.0, 1.0}) tickUp(plot1, y);
 
     Label1 = label(c, "Label1", QStringLiteral("Velocity"), 5520, 120, 1545, 255, bold, Qt::AlignHCenter);
     Label2 = label(c, "Label2", QStringLiteral("(m/s)"), 5520, 360, 1545, 255, face(), Qt::AlignHCenter);

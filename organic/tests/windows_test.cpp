@@ -487,6 +487,7 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     EXPECT_GE(zv::contrastRatio(red, window), 4.5);
     EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
     EXPECT_EQ(w->plot->colorAt(28, 32.6), red);
+    painted::expectTickAtEveryNumber(w->plot);
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
         EXPECT_GE(zv::contrastRatio(c, window), 4.5) << i;
@@ -511,6 +512,7 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     }
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) w->molecule[i]->setValue(true);
     EXPECT_EQ(w->hheat->caption(), QStringLiteral("26.4"));
+    painted::expectTickAtEveryNumber(w->plot);
     snapshot(w, QStringLiteral("heat-all"));
     expectReadable(w);
     // Dark purple RGB(64, 0, 64) already reads and is kept.

@@ -2,6 +2,7 @@
 #include "core/fieldfile.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
+#include "platform/plotmarks.h"
 #include <QPainter>
 #include <QStyle>
 
@@ -72,7 +73,9 @@ rates1::rates1() {
     ratelab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Picture1->setBackground(Qt::white);  // the window-background colour
-    Picture1->setScale(0, 1, 500, 0);
+    // Room round both ranges, so that the ticks at the axes' ends (0 M, 2000 minutes) stand
+    // inside the frame.
+    scaleWithRoom(Picture1, 0, 1, 500, 0);
     // The frame is the plot's axes: whole on the white window (plotArea), its lower edge
     // the time axis the ticks stand on. Each number stands at the value it names: the
     // concentrations beside their ticks, the times (4 minutes a unit) under theirs.
@@ -104,8 +107,9 @@ void rates1::drawcurve() {
     const QColor ink = Picture1->penColor;
     for (int i = 0; i < ratecurve::kLastPoint; ++i)
         Picture1->line(curve.x[i], curve.concentration[i], curve.x[i + 1], curve.concentration[i + 1], ink);
-    for (double x : {125.0, 250.0, 375.0}) Picture1->line(x, 0, x, 0.03, ink);
-    for (int k = 0; k <= 5; ++k) Picture1->line(0, 0.2 * k, 20, 0.2 * k, ink);
+    // A tick at each number: every 500 minutes, every 0.2 M.
+    for (double x : {0.0, 125.0, 250.0, 375.0, 500.0}) tickAcross(Picture1, x);
+    for (int k = 0; k <= 5; ++k) tickUp(Picture1, 1 - 0.2 * k);
 }
 
 void rates1::showExplanation(Label* shown) {
@@ -132,6 +136,9 @@ void rates1::rateovertime_Click() {
 }
 
 void rates1::Picture1_MouseUp(int, int, double X, double) {
+    // The room inside the frame past the last time reads as the last time; a button
+    // released beyond the plot reads beyond it, as before.
+    if (X > ratecurve::kLastPoint && X <= Picture1->leftX() + Picture1->spanX()) X = ratecurve::kLastPoint;
     X = ratecurve::clickX(X);
     if (Instantrate->isChecked()) {
         const float c = curve.at(X);

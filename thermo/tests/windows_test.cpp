@@ -434,7 +434,9 @@ TEST_F(ThermoWindowTest, CalorimeterIgnition) {
         for (int y = 15; y <= 19; ++y) clear = clear || qGray(pic.pixel(36, y)) > 128;
         EXPECT_TRUE(clear);
     }
+    painted::expectTickAtEveryNumber(w->plot);
     w->ignite->click();
+    painted::expectTickAtEveryNumber(w->plot);  // drawn again after the ignition's clear
     EXPECT_EQ(w->tchange->caption(), QStringLiteral("20.00 \u00b0C \u2192 22.87 \u00b0C"));
     for (char16_t symbol : {u'\u00b0', u'\u2192'})
         EXPECT_TRUE(QRawFont::fromFont(w->tchange->font()).supportsCharacter(QChar(symbol))) << int(symbol);

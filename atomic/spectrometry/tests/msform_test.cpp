@@ -104,6 +104,25 @@ TEST_F(MsformTest, StartsWithPropane) {
     EXPECT_FALSE(anyPixel(w->spec, 43.9, 1.15 * h0, 44.1, 1.05 * h0, kRed));
     EXPECT_TRUE(barAt(45, w->model.peakHeight[1]));
     EXPECT_FALSE(anyPixel(w->spec, 43.3, 1.2 * h0, 43.7, 0, kRed));  // nothing left of the nominal mass
+    // Every mass number points at a tick on the axis: its bar's foot, or the kit's tick
+    // where the peak is too low to stand or absent (C3H8Br4's odd masses).
+    const auto ticked = [this] {
+        const std::vector<ReadingFault> faults = numberTickFaults(w);
+        return faults.empty() ? std::string() : (faults[0].control + QStringLiteral(": ") + faults[0].what).toStdString();
+    };
+    EXPECT_EQ(ticked(), "");
+    for (int m : {44, 45, 46})
+        EXPECT_TRUE(std::any_of(w->spec->ticks().begin(), w->spec->ticks().end(),
+                                [m](const PictureBox::AxisTick& t) { return t.value == m; })) << m;
+    // C3H8Br4: a tick at each mass printed, the odd ones without a peak included.
+    w->Br_Click();
+    w->n[3]->setValue(4);
+    w->calc_Click();
+    ASSERT_FALSE(w->speclab->printedTexts().empty());
+    for (const auto& t : w->speclab->printedTexts())
+        EXPECT_TRUE(std::any_of(w->spec->ticks().begin(), w->spec->ticks().end(),
+                                [&t](const PictureBox::AxisTick& k) { return k.value == t.text.toInt(); }))
+            << t.text.toStdString();
 }
 
 // The mass numbers read at 4.5:1 or more against the grey they are printed on, each

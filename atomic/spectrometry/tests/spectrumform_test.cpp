@@ -35,7 +35,16 @@ TEST_F(SpectrumTest, CreationTexts) {
     // No reading before a colour is chosen: the design's sample digits never show.
     EXPECT_EQ(w->frequency->text(), "");
     EXPECT_EQ(w->energy->text(), "");
-    EXPECT_FALSE(anyPixelOtherThan(w->plot->image(), Qt::white));
+    // No wave before a colour is chosen, only the frame's ticks, one at each distance.
+    {
+        const QImage& img = w->plot->image();
+        int other = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                other += img.pixelColor(x, y) != QColor(Qt::white) && img.pixelColor(x, y) != kit::kFrameEdge;
+        EXPECT_EQ(other, 0);
+    }
+    painted::expectTickAtEveryNumber(w->plot);
     // The picture's inner width is 6990 twips, the wavelength linear across it.
     EXPECT_EQ(w->spectrum->innerWidth(), twipsToPx(6990));
     EXPECT_DOUBLE_EQ(w->spectrum->leftX(), 393);
@@ -71,10 +80,13 @@ TEST_F(SpectrumTest, WaveAndTicks) {
     EXPECT_FALSE(plotNear(30, 1.0));
     EXPECT_TRUE(plotNear(90, 0.03));
     EXPECT_TRUE(plotNear(60, 1.0));
-    // Ticks every 25 units at the top and the bottom.
-    for (int i = 0; i < 200; i += 25) {
-        EXPECT_TRUE(anyPixel(w->plot, i, 0.0, i + 0.2, 0.08, w->plot->penColor)) << i;
-        EXPECT_TRUE(anyPixel(w->plot, i, 1.92, i + 0.2, 2.0, w->plot->penColor)) << i;
+    // Ticks every 25 units on the frame at the top and the bottom, drawn again after the clear.
+    painted::expectTickAtEveryNumber(w->plot);
+    const QImage& img = w->plot->image();
+    for (int i = 0; i <= 200; i += 25) {
+        const int column = int(std::floor(w->plot->toPixel(i, 0).x() + 1e-9));
+        for (int row : {0, kit::kTickLength - 1, img.height() - kit::kTickLength, img.height() - 1})
+            EXPECT_EQ(img.pixelColor(column, row), kit::kFrameEdge) << i << " " << row;
     }
     // The next click replaces the drawing: at 700 nm the wave crosses the middle near 90,
     // where 480 nm had its trough, and has its crest at 43.75.

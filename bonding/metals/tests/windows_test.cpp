@@ -357,7 +357,7 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     const QColor white(255, 255, 255), magenta(132, 0, 77), blue(0, 0, 220);
     // Empty axes: the flat line of the start-up is erased, the ticks stand.
     EXPECT_EQ(w->plot->colorAt(100, 0.5), white);
-    EXPECT_EQ(w->plot->colorAt(50, 0.01), QColor(0, 0, 0));
+    painted::expectTickAtEveryNumber(w->plot);
 
     // Cobalt at 0.1 M peaks near 510 nm (x = 55) at the stored absorbance.
     const double a55 = w->absorbances[55];
@@ -385,6 +385,7 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     // Clear: ticks only, and the pen stays black until an ion is chosen.
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_EQ(w->plot->colorAt(87, cr87), white);
+    painted::expectTickAtEveryNumber(w->plot);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(w->plot->colorAt(87, cr87), QColor(0, 0, 0));
     w->concentrate->setValue(0);
@@ -398,6 +399,13 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     w->plot_MouseMove(0, 0, 200, 1.234567e-5);
     EXPECT_EQ(w->Label3->caption(), "800");
     EXPECT_EQ(w->Label4->caption(), "1.23-05");
+    // The room inside the frame round the scale reads as the scale's ends.
+    w->plot_MouseMove(0, 0, -2.5, -0.04);
+    EXPECT_EQ(w->Label3->caption(), "400");
+    EXPECT_EQ(w->Label4->caption(), "0");
+    w->plot_MouseMove(0, 0, 202.5, 2.04);
+    EXPECT_EQ(w->Label3->caption(), "800");
+    EXPECT_EQ(w->Label4->caption(), "2");
     QTest::mouseMove(w->plot, QPoint(w->plot->width() / 2, w->plot->height() / 2));
     EXPECT_FALSE(w->Label3->caption().isEmpty());
 
@@ -424,10 +432,11 @@ TEST_F(MetalWindowTest, SpectraSaysWhyAFlatCurveCannotBeSeen) {
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     ASSERT_TRUE(w->flatNote->isVisible());
     EXPECT_EQ(w->flatNote->caption(), "Manganese(II) at 0.1 M absorbs at most 0.0033: too little to show.");
-    // Its curve is drawn all the same, along the axis: a run of its colour across the plot.
+    // Its curve is drawn all the same, along absorbance 0: a run of its colour across the plot.
     const QImage& img = w->plot->image();
+    const int zero = int(std::floor(w->plot->toPixel(0, 0).y() + 1e-9));
     int dark = 0;
-    for (int y = img.height() - 3; y < img.height(); ++y)
+    for (int y = zero - 2; y <= zero + 1; ++y)
         for (int x = 0; x < img.width(); ++x) dark += img.pixelColor(x, y) == QColor(139, 0, 0);
     EXPECT_GT(dark, img.width() / 2);
     flush();

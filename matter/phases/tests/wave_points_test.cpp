@@ -37,6 +37,9 @@ TEST_F(PhaseWindowTest, WaveWindowStartsEmptyAndIgnoresTheBarWithoutAParticle) {
     EXPECT_EQ(w->ymax->text(), "");
     EXPECT_EQ(w->wave->text(), "");
     EXPECT_EQ(w->vel->text(), "");
+    // Both axes' ends have their ticks from the start, the top's before its number shows.
+    for (double x : {0.0, 1.0}) EXPECT_TRUE(temperatureTick(w->plot1, x)) << x;
+    for (double y : {0.0, 1.0}) EXPECT_TRUE(pressureTick(w->plot1, y)) << y;
     const QImage blank = w->plot1->image();
     w->velocity->setValue(40);
     EXPECT_EQ(w->wave->text(), "");

@@ -2,6 +2,7 @@
 // on (and beyond) the plot in each method, and the way back to the menu.
 #include "platform/form.h"
 #include "reactions/ratemeasure/rates1.h"
+#include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
@@ -70,14 +71,11 @@ TEST_F(Rates1WindowTest, OpensWithTheCurveAndTheInitialTangent) {
     EXPECT_FALSE(w->overtimelab->isVisible());
     EXPECT_EQ(w->Image1->pixmap().size(), QSize(19, 43));
     PictureBox* p = w->Picture1;
-    // The curve from 1 at t = 0 to 0.12 at 2000 minutes, and ticks on both axes.
+    // The curve from 1 at t = 0 to 0.12 at 2000 minutes.
     EXPECT_TRUE(inkAt(p, 250, w->curve.concentration[250]));
     EXPECT_TRUE(inkAt(p, 499, w->curve.concentration[499]));
-    EXPECT_TRUE(inkAt(p, 10, 0.4));
-    // Each time tick stands on the time axis, the frame's lower edge: its line reaches the
-    // plot's last row.
-    for (double x : {125.0, 250.0, 375.0})
-        EXPECT_EQ(QColor(p->image().pixel(int(p->toPixel(x, 0).x()), p->innerHeight() - 1)), QColor(Qt::black)) << x;
+    // Every number has its tick on the frame, the ends (0 M, 0 and 2000 minutes) too.
+    painted::expectTickAtEveryNumber(p);
     // The red tangent from (0, 1) to (125, 0.4745), halfway at 0.737, off the curve (0.767).
     EXPECT_TRUE(redAt(p, 62.5, (1 + 0.4745) / 2));
     EXPECT_FALSE(redAt(p, 62.5, 0.767));
@@ -110,6 +108,14 @@ TEST_F(Rates1WindowTest, InstantaneousTangentsWhereverTheButtonIsReleased) {
         SCOPED_TRACE(c.X);
         release(w, c.X);
         EXPECT_EQ(w->ratelab->caption(), QString::fromLatin1(c.text));
+    }
+    // A release in the room inside the frame past the last time reads the last time.
+    {
+        PictureBox* p = w->Picture1;
+        const double inFrame = p->leftX() + p->spanX() * (p->innerWidth() - 1.5) / p->innerWidth();
+        ASSERT_GT(inFrame, 500);
+        release(w, inFrame);
+        EXPECT_EQ(w->ratelab->caption(), QStringLiteral("Rate at t= 2000 minutes = -.0001272 M/min. [H2O2] = .1200 M."));
     }
     // The longest reading, wrapped as the label wraps it, stands whole in the label, and
     // every text reads on what it stands on.

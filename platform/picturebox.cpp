@@ -302,8 +302,26 @@ void PictureBox::notePrintedNumber(const PictureBox* on, const QString& text, do
 
 std::vector<PictureBox::AxisNumbers> PictureBox::axisNumbers() const {
     std::vector<AxisNumbers> alive;
-    for (const AxisNumbers& n : m_axisNumbers)
-        if (n.label) alive.push_back(n);
+    for (const AxisNumbers& n : m_axisNumbers) {
+        if (!n.label) continue;
+        const auto* strip = qobject_cast<const PictureBox*>(n.label.data());
+        if (!strip || n.printed.isEmpty()) {
+            alive.push_back(n);
+            continue;
+        }
+        // Numbers printed on a picture box number this plot only while the box still shows
+        // them: a clear of the box takes them away, whatever the plot was told before.
+        AxisNumbers shown{n.label, {}, n.axis, {}};
+        for (qsizetype i = 0; i < n.printed.size(); ++i) {
+            const QString& text = n.printed[i];
+            const auto& onStrip = strip->printedTexts();
+            if (std::any_of(onStrip.begin(), onStrip.end(), [&](const PrintedText& t) { return t.text == text; })) {
+                shown.printed << text;
+                shown.values.push_back(n.values[size_t(i)]);
+            }
+        }
+        if (!shown.printed.isEmpty()) alive.push_back(std::move(shown));
+    }
     return alive;
 }
 

@@ -23,24 +23,13 @@ namespace {
 const QStringList kPlotOffenders = {
     "ClandItitration",  // the burette's millilitres beside it, not placed at their values
     "Stitration",       // the same
-    "points",           // the temperatures printed under the graph, not placed by printUnder; choosing a
-                        // liquid clears the ticks (2000 without one); the left flask's marks under the right's
-    "Organicph",        // Show Graph: the pH axis's 14 without a tick
-    "collig",           // New Experiment: 102 (boiling) and 0 (freezing) without ticks
+    "points",           // the left flask's marks under the right's where the two start together
     "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
     "fescn2",           // equal starting concentrations: [Fe3+]'s marks wholly under [SCN-]'s
     "gases",            // after "change": a blue mark wholly under a red one
     "henrys",           // N2: the black mark at 0, 0 wholly under the navy one
-    "msform",           // after a new molecule type: the numbers of the cleared spectrum still recorded
-    "periodic",         // the property plots' horizontal numbers without ticks
-    "plotme",           // Zoom In (Y): the edge triangles lie on the bond-length numbers
-    "radioact",         // the vertical axis's 0 without a tick
-    "sheat1",           // the final temperature's 0 and 700 without ticks
-    "stn",              // the dot chart's vertical numbers without ticks
 };
-const QStringList kWordingOffenders = {
-    "fescn2",  // the initial concentrations stand 0 px from the window's side
-};
+const QStringList kWordingOffenders = {};
 
 // ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it.
 void printPlots(Form* w, const QString& name, const QString& step) {

@@ -93,3 +93,25 @@ TEST(AxisNumbers, AnAxisLabelDrawsEachNumberAtItsValueAndTheTitleUnderTheBoxsMid
     axis->resize(axis->width(), 17);
     EXPECT_EQ(axis->shownTexts()[3].room.top(), axis->shownTexts()[0].room.top());
 }
+
+// Numbers printed on a strip under a plot number it while the strip shows them: a clear of
+// the strip (a new spectrum's numbers to come) takes the old ones off the plot's record, so
+// a plot is never held to numbers no student sees.
+TEST(AxisNumbers, AStripsPrintedNumbersLeaveThePlotWhenTheStripIsCleared) {
+    setTwipsPerPixel(15, 15);
+    Plot p;
+    PictureBox* strip = kit::pictureBox(&p.parent, "strip", 600, 960, 1530, 300);
+    strip->setScale(0, 0, 100, 1);
+    printUnder(strip, p.box, 50, 0, QStringLiteral("50"));
+    printUnder(strip, p.box, 150, 0, QStringLiteral("150"));
+    ASSERT_EQ(p.box->axisNumbers().size(), 1u);
+    EXPECT_EQ(p.box->axisNumbers().front().printed, QStringList({"50", "150"}));
+    EXPECT_EQ(p.box->axisNumbers().front().values, std::vector<double>({50, 150}));
+    strip->clear();
+    EXPECT_TRUE(p.box->axisNumbers().empty());
+    // Printed again: only what the strip shows now.
+    printUnder(strip, p.box, 150, 0, QStringLiteral("150"));
+    ASSERT_EQ(p.box->axisNumbers().size(), 1u);
+    EXPECT_EQ(p.box->axisNumbers().front().printed, QStringList({"150"}));
+    EXPECT_EQ(p.box->axisNumbers().front().values, std::vector<double>({150}));
+}

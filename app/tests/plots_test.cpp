@@ -23,14 +23,11 @@ namespace {
 const QStringList kPlotOffenders = {
     "ClandItitration",  // the burette's millilitres beside it, not placed at their values
     "Stitration",       // the same
-    "points",           // the temperatures printed under the graph, not placed by printUnder; choosing a
-                        // liquid clears the ticks (2000 without one); the left flask's marks under the right's
     "Organicph",        // Show Graph: the pH axis's 14 without a tick
     "calform",          // the temperature axis's 20 and 29 without ticks
     "collig",           // New Experiment: 102 (boiling) and 0 (freezing) without ticks
     "debroglies",       // the vertical axis's top number (ymax) without a tick
     "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
-    "fescn2",           // equal starting concentrations: [Fe3+]'s marks wholly under [SCN-]'s
     "gases",            // after "change": a blue mark wholly under a red one
     "heat",             // the heats axis's 26 and 33 without ticks
     "henrys",           // N2: the black mark at 0, 0 wholly under the navy one

@@ -56,6 +56,17 @@ struct ApproachWindowTest : WindowTest {
                 for (const QColor& c : kSpeciesColours) ASSERT_NE(img.pixel(x, y), c.rgb()) << x << " " << y;
             }
     }
+    // No curve hides another where they cross or run together: every mark shows three fifths
+    // of its pixels in its own colour.
+    static void expectEveryMarkShows(const PictureBox* plot) {
+        const QImage& img = plot->image();
+        for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+            const std::vector<QPoint> pixels = markPixels(m.shape);
+            int own = 0;
+            for (const QPoint& d : pixels) own += img.pixelColor(m.middle + d) == m.colour ? 1 : 0;
+            ASSERT_GE(5 * own, 3 * int(pixels.size())) << m.x << ", " << m.y << ": " << own << " of " << pixels.size();
+        }
+    }
     // The centre of a label and the pixel height, on the label's parent, of a value on the plot.
     static double centreOf(const QWidget* l) { return l->geometry().top() + l->height() / 2.0; }
     static double heightOf(const PictureBox* plot, double t, double value) {
@@ -81,6 +92,7 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     auto* a = equi2::existing();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(msgs.empty());
+    expectEveryMarkShows(a->plot);  // [A] falls through [B] as it rises
     // A <=> B, K = 1.5 from 0.1 of A: x / (0.1 - x) = 1.5 gives 0.04 and 0.06.
     EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[A]= .1\r\n[B]= 0");
     EXPECT_EQ(a->final->caption(), "Near Equilibrium\r\n[A]=4.00E-02\r\n[B]=6.00E-02");
@@ -258,6 +270,7 @@ TEST_F(ApproachWindowTest, TypedK) {
             ASSERT_NE(equi2::existing(), nullptr);
             EXPECT_EQ(equi2::existing()->K, c.K);
             for (double v : equi2::existing()->equilibrium) EXPECT_GE(v, 0);
+            expectEveryMarkShows(equi2::existing()->plot);
             QTest::mouseClick(equi2::existing()->exit, Qt::LeftButton);
             flush();
         } else {
@@ -322,8 +335,8 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
 }
 
 // Equal starting concentrations of Fe3+ and SCN-, which react one to one, stay equal all the
-// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in open squares, so that
-// the [Fe3+] curve shows through it over the whole time, and both stand apart from the
+// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in an open shape, so
+// that the [Fe3+] curve shows through it over the whole time, and both stand apart from the
 // product's. Every text of the window keeps 8 pixels from its sides.
 TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
     auto* w = fescn1::show();
@@ -350,8 +363,7 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
             EXPECT_GE(iron, 20) << tenth;
             EXPECT_GE(thiocyanate, 20) << tenth;
         }
-        for (const PictureBox::PlottedMark& m : a->plot->plottedMarks())
-            EXPECT_EQ(m.shape, m.colour == kSpeciesColours[1] ? MarkShape::OpenSquare : MarkShape::Disc);
+        expectEveryMarkShows(a->plot);
         a->repaint();
         for (const ReadingFault& f : wordingFaults(a))
             ADD_FAILURE() << f.control.toStdString() << " \"" << f.text.toStdString() << "\": " << f.what.toStdString();

@@ -30,7 +30,6 @@ const QStringList kPlotOffenders = {
     "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
     "gases",            // after "change": a blue mark wholly under a red one
     "heat",             // the heats axis's 26 and 33 without ticks
-    "henrys",           // N2: the black mark at 0, 0 wholly under the navy one
     "msform",           // the spectrum's mass numbers (44) without ticks
     "periodic",         // the property plots' horizontal numbers without ticks
     "plotme",           // Zoom In (Y): the edge triangles lie on the bond-length numbers

@@ -374,3 +374,19 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
 }
 
 } // namespace
+
+namespace {
+
+// Every species at the same start: the curves of the reactants, and of the products, run on
+// one another all the way, and each still shows.
+TEST_F(ApproachWindowTest, EqualStartsShowEveryCurve) {
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 4; ++i) w->bars[i]->setValue(50);
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    auto* a = equi2::existing();
+    ASSERT_NE(a, nullptr);
+    expectEveryMarkShows(a->plot);
+}
+
+} // namespace

@@ -23,11 +23,8 @@ namespace {
 const QStringList kPlotOffenders = {
     "ClandItitration",  // the burette's millilitres beside it, not placed at their values
     "Stitration",       // the same
-    "points",           // the left flask's marks under the right's where the two start together
     "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
-    "fescn2",           // equal starting concentrations: [Fe3+]'s marks wholly under [SCN-]'s
     "gases",            // after "change": a blue mark wholly under a red one
-    "henrys",           // N2: the black mark at 0, 0 wholly under the navy one
 };
 const QStringList kWordingOffenders = {};
 

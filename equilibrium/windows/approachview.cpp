@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "core/palette.h"
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +18,44 @@ const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(16
 namespace {
 
 constexpr int kGap = 3;  // pixels between a label and the plot, another label or a control
+
+// Of `candidates`, the first shape in which the marks of `points` in `colour` leave every
+// mark already on `plot` in another colour showing most of itself (three fifths of its
+// pixels in its own colour, over at least 5 by 5 pixels): a later series or point drawn
+// over an earlier one never hides it. None does: the one that hides least.
+MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
+                                 std::initializer_list<MarkShape> candidates) {
+    const auto& marks = plot->plottedMarks();
+    const auto key = [](QPoint p) { return (qint64(p.x()) << 32) ^ quint32(p.y()); };
+    // The colour each pixel shows now, the later mark over the earlier.
+    QHash<qint64, QRgb> top;
+    for (const PictureBox::PlottedMark& m : marks)
+        for (const QPoint& d : markPixels(m.shape)) top[key(m.middle + d)] = m.colour.rgb();
+    MarkShape best = *candidates.begin();
+    double bestShare = -1;
+    for (MarkShape shape : candidates) {
+        QHash<qint64, QRgb> after = top;
+        for (const QPointF& p : points) {
+            const MarkPlace place = placeMark(plot, p.x(), p.y(), shape);
+            if (!place.shown) continue;
+            for (const QPoint& d : markPixels(place.shape)) after[key(place.middle + d)] = colour.rgb();
+        }
+        double least = 1;
+        for (const PictureBox::PlottedMark& m : marks) {
+            if (m.colour.rgb() == colour.rgb()) continue;
+            const std::vector<QPoint> pixels = markPixels(m.shape);
+            QRect area;
+            int shown = 0;
+            for (const QPoint& d : pixels)
+                if (after.value(key(m.middle + d)) == m.colour.rgb()) ++shown, area |= QRect(m.middle + d, QSize(1, 1));
+            const double share = area.width() < 5 || area.height() < 5 ? 0 : double(shown) / double(pixels.size());
+            least = std::min(least, share);
+        }
+        if (least >= 0.6) return shape;
+        if (least > bestShare) bestShare = least, best = shape;
+    }
+    return best;
+}
 
 // Places the shown labels of one side: level with their curves' ends (`centres`, pixels
 // on the labels' parent), beside the plot, clear of each other and of the obstacles.
@@ -78,33 +117,28 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
 
     const bool shown[4] = {true, hasB, true, hasD};
     const int order[4] = {0, 2, 1, 3};
-    // A curve that runs on one drawn before it (equal starting amounts of two species that
-    // react one to one stay equal all the way) would hide it whole: it is drawn in open
-    // squares, which leave the solid curve under them showing.
+    // Each curve in solid diamonds, unless it would hide a curve drawn before it (equal
+    // starting amounts of two species that react one to one stay equal all the way; two
+    // curves cross): then in open squares or open diamonds, which leave a solid curve under
+    // them, and each other, showing. The shapes are chosen drawing the curves one after
+    // another; they are then drawn a moment at a time, every curve's mark of one moment
+    // before the next moment's, so that where two curves cross, each covers the other on
+    // one side of the crossing only.
     std::array<MarkShape, 4> shape{};
-    shape.fill(MarkShape::Disc);
-    for (int k = 1; k < 4; ++k) {
-        const int sp = order[k];
-        if (!shown[sp]) continue;
-        for (int j = 0; j < k; ++j) {
-            const int under = order[j];
-            if (!shown[under]) continue;
-            int together = 0;
-            for (int t = 0; t <= 100; ++t) {
-                const double a = v.plot->toPixel(t, curveValue(start[sp], eq[sp], f[t])).y();
-                const double b = v.plot->toPixel(t, curveValue(start[under], eq[under], f[t])).y();
-                together += std::abs(a - b) < kMarkReach ? 1 : 0;
-            }
-            if (2 * together > 101) shape[size_t(sp)] = MarkShape::OpenSquare;
-        }
-    }
+    std::array<std::vector<QPointF>, 4> points;
     {
         PictureBox::Batch batch(*v.plot);
         for (int sp : order) {
             if (!shown[sp]) continue;
-            for (int t = 0; t <= 100; ++t)
-                drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), shape[size_t(sp)], kSpeciesColours[sp]);
+            for (int t = 0; t <= 100; ++t) points[size_t(sp)].emplace_back(t, curveValue(start[sp], eq[sp], f[t]));
+            shape[size_t(sp)] = shapeLeavingOthersSeen(v.plot, points[size_t(sp)], kSpeciesColours[sp],
+                                                       {MarkShape::Diamond, MarkShape::OpenSquare, MarkShape::OpenDiamond});
+            for (const QPointF& p : points[size_t(sp)]) drawMark(v.plot, p.x(), p.y(), shape[size_t(sp)], kSpeciesColours[sp]);
         }
+        v.plot->clear();
+        for (int t = 0; t <= 100; ++t)
+            for (int sp : order)
+                if (shown[sp]) drawMark(v.plot, t, points[size_t(sp)][size_t(t)].y(), shape[size_t(sp)], kSpeciesColours[sp]);
     }
     // The final list first: it is one of the controls the labels keep clear of.
     v.final->setCaption(finalList(names, fin, hasB, hasD));

@@ -1,4 +1,5 @@
 #include "matter/gases/gases.h"
+#include "matter/gases/seenmarks.h"
 #include "platform/plotmarks.h"
 #include "platform/kit.h"
 #include "core/datapaths.h"
@@ -238,7 +239,11 @@ void gases::computePressure() {
 
     const int gv = std::clamp(graphVariable, 0, 2);
     const double x = gv == 0 ? V : gv == 1 ? n : T;
-    drawMark(graphout, x, P, kModelMark[static_cast<int>(m)], graphout->penColor);
+    // In the model's own shape, or open where that would hide another model's point (the
+    // models agree where the gas is thin).
+    const MarkShape shape = shapeLeavingOthersSeen(graphout, {QPointF(x, P)}, graphout->penColor,
+                                                   {kModelMark[static_cast<int>(m)], MarkShape::OpenSquare, MarkShape::OpenDiamond});
+    drawMark(graphout, x, P, shape, graphout->penColor);
 }
 
 void gases::setUpGraph(int variable) {

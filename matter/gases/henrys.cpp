@@ -1,4 +1,5 @@
 #include "matter/gases/henrys.h"
+#include "matter/gases/seenmarks.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "matter/gases/model/henrysmodel.h"
@@ -171,9 +172,15 @@ void henrys::drawTicks() {
     for (double y : {0.0, m_plotTop}) tickUp(plot1, y);
 }
 
-// Every point the kit's disc in its gas's colour; a point above the top (carbon dioxide's
-// after another gas lowered it) shows as the kit's mark at the plot's edge.
-void henrys::drawPoint(const Point& p) { drawMark(plot1, p.pressure, p.solubility, MarkShape::Disc, p.colour); }
+// Every point the kit's disc in its gas's colour, or an open square or diamond where a disc
+// would hide another gas's point (every gas's line starts at 0 atm, 0 M); a point above the
+// top (carbon dioxide's after another gas lowered it) shows as the kit's mark at the plot's
+// edge.
+void henrys::drawPoint(const Point& p) {
+    const MarkShape shape = shapeLeavingOthersSeen(plot1, {QPointF(p.pressure, p.solubility)}, p.colour,
+                                                   {MarkShape::Disc, MarkShape::OpenSquare, MarkShape::OpenDiamond});
+    drawMark(plot1, p.pressure, p.solubility, shape, p.colour);
+}
 
 void henrys::chooseGas(const char* option) {
     Pressure->setValue(0);

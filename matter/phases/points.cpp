@@ -1,4 +1,5 @@
 #include "matter/phases/points.h"
+#include "matter/gases/seenmarks.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
@@ -197,8 +198,15 @@ void points::updateVaporPressures() {
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
     // A pressure above the graph's top (methanol's from 91 degrees) shows as the kit's mark
     // on the top edge, over its temperature.
-    drawMark(pressureplot, t - 273, vaporPressure[1] * 760.0f, kLeftMark, kLeftFlask);
-    drawMark(pressureplot, t - 273, vaporPressure[2] * 760.0f, kRightMark, kRightFlask);
+    // Each in its flask's mark, or in the other open or solid one where that would hide a
+    // point of the other flask.
+    const QPointF left(t - 273, vaporPressure[1] * 760.0f), right(t - 273, vaporPressure[2] * 760.0f);
+    drawMark(pressureplot, left.x(), left.y(),
+             shapeLeavingOthersSeen(pressureplot, {left}, kLeftFlask, {kLeftMark, MarkShape::OpenDiamond, MarkShape::OpenSquare}),
+             kLeftFlask);
+    drawMark(pressureplot, right.x(), right.y(),
+             shapeLeavingOthersSeen(pressureplot, {right}, kRightFlask, {kRightMark, MarkShape::OpenDiamond, kLeftMark}),
+             kRightFlask);
 }
 
 void points::restartFlasks() {

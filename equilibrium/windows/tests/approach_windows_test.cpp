@@ -59,6 +59,17 @@ struct ApproachWindowTest : WindowTest {
                 for (const QColor& c : kSpeciesColours) ASSERT_NE(img.pixel(x, y), c.rgb()) << x << " " << y;
             }
     }
+    // No curve hides another where they cross or run together: every mark shows three fifths
+    // of its pixels in its own colour.
+    static void expectEveryMarkShows(const PictureBox* plot) {
+        const QImage& img = plot->image();
+        for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+            const std::vector<QPoint> pixels = markPixels(m.shape);
+            int own = 0;
+            for (const QPoint& d : pixels) own += img.pixelColor(m.middle + d) == m.colour ? 1 : 0;
+            ASSERT_GE(5 * own, 3 * int(pixels.size())) << m.x << ", " << m.y << ": " << own << " of " << pixels.size();
+        }
+    }
     // The centre of a label and the pixel height, on the label's parent, of a value on the plot.
     static double centreOf(const QWidget* l) { return l->geometry().top() + l->height() / 2.0; }
     static double heightOf(const PictureBox* plot, double t, double value) {
@@ -84,6 +95,7 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     auto* a = equi2::existing();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(msgs.empty());
+    expectEveryMarkShows(a->plot);  // [A] falls through [B] as it rises
     // A <=> B, K = 1.5 from 0.1 of A: x / (0.1 - x) = 1.5 gives 0.04 and 0.06.
     EXPECT_EQ(a->initial->caption(), "Initial Concentrations\r\n[A]= .1\r\n[B]= 0");
     EXPECT_EQ(a->final->caption(), "Near Equilibrium\r\n[A]=4.00E-02\r\n[B]=6.00E-02");
@@ -267,6 +279,7 @@ TEST_F(ApproachWindowTest, TypedK) {
             ASSERT_NE(equi2::existing(), nullptr);
             EXPECT_EQ(equi2::existing()->K, c.K);
             for (double v : equi2::existing()->equilibrium) EXPECT_GE(v, 0);
+            expectEveryMarkShows(equi2::existing()->plot);
             QTest::mouseClick(equi2::existing()->exit, Qt::LeftButton);
             flush();
         } else {
@@ -331,8 +344,8 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
 }
 
 // Equal starting concentrations of Fe3+ and SCN-, which react one to one, stay equal all the
-// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in open squares, so that
-// the [Fe3+] curve shows through it over the whole time, and both stand apart from the
+// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in an open shape, so
+// that the [Fe3+] curve shows through it over the whole time, and both stand apart from the
 // product's. Every text of the window keeps 8 pixels from its sides.
 TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
     auto* w = fescn1::show();
@@ -359,8 +372,7 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
             EXPECT_GE(iron, 20) << tenth;
             EXPECT_GE(thiocyanate, 20) << tenth;
         }
-        for (const PictureBox::PlottedMark& m : a->plot->plottedMarks())
-            EXPECT_EQ(m.shape, m.colour == kSpeciesColours[1] ? MarkShape::OpenSquare : MarkShape::Disc);
+        expectEveryMarkShows(a->plot);
         a->repaint();
         for (const ReadingFault& f : wordingFaults(a))
             ADD_FAILURE() << f.control.toStdString() << " \"" << f.text.toStdString() << "\": " << f.what.toStdString();
@@ -368,6 +380,22 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
         QTest::mouseClick(a->exit, Qt::LeftButton);
         flush();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every species at the same start: the curves of the reactants, and of the products, run on
+// one another all the way, and each still shows.
+TEST_F(ApproachWindowTest, EqualStartsShowEveryCurve) {
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 4; ++i) w->bars[i]->setValue(50);
+    QTest::mouseClick(w->react, Qt::LeftButton);
+    auto* a = equi2::existing();
+    ASSERT_NE(a, nullptr);
+    expectEveryMarkShows(a->plot);
 }
 
 } // namespace

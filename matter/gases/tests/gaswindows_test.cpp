@@ -419,6 +419,27 @@ TEST_F(GasWindowTest, HenrysChoosingAGasResetsThePressureAndKeepsOtherLines) {
     EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
 }
 
+// Every gas's line starts at 0 atm, 0 M: a second gas's point there leaves the first one's
+// showing (three fifths of each mark's pixels in its own colour).
+TEST_F(GasWindowTest, HenrysPointsOfTwoGasesAtTheOriginBothShow) {
+    henrys* h = henrys::show();
+    clickOption(h->n2);
+    h->Pressure->setValue(5);
+    h->Pressure->setValue(0);  // nitrogen's point at the origin
+    h->Pressure->setValue(5);
+    clickOption(h->o2);  // the bar moves to 0: oxygen's point at the origin
+    std::set<QRgb> atOrigin;
+    const QImage& img = h->plot1->image();
+    for (const PictureBox::PlottedMark& m : h->plot1->plottedMarks()) {
+        if (m.x == 0) atOrigin.insert(m.colour.rgb());
+        const std::vector<QPoint> pixels = markPixels(m.shape);
+        int own = 0;
+        for (const QPoint& d : pixels) own += img.pixelColor(m.middle + d) == m.colour ? 1 : 0;
+        EXPECT_GE(5 * own, 3 * int(pixels.size())) << m.x << ", " << m.y << ": " << own << " of " << pixels.size();
+    }
+    EXPECT_EQ(atOrigin, (std::set<QRgb>{kNitrogen.rgb(), kOxygen.rgb()}));
+}
+
 TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {
     checkMenuRoundTrip(1, "henrys", "Henry's Law", "Henry's Law", "ZVinst\\henrys.txt");
 }

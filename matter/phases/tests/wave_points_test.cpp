@@ -330,7 +330,8 @@ TEST_F(PhaseWindowTest, VaporGraphShowsWholePointsUnderTrueNumbers) {
 }
 
 // Each flask's points are the kit's marks in the colour of its readout, the left flask's solid
-// diamonds, the right one's open squares; a pressure above the graph's top shows as a
+// diamonds, the right one's open squares (the other where it would hide a point of the other
+// flask), every one showing; a pressure above the graph's top shows as a
 // triangle at the top edge, over its temperature, pointing up to where it lies. The pressure
 // axis names the readouts' unit, and the temperature axis' unit is written in the face of
 // its title.
@@ -339,7 +340,11 @@ TEST_F(PhaseWindowTest, VaporPointsAreTheFlasksMarksAndAPointAboveTheTopIsShown)
     ASSERT_FALSE(w->pressureplot->plottedMarks().empty());
     for (const PictureBox::PlottedMark& m : w->pressureplot->plottedMarks()) {
         EXPECT_TRUE(m.colour == kLeftFlask || m.colour == kRightFlask);
-        EXPECT_EQ(m.shape, m.colour == kLeftFlask ? MarkShape::Diamond : MarkShape::OpenSquare);
+        // The flask's own mark, or the other open or solid one where that would hide the other
+        // flask's point; either way three fifths of it shows.
+        EXPECT_TRUE(m.shape == MarkShape::Diamond || m.shape == MarkShape::OpenSquare || m.shape == MarkShape::OpenDiamond);
+        const auto [shown, of] = markShowing(w->pressureplot, m);
+        EXPECT_GE(5 * shown, 3 * of) << m.x << ", " << m.y << ": " << shown << " of " << of;
     }
     EXPECT_EQ(w->prlab1->palette().color(QPalette::WindowText), kLeftFlask);
     EXPECT_EQ(w->prlab2->palette().color(QPalette::WindowText), kRightFlask);
@@ -366,9 +371,9 @@ TEST_F(PhaseWindowTest, VaporPointsAreTheFlasksMarksAndAPointAboveTheTopIsShown)
 
 // At low temperatures the two flasks' pressures lie a pixel or two apart on the graph (water
 // at 1 degree 4.9 mmHg, methanol 30 mmHg: 2000 mmHg take some 130 pixels), and the same
-// liquid in both flasks puts the points on one spot: the right flask's open square, drawn
-// over the left one's diamond, leaves more than half of the diamond showing, whichever
-// liquids and temperature.
+// liquid in both flasks puts the points on one spot: each point, in its flask's mark or the
+// other one that leaves the other flask's showing, keeps three fifths of its pixels in its
+// colour, whichever liquids and temperature.
 TEST_F(PhaseWindowTest, VaporFlasksPointsBothShowWhereTheyMeet) {
     points* w = points::show();
     struct Case { int left, right, kelvin; };
@@ -386,7 +391,7 @@ TEST_F(PhaseWindowTest, VaporFlasksPointsBothShowWhereTheyMeet) {
         ASSERT_EQ(right.colour, kRightFlask);
         for (const PictureBox::PlottedMark* m : {&left, &right}) {
             const auto [shown, of] = markShowing(w->pressureplot, *m);
-            EXPECT_GT(2 * shown, of) << shown << " of " << of;
+            EXPECT_GE(5 * shown, 3 * of) << shown << " of " << of;
         }
     }
     w->leftItems[3]->trigger();

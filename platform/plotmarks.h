@@ -9,7 +9,9 @@
 #include "platform/picturebox.h"
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 namespace zv {
@@ -82,6 +84,13 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
 // Draws the marker of the point (x, y) on `plot` (see placeMark), and records it with the
 // plot for the tests that measure every plot's marks.
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
+
+// Of `candidates`, the first shape in which the marks of `points` in `colour` leave every
+// mark already on `plot` in another colour showing most of itself (three fifths of its
+// pixels in its own colour, over at least 5 by 5 pixels): a later series or point drawn
+// over an earlier one never hides it. None does: the one that hides least.
+MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
+                                 std::initializer_list<MarkShape> candidates);
 
 // A legend's sample of a marker: the same pixels, centred in the widget.
 // Q_OBJECT so that findChildren<MarkSample*> finds only samples, not every widget.

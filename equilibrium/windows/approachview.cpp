@@ -4,7 +4,6 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "core/palette.h"
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -18,44 +17,6 @@ const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(16
 namespace {
 
 constexpr int kGap = 3;  // pixels between a label and the plot, another label or a control
-
-// Of `candidates`, the first shape in which the marks of `points` in `colour` leave every
-// mark already on `plot` in another colour showing most of itself (three fifths of its
-// pixels in its own colour, over at least 5 by 5 pixels): a later series or point drawn
-// over an earlier one never hides it. None does: the one that hides least.
-MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
-                                 std::initializer_list<MarkShape> candidates) {
-    const auto& marks = plot->plottedMarks();
-    const auto key = [](QPoint p) { return (qint64(p.x()) << 32) ^ quint32(p.y()); };
-    // The colour each pixel shows now, the later mark over the earlier.
-    QHash<qint64, QRgb> top;
-    for (const PictureBox::PlottedMark& m : marks)
-        for (const QPoint& d : markPixels(m.shape)) top[key(m.middle + d)] = m.colour.rgb();
-    MarkShape best = *candidates.begin();
-    double bestShare = -1;
-    for (MarkShape shape : candidates) {
-        QHash<qint64, QRgb> after = top;
-        for (const QPointF& p : points) {
-            const MarkPlace place = placeMark(plot, p.x(), p.y(), shape);
-            if (!place.shown) continue;
-            for (const QPoint& d : markPixels(place.shape)) after[key(place.middle + d)] = colour.rgb();
-        }
-        double least = 1;
-        for (const PictureBox::PlottedMark& m : marks) {
-            if (m.colour.rgb() == colour.rgb()) continue;
-            const std::vector<QPoint> pixels = markPixels(m.shape);
-            QRect area;
-            int shown = 0;
-            for (const QPoint& d : pixels)
-                if (after.value(key(m.middle + d)) == m.colour.rgb()) ++shown, area |= QRect(m.middle + d, QSize(1, 1));
-            const double share = area.width() < 5 || area.height() < 5 ? 0 : double(shown) / double(pixels.size());
-            least = std::min(least, share);
-        }
-        if (least >= 0.6) return shape;
-        if (least > bestShare) bestShare = least, best = shape;
-    }
-    return best;
-}
 
 // Places the shown labels of one side: level with their curves' ends (`centres`, pixels
 // on the labels' parent), beside the plot, clear of each other and of the obstacles.

@@ -1,5 +1,4 @@
 #include "matter/gases/gases.h"
-#include "matter/gases/seenmarks.h"
 #include "platform/plotmarks.h"
 #include "platform/kit.h"
 #include "core/datapaths.h"

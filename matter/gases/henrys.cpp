@@ -1,5 +1,4 @@
 #include "matter/gases/henrys.h"
-#include "matter/gases/seenmarks.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "matter/gases/model/henrysmodel.h"

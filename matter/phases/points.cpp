@@ -1,5 +1,4 @@
 #include "matter/phases/points.h"
-#include "matter/gases/seenmarks.h"
 #include "core/numtext.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"

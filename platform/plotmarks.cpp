@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zv {
 
@@ -142,6 +143,7 @@ MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPoin
         for (const QPoint& d : markPixels(m.shape)) top[key(m.middle + d)] = m.colour.rgb();
     MarkShape best = *candidates.begin();
     double bestShare = -1;
+    int bestHidden = std::numeric_limits<int>::max();
     for (MarkShape shape : candidates) {
         QHash<qint64, QRgb> after = top;
         for (const QPointF& p : points) {
@@ -150,6 +152,7 @@ MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPoin
             for (const QPoint& d : markPixels(place.shape)) after[key(place.middle + d)] = colour.rgb();
         }
         double least = 1;
+        int hidden = 0;  // marks of other series left under three fifths shown
         for (const PictureBox::PlottedMark& m : marks) {
             if (m.colour.rgb() == colour.rgb()) continue;
             const std::vector<QPoint> pixels = markPixels(m.shape);
@@ -159,9 +162,13 @@ MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPoin
                 if (after.value(key(m.middle + d)) == m.colour.rgb()) ++shown, area |= QRect(m.middle + d, QSize(1, 1));
             const double share = area.width() < 5 || area.height() < 5 ? 0 : double(shown) / double(pixels.size());
             least = std::min(least, share);
+            if (share < 0.6) ++hidden;
         }
-        if (least >= 0.6) return shape;
-        if (least > bestShare) bestShare = least, best = shape;
+        if (hidden == 0) return shape;
+        // None leaves every mark seen (a curve crossing another hides a few marks in any
+        // shape): the one that hides fewest, then the one whose worst-hidden mark shows most.
+        if (hidden < bestHidden || (hidden == bestHidden && least > bestShare))
+            bestHidden = hidden, bestShare = least, best = shape;
     }
     return best;
 }

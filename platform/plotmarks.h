@@ -88,7 +88,9 @@ void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColo
 // Of `candidates`, the first shape in which the marks of `points` in `colour` leave every
 // mark already on `plot` in another colour showing most of itself (three fifths of its
 // pixels in its own colour, over at least 5 by 5 pixels): a later series or point drawn
-// over an earlier one never hides it. None does: the one that hides least.
+// over an earlier one never hides it. None does: the one that leaves fewest marks hidden
+// (a curve that crosses another hides a few in any shape), then the one whose most hidden
+// mark shows most.
 MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
                                  std::initializer_list<MarkShape> candidates);
 

@@ -136,7 +136,7 @@ UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double ri
 MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
                                  std::initializer_list<MarkShape> candidates) {
     const auto& marks = plot->plottedMarks();
-    const auto key = [](QPoint p) { return (qint64(p.x()) << 32) ^ quint32(p.y()); };
+    const auto key = [](QPoint p) { return qint64((quint64(quint32(p.x())) << 32) | quint32(p.y())); };
     // The colour each pixel shows now, the later mark over the earlier.
     QHash<qint64, QRgb> top;
     for (const PictureBox::PlottedMark& m : marks)

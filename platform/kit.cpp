@@ -193,6 +193,13 @@ void tickAcross(PictureBox* plot, double x) {
     plot->noteTick(x, Qt::Horizontal);
 }
 
+void tickDown(PictureBox* plot, double x) {
+    const int column = cellOf(plot->toPixel(x, plot->topY()).x());
+    std::vector<QPoint> cells;
+    for (int i = 0; i < kTickLength; ++i) cells.emplace_back(column, i);
+    plot->fillCells(cells, kFrameEdge);
+}
+
 void tickUp(PictureBox* plot, double y) {
     const int row = cellOf(plot->toPixel(plot->leftX(), y).y());
     std::vector<QPoint> cells;

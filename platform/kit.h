@@ -101,6 +101,9 @@ void frameWholeOnWhite(QFrame* f);
 constexpr int kTickLength = 4;
 void tickAcross(PictureBox* plot, double x);
 void tickUp(PictureBox* plot, double y);
+// The same tick as tickAcross, down from the upper edge: a mirror of a numbered tick, so
+// that a drawing reads against both edges. It numbers nothing and is not recorded.
+void tickDown(PictureBox* plot, double x);
 // A movie control, found by `name`. It has no area of its own: it shows its clip in the
 // picture box named when the clip is opened (MovieControl::setDisplay), and goes with `parent`.
 MovieControl* movie(QObject* parent, const QString& name);

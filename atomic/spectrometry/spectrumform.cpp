@@ -5,7 +5,6 @@
 #include "core/palette.h"
 #include <QAction>
 #include "platform/plotmarks.h"
-#include <cmath>
 #include <utility>
 
 namespace zv::atomic {
@@ -66,10 +65,7 @@ namespace {
 void drawTicks(PictureBox* plot) {
     for (int i = 0; i <= 200; i += 25) {
         kit::tickAcross(plot, i);
-        const int column = static_cast<int>(std::floor(plot->toPixel(i, plot->topY()).x() + 1e-9));
-        std::vector<QPoint> cells;
-        for (int k = 0; k < kit::kTickLength; ++k) cells.emplace_back(column, k);
-        plot->fillCells(cells, kit::kFrameEdge);
+        kit::tickDown(plot, i);
     }
 }
 } // namespace

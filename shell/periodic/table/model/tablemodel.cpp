@@ -90,15 +90,18 @@ ElementData ElementData::load() {
     d.covalentRadius = readSingleTable(QStringLiteral("cr.dt"), kLast, kArraySize);
     // The ion of each radius stands beside it in the panel: it must be an ion of that
     // element, so that no edited table can show a radius under another element's ion.
+    // Either table may be the one edited, so the message names both.
     d.radiusIon = readTextTable(QStringLiteral("irion.dt"), kLast, kArraySize);
     for (int k = 1; k <= kLast; ++k) {
         if (isIonOf(d.radiusIon[k], d.elementSymbol[k])) continue;
-        throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is not an ion of %4 "
-                                       "(such as \"%4+\" or \"%4-, CN 4\"), nor empty.")
+        throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is not an ion of element %2, "
+                                       "whose symbol in \"%4\" is %5 (an ion is written as \"C4+\" or "
+                                       "\"N3-, CN 4\"), nor empty.")
                             .arg(shownTable("irion.dt"))
                             .arg(k)
                             .arg(quotedItem(d.radiusIon[k]))
-                            .arg(d.elementSymbol[k]));
+                            .arg(shownTable("atsym.dt"))
+                            .arg(quotedItem(d.elementSymbol[k])));
     }
     return d;
 }

@@ -166,6 +166,15 @@ TEST(RadiusIons, AnItemThatIsNoIonOfItsElementStopsTheTableNamingTheFile) {
         if (c.refused) {
             EXPECT_TRUE(fault.startsWith(QStringLiteral("The data file \"dtxt/irion.dt\" is damaged: item %1 ").arg(c.element)))
                 << fault.toStdString();
+            EXPECT_TRUE(fault.contains("\"dtxt/atsym.dt\"")) << fault.toStdString();
         }
     }
+    // An edited symbol leaves the ions of the old one: the message names both tables, as
+    // either may be the one changed.
+    DataFolder data;
+    ASSERT_TRUE(damaged(data, "atsym.dt", 6, "\"X\""));
+    const QString fault = loadFault(data);
+    EXPECT_TRUE(fault.contains("dtxt/irion.dt")) << fault.toStdString();
+    EXPECT_TRUE(fault.contains("dtxt/atsym.dt")) << fault.toStdString();
+    EXPECT_TRUE(fault.contains("\"C4+\"")) << fault.toStdString();
 }

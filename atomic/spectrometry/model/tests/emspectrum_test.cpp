@@ -17,6 +17,11 @@ TEST(PhotonReading, QuotedClicks) {
         {393, " 393 nm", " 7.62", " 5.05"},    // 7.628307E+14, 5.054570E-19
         {752.4, " 752 nm", " 3.98", " 2.64"},  // the whole part of the wavelength; 3.984482E+14
         {500.99, " 500 nm", " 5.98", " 3.96"}, // 5.984001E+14, 3.965041E-19
+        // A c rounded to 2.99e17 nm/s would read 6.16 and 2.76 here; the exact c and CODATA h give
+        // 485 nm: 2.99792458e17 / 485 = 6.181288E+14 Hz, x 6.62607015e-34 = 4.095770E-19 J;
+        // 717 nm: 4.181206E+14 Hz, 2.770494E-19 J.
+        {485, " 485 nm", " 6.18", " 4.09"},
+        {717, " 717 nm", " 4.18", " 2.77"},
     };
     for (const Case& c : cases) {
         const PhotonReading r = photonReading(c.x);

@@ -254,14 +254,15 @@ TextEncoding textEncoding(const QByteArray& bytes) {
     return mark || s.longLetters ? TextEncoding::Mixed : TextEncoding::EightBit;
 }
 
-QString decodeText(const QByteArray& bytes) {
-    switch (textEncoding(bytes)) {
-    case TextEncoding::Utf16LittleEnd: return utf16Text(bytes, true).mid(1);
-    case TextEncoding::Utf16BigEnd: return utf16Text(bytes, false).mid(1);
-    case TextEncoding::Utf8: return QString::fromUtf8(bytes.startsWith(kUtf8Mark) ? bytes.mid(3) : bytes);
-    case TextEncoding::EightBit:
-    case TextEncoding::Mixed: break;
+QString decodeText(const QByteArray& fileBytes) {
+    const TextEncoding encoding = textEncoding(fileBytes);
+    if (encoding == TextEncoding::Utf16LittleEnd || encoding == TextEncoding::Utf16BigEnd) {
+        QString t = utf16Text(fileBytes, encoding == TextEncoding::Utf16LittleEnd).mid(1);
+        while (t.endsWith(QChar(0x1a))) t.chop(1);
+        return t;
     }
+    const QByteArray bytes = withoutEndMarks(fileBytes);
+    if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes.startsWith(kUtf8Mark) ? bytes.mid(3) : bytes);
     return eightBitText(bytes);
 }
 

@@ -25,8 +25,8 @@ QChar eightBitLetter(unsigned char byte);
 // The byte of a letter in that code page; false when the code page has no byte for it.
 bool eightBitByte(QChar letter, char& byte);
 
-// The text of a file's bytes, read by textEncoding(): byte-order marks at the start dropped,
-// a mixed text read as 8-bit text.
+// The text of a file's bytes, read by textEncoding(): byte-order marks at the start and
+// end-of-file marks after the text dropped, a mixed text read as 8-bit text.
 QString decodeText(const QByteArray& bytes);
 
 // What keeps a file's bytes from being a text to show, in the words of its message: "is

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const bool littleEnd = bytes.startsWith("\xff\xfe"), bigEnd = bytes.startsWith("\xfe\xff");
     if (littleEnd || bigEnd) {
-        QStringDecoder utf16(littleEnd ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf16(littleEnd ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString expected = utf16.decode(bytes.mid(2));
         require(!utf16.hasError(), "a UTF-16 text shown is valid UTF-16", text);
         while (expected.endsWith(QChar(0x1a))) expected.chop(1);

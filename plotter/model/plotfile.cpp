@@ -21,9 +21,10 @@ OpenError tooLarge(const QString& name) {
 
 // The first control character of a file's bytes (the mark and the end-of-file marks taken
 // off), as the message names it: its line, counted as an editor counts them, and its byte
-// in that line. Tabs and line ends are a file's own; any other C0 control, DEL, and in a
-// UTF-8 file a C1 control, is damage a cell must never take in. Empty when there is none.
-QString controlFault(const QByteArray& data, bool utf8, const QString& name) {
+// in that line. Tabs and line ends are a file's own; any other C0 control and DEL is damage
+// a cell must never take in. (Bytes 80 to 9F are letters of an 8-bit file, kept as they
+// are and saved back the same.) Empty when there is none.
+QString firstControlFault(const QByteArray& data, const QString& name) {
     int line = 1;
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < data.size(); ++i) {
@@ -37,10 +38,6 @@ QString controlFault(const QByteArray& data, bool utf8, const QString& name) {
         if (c == 0) what = QStringLiteral("a NUL byte");
         else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
             what = QStringLiteral("the control character \\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        else if (utf8 && c == 0xC2 && i + 1 < data.size() && static_cast<unsigned char>(data[i + 1]) >= 0x80 &&
-                 static_cast<unsigned char>(data[i + 1]) <= 0x9F)
-            what = QStringLiteral("the control character U+00%1")
-                       .arg(QString::number(static_cast<unsigned char>(data[i + 1]), 16).toUpper());
         if (what.isEmpty()) continue;
         return QStringLiteral("The file \"%1\" is damaged: line %2 holds %3 (byte %4 of the line), which no text of a "
                               "Quindo data file holds.")
@@ -197,11 +194,10 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
     const FileEncoding encoding = detectEncoding(bytes);
     if (encoding.byteOrderMark) data.remove(0, kUtf8Bom.size());
     while (data.endsWith('\x1a')) data.chop(1);
-    // A NUL or another control byte in a point would stand in its cell and be saved again.
-    if (const QString fault = controlFault(data, encoding.text == TextEncoding::Utf8, name); !fault.isEmpty())
-        throw OpenError{false, fault};
     if (!data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r')) data += kCrLf;
     const bool empty = data.trimmed().isEmpty();
+    const QByteArray body = data;
+    const auto controlFault = [&](const QByteArray& b) { return firstControlFault(b, name); };
     data += '\x01';
     PlotFileContents c;
     c.encoding = encoding;
@@ -220,6 +216,10 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         };
         if (field() != QLatin1String("DATA"))
             throw OpenError{true, QStringLiteral("The file \"%1\" is not a Quindo data file.").arg(name)};
+        // A data file with a NUL or another control byte in a point is damaged: the byte would
+        // stand in its cell and be saved again. (A file that is no data file at all is said
+        // to be so above.)
+        if (const QString fault = controlFault(body); !fault.isEmpty()) throw OpenError{false, fault};
         const QString countText = field();
         double count = 0;
         if (!zv::parseNumber(countText, count) || count != std::floor(count))

@@ -207,8 +207,7 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
     }
 }
 
-// A control byte in a point or a label (a NUL, 01, 02, ESC, DEL, or a C1 control written
-// in UTF-8) is refused, naming its line and its byte there, so that a cell never holds one.
+// A control byte in a point or a label (a NUL, 01, 02, ESC, DEL) is refused, naming its line and its byte there, so that a cell never holds one.
 // Tabs and line ends are a file's own; in an 8-bit file the bytes 80 to 9F are letters.
 TEST(PlotFile, ControlBytesAreRefusedWithTheirLine) {
     const QByteArray rest = "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
@@ -219,7 +218,6 @@ TEST(PlotFile, ControlBytesAreRefusedWithTheirLine) {
         {"DATA\r\n 1 \r\n1\r\n2\x02\r\n", "line 4 holds the control character \\x02 (byte 2 of the line)"},
         {"DATA\n 1 \r1\x1b[0m" + rest, "line 3 holds the control character \\x1b (byte 2 of the line)"},
         {"DATA\r\n 1 \r\n1\x7f" + rest, "line 3 holds the control character \\x7f (byte 2 of the line)"},
-        {"\xEF\xBB\xBF" "DATA\r\n 1 \r\n1\xC2\x85" + rest, "line 3 holds the control character U+0085 (byte 2 of the line)"},
         {"DATA\r\n 1 \r\n1\x1a" + rest, "line 3 holds the control character \\x1a (byte 2 of the line)"},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,8 @@ int16_t storedDeltaH(int r);
 int16_t storedDeltaS(int r);
 // ΔG kJ in double, kept as single.
 float deltaG(int deltaH, int deltaS, int temperature);
-// ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text, read back and shown with sign place.
+// ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text (an exponent kept), read back and shown
+// with sign place.
 QString deltaGText(float g);
 // True when the point is drawn red (ΔG zero or negative).
 inline bool spontaneous(float g) { return g <= 0; }
@@ -132,7 +133,8 @@ public:
     QString spinLimit(int step) const;
     // The specific-heat-weighted mean of the objects in the chamber, single precision.
     float mix() const;
-    // The first five characters of its sign-place text without the blank ("27.78", ".5").
+    // The first five characters of its sign-place text without the blank ("27.78", ".5"), an
+    // exponent kept ("2.866E-06").
     static QString finalText(float q);
 };
 } // namespace mixing

@@ -29,7 +29,7 @@ Rect block(int i, int blockMass) {
     const double side = 700 * std::pow(static_cast<double>(volume), 0.333);
     const double width = side;
     const double height = i == 1 ? 1.1 * side : side;
-    return {centreX[static_cast<size_t>(i)] - width / 2, 773 - height / 2, width, height};
+    return {centreX[static_cast<size_t>(i)] - width / 2, centreY - height / 2, width, height};
 }
 
 } // namespace spheat

@@ -13,6 +13,9 @@ namespace spheat {
 constexpr std::array<double, 3> specificHeat = {1.76, 0.385, 0.84};  // J/(g °C)
 constexpr std::array<float, 3> density = {0.68f, 8.96f, 2.6f};       // g/cm³
 constexpr std::array<double, 3> centreX = {1192, 2850, 4590};        // twips
+// The blocks' middle height, twips: low enough for the tallest block (5 g of wood, 1360
+// twips) to leave 8 pixels under the captions above it.
+constexpr double centreY = 1058;
 constexpr float startTemp = 20;                                      // °C
 // Temperature rise of each block, heat J / (mass g × c), each rounded to single precision.
 std::array<float, 3> computeRise(int heatAdded, int blockMass);

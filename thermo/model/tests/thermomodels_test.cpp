@@ -43,7 +43,7 @@ TEST(SpecificHeat, BlockSizes) {
             const spheat::Rect r = spheat::block(i, c.mass);
             EXPECT_NEAR(r.width, c.sides[i], 1.0) << c.mass << " " << i;
             EXPECT_NEAR(r.height, i == 1 ? 1.1 * r.width : r.width, 1e-9);
-            EXPECT_NEAR(r.top + r.height / 2, 773, 1e-9);
+            EXPECT_NEAR(r.top + r.height / 2, 1058, 1e-9);
             EXPECT_NEAR(r.left + r.width / 2, spheat::centreX[i], 1e-9);
         }
     }

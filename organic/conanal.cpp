@@ -18,7 +18,8 @@ const QColor kStation(200, 0, 0);  // the conformations' marks and names
 // Where a conformation's name stands on the diagram, in the drawing's pixels: the box of
 // the given size nearest its mark (over it where that is as near) that keeps 2 pixels clear
 // of the curve (drawn 2 pixels wide), of every mark and of the names already placed, inside
-// the drawing. Empty when no such room lies near.
+// the drawing and clear of the ticks along its left side and its foot. Empty when no such
+// room lies near.
 QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, const std::vector<QPointF>& marks,
                 const std::vector<QRectF>& names, QSizeF drawing) {
     constexpr double kClear = 2, kNear = 40;
@@ -27,7 +28,8 @@ QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, co
     for (double oy = -size.height() - kNear; oy <= kNear; ++oy)
         for (double ox = -size.width() - kNear; ox <= kNear; ++ox) {
             const QRectF r(mark.x() + ox, mark.y() + oy, size.width(), size.height());
-            if (r.left() < 1 || r.top() < 1 || r.right() > drawing.width() - 1 || r.bottom() > drawing.height() - 1)
+            const double ticks = kTickLength + kClear + 1;
+            if (r.left() < ticks || r.top() < 1 || r.right() > drawing.width() - 1 || r.bottom() > drawing.height() - ticks)
                 continue;
             const QRectF clear = r.adjusted(-kClear - 1, -kClear - 1, kClear + 1, kClear + 1);
             const double dx = std::max({r.left() - mark.x(), 0.0, mark.x() - r.right()});

@@ -18,6 +18,7 @@
 //   on, or a caption;
 // - no point is drawn another way (pixel by pixel, or as a small circle).
 // And on every window, every text is written one way (wordingFault) in the program's face.
+#include "platform/axisnumbers.h"
 #include "platform/picturebox.h"
 #include "platform/windowcheck.h"
 #include <QFont>
@@ -66,8 +67,8 @@ std::vector<ReadingFault> numberTickFaults(const QWidget* window);
 // the text is fine.
 QString wordingFault(const QString& text);
 
-// The least room between a text and the window's left or right side.
-constexpr int kEdgeMargin = 8;
+// The least room between a text and the window's left or right side: the kit's kEdgeMargin
+// (platform/axisnumbers.h).
 
 // The face every text of every window is drawn in.
 QString programFace();

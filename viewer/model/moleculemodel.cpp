@@ -490,7 +490,7 @@ QString MoleculeModel::bondLengthText(int a, int b) const {
         }
     }
     return atomLabel[a] + QStringLiteral("-") + atomLabel[b] + kind + QStringLiteral(" distance = ") +
-           cut(numText(distance(a, b)), 6) + QStringLiteral(" Ang.");
+           cutKeepingExponent(numText(distance(a, b)), 6) + QStringLiteral(" Ang.");
 }
 
 QString MoleculeModel::angleText(int a, int b, int c) const {

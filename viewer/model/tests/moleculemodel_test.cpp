@@ -529,6 +529,10 @@ TEST(Measurement, BuiltInMoleculeTexts) {
     z.bonds[1] = {3, 1, 2};
     z.bondCount = 1;
     EXPECT_EQ(z.bondLengthText(2, 1), QStringLiteral("C-C triple bond distance =  2 Ang."));
+    // Atoms a hair apart, as a hand-written file can place them: the distance keeps its
+    // exponent (1.234E-05 cut to 6 characters would read 1.234).
+    const MoleculeModel near = withAtoms({{0, 0, 0}, {0, 0, 1.234e-5f}});
+    EXPECT_EQ(near.bondLengthText(1, 2), QStringLiteral("C-C distance =  1.234E-05 Ang."));
 }
 
 TEST(Measurement, AnglesAndTorsionsFromTheFormulas) {

@@ -787,3 +787,41 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
     unloadAll();
 }
+
+// A tool whose lender left without it (the tools menu closed in code while its periodic
+// table stands open) goes back to where that lender went, the main menu, while it is still
+// up; once the main menu has gone on to a topic menu and its window, the tool's close brings
+// up no main menu over them and leaves the menu waiting for its window.
+TEST(WayBack, AToolWhoseLenderLeftGoesBackOnlyWhereItWentIfStillOpen) {
+    const walk::Stage stage;
+    for (bool wentOn : {false, true}) {
+        SCOPED_TRACE(wentOn ? "the main menu went on to Henry's Law" : "the main menu still up");
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, "tools");
+        lend("tools", "periodic");
+        Forms::unload("tools");
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        flushEvents();
+        if (wentOn) {
+            choose(shell::kMainMenu, "matter");
+            choose("matter", "henrys");
+        }
+        leave("periodic", true);
+        if (wentOn) {
+            EXPECT_EQ(Forms::existing(shell::kMainMenu), nullptr) << "the main menu came up";
+            Form* m = Forms::existing("matter");
+            ASSERT_NE(m, nullptr);
+            EXPECT_FALSE(m->isEnabled()) << "usable under Henry's Law";
+            ASSERT_NE(Forms::existing("henrys"), nullptr);
+            EXPECT_TRUE(Forms::existing("henrys")->isEnabled());
+        } else {
+            Form* z = Forms::existing(shell::kMainMenu);
+            ASSERT_NE(z, nullptr);
+            EXPECT_TRUE(z->isVisible());
+            EXPECT_TRUE(z->isEnabled());
+        }
+        EXPECT_EQ(shell::returnForm, shell::kMainMenu);
+    }
+    unloadAll();
+}

@@ -218,7 +218,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
     std::vector<MsgRecord> msgs;
     setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
     std::mt19937 random(20240611u);
-    constexpr int kSequences = 200;
+    constexpr int kSequences = 300;
     constexpr int kSteps = 20;
     for (int seq = 0; seq < kSequences; ++seq) {
         unloadAll();

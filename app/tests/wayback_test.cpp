@@ -575,7 +575,7 @@ protected:
         auto* f = qobject_cast<Form*>(o);
         if (!f || !f->isEnabled()) return false;
         if (f->isUnloading()) faults << f->formName() + " is made usable on its way out";
-        for (const QString tool : {QStringLiteral("periodic"), QStringLiteral("molweight")}) {
+        for (const QString& tool : {QStringLiteral("periodic"), QStringLiteral("molweight")}) {
             const Form* t = Forms::existing(tool);
             if (!t || t->isUnloading()) continue;
             const bool lenderStays = std::any_of(m_lends.begin(), m_lends.end(), [&tool](const auto& l) {

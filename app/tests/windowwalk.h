@@ -116,11 +116,16 @@ inline bool clears(const QAbstractButton* b) {
 }
 
 // The window's buttons and check boxes in the order they were made, those that clear
-// last; its options apart (options()), each a state the buttons are taken in.
+// apart (clearing() below); its options apart too (options()), each a state the push
+// buttons are taken in again.
 inline QList<QAbstractButton*> buttonsInTurn(Form* w) {
     QList<QAbstractButton*> list = all<QAbstractButton>(w);
-    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) != nullptr; });
-    std::stable_partition(list.begin(), list.end(), [](const QAbstractButton* b) { return !clears(b); });
+    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) || clears(b); });
+    return list;
+}
+inline QList<QAbstractButton*> clearing(Form* w) {
+    QList<QAbstractButton*> list = all<QAbstractButton>(w);
+    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) || !clears(b); });
     return list;
 }
 inline QList<QRadioButton*> options(Form* w) { return all<QRadioButton>(w); }
@@ -130,6 +135,30 @@ inline QList<QAbstractButton*> pushButtons(Form* w) {
     QList<QAbstractButton*> list = buttonsInTurn(w);
     list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QPushButton*>(b) == nullptr; });
     return list;
+}
+
+// The i-th step of the buttons: first each button and check box, then for each option in
+// turn the option chosen and each push button after it, and last each button that clears.
+struct ButtonStep {
+    QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
+    QRadioButton* after = nullptr;      // the option it is clicked after
+};
+inline int buttonSteps(Form* w) {
+    return int(buttonsInTurn(w).size() + options(w).size() * (1 + pushButtons(w).size()) + clearing(w).size());
+}
+inline ButtonStep buttonStep(Form* w, int i) {
+    const QList<QAbstractButton*> first = buttonsInTurn(w);
+    if (i < first.size()) return {first[i], nullptr};
+    i -= int(first.size());
+    const QList<QAbstractButton*> push = pushButtons(w);
+    const QList<QRadioButton*> opts = options(w);
+    const int round = int(1 + push.size());
+    if (i < opts.size() * round) {
+        QRadioButton* option = opts[i / round];
+        const int at = i % round - 1;
+        return at < 0 ? ButtonStep{option, nullptr} : ButtonStep{push[at], option};
+    }
+    return {clearing(w).value(i - int(opts.size()) * round), nullptr};
 }
 
 inline QString captionOf(const QAbstractButton* b) {
@@ -212,9 +241,10 @@ inline QList<QTableView*> grids(Form* w) { return all<QTableView>(w); }
 // drag across each picture that reads a held button and of each label the window takes
 // presses on, each text box's text typed again (a 1 in an empty one) and entered, keys
 // pressed in each grid, each scroll bar a step along, at its far end, back at its start and
-// left in its middle, and last each button and check box clicked (those that clear what
-// was built after the others), then each option chosen in turn and after each, every push
-// button clicked again (a heating at each mass). Within a kind, the controls in the order
+// left in its middle, and last each button and check box clicked, then each option chosen
+// in turn and after each, every push button clicked again (a heating at each mass), and
+// only then the buttons that clear what was built (so that the steps before them meet the
+// points, data and choices the others made). Within a kind, the controls in the order
 // they were made. A control that leaves the window is taken once.
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
@@ -370,45 +400,23 @@ inline const std::vector<Kind>& kinds() {
              sb->setValue(v);
              return QStringLiteral("scroll bar %1 at %2").arg(sb->objectName()).arg(v);
          }},
-        // The buttons and check boxes, then for each option in turn: the option chosen, and
-        // each push button after it (which chooses the option again first when the window
-        // was opened afresh in between).
-        {[](Form* w) { return int(buttonsInTurn(w).size() + options(w).size() * (1 + pushButtons(w).size())); },
+        // The buttons and check boxes, then for each option in turn the option chosen and
+        // each push button after it (the option chosen again first when the window was
+        // opened afresh in between), and last those that clear.
+        {buttonSteps,
          [](Form* w, int i) {
-             const QList<QAbstractButton*> first = buttonsInTurn(w);
-             if (i < first.size()) {
-                 QAbstractButton* b = first.value(i);
-                 if (!usable(b)) return QString();
-                 const QString what = captionOf(b);
-                 b->click();
-                 return QStringLiteral("clicking %1").arg(what);
-             }
-             const QList<QAbstractButton*> push = pushButtons(w);
-             const int round = int(i - first.size()) / int(1 + push.size()), at = int(i - first.size()) % int(1 + push.size()) - 1;
-             QRadioButton* option = options(w).value(round);
-             if (!usable(option)) return QString();
-             const QString chosen = captionOf(option);
-             if (at < 0) {
-                 option->click();
-                 return QStringLiteral("choosing %1").arg(chosen);
-             }
-             QPointer<QAbstractButton> b = push.value(at);
-             if (!option->isChecked()) option->click();
-             if (!usable(b)) return QString();
-             const QString what = captionOf(b);
+             const ButtonStep step = buttonStep(w, i);
+             QPointer<QAbstractButton> b = step.button;
+             if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
+             if (!usable(b) || (step.after && !usable(step.after))) return QString();
+             const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
+             const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
              b->click();
-             return QStringLiteral("clicking %1 after choosing %2").arg(what, chosen);
+             return step.after ? QStringLiteral("clicking %1 after choosing %2").arg(what, chosen)
+                                : QStringLiteral("%1 %2").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what);
          },
          [](Form* w, int i) {
-             const QList<QAbstractButton*> first = buttonsInTurn(w);
-             if (i < first.size()) return keyOf(first[i], first[i]->text());
-             const QList<QAbstractButton*> push = pushButtons(w);
-             const int round = int(i - first.size()) / int(1 + push.size()), at = int(i - first.size()) % int(1 + push.size()) - 1;
-             if (at < 0) {
-                 QRadioButton* o = options(w).value(round);
-                 return o ? keyOf(o, o->text()) : QString();
-             }
-             QAbstractButton* b = push.value(at);
+             const QAbstractButton* b = buttonStep(w, i).button;
              return b ? keyOf(b, b->text()) : QString();
          }},
     };

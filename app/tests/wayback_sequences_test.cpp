@@ -19,6 +19,7 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "testing/flushevents.h"
+#include "app/tests/closeall.h"
 #include "app/tests/windowwalk.h"
 #include <QAction>
 #include <QMenu>
@@ -175,14 +176,7 @@ void windowSteps(const QString& window, std::vector<Step>& out) {
                    [window](Account& a) { shownLeaving(window, false, a); }});
 }
 
-void unloadAll() {
-    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        flushEvents();
-    }
-    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
-}
+void unloadAll() { closeEveryWindow(); }
 
 // What must hold after every step; "" when it does, else what does not.
 QString broken(const Account& a) {

@@ -17,6 +17,7 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "testing/flushevents.h"
+#include "app/tests/closeall.h"
 #include "app/tests/windowwalk.h"
 #include <QAction>
 #include <QApplication>
@@ -113,16 +114,7 @@ QString backMenu(const QString& window) {
 // The tools other windows lend: left, they go back to the window that lent them.
 bool isLentTool(const QString& window) { return window == "periodic" || window == "molweight"; }
 
-void unloadAll() {
-    // A lent tool closed after its lender goes back to returnForm, which names no window.
-    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
-    // Twice: a lent tool's close shows the window it goes back to.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const QString& n : Forms::names()) Forms::unload(n);
-        flushEvents();
-    }
-    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
-}
+void unloadAll() { closeEveryWindow(); }
 
 // Opens `window` by `open`, shows its instructions, leaves it by Exit or by the window
 // manager's close, and checks what stands afterwards. `opener` is the menu the window was

@@ -22,10 +22,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <functional>
 
 using namespace zv;
 
@@ -43,13 +45,45 @@ void checkLabels(Form* w, const QString& name, const QString& step) {
     }
 }
 
-// A button or menu item that closes its window or goes to another one, as its caption
-// reads: the monkey keeps to one window.
-bool isExit(const QString& text) {
-    const QString t = text.toLower();
-    return t.contains("exit") || t.contains("return") || t.contains("quit") || t.contains("main menu") ||
-           t.contains("close") || t.contains("instructions") || t.contains("periodic") || t.contains("molecular weight");
-}
+// The monkey keeps to one window: a button or menu item found to leave it (it closed or hid
+// the window: an Exit, a Return, a Done) is a way out, told by what it did, never by its
+// caption; the window is opened afresh and that control is not pressed again. The Tools
+// menu's items lead to windows tested on their own.
+struct OneWindow {
+    QString name;
+    QPointer<Form> w;
+    QSet<QString> waysOut;
+
+    // The key of a control among its window's controls of its kind: its name, and its place.
+    static QString keyOf(const QObject* o, int index) { return o->objectName() + '#' + QString::number(index); }
+
+    void reopen() {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        zv::flushEvents();
+        w = Forms::show(name);
+    }
+    // Presses `press` on the control `key`; false when it was found to leave the window.
+    bool take(const QString& key, const std::function<void()>& press) {
+        if (waysOut.contains(key)) return false;
+        press();
+        zv::flushEvents();
+        if (walk::hasLeft(w)) {
+            waysOut.insert(key);
+            reopen();
+            return false;
+        }
+        return true;
+    }
+    // Every enabled button shown, each once, through ways out.
+    void pressButtons(const std::function<void(const QString&)>& after) {
+        for (int i = 0; w && i < int(w->findChildren<QAbstractButton*>().size()); ++i) {
+            QAbstractButton* b = w->findChildren<QAbstractButton*>()[i];
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const QString text = b->text();
+            if (take(keyOf(b, i), [b] { b->click(); }) && after) after(text);
+        }
+    }
+};
 } // namespace
 
 TEST(Monkey, EveryWindowSurvivesEveryControl) {
@@ -58,7 +92,8 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
     for (const QString& name : Forms::names()) {
         if (walk::menus().contains(name)) continue;
         SCOPED_TRACE(name.toStdString());
-        QPointer<Form> w = Forms::show(name);
+        OneWindow one{name, Forms::show(name), {}};
+        QPointer<Form>& w = one.w;
         if (!w) continue;
         for (ScrollBar* sb : w->findChildren<ScrollBar*>()) {
             if (!w) break;
@@ -69,25 +104,20 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
             if (w) sb->setValue(lo);
             if (w) checkLabels(w, name, "scroll bar " + sb->objectName());
         }
-        for (QLineEdit* e : w ? w->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
+        const int boxes = w ? int(w->findChildren<QLineEdit*>().size()) : 0;
+        for (int k = 0; k < boxes; ++k) {
             for (const char* t : odd) {
-                if (!w || !e->isVisible() || !e->isEnabled()) break;
+                if (!w || k >= int(w->findChildren<QLineEdit*>().size())) break;
+                QLineEdit* e = w->findChildren<QLineEdit*>()[k];
+                if (!e->isVisible() || !e->isEnabled()) break;
                 e->setText(QString::fromLatin1(t));
                 QTest::keyClick(e, Qt::Key_Return);
-                for (QAbstractButton* b : w ? w->findChildren<QAbstractButton*>() : QList<QAbstractButton*>()) {
-                    if (!w) break;
-                    if (b->isVisible() && b->isEnabled() && !isExit(b->text())) b->click();
-                }
+                if (walk::hasLeft(w)) one.reopen();
+                one.pressButtons(nullptr);
                 if (w) checkLabels(w, name, QStringLiteral("typing \"%1\"").arg(QString::fromLatin1(t)));
             }
         }
-        for (QAbstractButton* b : w ? w->findChildren<QAbstractButton*>() : QList<QAbstractButton*>()) {
-            if (!w) break;
-            if (b->isVisible() && b->isEnabled() && !isExit(b->text())) {
-                b->click();
-                if (w) checkLabels(w, name, "button " + b->text());
-            }
-        }
+        one.pressButtons([&](const QString& text) { checkLabels(w, name, "button " + text); });
         // Clicks and double clicks all over every picture (tables, spectra, orbitals).
         for (PictureBox* pb : w ? w->findChildren<PictureBox*>() : QList<PictureBox*>()) {
             for (int i = 0; i < 6 && w && pb->isVisible(); ++i)
@@ -98,13 +128,12 @@ TEST(Monkey, EveryWindowSurvivesEveryControl) {
                 }
             if (w) checkLabels(w, name, "clicks on picture " + pb->objectName());
         }
-        if (w) {
-            for (QAction* a : w->menuBar()->findChildren<QAction*>()) {
-                if (!w) break;
-                if (a->menu() || a->isSeparator() || !a->isEnabled() || isExit(a->text())) continue;
-                a->trigger();
-                if (w) checkLabels(w, name, "menu item " + a->text());
-            }
+        if (w && walk::hasLeft(w)) one.reopen();
+        for (int i = 0; w && i < int(w->menuBar()->findChildren<QAction*>().size()); ++i) {
+            QAction* a = w->menuBar()->findChildren<QAction*>()[i];
+            if (a->menu() || a->isSeparator() || !a->isEnabled() || walk::isToolsItem(w, a)) continue;
+            const QString text = a->text();
+            if (one.take(OneWindow::keyOf(a, i), [a] { a->trigger(); })) checkLabels(w, name, "menu item " + text);
         }
         if (qEnvironmentVariableIsSet("ZV_MONKEY_VERBOSE") && w)
             std::printf("%s: %d bars, %d boxes, %d buttons\n", qPrintable(name),

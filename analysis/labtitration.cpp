@@ -183,16 +183,13 @@ void volumeLabels(QWidget* c, PictureBox* plot) {
         {"Label7", "10", 10}, {"Label8", "20", 20}, {"Label9", "30", 30}, {"Label10", "40", 40}};
     for (const auto& x : xs) placeUnder(boldLabel(c, x.name, x.text, kPlotLeft, 3960, 360, 240, 9.75), plot, x.ml);
 }
-// The ticks stand on the plot's edges: 0.5 ml in from its left side at the heights
-// firstY, firstY + stepY, ... lastY, and up from its foot at every millilitre, longer
-// at each 5 and 10 (lengths in the plot's height units).
-void drawTicks(PictureBox* plot, double firstY, double lastY, double stepY, double minor, double five, double ten) {
-    const double left = plot->leftX(), bottom = plot->topY() + plot->spanY();
-    for (double y = firstY; y <= lastY; y += stepY) plot->line(left, y, left + 0.5, y, plot->penColor);
-    for (int i = 1; i <= 49; ++i) {
-        const double h = i % 10 == 0 ? ten : i % 5 == 0 ? five : minor;
-        plot->line(i, bottom, i, bottom + h, plot->penColor);
-    }
+// The ticks stand on the plot's edges: in from its left side at the heights firstY,
+// firstY + stepY, ... lastY, and up from its foot at every millilitre, longer at each 5
+// and longer again at each 10, as on the burette.
+void drawTicks(PictureBox* plot, double firstY, double lastY, double stepY) {
+    for (double y = firstY; y <= lastY; y += stepY) tickUp(plot, y);
+    for (int i = 1; i <= 49; ++i)
+        tickAcross(plot, i, i % 10 == 0 ? kTickLength + 4 : i % 5 == 0 ? kTickLength + 2 : kTickLength);
 }
 } // namespace
 
@@ -225,7 +222,7 @@ void Stitration::Form_Load() {
     startTitration();
 }
 
-void Stitration::drawTitrationAxes() { drawTicks(plot, 1, 14, 1, 0.15, 0.25, 0.4); }
+void Stitration::drawTitrationAxes() { drawTicks(plot, 1, 14, 1); }
 
 void Stitration::showReading(double v) {
     const AnalysisRecord& r = record();
@@ -280,7 +277,7 @@ void ClandItitration::Form_Load() {
 }
 
 void ClandItitration::drawTitrationAxes() {
-    drawTicks(plot, -100, 700, 100, 10, 20, 30);
+    drawTicks(plot, -100, 700, 100);
 }
 
 void ClandItitration::showReading(double v) {

@@ -185,10 +185,10 @@ namespace {
 int cellOf(double v) { return static_cast<int>(std::clamp(std::floor(v + 1e-9), -1e6, 1e6)); }
 } // namespace
 
-void tickAcross(PictureBox* plot, double x) {
+void tickAcross(PictureBox* plot, double x, int length) {
     const int column = cellOf(plot->toPixel(x, plot->topY()).x());
     std::vector<QPoint> cells;
-    for (int i = 1; i <= kTickLength; ++i) cells.emplace_back(column, plot->innerHeight() - i);
+    for (int i = 1; i <= std::max(length, 1); ++i) cells.emplace_back(column, plot->innerHeight() - i);
     plot->fillCells(cells, kFrameEdge);
     plot->noteTick(x, Qt::Horizontal);
 }
@@ -206,6 +206,13 @@ void tickUp(PictureBox* plot, double y) {
     for (int i = 0; i < kTickLength; ++i) cells.emplace_back(i, row);
     plot->fillCells(cells, kFrameEdge);
     plot->noteTick(y, Qt::Vertical);
+}
+
+void tickUpMirrored(PictureBox* plot, double y) {
+    const int row = cellOf(plot->toPixel(plot->leftX(), y).y());
+    std::vector<QPoint> cells;
+    for (int i = 1; i <= kTickLength; ++i) cells.emplace_back(plot->innerWidth() - i, row);
+    plot->fillCells(cells, kFrameEdge);
 }
 
 void frameWholeOnWhite(QFrame* f) {

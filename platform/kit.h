@@ -99,11 +99,14 @@ void frameWholeOnWhite(QFrame* f);
 // beyond the scale has no tick (it is recorded, so a test finds it). Like any drawing they
 // go with a clear, so a plot draws them again after one.
 constexpr int kTickLength = 4;
-void tickAcross(PictureBox* plot, double x);
+// `length` longer than kTickLength marks a ruler's round values (every fifth and tenth).
+void tickAcross(PictureBox* plot, double x, int length = kTickLength);
 void tickUp(PictureBox* plot, double y);
-// The same tick as tickAcross, down from the upper edge: a mirror of a numbered tick, so
-// that a drawing reads against both edges. It numbers nothing and is not recorded.
+// The same tick as tickAcross, down from the upper edge, and as tickUp, in from the right
+// edge: mirrors of the numbered ticks, so that a drawing reads against all four edges.
+// They number nothing and are not recorded.
 void tickDown(PictureBox* plot, double x);
+void tickUpMirrored(PictureBox* plot, double y);
 // A movie control, found by `name`. It has no area of its own: it shows its clip in the
 // picture box named when the clip is opened (MovieControl::setDisplay), and goes with `parent`.
 MovieControl* movie(QObject* parent, const QString& name);

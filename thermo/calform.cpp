@@ -1,6 +1,7 @@
 #include "thermo/calform.h"
 #include "platform/images.h"
 #include "platform/msgbox.h"
+#include "platform/plotmarks.h"
 #include "core/palette.h"
 #include <QAction>
 #include <QMenu>
@@ -73,7 +74,9 @@ void calform::Form_Load() {
     vesselCapacity = calorim::vesselCapacity;
     VScroll1->setValue(500);
     Picture3->setScale(13, 13, -13, -13);
-    plot->setScale(kLeft, kTop, kRight, kBottom);
+    // The kit's room round the ranges keeps the trace's first reading (on the axis) and its
+    // last (at 5 minutes) whole inside the frame, and the end ticks clear of the corners.
+    scaleWithRoom(plot, 0, kDegrees, kMinutes, 0);
     // The numbers where the plot draws their values: 20 and 29 degrees (0 and 9 degrees
     // of change) beside it, 0 and 5 minutes under it with the axis title between them.
     placeBeside(Label4, plot, 9);
@@ -105,15 +108,14 @@ void calform::VScroll2_Change() {
 void calform::VScroll2_Scroll() { gwlab->setCaption(calorim::dragText(VScroll2->value(), QStringLiteral("g"))); }
 
 void calform::drawTicks() {
-    // A tick each minute and each degree on the frame: the kit's along the numbered axes,
-    // the same lengths mirrored on the top and right edges.
-    for (int x = 0; x <= 5; ++x) {
+    // A tick each minute and each degree on the frame, mirrored on the top and right edges.
+    for (int x = 0; x <= kMinutes; ++x) {
         tickAcross(plot, x);
-        plot->line(x, kTop, x, kTop - 0.6, kFrameEdge);
+        tickDown(plot, x);
     }
-    for (int y = 0; y <= 9; ++y) {
+    for (int y = 0; y <= kDegrees; ++y) {
         tickUp(plot, y);
-        plot->line(kRight - 0.1, y, kRight, y, kFrameEdge);
+        tickUpMirrored(plot, y);
     }
 }
 

@@ -16,10 +16,8 @@ class calform : public shell::TopicWindow<calform> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "calform";
-    // The plot's scale: minutes 0 to 5 and degrees 0 to 9 above 20, with a little room
-    // left and right and below, so that the first points (on the axis) and the last (at
-    // 5 minutes) are drawn whole inside the frame.
-    static constexpr double kLeft = -0.1, kRight = 5.1, kBottom = -0.3, kTop = 9;
+    // The plot's ranges: minutes 0 to 5 and degrees 0 to 9 above 20.
+    static constexpr double kMinutes = 5, kDegrees = 9;
     calform();
     void Form_Load() override;
 

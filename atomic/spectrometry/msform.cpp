@@ -251,6 +251,10 @@ void msform::drawSpectrum() {
     const double xLow = lowest - 1;
     const double xHigh = lowest + highest + 2;
     const double top = 1.2 * model.largestPeak();
+    // Not the plot kit's room round the ranges (scaleWithRoom): the peaks are bars standing
+    // on the foot, not marks, so the heights start at the drawing's lower edge with no room
+    // under them; a whole mass either side of the first and last peak keeps their bars and
+    // numbers clear of the sides, and a fifth above the tallest keeps it off the top.
     spec->setScale(xLow, top, xHigh, 0);
     const double stub = 3 * top / std::max(1, spec->innerHeight());
     speclab->setScale(xLow, 100, xHigh, 0);

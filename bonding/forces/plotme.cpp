@@ -174,7 +174,10 @@ void plotme::drawAxes() {
 // clear of the energy axis's title over the axis and of the bond-length numbers hanging a
 // thirtieth of the range above its bottom: the room above holds a triangle and a free row,
 // the room below as much again and whatever part of a number's line the thirtieth cannot
-// hold.
+// hold. This is more than the plot kit's room round a range (scaleWithRoom's kPlotRoom, a
+// mark's reach and a pixel and a half), which holds a mark but neither the triangle with its
+// free row nor the numbers' line, so the window works its own room out. Across, the axis
+// keeps its own range, -1 to 5, with its numbers and lines drawn on the drawing itself.
 void plotme::setEnergyScale() {
     const double strip = 2 * kMarkReach + 2;  // a triangle's rows and a free row
     const int height = plot->innerHeight();

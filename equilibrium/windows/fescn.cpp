@@ -3,6 +3,7 @@
 #include "equilibrium/windows/approachview.h"
 #include "equilibrium/model/equilibriumsolver.h"
 #include "platform/kit.h"
+#include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QShortcut>
@@ -85,7 +86,20 @@ void fescn1::react_Click() {
     const double A = leadingNumber(cal->caption()), B = leadingNumber(cbl->caption());
     const bool forwardBlocked = A == 0 || (b > 0 && B == 0);
     const bool reverseBlocked = true;  // the product always starts at zero
-    if (forwardBlocked && reverseBlocked) return;
+    if (forwardBlocked && reverseBlocked) {
+        // The general set-up window's words, and which ion is missing, so that the button
+        // does not seem broken.
+        QString why;
+        if (A == 0 && B == 0)
+            why = QStringLiteral("Without iron(III) and thiocyanate ions no Fe(SCN)2+ can form: "
+                                 "raise [Fe3+] and [SCN-] above 0.");
+        else if (A == 0)
+            why = QStringLiteral("Without iron(III) ions no Fe(SCN)2+ can form: raise [Fe3+] above 0.");
+        else
+            why = QStringLiteral("Without thiocyanate ions no Fe(SCN)2+ can form: raise [SCN-] above 0.");
+        msgBox(QStringLiteral("No reaction can occur with set concentrations.\n\n") + why);
+        return;
+    }
     fescn2::load();
 }
 

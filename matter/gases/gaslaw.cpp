@@ -32,19 +32,24 @@ const BarPlot kPlots[3] = {
 
 gaslaw::gaslaw() {
     setWindowTitle(QStringLiteral("Gas Laws"));
-    setClientSizeTwips(8700, 6390);
+    // The gauge's foot a margin above the window's lower side, so that its frame shows whole.
+    setClientSizeTwips(8700, 5010 + 1365 + 120);
     QWidget* c = client();
 
-    // The gas box: white, the options in a column, the CO2 formula beside its option.
+    // The gas box: white, the options in a column, each gas's formula beside its option.
     gasBox = box(c, QStringLiteral("gasBox"), 120, 240, 2520, 2040);
     setBackground(gasBox, Qt::white);
-    nitrogen = option(gasBox, QStringLiteral("nitrogen"), QStringLiteral("Nitrogen"), 150, 150, 1800, 300);
-    oxygen = option(gasBox, QStringLiteral("oxygen"), QStringLiteral("Oxygen"), 150, 525, 1800, 300);
-    argon = option(gasBox, QStringLiteral("argon"), QStringLiteral("Argon"), 150, 900, 1800, 300);
+    nitrogen = option(gasBox, QStringLiteral("nitrogen"), QStringLiteral("Nitrogen"), 150, 150, 1620, 300);
+    oxygen = option(gasBox, QStringLiteral("oxygen"), QStringLiteral("Oxygen"), 150, 525, 1620, 300);
+    argon = option(gasBox, QStringLiteral("argon"), QStringLiteral("Argon"), 150, 900, 1620, 300);
     cardio = option(gasBox, QStringLiteral("cardio"), QStringLiteral("Carbon Dioxide"), 150, 1275, 1620, 300);
-    sf6 = option(gasBox, QStringLiteral("sf6"), QStringLiteral("Xenon"), 150, 1650, 1800, 300);
+    sf6 = option(gasBox, QStringLiteral("sf6"), QStringLiteral("Xenon"), 150, 1650, 1620, 300);
     nitrogen->setChecked(true);
     Image1 = image(gasBox, QStringLiteral("Image1"), 1800, 1245);
+    const char* formulaNames[4] = {"n2Formula", "o2Formula", "arFormula", "xeFormula"};
+    const double formulaTops[4] = {120, 495, 870, 1620};
+    for (int i = 0; i < 4; ++i)
+        formulas[i] = image(gasBox, QString::fromLatin1(formulaNames[i]), 1800, formulaTops[i]);
 
     // The graph of volume against the varied quantity.
     Label7 = label(c, QStringLiteral("Label7"), QString(), 3000, 60, 3500, 300, face("MS Sans Serif", 9.75, true),
@@ -90,6 +95,10 @@ gaslaw::gaslaw() {
     // The movies, at the right edge: the piston above, the gauge below.
     Picture2 = pictureBox(c, QStringLiteral("Picture2"), 6720, 0, 1920, 4965);
     Picture3 = pictureBox(c, QStringLiteral("Picture3"), 6862, 5010, 1635, 1365);
+    // A sunken frame's lower and right edges are light and vanish against the window's grey:
+    // each clip's frame in one dark colour, so that it reads on all four sides.
+    frameWholeOnWhite(Picture2);
+    frameWholeOnWhite(Picture3);
     MMControl1 = movie(this, QStringLiteral("MMControl1"));
     MMControl2 = movie(this, QStringLiteral("MMControl2"));
 
@@ -112,6 +121,9 @@ gaslaw::gaslaw() {
 
 void gaslaw::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\gases\\co2.bmp"));
+    const char* formulaFiles[4] = {"n2", "o2", "ar", "xe"};
+    for (int i = 0; i < 4; ++i)
+        loadInto(formulas[i], QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(formulaFiles[i]) + ".bmp");
     centerOnScreen();
     QWidget::show();
     setUpMovie(MMControl1, Picture2, QStringLiteral("movies\\piston.avi"), true);

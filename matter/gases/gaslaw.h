@@ -51,7 +51,10 @@ public:
     OptionButton* argon;
     OptionButton* cardio;
     OptionButton* sf6;
-    QLabel* Image1;
+    QLabel* Image1;  // CO2, beside its option
+    // Every other gas's formula beside its option too (N2, O2, Ar, Xe, top to bottom), so
+    // that a formula reads as its option's own and never as the gas chosen.
+    std::array<QLabel*, 4> formulas{};
 
     ScrollBar* VScroll1;  // pressure, steps of 100 mmHg
     ScrollBar* VScroll2;  // mass, mg

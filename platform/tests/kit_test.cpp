@@ -131,9 +131,11 @@ TEST(Kit, PictureBoxesReportTheButtonsAndTheShiftKeys) {
 }
 
 // A plot's ticks stand on its frame, whatever margin the plot keeps inside it: on the painted
-// window, each is kTickLength pixels of the frame's colour in the one column (row) where the
-// plot draws its value, the last of them against the frame's own pixel, and nothing else
-// of the plot changes. A tick at a value beyond the scale draws nothing, and is recorded.
+// window, each is kTickLength pixels (or the length asked for) of the frame's colour in the
+// one column (row) where the plot draws its value, the last of them against the frame's own
+// pixel, and nothing else of the plot changes. The mirrors down from the top and in from the
+// right stand the same way and are not recorded. A tick at a value beyond the scale draws
+// nothing, and is recorded.
 TEST(Kit, TicksStandOnTheFrameInTheColumnOrRowOfTheirValue) {
     QWidget window;
     window.resize(140, 140);
@@ -143,35 +145,48 @@ TEST(Kit, TicksStandOnTheFrameInTheColumnOrRowOfTheirValue) {
     // 12 units of margin each way: x = 0 lies 10/120 of 101 pixels = 8.42 in, the column 8;
     // y = 0 lies 110/120 of 101 = 92.58 down, the row 92.
     plot->setScale(-10, 110, 110, -10);
+    enum Kind { Across, Up, Down, Mirrored };
     const struct {
-        bool across;
+        Kind kind;
         double value;
         QPoint first;  // the tick's pixel against the frame, in the window
         QPoint inward;
+        int length;
     } cases[] = {
-        {true, 0, {11 + 8, 11 + 100}, {0, -1}},
-        {false, 0, {11 + 0, 11 + 92}, {1, 0}},
+        {Across, 0, {11 + 8, 11 + 100}, {0, -1}, kit::kTickLength},
+        {Up, 0, {11 + 0, 11 + 92}, {1, 0}, kit::kTickLength},
         // 100 lies 110/120 of 101 = 92.58 across (the column 92) and 10/120 of 101 = 8.42
         // down (the row 8).
-        {true, 100, {11 + 92, 11 + 100}, {0, -1}},
-        {false, 100, {11 + 0, 11 + 8}, {1, 0}},
+        {Across, 100, {11 + 92, 11 + 100}, {0, -1}, kit::kTickLength},
+        {Up, 100, {11 + 0, 11 + 8}, {1, 0}, kit::kTickLength},
+        {Across, 100, {11 + 92, 11 + 100}, {0, -1}, 2 * kit::kTickLength},
+        {Down, 100, {11 + 92, 11 + 0}, {0, 1}, kit::kTickLength},
+        {Mirrored, 0, {11 + 100, 11 + 92}, {-1, 0}, kit::kTickLength},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.across ? "across " : "up ") << c.value);
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.value << " " << c.length);
         plot->clear();
-        if (c.across) kit::tickAcross(plot, c.value);
-        else kit::tickUp(plot, c.value);
+        switch (c.kind) {
+        case Across: kit::tickAcross(plot, c.value, c.length); break;
+        case Up: kit::tickUp(plot, c.value); break;
+        case Down: kit::tickDown(plot, c.value); break;
+        case Mirrored: kit::tickUpMirrored(plot, c.value); break;
+        }
         const QImage shot = window.grab().toImage();
         QSet<QPoint> tick;
-        for (int i = 0; i < kit::kTickLength; ++i) tick.insert(c.first + c.inward * i);
+        for (int i = 0; i < c.length; ++i) tick.insert(c.first + c.inward * i);
         EXPECT_EQ(shot.pixelColor(c.first - c.inward), kit::kFrameEdge);  // the frame it stands on
         for (int y = 11; y <= 111; ++y)
             for (int x = 11; x <= 111; ++x)
                 ASSERT_EQ(shot.pixelColor(x, y), tick.contains(QPoint(x, y)) ? kit::kFrameEdge : QColor(Qt::white))
                     << x << ", " << y;
+        if (c.kind == Down || c.kind == Mirrored) {
+            EXPECT_TRUE(plot->ticks().empty());
+            continue;
+        }
         ASSERT_EQ(plot->ticks().size(), 1u);
         EXPECT_EQ(plot->ticks().front().value, c.value);
-        EXPECT_EQ(plot->ticks().front().axis, c.across ? Qt::Horizontal : Qt::Vertical);
+        EXPECT_EQ(plot->ticks().front().axis, c.kind == Across ? Qt::Horizontal : Qt::Vertical);
     }
     plot->clear();
     kit::tickAcross(plot, 200);

@@ -104,7 +104,11 @@ int16_t storedDeltaH(int r) { return static_cast<int16_t>(roundHalfEven(reaction
 int16_t storedDeltaS(int r) { return static_cast<int16_t>(roundHalfEven(reactions.at(static_cast<size_t>(r)).dS)); }
 
 float deltaG(int deltaH, int deltaS, int temperature) {
-    return static_cast<float>(deltaH - (deltaS / 1000.0) * temperature);
+    // In whole joules, exactly, and only then in kJ: dS / 1000 has no exact binary value, so
+    // dH - (dS / 1000) T would leave a hair where the two terms cancel (-255 kJ, -170 J/K at
+    // 1500 K gave 2.84E-14 for 0, printed as such and drawn black instead of red).
+    const long long joules = 1000LL * deltaH - static_cast<long long>(deltaS) * temperature;
+    return static_cast<float>(static_cast<double>(joules) / 1000.0);
 }
 
 QString deltaGText(float g) {
@@ -232,13 +236,18 @@ bool Chamber::spin(int step) {
 }
 
 float Chamber::mix() const {
-    float heat = 0, capacity = 0;
+    // The specific heats are given to the thousandth and the temperatures in whole degrees,
+    // so both sums are whole numbers of thousandths, added exactly; only their quotient is
+    // rounded. A single-precision sum left a hair where the heats cancel (wood at -41 °C
+    // with aluminum at 80 °C: 2.866E-06 for 0).
+    long long heat = 0, capacity = 0;
     for (size_t j = 0; j < kObjects; ++j) {
         if (!inChamber[j]) continue;
-        heat += static_cast<float>(objTemp[j]) * specificHeat[j];
-        capacity += specificHeat[j];
+        const long long c = std::llround(static_cast<double>(specificHeat[j]) * 1000);
+        heat += objTemp[j] * c;
+        capacity += c;
     }
-    return capacity > 0 ? heat / capacity : 0.0f;
+    return capacity > 0 ? static_cast<float>(static_cast<double>(heat) / static_cast<double>(capacity)) : 0.0f;
 }
 
 QString Chamber::finalText(float q) {

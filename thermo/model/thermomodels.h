@@ -63,7 +63,7 @@ extern const std::array<Reaction, 5> reactions;
 // The whole-number values the window stores (half to even).
 int16_t storedDeltaH(int r);
 int16_t storedDeltaS(int r);
-// ΔG kJ in double, kept as single.
+// ΔG kJ, worked exactly in joules (so that terms that cancel give 0), kept as single.
 float deltaG(int deltaH, int deltaS, int temperature);
 // ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text (an exponent kept), read back and shown
 // with sign place.
@@ -134,7 +134,8 @@ public:
     // The message for a step that would take the controller's object below absolute zero
     // (-274 °C is refused, -273 °C is not) or water out of its liquid range; else empty.
     QString spinLimit(int step) const;
-    // The specific-heat-weighted mean of the objects in the chamber, single precision.
+    // The specific-heat-weighted mean of the objects in the chamber: the sums exact (in
+    // thousandths), the mean kept in single precision.
     float mix() const;
     // The first five characters of its sign-place text without the blank ("27.78", ".5"), an
     // exponent kept ("2.866E-06").

@@ -559,6 +559,13 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     }
     EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::Disc);
     EXPECT_NEAR(w->plot->plottedMarks().back().middle.x() + 0.5, w->plot->toPixel(0, 0).x(), 1);
+    // dH and T dS that cancel: -255 - 1500 x (-0.170) = 0, shown as 0 and drawn red.
+    w->VsEnthalpy->setValue(-255);
+    w->vsentropy->setValue(-170);
+    w->Vstemp->setValue(1500);
+    EXPECT_EQ(w->deltaG, 0.0f);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 0"));
+    EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(128, 0, 0));
     snapshot(w, QStringLiteral("Gibbs-sweep"));
 }
 
@@ -686,6 +693,23 @@ TEST_F(ThermoWindowTest, HeatTransferStaysWithinPhysics) {
     EXPECT_FALSE(w->objchanged->picture().isNull());
     EXPECT_TRUE(w->final[1]->picture().isNull());
     EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("-273"));
+}
+
+// Wood at -41 C and aluminum at 80 C: 1.76 x -41 + 0.902 x 80 = 0, so the mix is 0 C.
+TEST_F(ThermoWindowTest, HeatTransferHeatsThatCancelShowZero) {
+    heattrans* w = heattrans::show();
+    ASSERT_NE(w, nullptr);
+    w->object_Click(1);
+    for (int i = 0; i < 61; ++i) w->deltaT_SpinDown();
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral("-41"));
+    w->send->click();
+    w->object_Click(5);
+    for (int i = 0; i < 60; ++i) w->deltaT_SpinUp();
+    EXPECT_EQ(w->temperature->caption(), QStringLiteral(" 80"));
+    w->send->click();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_EQ(w->finaltemp->caption(), QStringLiteral("0"));
+    snapshot(w, QStringLiteral("heattrans-zero"));
 }
 
 TEST_F(ThermoWindowTest, MissingPictureKeepsTheWindowClosed) {

@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(data + "/ZVpicts/gases");
     QDir().mkpath(data + "/sybwmf");
 
-    const char* formulas[] = {"Xe", "He", "CH4", "C4H10", "CO2", "CCl4", "H2O", "Cl2", "O2", "N2", "H2"};
+    const char* formulas[] = {"Xe", "Ar", "He", "CH4", "C4H10", "CO2", "CCl4", "H2O", "Cl2", "O2", "N2", "H2"};
     int failed = 0;
     zvtools::Lettering lettering(QStringLiteral("ZVpicts/gases"));
     for (const char* f : formulas) {

@@ -302,8 +302,26 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
     auto* w = fescn1::show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->cal->caption(), "0");
-    QTest::mouseClick(w->react, Qt::LeftButton);  // nothing at zero
-    EXPECT_EQ(fescn2::existing(), nullptr);
+    // With an ion at zero nothing can form: the general set-up window's message, and which
+    // ion is missing; no window opens and this one stays as it was.
+    const QString none = QStringLiteral("No reaction can occur with set concentrations.\n\n");
+    struct Refused { int iron, thiocyanate; QString message; };
+    const Refused refused[] = {
+        {0, 0, none + "Without iron(III) and thiocyanate ions no Fe(SCN)2+ can form: raise [Fe3+] and [SCN-] above 0."},
+        {0, 50, none + "Without iron(III) ions no Fe(SCN)2+ can form: raise [Fe3+] above 0."},
+        {100, 0, none + "Without thiocyanate ions no Fe(SCN)2+ can form: raise [SCN-] above 0."},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.message.toStdString());
+        w->cas->setValue(r.iron);
+        w->cbs->setValue(r.thiocyanate);
+        msgs.clear();
+        QTest::mouseClick(w->react, Qt::LeftButton);
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, r.message);
+        EXPECT_EQ(fescn2::existing(), nullptr);
+        EXPECT_TRUE(w->isEnabled());
+    }
     w->cas->setValue(100);
     EXPECT_EQ(w->cal->caption(), " .001 M");
     w->cbs->setValue(1);

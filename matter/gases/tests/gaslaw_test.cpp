@@ -134,6 +134,51 @@ TEST_F(GasLawTest, GasOptionsRecomputeWithoutDrawing) {
     EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
 }
 
+// Every gas carries its formula beside its own option, so that no lone formula reads as
+// the gas chosen; choosing a gas changes none of them.
+TEST_F(GasLawTest, EachGasOptionHasItsOwnFormulaBesideIt) {
+    gaslaw* g = gaslaw::show();
+    const std::pair<OptionButton*, QLabel*> rows[] = {{g->nitrogen, g->formulas[0]}, {g->oxygen, g->formulas[1]},
+                                                      {g->argon, g->formulas[2]},    {g->cardio, g->Image1},
+                                                      {g->sf6, g->formulas[3]}};
+    std::vector<QImage> shown;
+    for (auto [o, f] : rows) {
+        ASSERT_FALSE(f->pixmap().isNull()) << o->objectName().toStdString();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->parentWidget(), o->parentWidget());
+        // On the option's row, right of it, and whole inside the gas box.
+        EXPECT_GE(f->geometry().left(), o->geometry().right()) << o->objectName().toStdString();
+        EXPECT_LT(std::abs(f->geometry().center().y() - o->geometry().center().y()), 4)
+            << o->objectName().toStdString();
+        EXPECT_TRUE(f->parentWidget()->rect().contains(f->geometry()));
+        shown.push_back(f->pixmap().toImage());
+    }
+    // Five different pictures, one a gas.
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_NE(shown[i], shown[j]) << i << " " << j;
+    for (auto [o, f] : rows) {
+        gastest::clickOption(o);
+        for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].second->pixmap().toImage(), shown[i]);
+    }
+}
+
+// The clips' frames read on all four sides as painted, the gauge's foot clear of the
+// window's lower side.
+TEST_F(GasLawTest, TheClipsFramesAreWhole) {
+    gaslaw* g = gaslaw::show();
+    QApplication::processEvents();
+    EXPECT_GE(g->client()->height() - (g->Picture3->geometry().bottom() + 1), 8);
+    for (PictureBox* box : {g->Picture2, g->Picture3}) {
+        const QImage img = box->grab().toImage();
+        const int w = img.width(), h = img.height();
+        const std::pair<QPoint, const char*> edges[] = {
+            {QPoint(w / 2, 0), "top"}, {QPoint(w / 2, h - 1), "foot"}, {QPoint(0, h / 2), "left"},
+            {QPoint(w - 1, h / 2), "right"}};
+        for (auto [pt, side] : edges)
+            EXPECT_LT(QColor(img.pixel(pt)).lightness(), 128) << box->objectName().toStdString() << " " << side;
+    }
+}
+
 TEST_F(GasLawTest, VaryEnablesOneBarHereAndTheOtherTwoInTheDialog) {
     gaslaw* g = gaslaw::show();
     gastest::clickOption(g->var[1]);  // Mass

@@ -514,10 +514,9 @@ void periodic::tickNumbers() {
 // The ticks stand where the model puts them, drawn as every plot's ticks are: in from the
 // frame, in its colour.
 void periodic::drawTicks(const Ticks& t) {
-    for (const Segment& s : tickLines(t, plotYMax, memory.tickXLimit)) {
-        if (s.x1 == 0) kit::tickUp(plot, s.y1);   // the vertical axis's ticks start at x = 0
-        else kit::tickAcross(plot, s.x1);
-    }
+    const TickPlaces places = tickPlaces(t, plotYMax, memory.tickXLimit);
+    for (double y : places.up) kit::tickUp(plot, y);
+    for (double x : places.across) kit::tickAcross(plot, x);
 }
 
 void periodic::plotAgainstAtomicNumber(AtomicItem item) {

@@ -148,6 +148,28 @@ TEST(Gibbs, StoredValuesAndTexts) {
     }
 }
 
+// Where dH and T dS cancel, dG is 0 exactly: shown as 0 and drawn red, with no leftover of
+// the thousandths of dS / 1000 (which a binary number cannot hold).
+TEST(Gibbs, TermsThatCancelGiveZero) {
+    struct Case { int dH, dS, T; const char* text; bool red; };
+    const Case cases[] = {
+        {-255, -170, 1500, " 0", true},   // -255 - 1500 x (-0.170) = 0
+        {-255, -170, 1499, "-.17", true}, // -255 + 254.83 = -0.17
+        {-255, -170, 1501, " .17", false},
+        {51, 170, 300, " 0", true},       // 51 - 300 x 0.170
+        {45, 30, 1500, " 0", true},       // 45 - 1500 x 0.030
+        {-7, -10, 700, " 0", true},       // -7 + 700 x 0.010
+        {468, 558, 1000, "-90", true},    // 468 - 558
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dH) + " " + std::to_string(c.dS) + " " + std::to_string(c.T));
+        const float g = gibbs::deltaG(c.dH, c.dS, c.T);
+        if (std::string(c.text) == " 0") EXPECT_EQ(g, 0.0f);
+        EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text));
+        EXPECT_EQ(gibbs::spontaneous(g), c.red);
+    }
+}
+
 TEST(BondEnergy, TextsAndGeometry) {
     struct Case { int aa, bb, ab; const char* text; const char* word; };
     const Case cases[] = {
@@ -217,6 +239,40 @@ TEST(HeatTransfer, MixingAndMoves) {
     EXPECT_EQ(c.chamberSlot, 0);
 }
 
+// Objects whose heats cancel mix to 0 exactly, in either order: wood at -41 with aluminum at
+// 80 (1.76 x -41 + 0.902 x 80 = -72.16 + 72.16), glass at -11 with copper at 24 (0.84 x -11 +
+// 0.385 x 24 = -9.24 + 9.24); a degree more on the warmer one gives a small positive mix.
+TEST(HeatTransfer, HeatsThatCancelMixToZero) {
+    struct Case { int cold, coldT, warm, warmT; const char* text; int whole; };
+    const Case cases[] = {
+        {1, -41, 5, 80, "0", 0},
+        {2, -11, 4, 24, "0", 0},
+        {1, -41, 5, 81, ".3388", 0},  // 0.902 / (1.76 + 0.902) = 0.33884
+        {2, -11, 4, 25, ".3142", 0},   // 0.385 / (0.84 + 0.385) = 0.31428
+    };
+    for (const Case& c : cases) {
+        for (const bool coldFirst : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.cold) + " " + std::to_string(c.warm) + (coldFirst ? " cold first" : " warm first"));
+            mixing::Chamber ch;
+            auto send = [&ch](int k, int t) {
+                ASSERT_TRUE(ch.pick(k).isEmpty());
+                while (ch.objTemp[static_cast<size_t>(k)] != t) ASSERT_TRUE(ch.spin(t > 20 ? +1 : -1));
+                ASSERT_TRUE(ch.send().isEmpty());
+            };
+            if (coldFirst) {
+                send(c.cold, c.coldT);
+                send(c.warm, c.warmT);
+            } else {
+                send(c.warm, c.warmT);
+                send(c.cold, c.coldT);
+            }
+            EXPECT_EQ(ch.finaltemp, QLatin1String(c.text));
+            EXPECT_EQ(ch.objTemp[static_cast<size_t>(c.cold)], c.whole);
+            EXPECT_EQ(ch.objTemp[static_cast<size_t>(c.warm)], c.whole);
+        }
+    }
+}
+
 // Absolute zero is -273.15 C, so -273 is the coldest whole degree; water is mixed only
 // as a liquid, 0 to 100 C at 1 atm. Final temperatures: sum(c T) / sum(c).
 TEST(HeatTransfer, StaysWithinPhysics) {
@@ -277,9 +333,8 @@ TEST(HeatTransfer, StaysWithinPhysics) {
 
 TEST(HeatTransfer, TextsAndRanges) {
     struct Case { float q; const char* text; };
-    // A mix that single precision leaves a hair from zero keeps its exponent: object 1 at
-    // -41 and object 5 at 80 sum 1.76 x -41 + 0.902 x 80 = 0, which the float sum misses by
-    // a few millionths.
+    // A value a hair from zero keeps its exponent (a text alone: heats that cancel mix to 0
+    // exactly, HeatsThatCancelMixToZero).
     for (const Case& c : {Case{27.78425f, "27.78"}, Case{20, "20"}, Case{0.5f, ".5"}, Case{-3.25f, "-3.25"},
                           Case{2.866e-6f, "2.866E-06"}, Case{-1.234567e-5f, "-1.23E-05"}})
         EXPECT_EQ(mixing::Chamber::finalText(c.q), QLatin1String(c.text));

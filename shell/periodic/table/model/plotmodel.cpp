@@ -9,7 +9,7 @@ namespace zv::periodic {
 using shell::kNotAvailable;
 
 namespace {
-constexpr Ticks kAtomicTicks{27, 10, 1.5, 10};
+constexpr Ticks kAtomicTicks{27, 10};
 
 const std::vector<float>& propertyByIndex(const ElementData& d, int index) {
     switch (index) {
@@ -72,8 +72,8 @@ struct PropertyRow {
 constexpr std::nullopt_t kNone = std::nullopt;
 const PropertyRow kPropertyRows[] = {
     {AtomicItem::Atwgt, 0, 270, "0", "265", "Atomic Weight", nullptr, kAtomicTicks, 0, 0, kNone},
-    {AtomicItem::Density, 1, 25, "0 g/mL", "25 g/mL", "Density", nullptr, kNone, 2, 8, Ticks{2.5, 1, 0.12, 0.25}},
-    {AtomicItem::MeltPoint, 2, 4200, "0 K", "4200 K", "Melting Point", nullptr, kNone, 5, 9, Ticks{500, 1, 0.4, 30}},
+    {AtomicItem::Density, 1, 25, "0 g/mL", "25 g/mL", "Density", nullptr, kNone, 2, 8, Ticks{2.5, 1}},
+    {AtomicItem::MeltPoint, 2, 4200, "0 K", "4200 K", "Melting Point", nullptr, kNone, 5, 9, Ticks{500, 1}},
     {AtomicItem::boilpoint, 3, 5900, "0", "5900", "Boiling Point", nullptr, kNone, 10, 19, kNone},
     {AtomicItem::Ea, 4, 370, "0", "370", "Electron Affinity", nullptr, kNone, 11, 20, kNone},
     {AtomicItem::electroneg, 5, 5, "0", "5", "Electronegativity", nullptr, kNone, 12, 21, kNone},
@@ -219,14 +219,14 @@ PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, 
     return p;
 }
 
-std::vector<Segment> tickLines(const Ticks& t, double yMax, double tickXLimit) {
-    std::vector<Segment> s;
+TickPlaces tickPlaces(const Ticks& t, double yMax, double tickXLimit) {
+    TickPlaces p;
     const long long ys = roundHalfEvenInt(t.yStep), xs = roundHalfEvenInt(t.xStep);
     if (ys > 0)
-        for (long long y = 1; y <= yMax; y += ys) s.push_back({0, double(y), t.yTickLength, double(y)});
+        for (long long y = 1; y <= yMax; y += ys) p.up.push_back(double(y));
     if (xs > 0)
-        for (long long x = 1; x <= tickXLimit; x += xs) s.push_back({double(x), 0, double(x), t.xTickLength});
-    return s;
+        for (long long x = 1; x <= tickXLimit; x += xs) p.across.push_back(double(x));
+    return p;
 }
 
 bool PlotMemory::beginSlicePlot(int code) {

@@ -12,10 +12,10 @@ namespace zv::periodic {
 // The items of "Atomic Number Graphs", in menu order.
 enum class AtomicItem { Atwgt, Density, MeltPoint, boilpoint, Ea, electroneg, IE, covradii, ionicradii, isotopes };
 
-// Tick arguments: vertical step, horizontal step, length of the vertical-axis ticks (in x
-// units) and of the horizontal-axis ticks (in y units).
+// Tick steps: up the vertical axis and along the horizontal one (the ticks themselves are
+// the plot kit's, all of one length).
 struct Ticks {
-    double yStep, xStep, yTickLength, xTickLength;
+    double yStep, xStep;
 };
 
 struct AtomicSetup {
@@ -83,9 +83,13 @@ PlotDrawing plotVsAtomicNumber(const std::vector<float>& values, const AtomicSet
 PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d, int group, const SliceSetup& setup);
 PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, int period, const SliceSetup& setup);
 
-// Tick lines: vertical ticks from y = 1 up to yMax, horizontal ones from x = 1 up to
-// tickXLimit, each step taken as the nearest whole number (halves to even).
-std::vector<Segment> tickLines(const Ticks& t, double yMax, double tickXLimit);
+// Where the ticks stand: up the vertical axis from y = 1 up to yMax, along the horizontal
+// one from x = 1 up to tickXLimit, each step taken as the nearest whole number (halves to
+// even).
+struct TickPlaces {
+    std::vector<double> up, across;
+};
+TickPlaces tickPlaces(const Ticks& t, double yMax, double tickXLimit);
 
 // What lasts between plots: the code of the last period or group plot, and the last
 // position of the horizontal ticks, which only the plots with ticks of their own set.

@@ -160,32 +160,28 @@ TEST(PlotSetups, BothSliceMenusOfferTheSameProperties) {
 
 TEST(PlotTicks, AtomicWeightTicksAndTheHorizontalLimit) {
     const Ticks t = *atomicSetup(AtomicItem::Atwgt).ticks;
-    auto s = tickLines(t, 270, 0);
-    ASSERT_EQ(s.size(), 10u);   // 1, 28, 55, ..., 244
-    EXPECT_EQ(s.front(), (Segment{0, 1, 1.5, 1}));
-    EXPECT_EQ(s[1], (Segment{0, 28, 1.5, 28}));
-    EXPECT_EQ(s.back(), (Segment{0, 244, 1.5, 244}));
+    auto p = tickPlaces(t, 270, 0);
+    EXPECT_EQ(p.up, (std::vector<double>{1, 28, 55, 82, 109, 136, 163, 190, 217, 244}));
+    EXPECT_TRUE(p.across.empty());
     // After a plot with ticks of its own the horizontal ticks reach 18: at 1 and 11.
-    s = tickLines(t, 270, 18);
-    ASSERT_EQ(s.size(), 12u);
-    EXPECT_EQ(s[10], (Segment{1, 0, 1, 10}));
-    EXPECT_EQ(s[11], (Segment{11, 0, 11, 10}));
+    p = tickPlaces(t, 270, 18);
+    EXPECT_EQ(p.up.size(), 10u);
+    EXPECT_EQ(p.across, (std::vector<double>{1, 11}));
 }
 
 TEST(PlotTicks, DensityAgainstGroupStepsAreRoundedHalfToEven) {
     const Ticks t = *groupPlotSetup(1)->ticks;
-    const auto s = tickLines(t, 25, 18);
-    std::vector<double> ys, xs;
-    for (const Segment& seg : s) (seg.x1 == 0 ? ys : xs).push_back(seg.x1 == 0 ? seg.y1 : seg.x1);
-    EXPECT_EQ(ys, (std::vector<double>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}));
-    ASSERT_EQ(xs.size(), 18u);
-    EXPECT_EQ(xs.front(), 1);
-    EXPECT_EQ(xs.back(), 18);
-    EXPECT_EQ(s.back(), (Segment{18, 0, 18, 0.25}));
-    const auto m = tickLines(*groupPlotSetup(2)->ticks, 4200, 18);
-    EXPECT_EQ(m[8], (Segment{0, 4001, 0.4, 4001}));
-    EXPECT_EQ(m[9], (Segment{1, 0, 1, 30}));
-    EXPECT_TRUE(tickLines({0.4, 0.2, 1, 1}, 10, 18).empty());   // steps of 0 draw nothing
+    const auto p = tickPlaces(t, 25, 18);
+    EXPECT_EQ(p.up, (std::vector<double>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}));  // 2.5 taken as 2
+    ASSERT_EQ(p.across.size(), 18u);
+    EXPECT_EQ(p.across.front(), 1);
+    EXPECT_EQ(p.across.back(), 18);
+    const auto m = tickPlaces(*groupPlotSetup(2)->ticks, 4200, 18);
+    ASSERT_GE(m.up.size(), 9u);
+    EXPECT_EQ(m.up[8], 4001);  // every 500 from 1
+    EXPECT_EQ(m.across.front(), 1);
+    const auto none = tickPlaces({0.4, 0.2}, 10, 18);  // steps of 0 draw nothing
+    EXPECT_TRUE(none.up.empty() && none.across.empty());
 }
 
 TEST(PlotVsAtomicNumber, AMissingValueBreaksTheCurve) {

@@ -85,7 +85,9 @@ void heat::molecule_Click(int i) {
     plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
-    drawMark(plot, alkeneMass, leadingNumber(heatText), MarkShape::Disc, colour);
+    // The alkenes of one molecular weight (four of 56 and of 84) stand in one column: the
+    // kit's series shapes, taken in turn down the list, give each of a column its own.
+    drawMark(plot, alkeneMass, leadingNumber(heatText), seriesShape(i), colour);
 }
 
 QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }

@@ -28,7 +28,7 @@ public:
     // Each block's mark. A short flame on heavy blocks leaves the three temperatures a pixel
     // or two apart on the plot: wood's solid diamond under copper's open diamond and glass's
     // open square, drawn in that order, keeps most of each mark showing.
-    static constexpr MarkShape kBlockMark[3] = {MarkShape::Diamond, MarkShape::OpenDiamond, MarkShape::OpenSquare};
+    static constexpr MarkShape kBlockMark[3] = {kSeriesShapes[0], kSeriesShapes[1], kSeriesShapes[2]};
     sheat1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -1,7 +1,9 @@
 #include "analysis/labtitration.h"
+#include "platform/axisnumbers.h"
 #include "core/numtext.h"
 #include "platform/plotmarks.h"
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -254,7 +256,8 @@ ClandItitration::ClandItitration() {
     boldLabel(c, "Label6", "volume (mL)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
     Label1->setAutoSize(true);
-    precipitatecolor = boldLabel(c, "precipitatecolor", "", 5040, 5880, 1650, 240, 9.75);
+    // Under "volume added:", at its left.
+    precipitatecolor = boldLabel(c, "precipitatecolor", "", 4920, 5880, 1650, 240, 9.75);
     precipitatecolor->setAutoSize(true);
     precipitatecolor->hide();
     plot->raise();
@@ -266,6 +269,9 @@ void ClandItitration::Form_Load() {
     AnalysisRecord& r = record();
     const QString colour = precipitateText(r.sampleIndex);
     if (!colour.isEmpty()) precipitatecolor->setCaption(colour);
+    // The sentence ends inside the window, kEdgeMargin pixels from its side at least.
+    const int widest = client()->width() - kEdgeMargin - precipitatecolor->width();
+    if (precipitatecolor->x() > widest) precipitatecolor->move(std::max(0, widest), precipitatecolor->y());
     const HalideResult h = halideCurve(r.sampleIndex, currentSample(r), r.massClI);
     potentialCurve = h.curve;
     storeHalides(r, h);

@@ -7,15 +7,34 @@
 
 namespace zv {
 
-// The text of a file's bytes: UTF-8 when all of them are valid UTF-8 (a byte-order mark at
-// the start dropped), else 8-bit text, a byte a letter.
+// Largest text shown: twenty times the longest instruction text, and small enough that the
+// viewer lays out even a text of one line without blanks at once.
+inline constexpr qsizetype kMaxTextBytes = 256 * 1024;
+
+// How a text's bytes are written, told from the bytes alone: UTF-16 by its byte-order mark
+// (either byte order), UTF-8 when all of it is valid UTF-8 (with or without its mark), and
+// otherwise the 8-bit Western code page, whose bytes 80 to 9F are quotation marks, dashes,
+// the euro sign and a few letters. Bytes that are valid UTF-8 letters in part and not in
+// part mix two encodings: such a text has no one reading.
+enum class TextEncoding { Utf8, Utf16LittleEnd, Utf16BigEnd, EightBit, Mixed };
+TextEncoding textEncoding(const QByteArray& bytes);
+
+// The letter a byte stands for in the 8-bit Western code page. The five bytes the code
+// page leaves unused (81, 8D, 8F, 90, 9D) stand for the control characters of their number.
+QChar eightBitLetter(unsigned char byte);
+// The byte of a letter in that code page; false when the code page has no byte for it.
+bool eightBitByte(QChar letter, char& byte);
+
+// The text of a file's bytes, read by textEncoding(): byte-order marks at the start and
+// end-of-file marks after the text dropped, a mixed text read as 8-bit text.
 QString decodeText(const QByteArray& bytes);
 
 // What keeps a file's bytes from being a text to show, in the words of its message: "is
 // empty", "is empty: it holds only blanks and line ends", "is damaged: it holds a NUL byte
-// (byte 2)", "is damaged: it is not text (byte 1 is the control character \x01)"; empty for
-// a text. A text holds tabs, line ends and form feeds, and no other control character;
-// end-of-file marks (\x1a) after the text are no part of it.
+// (byte 2)", "is damaged: it is not text (byte 1 is the control character \x01)", "is
+// damaged: it mixes encodings (...)", "is too large to show (...)"; empty for a text. A
+// text holds tabs, line ends and form feeds, and no other control character (C0, DEL or
+// C1); end-of-file marks (\x1a) after the text are no part of it.
 QString textFault(const QByteArray& bytes);
 
 // The text of `bytes`, read from the <kind> `shown` (the file as it lies in the data folder).
@@ -24,7 +43,14 @@ QString dataText(const QByteArray& bytes, const QString& kind, const QString& sh
 
 // Finds the data name (dataPath(): "ZVinst\\gases.txt"), reads it whole and returns its
 // text. Throws DataError naming the file as it lies in the data folder, with the reason:
-// missing (dataFaultText()), unreadable (readWholeFile()) or no text (dataText()).
+// missing (dataFaultText()), unreadable (readWholeFile()), too large (a file over
+// kMaxTextBytes is not read) or no text (dataText()).
 QString readDataText(const QString& name, const QString& kind);
+
+// The longest run of characters of `text` with no blank or line end among them. A box that
+// wraps at blanks takes a time that grows with the square of such a run: a text with a run
+// longer than kMaxWordRun is wrapped anywhere instead.
+qsizetype longestWordRun(const QString& text);
+inline constexpr qsizetype kMaxWordRun = 1000;
 
 } // namespace zv

@@ -62,6 +62,7 @@ constexpr Table kTables[] = {
     {"ir.dt", Periodic, A(AtomicItem::ionicradii), 8},
     {"iso.dt", Periodic, A(AtomicItem::isotopes), 11},
     {"cr.dt", Periodic, A(AtomicItem::covradii), 7},
+    {"irion.dt", Periodic, -1, kNoPlot},
 };
 constexpr int kTableCount = int(sizeof kTables / sizeof kTables[0]);
 

@@ -101,6 +101,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(c.xTexts.size() == c.yTexts.size() && int(c.xTexts.size()) <= kMaxPoints, "at most 200 points, x and y alike");
     require(c.encoding == detectEncoding(bytes), "a file is read in the encoding of its bytes");
+    // No text Open File hands to a cell or a box holds a control character but a tab or a
+    // line end (which only a quoted field holds): a NUL, an escape or DEL is refused.
+    {
+        std::vector<QString> all = c.xTexts;
+        all.insert(all.end(), c.yTexts.begin(), c.yTexts.end());
+        all.insert(all.end(), c.info.begin(), c.info.end());
+        all.insert(all.end(), c.labels.begin(), c.labels.end());
+        for (const QString& t : all)
+            for (QChar ch : t) {
+                const char16_t u = ch.unicode();
+                require(u == '\t' || u == '\r' || u == '\n' || (u >= 0x20 && u != 0x7f), "no control character is read", t);
+            }
+    }
     // An 8-bit file holds only 8-bit texts, so an unchanged one is saved as 8-bit again (its
     // bytes stay as the student's 8-bit programs wrote them), unless its texts' bytes are
     // all valid UTF-8 and would read back as other letters.
@@ -128,6 +141,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(plotFileBytes(again) == saved, "a second save writes the same bytes", QString::fromUtf8(saved));
     } catch (const OpenError& e) {
         fail("a saved file opens again", e.text);
+    }
+    // Whatever is pasted into a cell, what the cell takes saves into a file that opens again
+    // with the same point.
+    {
+        PlotFileContents pasted = c;
+        const QString entry = cellEntry(QString::fromLatin1(bytes.left(40)));
+        pasted.xTexts = {entry.isEmpty() ? QStringLiteral("1") : entry};
+        pasted.yTexts = {QStringLiteral("2")};
+        try {
+            const PlotFileContents back = readPlotFile(plotFileBytes(pasted), kName);
+            require(back.xTexts.size() == 1, "a pasted point saves as one point", entry);
+        } catch (const OpenError& e) {
+            fail("a file with a pasted point opens again", e.text);
+        }
     }
     // A text that 8-bit text cannot hold, typed into the title: the save reads back whole.
     PlotFileContents typed = c;

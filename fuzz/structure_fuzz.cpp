@@ -1,4 +1,6 @@
-// The molecule viewer's structure-file reader. Whatever the bytes, the reader either
+// The molecule viewer's structure-file reader. A UTF-8 byte-order mark before the file
+// changes nothing; a refusal names CR CR LF line ends only when the file has them.
+// Whatever the bytes, the reader either
 // throws its data error (one sentence, starting "error" and naming the file once) or returns a molecule
 // within the limits: counts in range, bonds between existing atoms, finite coordinates
 // within 1000 angstrom. Whatever it returns, written in the file's columns, is read again
@@ -15,10 +17,23 @@ using namespace zv::viewer;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString name = QStringLiteral("molecules/fuzz.txt");
+    // An editor's byte-order mark before the file changes nothing: the same molecule or the
+    // same error.
+    if (!bytes.startsWith("\xEF\xBB\xBF")) {
+        QString plainError, markedError;
+        Structure plain, marked;
+        try { plain = readStructure(bytes, name); } catch (const zv::DataError& e) { plainError = e.text; }
+        try { marked = readStructure("\xEF\xBB\xBF" + bytes, name); } catch (const zv::DataError& e) { markedError = e.text; }
+        require(plainError == markedError, "a byte-order mark before the file changes nothing", markedError);
+        require(plain.atomCount == marked.atomCount && plain.bondCount == marked.bondCount && plain.name == marked.name,
+                "a byte-order mark before the file gives the same molecule", marked.name);
+    }
     Structure s;
     try {
         s = readStructure(bytes, name);
     } catch (const zv::DataError& e) {
+        require(!e.text.contains(QLatin1String("CR CR LF")) || bytes.contains("\r\r\n"),
+                "line ends are named only for a file that has them", e.text);
         // One sentence that names the file, its reason after the colon: never a data
         // error of the field reader inside it.
         const QString head = QStringLiteral("error reading the structure file \"%1\": ").arg(name);

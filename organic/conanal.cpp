@@ -2,6 +2,9 @@
 #include "core/numtext.h"
 #include "organic/organicpictures.h"
 #include "platform/plotmarks.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zv::organic {
 
@@ -11,6 +14,42 @@ using conformation::Molecule;
 namespace {
 const QColor kCurve(0, 0, 200);
 const QColor kStation(200, 0, 0);  // the conformations' marks and names
+
+// Where a conformation's name stands on the diagram, in the drawing's pixels: the box of
+// the given size nearest its mark (over it where that is as near) that keeps 2 pixels clear
+// of the curve (drawn 2 pixels wide), of every mark and of the names already placed, inside
+// the drawing and clear of the ticks along its left side and its foot. Empty when no such
+// room lies near.
+QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, const std::vector<QPointF>& marks,
+                const std::vector<QRectF>& names, QSizeF drawing) {
+    constexpr double kClear = 2, kNear = 40;
+    QRectF best;
+    double bestScore = 0;
+    for (double oy = -size.height() - kNear; oy <= kNear; ++oy)
+        for (double ox = -size.width() - kNear; ox <= kNear; ++ox) {
+            const QRectF r(mark.x() + ox, mark.y() + oy, size.width(), size.height());
+            const double ticks = kTickLength + kClear + 1;
+            if (r.left() < ticks || r.top() < 1 || r.right() > drawing.width() - 1 || r.bottom() > drawing.height() - ticks)
+                continue;
+            const QRectF clear = r.adjusted(-kClear - 1, -kClear - 1, kClear + 1, kClear + 1);
+            const double dx = std::max({r.left() - mark.x(), 0.0, mark.x() - r.right()});
+            const double dy = std::max({r.top() - mark.y(), 0.0, mark.y() - r.bottom()});
+            // Nearest first; of boxes as near, one over the mark, centred on it.
+            const double score =
+                std::hypot(dx, dy) + (r.bottom() > mark.y() ? 0.5 : 0) + 0.05 * std::abs(r.center().x() - mark.x());
+            if (!best.isEmpty() && score >= bestScore) continue;
+            bool free = true;
+            for (const QPointF& m : marks)
+                free = free && !clear.intersects(QRectF(m.x() - kMarkReach, m.y() - kMarkReach, 2 * kMarkReach + 1,
+                                                        2 * kMarkReach + 1));
+            for (const QRectF& n : names) free = free && !clear.intersects(n);
+            for (size_t i = 0; free && i < curve.size(); ++i) free = !clear.contains(curve[i]);
+            if (!free) continue;
+            best = r;
+            bestScore = score;
+        }
+    return best;
+}
 } // namespace
 
 conanal::conanal() {
@@ -105,17 +144,36 @@ void conanal::drawDiagram(Molecule m) {
     for (size_t i = 1; i < d.curve.size(); ++i)
         poten->line(d.curve[i - 1].x, d.curve[i - 1].kJ, d.curve[i].x, d.curve[i].kJ, kCurve);
     poten->penWidth = 1;
-    // Each conformation a mark on the curve, its name over it: the first and the last names
-    // kept inside the plot (clear of the ticks), beginning or ending at their marks.
+    // Each conformation a mark on the curve, its name near it clear of the curve: over a peak,
+    // beside a valley's wall. Where no room is found, over the mark, the first and the last
+    // names kept inside the plot, beginning or ending at their marks.
     const QColor pen = poten->penColor;
     poten->penColor = kStation;
+    std::vector<QPointF> curvePixels, markPixelsAt;
+    for (size_t i = 1; i < d.curve.size(); ++i) {
+        const QPointF a = poten->toPixel(d.curve[i - 1].x, d.curve[i - 1].kJ), b = poten->toPixel(d.curve[i].x, d.curve[i].kJ);
+        const int steps = std::max(1, int(std::ceil(std::hypot(b.x() - a.x(), b.y() - a.y()) * 2)));
+        for (int k = 0; k <= steps; ++k) curvePixels.push_back(a + (b - a) * (double(k) / steps));
+    }
+    for (const conformation::Station& st : d.stations) markPixelsAt.push_back(poten->toPixel(st.x, st.kJ));
+    std::vector<QRectF> placed;
     for (const conformation::Station& st : d.stations) {
         drawMark(poten, st.x, st.kJ, MarkShape::Disc, kStation);
         const QString name = QString::fromLatin1(st.name);
         const double w = poten->textWidth(name);
-        const double left = st.x == 0 ? st.x : st.x == d.xMax ? st.x - w : st.x - w / 2;
         const double h = poten->textHeight(name);
-        const double top = st.kJ + (kMarkReach + 3) * perY + h;
+        double left = st.x == 0 ? st.x : st.x == d.xMax ? st.x - w : st.x - w / 2;
+        double top = st.kJ + (kMarkReach + 3) * perY + h;
+        const QPointF corner = poten->toPixel(0, 0), far = poten->toPixel(w, h);
+        const QSizeF size(std::abs(far.x() - corner.x()), std::abs(far.y() - corner.y()));
+        const QRectF room = nameRoom(poten->toPixel(st.x, st.kJ), size, curvePixels, markPixelsAt, placed,
+                                     QSizeF(poten->innerWidth(), poten->innerHeight()));
+        if (!room.isEmpty()) {
+            const QPointF at = poten->toUser(room.topLeft());
+            left = at.x();
+            top = at.y();
+            placed.push_back(room);
+        }
         // On white where the curve runs behind it, as a halo would keep it.
         poten->box(left, top, left + w, top - h, Qt::white, true);
         poten->printAt(left, top, name);

@@ -87,6 +87,17 @@ double reachPastNumber(const QLabel* caption) {
     return fm.horizontalAdvance(caption->text()) - fm.horizontalAdvance(firstWord(caption->text())) / 2.0;
 }
 
+double roomPastLastNumber(const PictureBox* plot, double reach) {
+    const QWidget* parent = plot->parentWidget();
+    if (!parent) return 0;
+    const double plotRight = plot->x() + plot->contentsRect().right() + 1;
+    return reach - (parent->width() - plotRight) + kEdgeMargin + 1;
+}
+
+double roomPastLastNumber(const PictureBox* plot, const QLabel* caption) {
+    return roomPastLastNumber(plot, reachPastNumber(caption));
+}
+
 void AxisLabel::placeNumbers(const PictureBox* box, std::vector<double> values) {
     m_box = box;
     m_values = std::move(values);

@@ -41,6 +41,17 @@ void placeNumberWithUnit(QLabel* caption, const PictureBox* box, double x);
 // How far a label placed so reaches right of its number's column, in pixels.
 double reachPastNumber(const QLabel* caption);
 
+// The least room between a text and its window's left or right side, in pixels.
+constexpr int kEdgeMargin = 8;
+
+// The room past the right end of `plot`'s range (scaleWithRoom's rightRoom) that lets the
+// text under that end, reaching `reach` pixels right of its column, end kEdgeMargin pixels
+// inside the plot's parent, and a pixel more, as the text's place is rounded to a whole pixel.
+double roomPastLastNumber(const PictureBox* plot, double reach);
+// The same for `caption`, the number and unit placed under that end by placeNumberWithUnit
+// (the plot and the caption share their parent).
+double roomPastLastNumber(const PictureBox* plot, const QLabel* caption);
+
 // A label that holds a whole horizontal axis in its caption: the axis's numbers in order,
 // and maybe the axis's title among or after them (" 0    250    500 ... speed (m/s)").
 // The caption stays as it is; each number is drawn centred on the column where the box

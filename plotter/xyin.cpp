@@ -424,7 +424,9 @@ void xyin::setCurrentCell(int row, int col) {
     Grid1->selectionModel()->setCurrentIndex(gridModel->index(row, col), QItemSelectionModel::ClearAndSelect);
 }
 
-void xyin::setCellText(int row, int col, const QString& text) {
+void xyin::setCellText(int row, int col, const QString& typed) {
+    // A control character typed or pasted never reaches a cell, nor so a saved file.
+    const QString text = cellEntry(typed);
     if (data.cell(row, col) == text) return;
     data.setCell(row, col, text);
     gridModel->cellChanged(row, col);
@@ -533,6 +535,13 @@ void xyin::Text1_KeyUp(int KeyCode, int Shift) {
 // whether to save) ever reads a grid behind the editor. A key release stores it as well,
 // before it moves the editor; a paste by the mouse has no key release at all.
 void xyin::Text1_Change() {
+    // The editor shows what its cell takes: a pasted tab, line end or other control
+    // character is taken out at once, the caret kept after what it followed.
+    if (const QString clean = cellEntry(Text1->text()); clean != Text1->text()) {
+        const int caret = static_cast<int>(cellEntry(Text1->text().left(Text1->cursorPosition())).size());
+        Text1->setText(clean);
+        Text1->setCursorPosition(caret);
+    }
     setCellText(currentRow(), currentCol(), Text1->text());
     showPlotCheck();
 }

@@ -34,6 +34,11 @@ void Instructions::Form_Load() {
     // Each line is a paragraph, wrapped by the box; blank lines stay as they are.
     QString shown = shownText;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Wrapping at blanks costs the square of the longest run without one: a text with a run
+    // longer than any word (a line of one character repeated) is wrapped anywhere, so that
+    // even such a text opens at once.
+    text1->setWordWrapMode(longestWordRun(shown) > kMaxWordRun ? QTextOption::WrapAnywhere
+                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
     text1->setPlainText(shown);
 }
 

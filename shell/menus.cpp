@@ -56,13 +56,16 @@ void Zelvarin::menuselect_Click(int Index) {
     t->show();
     t->raise();
     t->activateWindow();
-    t->setEnabled(true);
+    // A menu still open, disabled under a window of its own, stays so until that is left.
+    enableUnlessWaiting(target);
     unload();
 }
 
 void Zelvarin::About_Click() {
-    if (!aboutzv::show()) return;
+    aboutzv* about = aboutzv::show();
+    if (!about) return;
     setEnabled(false);
+    noteWaiting(this, about);
 }
 
 aboutzv::aboutzv() {
@@ -77,7 +80,7 @@ void aboutzv::Form_Load() {
     centerOnScreen();
 }
 
-void aboutzv::Form_Unload(bool&) { Forms::enable(QStringLiteral("Zelvarin"), true); }
+void aboutzv::Form_Unload(bool&) { enableUnlessWaiting(QStringLiteral("Zelvarin")); }
 
 // ---- tools menu ----
 

@@ -1,17 +1,18 @@
 #include "shell/openedwindow.h"
+#include "shell/shared.h"
 
 namespace zv::shell {
 
 void OpenedForm::Form_Unload(bool& cancel) {
     if (cancel) return;  // the window stays open, and its opener behind it
-    if (!m_opener.isEmpty()) Forms::enable(m_opener, true);
+    if (!m_opener.isEmpty()) enableUnlessWaiting(m_opener);
 }
 
 void OpenedForm::backToOpener() {
     if (m_opener.isEmpty()) return;
     if (Form* f = Forms::existing(m_opener)) {
         f->show();
-        f->setEnabled(true);
+        enableUnlessWaiting(m_opener);
     }
 }
 

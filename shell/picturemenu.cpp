@@ -1,5 +1,6 @@
 #include "shell/picturemenu.h"
 #include "platform/images.h"
+#include "shell/shared.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -88,12 +89,23 @@ void PictureMenu::openTopic(int Index) {
     const QString& target = m_areas[Index].opens;
     if (target.isEmpty() || !Forms::has(target)) return;
     setEnabled(false);
-    if (!Forms::show(target)) setEnabled(true);  // the window could not be created: the menu stays usable
+    Form* opened = Forms::show(target);
+    if (!opened) {
+        setEnabled(true);  // the window could not be created: the menu stays usable
+        return;
+    }
+    noteWaiting(this, opened);  // usable again only when that window is left
 }
 
 void PictureMenu::backToMainMenu() {
     Forms::show(QStringLiteral("Zelvarin"));
     unload();
+}
+
+void PictureMenu::Form_Unload(bool&) {
+    // A tool this menu lent and that stays open goes back to the main menu, where this menu
+    // went, and no longer waits on a menu that is gone.
+    handOverLent(formName(), QString::fromLatin1(kMainMenu));
 }
 
 void PictureMenu::closeRequested() { backToMainMenu(); }

@@ -28,6 +28,7 @@ public:
                 std::span<const MenuChoice> choices);
 
     void Form_Load() override;  // sets the height and calls scaleform()
+    void Form_Unload(bool& cancel) override;
     void scaleform();
     virtual void menuselect_Click(int Index);
 

@@ -1,6 +1,7 @@
 #include "shell/shared.h"
 #include "shell/instructions.h"
 #include "shell/menuareas.h"
+#include <QPointer>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -30,12 +31,72 @@ void forgetLender(const QString& tool, const QString& lender) {
     if (it->second.empty()) lenders().erase(it);
 }
 
+// Where each tool goes back to whose lenders left without it (handOverLent).
+std::map<QString, QString>& handedOver() {
+    static std::map<QString, QString> m;
+    return m;
+}
+
 // A window that can take a lent tool back: loaded, and not closing.
 bool stillOpen(const QString& window) {
     const Form* f = Forms::existing(window);
     return f && !f->isUnloading();
 }
+
+// Who waits for a window it opened, both by the instance: a note of a window that has
+// closed, or of a waiter that has, falls away by itself.
+struct Wait {
+    QPointer<Form> waiter;
+    QPointer<Form> window;
+};
+std::vector<Wait>& waits() {
+    static std::vector<Wait> v;
+    return v;
+}
+bool openAndStaying(const Form* f) { return f && !f->isUnloading() && Forms::existing(f->formName()) == f; }
 } // namespace
+
+void noteWaiting(Form* waiter, Form* window) {
+    std::erase_if(waits(), [](const Wait& w) { return !w.waiter || !w.window; });
+    if (waiter && window) waits().push_back({waiter, window});
+}
+
+bool waitsForOpenWindow(const QString& window) {
+    const Form* self = Forms::existing(window);
+    if (!self) return false;
+    for (const Wait& w : waits())
+        if (w.waiter == self && openAndStaying(w.window)) return true;
+    for (const auto& [tool, by] : lenders())
+        if (std::find(by.begin(), by.end(), window) != by.end() && stillOpen(tool)) return true;
+    return false;
+}
+
+void enableUnlessWaiting(const QString& window) {
+    if (Form* f = Forms::existing(window); f && !waitsForOpenWindow(window)) f->setEnabled(true);
+}
+
+Form* showAndEnableUnlessWaiting(const QString& window) {
+    Form* f = Forms::show(window);
+    if (f && !waitsForOpenWindow(window)) f->setEnabled(true);
+    return f;
+}
+
+void handOverLent(const QString& lender, const QString& wentTo) {
+    for (auto it = lenders().begin(); it != lenders().end();) {
+        auto& by = it->second;
+        if (std::find(by.begin(), by.end(), lender) == by.end()) {
+            ++it;
+            continue;
+        }
+        std::erase(by, lender);
+        if (by.empty()) {
+            handedOver()[it->first] = wentTo;
+            it = lenders().erase(it);
+        } else {
+            ++it;   // another window lent it too and takes it back
+        }
+    }
+}
 
 void showInstructions(const QString& file, const QString& title) {
     instructionFile = file;
@@ -46,6 +107,7 @@ void showInstructions(const QString& file, const QString& title) {
 void noteLender(const QString& tool, const QString& lender) {
     forgetLender(tool, lender);
     lenders()[tool].push_back(lender);
+    handedOver().erase(tool);
 }
 
 void lendTool(Form* asker, const QString& tool) {
@@ -83,6 +145,13 @@ void closeToReturnForm(Form* tool) {
         noted = std::move(it->second);
         lenders().erase(it);
     }
+    QString wentTo;
+    const auto handed = handedOver().find(name);
+    const bool lentOnce = handed != handedOver().end();
+    if (lentOnce) {
+        wentTo = handed->second;
+        handedOver().erase(handed);
+    }
     // The windows that lent this tool and are still open, the latest shown last, on top.
     std::vector<QString> back;
     std::copy_if(noted.begin(), noted.end(), std::back_inserter(back), stillOpen);
@@ -94,11 +163,18 @@ void closeToReturnForm(Form* tool) {
     });
     // What this tool lent in turn goes first, so that the window it goes back to ends on top.
     closeToolsLentBy(name);
-    // A tool that nothing open lent goes back to returnForm, which loads the main menu
-    // again when that is what it names.
-    if (back.empty() && !lenderClosing) back.push_back(returnForm);
-    for (const QString& w : back)
-        if (Form* f = Forms::show(w)) f->setEnabled(true);
+    // A tool whose lender left without it goes back to where that lender went, while that
+    // window is still open: never to a main menu loaded again over the windows opened from
+    // it since. Only a tool that nothing lent goes back to returnForm, which loads the main
+    // menu again when that is what it names.
+    if (back.empty() && !lenderClosing) {
+        if (lentOnce) {
+            if (stillOpen(wentTo)) back.push_back(wentTo);
+        } else if (noted.empty()) {
+            back.push_back(returnForm);
+        }
+    }
+    for (const QString& w : back) showAndEnableUnlessWaiting(w);
     tool->unload();
     Instructions::unloadIfLoaded();
     returnForm = QString::fromLatin1(kMainMenu);

@@ -31,11 +31,34 @@ void lendTool(Form* asker, const QString& tool);
 // Notes who lent a tool when the lender does its own showing/disabling (the tools menu).
 void noteLender(const QString& tool, const QString& lender);
 
+// Waiting. A window that stands disabled under a window it opened (a menu under the window
+// of its row, the main menu under its About window) or a tool it lent waits for it, and
+// only the leaving of that window may make it usable again: whichever way back would
+// enable it (a window that goes back to a menu it did not open, the units window going
+// back to the tools menu that lent a tool meanwhile), it stays disabled while it still
+// waits for another window. The windows a menu opens without waiting for them (the units
+// window and the plotter beside the tools menu) are not noted, and leave it usable.
+void noteWaiting(Form* waiter, Form* window);
+// Whether `window` waits for a window still open and not closing: one it opened, or a tool
+// it lent.
+bool waitsForOpenWindow(const QString& window);
+// Enables `window` when it is open and waits for nothing still open.
+void enableUnlessWaiting(const QString& window);
+// Shows `window` (loading it when it is closed, raising it), and enables it unless it waits.
+Form* showAndEnableUnlessWaiting(const QString& window);
+// A lender that leaves while tools it lent stay open (a menu going back to the main menu):
+// those tools no longer wait on it, and go back to `wentTo`, the window it went back to,
+// when they close, if that window is still open then; else to none.
+void handOverLent(const QString& lender, const QString& wentTo);
+
 // The close of a lent tool: every window that lent it and is still open is shown and
-// enabled again (returnForm when there is none, the main menu loaded again if it names
-// it), the tool and the viewer are destroyed, and returnForm is set back to the main
-// menu. Each tool of a chain thus goes back to its own lender: the periodic table to the
-// molecular weight that lent it, the molecular weight to the window that lent it. The
+// enabled again (unless it waits for another window still open), the tool and the viewer
+// are destroyed, and returnForm is set back to the main menu. A tool whose lenders left
+// without it goes back to the window its lender went back to (handOverLent) when that is
+// still open, else to none; only a tool nothing lent goes back to returnForm (the main menu
+// loaded again if it names it). Each tool of a chain thus goes back to its own lender:
+// the periodic table to the molecular weight that lent it, the molecular weight to the
+// window that lent it. The
 // tools this tool lent in turn close with it (closeToolsLentBy), and a tool closing with
 // its lender goes back to none: the lender's own close brings back what lies under it.
 void closeToReturnForm(Form* tool);

@@ -45,23 +45,19 @@ ToolsMenu TopicForm::addTools(const QString& instructionText, const QString& tit
     return m;
 }
 
-namespace {
-// Shows a menu (loading it when it is closed, raising it) and enables it.
-void showMenu(const QString& menu) {
-    if (Form* m = Forms::show(menu)) m->setEnabled(true);
-}
-} // namespace
-
 void TopicForm::backToMenu(bool byExit) {
+    // Each menu is enabled only when it waits for no other window still open (shell/shared.h):
+    // the tools menu that lent a tool while the units window stood beside it, the bonding
+    // menu under a window of its own when the molecule viewer goes back to it.
     const QString wayOn = wayOnMenu();
     const bool wayOnOver = m_way.wayOn.window && m_way.wayOn.shown == WayOn::ByEveryClose;
-    if (byExit && m_way.wayOn.shown == WayOn::ByExit && !wayOn.isEmpty()) showMenu(wayOn);
+    if (byExit && m_way.wayOn.shown == WayOn::ByExit && !wayOn.isEmpty()) showAndEnableUnlessWaiting(wayOn);
     // A way on shown by every close stands in for the menu; without it the menu is shown.
     const bool shows = m_way.showsMenu == ShowsMenu::Always || (byExit && m_way.showsMenu == ShowsMenu::OnExit);
     if (shows || (wayOnOver && wayOn.isEmpty()))
-        showMenu(m_menu);
+        showAndEnableUnlessWaiting(m_menu);
     else
-        Forms::enable(m_menu, true);
+        enableUnlessWaiting(m_menu);
     if (wayOnOver && !wayOn.isEmpty()) Forms::show(wayOn);
 }
 

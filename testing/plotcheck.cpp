@@ -113,6 +113,63 @@ QRect printedArea(const PictureBox* strip, const PictureBox::PrintedText& t, con
     return room.toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
+// A number's text as the number it reads, with half a unit of its last digit (a text that
+// is no plain number, a power of ten written out, reads none).
+struct ReadText {
+    bool number = false;
+    double value = 0, half = 0;
+};
+ReadText readText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[-+\\x{2212}]?\\d+\\.?(\\d*)$"));
+    const QString t = text.trimmed();
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch()) return {};
+    return {true, QString(t).replace(QChar(0x2212), QLatin1Char('-')).toDouble(), 0.5 * std::pow(10.0, -double(m.capturedLength(1)))};
+}
+
+// One number of an axis: the control that shows it, its text and the value it is placed at.
+struct AxisNumber {
+    const QWidget* control;
+    QString text;
+    double value;
+};
+
+// The numbers of one axis read the values they stand at. An axis numbered in its plot's
+// own units (half its numbers other than 0 or more read their values exactly) reads every
+// value so: a 370 standing at 360 names the wrong point. Elsewhere a number a little off its
+// value (within a tenth of it) is the same fault; one far off stands on a plot drawn in
+// other units than its numbers (the plot in its own scale, the numbers in the student's),
+// and such an axis holds one scale: from its first number to its last, every number in
+// between reads its value on that line.
+void checkNumberTexts(const std::vector<AxisNumber>& numbers, std::vector<ReadingFault>& faults) {
+    std::vector<std::pair<AxisNumber, ReadText>> read;
+    for (const AxisNumber& n : numbers)
+        if (const ReadText r = readText(n.text); r.number) read.push_back({n, r});
+    if (read.empty()) return;
+    const auto near = [](const ReadText& r, double want) { return std::abs(r.value - want) <= r.half * (1 + 1e-9) + 1e-12 * std::abs(want); };
+    size_t exact = 0, counted = 0;
+    for (const auto& [n, r] : read)
+        if (n.value != 0) ++counted, exact += near(r, n.value);
+    const bool ownUnits = counted > 0 && 2 * exact >= counted;
+    bool off = false;
+    for (const auto& [n, r] : read)
+        if (!near(r, n.value) && (ownUnits || std::abs(r.value - n.value) <= 0.1 * std::abs(n.value))) {
+            faults.push_back({nameOf(n.control), n.text, QStringLiteral("reads %1 but stands at %2").arg(n.text, valueText(n.value))});
+            off = true;
+        }
+    if (ownUnits || off) return;
+    if (read.size() < 3) return;
+    const auto [lo, hi] = std::minmax_element(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first.value < b.first.value; });
+    if (hi->first.value == lo->first.value) return;
+    const double slope = (hi->second.value - lo->second.value) / (hi->first.value - lo->first.value);
+    for (const auto& [n, r] : read) {
+        const double want = lo->second.value + slope * (n.value - lo->first.value);
+        if (!near(r, want))
+            faults.push_back({nameOf(n.control), n.text,
+                              QStringLiteral("reads %1 but stands where its axis reads %2").arg(n.text, valueText(want))});
+    }
+}
+
 void noteOff(const NumberReading& r, const QWidget* control, const QString& text, const PictureBox* box, double value,
              std::vector<ReadingFault>& faults) {
     if (!r.inked || atItsValue(r)) return;  // covered whole by a control above it, or at its value
@@ -125,6 +182,7 @@ void noteOff(const NumberReading& r, const QWidget* control, const QString& text
 // Every number registered with the plot stands at its value: each number a label shows, in
 // order, and each number printed on a picture box (the last print of its text).
 void checkNumbers(const QImage& shot, const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
+    std::vector<AxisNumber> axes[2];  // across, up
     for (const PictureBox::AxisNumbers& n : box->axisNumbers()) {
         if (!n.label->isVisibleTo(window)) continue;
         const bool across = n.axis == Qt::Horizontal;
@@ -133,6 +191,7 @@ void checkNumbers(const QImage& shot, const QWidget* window, const PictureBox* b
             for (qsizetype i = 0; i < n.printed.size(); ++i) {
                 const auto t = std::find_if(texts.rbegin(), texts.rend(), [&](const auto& p) { return p.text == n.printed[i]; });
                 if (t == texts.rend() || t->upward) continue;  // cleared since
+                axes[across ? 0 : 1].push_back({strip, t->text, n.values[size_t(i)]});
                 noteOff(readNumber(shot, window, printedArea(strip, *t, window), t->text, t->font, box, n.values[size_t(i)], across),
                         strip, t->text, box, n.values[size_t(i)], faults);
             }
@@ -148,10 +207,13 @@ void checkNumbers(const QImage& shot, const QWidget* window, const PictureBox* b
         }
         // Its area less a pixel's edge, where a neighbour's frame may reach.
         const QRect area = painted::areaIn(n.label, window).adjusted(1, 1, -1, -1);
-        for (size_t i = 0; i < n.values.size(); ++i)
+        for (size_t i = 0; i < n.values.size(); ++i) {
             noteOff(readNumber(shot, window, area, shown[i].first, shown[i].second, box, n.values[i], across), n.label,
                     shown[i].first, box, n.values[i], faults);
+            axes[across ? 0 : 1].push_back({n.label, shown[i].first, n.values[i]});
+        }
     }
+    for (const auto& axis : axes) checkNumberTexts(axis, faults);
 }
 
 // The labels with a number, and the picture boxes that print numbers, standing just outside

@@ -6,7 +6,8 @@
 // or when a number stands just outside its frame. On every plot:
 // - its frame reads on all four sides, at 3:1 against the plot inside and against what lies
 //   outside; so does the frame of every white drawing panel;
-// - every number registered with it stands within 1.5 px of where it draws the value, and
+// - every number registered with it reads the value it is placed at, to its last digit,
+//   stands within 1.5 px of where it draws the value, and
 //   no number stands just outside its frame unregistered (a plot no test would measure);
 // - every kit tick lies inside it, drawn from the frame inward, and no other short stroke
 //   stands off the frame as a tick would (and, checked apart, numberTickFaults: every
@@ -19,6 +20,7 @@
 //   on, or a caption;
 // - no point is drawn another way (pixel by pixel, or as a small circle).
 // And on every window, every text is written one way (wordingFault) in the program's face.
+#include "platform/axisnumbers.h"
 #include "platform/picturebox.h"
 #include "platform/windowcheck.h"
 #include <QFont>
@@ -67,8 +69,8 @@ std::vector<ReadingFault> numberTickFaults(const QWidget* window);
 // the text is fine.
 QString wordingFault(const QString& text);
 
-// The least room between a text and the window's left or right side.
-constexpr int kEdgeMargin = 8;
+// The least room between a text and the window's left or right side: the kit's kEdgeMargin
+// (platform/axisnumbers.h).
 
 // The face every text of every window is drawn in.
 QString programFace();

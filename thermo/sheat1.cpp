@@ -9,14 +9,16 @@ using namespace kit;
 
 sheat1::sheat1() {
     setWindowTitle(QStringLiteral("Specific Heat"));
-    setClientSizeTwips(8835, 5670);
+    // The burners, the blocks and the texts under them 285 twips lower than first laid out,
+    // so that the 5 g wood block stands clear of its caption, and the window that much taller.
+    setClientSizeTwips(8835, 5955);
     QWidget* c = client();
     const QFont bold12 = face(QStringLiteral("MS Sans Serif"), 12, true);
     const QFont bold = face(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    bunsen1 = pictureBox(c, QStringLiteral("bunsen1"), 120, 1560, 1845, 2145, false);
-    bunsen3 = pictureBox(c, QStringLiteral("bunsen3"), 2040, 1560, 1845, 2145, false);
-    bunsen2 = pictureBox(c, QStringLiteral("bunsen2"), 3960, 1560, 1845, 2145, false);
+    bunsen1 = pictureBox(c, QStringLiteral("bunsen1"), 120, 1845, 1845, 2145, false);
+    bunsen3 = pictureBox(c, QStringLiteral("bunsen3"), 2040, 1845, 1845, 2145, false);
+    bunsen2 = pictureBox(c, QStringLiteral("bunsen2"), 3960, 1845, 1845, 2145, false);
     flame1 = label(bunsen1, QStringLiteral("flame1"), QString(), 240, 0, 855, 495);
     flame2 = label(bunsen3, QStringLiteral("flame2"), QString(), 240, 0, 735, 495);
     flame3 = label(bunsen2, QStringLiteral("flame3"), QString(), 240, 0, 735, 495);
@@ -26,11 +28,11 @@ sheat1::sheat1() {
     woodlabel = label(c, QStringLiteral("woodlabel"), QStringLiteral("wood"), 840, 0, 735, 255, bold, Qt::AlignCenter);
     copperlabel = label(c, QStringLiteral("copperlabel"), QStringLiteral("copper"), 2490, 0, 735, 255, bold, Qt::AlignCenter);
     glasslabel = label(c, QStringLiteral("glasslabel"), QStringLiteral("glass"), 4230, 0, 735, 255, bold, Qt::AlignCenter);
-    ftlab = label(c, QStringLiteral("ftlab"), QStringLiteral("Final Temperatures"), 2040, 3780, 1845, 255, bold, Qt::AlignCenter);
-    tlab1 = label(c, QStringLiteral("tlab1"), QStringLiteral("20.0 \u00b0C"), 120, 4080, 1845, 255, bold, Qt::AlignCenter);
-    tlab2 = label(c, QStringLiteral("tlab2"), QStringLiteral("20.0 \u00b0C"), 2040, 4080, 1845, 255, bold, Qt::AlignCenter);
-    tlab3 = label(c, QStringLiteral("tlab3"), QStringLiteral("20.0 \u00b0C"), 3960, 4080, 1845, 255, bold, Qt::AlignCenter);
-    joulelab = label(c, QStringLiteral("joulelab"), QString(), 120, 4560, 5655, 855, bold12, Qt::AlignCenter);
+    ftlab = label(c, QStringLiteral("ftlab"), QStringLiteral("Final Temperatures"), 2040, 4065, 1845, 255, bold, Qt::AlignCenter);
+    tlab1 = label(c, QStringLiteral("tlab1"), QStringLiteral("20.0 \u00b0C"), 120, 4365, 1845, 255, bold, Qt::AlignCenter);
+    tlab2 = label(c, QStringLiteral("tlab2"), QStringLiteral("20.0 \u00b0C"), 2040, 4365, 1845, 255, bold, Qt::AlignCenter);
+    tlab3 = label(c, QStringLiteral("tlab3"), QStringLiteral("20.0 \u00b0C"), 3960, 4365, 1845, 255, bold, Qt::AlignCenter);
+    joulelab = label(c, QStringLiteral("joulelab"), QString(), 120, 4845, 5655, 855, bold12, Qt::AlignCenter);
     plot = plotArea(c, QStringLiteral("plot"), 5880, 120, 2775, 1335);
     // The temperatures right-aligned against the plot's frame, the turned title "final °C"
     // outside them, so that each number stands next to the value it names.

@@ -15,13 +15,17 @@ Where the values come from:
     gets -10.
   * Standard reference values, in the tables below: densities (CRC Handbook
     of Chemistry and Physics; solids and liquids near 20-25 degC, gases at
-    0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective radii,
-    coordination 6 unless noted, for the element's most common ion), covalent
+    0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective ionic
+    radii, each with the ion it belongs to, see IONIC_RADIUS), covalent
     radii (Cordero et al. 2008, one scale for every element it covers),
     electron affinities (Ning and Lu 2022, see ELECTRON_AFFINITY_EV, converted
     from eV as the ionization energies are), and the corrections to bodr
     listed in OVERRIDES, each with its source.
   * Group and period numbers follow from the atomic number.
+
+Besides the tables of the element record, irion.dt holds, for each ionic radius in
+ir.dt, the ion it belongs to ("C4+"; "N3-, CN 4" where the coordination number is not 6),
+a quoted text, empty where no radius is given.
 
 -10 marks a value that is not known (in atdens.dt the quoted text "-10").
 
@@ -66,103 +70,134 @@ DENSITY = {
     97: "14.78", 98: "15.1", 99: "8.84",
 }
 
-# Ionic radius in pm of the common ion (Shannon, coordination 6 unless
-# noted). Noble gases and hydrogen have no common ion with a tabulated
-# radius; the heaviest elements have none measured.
+# Ionic radii in pm: R. D. Shannon, "Revised effective ionic radii and systematic studies
+# of interatomic distances in halides and chalcogenides", Acta Cryst. A32, 751-767 (1976),
+# its effective ionic radii (the scale on which O2- in sixfold coordination is 140 pm,
+# worked out from the distances between ions in crystals, mostly oxides and fluorides).
+# One table for every value, each given with its ion: Shannon lists a radius for each
+# charge and coordination number, so a radius means nothing without them. Each element
+# has its common ion, or where it forms no simple ion, the cation of its oxides in the
+# oxidation state of its group (B3+, C4+, Si4+, At7+): the radius that carries the trend
+# across a period. Coordination 6 unless the entry gives another (the ion text then says
+# so, "N3-, CN 4"); manganese, iron and cobalt are their high-spin ions, as in their
+# oxides and aqueous ions.
+# Hydrogen and the noble gases have no ion with a tabulated radius, and nothing is measured
+# for the heaviest elements: those are written as unknown.
+#   (radius, ion) or (radius, ion, coordination number)
 IONIC_RADIUS = {
-    3: 76,      # Li+
-    4: 45,      # Be2+
-    5: 27,      # B3+
-    6: 16,      # C4+
-    7: 146,     # N3- (coordination 4)
-    8: 140,     # O2-
-    9: 133,     # F-
-    11: 102,    # Na+
-    12: 72,     # Mg2+
-    13: 53.5,   # Al3+
-    14: 40,     # Si4+
-    15: 212,    # P3- (Pauling)
-    16: 184,    # S2-
-    17: 181,    # Cl-
-    19: 138,    # K+
-    20: 100,    # Ca2+
-    21: 74.5,   # Sc3+
-    22: 60.5,   # Ti4+
-    23: 64,     # V3+
-    24: 61.5,   # Cr3+
-    25: 83,     # Mn2+ (high spin)
-    26: 64.5,   # Fe3+ (high spin)
-    27: 74.5,   # Co2+ (high spin)
-    28: 69,     # Ni2+
-    29: 73,     # Cu2+
-    30: 74,     # Zn2+
-    31: 62,     # Ga3+
-    32: 53,     # Ge4+
-    33: 58,     # As3+
-    34: 198,    # Se2-
-    35: 196,    # Br-
-    37: 152,    # Rb+
-    38: 118,    # Sr2+
-    39: 90,     # Y3+
-    40: 72,     # Zr4+
-    41: 64,     # Nb5+
-    42: 59,     # Mo6+
-    43: 64.5,   # Tc4+
-    44: 68,     # Ru3+
-    45: 66.5,   # Rh3+
-    46: 86,     # Pd2+
-    47: 115,    # Ag+
-    48: 95,     # Cd2+
-    49: 80,     # In3+
-    50: 69,     # Sn4+
-    51: 76,     # Sb3+
-    52: 221,    # Te2-
-    53: 220,    # I-
-    55: 167,    # Cs+
-    56: 135,    # Ba2+
-    57: 103.2,  # La3+
-    58: 101,    # Ce3+
-    59: 99,     # Pr3+
-    60: 98.3,   # Nd3+
-    61: 97,     # Pm3+
-    62: 95.8,   # Sm3+
-    63: 94.7,   # Eu3+
-    64: 93.8,   # Gd3+
-    65: 92.3,   # Tb3+
-    66: 91.2,   # Dy3+
-    67: 90.1,   # Ho3+
-    68: 89,     # Er3+
-    69: 88,     # Tm3+
-    70: 86.8,   # Yb3+
-    71: 86.1,   # Lu3+
-    72: 71,     # Hf4+
-    73: 64,     # Ta5+
-    74: 60,     # W6+
-    75: 63,     # Re4+
-    76: 63,     # Os4+
-    77: 68,     # Ir3+
-    78: 80,     # Pt2+
-    79: 85,     # Au3+
-    80: 102,    # Hg2+
-    81: 150,    # Tl+
-    82: 119,    # Pb2+
-    83: 103,    # Bi3+
-    84: 94,     # Po4+
-    85: 62,     # At7+
-    87: 180,    # Fr+
-    88: 148,    # Ra2+ (coordination 8)
-    89: 112,    # Ac3+
-    90: 94,     # Th4+
-    91: 78,     # Pa5+
-    92: 73,     # U6+
-    93: 75,     # Np5+
-    94: 86,     # Pu4+
-    95: 97.5,   # Am3+
-    96: 97,     # Cm3+
-    97: 96,     # Bk3+
-    98: 95,     # Cf3+
-    102: 110,   # No2+
+    3: (76, "Li+"),
+    4: (45, "Be2+"),
+    5: (27, "B3+"),
+    6: (16, "C4+"),
+    7: (146, "N3-", 4),
+    8: (140, "O2-"),
+    9: (133, "F-"),
+    11: (102, "Na+"),
+    12: (72, "Mg2+"),
+    13: (53.5, "Al3+"),
+    14: (40, "Si4+"),
+    # Phosphorus: Shannon gives no radius for the phosphide ion P3- (the 212 pm that
+    # tables quote is Pauling's, from another scale). Its P3+ is shown, the charge of the
+    # heavier members of its group (As3+, Sb3+, Bi3+), so the group keeps one kind of ion.
+    15: (44, "P3+"),
+    16: (184, "S2-"),
+    17: (181, "Cl-"),
+    19: (138, "K+"),
+    20: (100, "Ca2+"),
+    21: (74.5, "Sc3+"),
+    22: (60.5, "Ti4+"),
+    23: (64, "V3+"),
+    24: (61.5, "Cr3+"),
+    25: (83, "Mn2+"),  # high spin
+    26: (64.5, "Fe3+"),  # high spin
+    27: (74.5, "Co2+"),  # high spin
+    28: (69, "Ni2+"),
+    29: (73, "Cu2+"),
+    30: (74, "Zn2+"),
+    31: (62, "Ga3+"),
+    32: (53, "Ge4+"),
+    33: (58, "As3+"),
+    34: (198, "Se2-"),
+    35: (196, "Br-"),
+    37: (152, "Rb+"),
+    38: (118, "Sr2+"),
+    39: (90, "Y3+"),
+    40: (72, "Zr4+"),
+    41: (64, "Nb5+"),
+    42: (59, "Mo6+"),
+    43: (64.5, "Tc4+"),
+    44: (68, "Ru3+"),
+    45: (66.5, "Rh3+"),
+    46: (86, "Pd2+"),
+    47: (115, "Ag+"),
+    48: (95, "Cd2+"),
+    49: (80, "In3+"),
+    50: (69, "Sn4+"),
+    51: (76, "Sb3+"),
+    52: (221, "Te2-"),
+    53: (220, "I-"),
+    55: (167, "Cs+"),
+    56: (135, "Ba2+"),
+    57: (103.2, "La3+"),
+    58: (101, "Ce3+"),
+    59: (99, "Pr3+"),
+    60: (98.3, "Nd3+"),
+    61: (97, "Pm3+"),
+    62: (95.8, "Sm3+"),
+    63: (94.7, "Eu3+"),
+    64: (93.8, "Gd3+"),
+    65: (92.3, "Tb3+"),
+    66: (91.2, "Dy3+"),
+    67: (90.1, "Ho3+"),
+    68: (89, "Er3+"),
+    69: (88, "Tm3+"),
+    70: (86.8, "Yb3+"),
+    71: (86.1, "Lu3+"),
+    72: (71, "Hf4+"),
+    73: (64, "Ta5+"),
+    74: (60, "W6+"),
+    75: (63, "Re4+"),
+    76: (63, "Os4+"),
+    77: (68, "Ir3+"),
+    78: (80, "Pt2+"),
+    79: (85, "Au3+"),
+    80: (102, "Hg2+"),
+    81: (150, "Tl+"),
+    82: (119, "Pb2+"),
+    83: (103, "Bi3+"),
+    84: (94, "Po4+"),
+    85: (62, "At7+"),
+    87: (180, "Fr+"),
+    88: (148, "Ra2+", 8),
+    89: (112, "Ac3+"),
+    90: (94, "Th4+"),
+    91: (78, "Pa5+"),
+    92: (73, "U6+"),
+    93: (75, "Np5+"),
+    94: (86, "Pu4+"),
+    95: (97.5, "Am3+"),
+    96: (97, "Cm3+"),
+    97: (96, "Bk3+"),
+    98: (95, "Cf3+"),
+    102: (110, "No2+"),
 }
+
+
+def ionic_radius(z):
+    """Ionic radius of element z in pm, or UNKNOWN."""
+    entry = IONIC_RADIUS.get(z)
+    return entry[0] if entry else UNKNOWN
+
+
+def ion_text(z):
+    """The ion an ionic radius belongs to, as the panel shows it beside the value: its
+    charge ("C4+"), and its coordination number where that is not 6 ("N3-, CN 4").
+    Empty where no radius is given."""
+    entry = IONIC_RADIUS.get(z)
+    if not entry:
+        return ""
+    return entry[1] if len(entry) == 2 else "%s, CN %d" % (entry[1], entry[2])
+
 
 # Covalent (single-bond) radius in pm: B. Cordero et al., "Covalent radii
 # revisited", Dalton Trans. 2008, 2832-2838, which covers hydrogen to curium.
@@ -284,10 +319,12 @@ NOT_BOUND = "not bound"
 ELECTRON_AFFINITY_EV = {
     1: 0.754195, 2: NOT_BOUND, 3: 0.618049, 4: NOT_BOUND, 5: 0.279723,
     6: 1.2621226, 8: 1.46111297, 9: 3.4011898, 10: NOT_BOUND,
-    # Nitrogen forms no stable anion either. The table keeps the -0.07 eV (-6.8 kJ/mol)
-    # tables print for it, an estimate of how far above the atom the unbound N- lies,
-    # which the instructions explain as such.
-    7: -0.07,
+    # Nitrogen forms no stable anion either: N- lies above the neutral atom and falls
+    # apart, so no photodetachment threshold can be measured. The -0.07 eV (-6.8 kJ/mol)
+    # some tables print is an estimate of how far above it lies (from the N- states seen
+    # as resonances in electron scattering), not a measured affinity; nitrogen is shown
+    # as the other atoms without a stable anion are.
+    7: NOT_BOUND,
     11: 0.547926, 12: NOT_BOUND, 13: 0.43283, 14: 1.3895212, 15: 0.746609,
     16: 2.0771042, 17: 3.612725, 18: NOT_BOUND,
     19: 0.501459, 20: 0.02455, 21: 0.17938, 22: 0.07554, 23: 0.52766,
@@ -298,10 +335,10 @@ ELECTRON_AFFINITY_EV = {
     37: 0.485916, 38: 0.05206, 39: 0.31129, 40: 0.43328, 41: 0.9174, 42: 0.74723,
     # Technetium: no measurement; the 0.55 eV tables give is an estimate.
     43: None,
-    # Ruthenium: the 0.1 kJ/mol shown depends on the fifth decimal here: 1.04627 eV gives
-    # 100.9 kJ/mol, the older 1.04638(25) eV (Norquist et al., Phys. Rev. A 59, 1896
-    # (1999)) 101.0.
-    44: 1.04627,
+    # Ruthenium: 1.04638(25) eV, the photodetachment threshold measured by P. L. Norquist
+    # et al., Phys. Rev. A 59, 1896 (1999), the measurement quoted for it: 100.96 kJ/mol,
+    # 101.0 as the table rounds it.
+    44: 1.04638,
     45: 1.14289, 46: 0.56214, 47: 1.30447, 48: NOT_BOUND, 49: 0.38392,
     50: 1.11207, 51: 1.047401, 52: 1.970875, 53: 3.0590465, 54: NOT_BOUND,
     # Cesium: 0.4715983(38) eV, a later, more precise measurement (J. E. Navarro Navarrete
@@ -718,7 +755,7 @@ def main():
 
     tables = {name: [] for name in (
         "atsym", "atnames", "atweight", "atdens", "meltp", "boilp", "ea", "ie",
-        "en", "cr", "ir", "iso", "gn", "period")}
+        "en", "cr", "ir", "iso", "gn", "period", "irion")}
 
     for z in range(1, LAST_Z + 1):
         p = elements[z]
@@ -731,7 +768,7 @@ def main():
             "ie": number(p, "ionization", "units:ev", EV_TO_KJ_PER_MOL, 1),
             "en": number(p, "electronegativityPauling", "boUnits:paulingScaleUnit"),
             "cr": COVALENT_RADIUS.get(z, UNKNOWN),
-            "ir": IONIC_RADIUS.get(z, UNKNOWN),
+            "ir": ionic_radius(z),
             "iso": isotopes.get(symbol, UNKNOWN),
         }
         if z in IONIZATION_ENERGY_EV:
@@ -749,6 +786,7 @@ def main():
         tables["atsym"].append('"%s"' % symbol)
         tables["atnames"].append('"%s"' % AMERICAN_NAMES.get(z, p["name"][0].capitalize()))
         tables["atdens"].append('"%s"' % DENSITY.get(z, str(UNKNOWN)))
+        tables["irion"].append('"%s"' % ion_text(z))
         for name, value in values.items():
             tables[name].append(fmt_number(value))
 

@@ -43,7 +43,13 @@ void checkLabels(Form* w, const QString& name, const QString& step) {
     }
 }
 
-using walk::isExit;
+// A button or menu item that closes its window or goes to another one, as its caption
+// reads: the monkey keeps to one window.
+bool isExit(const QString& text) {
+    const QString t = text.toLower();
+    return t.contains("exit") || t.contains("return") || t.contains("quit") || t.contains("main menu") ||
+           t.contains("close") || t.contains("instructions") || t.contains("periodic") || t.contains("molecular weight");
+}
 } // namespace
 
 TEST(Monkey, EveryWindowSurvivesEveryControl) {

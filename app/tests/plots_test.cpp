@@ -6,8 +6,8 @@
 // one size with a legend in their colour, none drawn another way), and every text written
 // one way in the program's face.
 //
-// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) adds every fault found, known
-// offenders' too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
+// ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) adds every fault found, known ones
+// too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
 // each step that shows a new fault, to look at; ZV_PLOT_NUMBERS prints every plot found and
 // the labels that number it, as each window opens and after each step.
 #include "app/tests/walkactions.h"
@@ -18,15 +18,23 @@ using namespace zv;
 
 namespace {
 
-// Windows whose faults are still being mended: their faults are listed, not failed.
-// Take a window off as soon as it passes.
-const QStringList kPlotOffenders = {
-    "ClandItitration",  // the burette's millilitres beside it, not placed at their values
-    "Stitration",       // the same
-    "equi2",            // one species' marks wholly under another's (0 of 37 pixels show at equal starts)
-    "gases",            // after "change": a blue mark wholly under a red one
+// Faults still being mended, each by its window and the fault itself: listed, not failed.
+// Any other fault of these windows fails; take a fault off as soon as it is mended (the
+// test says when one is no longer found).
+const std::vector<walk::KnownFault> kKnownPlotFaults = {
+    {"ClandItitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)",
+     "the burette's millilitres beside it, not placed at their values"},
+    {"Stitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)", "the same burette"},
+    {"equi2", R"(plot: mark of .* shows \d+ of its 25 pixels in #0000ff, the rest under #000000)",
+     "at equal starts one species' marks lie under another's black ones (5 of their 25 pixels show)", "equi1"},
+    {"gases", R"(graphout: mark of .* shows \d+ of its 37 pixels in #0000ff, the rest under #ff0000)",
+     "after \"change\", one equation's blue mark half under another's red one where their curves meet (18 of 37 pixels show)"},
+    {"gases", R"(graphout: mark of .* shows \d+ of its 24 pixels in #008000, the rest under #[0-9a-f]{6})",
+     "with a further equation chosen, its green mark wholly under another's where their curves meet (0 of 24 pixels show)"},
+    {"Dissol", R"(plot: mark of .* shows \d+ of its 37 pixels in #a000a0, the rest under #[0-9a-f]{6})",
+     "every solute's first point stands at 0.1: a solute added after another covers its mark there (0 to 7 of 37 pixels show)"},
 };
-const QStringList kWordingOffenders = {};
+const std::vector<walk::KnownFault> kKnownWordingFaults = {};
 
 // ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it.
 void printPlots(Form* w, const QString& name, const QString& step) {
@@ -41,11 +49,11 @@ void printPlots(Form* w, const QString& name, const QString& step) {
 }
 
 void walkWith(int shard, std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
-              const QStringList& offenders) {
+              const std::vector<walk::KnownFault>& known) {
     const walk::Stage stage;
     const walk::Findings found = walk::findEvery(shard, faultsOf, "ZV_PLOT_SHOTS", printPlots);
     found.writeTo(faultsFile);
-    found.fail(offenders);
+    found.fail(known);
 }
 
 class EveryPlot : public ::testing::TestWithParam<int> {};
@@ -60,11 +68,11 @@ std::vector<ReadingFault> plotAndTickFaults(const QWidget* window) {
 }
 
 TEST_P(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
-    walkWith(GetParam(), plotAndTickFaults, "ZV_PLOT_FAULTS", kPlotOffenders);
+    walkWith(GetParam(), plotAndTickFaults, "ZV_PLOT_FAULTS", kKnownPlotFaults);
 }
 
 TEST_P(EveryText, IsWrittenOneWayInTheProgramsFace) {
-    walkWith(GetParam(), wordingFaults, "ZV_WORDING_FAULTS", kWordingOffenders);
+    walkWith(GetParam(), wordingFaults, "ZV_WORDING_FAULTS", kKnownWordingFaults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, EveryPlot, ::testing::Range(0, walk::kShards));

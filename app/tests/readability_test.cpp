@@ -6,7 +6,7 @@
 // plotted point whole inside its drawing, every picture shown with its transparency (see
 // windowcheck.h).
 //
-// ZV_READING_FAULTS=<file> adds every fault found, known offenders' too, to that file;
+// ZV_READING_FAULTS=<file> adds every fault found, known ones too, to that file;
 // ZV_READING_SHOTS=<folder> saves the window as it looks after each step that shows a new
 // fault, to look at; ZV_READING_STEPS prints every step.
 #include "app/tests/walkactions.h"
@@ -17,11 +17,9 @@ using namespace zv;
 
 namespace {
 
-// Windows whose faults are still being mended: their faults are listed, not failed.
-// Take a window off as soon as it reads cleanly.
-const QStringList kKnownOffenders = {
-    "plotme",  // Zoom In (Y): an edge triangle drawn over the bond-length number 1.00
-};
+// Faults still being mended, each by its window and the fault itself (walk::KnownFault):
+// listed, not failed. None now.
+const std::vector<walk::KnownFault> kKnownFaults = {};
 
 class Readability : public ::testing::TestWithParam<int> {};
 
@@ -33,7 +31,7 @@ TEST_P(Readability, EveryWindowShowsEveryTextWholeAndEveryPictureWithItsTranspar
         if (qEnvironmentVariableIsSet("ZV_READING_STEPS")) std::printf("%s: %s\n", qPrintable(name), qPrintable(step));
     });
     found.writeTo("ZV_READING_FAULTS");
-    found.fail(kKnownOffenders);
+    found.fail(kKnownFaults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, Readability, ::testing::Range(0, walk::kShards));

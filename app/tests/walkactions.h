@@ -10,6 +10,7 @@
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -72,6 +73,21 @@ inline QStringList windowsOfShard(int shard, int shards) {
     return found;
 }
 
+// A fault still being mended, listed rather than failed: the window, the fault (a pattern
+// the whole of its description matches: the numbers in it vary with the step), why it
+// stands, and, for a fault that shows only in the state another window's step leaves, that
+// window (its walk is the one that must still find it). Any other fault of the window fails
+// as any window's does.
+struct KnownFault {
+    QString window;
+    QString fault;
+    QString reason;
+    QString walkedFrom = {};
+    bool matches(const QString& description) const {
+        return QRegularExpression(QRegularExpression::anchoredPattern(fault)).match(description).hasMatch();
+    }
+};
+
 // Faults by window, each with the first step that showed it.
 class Findings {
 public:
@@ -84,7 +100,7 @@ public:
         const auto it = m_found.find(window);
         return it == m_found.end() ? 0 : it->second.size();
     }
-    // Every fault, known offenders' too, one a line to the file an environment variable
+    // Every fault, known ones too, one a line to the file an environment variable
     // names, when it names one (each shard adds its own).
     void writeTo(const char* variable) const {
         const QString path = qEnvironmentVariable(variable);
@@ -95,17 +111,22 @@ public:
         for (const auto& [window, faults] : m_found)
             for (const auto& [fault, step] : faults) out << window << ": " << fault << "  [after " << step << "]\n";
     }
-    // Every fault of a window that is not a known offender fails the test; a known offender
-    // looked at with no fault left is named, to be taken off the list.
-    void fail(const QStringList& knownOffenders) const {
-        for (const auto& [window, faults] : m_found) {
-            if (knownOffenders.contains(window)) continue;
-            for (const auto& [fault, step] : faults)
-                ADD_FAILURE() << window.toStdString() << ": " << fault.toStdString() << "  [after " << step.toStdString() << "]";
-        }
-        for (const QString& window : knownOffenders)
-            if (m_looked.count(window) && !count(window))
-                std::printf("%s reads cleanly now: take it off the known offenders\n", qPrintable(window));
+    // Every fault that is not a known one fails the test; so does a known fault no longer
+    // found in a window that was looked at (take it off the list).
+    void fail(const std::vector<KnownFault>& known) const {
+        std::vector<bool> met(known.size(), false);
+        for (const auto& [window, faults] : m_found)
+            for (const auto& [fault, step] : faults) {
+                bool isKnown = false;
+                for (size_t k = 0; k < known.size(); ++k)
+                    if (known[k].window == window && known[k].matches(fault)) isKnown = met[k] = true;
+                if (!isKnown)
+                    ADD_FAILURE() << window.toStdString() << ": " << fault.toStdString() << "  [after " << step.toStdString() << "]";
+            }
+        for (size_t k = 0; k < known.size(); ++k)
+            if (!met[k] && m_looked.count(known[k].walkedFrom.isEmpty() ? known[k].window : known[k].walkedFrom))
+                ADD_FAILURE() << known[k].window.toStdString() << " no longer shows the known fault \""
+                              << known[k].fault.toStdString() << "\": take it off the known faults";
     }
 
 private:

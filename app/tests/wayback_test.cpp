@@ -19,6 +19,8 @@
 #include "testing/flushevents.h"
 #include "app/tests/windowwalk.h"
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -184,7 +186,13 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     EXPECT_EQ(Forms::existing(window), nullptr);
     m = Forms::existing(back);
     ASSERT_NE(m, nullptr) << back.toStdString() << " is gone";
-    EXPECT_TRUE(m->isEnabled()) << back.toStdString() << " stays disabled";
+    // A menu that lent a tool still open waits for it, whichever window goes back to it:
+    // the tools menu, which lent both, when the units window beside it is left.
+    const bool waitsForTool =
+        !lentTool && back == QLatin1String("tools") &&
+        std::any_of(lentTools.begin(), lentTools.end(), [](const QString& t) { return Forms::existing(t) != nullptr; });
+    EXPECT_EQ(m->isEnabled(), !waitsForTool)
+        << back.toStdString() << (waitsForTool ? " is usable under a tool it lent" : " stays disabled");
     const bool shown = lentTool || way.shows == Shows::Always || (byExit && way.shows == Shows::ByExit);
     EXPECT_EQ(m->isVisible(), shown) << back.toStdString();
     if (!wayOn.isEmpty()) {
@@ -511,26 +519,125 @@ TEST(WayBack, TheToolALeftWindowClosesTakesWhatItLentAlong) {
 
 // A topic window closed in code while the tools it lent stand over it (its own close box
 // is refused while it is disabled) takes them along: nothing stays open lent by a window
-// that is gone, and its menu alone comes back.
+// that is gone, and its menu alone comes back. Among the windows, ones that close no tool
+// by their own settings, so that only the taking along can close what they lent.
 TEST(WayBack, AWindowClosedInCodeTakesTheToolsItLentAlong) {
     const walk::Stage stage;
+    struct Case {
+        const char* menu;
+        const char* window;
+        std::vector<std::pair<const char*, const char*>> lends;  // who lends, which tool
+    };
+    const Case cases[] = {
+        {"matter", "henrys", {{"henrys", "molweight"}, {"molweight", "periodic"}}},
+        {"matter", "collig", {{"collig", "molweight"}, {"molweight", "periodic"}}},
+        {"matter", "collig", {{"collig", "periodic"}}},
+        {"atomic", "aufbau", {{"aufbau", "molweight"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " lent " + c.lends.front().second);
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, c.menu);
+        choose(c.menu, c.window);
+        for (const auto& [by, tool] : c.lends) lend(by, tool);
+        Forms::existing(c.window)->close();   // refused: the window waits on its tool
+        flushEvents();
+        ASSERT_NE(Forms::existing(c.window), nullptr);
+        Forms::unload(c.window);
+        flushEvents();
+        for (const char* gone : {c.window, "molweight", "periodic", shell::kMainMenu})
+            EXPECT_EQ(Forms::existing(gone), nullptr) << gone;
+        Form* m = Forms::existing(c.menu);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(m->isEnabled());
+    }
     unloadAll();
-    Forms::show(QString::fromLatin1(shell::kMainMenu));
-    choose(shell::kMainMenu, "matter");
-    choose("matter", "henrys");
-    lend("henrys", "molweight");
-    lend("molweight", "periodic");
-    Forms::existing("henrys")->close();   // refused: the window waits on its tool
-    flushEvents();
-    ASSERT_NE(Forms::existing("henrys"), nullptr);
-    Forms::unload("henrys");
-    flushEvents();
-    for (const char* gone : {"henrys", "molweight", "periodic", shell::kMainMenu})
-        EXPECT_EQ(Forms::existing(gone), nullptr) << gone;
-    Form* m = Forms::existing("matter");
-    ASSERT_NE(m, nullptr);
-    EXPECT_TRUE(m->isVisible());
-    EXPECT_TRUE(m->isEnabled());
+}
+
+namespace {
+// Watches every window made usable while two windows that lent one tool close together: the
+// moment a window is enabled, neither it nor any window it would wait on is on its way out
+// unseen: a closing window is never made usable again, and no lent tool stands open whose
+// every lender is going.
+class EnablingWatch : public QObject {
+public:
+    explicit EnablingWatch(std::vector<std::pair<QString, QString>> lends) : m_lends(std::move(lends)) {
+        qApp->installEventFilter(this);
+    }
+    ~EnablingWatch() override { qApp->removeEventFilter(this); }
+    QStringList faults;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::EnabledChange) return false;
+        auto* f = qobject_cast<Form*>(o);
+        if (!f || !f->isEnabled()) return false;
+        if (f->isUnloading()) faults << f->formName() + " is made usable on its way out";
+        for (const QString& tool : {QStringLiteral("periodic"), QStringLiteral("molweight")}) {
+            const Form* t = Forms::existing(tool);
+            if (!t || t->isUnloading()) continue;
+            const bool lenderStays = std::any_of(m_lends.begin(), m_lends.end(), [&tool](const auto& l) {
+                const Form* by = Forms::existing(l.first);
+                return l.second == tool && by && !by->isUnloading();
+            });
+            if (!lenderStays)
+                faults << tool + " stands open, every window that lent it going, as " + f->formName() + " comes back";
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> m_lends;
+};
+} // namespace
+
+// Two windows that lent one tool close together: a window closed in code with the molecular
+// weight it lent, which lent the periodic table the window lent as well; and the two
+// polarity windows, each of which closes the other, both lending the periodic table. The
+// tool closes with them, before their menu comes back, and neither closing window is made
+// usable on its way out.
+TEST(WayBack, TwoLendersOfOneToolClosingTogetherTakeItAlong) {
+    const walk::Stage stage;
+    struct Case {
+        const char* what;
+        const char* menu;
+        std::vector<const char*> windows;  // opened in this order, the first from the menu
+        std::vector<std::pair<QString, QString>> lends;
+        const char* closed;                // the window closed in code
+    };
+    const std::vector<Case> cases = {
+        {"the colligative window and the molecular weight it lent", "matter", {"collig"},
+         {{"collig", "molweight"}, {"molweight", "periodic"}, {"collig", "periodic"}}, "collig"},
+        {"the same, the periodic table lent by the window first", "matter", {"collig"},
+         {{"collig", "periodic"}, {"collig", "molweight"}, {"molweight", "periodic"}}, "collig"},
+        {"the two polarity windows", "molecularOld", {"polar3", "polar4"},
+         {{"polar3", "periodic"}, {"polar4", "periodic"}}, "polar3"},
+        {"the two polarity windows, the other closed", "molecularOld", {"polar3", "polar4"},
+         {{"polar4", "periodic"}, {"polar3", "periodic"}}, "polar4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, c.menu);
+        choose(c.menu, c.windows.front());
+        for (size_t i = 1; i < c.windows.size(); ++i) Forms::show(QString::fromLatin1(c.windows[i]));
+        for (const auto& [by, tool] : c.lends) lend(by, tool);
+        {
+            EnablingWatch watch(c.lends);
+            Forms::unload(c.closed);
+            flushEvents();
+            for (const QString& f : watch.faults) ADD_FAILURE() << f.toStdString();
+        }
+        for (const char* gone : {"molweight", "periodic", "polar3", "polar4", "collig", shell::kMainMenu})
+            EXPECT_EQ(Forms::existing(gone), nullptr) << gone;
+        Form* m = Forms::existing(c.menu);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_TRUE(m->isEnabled());
+    }
     unloadAll();
 }
 
@@ -678,5 +785,43 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
         }
     }
     setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    unloadAll();
+}
+
+// A tool whose lender left without it (the tools menu closed in code while its periodic
+// table stands open) goes back to where that lender went, the main menu, while it is still
+// up; once the main menu has gone on to a topic menu and its window, the tool's close brings
+// up no main menu over them and leaves the menu waiting for its window.
+TEST(WayBack, AToolWhoseLenderLeftGoesBackOnlyWhereItWentIfStillOpen) {
+    const walk::Stage stage;
+    for (bool wentOn : {false, true}) {
+        SCOPED_TRACE(wentOn ? "the main menu went on to Henry's Law" : "the main menu still up");
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, "tools");
+        lend("tools", "periodic");
+        Forms::unload("tools");
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        flushEvents();
+        if (wentOn) {
+            choose(shell::kMainMenu, "matter");
+            choose("matter", "henrys");
+        }
+        leave("periodic", true);
+        if (wentOn) {
+            EXPECT_EQ(Forms::existing(shell::kMainMenu), nullptr) << "the main menu came up";
+            Form* m = Forms::existing("matter");
+            ASSERT_NE(m, nullptr);
+            EXPECT_FALSE(m->isEnabled()) << "usable under Henry's Law";
+            ASSERT_NE(Forms::existing("henrys"), nullptr);
+            EXPECT_TRUE(Forms::existing("henrys")->isEnabled());
+        } else {
+            Form* z = Forms::existing(shell::kMainMenu);
+            ASSERT_NE(z, nullptr);
+            EXPECT_TRUE(z->isVisible());
+            EXPECT_TRUE(z->isEnabled());
+        }
+        EXPECT_EQ(shell::returnForm, shell::kMainMenu);
+    }
     unloadAll();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // What the tests that walk every registered window and the handler timings share: the
 // program's outside world replaced (no other program started, a fixed clock, typed answers,
-// the viewer's open dialog cancelled), which buttons and menu items leave a window rather
-// than act in it, and every action a window offers a student (kinds) with the walk that
-// takes them all in turn (everyAction), reaching a window that only opens from another
-// through the steps that open it (Route).
+// the viewer's open dialog cancelled), every action a window offers a student (kinds: each
+// menu item, clickable label, list row, grid cell, picture click, right click, pointer
+// passing over, drag, text box, key in a grid, scroll bar, button, check box and option,
+// the push buttons again after each option) with the walk that takes them all in turn
+// (everyAction), which tells a way out by what it does, and reaching a window that only
+// opens from another through the steps that open it (Route).
 #include "core/clock.h"
 #include "shell/menus.h"
+#include "shell/topicwindow.h"
 #include "viewer/moleculeviewer.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -23,6 +26,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -33,6 +41,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -45,12 +54,22 @@ inline const QStringList& menus() {
     return names;
 }
 
-// A button or menu item that closes its window or goes to another one.
-inline bool isExit(const QString& text) {
-    const QString t = text.toLower();
-    return t.contains("exit") || t.contains("return") || t.contains("quit") || t.contains("main menu") ||
-           t.contains("close") || t.contains("instructions") || t.contains("periodic") || t.contains("molecular weight");
+// An item of the Tools menu every topic window carries: its Exit goes back to the window's
+// menu, and the others open the tools (the instructions, the periodic table, the molecular
+// weight), windows walked on their own. Told by the item itself, never by its caption: an
+// option or an item that only names a tool ("Molarity and Molecular Weight") is an action
+// of the window like any other. Every other control that leaves its window is found by
+// doing it (everyAction).
+inline bool isToolsItem(const Form* w, const QAction* a) {
+    const auto* topic = dynamic_cast<const shell::TopicForm*>(w);
+    if (!topic || !a) return false;
+    const shell::ToolsMenu& m = topic->toolsMenu();
+    return a == m.instruct || a == m.periodictable || a == m.molecularweight || a == m.mnuExit;
 }
+
+// Whether a step took the student out of the window: it closed, or hid (a dialog that
+// hides in place of closing).
+inline bool hasLeft(const Form* w) { return !w || !w->isVisible() || w->isUnloading(); }
 
 // Every window registered, with nothing outside the test reached; undone at the end of scope.
 struct Stage {
@@ -70,12 +89,14 @@ struct Stage {
     }
 };
 
-// One kind of action a window offers: how many there are in a window as it opens, and
-// taking the i-th (an empty description when it cannot be taken now: hidden, disabled or
-// leaving the window).
+// One kind of action a window offers: how many there are in a window when the walk comes
+// to the kind, and taking the i-th (an empty description when it cannot be taken now:
+// hidden, disabled, or not the window's to take); `control`, when given, names the control
+// the i-th uses, so that one found to leave the window is not taken again (everyAction).
 struct Kind {
     std::function<int(Form*)> count;
     std::function<QString(Form*, int)> take;
+    std::function<QString(Form*, int)> control = nullptr;
 };
 
 template <class W>
@@ -85,6 +106,8 @@ inline QString nameOf(const QObject* o, const QString& text) {
     return o->objectName().isEmpty() ? QStringLiteral("\"%1\"").arg(text) : QStringLiteral("%1 \"%2\"").arg(o->objectName(), text);
 }
 
+inline bool usable(const QWidget* c) { return c && c->isVisible() && c->isEnabled(); }
+
 // A button that wipes out what the student built (Clear, Reset): taken after the others,
 // so that they meet the points, data and choices the steps before them made.
 inline bool clears(const QAbstractButton* b) {
@@ -92,28 +115,143 @@ inline bool clears(const QAbstractButton* b) {
     return t.contains(QLatin1String("clear")) || t.contains(QLatin1String("reset")) || t.contains(QLatin1String("erase"));
 }
 
-// The window's buttons, options and check boxes in the order they were made, those that
-// clear last.
+// The window's buttons and check boxes in the order they were made, those that clear
+// apart (clearing() below); its options apart too (options()), each a state the push
+// buttons are taken in again.
 inline QList<QAbstractButton*> buttonsInTurn(Form* w) {
     QList<QAbstractButton*> list = all<QAbstractButton>(w);
-    std::stable_partition(list.begin(), list.end(), [](const QAbstractButton* b) { return !clears(b); });
+    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) || clears(b); });
+    return list;
+}
+inline QList<QAbstractButton*> clearing(Form* w) {
+    QList<QAbstractButton*> list = all<QAbstractButton>(w);
+    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) || !clears(b); });
+    return list;
+}
+inline QList<QRadioButton*> options(Form* w) { return all<QRadioButton>(w); }
+// The buttons taken again after each option is chosen: the push buttons (a check box is a
+// state of its own, taken once).
+inline QList<QAbstractButton*> pushButtons(Form* w) {
+    QList<QAbstractButton*> list = buttonsInTurn(w);
+    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QPushButton*>(b) == nullptr; });
     return list;
 }
 
+// The i-th step of the buttons: first each button and check box, then for each option in
+// turn the option chosen and each push button after it, and last each button that clears.
+struct ButtonStep {
+    QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
+    QRadioButton* after = nullptr;      // the option it is clicked after
+};
+inline int buttonSteps(Form* w) {
+    return int(buttonsInTurn(w).size() + options(w).size() * (1 + pushButtons(w).size()) + clearing(w).size());
+}
+inline ButtonStep buttonStep(Form* w, int i) {
+    const QList<QAbstractButton*> first = buttonsInTurn(w);
+    if (i < first.size()) return {first[i], nullptr};
+    i -= int(first.size());
+    const QList<QAbstractButton*> push = pushButtons(w);
+    const QList<QRadioButton*> opts = options(w);
+    const int round = int(1 + push.size());
+    if (i < opts.size() * round) {
+        QRadioButton* option = opts[i / round];
+        const int at = i % round - 1;
+        return at < 0 ? ButtonStep{option, nullptr} : ButtonStep{push[at], option};
+    }
+    return {clearing(w).value(i - int(opts.size()) * round), nullptr};
+}
+
+inline QString captionOf(const QAbstractButton* b) {
+    // A button with no caption (an arrow of a spin button) by its name.
+    return b->text().isEmpty() ? nameOf(b->parent() ? b->parent() : b, b->objectName()) : QStringLiteral("\"%1\"").arg(b->text());
+}
+inline QString keyOf(const QObject* o, const QString& text) { return o->objectName().isEmpty() ? text : o->objectName(); }
+
+// Mouse events as the window system delivers them to a control, handed on to its parents
+// while none takes them; true when one took it.
+inline bool sendMouse(QWidget* c, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(c->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(c, &e);
+    return e.isAccepted();
+}
+
+// Where a pointer goes on a picture: its middle and near each corner.
+inline const std::array<QPointF, 5>& pointsOnPicture() {
+    static const std::array<QPointF, 5> at = {QPointF(0.5, 0.5), QPointF(0.2, 0.2), QPointF(0.8, 0.2), QPointF(0.2, 0.8),
+                                              QPointF(0.8, 0.8)};
+    return at;
+}
+inline QPoint pointOn(const QWidget* c, QPointF at) { return QPoint(int(c->width() * at.x()), int(c->height() * at.y())); }
+
+// Whether a handler is connected to the control's signal (Qt answers that question only to
+// the control itself: its answer is reached through a pointer to the member).
+struct SignalQuery : QObject {
+    using QObject::isSignalConnected;
+};
+template <class Signal, class W>
+bool listens(const W* c, Signal signal) {
+    constexpr auto connected = &SignalQuery::isSignalConnected;
+    return (c->*connected)(QMetaMethod::fromSignal(signal));
+}
+
+// The controls that report which mouse button clicked them: a right click is an action of
+// its own there (a step back through a list, a point picked for a fit).
+inline QList<QWidget*> rightClickable(Form* w) {
+    QList<QWidget*> list;
+    for (QWidget* c : all<QWidget>(w)) {
+        if (auto* l = qobject_cast<Label*>(c); l && listens(l, &Label::mouseClick)) list << c;
+        else if (auto* b = qobject_cast<CommandButton*>(c); b && listens(b, &CommandButton::mouseClick)) list << c;
+        else if (auto* p = qobject_cast<PictureBox*>(c); p && (listens(p, &PictureBox::mouseDown) || listens(p, &PictureBox::mouseUp))) list << c;
+    }
+    return list;
+}
+
+// The pictures and labels that follow the pointer as it passes over them.
+inline QList<QWidget*> pointerFollowers(Form* w) {
+    QList<QWidget*> list;
+    for (QWidget* c : all<QWidget>(w))
+        if ((qobject_cast<PictureBox*>(c) || qobject_cast<QLabel*>(c)) && c->hasMouseTracking()) list << c;
+    return list;
+}
+
+// What may be dragged: a picture that reads the pointer as it moves with a button held, and
+// a label the window takes mouse presses on (an atom dragged along a bond); which labels
+// these are shows when the press is taken (sendMouse).
+inline QList<QWidget*> draggable(Form* w) {
+    QList<QWidget*> list;
+    for (QWidget* c : all<QWidget>(w)) {
+        if (auto* p = qobject_cast<PictureBox*>(c); p && listens(p, &PictureBox::mouseMove)) list << c;
+        else if (auto* l = qobject_cast<QLabel*>(c); l && !qobject_cast<PictureBox*>(c)) {
+            auto* own = qobject_cast<Label*>(c);
+            if (!own || !own->clickable()) list << c;
+        }
+    }
+    return list;
+}
+
+// The grids of texts (tables of rows and columns).
+inline QList<QTableView*> grids(Form* w) { return all<QTableView>(w); }
+
 // Every action a student can take in a window, in the order the walk takes them, a
-// student's order: each menu item chosen (a menu chooses what the window shows), each
-// clickable label clicked, each list row chosen, clicks in the middle and near each corner
-// of every picture, each text box's text typed again (a 1 in an empty one) and entered, each
-// scroll bar a step along, at its far end, back at its start and left in its middle, and
-// last each button, option and check box clicked (some go on to another window; those that
-// clear what was built after the others). Within a kind, the controls in the order they were made, so that an
-// option is chosen before the button that needs it.
+// student's order: each menu item chosen (a menu chooses what the window shows; the Tools
+// menu's items are not the window's, isToolsItem), each clickable label clicked, each list
+// row chosen, each cell of each grid's first row clicked, clicks in the middle and near each
+// corner of every picture, a right click on each control that tells the buttons apart (at
+// the same points on a picture), the pointer passed over each picture that follows it, a
+// drag across each picture that reads a held button and of each label the window takes
+// presses on, each text box's text typed again (a 1 in an empty one) and entered, keys
+// pressed in each grid, each scroll bar a step along, at its far end, back at its start and
+// left in its middle, and last each button and check box clicked, then each option chosen
+// in turn and after each, every push button clicked again (a heating at each mass), and
+// only then the buttons that clear what was built (so that the steps before them meet the
+// points, data and choices the others made). Within a kind, the controls in the order
+// they were made. A control that leaves the window is taken once.
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
         {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
          [](Form* w, int i) {
              QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
-             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isExit(a->text())) return QString();
+             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isToolsItem(w, a)) return QString();
              // An item of a disabled menu cannot be reached.
              for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
                  if (!m->menuAction()->isEnabled()) return QString();
@@ -124,7 +262,7 @@ inline const std::vector<Kind>& kinds() {
         {[](Form* w) { return int(all<Label>(w).size()); },
          [](Form* w, int i) {
              Label* l = all<Label>(w).value(i);
-             if (!l || !l->isVisible() || !l->isEnabled() || !l->clickable()) return QString();
+             if (!usable(l) || !l->clickable()) return QString();
              const QString text = l->text();
              QTest::mouseClick(l, Qt::LeftButton);
              return QStringLiteral("clicking label %1 \"%2\"").arg(l->objectName(), text);
@@ -140,7 +278,7 @@ inline const std::vector<Kind>& kinds() {
                      i -= list->count();
                      continue;
                  }
-                 if (!list->isVisible() || !list->isEnabled()) return QString();
+                 if (!usable(list)) return QString();
                  QListWidgetItem* item = list->item(i);
                  list->scrollToItem(item);
                  const QString text = item->text();
@@ -149,22 +287,89 @@ inline const std::vector<Kind>& kinds() {
              }
              return QString();
          }},
+        {[](Form* w) {
+             int cells = 0;
+             for (QTableView* g : grids(w)) cells += g->model() ? g->model()->columnCount() : 0;
+             return cells;
+         },
+         [](Form* w, int i) {
+             for (QTableView* g : grids(w)) {
+                 const int columns = g->model() ? g->model()->columnCount() : 0;
+                 if (i >= columns) {
+                     i -= columns;
+                     continue;
+                 }
+                 if (!usable(g) || g->model()->rowCount() == 0) return QString();
+                 const QModelIndex cell = g->model()->index(0, i);
+                 g->scrollTo(cell);
+                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+                 return QStringLiteral("clicking cell 1, %1 of %2").arg(i + 1).arg(g->objectName());
+             }
+             return QString();
+         }},
         {[](Form* w) { return int(all<PictureBox>(w).size()); },
          [](Form* w, int i) {
              QPointer<PictureBox> pb = all<PictureBox>(w).value(i);
-             if (!pb || !pb->isVisible() || !pb->isEnabled()) return QString();
+             if (!usable(pb)) return QString();
              const QString name = pb->objectName();
-             for (const QPointF& at : {QPointF(0.5, 0.5), QPointF(0.2, 0.2), QPointF(0.8, 0.2), QPointF(0.2, 0.8),
-                                       QPointF(0.8, 0.8)}) {
+             for (const QPointF& at : pointsOnPicture()) {
                  if (!pb || !pb->isVisible()) break;
-                 QTest::mouseClick(pb, Qt::LeftButton, {}, QPoint(int(pb->width() * at.x()), int(pb->height() * at.y())));
+                 QTest::mouseClick(pb, Qt::LeftButton, {}, pointOn(pb, at));
              }
              return QStringLiteral("clicks on %1").arg(name);
+         }},
+        {[](Form* w) { return int(rightClickable(w).size()); },
+         [](Form* w, int i) {
+             QPointer<QWidget> c = rightClickable(w).value(i);
+             if (!usable(c)) return QString();
+             const QString name = c->objectName();
+             if (qobject_cast<PictureBox*>(c)) {
+                 for (const QPointF& at : pointsOnPicture()) {
+                     if (!c || !c->isVisible()) break;
+                     QTest::mouseClick(c, Qt::RightButton, {}, pointOn(c, at));
+                 }
+             } else {
+                 QTest::mouseClick(c, Qt::RightButton);
+             }
+             return QStringLiteral("right click on %1").arg(name);
+         }},
+        {[](Form* w) { return int(pointerFollowers(w).size()); },
+         [](Form* w, int i) {
+             QPointer<QWidget> c = pointerFollowers(w).value(i);
+             if (!usable(c)) return QString();
+             const QString name = c->objectName();
+             for (const QPointF& at : pointsOnPicture()) {
+                 if (!c || !c->isVisible()) break;
+                 sendMouse(c, QEvent::MouseMove, pointOn(c, at), Qt::NoButton, Qt::NoButton);
+             }
+             return QStringLiteral("pointer over %1").arg(name);
+         }},
+        // Pressed at a third of the way across, moved in steps to two thirds and a little
+        // down, and let go there.
+        {[](Form* w) { return int(draggable(w).size()); },
+         [](Form* w, int i) {
+             QPointer<QWidget> c = draggable(w).value(i);
+             if (!usable(c)) return QString();
+             const QString name = c->objectName();
+             const QPoint from = pointOn(c, {1.0 / 3, 0.5});
+             const QPoint by(std::max(c->width() / 3, 20), std::max(c->height() / 10, 2));
+             // A label no one takes the press on itself is no handle (the press is kept from
+             // the picture or panel under it, which would take any).
+             const bool picture = qobject_cast<PictureBox*>(c) != nullptr;
+             const bool kept = c->testAttribute(Qt::WA_NoMousePropagation);
+             if (!picture) c->setAttribute(Qt::WA_NoMousePropagation);
+             const bool taken = sendMouse(c, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+             if (c && !picture) c->setAttribute(Qt::WA_NoMousePropagation, kept);
+             if (!c || (!taken && !picture)) return QString();
+             for (int s = 1; s <= 4 && c; ++s)
+                 sendMouse(c, QEvent::MouseMove, from + by * s / 4, Qt::NoButton, Qt::LeftButton);
+             if (c) sendMouse(c, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+             return QStringLiteral("dragging %1").arg(name);
          }},
         {[](Form* w) { return int(all<QLineEdit>(w).size()); },
          [](Form* w, int i) {
              QLineEdit* e = all<QLineEdit>(w).value(i);
-             if (!e || !e->isVisible() || !e->isEnabled() || e->isReadOnly()) return QString();
+             if (!usable(e) || e->isReadOnly()) return QString();
              const QString text = e->text().isEmpty() ? QStringLiteral("1") : e->text();
              const QString name = e->objectName();
              e->setFocus();
@@ -174,25 +379,45 @@ inline const std::vector<Kind>& kinds() {
              if (edit) QTest::keyClick(edit, Qt::Key_Return);
              return QStringLiteral("typing \"%1\" in %2").arg(text, name);
          }},
+        // Down a row, to the last row and back to the first, and a digit typed.
+        {[](Form* w) { return int(grids(w).size()); },
+         [](Form* w, int i) {
+             QPointer<QTableView> g = grids(w).value(i);
+             if (!usable(g)) return QString();
+             const QString name = g->objectName();
+             g->setFocus();
+             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_1, Qt::Key_Return})
+                 if (g) QTest::keyClick(g, key);
+             return QStringLiteral("keys in %1").arg(name);
+         }},
         // A step along, the far end, the start, and the middle, where it stays.
         {[](Form* w) { return 4 * int(all<ScrollBar>(w).size()); },
          [](Form* w, int i) {
              ScrollBar* sb = all<ScrollBar>(w).value(i / 4);
-             if (!sb || !sb->isVisible() || !sb->isEnabled()) return QString();
+             if (!usable(sb)) return QString();
              const int lo = sb->min(), hi = sb->max();
              const int v = std::array<int, 4>{lo + (hi - lo) / 4, hi, lo, lo + (hi - lo) / 2}[size_t(i % 4)];
              sb->setValue(v);
              return QStringLiteral("scroll bar %1 at %2").arg(sb->objectName()).arg(v);
          }},
-        {[](Form* w) { return int(buttonsInTurn(w).size()); },
+        // The buttons and check boxes, then for each option in turn the option chosen and
+        // each push button after it (the option chosen again first when the window was
+        // opened afresh in between), and last those that clear.
+        {buttonSteps,
          [](Form* w, int i) {
-             QAbstractButton* b = buttonsInTurn(w).value(i);
-             if (!b || !b->isVisible() || !b->isEnabled() || isExit(b->text())) return QString();
-             // A button with no caption (an arrow of a spin button) by its name.
-             const QString what = b->text().isEmpty() ? nameOf(b->parent() ? b->parent() : b, b->objectName())
-                                                      : QStringLiteral("\"%1\"").arg(b->text());
+             const ButtonStep step = buttonStep(w, i);
+             QPointer<QAbstractButton> b = step.button;
+             if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
+             if (!usable(b) || (step.after && !usable(step.after))) return QString();
+             const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
+             const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
              b->click();
-             return QStringLiteral("clicking %1").arg(what);
+             return step.after ? QStringLiteral("clicking %1 after choosing %2").arg(what, chosen)
+                                : QStringLiteral("%1 %2").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what);
+         },
+         [](Form* w, int i) {
+             const QAbstractButton* b = buttonStep(w, i).button;
+             return b ? keyOf(b, b->text()) : QString();
          }},
     };
     return list;
@@ -295,9 +520,11 @@ inline Form* openBy(const Route& route) {
 // looks at it as it opens first). `take` takes one (the
 // handler timings time it there), `after` looks at the window after it, with the windows
 // the step opened and the steps taken in the window so far (this one last); then every
-// window the step opened is closed again. A step that leaves the window has it opened
-// afresh for the next. A menu's choices only open other windows: a menu is opened, not
-// walked.
+// window the step opened is closed again. A step that leaves the window (it closes or
+// hides: an Exit, a Done, a Return wired to the way back) is a way out, found by what it
+// does: nothing is looked at after it, the window is opened afresh for the next step, and
+// its control is not taken again. A menu's choices only open other windows: a menu is
+// opened, not walked.
 using Take = std::function<QString(Form*, const Kind&, int)>;
 using After = std::function<void(Form* window, const QString& step, const std::vector<QPointer<Form>>& opened,
                                  const std::vector<Step>& taken)>;
@@ -308,8 +535,10 @@ inline void everyAction(const Route& route, const Take& take, const After& after
     if (!w || menus().contains(route.name())) return;
     std::vector<QPointer<Form>> chain = shownWindows();
     std::vector<Step> taken;
+    std::set<QString> waysOut;  // the controls found to leave the window
     for (size_t k = 0; k < kinds().size(); ++k) {
-        const int n = w ? kinds()[k].count(w) : 0;
+        const Kind& kind = kinds()[k];
+        const int n = w ? kind.count(w) : 0;
         for (int i = 0; i < n; ++i) {
             if (!w) {
                 w = openBy(route);
@@ -317,9 +546,18 @@ inline void everyAction(const Route& route, const Take& take, const After& after
                 chain = shownWindows();
                 taken.clear();
             }
-            const QString step = take(w, kinds()[k], i);
+            const QString control = kind.control ? kind.control(w, i) : QString();
+            if (!control.isEmpty() && waysOut.count(control)) continue;
+            const QString step = take(w, kind, i);
             flushEvents();
             if (step.isEmpty()) continue;
+            if (hasLeft(w)) {
+                if (!control.isEmpty()) waysOut.insert(control);
+                if (w) w->unload();
+                w = nullptr;
+                unloadEveryWindow();
+                continue;
+            }
             runTimers(w);
             taken.push_back({k, i});
             std::vector<QPointer<Form>> opened;

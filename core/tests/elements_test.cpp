@@ -149,8 +149,10 @@ TEST(ElementTables, IonizationEnergiesOfTheActinidesAreMeasuredOnes) {
 // (gallium 0.301166 eV = 29.058 kJ/mol -> 29.1, lanthanum 0.557546 eV = 53.795 -> 53.8,
 // rhenium 0.060396 eV = 5.827 -> 5.8, thallium 0.320053 eV = 30.880 -> 30.9, hafnium
 // 0.178 eV = 17.174 -> 17.2, gadolinium 0.212 eV = 20.455 -> 20.5). Atoms that form no
-// stable anion hold 0 (nitrogen its -0.07 eV); never measured, or measured and disputed
-// (europium 0.116 eV, thulium 1.029 eV), the missing mark.
+// stable anion hold 0, nitrogen among them (the -0.07 eV some tables print for it is an
+// estimate of an unbound ion, not a measurement); never measured, or measured and disputed
+// (europium 0.116 eV, thulium 1.029 eV), the missing mark. Ruthenium is the measured
+// 1.04638 eV (Norquist et al. 1999): 100.960 kJ/mol, 101.0.
 TEST(ElementTables, ElectronAffinitiesAreTheCompilationsMeasuredOnes) {
     const auto ea = readSingleTable("ea.dt", 106, 106);
     struct Case { int z; double eV; };
@@ -158,7 +160,7 @@ TEST(ElementTables, ElectronAffinitiesAreTheCompilationsMeasuredOnes) {
         {1, 0.754195},   {3, 0.618049},   {6, 1.2621226},  {9, 3.4011898},  {17, 3.612725},
         {21, 0.17938},   {22, 0.07554},   {23, 0.52766},   {26, 0.153236},  {27, 0.662255},
         {31, 0.301166},  {33, 0.804486},  {39, 0.31129},   {40, 0.43328},   {41, 0.9174},
-        {44, 1.04627},   {49, 0.38392},   {57, 0.557546},  {58, 0.600160},  {59, 0.10923},
+        {44, 1.04638},   {49, 0.38392},   {57, 0.557546},  {58, 0.600160},  {59, 0.10923},
         {60, 0.09749},   {64, 0.212},     {65, 0.13131},   {66, 0.015},     {71, 0.23882},
         {72, 0.178},     {73, 0.328859},  {74, 0.8165},    {75, 0.060396},  {79, 2.30861},
         {81, 0.320053},  {82, 0.356721},  {85, 2.41578},   {90, 0.607690},  {92, 0.31497},
@@ -172,8 +174,8 @@ TEST(ElementTables, ElectronAffinitiesAreTheCompilationsMeasuredOnes) {
     const Shown shown[] = {{31, 29.1f}, {57, 53.8f}, {75, 5.8f}, {81, 30.9f}, {72, 17.2f}, {64, 20.5f},
                            {41, 88.5f}, {49, 37.0f}, {33, 77.6f}, {21, 17.3f}, {22, 7.3f}, {40, 41.8f}};
     for (const Shown& c : shown) EXPECT_FLOAT_EQ(ea[c.z], c.kJ) << "Z " << c.z;
-    for (int z : {2, 4, 10, 12, 18, 25, 30, 36, 48, 54, 70, 80, 86}) EXPECT_EQ(ea[z], 0.0f) << z;
-    EXPECT_FLOAT_EQ(ea[7], -6.8f);
+    for (int z : {2, 4, 7, 10, 12, 18, 25, 30, 36, 48, 54, 70, 80, 86}) EXPECT_EQ(ea[z], 0.0f) << z;
+    EXPECT_FLOAT_EQ(ea[44], 101.0f);
     for (int z : {43, 61, 62, 63, 67, 68, 69, 84, 87, 88, 89, 91, 93, 99, 103, 104, 105, 106})
         EXPECT_EQ(ea[z], kNotAvailable) << z;
 }
@@ -217,6 +219,25 @@ TEST(ElementTables, ModelWeightsAreTheTables) {
     EXPECT_DOUBLE_EQ(atomweight::Cl, 35.45);
     EXPECT_DOUBLE_EQ(atomweight::Ni, 58.6934);
     EXPECT_DOUBLE_EQ(atomweight::I, 126.90447);
+}
+
+// Every ionic radius comes with its ion (Shannon 1976, coordination 6 unless the text gives
+// another), and no ion stands without a radius; a few checked against the table by hand.
+TEST(ElementTables, EachIonicRadiusNamesItsIon) {
+    const auto ir = readSingleTable("ir.dt", 104, 110);
+    const auto ion = readTextTable("irion.dt", 105, 110);
+    for (int z = 1; z <= 104; ++z) EXPECT_EQ(ir[z] == kNotAvailable, ion[z].isEmpty()) << z;
+    struct Case { int z; float pm; const char* ion; };
+    const Case cases[] = {
+        {3, 76, "Li+"},   {6, 16, "C4+"},  {7, 146, "N3-, CN 4"}, {8, 140, "O2-"},    {9, 133, "F-"},
+        {11, 102, "Na+"}, {13, 53.5f, "Al3+"}, {15, 44, "P3+"},   {17, 181, "Cl-"},   {26, 64.5f, "Fe3+"},
+        {53, 220, "I-"},  {57, 103.2f, "La3+"}, {85, 62, "At7+"}, {88, 148, "Ra2+, CN 8"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(ir[c.z], c.pm) << c.z;
+        EXPECT_EQ(ion[c.z], QString::fromLatin1(c.ion)) << c.z;
+    }
+    for (int z : {1, 2, 10, 18, 36, 54, 86, 103, 104}) EXPECT_TRUE(ion[z].isEmpty()) << z;
 }
 
 // A short table satisfies a reader with a smaller count and is reported to one with a larger.

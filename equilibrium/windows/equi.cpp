@@ -190,10 +190,11 @@ equi2::equi2() {
     Picture[1] = pictureBox(w, QStringLiteral("Picture2"), 3840, 120, 1095, 375, false);
     Picture[2] = pictureBox(w, QStringLiteral("Picture3"), 3480, 120, 1815, 375, false);
     Picture[3] = pictureBox(w, QStringLiteral("Picture4"), 3480, 120, 1935, 375, false);
-    initial = label(w, QStringLiteral("initial"), QStringLiteral("Initial Concentrations"), 120, 0, 1815, 195,
+    // The concentrations as far down from the window's top as the reaction's picture.
+    initial = label(w, QStringLiteral("initial"), QStringLiteral("Initial Concentrations"), 120, 120, 1815, 195,
                     face(), Qt::AlignLeft | Qt::AlignTop);
     initial->setAutoSize(true);
-    final = label(w, QStringLiteral("final"), QStringLiteral("Final Concentrations"), 7560, 0, 1755, 195, face(),
+    final = label(w, QStringLiteral("final"), QStringLiteral("Final Concentrations"), 7560, 120, 1755, 195, face(),
                   Qt::AlignLeft | Qt::AlignTop);
     final->setAutoSize(true);
     plot = plotArea(w, QStringLiteral("plot"), 2280, 720, 4815, 3000);

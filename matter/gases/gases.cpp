@@ -20,9 +20,6 @@ const Model kModels[5] = {Model::Ideal, Model::VanDerWaals, Model::Berthelot, Mo
 // margin over the 4.5:1 a text needs for faces whose smoothed strokes come out lighter.
 const QColor kModelCaption[5] = {QColor(0, 0, 192), QColor(0, 100, 0), QColor(150, 0, 150), QColor(), QColor(176, 0, 0)};
 
-// The room a text keeps from the window's edge, in pixels.
-constexpr double kEdgeRoom = 8;
-
 QString pictureOf(const RealGasModel::Gas& g) {
     return QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(g.formula).toLower() + ".bmp";
 }
@@ -263,11 +260,8 @@ void gases::setUpGraph(int variable) {
     Maxx->setCaption(format(s.xHigh, QStringLiteral("0.0")) + QString::fromLatin1(units[variable]));
     // Room round the ranges for a point at an end of the bar's range to be drawn whole where it
     // belongs; on the right, room enough for the high end's number and unit, under its tick,
-    // to end kEdgeRoom pixels inside the window (and a pixel more, as the number's place is
-    // rounded to a whole pixel).
-    const double plotRight = graphout->x() + graphout->contentsRect().right() + 1;
-    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom,
-                  reachPastNumber(Maxx) - (client()->width() - plotRight) + kEdgeRoom + 1);
+    // to end inside the window.
+    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom, roomPastLastNumber(graphout, Maxx));
     // Each end's number at its tick.
     placeNumberWithUnit(Minx, graphout, s.xLow);
     placeNumberWithUnit(Maxx, graphout, s.xHigh);

@@ -152,12 +152,9 @@ void henrys::Pressure_Change() {
 
 void henrys::setPlotScale(double top) {
     m_plotTop = top;
-    // Past 5 atm the axis runs on far enough for the "5 atm" under its tick to end 8 pixels
-    // inside the window (a pixel more, as its place is rounded to a whole pixel).
-    const double plotRight = plot1->x() + plot1->contentsRect().right() + 1;
-    const double rightRoom = reachPastNumber(Label11) - (client()->width() - plotRight) + 8 + 1;
-    // 0 to 5 atm across and 0 to `top` up, with the kit's room round both ranges.
-    scaleWithRoom(plot1, 0, top, 5, 0, rightRoom);
+    // 0 to 5 atm across and 0 to `top` up, with the kit's room round both ranges, and past
+    // 5 atm room for the "5 atm" under its tick to end inside the window.
+    scaleWithRoom(plot1, 0, top, 5, 0, roomPastLastNumber(plot1, Label11));
     placeNumberWithUnit(Label10, plot1, 0);
     placeNumberWithUnit(Label11, plot1, 5);
     placeBeside(max, plot1, top);

@@ -88,11 +88,10 @@ void boltzform2::Form_Load() {
 
 // 0 to 400 across (5 m/s a unit) and 0 to 220 down, with the kit's room round both ranges.
 // Past 400 the axis runs on far enough for the 2000 m/s number, centred under its tick, to
-// end 8 pixels inside the window (a pixel more, as its place is rounded to a whole pixel).
+// end inside the window.
 void boltzform2::setPlotScale() {
-    const double plotRight = plot->x() + plot->contentsRect().right() + 1;
     const double halfNumber = QFontMetricsF(lab4->font()).horizontalAdvance(QStringLiteral("2000")) / 2;
-    scaleWithRoom(plot, 0, 0, 400, 220, halfNumber - (client()->width() - plotRight) + 8 + 1);
+    scaleWithRoom(plot, 0, 0, 400, 220, roomPastLastNumber(plot, halfNumber));
 }
 
 void boltzform2::chooseGas(int index) {

@@ -15,14 +15,9 @@ using namespace kit;
 namespace {
 // The graphs run 0..5 g across, 100..102 and 0..-4 degrees up, with room round each range
 // for the points of 5.0 g, 100 and 0 degrees to be drawn whole where they belong, and past
-// 5 g for the "5" under it to end 8 pixels inside the window (a pixel more, as its place is
-// rounded to a whole pixel).
-double roomForFive(const PictureBox* p, const QLabel* five) {
-    const double plotRight = p->x() + p->contentsRect().right() + 1;
-    return reachPastNumber(five) - (p->parentWidget()->width() - plotRight) + 8 + 1;
-}
-void setBoilingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 102, 5, 100, roomForFive(p, five)); }
-void setFreezingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 0, 5, -4, roomForFive(p, five)); }
+// 5 g for the "5" under it to end inside the window.
+void setBoilingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 102, 5, 100, roomPastLastNumber(p, five)); }
+void setFreezingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 0, 5, -4, roomPastLastNumber(p, five)); }
 } // namespace
 
 collig::collig() {

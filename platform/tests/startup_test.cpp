@@ -109,7 +109,7 @@ TEST(StartupProbe, DISABLED_Report) {
 }
 
 TEST(Startup, AFolderWithBlanksAndAccentedLettersFindsItsData) {
-    const QString sub = QStringLiteral("Program Files/Zelvarin 6 \u00DCbungen \u00E9t\u00E9 \u0141\u00F3d\u017A/bin");
+    const QString sub = QStringLiteral("Chemistry Programs/Zelvarin 6 \u00DCbungen \u00E9t\u00E9 \u0141\u00F3d\u017A/bin");
     ProgramFolder folder(sub, true);
     ASSERT_TRUE(folder.ok);
     int code = 0;

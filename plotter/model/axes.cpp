@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace quindo {
 
@@ -139,12 +140,20 @@ int decimalsOf(const QString& s) {
     int dot = s.indexOf('.');
     return dot < 0 ? 0 : s.size() - dot - 1;
 }
+
+// A number text as its digits and its exponent from the "E" on (empty when it has none):
+// the digits are cut, the exponent is always kept, so that a cut never changes the power.
+std::pair<QString, QString> digitsAndExponent(const QString& s) {
+    const int e = s.indexOf('E');
+    if (e < 0) return {s, QString()};
+    return {s.left(e), s.mid(e)};
+}
 } // namespace
 
 TickLabeler::TickLabeler(double lo, double hi, int& precision) {
     const double big = std::fabs(lo) > hi ? std::fabs(lo) : hi;
     if (precision == -1) precision = big >= 1000 ? 4 : big >= 100 ? 3 : 2;
-    const QString text = trimmedText(big * 1000001.0 / 1000000.0);
+    const auto [text, exponent] = digitsAndExponent(trimmedText(big * 1000001.0 / 1000000.0));
     m_width = precision;
     m_ref = zv::cut(text, precision);
     if (m_ref.contains('.')) {
@@ -152,21 +161,24 @@ TickLabeler::TickLabeler(double lo, double hi, int& precision) {
         m_ref = zv::cut(text, m_width);
         m_decimals = decimalsOf(m_ref);
     }
+    if (!m_ref.isEmpty()) m_ref += exponent;
 }
 
 QString TickLabeler::label(double t) const {
     double v = t * 1000001.0 / 1000000.0;
     if (std::fabs(v) < 1e-10) v = 0;
-    QString L = zv::cut(trimmedText(v), v >= 0 ? m_width : m_width + 1);
+    const auto [digits, exponent] = digitsAndExponent(trimmedText(v));
+    QString L = zv::cut(digits, v >= 0 ? m_width : m_width + 1);
+    if (L.isEmpty()) return L;
     const int d = decimalsOf(L);
     if (d > m_decimals && zv::leadingNumber(L) != 0) L.chop(d - m_decimals);
     if (L.endsWith('.')) L.chop(1);
     if (L.startsWith('.')) L.prepend('0');
     else if (L.startsWith(QLatin1String("-."))) L = QStringLiteral("-0") + L.mid(1);
-    if (std::fabs(zv::leadingNumber(L)) > zv::leadingNumber(m_ref)) L.chop(1);
+    if (std::fabs(zv::leadingNumber(L + exponent)) > zv::leadingNumber(m_ref)) L.chop(1);
     // A small negative tick cut to its written places reads as zero: never "-0.0".
     if (L.startsWith('-') && zv::leadingNumber(L) == 0) L.remove(0, 1);
-    return L;
+    return L.isEmpty() || zv::leadingNumber(L) == 0 ? L : L + exponent;
 }
 
 int decimalsNeeded(double spacing) {

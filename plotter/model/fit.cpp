@@ -7,7 +7,7 @@ namespace quindo {
 
 QString fitText(float slope, float intercept, float correlation) {
     return QStringLiteral("Slope = ") + zv::numText(slope) + QStringLiteral("   Intercept = ") + zv::numText(intercept) +
-           QStringLiteral("  Corr. Coef = ") + zv::cut(zv::numText(correlation), 6);
+           QStringLiteral("  Corr. Coef = ") + zv::cutKeepingExponent(zv::numText(correlation), 6);
 }
 
 QString fitTextWithoutCorrelation(float slope, float intercept) {

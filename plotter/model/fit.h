@@ -37,7 +37,7 @@ FitOutcome leastSquares(const Column& x, const Column& y, int n, double lo, doub
 FitOutcome leastSquares(const PlotData& data, double lo, double hi);
 
 // The result line: slope and intercept as single-precision number texts (up to seven
-// significant digits), then the first 6 characters of |r|'s text.
+// significant digits), then the first 6 characters of |r|'s text, its exponent kept.
 QString fitText(float slope, float intercept, float correlation);
 // The result line when y does not vary, so that no correlation coefficient exists.
 QString fitTextWithoutCorrelation(float slope, float intercept);

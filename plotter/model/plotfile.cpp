@@ -19,6 +19,36 @@ OpenError tooLarge(const QString& name) {
                                 .arg(kMaxPlotFileBytes)};
 }
 
+// The first control character of a file's bytes (the mark and the end-of-file marks taken
+// off), as the message names it: its line, counted as an editor counts them, and its byte
+// in that line. Tabs and line ends are a file's own; any other C0 control and DEL is damage
+// a cell must never take in. (Bytes 80 to 9F are letters of an 8-bit file, kept as they
+// are and saved back the same.) Empty when there is none.
+QString firstControlFault(const QByteArray& data, const QString& name) {
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c == '\n' || (c == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
+            ++line;
+            lineStart = i + 1;
+            continue;
+        }
+        QString what;
+        if (c == 0) what = QStringLiteral("a NUL byte");
+        else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
+            what = QStringLiteral("the control character \\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        if (what.isEmpty()) continue;
+        return QStringLiteral("The file \"%1\" is damaged: line %2 holds %3 (byte %4 of the line), which no text of a "
+                              "Quindo data file holds.")
+            .arg(name)
+            .arg(line)
+            .arg(what)
+            .arg(i - lineStart + 1);
+    }
+    return QString();
+}
+
 bool needsQuotes(const QString& t) {
     if (t.isEmpty()) return false;
     if (t.contains(',') || t.contains('\r') || t.contains('\n')) return true;
@@ -28,9 +58,26 @@ bool needsQuotes(const QString& t) {
 }
 
 QByteArray encoded(const QString& text, TextEncoding encoding) {
-    return encoding == TextEncoding::EightBit ? text.toLatin1() : text.toUtf8();
+    // Control characters other than tabs and line ends (which a quoted field holds) are
+    // never written: the file could not be opened again. No cell takes one (cellEntry());
+    // a label pasted with one loses it here.
+    QString t = text;
+    t.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7f;
+    });
+    return encoding == TextEncoding::EightBit ? t.toLatin1() : t.toUtf8();
 }
 } // namespace
+
+QString cellEntry(const QString& typed) {
+    QString t = typed;
+    t.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7f && u < 0xa0);
+    });
+    return t;
+}
 
 QByteArray fieldBytes(const QString& text, TextEncoding encoding) {
     if (!needsQuotes(text)) return encoded(text, encoding);
@@ -149,6 +196,8 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
     while (data.endsWith('\x1a')) data.chop(1);
     if (!data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r')) data += kCrLf;
     const bool empty = data.trimmed().isEmpty();
+    const QByteArray body = data;
+    const auto controlFault = [&](const QByteArray& b) { return firstControlFault(b, name); };
     data += '\x01';
     PlotFileContents c;
     c.encoding = encoding;
@@ -167,6 +216,10 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         };
         if (field() != QLatin1String("DATA"))
             throw OpenError{true, QStringLiteral("The file \"%1\" is not a Quindo data file.").arg(name)};
+        // A data file with a NUL or another control byte in a point is damaged: the byte would
+        // stand in its cell and be saved again. (A file that is no data file at all is said
+        // to be so above.)
+        if (const QString fault = controlFault(body); !fault.isEmpty()) throw OpenError{false, fault};
         const QString countText = field();
         double count = 0;
         if (!zv::parseNumber(countText, count) || count != std::floor(count))

@@ -43,6 +43,11 @@ QString decodeField(const QString& latin1Field, TextEncoding encoding);
 // at the start not counted), else 8-bit.
 FileEncoding detectEncoding(const QByteArray& bytes);
 
+// The text a cell takes from what was typed or pasted into its editor: every control
+// character (C0, DEL and C1: a tab or line end of a pasted table, a NUL, an escape) is
+// dropped, since no cell text holds one and a file that did could not be opened again.
+QString cellEntry(const QString& typed);
+
 // Whether every text can be written in 8-bit text (each a character from U+0000 to U+00FF).
 bool fitsEightBit(const QString& text);
 // The encoding a save writes: the file's own, but UTF-8 when a text holds a character

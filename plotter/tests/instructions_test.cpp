@@ -2,6 +2,7 @@
 // it read-only without its change handler running inside itself; a text that is empty or
 // no text at all is reported, naming the file and the reason, and no window opens.
 #include "core/datapaths.h"
+#include "core/datatext.h"
 #include "platform/msgbox.h"
 #include "plotter/plotinstructions.h"
 #include <QCoreApplication>
@@ -77,6 +78,27 @@ TEST_F(QuindoInstructions, AnyLineEndsOpenTheWindowAndChangesAreUndoneOnce) {
     }
 }
 
+// Texts of the 8-bit code page keep their quotation marks and dashes; a UTF-16 text is read
+// by its mark. A line without blanks is wrapped anywhere, so that the window opens at once.
+TEST_F(QuindoInstructions, EveryEncodingIsShownAsWritten) {
+    struct Case { QByteArray bytes; std::u16string shown; QTextOption::WrapMode wrap; };
+    const Case cases[] = {
+        {"\x93Plot\x94 \x96 fit", u"\u201cPlot\u201d \u2013 fit", QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {bytes("\xff\xfeO\0K\0"), u"OK", QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {QByteArray(100000, 'q'), std::u16string(100000, u'q'), QTextOption::WrapAnywhere},
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        Instructions* in = Instructions::show();
+        ASSERT_NE(in, nullptr);
+        EXPECT_TRUE(msgs.empty());
+        EXPECT_EQ(in->Text1->toPlainText(), QString::fromStdU16String(c.shown));
+        EXPECT_EQ(in->Text1->wordWrapMode(), c.wrap);
+        in->Command1_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Empty, holding a NUL byte, or bytes that are no text: the message names the file as it
 // lies in the data folder and the reason, and no blank or garbled window opens.
 TEST_F(QuindoInstructions, ATextThatIsEmptyOrNoTextIsReported) {
@@ -87,6 +109,8 @@ TEST_F(QuindoInstructions, ATextThatIsEmptyOrNoTextIsReported) {
         {bytes("Quindo\0"), "is damaged: it holds a NUL byte (byte 7)."},
         {bytes("\xff\xd8\xff\xe0\0\x10JFIF"), "is damaged: it holds a NUL byte (byte 5)."},   // a picture
         {"\xc7\xff\x8b\x08\x1f", "is damaged: it is not text (byte 4 is the control character \\x08)."},
+        // a UTF-8 text with one 8-bit letter in it: said, not shown garbled
+        {"\xef\xbb\xbf" "Caf\xc3\xa9 or caf\xe9", "is damaged: it mixes encodings (it is UTF-8 text, but byte 16, \\xe9, is no UTF-8)."},
     };
     for (const Case& c : cases) {
         write(c.bytes);
@@ -97,6 +121,14 @@ TEST_F(QuindoInstructions, ATextThatIsEmptyOrNoTextIsReported) {
         EXPECT_TRUE(msgs[0].text.endsWith(QStringLiteral("\n\nThe instruction text \"plotter.txt\" ") + c.says))
             << msgs[0].text.toStdString();
     }
+    // Over the size bound: refused with the bound, before a byte of it is read.
+    write(QByteArray(zv::kMaxTextBytes + 1, 'x'));
+    msgs.clear();
+    EXPECT_EQ(Instructions::show(), nullptr);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.endsWith("is too large to show: it holds 262145 bytes, and a text shown holds at most "
+                                      "262144 (256 KB)."))
+        << msgs[0].text.toStdString();
     // Mended, the file opens again.
     write("Enter your data.\r\n");
     ASSERT_NE(Instructions::show(), nullptr);

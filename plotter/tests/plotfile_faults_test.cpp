@@ -5,7 +5,9 @@
 #include "plotter/model/plotfile.h"
 #include "plotter/xyin.h"
 #include "plotter/model/tests/filebytes.h"
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -364,6 +366,38 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
 // A student's 8-bit file, opened and saved unchanged, keeps every byte; a text typed into
 // it that 8-bit text cannot hold makes the file UTF-8, and Open File shows every text
 // whole. New starts a UTF-8 file again.
+// A file with a NUL byte in a point is refused with the open error naming its line and
+// byte; the grid, the boxes and the labels stay as they were. A control character pasted
+// into a cell is taken out, so a save never writes one.
+TEST_F(QuindoSaveFaults, AControlByteNeverReachesACellOrASavedFile) {
+    savePath = dir.filePath("nul.dat");
+    ASSERT_TRUE(writeAll(savePath, QByteArray("DATA\r\n 1 \r\n1\0\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 35)));
+    answer = zv::MsgResult::No;
+    msgs.clear();
+    w->mnuload_Click();
+    ASSERT_EQ(msgs.size(), 2u);   // whether to save the typed point first, then the error
+    EXPECT_EQ(msgs[1].title, "Openfile Error");
+    EXPECT_EQ(msgs[1].text, "Error- Please Try again.\r\nThe file \"" + savePath +
+                                "\" is damaged: line 3 holds a NUL byte (byte 2 of the line), which no text of a Quindo "
+                                "data file holds.");
+    EXPECT_EQ(w->data.cell(0, 1), "1");
+    EXPECT_EQ(w->data.cell(0, 2), "2");
+    EXPECT_EQ(w->txtplotlabels[2]->text(), QString(200, 'n'));
+
+    w->Text1->setFocus();
+    w->Text1->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3\x01\x1b.5\r\n"));
+    w->Text1->paste();
+    EXPECT_EQ(w->Text1->text(), "3.5");
+    EXPECT_EQ(w->data.cell(0, 1), "3.5");
+    savePath = dir.filePath("clean.dat");
+    answer = zv::MsgResult::Ok;
+    msgs.clear();
+    w->mnusave_Click();
+    EXPECT_TRUE(msgs.empty());
+    EXPECT_TRUE(readAll(savePath).startsWith("DATA\r\n 1 \r\n3.5\r\n2\r\n")) << readAll(savePath).toStdString();
+}
+
 TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
     const QByteArray latin1 = "DATA\r\n 2 \r\n1\r\n2.5\r\n2\r\n4.9\r\n0\r\n3\r\n0\r\n6\r\n1\r\n1\r\n"
                               "Temp\xE9rature (\xB0" "C)\r\nmasse (\xB5g)\r\nCaf\xE9\r\n";

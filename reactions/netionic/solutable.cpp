@@ -10,11 +10,12 @@ using namespace kit;
 
 solutable::solutable() {
     setWindowTitle(QStringLiteral("Solubility Table"));
-    setClientSizeTwips(8895, 3435);
+    // The table's picture (593 x 222 pixels) and the button 8 pixels under it.
+    setClientSizeTwips(8895, 3945);
     QWidget* c = client();
     setWindowBackground(c, Qt::white);
     table = image(c, QStringLiteral("table"), 0, 0);
-    returnButton = button(c, QStringLiteral("return"), QStringLiteral("Return"), 3720, 3000, 1575, 375);
+    returnButton = button(c, QStringLiteral("return"), QStringLiteral("Return"), 3720, 3450, 1575, 375);
     connect(returnButton, &QPushButton::clicked, this, &solutable::return_Click);
 }
 

@@ -52,16 +52,19 @@ rates1::rates1() {
     initialrate = option(c, QStringLiteral("initialrate"), QStringLiteral("Initial Rate"), 6120, 840, 1935, 255);
     Instantrate = option(c, QStringLiteral("Instantrate"), QStringLiteral("Instantaneous Rate"), 6120, 1200, 1935, 255);
     rateovertime = option(c, QStringLiteral("rateovertime"), QStringLiteral("Rate Over Time"), 6120, 1560, 1935, 255);
+    // The notes on their grey, as wide as the options over them, each line 4 pixels in from
+    // the grey's sides.
     initiallab = label(c, QStringLiteral("initiallab"), QStringLiteral("The initial rate is shown by the red tangent line."),
-                       6120, 2160, 1695, 1215);
+                       6120, 2160, 1935, 1215);
     instantlab = label(c, QStringLiteral("instantlab"),
                        QStringLiteral("Click on the curve to show the instantaneous rate at that point in the reaction."),
-                       6120, 2160, 1695, 1215);
+                       6120, 2160, 1935, 1215);
     overtimelab = label(c, QStringLiteral("overtimelab"),
-                        QStringLiteral("Click on two times to show the rate over that time interval."), 6120, 2160, 1695, 1215);
+                        QStringLiteral("Click on two times to show the rate over that time interval."), 6120, 2160, 1935, 1215);
     for (Label* l : {initiallab, instantlab, overtimelab}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setContentsMargins(4, 2, 4, 2);
         setBackground(l, kGrey);
     }
     ratelab = new RateLabel();

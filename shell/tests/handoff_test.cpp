@@ -103,6 +103,25 @@ TEST_F(HandoffTest, ViewerShowsTheFileExactlyAndKeepsItsFirstText) {
     EXPECT_EQ(Instructions::existing()->text1->toPlainText(), "a\nb\nc\nd\n");
 }
 
+// A text of one line with no blank, under the size bound, is shown whole and wrapped inside
+// the box: anywhere, since no word is that long (wrapping it at blanks would hold the window
+// for many seconds). A text of words keeps its words whole.
+TEST_F(HandoffTest, ViewerWrapsALineWithoutBlanksAnywhere) {
+    const QByteArray line(200 * 1024, 'x');
+    writeFile("ZVinst/line.txt", line);
+    showInstructions("ZVinst\\line.txt", "One Line");
+    Instructions* v = Instructions::existing();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->text1->toPlainText(), QString::fromLatin1(line));
+    EXPECT_EQ(v->text1->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(v->text1->horizontalScrollBar()->maximum(), 0);
+    v->unload();
+    writeFile("ZVinst/words.txt", "Words of a paragraph, " + QByteArray(995, 'y') + "\r\n");
+    showInstructions("ZVinst\\words.txt", "Words");
+    ASSERT_NE(Instructions::existing(), nullptr);
+    EXPECT_EQ(Instructions::existing()->text1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 // The caller's title stands in the viewer from its first paint, never the designed
 // "Label1"; a text written a paragraph a line wraps inside the box and keeps its
 // blank lines.

@@ -29,7 +29,7 @@ Rect block(int i, int blockMass) {
     const double side = 700 * std::pow(static_cast<double>(volume), 0.333);
     const double width = side;
     const double height = i == 1 ? 1.1 * side : side;
-    return {centreX[static_cast<size_t>(i)] - width / 2, 773 - height / 2, width, height};
+    return {centreX[static_cast<size_t>(i)] - width / 2, centreY - height / 2, width, height};
 }
 
 } // namespace spheat
@@ -108,7 +108,7 @@ float deltaG(int deltaH, int deltaS, int temperature) {
 }
 
 QString deltaGText(float g) {
-    const QString t = cut(plainText(g), g <= 0 ? 5 : 4);
+    const QString t = cutKeepingExponent(plainText(g), g <= 0 ? 5 : 4);
     return numText(static_cast<float>(leadingNumber(t)));
 }
 
@@ -244,7 +244,7 @@ float Chamber::mix() const {
 QString Chamber::finalText(float q) {
     QString t = numText(q);
     if (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
-    return cut(t, 5);
+    return cutKeepingExponent(t, 5);
 }
 
 } // namespace mixing

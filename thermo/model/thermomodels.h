@@ -13,6 +13,9 @@ namespace spheat {
 constexpr std::array<double, 3> specificHeat = {1.76, 0.385, 0.84};  // J/(g °C)
 constexpr std::array<float, 3> density = {0.68f, 8.96f, 2.6f};       // g/cm³
 constexpr std::array<double, 3> centreX = {1192, 2850, 4590};        // twips
+// The blocks' middle height, twips: low enough for the tallest block (5 g of wood, 1360
+// twips) to leave 8 pixels under the captions above it.
+constexpr double centreY = 1058;
 constexpr float startTemp = 20;                                      // °C
 // Temperature rise of each block, heat J / (mass g × c), each rounded to single precision.
 std::array<float, 3> computeRise(int heatAdded, int blockMass);
@@ -62,7 +65,8 @@ int16_t storedDeltaH(int r);
 int16_t storedDeltaS(int r);
 // ΔG kJ in double, kept as single.
 float deltaG(int deltaH, int deltaS, int temperature);
-// ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text, read back and shown with sign place.
+// ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text (an exponent kept), read back and shown
+// with sign place.
 QString deltaGText(float g);
 // True when the point is drawn red (ΔG zero or negative).
 inline bool spontaneous(float g) { return g <= 0; }
@@ -132,7 +136,8 @@ public:
     QString spinLimit(int step) const;
     // The specific-heat-weighted mean of the objects in the chamber, single precision.
     float mix() const;
-    // The first five characters of its sign-place text without the blank ("27.78", ".5").
+    // The first five characters of its sign-place text without the blank ("27.78", ".5"), an
+    // exponent kept ("2.866E-06").
     static QString finalText(float q);
 };
 } // namespace mixing

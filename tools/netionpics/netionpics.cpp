@@ -10,7 +10,7 @@
 //   ZVpicts/1_1a ... 3_2a.bmp     the dissolved ions with their coefficients (57 x 25)
 //   ZVpicts/prod1..prod3.bmp      the three precipitates (59 x 33)
 //   ZVpicts/netionic/arrow.bmp    the reaction arrow of the ion row (21 x 13)
-//   ZVpicts/netionic/soltable.bmp the solubility rules, greyscale (593 x 202)
+//   ZVpicts/netionic/soltable.bmp the solubility rules, greyscale (593 x 222)
 //
 // The three reactions are precipitations of a sparingly soluble salt from two dissolved
 // salts (solubility products at 25 C from the CRC Handbook of Chemistry and Physics,
@@ -374,10 +374,13 @@ Picture arrowPicture() {
     return {img, {}};
 }
 
-// The solubility rules: two ruled tables in the program's sans face, heading rows bold.
+// The solubility rules: two ruled tables in the program's sans face, heading rows bold. Each
+// text stands kCellPad pixels in from its cell's sides, and its rows are high enough for a
+// raised charge to stay clear of the line over it.
+constexpr double kCellPad = 8;
 Picture solubilityTable() {
     Picture drawn;
-    QImage img(593, 202, QImage::Format_RGB32);
+    QImage img(593, 222, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -386,12 +389,12 @@ Picture solubilityTable() {
     const double left = 4, mid = 318, right = 588;
     auto cellText = [&](const QString& m, double x0, double x1, double top, double height, const QFont& f) {
         const double w = drawLine(nullptr, m, 0, 0, f).width;
-        if (w > x1 - x0 - 8) fail(QStringLiteral("solubility table: \"%1\" is wider than its cell").arg(m));
+        if (w > x1 - x0 - 2 * kCellPad) fail(QStringLiteral("solubility table: \"%1\" is wider than its cell").arg(m));
         const QFontMetricsF fm(f);
         const double base = std::round(top + (height + fm.ascent() - fm.descent()) / 2);
-        drawLine(&p, m, x0 + 5, base, f);
+        drawLine(&p, m, x0 + kCellPad, base, f);
         const Extent e = drawLine(nullptr, m, 0, 0, f);
-        if (e.width > 0) drawn.texts.push_back({QRectF(x0 + 5, base + e.top, e.width, e.bottom - e.top), m});
+        if (e.width > 0) drawn.texts.push_back({QRectF(x0 + kCellPad, base + e.top, e.width, e.bottom - e.top), m});
     };
     auto rule = [&](double x0, double y0, double x1, double y1) { p.drawLine(QPointF(x0, y0), QPointF(x1, y1)); };
     // Each row: left cell lines, right cell.
@@ -402,9 +405,9 @@ Picture solubilityTable() {
     auto table = [&](double top, const QString& h1, const QString& h2, const std::vector<Row>& rows, double rowH) {
         double y = top;
         rule(left, y, right, y);
-        cellText(h1, left, mid, y, 19, head);
-        cellText(h2, mid, right, y, 19, head);
-        y += 19;
+        cellText(h1, left, mid, y, 21, head);
+        cellText(h2, mid, right, y, 21, head);
+        y += 21;
         rule(left, y, right, y);
         for (const Row& r : rows) {
             const double hRow = rowH * r.left.size();
@@ -427,12 +430,12 @@ Picture solubilityTable() {
                                 QStringLiteral("Fluorides of Mg^{2+}, Ca^{2+}, Ba^{2+}, Pb^{2+}")},
                                {{QStringLiteral("Salts of NO_3^{%1}, ClO_3^{%1}, ClO_4^{%1}, CH_3CO_2^{%1}").arg(m)}, QString()},
                                {{QStringLiteral("Salts of SO_4^{2%1}").arg(m)}, QStringLiteral("Sulfates of Sr^{2+}, Ba^{2+}, Pb^{2+}")}},
-                              17);
+                              20);
     table(end1 + 14, QStringLiteral("Insoluble Compounds"), QStringLiteral("Exceptions"),
           {{{QStringLiteral("All salts of CO_3^{2%1}, PO_4^{3%1}, C_2O_4^{2%1}, CrO_4^{2%1}, S^{2%1}").arg(m),
              QStringLiteral("Most metal hydroxides and oxides")},
             QStringLiteral("Salts of NH_4^{+}, and the alkali metal cations")}},
-          18);
+          20);
     p.end();
     drawn.image = img.convertToFormat(QImage::Format_Grayscale8);
     return drawn;
@@ -522,7 +525,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-    save(pics + QStringLiteral("/netionic"), QStringLiteral("soltable.bmp"), drawnTable, Qt::white, QSize(593, 202));
+    save(pics + QStringLiteral("/netionic"), QStringLiteral("soltable.bmp"), drawnTable, Qt::white, QSize(593, 222));
     if (!g_lettering.write()) fail(QStringLiteral("the lettering list did not write"));
     return g_failed ? 1 : 0;
 }

@@ -86,7 +86,15 @@ Structure defaultMolecule() {
     return s;
 }
 
-Structure readStructure(const QByteArray& bytes, const QString& file) {
+namespace {
+// The name, the atoms and the bonds, after the atom count of the first record.
+void readAtomsAndBonds(Structure& s, const QString& head, const std::function<const QString&(int, const QString&)>& record,
+                       const QString& file);
+} // namespace
+
+Structure readStructure(const QByteArray& fileBytes, const QString& file) {
+    // An editor's byte-order mark before the atom count is no character of the first record.
+    const QByteArray bytes = fileBytes.startsWith("\xEF\xBB\xBF") ? fileBytes.mid(3) : fileBytes;
     // Records as the sequential field rule gives them: a comma or a line end ends one,
     // blanks around it are dropped, so the columns count from its first non-blank character.
     std::vector<QString> records;
@@ -116,6 +124,25 @@ Structure readStructure(const QByteArray& bytes, const QString& file) {
     if (n < 0) refuse(file, QStringLiteral("the atom count %1 is negative").arg(n));
     if (n > kMaxAtoms) refuse(file, QStringLiteral("it has %1 atoms; at most %2 can be shown").arg(n).arg(kMaxAtoms));
     s.atomCount = n;
+    // Lines ended by CR CR LF read as a line end and an empty record each, so every later
+    // record stands one place further on than the file shows it: a record refused for that
+    // says why.
+    try {
+        readAtomsAndBonds(s, head, record, file);
+    } catch (const DataError& e) {
+        if (!bytes.contains("\r\r\n")) throw;
+        QString text = e.text;
+        text.chop(1);
+        throw DataError(text + QStringLiteral("; its lines end in CR CR LF, which reads as an empty record after "
+                                              "every line."));
+    }
+    return s;
+}
+
+namespace {
+void readAtomsAndBonds(Structure& s, const QString& head, const std::function<const QString&(int, const QString&)>& record,
+                       const QString& file) {
+    const int16_t n = s.atomCount;
     // Blanks that end the name are not shown, and a written file could not keep them where
     // the columns go on past it: they are dropped, so the name reads back as it was read.
     s.name = head.mid(17, 22);
@@ -151,8 +178,8 @@ Structure readStructure(const QByteArray& bytes, const QString& file) {
         if (order > 3) order = 1;
         s.bonds[b] = {order, first, second};
     }
-    return s;
 }
+} // namespace
 
 Structure readStructureFile(const QString& path) {
     if (path.isEmpty()) refuse(path, QStringLiteral("no file was chosen"));
@@ -463,7 +490,7 @@ QString MoleculeModel::bondLengthText(int a, int b) const {
         }
     }
     return atomLabel[a] + QStringLiteral("-") + atomLabel[b] + kind + QStringLiteral(" distance = ") +
-           cut(numText(distance(a, b)), 6) + QStringLiteral(" Ang.");
+           cutKeepingExponent(numText(distance(a, b)), 6) + QStringLiteral(" Ang.");
 }
 
 QString MoleculeModel::angleText(int a, int b, int c) const {

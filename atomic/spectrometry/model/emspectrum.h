@@ -16,8 +16,8 @@ constexpr double kSpectrumRightNm = 753.0;
 
 struct PhotonReading {
     float wavelength = 0;   // nm, as clicked
-    float frequency = 0;    // Hz
-    float energy = 0;       // J
+    float frequency = 0;    // Hz, of the whole wavelength shown
+    float energy = 0;       // J, of the whole wavelength shown
     QString wavelengthText; // " 589 nm": the whole number of nanometres
     QString frequencyText;  // " 5.08": the first five characters of the number text
     QString energyText;     // " 3.37"

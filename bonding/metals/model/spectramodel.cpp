@@ -79,8 +79,7 @@ QString wavelengthText(double x) {
 QString absorbanceText(double y) {
     if (!std::isfinite(y)) return QString();
     const QString t = plainText(static_cast<float>(y));
-    const int p = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive) + 1;  // from 1; 0 when none
-    if (p != 0) return t.left(4) + t.right(t.size() - p);
+    if (t.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return cutKeepingExponent(t, 4);
     return t.left(5);
 }
 

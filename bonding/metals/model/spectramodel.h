@@ -58,7 +58,7 @@ std::vector<Tick> ticks();
 
 // Pointer readout over the plot (x in slots, y in absorbance units).
 QString wavelengthText(double x);   // whole nm, rounded down
-QString absorbanceText(double y);   // at most five characters, exponent kept: "1.23-05"
+QString absorbanceText(double y);   // five characters, or four and the exponent: "1.23E-05"
 
 } // namespace spectrum
 } // namespace zv::bonding

@@ -398,7 +398,7 @@ TEST_F(MetalWindowTest, SpectraAccumulatesCurvesUntilCleared) {
     EXPECT_EQ(w->Label4->caption(), "1");
     w->plot_MouseMove(0, 0, 200, 1.234567e-5);
     EXPECT_EQ(w->Label3->caption(), "800");
-    EXPECT_EQ(w->Label4->caption(), "1.23-05");
+    EXPECT_EQ(w->Label4->caption(), "1.23E-05");
     // The room inside the frame round the scale reads as the scale's ends.
     w->plot_MouseMove(0, 0, -2.5, -0.04);
     EXPECT_EQ(w->Label3->caption(), "400");

@@ -491,6 +491,9 @@ TEST(Diman, ChainsAndUnits) {
     EXPECT_EQ(q.bottom, QString());
     EXPECT_NEAR(q.value, 21.36365, 1e-3);
     EXPECT_EQ(q.answer, plainText(float(500.0f * 0.385f * 110.98f) / 1000.0f));
+    // Shown unrounded to seven significant figures, as the instructions quote it (21.4 g
+    // to the three of 0.385 M is the student's own rounding).
+    EXPECT_EQ(q.answer, QStringLiteral("21.36365"));
     // Litres of 0.385 M solution from 34 kg of CaCl2: 34000 / 110.98 / 0.385 = 795.7 L.
     const ChainResult v = evaluateChain({67, 9, 25, 23});
     EXPECT_EQ(v.top, QStringLiteral("L^ 1"));

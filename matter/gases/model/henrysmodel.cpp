@@ -34,7 +34,7 @@ double HenryModel::plotTop(double k) {
     return std::max(1.0, most);
 }
 
-QString HenryModel::solubilityText(double s) { return cut(plainText(s), 7); }
+QString HenryModel::solubilityText(double s) { return cutKeepingExponent(plainText(s), 7); }
 QString HenryModel::pressureText(int v) { return plainText(v / 10.0); }
 
 } // namespace zv::matter

@@ -23,7 +23,7 @@ struct HenryModel {
     // pressure in mmHg. The product is taken through its 15-digit number text, which
     // drops the last-bit noise of the binary product.
     static double solubility(int v, double k);
-    // First 7 characters of the plain number text ("0.00340", "6.3992E").
+    // First 7 characters of the plain number text, an exponent kept ("0.00340", "6.3992E-05").
     static QString solubilityText(double s);
     // The top of the solubility plot (mol/L) for a gas of constant k: the first of
     // 0.015, 0.03, 0.05, 0.1, 0.2, 0.5 and 1 M that holds its solubility at the bar's

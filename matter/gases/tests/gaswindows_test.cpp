@@ -180,8 +180,8 @@ TEST_F(GasWindowTest, HenrysSolubilitiesOfEachGas) {
     henrys* h = henrys::show();
     struct Case { OptionButton* gas; int v; const char* text; };
     const Case cases[] = {
-        {h->co2, 1, "0.00340"}, {h->co2, 50, "0.17024"}, {h->n2, 1, "6.3992E"}, {h->n2, 2, "0.00012"},
-        {h->n2, 50, "0.00319"}, {h->o2, 50, "0.00630"},  {h->h2, 1, "8.132E-"}, {h->h2, 10, "0.00081"},
+        {h->co2, 1, "0.00340"}, {h->co2, 50, "0.17024"}, {h->n2, 1, "6.3992E-05"}, {h->n2, 2, "0.00012"},
+        {h->n2, 50, "0.00319"}, {h->o2, 50, "0.00630"},  {h->h2, 1, "8.132E-05"}, {h->h2, 10, "0.00081"},
     };
     for (const Case& c : cases) {
         c.gas->setValue(true);

@@ -165,6 +165,15 @@ TEST(TickLabels, AutomaticLabelsNeverNameTicksWrongly) {
     EXPECT_EQ(labels(0, 5e-5, 1e-5), (Texts{"0.00000", "0.00001", "0.00002", "0.00003", "0.00004", "0.00005"}));
 }
 
+// A chosen precision cuts the digits of an exponent text and keeps its power: 5E-05 reads
+// "5.00E-05" (3 characters, one more for the point), not "5.00"; 4E+20 reads "4.0E+20".
+TEST(TickLabels, ChosenPrecisionKeepsTheExponent) {
+    EXPECT_EQ(labels(0, 5e-5, 1e-5, 3, false),
+              (Texts{"0", "1.00E-05", "2.00E-05", "3.00E-05", "4.00E-05", "5.00E-05"}));
+    EXPECT_EQ(labels(0, 4e20, 1e20, 2, false), (Texts{"0", "1.0E+20", "2.0E+20", "3.0E+20", "4.0E+20"}));
+    EXPECT_EQ(labels(-4e20, 0, 2e20, 2, false), (Texts{"-4.0E+20", "-2.0E+20", "0"}));
+}
+
 // ---------------------------------------------------------------- fit
 
 TEST(Fit, ExactLineAndItsResultText) {
@@ -201,6 +210,9 @@ TEST(Fit, CorrelationWhateverTheSlope) {
         {Points{{0, 0}, {100000, 1}}, 1, nullptr},   // a slope of exactly 1E-5
         {Points{{0, 0}, {50000, 1}}, 1, nullptr},
         {Points{{1, 5}, {2, 5}, {3, 5}}, 0, "Slope =  0   Intercept =  5  Corr. Coef = none (y constant)"},
+        // y scattered far more than it rises: m = 3, Sx = 3, D = 6, m Sxy - Sx Sy = 3 / 512,
+        // m Syy - Sy^2 = 2097148 (and 2^-17), r = (3 / 512) / sqrt(2097148 x 6) = 1.651814E-06.
+        {Points{{0, 0}, {1, 1024}, {2, 1.0f / 512}}, 1.651814e-6f, nullptr},
     };
     for (const Case& c : cases) {
         auto f = leastSquares(c.p.x, c.p.y, c.p.n, -1, 1e6).fit;
@@ -211,6 +223,10 @@ TEST(Fit, CorrelationWhateverTheSlope) {
             EXPECT_EQ(f->text, QLatin1String(c.text));
         }
     }
+    // The coefficient's text is cut to 6 characters and keeps its exponent.
+    auto tiny = leastSquares(cases[5].p.x, cases[5].p.y, cases[5].p.n, -1, 1e6).fit;
+    ASSERT_TRUE(tiny);
+    EXPECT_TRUE(tiny->text.endsWith(QLatin1String("Corr. Coef =  1.651E-06"))) << tiny->text.toStdString();
 }
 
 TEST(Fit, UsesThePointsFromTheFirstInRangeToTheLastInRange) {

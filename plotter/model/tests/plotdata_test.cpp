@@ -144,6 +144,10 @@ TEST(PlotData, RowsASaveLeavesOutAreNamed) {
         // an empty row between points
         {{"1|2", "|", "5|6", "7|8"}, {3, 4},
          "Row 2 is empty, so rows 3 and 4 will not be saved.\n\nOK saves point 1 only.", 2},
+        // one full row after an empty one: named by its number, not as "it", which is the
+        // empty row the warning has just named
+        {{"1|2", "|", "5|6"}, {3}, "Row 2 is empty, so row 3 will not be saved.\n\nOK saves point 1 only.", 2},
+        {{"|", "5|6"}, {2}, "Row 1 is empty, so row 2 will not be saved.\n\nOK saves no points.", 1},
         // a point begun after three: the x alone is left out
         {{"1|2", "3|4", "5|6", "7|"}, {4}, "Row 4 has no y value, so it will not be saved.\n\nOK saves points 1 to 3 only.", 4},
         // no x in the first row: no point at all

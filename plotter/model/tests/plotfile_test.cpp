@@ -207,6 +207,45 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
     }
 }
 
+// A control byte in a point or a label (a NUL, 01, 02, ESC, DEL) is refused, naming its line and its byte there, so that a cell never holds one.
+// Tabs and line ends are a file's own; in an 8-bit file the bytes 80 to 9F are letters.
+TEST(PlotFile, ControlBytesAreRefusedWithTheirLine) {
+    const QByteArray rest = "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    struct Case { QByteArray file; const char* what; };
+    const Case cases[] = {
+        {QByteArray("DATA\r\n 1 \r\n1\0", 14) + rest, "line 3 holds a NUL byte (byte 2 of the line)"},
+        {"DATA\r\n 1 \r\n\x01" + rest, "line 3 holds the control character \\x01 (byte 1 of the line)"},
+        {"DATA\r\n 1 \r\n1\r\n2\x02\r\n", "line 4 holds the control character \\x02 (byte 2 of the line)"},
+        {"DATA\n 1 \r1\x1b[0m" + rest, "line 3 holds the control character \\x1b (byte 2 of the line)"},
+        {"DATA\r\n 1 \r\n1\x7f" + rest, "line 3 holds the control character \\x7f (byte 2 of the line)"},
+        {"DATA\r\n 1 \r\n1\x1a" + rest, "line 3 holds the control character \\x1a (byte 2 of the line)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readPlotFile(c.file, "c.dat");
+            ADD_FAILURE() << c.what;
+        } catch (const OpenError& e) {
+            EXPECT_FALSE(e.incompatible);
+            EXPECT_EQ(e.text, QStringLiteral("The file \"c.dat\" is damaged: %1, which no text of a Quindo data file holds.")
+                                  .arg(QLatin1String(c.what)));
+        }
+    }
+    EXPECT_EQ(readPlotFile("DATA\r\n 1 \r\n1\t5" + rest, "t.dat").xTexts[0], "1\t5");
+    EXPECT_EQ(readPlotFile("DATA\r\n 1 \r\n1\x85" + rest, "t.dat").xTexts[0], QString::fromUtf16(u"1\u0085"));
+}
+
+// What is typed or pasted into a cell loses its control characters; a label that holds one
+// is written without it, so that every file Save File writes opens again.
+TEST(PlotFile, NoControlCharacterIsWritten) {
+    const QString typed = QStringLiteral("1\t2\r\n") + QChar(0) + QChar(0x1b) + QChar(0x7f) + QChar(0x85) + ".5" + QChar(0xe9);
+    EXPECT_EQ(cellEntry(typed), QStringLiteral("12.5") + QChar(0xe9));
+    PlotFileContents c = threePoints();
+    c.labels[2] = QStringLiteral("a\x01" "b") + QChar(0);
+    const QByteArray bytes = plotFileBytes(c);
+    EXPECT_TRUE(bytes.endsWith("\r\nab\r\n")) << bytes.toStdString();
+    EXPECT_EQ(readPlotFile(bytes, "w.dat").labels[2], "ab");
+}
+
 TEST(PlotFile, TwoHundredPointsReadBack) {
     PlotFileContents c;
     for (int k = 1; k <= 200; ++k) {

@@ -252,7 +252,7 @@ TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(t->windowTitle(), "Solubility Table");
-    EXPECT_EQ(t->table->pixmap().size(), QSize(593, 202));
+    EXPECT_EQ(t->table->pixmap().size(), QSize(593, 222));
     const QImage table = t->table->pixmap().toImage();
     EXPECT_GE(painted::inkContrast(table, table.rect()), 4.5);
     const auto faint = painted::faintTexts(t);

@@ -436,6 +436,13 @@ void periodic::showElementData(int n) {
     for (const auto& [label, text] : fills) label->hide();
     for (const auto& [label, text] : fills) label->setCaption(*text);
     Label6->setCaption(t.Label6);
+    // A value with its note ("3915 K (sublimes)", "146 pm (N3-, CN 4)") is set a little
+    // smaller where it would otherwise reach the table picture; every other value keeps
+    // the panel's size.
+    for (Label* value : {Label12, Label14, Label34}) {
+        value->setFont(kit::face(QStringLiteral("MS Sans Serif"), 8.25, true));
+        fitToWidth(value);
+    }
     for (const auto& [label, text] : fills) label->show();
     previousElement = n;
 }

@@ -43,7 +43,7 @@ TEST(SpecificHeat, BlockSizes) {
             const spheat::Rect r = spheat::block(i, c.mass);
             EXPECT_NEAR(r.width, c.sides[i], 1.0) << c.mass << " " << i;
             EXPECT_NEAR(r.height, i == 1 ? 1.1 * r.width : r.width, 1e-9);
-            EXPECT_NEAR(r.top + r.height / 2, 773, 1e-9);
+            EXPECT_NEAR(r.top + r.height / 2, 1058, 1e-9);
             EXPECT_NEAR(r.left + r.width / 2, spheat::centreX[i], 1e-9);
         }
     }
@@ -133,6 +133,9 @@ TEST(Gibbs, StoredValuesAndTexts) {
         EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text)) << c.r << " " << c.T;
         EXPECT_EQ(gibbs::spontaneous(g), c.red);
     }
+    // A value in exponent form is read back with its exponent, not as its first digits.
+    EXPECT_EQ(gibbs::deltaGText(2.5e-5f), QLatin1String(" 2.5E-05"));
+    EXPECT_EQ(gibbs::deltaGText(-1.234567e-5f), QLatin1String("-1.23E-05"));
     // Reaction 2 stays negative over the whole bar (it would reach 0 only at 687 / 0.225 =
     // 3053 K) and every point lies inside the plot's -800..800; no text is ever "-0".
     for (int T = 0; T <= 1500; ++T) {
@@ -274,7 +277,11 @@ TEST(HeatTransfer, StaysWithinPhysics) {
 
 TEST(HeatTransfer, TextsAndRanges) {
     struct Case { float q; const char* text; };
-    for (const Case& c : {Case{27.78425f, "27.78"}, Case{20, "20"}, Case{0.5f, ".5"}, Case{-3.25f, "-3.25"}})
+    // A mix that single precision leaves a hair from zero keeps its exponent: object 1 at
+    // -41 and object 5 at 80 sum 1.76 x -41 + 0.902 x 80 = 0, which the float sum misses by
+    // a few millionths.
+    for (const Case& c : {Case{27.78425f, "27.78"}, Case{20, "20"}, Case{0.5f, ".5"}, Case{-3.25f, "-3.25"},
+                          Case{2.866e-6f, "2.866E-06"}, Case{-1.234567e-5f, "-1.23E-05"}})
         EXPECT_EQ(mixing::Chamber::finalText(c.q), QLatin1String(c.text));
     mixing::Chamber c;
     c.pick(4);

@@ -328,6 +328,23 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     EXPECT_TRUE(errorOf(full).isEmpty());
 }
 
+// An editor's UTF-8 byte-order mark before the atom count is skipped: the columns count
+// from the count. Lines ended by CR CR LF put an empty record after each line; a record
+// refused for that says so.
+TEST(StructureFile, AByteOrderMarkIsSkippedAndDoubledCarriageReturnsAreNamed) {
+    const Structure s = readStructure("\xEF\xBB\xBF" "1                Name\n" + rec("1", "0", "0", "0", "O") + "0\n",
+                                      QStringLiteral("bom.txt"));
+    EXPECT_EQ(s.atomCount, 1);
+    EXPECT_EQ(s.name, QStringLiteral("Name"));
+    EXPECT_EQ(s.label[1], QStringLiteral("O"));
+    EXPECT_EQ(errorOf("0\r\r\n0\r\r\n", QStringLiteral("cr.txt")),
+              "error reading the structure file \"cr.txt\": record 2 does not begin with the bond count; its lines end "
+              "in CR CR LF, which reads as an empty record after every line.");
+    // A fault of the first record is its own, whatever the line ends.
+    EXPECT_EQ(errorOf("none\r\r\n", QStringLiteral("cr.txt")),
+              "error reading the structure file \"cr.txt\": the first record does not begin with the atom count.");
+}
+
 // A path that is no file to read is refused in the words every message about a file uses,
 // and a damaged record in one sentence that names the file once.
 TEST(StructureFile, APathThatIsNoFileSaysWhatItIs) {
@@ -512,6 +529,10 @@ TEST(Measurement, BuiltInMoleculeTexts) {
     z.bonds[1] = {3, 1, 2};
     z.bondCount = 1;
     EXPECT_EQ(z.bondLengthText(2, 1), QStringLiteral("C-C triple bond distance =  2 Ang."));
+    // Atoms a hair apart, as a hand-written file can place them: the distance keeps its
+    // exponent (1.234E-05 cut to 6 characters would read 1.234).
+    const MoleculeModel near = withAtoms({{0, 0, 0}, {0, 0, 1.234e-5f}});
+    EXPECT_EQ(near.bondLengthText(1, 2), QStringLiteral("C-C distance =  1.234E-05 Ang."));
 }
 
 TEST(Measurement, AnglesAndTorsionsFromTheFormulas) {

@@ -15,8 +15,19 @@ TEST(PhotonReading, QuotedClicks) {
     const Case cases[] = {
         {589, " 589 nm", " 5.08", " 3.37"},    // 5.089855E+14 is cut, not rounded
         {393, " 393 nm", " 7.62", " 5.05"},    // 7.628307E+14, 5.054570E-19
-        {752.4, " 752 nm", " 3.98", " 2.64"},  // the whole part of the wavelength; 3.984482E+14
-        {500.99, " 500 nm", " 5.98", " 3.96"}, // 5.984001E+14, 3.965041E-19
+        {752.4, " 752 nm", " 3.98", " 2.64"},  // the whole part of the wavelength; 3.986602E+14
+        // Worked from the wavelength shown, not the one clicked: a click at 500.99 nm reads
+        // 500 nm, 5.995849E+14 Hz and 3.972894E-19 J (from 500.99: 5.98, 3.96, which c / 500
+        // worked by hand would contradict).
+        {500.99, " 500 nm", " 5.99", " 3.97"},
+        // A c rounded to 2.99e17 nm/s would read 6.16 and 2.76 here; the exact c and CODATA h give
+        // 485 nm: 2.99792458e17 / 485 = 6.181288E+14 Hz, x 6.62607015e-34 = 4.095770E-19 J;
+        // 717 nm: 4.181206E+14 Hz, 2.770494E-19 J.
+        {485, " 485 nm", " 6.18", " 4.09"},
+        {717, " 717 nm", " 4.18", " 2.77"},
+        // Within the whole nanometre the same: 485.6 nm would give 6.17 and 717.5 nm 2.76.
+        {485.6, " 485 nm", " 6.18", " 4.09"},
+        {717.5, " 717 nm", " 4.18", " 2.77"},
     };
     for (const Case& c : cases) {
         const PhotonReading r = photonReading(c.x);

@@ -19,9 +19,9 @@ TEST(SpectrumTexts, ConcentrationWavelengthAndAbsorbance) {
     EXPECT_EQ(spectrum::wavelengthText(37.6), "475");  // 475.2 rounded down
     EXPECT_EQ(spectrum::wavelengthText(-0.2), "399");  // floor, not truncation
 
-    // Single-precision text; an exponent keeps its sign and digits after the first four characters.
+    // Single-precision text; an exponent text keeps its first four characters and its exponent.
     const struct { double y; const char* text; } abs[] = {
-        {1.234567e-5, "1.23-05"}, {0.5, "0.5"}, {1.23456, "1.234"}, {0, "0"}, {2, "2"}, {-3.5e-6, "-3.5-06"},
+        {1.234567e-5, "1.23E-05"}, {0.5, "0.5"}, {1.23456, "1.234"}, {0, "0"}, {2, "2"}, {-3.5e-6, "-3.5E-06"},
         {0.00012345, "0.000"}};
     for (const auto& a : abs) EXPECT_EQ(spectrum::absorbanceText(a.y), QString::fromLatin1(a.text)) << a.y;
     EXPECT_EQ(spectrum::absorbanceText(std::nan("")), "");

@@ -196,6 +196,31 @@ TEST(VaporPressure, RankingAtRoomTemperature) {
     EXPECT_EQ(liquid(2).heatVap, 40500.0f);
 }
 
+// The one-enthalpy model against measured vapor pressures at 25 degrees C (CRC Handbook,
+// NIST Chemistry WebBook): with the heat of vaporization of the boiling point, where the
+// real one is larger, the model runs 12 to 18 percent high at 298 K, and more at 273 K.
+// Hand values, 760 exp(dH/8.314 (1/Tb - 1/T)): methanol 143.04, ethanol 67.97, water
+// 27.94 and benzene 109.55 mmHg at 298 K; water 6.21 mmHg at 273 K (measured 4.58).
+TEST(VaporPressure, OneEnthalpyModelRunsHighBelowTheBoilingPoint) {
+    struct Case { int liquid; int kelvin; double model, measured; };
+    const Case cases[] = {
+        {0, 298, 143.04, 127.1}, {1, 298, 67.97, 59.0}, {3, 298, 27.94, 23.76}, {4, 298, 109.55, 95.1},
+        {3, 273, 6.21, 4.58},
+    };
+    for (const Case& c : cases) {
+        const Liquid& l = liquid(c.liquid);
+        const double mmHg = 760.0 * vaporPressureAtm(l.heatVap, l.boilPoint, c.kelvin);
+        EXPECT_NEAR(mmHg, c.model, 0.01) << l.label << " at " << c.kelvin;
+        const double high = mmHg / c.measured - 1;
+        if (c.kelvin == 298) {
+            EXPECT_GT(high, 0.12) << l.label;
+            EXPECT_LT(high, 0.18) << l.label;
+        } else {
+            EXPECT_GT(high, 0.3) << l.label;
+        }
+    }
+}
+
 TEST(VaporPressure, LiquidTableAndTemperatureTexts) {
     EXPECT_STREQ(liquid(0).label, "Methanol");
     EXPECT_STREQ(liquid(1).label, "Ethanol");

@@ -54,8 +54,8 @@ Concentrations computeConcentrations(const SolutionMakeUp& in) {
 QString concentrationText(double v) {
     QString t = numText(v);
     if (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
-    return cut(t, 7);
+    return cutKeepingExponent(t, 7);
 }
-QString weightPercentText(double v) { return cut(plainText(v), 5); }
+QString weightPercentText(double v) { return cutKeepingExponent(plainText(v), 5); }
 
 } // namespace zv::periodic

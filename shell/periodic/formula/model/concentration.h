@@ -38,7 +38,8 @@ struct Concentrations {
 Concentrations computeConcentrations(const SolutionMakeUp& in);
 
 // Texts the window shows: the first 7 characters of the number text without its blank
-// (molarity, molality, mole fraction) and the first 5 of the plain text (weight percent).
+// (molarity, molality, mole fraction) and the first 5 of the plain text (weight percent);
+// an exponent text keeps its exponent ("1.2345E-05").
 QString concentrationText(double v);
 QString weightPercentText(double v);
 

@@ -39,7 +39,7 @@ WeightColumns weightColumns(const FormulaResult& r) {
         // The share first, then the percent: 100 * w alone can overflow where w / W cannot.
         // Only a damaged weight table could give a zero total; never divide by it.
         const double pct = total != 0 ? 100 * (w[i] / total) : 0.0;
-        c.percents += withoutBlank(cut(numText(pct), 6)) + QStringLiteral("%") + kLineEnd;
+        c.percents += withoutBlank(cutKeepingExponent(numText(pct), 6)) + QStringLiteral("%") + kLineEnd;
     }
     if (!r.entries.empty()) c.formulaWeight = cut(numText(total), 7) + QStringLiteral(" g/mol");
     return c;

@@ -19,7 +19,7 @@ struct WeightColumns {
     QString weights;    // atomic weights (single precision), number text without its blank
     QString atoms;      // counts, number text without its blank
     QString inFormula;  // atoms x atomic weight: the first 6 characters of its text, blank removed
-    QString percents;   // 100 x (w / W): the first 6 characters of its text, blank removed, "%"
+    QString percents;   // 100 x (w / W): the first 6 characters of its text (an exponent kept), blank removed, "%"
     QString formulaWeight;  // the first 7 characters of W's text and " g/mol"; empty for no entry
 
     bool ok() const { return error == FormulaError::None; }

@@ -80,6 +80,14 @@ TEST(FuzzFound, PercentsAreSharesOfTheFormulaWeight) {
     EXPECT_EQ(w.formulaWeight, " 18.014 g/mol");
 }
 
+// A share below 0.0001 % keeps its exponent: in HC1000000 hydrogen's is
+// 100 x 1.008 / (1.008 + 12011000) = 8.392306E-06 %, cut to "8.392" and its exponent.
+TEST(FuzzFound, TinyPercentKeepsItsExponent) {
+    const WeightColumns w = weightColumns(parse("HC1000000"));
+    ASSERT_TRUE(w.ok());
+    EXPECT_TRUE(w.percents.startsWith("8.392E-06%\n\r")) << w.percents.toStdString();
+}
+
 namespace {
 struct FuzzFoundWindow : FormulaWindowTest {};
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include "core/singleprecision.h"
+#include <QRegularExpression>
 #include <cmath>
 
 namespace zv::periodic {
@@ -15,6 +16,7 @@ ElementData::ElementData() {
     elementSymbol.assign(n, QString());
     densityText.assign(n, QString());
     elementName.assign(n, QString());
+    radiusIon.assign(n, QString());
     for (auto* v : {&atomicWeight, &ionizationEnergy, &meltingPoint, &boilingPoint, &electronAffinity, &groupNumber,
                     &electronegativity, &ionicRadius, &isotopeCount, &covalentRadius, &cosmicAbundance,
                     &atomizationHeat})
@@ -86,6 +88,21 @@ ElementData ElementData::load() {
     d.ionicRadius = readSingleTable(QStringLiteral("ir.dt"), kLast, kArraySize);
     d.isotopeCount = readSingleTable(QStringLiteral("iso.dt"), kLast, kArraySize);
     d.covalentRadius = readSingleTable(QStringLiteral("cr.dt"), kLast, kArraySize);
+    // The ion of each radius stands beside it in the panel: it must be an ion of that
+    // element, so that no edited table can show a radius under another element's ion.
+    // Either table may be the one edited, so the message names both.
+    d.radiusIon = readTextTable(QStringLiteral("irion.dt"), kLast, kArraySize);
+    for (int k = 1; k <= kLast; ++k) {
+        if (isIonOf(d.radiusIon[k], d.elementSymbol[k])) continue;
+        throw DataError(QStringLiteral("The data file \"%1\" is damaged: item %2 %3 is not an ion of element %2, "
+                                       "whose symbol in \"%4\" is %5 (an ion is written as \"C4+\" or "
+                                       "\"N3-, CN 4\"), nor empty.")
+                            .arg(shownTable("irion.dt"))
+                            .arg(k)
+                            .arg(quotedItem(d.radiusIon[k]))
+                            .arg(shownTable("atsym.dt"))
+                            .arg(quotedItem(d.elementSymbol[k])));
+    }
     return d;
 }
 
@@ -265,6 +282,19 @@ QString valueText(float v, const QString& unit) {
     return numText(v) + unit;
 }
 
+bool sublimes(const ElementData& d, int n) {
+    if (n < 1 || n > ElementData::kArraySize) return false;
+    const float melt = d.meltingPoint[n], boil = d.boilingPoint[n];
+    return melt == boil && melt > 0;
+}
+
+bool isIonOf(const QString& ion, const QString& symbol) {
+    if (ion.isEmpty()) return true;
+    if (symbol.isEmpty() || !ion.startsWith(symbol)) return false;
+    static const QRegularExpression charge(QStringLiteral("^[1-9]?[+-](, CN [1-9][0-9]?)?$"));
+    return charge.match(ion.mid(symbol.size())).hasMatch();
+}
+
 PanelTexts panelTexts(const ElementData& d, int n) {
     PanelTexts t;
     if (n < 0 || n > ElementData::kArraySize) return t;
@@ -276,12 +306,18 @@ PanelTexts panelTexts(const ElementData& d, int n) {
                                                           : QStringLiteral(" ") + d.densityText[n] + QStringLiteral(" g/mL");
     t.Label12 = valueText(d.meltingPoint[n], QStringLiteral(" K"));
     t.Label14 = valueText(d.boilingPoint[n], QStringLiteral(" K"));
+    if (sublimes(d, n)) {
+        t.Label12 += QStringLiteral(" (sublimes)");
+        t.Label14 += QStringLiteral(" (sublimes)");
+    }
     t.Label17 = valueText(d.cosmicAbundance[n], QString());
     t.Label19 = valueText(d.electronAffinity[n], QStringLiteral(" kJ/mol"));
     t.Label21 = valueText(d.ionizationEnergy[n], QStringLiteral(" kJ/mol"));
     t.Label33 = valueText(d.atomizationHeat[n], QStringLiteral(" kJ/mol"));
     t.Label30 = valueText(d.covalentRadius[n], QStringLiteral(" pm"));
     t.Label34 = valueText(d.ionicRadius[n], QStringLiteral(" pm"));
+    if (d.ionicRadius[n] != kNotAvailable && !d.radiusIon[n].isEmpty())
+        t.Label34 += QStringLiteral(" (") + d.radiusIon[n] + QLatin1Char(')');
     t.Label32 = valueText(d.electronegativity[n], QString());
     t.Label35 = valueText(d.isotopeCount[n], QString());
     return t;

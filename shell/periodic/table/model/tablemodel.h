@@ -15,6 +15,9 @@ struct ElementData {
     static constexpr int kLastColumn = 32;  // columns 1..18 of the body, 19..32 of the two lower rows
 
     std::vector<QString> elementSymbol, densityText, elementName;
+    // The ion each ionic radius belongs to ("C4+", "N3-, CN 4"), shown beside the value: a
+    // radius is one of an ion of one charge and coordination. Empty where none is given.
+    std::vector<QString> radiusIon;
     std::vector<float> atomicWeight, ionizationEnergy, meltingPoint, boilingPoint, electronAffinity,
         groupNumber, electronegativity, ionicRadius, isotopeCount, covalentRadius;
     // Part of an element's record, but no table holds them: marked missing (-10) for
@@ -23,7 +26,8 @@ struct ElementData {
     std::vector<int16_t> periodNumber;
 
     ElementData();
-    // Reads the fourteen element tables from dtxt; throws zv::DataError naming a bad file.
+    // Reads the fourteen element tables and the ions of the ionic radii from dtxt; throws
+    // zv::DataError naming a bad file.
     static ElementData load();
 };
 
@@ -76,12 +80,21 @@ int nearestElement(double selected);
 // The capitalised form a name is compared in ("cARBON" -> "Carbon").
 QString capitalisedName(const QString& s);
 
-// The information panel's value texts for element n.
+// The information panel's value texts for element n. A melting point equal to the boiling
+// point is a sublimation point (the solid turns straight to vapour at 1 atm: graphite,
+// grey arsenic): both say so (" 3915 K (sublimes)"). The ionic radius names its ion
+// (" 16 pm (C4+)").
 struct PanelTexts {
     QString Label4, Label3, Label15, Label9, Label6, Label12, Label14, Label17, Label19, Label21,
         Label33, Label30, Label34, Label32, Label35;
 };
 PanelTexts panelTexts(const ElementData& d, int n);
+// Whether element n's melting and boiling points are one sublimation point.
+bool sublimes(const ElementData& d, int n);
+// Whether a text of irion.dt names an ion of the element with symbol `symbol`: the
+// symbol, a charge of up to 9 with its sign ("C4+", "F-"), and a coordination number
+// where it is not 6 (", CN 4"). An empty text is no ion, and allowed.
+bool isIonOf(const QString& ion, const QString& symbol);
 // A value's text, or " Not Available" for a value marked -10.
 QString valueText(float v, const QString& unit);
 

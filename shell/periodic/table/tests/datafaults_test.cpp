@@ -149,3 +149,32 @@ TEST(DataFolder, ThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(tree(root), before);
     QFile::setPermissions(root + "/dtxt", readOnly | QFileDevice::WriteOwner);
 }
+
+// The ion shown beside an ionic radius must be one of that element: an edited irion.dt
+// that puts another element's ion, a word or a bare charge there stops the table, naming
+// the file and the item; an empty text (no ion) and another ion of the element read.
+TEST(RadiusIons, AnItemThatIsNoIonOfItsElementStopsTheTableNamingTheFile) {
+    struct Case { int element; const char* item; bool refused; };
+    const Case cases[] = {{6, "\"Si4+\"", true},  {6, "\"4+\"", true},     {6, "\"nan\"", true},
+                          {26, "\"Fe3+ \"", true}, {26, "\"Fe2+\"", false}, {6, "\"\"", false},
+                          {7, "\"N3-, CN 6\"", false}, {17, "Cl-", false}};
+    for (const Case& c : cases) {
+        DataFolder data;
+        ASSERT_TRUE(damaged(data, "irion.dt", c.element, c.item));
+        const QString fault = loadFault(data);
+        EXPECT_EQ(!fault.isEmpty(), c.refused) << c.item << ": " << fault.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(fault.startsWith(QStringLiteral("The data file \"dtxt/irion.dt\" is damaged: item %1 ").arg(c.element)))
+                << fault.toStdString();
+            EXPECT_TRUE(fault.contains("\"dtxt/atsym.dt\"")) << fault.toStdString();
+        }
+    }
+    // An edited symbol leaves the ions of the old one: the message names both tables, as
+    // either may be the one changed.
+    DataFolder data;
+    ASSERT_TRUE(damaged(data, "atsym.dt", 6, "\"X\""));
+    const QString fault = loadFault(data);
+    EXPECT_TRUE(fault.contains("dtxt/irion.dt")) << fault.toStdString();
+    EXPECT_TRUE(fault.contains("dtxt/atsym.dt")) << fault.toStdString();
+    EXPECT_TRUE(fault.contains("\"C4+\"")) << fault.toStdString();
+}

@@ -312,6 +312,35 @@ TEST_F(PeriodicWindow, EveryElementFillsThePanel) {
     EXPECT_TRUE(msgs.empty());
 }
 
+// The notes beside a value (graphite's sublimation, the ion of a radius, its coordination)
+// are read whole where the value stands: inside the value's label, clear of the table
+// picture and of the window's side, and set no smaller than 7 points; a plain value
+// afterwards is back at the panel's own size.
+TEST_F(PeriodicWindow, NotedValuesStayWholeBesideTheirCaptions) {
+    const QFont panel = w->Label9->font();
+    struct Case { const char* typed; Label* Table::*label; const char* text; };
+    const Case cases[] = {
+        {"C", &Table::Label12, " 3915 K (sublimes)"}, {"C", &Table::Label14, " 3915 K (sublimes)"},
+        {"As", &Table::Label12, " 887 K (sublimes)"}, {"C", &Table::Label34, " 16 pm (C4+)"},
+        {"N", &Table::Label34, " 146 pm (N3-, CN 4)"}, {"Ra", &Table::Label34, " 148 pm (Ra2+, CN 8)"},
+        {"P", &Table::Label34, " 44 pm (P3+)"},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        Label* l = w->*c.label;
+        ASSERT_EQ(l->text(), c.text) << c.typed;
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << c.text;
+        EXPECT_GE(l->font().pointSizeF(), 7.0) << c.text;
+        const QRect r = l->geometry();
+        EXPECT_LE(r.right(), w->Picture1->geometry().left()) << c.text;
+        EXPECT_LE(r.right(), l->parentWidget()->width() - 8) << c.text;
+    }
+    type("Fe");
+    EXPECT_EQ(w->Label34->text(), " 64.5 pm (Fe3+)");
+    EXPECT_EQ(w->Label34->font().pointSizeF(), panel.pointSizeF());
+    EXPECT_EQ(w->Label12->font().pointSizeF(), panel.pointSizeF());
+}
+
 TEST_F(PeriodicWindow, PicksWithoutAPropertyAskForOne) {
     click(centreOf(3, 1).x(), centreOf(3, 1).y(), 2);
     ASSERT_EQ(msgs.size(), 1u);

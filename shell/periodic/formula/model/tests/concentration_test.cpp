@@ -108,7 +108,24 @@ TEST(Concentrations, NegativeGramsAndOverflowsAreRefusedWholly) {
 TEST(Concentrations, TextsAreCutNotRounded) {
     EXPECT_EQ(concentrationText(2.0 / 3), ".666666");
     EXPECT_EQ(concentrationText(123.456789), "123.456");
-    EXPECT_EQ(concentrationText(6.483316e-05), "6.48331");
+    EXPECT_EQ(concentrationText(6.483316e-05), "6.48331E-05");  // the cut keeps the power
     EXPECT_EQ(weightPercentText(99.99999), "99.99");
     EXPECT_EQ(weightPercentText(0.5), "0.5");
+}
+
+// The least solute that takes the texts to exponent form: 1 mg of NaCl (58.44 g/mol) in a
+// litre of density 1. n = 0.001 / 58.44 = 1.7111567E-05 mol; molality n / 0.999999 kg =
+// 1.7111585E-05; mole fraction n / (999.999 / 18.015 + n) = 3.0826510E-07; weight percent
+// 100 x 0.001 / 1000 = 0.0001 exactly, still plain and cut to "0.000". 0.125 mg gives 1.25E-05 %.
+TEST(Concentrations, SmallValuesKeepTheirExponent) {
+    const Concentrations c = computeConcentrations(makeUp(0.001, 58.44, 1, 1));
+    ASSERT_TRUE(c.molarity && c.molality && c.moleFraction && c.weightPercent);
+    EXPECT_EQ(concentrationText(*c.molarity), "1.71115E-05");
+    EXPECT_EQ(concentrationText(*c.molality), "1.71115E-05");
+    EXPECT_EQ(concentrationText(*c.moleFraction), "3.08265E-07");
+    EXPECT_EQ(weightPercentText(*c.weightPercent), "0.000");
+    const Concentrations less = computeConcentrations(makeUp(0.000125, 58.44, 1, 1));
+    ASSERT_TRUE(less.weightPercent);
+    EXPECT_EQ(weightPercentText(*less.weightPercent), "1.25E-05");
+    EXPECT_EQ(weightPercentText(1.234567e-05), "1.234E-05");
 }

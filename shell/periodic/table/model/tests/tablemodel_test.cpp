@@ -200,16 +200,18 @@ TEST(PanelTexts, IronFromTheTables) {
     EXPECT_EQ(t.Label21, " 762.5 kJ/mol");
     EXPECT_EQ(t.Label33, " Not Available");   // nor heats of atomization
     EXPECT_EQ(t.Label30, " 132 pm");
-    EXPECT_EQ(t.Label34, " 64.5 pm");
+    EXPECT_EQ(t.Label34, " 64.5 pm (Fe3+)");    // Shannon's high-spin Fe3+, coordination 6
     EXPECT_EQ(t.Label32, " 1.83");
     EXPECT_EQ(t.Label35, " 4");
 }
 
 // Every value with a unit, for every element, is written one way: the number, a blank, the
-// unit ("13.99 K", "31 pm"), never the two run together.
+// unit ("13.99 K", "31 pm"), never the two run together; a note follows in brackets after
+// a blank (" 3915 K (sublimes)", " 16 pm (C4+)").
 TEST(PanelTexts, EveryUnitStandsABlankAfterItsNumber) {
     const ElementData& d = realData();
-    const QRegularExpression written(QStringLiteral("^ ?-?[0-9.]+(E[-+][0-9]+)? (K|pm|kJ/mol|g/mL|a\\.m\\.u\\.)$"));
+    const QRegularExpression written(QStringLiteral(
+        "^ ?-?[0-9.]+(E[-+][0-9]+)? (K|pm|kJ/mol|g/mL|a\\.m\\.u\\.)( \\((sublimes|[A-Z][a-z]?[1-9]?[+-](, CN [1-9])?)\\))?$"));
     for (int n = 1; n <= ElementData::kLast; ++n) {
         const PanelTexts t = panelTexts(d, n);
         for (const QString* s : {&t.Label9, &t.Label6, &t.Label12, &t.Label14, &t.Label19, &t.Label21, &t.Label33,
@@ -218,6 +220,51 @@ TEST(PanelTexts, EveryUnitStandsABlankAfterItsNumber) {
             EXPECT_TRUE(written.match(*s).hasMatch()) << n << ": \"" << s->toStdString() << "\"";
         }
     }
+}
+
+// What a teacher checks first in the panel, each worked from its reference by hand:
+// graphite and grey arsenic sublime at 1 atm, so the one temperature given for both points
+// says so; each ionic radius names its ion (Shannon 1976, coordination 6 unless shown);
+// nitrogen, like the noble gases, forms no stable anion; ruthenium's affinity is the
+// measured 1.04638 eV x 96.48533212 = 100.960 kJ/mol.
+TEST(PanelTexts, SublimationPointsIonsAndAffinitiesAsATeacherReadsThem) {
+    const ElementData& d = realData();
+    struct Case { int z; const char* melting; const char* boiling; const char* ionic; };
+    const Case cases[] = {
+        {6, " 3915 K (sublimes)", " 3915 K (sublimes)", " 16 pm (C4+)"},
+        {33, " 887 K (sublimes)", " 887 K (sublimes)", " 58 pm (As3+)"},
+        {5, " 2348 K", " 4273 K", " 27 pm (B3+)"},
+        {14, " 1687 K", " 3538 K", " 40 pm (Si4+)"},
+        {7, " 63.15 K", " 77.355 K", " 146 pm (N3-, CN 4)"},
+        {15, " 317.3 K", " 553.65 K", " 44 pm (P3+)"},   // Shannon has no P3-
+        {85, " Not Available", " Not Available", " 62 pm (At7+)"},
+        {88, " 973 K", " Not Available", " 148 pm (Ra2+, CN 8)"},
+        {2, " Not Available", " 4.222 K", " Not Available"},
+    };
+    for (const Case& c : cases) {
+        const PanelTexts t = panelTexts(d, c.z);
+        EXPECT_EQ(t.Label12, c.melting) << c.z;
+        EXPECT_EQ(t.Label14, c.boiling) << c.z;
+        EXPECT_EQ(t.Label34, c.ionic) << c.z;
+    }
+    // Only these two sublime at 1 atm among the elements shown.
+    for (int z = 1; z <= ElementData::kLast; ++z) EXPECT_EQ(sublimes(d, z), z == 6 || z == 33) << z;
+    EXPECT_EQ(panelTexts(d, 7).Label19, " 0 kJ/mol");
+    EXPECT_EQ(panelTexts(d, 44).Label19, " 101 kJ/mol");
+}
+
+// An ion of irion.dt: the element's own symbol, a charge, and a coordination number where
+// it is not 6. Anything else (another element's ion, a bare number, a word) is refused.
+TEST(RadiusIons, OnlyAnIonOfTheElementItself) {
+    struct Case { const char* ion; const char* symbol; bool ok; };
+    const Case cases[] = {
+        {"C4+", "C", true},       {"F-", "F", true},          {"N3-, CN 4", "N", true},
+        {"Ra2+, CN 12", "Ra", true}, {"", "He", true},        {"Cl-", "C", false},
+        {"C4+", "Ca", false},     {"C", "C", false},           {"C10+", "C", false},
+        {"C4", "C", false},       {"C4+ ", "C", false},        {"N3-, CN 0", "N", false},
+        {"Nan", "Na", false},     {"Inf+", "I", false},        {"C4+", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isIonOf(c.ion, c.symbol), c.ok) << c.ion << " of " << c.symbol;
 }
 
 TEST(PanelTexts, MissingValuesAndSmallNumbers) {

@@ -1,0 +1,254 @@
+// Random sequences of a student's steps over the menus, a few topic windows, the tools menu's
+// own rows, the units window, the lent tools, the molecule viewer and the two bonding menus
+// the metallic-bonding window leaves up, with what must hold after every step checked each
+// time:
+// - no window is usable while a window it waits for stands open (a menu under the window
+//   of the row it chose, a lender under its tool, the main menu under its About window);
+// - no window stands disabled without a window it waits for over it;
+// - no lent tool stands open without a window that lent it;
+// - the menus up are the ones the design's way back names: the one a student went to, and
+//   those a way back shows (the metallic-bonding window's two).
+// Who waits for whom, and which menus are up, is this test's own account of the student's
+// steps, never read from the program. The sequences are drawn from a fixed seed, so a
+// failure repeats; its steps are printed.
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "shell/menuareas.h"
+#include "shell/picturemenu.h"
+#include "shell/shared.h"
+#include "shell/topicwindow.h"
+#include "testing/flushevents.h"
+#include "app/tests/windowwalk.h"
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+// The menus the sequences walk, and the windows their rows open.
+const QStringList& menus() {
+    static const QStringList m = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular"};
+    return m;
+}
+const QStringList& windows() {
+    // Henry's Law shows its menu and closes the molecular weight; the colligative window and
+    // Coulomb's law go back plainly; the electron-configuration and transition-metal windows
+    // close the periodic table; the metallic-bonding window leads on to the second bonding
+    // menu, whose first row opens the molecule viewer.
+    static const QStringList w = {"henrys", "collig", "aufbau", "coulomb", "ml6mos", "Metal", "MDIForm1",
+                                  "units",  "periodic", "molweight", "aboutzv"};
+    return w;
+}
+bool isTool(const QString& w) { return w == QLatin1String("periodic") || w == QLatin1String("molweight"); }
+
+Form* open(const QString& name) { return Forms::existing(name); }
+bool usable(const QString& name) {
+    Form* f = open(name);
+    return f && f->isVisible() && f->isEnabled();
+}
+
+// What the student's steps have built, by the design: who waits for whom, and the menus up.
+struct Account {
+    std::vector<std::pair<QString, QString>> waits;  // waiter, the window it waits for
+    QSet<QString> menusUp;
+
+    // A window left (or a menu gone) waits for nothing and is waited for by nothing.
+    void forgetClosed() {
+        std::erase_if(waits, [](const auto& w) { return !open(w.first) || !open(w.second); });
+    }
+    bool waitsForOpen(const QString& w) const {
+        return std::any_of(waits.begin(), waits.end(), [&](const auto& e) { return e.first == w && open(e.second); });
+    }
+    bool lentByOpen(const QString& tool) const {
+        return std::any_of(waits.begin(), waits.end(), [&](const auto& e) { return e.second == tool && open(e.first); });
+    }
+};
+
+// A step a student can take now, and what it does to the account.
+struct Step {
+    QString what;
+    std::function<void()> take;
+    std::function<void(Account&)> account;
+};
+
+// The rows of `menu` a student can click now, within the windows the sequences use.
+void menuSteps(const QString& menu, std::vector<Step>& out) {
+    auto* m = dynamic_cast<shell::PictureMenu*>(open(menu));
+    if (!m || !m->isVisible() || !m->isEnabled()) return;
+    for (int i = 0; i <= m->lastIndex(); ++i) {
+        const QString target = m->menuselect(i).opens;
+        const bool plotter = menu == QLatin1String("tools") && target.isEmpty();
+        const bool wayBack = i == m->wayBackIndex();
+        if (!plotter && !wayBack && (!windows().contains(target) && !menus().contains(target))) continue;
+        if (!plotter && !Forms::has(target)) continue;
+        const auto click = [menu, i] {
+            auto* pm = dynamic_cast<shell::PictureMenu*>(open(menu));
+            QTest::mouseClick(pm->findChild<QWidget*>(QStringLiteral("menuselect")), Qt::LeftButton, {},
+                              pm->areaCenter(i));
+        };
+        std::function<void(Account&)> account;
+        if (wayBack)
+            account = [menu](Account& a) {
+                a.menusUp.remove(menu);
+                a.menusUp.insert(QString::fromLatin1(shell::kMainMenu));
+            };
+        else if (menu == QLatin1String(shell::kMainMenu))
+            account = [menu, target](Account& a) {
+                a.menusUp.remove(menu);
+                a.menusUp.insert(target);
+            };
+        else if (plotter || target == QLatin1String("units"))
+            account = [](Account&) {};  // opened beside the tools menu, which stays usable
+        else
+            account = [menu, target](Account& a) { a.waits.emplace_back(menu, target); };
+        out.push_back({menu + " > " + (plotter ? QStringLiteral("Plotter") : target), click, account});
+    }
+    if (menu != QLatin1String(shell::kMainMenu)) {
+        // The window manager's close of a menu is its way back.
+        out.push_back({menu + " closed", [menu] { open(menu)->close(); },
+                       [menu](Account& a) {
+                           a.menusUp.remove(menu);
+                           a.menusUp.insert(QString::fromLatin1(shell::kMainMenu));
+                       }});
+    } else {
+        out.push_back({"About", [] { QTest::mouseClick(open(QString::fromLatin1(shell::kMainMenu))->findChild<Label*>("About"), Qt::LeftButton); },
+                       [](Account& a) { a.waits.emplace_back(QString::fromLatin1(shell::kMainMenu), "aboutzv"); }});
+    }
+    if (menu == QLatin1String("molecular")) {
+        // "Command1" opens the viewer and leaves the menu usable.
+        out.push_back({"molecular > Command1",
+                       [] { QTest::mouseClick(open("molecular")->findChild<QWidget*>("rottest"), Qt::LeftButton); },
+                       [](Account&) {}});
+    }
+}
+
+// The menus a window's way back shows, by the design: Henry's Law its matter menu, the
+// metallic-bonding window the bonding menu, and by Exit the second bonding menu too.
+void shownLeaving(const QString& window, bool byExit, Account& a) {
+    if (window == QLatin1String("henrys")) a.menusUp.insert("matter");
+    if (window == QLatin1String("Metal")) {
+        a.menusUp.insert("molecularOld");
+        if (byExit && Forms::has("molecular")) a.menusUp.insert("molecular");
+    }
+}
+
+// The Tools menu's items and the close box of an open, usable window.
+void windowSteps(const QString& window, std::vector<Step>& out) {
+    if (!usable(window)) return;
+    if (window == QLatin1String("aboutzv")) {
+        out.push_back({"About closed", [] { open("aboutzv")->close(); }, [](Account&) {}});
+        return;
+    }
+    auto* w = dynamic_cast<shell::TopicForm*>(open(window));
+    if (!w) return;
+    const shell::ToolsMenu& t = w->toolsMenu();
+    const auto offered = [&t](QAction* a) { return a && t.menu && t.menu->actions().contains(a) && a->isEnabled(); };
+    for (const auto& [item, tool] : {std::pair{t.periodictable, QStringLiteral("periodic")},
+                                     std::pair{t.molecularweight, QStringLiteral("molweight")}}) {
+        if (!offered(item)) continue;
+        const QString tl = tool;
+        out.push_back({window + " lends " + tl,
+                       [window, tl] {
+                           auto* f = dynamic_cast<shell::TopicForm*>(open(window));
+                           (tl == QLatin1String("periodic") ? f->toolsMenu().periodictable
+                                                            : f->toolsMenu().molecularweight)
+                               ->trigger();
+                       },
+                       [window, tl](Account& a) { a.waits.emplace_back(window, tl); }});
+    }
+    if (offered(t.mnuExit))
+        out.push_back({window + " Exit",
+                       [window] { dynamic_cast<shell::TopicForm*>(open(window))->toolsMenu().mnuExit->trigger(); },
+                       [window](Account& a) { shownLeaving(window, true, a); }});
+    out.push_back({window + " closed", [window] { open(window)->close(); },
+                   [window](Account& a) { shownLeaving(window, false, a); }});
+}
+
+void unloadAll() {
+    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        flushEvents();
+    }
+    shell::returnForm = QString::fromLatin1(shell::kMainMenu);
+}
+
+// What must hold after every step; "" when it does, else what does not.
+QString broken(const Account& a) {
+    QStringList faults;
+    QStringList all = menus() + windows();
+    for (const QString& n : all) {
+        Form* f = open(n);
+        if (!f) continue;
+        if (!f->isVisible()) faults << n + " is open but hidden";
+        const bool waits = a.waitsForOpen(n);
+        if (waits && f->isEnabled()) faults << n + " is usable while a window it waits for stands open";
+        if (!waits && !f->isEnabled()) faults << n + " is disabled with nothing over it";
+        if (isTool(n) && !a.lentByOpen(n)) faults << n + " stands open with no window that lent it";
+    }
+    QSet<QString> up;
+    for (const QString& m : menus())
+        if (Form* f = open(m); f && f->isVisible()) up.insert(m);
+    if (up != a.menusUp) {
+        QStringList u(up.begin(), up.end()), e(a.menusUp.begin(), a.menusUp.end());
+        u.sort();
+        e.sort();
+        faults << "the menus up are " + u.join(", ") + ", not " + e.join(", ");
+    }
+    for (const QString& n : Forms::names())
+        if (open(n) && !all.contains(n) && n != QLatin1String("Instructions")) faults << n + " is open";
+    return faults.join("; ");
+}
+
+} // namespace
+
+TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
+    const walk::Stage stage;
+    std::vector<MsgRecord> msgs;
+    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    std::mt19937 random(20240611u);
+    constexpr int kSequences = 300;
+    constexpr int kSteps = 20;
+    for (int seq = 0; seq < kSequences; ++seq) {
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        flushEvents();
+        Account account;
+        account.menusUp = {QString::fromLatin1(shell::kMainMenu)};
+        QStringList done;
+        QString fault;
+        for (int s = 0; s < kSteps && fault.isEmpty(); ++s) {
+            std::vector<Step> can;
+            for (const QString& m : menus()) menuSteps(m, can);
+            for (const QString& w : windows()) windowSteps(w, can);
+            if (can.empty()) break;
+            const Step& step = can[std::uniform_int_distribution<size_t>(0, can.size() - 1)(random)];
+            done << step.what;
+            step.take();
+            flushEvents();
+            step.account(account);
+            account.forgetClosed();
+            fault = broken(account);
+            for (const MsgRecord& r : msgs) fault += " message: " + r.text;
+            msgs.clear();
+        }
+        if (!fault.isEmpty()) {
+            ADD_FAILURE() << "sequence " << seq << ": " << done.join(", ").toStdString() << "\n  " << fault.toStdString();
+            break;  // one failing sequence says it; the rest would repeat it
+        }
+    }
+    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    unloadAll();
+}
+

@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "organic/organicpictures.h"
 #include "platform/axisnumbers.h"
+#include <algorithm>
 
 namespace zv::organic {
 
@@ -19,7 +20,8 @@ heat::heat() {
     const QFont own = face(QStringLiteral("MS Sans Serif"), 13.5, true);  // the window's font
     const QFont small = face();
     const QFont smallBold = face(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Molecules"), 240, 120, 2175, 5895, small);
+    // Wider than the options by the legend's samples, right of the longest name.
+    Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Molecules"), 240, 120, 2445, 5895, small);
     // The column starts a little lower than laid out, so that the first option stands
     // below the group box's top line, not on it (the last one still ends inside the box).
     const double belowTitle = 120;
@@ -36,7 +38,12 @@ heat::heat() {
         const QColor back = paintedBehind(molecule[0]);
         colours = readableSeries(own, [&](size_t i) { return captionInk(molecule[i], own[i], back); });
     }
-    for (int i = 0; i < hydrogenation::kAlkenes; ++i) setTextColor(molecule[i], alkeneColour(i));
+    for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
+        setTextColor(molecule[i], alkeneColour(i));
+        sample[size_t(i)] = new MarkSample(Frame1, alkeneShape(i), alkeneColour(i));
+        sample[size_t(i)]->setObjectName(QStringLiteral("sample%1").arg(i));
+        place(sample[size_t(i)], Frame1, 2100, hydrogenation::alkene(i).top + belowTitle, 180, 195);
+    }
     // Tab order by index, as the option array has it (not by the column's order).
     for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);
     Label2 = label(c, QStringLiteral("Label2"), QStringLiteral("Structure:"), 2760, 120, 1455, 375, own);
@@ -85,7 +92,15 @@ void heat::molecule_Click(int i) {
     plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
-    drawMark(plot, alkeneMass, leadingNumber(heatText), MarkShape::Disc, colour);
+    drawMark(plot, alkeneMass, leadingNumber(heatText), alkeneShape(i), colour);
+}
+
+MarkShape heat::alkeneShape(int i) {
+    // Of the kit's series shapes: 56 (1-butene, cis- and trans-2-butene, 2-methylpropene)
+    // and 84 (the four hexenes) in four shapes each, 70 in two; the dotted diamond and the x,
+    // whose strokes run along each other's a few pixels apart, never in one column.
+    static constexpr int kShapeOf[hydrogenation::kAlkenes] = {0, 1, 2, 3, 4, 3, 0, 2, 3, 4, 0, 1};
+    return seriesShape(kShapeOf[std::clamp(i, 0, hydrogenation::kAlkenes - 1)]);
 }
 
 QColor heat::alkeneColour(int i) const { return colours.at(size_t(i)); }

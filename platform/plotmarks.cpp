@@ -1,10 +1,8 @@
 #include "platform/plotmarks.h"
-#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace zv {
 
@@ -57,6 +55,23 @@ std::vector<QPoint> markPixels(MarkShape shape, int reach) {
     case MarkShape::OpenDiamond:
         every([r](int dx, int dy) { return std::abs(dx) + std::abs(dy) == r; });
         break;
+    case MarkShape::PlusLine:
+        every([](int dx, int dy) { return dx == 0 || dy == 0; });
+        break;
+    case MarkShape::CrossLine:
+        every([](int dx, int dy) { return std::abs(dx) == std::abs(dy); });
+        break;
+    case MarkShape::DottedDiamond:
+        every([r](int dx, int dy) { return std::abs(dx) + std::abs(dy) == r || (dx == 0 && dy == 0); });
+        break;
+    case MarkShape::Ring:
+        // The edge's middle three pixels on each side: round where the square's corners are cut.
+        every([r](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == r && std::min(std::abs(dx), std::abs(dy)) <= 1; });
+        break;
+    case MarkShape::Corners:
+        // Each corner pixel and its two neighbours along the edges.
+        every([r](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == r && std::min(std::abs(dx), std::abs(dy)) >= r - 1; });
+        break;
     case MarkShape::Triangle:
     case MarkShape::Above:
         out = pointingUp(r);
@@ -74,6 +89,11 @@ std::vector<QPoint> markPixels(MarkShape shape, int reach) {
     std::sort(out.begin(), out.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+MarkShape seriesShape(int i) {
+    const int n = int(std::size(kSeriesShapes));
+    return kSeriesShapes[size_t(((i % n) + n) % n)];
 }
 
 MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape) {
@@ -131,46 +151,6 @@ UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double ri
     plot->setScale(left - kPlotRoom * perPixelX, top + kPlotRoom * perPixelY, right + after * perPixelX,
                    bottom - kPlotRoom * perPixelY);
     return {perPixelX, perPixelY};
-}
-
-MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
-                                 std::initializer_list<MarkShape> candidates) {
-    const auto& marks = plot->plottedMarks();
-    const auto key = [](QPoint p) { return qint64((quint64(quint32(p.x())) << 32) | quint32(p.y())); };
-    // The colour each pixel shows now, the later mark over the earlier.
-    QHash<qint64, QRgb> top;
-    for (const PictureBox::PlottedMark& m : marks)
-        for (const QPoint& d : markPixels(m.shape)) top[key(m.middle + d)] = m.colour.rgb();
-    MarkShape best = *candidates.begin();
-    double bestShare = -1;
-    int bestHidden = std::numeric_limits<int>::max();
-    for (MarkShape shape : candidates) {
-        QHash<qint64, QRgb> after = top;
-        for (const QPointF& p : points) {
-            const MarkPlace place = placeMark(plot, p.x(), p.y(), shape);
-            if (!place.shown) continue;
-            for (const QPoint& d : markPixels(place.shape)) after[key(place.middle + d)] = colour.rgb();
-        }
-        double least = 1;
-        int hidden = 0;  // marks of other series left under three fifths shown
-        for (const PictureBox::PlottedMark& m : marks) {
-            if (m.colour.rgb() == colour.rgb()) continue;
-            const std::vector<QPoint> pixels = markPixels(m.shape);
-            QRect area;
-            int shown = 0;
-            for (const QPoint& d : pixels)
-                if (after.value(key(m.middle + d)) == m.colour.rgb()) ++shown, area |= QRect(m.middle + d, QSize(1, 1));
-            const double share = area.width() < 5 || area.height() < 5 ? 0 : double(shown) / double(pixels.size());
-            least = std::min(least, share);
-            if (share < 0.6) ++hidden;
-        }
-        if (hidden == 0) return shape;
-        // None leaves every mark seen (a curve crossing another hides a few marks in any
-        // shape): the one that hides fewest, then the one whose worst-hidden mark shows most.
-        if (hidden < bestHidden || (hidden == bestHidden && least > bestShare))
-            bestHidden = hidden, bestShare = least, best = shape;
-    }
-    return best;
 }
 
 } // namespace zv

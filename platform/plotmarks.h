@@ -1,9 +1,10 @@
 #pragma once
-// The markers of a plot's points: every plotted point is drawn with drawMark, a solid
-// marker 7 pixels across in its series' colour (or an open one, for a series whose points
-// fall on another's), each series in a shape of its own so that a student tells the series
-// apart where they overlap and finds each in its legend (a sample of the same marker beside
-// the option or name of its series, or a caption in the series' colour). A point beyond the
+// The markers of a plot's points: every plotted point is drawn with drawMark, a marker 7
+// pixels across in its series' colour: a solid disc where a plot shows one series, and on a
+// plot of several series each series in one shape of kSeriesShapes at every point, so that a
+// student tells the series apart where they overlap and finds each in its legend (a sample of
+// the same marker beside the option or name of its series, or a caption in the series'
+// colour). A point beyond the
 // plot's scale never vanishes: drawMark shows it as a triangle against the edge it lies
 // beyond, pointing out toward it, level with where the point would stand.
 #include "platform/picturebox.h"
@@ -11,7 +12,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
-#include <initializer_list>
 #include <vector>
 
 namespace zv {
@@ -29,6 +29,14 @@ enum class MarkShape {
     // diamond and an open square keep more than two thirds of their pixels at any distance).
     OpenSquare,
     OpenDiamond,
+    // The marks of a plot of several series (kSeriesShapes), lines a pixel wide that cross
+    // or nest: a + and an x, an open diamond round a dot, a round ring, and a square's four
+    // corners.
+    PlusLine,
+    CrossLine,
+    DottedDiamond,
+    Ring,
+    Corners,
     // The edge triangles, pointing out of the plot, for a point beyond its top, bottom, left
     // or right edge; drawMark chooses them, a window draws the data shapes above.
     Above,
@@ -40,9 +48,16 @@ enum class MarkShape {
     Square = Block,
 };
 
-// The shapes a series of points is drawn in.
-inline constexpr MarkShape kSeriesShapes[] = {MarkShape::Disc, MarkShape::Block, MarkShape::Diamond,
-                                              MarkShape::Plus, MarkShape::Cross, MarkShape::Triangle};
+// The shapes of the series of a plot that shows several: series i in kSeriesShapes[i]
+// (more series than shapes take them again, in colours that tell them apart, where their
+// points never meet). Their strokes cross or nest rather than cover each other: any of them
+// standing on one pixel together, or any two a pixel or two apart either way, each still
+// shows three fifths of its pixels or more (8 of 13 at the worst) in whichever order they
+// are drawn, and what shows spans 5 by 5 pixels.
+inline constexpr MarkShape kSeriesShapes[] = {MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond,
+                                              MarkShape::Ring, MarkShape::Corners};
+// The shape of series `i` of a plot of several.
+MarkShape seriesShape(int i);
 bool isEdgeTriangle(MarkShape shape);
 
 // How far a marker reaches from its middle pixel: 7 pixels across.
@@ -84,15 +99,6 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
 // Draws the marker of the point (x, y) on `plot` (see placeMark), and records it with the
 // plot for the tests that measure every plot's marks.
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
-
-// Of `candidates`, the first shape in which the marks of `points` in `colour` leave every
-// mark already on `plot` in another colour showing most of itself (three fifths of its
-// pixels in its own colour, over at least 5 by 5 pixels): a later series or point drawn
-// over an earlier one never hides it. None does: the one that leaves fewest marks hidden
-// (a curve that crosses another hides a few in any shape), then the one whose most hidden
-// mark shows most.
-MarkShape shapeLeavingOthersSeen(const PictureBox* plot, const std::vector<QPointF>& points, const QColor& colour,
-                                 std::initializer_list<MarkShape> candidates);
 
 // A legend's sample of a marker: the same pixels, centred in the widget.
 // Q_OBJECT so that findChildren<MarkSample*> finds only samples, not every widget.

@@ -459,8 +459,28 @@ void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box
             break;
         }
     }
-    // Each colour's legend: a sample of the marker, or a caption, in that very colour.
+    // A student reads a series by its colour and its shape: each colour in one shape at every
+    // point (the edge triangles stand for points beyond the scale, in any series), the shape
+    // of its legend's sample where it has one.
     const QList<MarkSample*> samples = window->findChildren<MarkSample*>();
+    std::map<QRgb, std::set<MarkShape>> shapesOf;
+    for (const PictureBox::PlottedMark& m : marks)
+        if (!isEdgeTriangle(m.shape)) shapesOf[opaque(m.colour)].insert(m.shape);
+    for (const auto& [rgb, shapes] : shapesOf) {
+        if (shapes.size() > 1) {
+            faults.push_back({name, QString(),
+                              QStringLiteral("marks in %1 drawn in %2 shapes, not one").arg(hex(QColor::fromRgb(rgb))).arg(shapes.size())});
+            continue;
+        }
+        for (const MarkSample* s : samples)
+            if (s->isVisibleTo(window) && opaque(s->colour()) == rgb && s->shape() != *shapes.begin()) {
+                faults.push_back({s->objectName().isEmpty() ? QStringLiteral("MarkSample") : s->objectName(), QString(),
+                                  QStringLiteral("legend sample of the marks in %1 shows another shape than %2 draws them in")
+                                      .arg(hex(QColor::fromRgb(rgb)), name)});
+                break;
+            }
+    }
+    // Each colour's legend: a sample of the marker, or a caption, in that very colour.
     for (const auto& [rgb, shape] : colours) {
         if (rgb == 0xff000000u) continue;  // the ink of the axes needs no legend
         const QColor colour = QColor::fromRgb(rgb);

@@ -13,7 +13,8 @@
 //   stands off the frame as a tick would (and, checked apart, numberTickFaults: every
 //   number of an axis stands at a tick);
 // - every kit mark shows solid in its colour, kMarkShown of it at least (a mark of another
-//   series or a curve drawn over it hides it), no edge triangle lies on a number or a
+//   series or a curve drawn over it hides it), the marks of each colour in one shape (that
+//   of the colour's legend sample, where it has one), no edge triangle lies on a number or a
 //   label, every series named in its colour shows its curve, and each colour of marks other than black has
 //   its legend or label in that very colour: a MarkSample, reading at 3:1 on what it stands
 //   on, or a caption;

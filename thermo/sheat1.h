@@ -25,10 +25,12 @@ public:
     // the plot. Olive and red a shade darker than the palette's, so that the temperatures
     // read on the window's grey (olive 5.8:1, red 5.1:1 against 239 grey).
     static inline const QColor kBlockColour[3] = {QColor(96, 96, 0), QColor(204, 0, 0), QColor(0, 0, 192)};
-    // Each block's mark. A short flame on heavy blocks leaves the three temperatures a pixel
-    // or two apart on the plot: wood's solid diamond under copper's open diamond and glass's
-    // open square, drawn in that order, keeps most of each mark showing.
-    static constexpr MarkShape kBlockMark[3] = {MarkShape::Diamond, MarkShape::OpenDiamond, MarkShape::OpenSquare};
+    // Each block's mark. A short flame on heavy blocks leaves the three temperatures a few
+    // pixels apart in one column of the plot: wood's dotted diamond under copper's corners
+    // and glass's ring, drawn in that order, keep more than half of each mark showing at any
+    // distance up or down (three of the kit's series shapes whose strokes never run along
+    // each other's).
+    static constexpr MarkShape kBlockMark[3] = {kSeriesShapes[2], kSeriesShapes[4], kSeriesShapes[3]};
     sheat1();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -25,14 +25,9 @@ const std::vector<walk::KnownFault> kKnownPlotFaults = {
     {"ClandItitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)",
      "the burette's millilitres beside it, not placed at their values"},
     {"Stitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)", "the same burette"},
-    {"equi2", R"(plot: mark of .* shows \d+ of its 25 pixels in #0000ff, the rest under #000000)",
-     "at equal starts one species' marks lie under another's black ones (5 of their 25 pixels show)", "equi1"},
-    {"gases", R"(graphout: mark of .* shows \d+ of its 37 pixels in #0000ff, the rest under #ff0000)",
-     "after \"change\", one equation's blue mark half under another's red one where their curves meet (18 of 37 pixels show)"},
-    {"gases", R"(graphout: mark of .* shows \d+ of its 24 pixels in #008000, the rest under #[0-9a-f]{6})",
-     "with a further equation chosen, its green mark wholly under another's where their curves meet (0 of 24 pixels show)"},
-    {"Dissol", R"(plot: mark of .* shows \d+ of its 37 pixels in #a000a0, the rest under #[0-9a-f]{6})",
-     "every solute's first point stands at 0.1: a solute added after another covers its mark there (0 to 7 of 37 pixels show)"},
+    {"Dissol", R"(plot: mark of 0\.1, .* shows \d+ of its 13 pixels in #a000a0, the rest under #[0-9a-f]{6})",
+     "every solute's first point stands at 0.1 g, the five within a few pixels: KOH's mark, drawn first, shows 4 to 6 "
+     "of its 13 pixels under the four drawn after it"},
 };
 const std::vector<walk::KnownFault> kKnownWordingFaults = {};
 

@@ -78,28 +78,27 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
 
     const bool shown[4] = {true, hasB, true, hasD};
     const int order[4] = {0, 2, 1, 3};
-    // Each curve in solid diamonds, unless it would hide a curve drawn before it (equal
-    // starting amounts of two species that react one to one stay equal all the way; two
-    // curves cross): then in open squares or open diamonds, which leave a solid curve under
-    // them, and each other, showing. The shapes are chosen drawing the curves one after
-    // another; they are then drawn a moment at a time, every curve's mark of one moment
-    // before the next moment's, so that where two curves cross, each covers the other on
-    // one side of the crossing only.
-    std::array<MarkShape, 4> shape{};
-    std::array<std::vector<QPointF>, 4> points;
+    // Each species' curve is a line a pixel wide through its 101 values, with its series mark
+    // every tenth moment (0, 10, ... 100), some 30 pixels apart, so that a curve's marks never
+    // lie on its own neighbours. Equal starting amounts of two species that react one to one
+    // stay equal all the way: their lines lie on one another, and their marks stand on the
+    // same pixels, each still seen. Every line is drawn before any mark, so that no line runs
+    // across another curve's mark; and the four shapes are ones whose strokes never run along
+    // each other's at any distance, where curves cross or run a few pixels apart.
     {
+        static constexpr int kShapeOf[4] = {0, 1, 3, 4};
+        static constexpr int kMarkEvery = 10;
         PictureBox::Batch batch(*v.plot);
         for (int sp : order) {
             if (!shown[sp]) continue;
-            for (int t = 0; t <= 100; ++t) points[size_t(sp)].emplace_back(t, curveValue(start[sp], eq[sp], f[t]));
-            shape[size_t(sp)] = shapeLeavingOthersSeen(v.plot, points[size_t(sp)], kSpeciesColours[sp],
-                                                       {MarkShape::Diamond, MarkShape::OpenSquare, MarkShape::OpenDiamond});
-            for (const QPointF& p : points[size_t(sp)]) drawMark(v.plot, p.x(), p.y(), shape[size_t(sp)], kSpeciesColours[sp]);
+            for (int t = 1; t <= 100; ++t)
+                v.plot->line(t - 1, curveValue(start[sp], eq[sp], f[t - 1]), t, curveValue(start[sp], eq[sp], f[t]),
+                             kSpeciesColours[sp]);
         }
-        v.plot->clear();
-        for (int t = 0; t <= 100; ++t)
+        for (int t = 0; t <= 100; t += kMarkEvery)
             for (int sp : order)
-                if (shown[sp]) drawMark(v.plot, t, points[size_t(sp)][size_t(t)].y(), shape[size_t(sp)], kSpeciesColours[sp]);
+                if (shown[sp])
+                    drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), seriesShape(kShapeOf[sp]), kSpeciesColours[sp]);
     }
     // The final list first: it is one of the controls the labels keep clear of.
     v.final->setCaption(finalList(names, fin, hasB, hasD));

@@ -19,9 +19,6 @@ const Model kModels[5] = {Model::Ideal, Model::VanDerWaals, Model::Berthelot, Mo
 // Caption colours darkened (same hue) until they read at 6:1 or more on the frame's grey, a
 // margin over the 4.5:1 a text needs for faces whose smoothed strokes come out lighter.
 const QColor kModelCaption[5] = {QColor(0, 0, 192), QColor(0, 100, 0), QColor(150, 0, 150), QColor(), QColor(176, 0, 0)};
-// Each model's points in a solid shape of its own, the shape its legend shows.
-const MarkShape kModelMark[5] = {MarkShape::Disc, MarkShape::Block, MarkShape::Triangle, MarkShape::Plus,
-                                 MarkShape::Cross};
 
 QString pictureOf(const RealGasModel::Gas& g) {
     return QStringLiteral("ZVpicts\\gases\\") + QString::fromLatin1(g.formula).toLower() + ".bmp";
@@ -51,7 +48,7 @@ gases::gases() {
         const auto& info = RealGasModel::info(kModels[i]);
         OptionButton* o = option(modelFrame, QString::fromLatin1(info.option), QString::fromLatin1(info.caption), 200,
                                  330 + i * 350, 2640, 300);
-        modelMark[size_t(i)] = new MarkSample(modelFrame, kModelMark[i], info.pointColour);
+        modelMark[size_t(i)] = new MarkSample(modelFrame, seriesShape(i), info.pointColour);
         modelMark[size_t(i)]->setObjectName(QStringLiteral("modelMark%1").arg(i));
         place(modelMark[size_t(i)], modelFrame, 2880, 330 + i * 350, 240, 300);
         if (kModelCaption[i].isValid()) setTextColor(o, kModelCaption[i]);
@@ -235,11 +232,9 @@ void gases::computePressure() {
 
     const int gv = std::clamp(graphVariable, 0, 2);
     const double x = gv == 0 ? V : gv == 1 ? n : T;
-    // In the model's own shape, or open where that would hide another model's point (the
-    // models agree where the gas is thin).
-    const MarkShape shape = shapeLeavingOthersSeen(graphout, {QPointF(x, P)}, graphout->penColor,
-                                                   {kModelMark[static_cast<int>(m)], MarkShape::OpenSquare, MarkShape::OpenDiamond});
-    drawMark(graphout, x, P, shape, graphout->penColor);
+    // In the model's own shape, the one its legend shows: where the gas is thin the models
+    // agree, and their marks stand on one pixel, each still seen.
+    drawMark(graphout, x, P, seriesShape(static_cast<int>(m)), graphout->penColor);
 }
 
 void gases::setUpGraph(int variable) {

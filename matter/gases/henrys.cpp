@@ -43,7 +43,7 @@ henrys::henrys() {
         *opts[i] = o;
         formula[i] = image(Frame1, QStringLiteral("formula") + QString::number(i), 480, 330 + i * 420);
         // Beside the widest formula (CO2), level with the option's mark.
-        marker[i] = new MarkSample(Frame1, MarkShape::Disc, gases[i].colour);
+        marker[i] = new MarkSample(Frame1, seriesShape(i), gases[i].colour);
         marker[i]->setObjectName(QStringLiteral("marker") + QString::number(i));
         place(marker[i], Frame1, 1140, 330 + i * 420 + 150 - 90, 180, 180);
     }
@@ -168,14 +168,23 @@ void henrys::drawTicks() {
     for (double y : {0.0, m_plotTop}) tickUp(plot1, y);
 }
 
-// Every point the kit's disc in its gas's colour, or an open square or diamond where a disc
-// would hide another gas's point (every gas's line starts at 0 atm, 0 M); a point above the
-// top (carbon dioxide's after another gas lowered it) shows as the kit's mark at the plot's
-// edge.
+namespace {
+// The shape of the points in `colour`: its gas's, or a disc for those drawn before a gas was
+// chosen.
+MarkShape shapeOf(const QColor& colour) {
+    const auto& gases = HenryModel::gases();
+    for (int i = 0; i < int(gases.size()); ++i)
+        if (gases[i].colour == colour) return seriesShape(i);
+    return MarkShape::Disc;
+}
+} // namespace
+
+// Every point in its gas's colour and shape, those of the sample beside the gas's option
+// (every gas's line starts at 0 atm, 0 M, where their marks stand on one pixel, each still
+// seen); a point above the top (carbon dioxide's after another gas lowered it) shows as the
+// kit's mark at the plot's edge.
 void henrys::drawPoint(const Point& p) {
-    const MarkShape shape = shapeLeavingOthersSeen(plot1, {QPointF(p.pressure, p.solubility)}, p.colour,
-                                                   {MarkShape::Disc, MarkShape::OpenSquare, MarkShape::OpenDiamond});
-    drawMark(plot1, p.pressure, p.solubility, shape, p.colour);
+    drawMark(plot1, p.pressure, p.solubility, shapeOf(p.colour), p.colour);
 }
 
 void henrys::chooseGas(const char* option) {

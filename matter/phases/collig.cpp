@@ -35,7 +35,7 @@ collig::collig() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kColligSoluteCount; ++i) {
         const ColligSolute& s = colligSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(c, markOf(s.mark), s.colour);
+        soluteMarks[size_t(i)] = new MarkSample(c, soluteShape(i), s.colour);
         soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
         place(soluteMarks[size_t(i)], c, 2280, 675 + 480 * i, 180, 330);
     }
@@ -135,13 +135,13 @@ void collig::cmdSolute_Click() {
     freezing->setCaption(freezingText(solutionFp));
     boiling->setCaption(boilingText(solutionBp));
     // The solute whose option is on: its colour and its mark, those of its formula in the
-    // legend; with none on, ethylene glycol's blue disc.
-    QColor colour(0, 0, 255);
-    MarkShape shape = MarkShape::Disc;
+    // legend; with none on, ethylene glycol's.
+    QColor colour = colligSolute(kColligSoluteCount - 1).colour;
+    MarkShape shape = soluteShape(kColligSoluteCount - 1);
     for (int i = 0; i < kColligSoluteCount; ++i) {
         if (soluteOptions[size_t(i)]->value()) {
             colour = colligSolute(i).colour;
-            shape = markOf(colligSolute(i).mark);
+            shape = soluteShape(i);
             break;
         }
     }

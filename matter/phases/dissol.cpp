@@ -22,7 +22,7 @@ Dissol::Dissol() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kDissolSoluteCount; ++i) {
         const DissolSolute& s = dissolSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, markOf(s.mark), s.colour);
+        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, soluteShape(i), s.colour);
         soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
         place(soluteMarks[size_t(i)], Frame3D2, 1560, 360 + 480 * i, 180, 360);
     }
@@ -125,13 +125,13 @@ void Dissol::showTemperatureChange() {
     const double t = finalTemperature(heatSolution, molarMass, waterMass, soluteMass.grams());
     Label5->setCaption(temperatureChangeText(t));
     // The first option that is on gives the colour and the mark, those of its formula in the
-    // legend; with none on, a blue disc.
-    QColor colour(0, 0, 255);
-    MarkShape shape = MarkShape::Disc;
+    // legend; with none on, those of H2SO4's blue.
+    QColor colour = dissolSolute(kDissolSoluteCount - 1).colour;
+    MarkShape shape = soluteShape(kDissolSoluteCount - 1);
     for (int i = 0; i < kDissolSoluteCount; ++i) {
         if (!soluteOptions[size_t(i)]->value()) continue;
         colour = dissolSolute(i).colour;
-        shape = markOf(dissolSolute(i).mark);
+        shape = soluteShape(i);
         break;
     }
     drawMark(plot, soluteMass.grams(), t, shape, colour);

@@ -17,11 +17,9 @@ constexpr double kVaporTopMmHg = 2000;
 const QColor kLeftFlask(192, 0, 0);
 const QColor kRightFlask(0, 0, 255);
 // Each flask's mark. At low temperatures the two pressures lie a pixel or two apart on the
-// graph: the right flask's open square, drawn over the left's solid diamond, leaves most of
-// the diamond showing through it, and the diamond drawn over an earlier square leaves most
-// of the square.
-constexpr MarkShape kLeftMark = MarkShape::Diamond;
-constexpr MarkShape kRightMark = MarkShape::OpenSquare;
+// graph, where the kit's series marks each leave the other showing.
+const MarkShape kLeftMark = seriesShape(0);
+const MarkShape kRightMark = seriesShape(1);
 
 void setPressureScale(PictureBox* p) { scaleWithRoom(p, 0, kVaporTopMmHg, 100, 0); }
 } // namespace
@@ -197,15 +195,9 @@ void points::updateVaporPressures() {
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
     // A pressure above the graph's top (methanol's from 91 degrees) shows as the kit's mark
     // on the top edge, over its temperature.
-    // Each in its flask's mark, or in the other open or solid one where that would hide a
-    // point of the other flask.
-    const QPointF left(t - 273, vaporPressure[1] * 760.0f), right(t - 273, vaporPressure[2] * 760.0f);
-    drawMark(pressureplot, left.x(), left.y(),
-             shapeLeavingOthersSeen(pressureplot, {left}, kLeftFlask, {kLeftMark, MarkShape::OpenDiamond, MarkShape::OpenSquare}),
-             kLeftFlask);
-    drawMark(pressureplot, right.x(), right.y(),
-             shapeLeavingOthersSeen(pressureplot, {right}, kRightFlask, {kRightMark, MarkShape::OpenDiamond, kLeftMark}),
-             kRightFlask);
+    // Each in its flask's mark.
+    drawMark(pressureplot, t - 273, vaporPressure[1] * 760.0f, kLeftMark, kLeftFlask);
+    drawMark(pressureplot, t - 273, vaporPressure[2] * 760.0f, kRightMark, kRightFlask);
 }
 
 void points::restartFlasks() {

@@ -486,7 +486,16 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     EXPECT_EQ(red.hue(), 0);
     EXPECT_GE(zv::contrastRatio(red, window), 4.5);
     EXPECT_EQ(w->molecule[0]->palette().color(QPalette::WindowText), red);
-    EXPECT_EQ(w->plot->colorAt(28, 32.6), red);
+    // An alkene's mark, where its point stands: the colour its alkene's shape is drawn in
+    // there, whole (black where any of it is missing or mixed).
+    const auto markAt = [w](int alkene, double mass, double kcal) {
+        const MarkShape shape = heat::alkeneShape(alkene);
+        const MarkPlace place = placeMark(w->plot, mass, kcal, shape);
+        std::set<QRgb> seen;
+        for (const QPoint& d : markPixels(shape)) seen.insert(w->plot->image().pixel(place.middle + d));
+        return seen.size() == 1 ? QColor::fromRgb(*seen.begin()) : QColor(Qt::black);
+    };
+    EXPECT_EQ(markAt(0, 28, 32.6), red);
     painted::expectTickAtEveryNumber(w->plot);
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         const QColor c = w->molecule[i]->palette().color(QPalette::WindowText);
@@ -496,6 +505,19 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
         EXPECT_GE(painted::textPastIndicator(w->molecule[i]).ratio, 4.5) << i;
         for (int j = 0; j < i; ++j)
             EXPECT_TRUE(seriesApart(c, w->molecule[j]->palette().color(QPalette::WindowText))) << i << " " << j;
+        // The legend: beside the name, right of its text, the sample of the alkene's mark.
+        const MarkSample* sample = w->sample[size_t(i)];
+        EXPECT_EQ(sample->shape(), heat::alkeneShape(i));
+        EXPECT_EQ(sample->colour(), c);
+        EXPECT_GT(sample->geometry().left(), w->molecule[i]->geometry().right());
+        EXPECT_LT(sample->geometry().right(), w->Frame1->width() - 2);
+        EXPECT_TRUE(sample->geometry().intersects(QRect(sample->x(), w->molecule[i]->y(), 1, w->molecule[i]->height())));
+    }
+    // The alkenes of one molecular weight each in a shape of their own.
+    for (const std::set<int>& column : {std::set<int>{2, 4, 6, 8}, std::set<int>{3, 9, 10, 11}, std::set<int>{5, 7}}) {
+        std::set<MarkShape> shapes;
+        for (int i : column) shapes.insert(heat::alkeneShape(i));
+        EXPECT_EQ(shapes.size(), column.size());
     }
     EXPECT_GE(painted::textPastIndicator(w->hheat).ratio, 4.5);
     // Ethylene's option stands below the group box's top line: down the box's right-hand
@@ -516,9 +538,9 @@ TEST_F(OrganicWindowTest, HeatOpensOnEthyleneAndPlotsEveryAlkene) {
     snapshot(w, QStringLiteral("heat-all"));
     expectReadable(w);
     // Dark purple RGB(64, 0, 64) already reads and is kept.
-    EXPECT_EQ(w->plot->colorAt(84, 26.4), QColor(64, 0, 64));
-    EXPECT_EQ(w->plot->colorAt(70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
-    EXPECT_EQ(w->plot->colorAt(56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(markAt(11, 84, 26.4), QColor(64, 0, 64));
+    EXPECT_EQ(markAt(5, 70, 28.1), w->molecule[5]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(markAt(8, 56, 28.1), w->molecule[8]->palette().color(QPalette::WindowText));
     // The data are heats of hydrogenation (ethylene 32.6 kcal/mol given out, NIST
     // -136 kJ/mol for C2H4 + H2 -> C2H6); the instructions' title says so too.
     w->tools.instruct->trigger();

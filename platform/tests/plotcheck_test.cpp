@@ -317,6 +317,40 @@ TEST(PlotCheck, EverySeriesStaysInSight) {
     expectEachFound(cases);
 }
 
+// A series keeps one shape at every point, the shape its legend's sample shows: the page's
+// blue series is a disc beside a disc sample. The five series shapes on one point each show
+// enough of themselves to pass.
+TEST(PlotCheck, EverySeriesKeepsOneShape) {
+    const PlantedCase cases[] = {
+        {"a second blue point in the same shape", [](Page& p) { drawMark(p.plot, 100, 80, MarkShape::Circle, p.blue); }, ""},
+        {"a blue point as an open square", [](Page& p) { drawMark(p.plot, 100, 80, MarkShape::OpenSquare, p.blue); },
+         "plot: marks in #0000c8 drawn in 2 shapes, not one"},
+        {"a blue point beyond the top, as its edge triangle", [](Page& p) { drawMark(p.plot, 100, 200, MarkShape::Circle, p.blue); },
+         ""},
+        {"the blue series' sample in another shape",
+         [](Page& p) {
+             p.sample->hide();
+             auto* other = new MarkSample(p.c, MarkShape::Diamond, p.blue);
+             other->setObjectName(QStringLiteral("otherSample"));
+             other->setGeometry(330, 80, 15, 15);
+         },
+         "otherSample: legend sample of the marks in #0000c8 shows another shape than plot draws them in"},
+        {"the five series shapes on one point, each with its caption",
+         [](Page& p) {
+             const QColor colours[5] = {QColor(200, 0, 0), QColor(0, 120, 0), QColor(150, 0, 150), QColor(0, 90, 90),
+                                        QColor(130, 70, 0)};
+             for (int i = 0; i < 5; ++i) {
+                 kit::setTextColor(kit::label(p.c, QStringLiteral("name%1").arg(i), QStringLiteral("series %1").arg(i), 5250,
+                                              1200 + 270 * i, 900, 255),
+                                   colours[i]);
+                 drawMark(p.plot, 120, 60, seriesShape(i), colours[i]);
+             }
+         },
+         ""},
+    };
+    expectEachFound(cases);
+}
+
 // A text keeps kEdgeMargin pixels from the window's left and right sides, measured to its
 // ink: at 8 px it passes, at 7 it is found, on either side.
 TEST(PlotCheck, ATextKeepsItsRoomFromTheWindowsSides) {

@@ -2,7 +2,9 @@
 #include "platform/plotmarks.h"
 #include "platform/kit.h"
 #include <QImage>
+#include <QHash>
 #include <QSet>
+#include <string>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -78,10 +80,80 @@ TEST(PlotMarks, EveryShapeIsASolidSpotSevenPixelsAcross) {
         EXPECT_EQ(extent(pixels), QRect(-3, -3, 7, 7));
         EXPECT_TRUE(solid(pixels));
     }
-    // Every series shape has the solid 3 by 3 core a student sees as a spot, not a line.
-    for (MarkShape s : kSeriesShapes)
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) EXPECT_TRUE(asSet(markPixels(s)).contains(QPoint(dx, dy))) << int(s);
+}
+
+namespace {
+// What a mark drawn on a plot shows of itself once others are drawn after it: the marks
+// stand at their offsets on a canvas, each later one over the earlier, as fillCells paints.
+struct Shown {
+    double share = 0;  // of its pixels, in its own colour
+    QRect area;        // where those lie
+};
+std::vector<Shown> drawnInOrder(const std::vector<std::pair<MarkShape, QPoint>>& marks) {
+    QHash<QPoint, size_t> canvas;
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (const QPoint& d : markPixels(marks[i].first)) canvas[marks[i].second + d] = i;
+    std::vector<Shown> out;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const auto pixels = markPixels(marks[i].first);
+        Shown s;
+        int own = 0;
+        for (const QPoint& d : pixels)
+            if (canvas.value(marks[i].second + d) == i) ++own, s.area |= QRect(marks[i].second + d, QSize(1, 1));
+        s.share = double(own) / double(pixels.size());
+        out.push_back(s);
+    }
+    return out;
+}
+} // namespace
+
+// The series shapes are lines a pixel wide, 7 pixels across, that cross or nest: their
+// counts by hand (a + and an x of two 7-pixel strokes sharing the middle, a diamond's 12
+// edge pixels and its middle, a ring of four 3-pixel sides, four corners of 3 pixels).
+// Any two of them a pixel or two apart (every offset up to 2 pixels each way), and all five
+// on one pixel, in every order they could be drawn, each keep three fifths of their pixels
+// in their own colour, spread over 5 by 5 pixels: 8 of 13 at the worst (the + under the
+// dotted diamond, which covers its middle and its four tips).
+TEST(PlotMarks, SeriesShapesStayInSightOfEachOther) {
+    const size_t counts[] = {13, 13, 13, 12, 12};
+    ASSERT_EQ(std::size(kSeriesShapes), std::size(counts));
+    for (size_t i = 0; i < std::size(kSeriesShapes); ++i) {
+        const auto pixels = markPixels(kSeriesShapes[i]);
+        EXPECT_EQ(pixels.size(), counts[i]) << i;
+        EXPECT_EQ(extent(pixels), QRect(-3, -3, 7, 7)) << i;
+        EXPECT_EQ(seriesShape(int(i)), kSeriesShapes[i]);
+        EXPECT_EQ(seriesShape(int(i + std::size(kSeriesShapes))), kSeriesShapes[i]);
+    }
+    double worst = 1;
+    const auto keep = [&](const Shown& s, const std::string& what) {
+        worst = std::min(worst, s.share);
+        EXPECT_GE(s.share, 0.6) << what;
+        EXPECT_GE(s.area.width(), 5) << what;
+        EXPECT_GE(s.area.height(), 5) << what;
+    };
+    for (MarkShape under : kSeriesShapes)
+        for (MarkShape over : kSeriesShapes) {
+            if (under == over) continue;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    keep(drawnInOrder({{under, QPoint(0, 0)}, {over, QPoint(dx, dy)}}).front(),
+                         std::to_string(int(under)) + " under " + std::to_string(int(over)) + " at " + std::to_string(dx) +
+                             "," + std::to_string(dy));
+        }
+    std::vector<MarkShape> order(std::begin(kSeriesShapes), std::end(kSeriesShapes));
+    std::sort(order.begin(), order.end());
+    int orders = 0;
+    do {
+        std::vector<std::pair<MarkShape, QPoint>> marks;
+        for (MarkShape s : order) marks.push_back({s, QPoint(0, 0)});
+        const auto shown = drawnInOrder(marks);
+        for (size_t i = 0; i < shown.size(); ++i) keep(shown[i], "all five, " + std::to_string(int(order[i])) + " drawn " + std::to_string(i));
+        ++orders;
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 120);
+    EXPECT_DOUBLE_EQ(worst, 8.0 / 13.0);
+    // Three pixels apart the promise ends: the x under the dotted diamond's side loses 7 of 13.
+    EXPECT_LT(drawnInOrder({{MarkShape::CrossLine, QPoint(0, 0)}, {MarkShape::DottedDiamond, QPoint(-3, 0)}}).front().share, 0.6);
 }
 
 // The open marks are a line a pixel wide round the square's and the diamond's edge, 7 pixels

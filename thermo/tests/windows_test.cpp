@@ -365,8 +365,9 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
 // in heavy blocks their temperatures lie close (5 g, 1 s: 50 J gives wood 50 / (5 x 1.76) =
 // 5.7, glass 50 / (5 x 0.84) = 11.9, copper 50 / (5 x 0.385) = 26.0 degrees of rise, within
 // 3 pixels on the 0-700 degree plot; 5 g, 3 s: wood 37.0 and glass 55.7 degrees, 2 pixels
-// apart). Wood's solid diamond, copper's open diamond and glass's open square, drawn in that
-// order, leave more than half of every mark showing at every mass and flame time.
+// apart). Each block keeps its one series shape at every point, and wood's, copper's and
+// glass's, drawn in that order, leave more than half of every mark showing at every mass and
+// flame time.
 TEST_F(ThermoWindowTest, SpecificHeatEveryBlocksMarkShows) {
     sheat1* w = sheat1::show();
     ASSERT_NE(w, nullptr);
@@ -389,6 +390,7 @@ TEST_F(ThermoWindowTest, SpecificHeatEveryBlocksMarkShows) {
                     shown += img.rect().contains(q) && img.pixelColor(q) == marks[i].colour ? 1 : 0;
                 }
                 EXPECT_GT(2 * shown, int(pixels.size())) << "block " << i % 3 << ": " << shown;
+                EXPECT_EQ(marks[i].shape, sheat1::kBlockMark[i % 3]);
             }
         }
     }

@@ -362,8 +362,9 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
 }
 
 // Equal starting concentrations of Fe3+ and SCN-, which react one to one, stay equal all the
-// way: the [SCN-] curve, drawn after [Fe3+]'s, runs on it and is drawn in an open shape, so
-// that the [Fe3+] curve shows through it over the whole time, and both stand apart from the
+// way: the [SCN-] line, drawn after [Fe3+]'s, runs on it, and the marks of both stand on
+// the same pixels every tenth of the time, each in its own shape and each seen, so that the
+// [Fe3+] curve shows under the [SCN-] one over the whole time, and both stand apart from the
 // product's. Every text of the window keeps 8 pixels from its sides.
 TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
     auto* w = fescn1::show();
@@ -376,10 +377,11 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
         auto* a = fescn2::existing();
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->equilibrium[0], a->equilibrium[1]);
-        // In every tenth of the time, pixels of both curves show.
+        // In every tenth of the time, pixels of both curves show: the [SCN-] line, and from
+        // the mark at its start three fifths of each curve's mark at least.
         const QImage& img = a->plot->image();
         for (int tenth = 0; tenth < 10; ++tenth) {
-            const int from = int(a->plot->toPixel(tenth * 10, 0).x());
+            const int from = int(a->plot->toPixel(tenth * 10, 0).x()) - kMarkReach;
             const int to = int(a->plot->toPixel(tenth * 10 + 10, 0).x());
             int iron = 0, thiocyanate = 0;
             for (int x = std::max(0, from); x < std::min(img.width(), to); ++x)
@@ -387,7 +389,7 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
                     iron += img.pixel(x, y) == kSpeciesColours[0].rgb() ? 1 : 0;
                     thiocyanate += img.pixel(x, y) == kSpeciesColours[1].rgb() ? 1 : 0;
                 }
-            EXPECT_GE(iron, 20) << tenth;
+            EXPECT_GE(iron, 8) << tenth;
             EXPECT_GE(thiocyanate, 20) << tenth;
         }
         expectEveryMarkShows(a->plot);

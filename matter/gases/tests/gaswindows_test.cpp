@@ -244,9 +244,16 @@ TEST_F(GasWindowTest, HenrysEveryGasPointIsSeen) {
 // marks on the top edge over their pressures.
 TEST_F(GasWindowTest, HenrysKeepsEveryGasPointsWhenTheTopChanges) {
     henrys* h = henrys::show();
+    // A gas's point stands where it reads: its series mark whole there, in its colour.
     const auto pointAt = [h](const QColor& colour, double atm, double molar) {
-        const QPoint px = h->plot1->toPixel(atm, molar).toPoint();
-        return h->plot1->image().pixelColor(px) == colour;
+        MarkShape shape = MarkShape::Disc;
+        for (int i = 0; i < 4; ++i)
+            if (HenryModel::gases()[size_t(i)].colour == colour) shape = seriesShape(i);
+        const MarkPlace place = placeMark(h->plot1, atm, molar, shape);
+        if (!place.shown || place.shape != shape) return false;
+        for (const QPoint& d : markPixels(shape))
+            if (h->plot1->image().pixelColor(place.middle + d) != colour) return false;
+        return true;
     };
     const double kN2 = HenryModel::gas("n2")->k, kO2 = HenryModel::gas("o2")->k, kCO2 = HenryModel::gas("co2")->k;
     clickOption(h->n2);
@@ -355,11 +362,12 @@ TEST_F(GasWindowTest, HenrysPressureNumberStandsInsideTheWindow) {
     }
 }
 
-// Every point is a round disc of one size, at 0 atm as at 5 atm, and the marker beside each
-// gas's option, the graph's legend, shows that gas's point in its colour.
-TEST_F(GasWindowTest, HenrysPointsAreRoundDiscsOfOneSizeNamedByTheLegend) {
+// Every gas's points are its one series mark, 7 pixels across, whole at 0 atm as at 5 atm,
+// and the marker beside each gas's option, the graph's legend, shows that very mark in its
+// colour.
+TEST_F(GasWindowTest, HenrysPointsAreEachGasSeriesMarkNamedByTheLegend) {
     henrys* h = henrys::show();
-    const int across = 7;  // a disc reaching 3 pixels past its middle pixel
+    const int across = 7;  // a mark reaching 3 pixels past its middle pixel
     struct Case { OptionButton* gas; QColor colour; };
     const Case cases[] = {{h->n2, kNitrogen}, {h->o2, kOxygen}, {h->co2, kCarbonDioxide}, {h->h2, kHydrogen}};
     for (int i = 0; i < 4; ++i) {
@@ -381,8 +389,11 @@ TEST_F(GasWindowTest, HenrysPointsAreRoundDiscsOfOneSizeNamedByTheLegend) {
                     if (img.rect().contains(x, y) && img.pixelColor(x, y) == c.colour) ++n, box |= QRect(x, y, 1, 1);
             EXPECT_EQ(box.width(), across) << v;
             EXPECT_EQ(box.height(), across) << v;
-            EXPECT_EQ(n, 37) << v;  // whole at the origin, and the same for every gas
+            EXPECT_EQ(n, int(markPixels(seriesShape(i)).size())) << v;  // whole at the origin too
         }
+        // Each gas in a shape of its own, the one its legend shows.
+        for (int j = 0; j < i; ++j) EXPECT_NE(seriesShape(i), seriesShape(j));
+        EXPECT_EQ(static_cast<MarkSample*>(h->marker[size_t(i)])->shape(), seriesShape(i));
         // The legend: the gas's marker, painted in the same colour, readable on the frame.
         const QImage legend = h->marker[size_t(i)]->grab().toImage();
         EXPECT_TRUE(painted::shows(legend, legend.rect(), c.colour));

@@ -11,7 +11,7 @@ const DissolSolute& dissolSolute(int index) {
         {"NaCl", 3.88, 58.44, QColor(128, 64, 64)},
         {"NH4NO3", 25.69, 80.05, QColor(192, 0, 0)},
         {"NaOH", -44.51, 40.0, QColor(0, 112, 112)},
-        {"H2SO4", -95.3, 98.07581, QColor(0, 0, 255), SoluteMark::Cross},
+        {"H2SO4", -95.3, 98.07581, QColor(0, 0, 255)},
     };
     if (index < 0 || index >= kDissolSoluteCount) index = 0;
     return solutes[index];
@@ -37,16 +37,13 @@ QString temperatureChangeText(double t) {
 
 const ColligSolute& colligSolute(int index) {
     // The legend's colours, as for the dissolution: KOH's magenta (255, 0, 255) and
-    // sucrose's teal (0, 128, 128) darkened to read at 6:1 on the window. Each solute's
-    // points in a shape of their own: at small masses every solute's points lie close
-    // together, and KOH and NaCl, nearly the same particles per gram, run together over the
-    // whole range, so they take the solid diamond and the open square.
+    // sucrose's teal (0, 128, 128) darkened to read at 6:1 on the window.
     static const ColligSolute solutes[kColligSoluteCount] = {
-        {"KOH", 2, 56.12, QColor(160, 0, 160), SoluteMark::Diamond},
-        {"NaCl", 2, 58.44, QColor(128, 64, 64), SoluteMark::OpenSquare},
-        {"NH4NO3", 2, 80.05, QColor(192, 0, 0), SoluteMark::Disc},
-        {"sucrose", 1, 342.3, QColor(0, 112, 112), SoluteMark::Triangle},
-        {"ethylene glycol", 1, 62.07, QColor(0, 0, 255), SoluteMark::Plus},  // C2H6O2
+        {"KOH", 2, 56.12, QColor(160, 0, 160)},
+        {"NaCl", 2, 58.44, QColor(128, 64, 64)},
+        {"NH4NO3", 2, 80.05, QColor(192, 0, 0)},
+        {"sucrose", 1, 342.3, QColor(0, 112, 112)},
+        {"ethylene glycol", 1, 62.07, QColor(0, 0, 255)},  // C2H6O2
     };
     if (index < 0 || index >= kColligSoluteCount) index = 0;
     return solutes[index];

@@ -26,15 +26,9 @@ private:
     int m_tenths = 0;
 };
 
-// How a solute's points are marked: a shape of its own for each series that runs together
-// with another's, so that both show where they overlap. A cross's arms leave a disc's edge
-// showing between them; an open square drawn over a solid diamond, or under it, leaves most
-// of each showing.
-enum class SoluteMark { Disc, Cross, Diamond, OpenSquare, Triangle, Plus };
-
 // ---- enthalpy of dissolution ----
 // KOH and H2SO4 release nearly the same heat per gram (57.61 / 56.12 = 1.03 and
-// 95.3 / 98.07581 = 0.97 kJ/g), so their series run together: H2SO4's points are crosses.
+// 95.3 / 98.07581 = 0.97 kJ/g), so their series run together.
 struct DissolSolute {
     const char* formula;
     double heatSolution;   // kJ/mol, negative when heat is released
@@ -43,7 +37,6 @@ struct DissolSolute {
     // a series wherever it shows, dark enough to read as a word on the window (and so as a
     // mark on the white plot).
     QColor colour;
-    SoluteMark mark = SoluteMark::Disc;
 };
 constexpr int kDissolSoluteCount = 5;
 const DissolSolute& dissolSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 NaOH, 4 H2SO4
@@ -58,13 +51,12 @@ QString temperatureChangeText(double t);
 
 // ---- colligative properties ----
 // KOH and NaCl give nearly the same particles per gram (2 / 56.12 and 2 / 58.44 mol/g), so
-// their series run together: KOH's points are solid diamonds, NaCl's open squares.
+// their series run together.
 struct ColligSolute {
     const char* name;
     int vantHoff;
     double molarMass;
     QColor colour;   // its points' and its formula's in the legend, as for the dissolution
-    SoluteMark mark = SoluteMark::Disc;
 };
 constexpr int kColligSoluteCount = 5;
 const ColligSolute& colligSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 sucrose, 4 ethylene glycol

@@ -336,9 +336,9 @@ TEST_F(PhaseWindowTest, SolutePointsTakeTheirFormulasColourInTheLegend) {
 // KOH and NaCl give nearly the same particles per gram, so their points lie within a few
 // pixels all the way (KOH 2 / 56.12 = 0.0356 mol/g, NaCl 2 / 58.44 = 0.0342 mol/g: at 0.1 g
 // in 100 g +0.0182 and +0.0175, -0.0663 and -0.0637 degrees, on one pixel; at 5 g -3.31 and
-// -3.18 degrees, some 4 pixels apart). KOH's points are solid diamonds, NaCl's open squares:
-// whichever was added last, and in either water, every point of both shows more than half of
-// its mark on both graphs.
+// -3.18 degrees, some 4 pixels apart). Each keeps its own series shape at every point, KOH's
+// + and NaCl's x: whichever was added last, and in either water, every point of both shows
+// more than half of its mark on both graphs.
 TEST_F(PhaseWindowTest, ColligativeMarksTheTwoSeriesThatRunTogetherApart) {
     collig* w = collig::show();
     for (const bool fiveHundred : {false, true}) {
@@ -360,10 +360,12 @@ TEST_F(PhaseWindowTest, ColligativeMarksTheTwoSeriesThatRunTogetherApart) {
                     if (last || i >= 50) {
                         EXPECT_GT(2 * shown, of) << p->objectName().toStdString() << " " << i;
                     }
-                    EXPECT_EQ(marks[i].shape, i < 50 ? (first == 0 ? MarkShape::Diamond : MarkShape::OpenSquare)
-                                                     : (first == 0 ? MarkShape::OpenSquare : MarkShape::Diamond));
-                    // A run of points 3 pixels apart under another's still shows at every point.
-                    EXPECT_GE(shown, 6) << p->objectName().toStdString() << " " << i;
+                    const int solute = i < 50 ? first : 1 - first;
+                    EXPECT_EQ(marks[i].shape, seriesShape(solute));
+                    EXPECT_EQ(w->soluteMarks[size_t(solute)]->shape(), seriesShape(solute));
+                    // A run of points 3 pixels apart under another's run still shows at every
+                    // point, over a third of its mark (the strokes between the other's).
+                    EXPECT_GT(3 * shown, of) << p->objectName().toStdString() << " " << i;
                 }
             }
             if (!fiveHundred) snapshot(w, QStringLiteral("collig-koh-nacl-%1").arg(first));

@@ -329,9 +329,9 @@ TEST_F(PhaseWindowTest, VaporGraphShowsWholePointsUnderTrueNumbers) {
     }
 }
 
-// Each flask's points are the kit's marks in the colour of its readout, the left flask's solid
-// diamonds, the right one's open squares (the other where it would hide a point of the other
-// flask), every one showing; a pressure above the graph's top shows as a
+// Each flask's points are the kit's marks in the colour of its readout, each flask in one
+// series shape at every point (the left flask's +, the right one's x), every one showing
+// where the two run together; a pressure above the graph's top shows as a
 // triangle at the top edge, over its temperature, pointing up to where it lies. The pressure
 // axis names the readouts' unit, and the temperature axis' unit is written in the face of
 // its title.
@@ -340,9 +340,8 @@ TEST_F(PhaseWindowTest, VaporPointsAreTheFlasksMarksAndAPointAboveTheTopIsShown)
     ASSERT_FALSE(w->pressureplot->plottedMarks().empty());
     for (const PictureBox::PlottedMark& m : w->pressureplot->plottedMarks()) {
         EXPECT_TRUE(m.colour == kLeftFlask || m.colour == kRightFlask);
-        // The flask's own mark, or the other open or solid one where that would hide the other
-        // flask's point; either way three fifths of it shows.
-        EXPECT_TRUE(m.shape == MarkShape::Diamond || m.shape == MarkShape::OpenSquare || m.shape == MarkShape::OpenDiamond);
+        // The flask's own mark at every point, and three fifths of it shows.
+        EXPECT_EQ(m.shape, m.colour == kLeftFlask ? seriesShape(0) : seriesShape(1));
         const auto [shown, of] = markShowing(w->pressureplot, m);
         EXPECT_GE(5 * shown, 3 * of) << m.x << ", " << m.y << ": " << shown << " of " << of;
     }

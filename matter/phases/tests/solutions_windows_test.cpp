@@ -30,11 +30,13 @@ TEST_F(PhaseWindowTest, DissolutionStartsWithPotassiumHydroxideInOneHundredGrams
     EXPECT_EQ(w->heatSolution, -57.61);
     EXPECT_EQ(w->Label4->text(), "0");
     EXPECT_EQ(w->Label5->text(), "");
-    // 0 to 5 g across and 40 to 0 degrees down, each end a mark's reach and a pixel and a half
-    // in from the drawing's edge, so that a point there is drawn whole where it belongs.
+    // 0 to 5 g across and 40 to 20 degrees down (every temperature lies between 21.2 and 38),
+    // each end a mark's reach and a pixel and a half in from the drawing's edge, so that a
+    // point there is drawn whole where it belongs.
     const double edge = kMarkReach + 1.5;
     EXPECT_NEAR(w->plot->toPixel(0, 40).y(), edge, 1e-9);
-    EXPECT_NEAR(w->plot->toPixel(0, 0).y(), w->plot->innerHeight() - edge, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 20).y(), w->plot->innerHeight() - edge, 1e-9);
+    EXPECT_EQ(w->Label10->text(), "20");
     EXPECT_NEAR(w->plot->toPixel(0, 0).x(), edge, 1e-9);
     EXPECT_NEAR(w->plot->toPixel(5, 0).x(), w->plot->innerWidth() - edge, 1e-9);
 }
@@ -63,8 +65,8 @@ TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
 // at 0.1 g in 100 g of water (heat capacity 4.186 x 100 + 2 x 0.1 = 418.8 J/K):
 //   KOH   0.1 / 56.12 mol x 57.61 kJ/mol = 102.655 J, T = 25 + 102.655 / 418.8 = 25.2451
 //   H2SO4 0.1 / 98.07581 mol x 95.3 kJ/mol = 97.170 J, T = 25 + 97.170 / 418.8 = 25.2320
-// H2SO4's point is a cross, KOH's a disc: whichever was added last, both colours show round
-// the spot, and no point has a centre of another colour.
+// Each run ends in its solute's mark: whichever was added last, both marks show round the
+// spot, each with three fifths of its pixels in its own colour.
 TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
     Dissol* w = Dissol::show();
     for (const int first : {0, 4}) {   // KOH first, then H2SO4 first
@@ -74,11 +76,11 @@ TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
             w->salltadd_Click();
         }
         EXPECT_EQ(countColour(w->plot, Qt::black), 0) << first;
-        // Within a mark's reach of the two points both colours show: a disc drawn over a
-        // disc would hide it whole.
-        const double spot = (25.2451 + 25.2320) / 2;
-        EXPECT_GE(colourRound(w->plot, 0.1, spot, kBlue, kMarkReach), 6) << first;
-        EXPECT_GE(colourRound(w->plot, 0.1, spot, kPotassiumHydroxide, kMarkReach), 4) << first;
+        ASSERT_EQ(w->plot->plottedMarks().size(), 2u) << first;
+        for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) {
+            const auto [shown, of] = markShowing(w->plot, m);
+            EXPECT_GE(shown, 0.6 * of) << first;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "testing/painted.h"
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 using namespace zv;
 using zv::matter::collig;
@@ -82,6 +83,28 @@ TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
             EXPECT_GE(shown, 0.6 * of) << first;
         }
     }
+}
+
+// Where the solutes' curves meet in 100 g of water (the three that release heat run within a
+// few pixels to 5 g, and every run starts at 25 degrees), every mark on the plot still shows
+// three fifths of itself: a few, ten and fifty additions of each, in two orders.
+TEST_F(PhaseWindowTest, DissolutionEveryMarkShowsWhereTheCurvesMeet) {
+    Dissol* w = Dissol::show();
+    const std::vector<std::vector<int>> orders = {{0, 3, 4, 1, 2}, {2, 1, 4, 3, 0}};
+    for (const std::vector<int>& order : orders)
+        for (const int additions : {3, 10, 50}) {
+            w->Option6_Click();
+            for (const int solute : order) {
+                w->soluteOptions[size_t(solute)]->setValue(true);
+                for (int i = 0; i < additions; ++i) w->salltadd_Click();
+            }
+            ASSERT_FALSE(w->plot->plottedMarks().empty());
+            for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) {
+                const auto [shown, of] = markShowing(w->plot, m);
+                EXPECT_GE(shown, 0.6 * of) << additions << " additions, first solute " << order[0] << ", mark at "
+                                          << m.x << ", " << m.y;
+            }
+        }
 }
 
 TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClears) {

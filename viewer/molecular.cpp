@@ -1,5 +1,6 @@
 #include "viewer/molecular.h"
 #include "platform/kit.h"
+#include "shell/shared.h"
 
 namespace zv::viewer {
 
@@ -34,7 +35,8 @@ void molecular::menuselect_Click(int Index) {
         setEnabled(true);
         return;
     }
-    connect(opened, &QObject::destroyed, this, [this] { setEnabled(true); });
+    // Usable again when the window it opened is gone, unless it still waits for another.
+    connect(opened, &QObject::destroyed, this, [this] { shell::enableUnlessWaiting(formName()); });
 }
 
 // Opens the viewer and leaves the menu enabled.

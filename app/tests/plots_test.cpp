@@ -25,9 +25,6 @@ const std::vector<walk::KnownFault> kKnownPlotFaults = {
     {"ClandItitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)",
      "the burette's millilitres beside it, not placed at their values"},
     {"Stitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)", "the same burette"},
-    {"Dissol", R"(plot: mark of 0\.1, .* shows \d+ of its 13 pixels in #a000a0, the rest under #[0-9a-f]{6})",
-     "every solute's first point stands at 0.1 g, the five within a few pixels: KOH's mark, drawn first, shows 4 to 6 "
-     "of its 13 pixels under the four drawn after it"},
 };
 const std::vector<walk::KnownFault> kKnownWordingFaults = {};
 

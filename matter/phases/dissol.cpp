@@ -8,6 +8,11 @@ namespace zv::matter {
 
 using namespace kit;
 
+namespace {
+constexpr double kBottom = 20, kTop = 40;  // degrees at the plot's foot and top
+constexpr double kWaterStart = 25;         // degrees of the water before any solute
+} // namespace
+
 Dissol::Dissol() {
     setWindowTitle(QStringLiteral("Enthalpy of Dissolution"));
     setClientSizeTwips(6660, 3570);
@@ -22,7 +27,7 @@ Dissol::Dissol() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kDissolSoluteCount; ++i) {
         const DissolSolute& s = dissolSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, soluteShape(i), s.colour);
+        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, dissolShape(i), s.colour);
         soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
         place(soluteMarks[size_t(i)], Frame3D2, 1560, 360 + 480 * i, 180, 360);
     }
@@ -41,7 +46,7 @@ Dissol::Dissol() {
     plot = plotArea(c, "plot", 4200, 120, 2340, 2700);
     setPlotScale();
     Label12 = label(c, "Label12", QStringLiteral("40"), 3840, 120, 300, 255, face(), Qt::AlignRight);
-    Label10 = label(c, "Label10", QStringLiteral("0"), 3840, 2580, 300, 255, face(), Qt::AlignRight);
+    Label10 = label(c, "Label10", QStringLiteral("20"), 3840, 2580, 300, 255, face(), Qt::AlignRight);
     // The axis title "T," and its unit under it, in the face of the window's other titles.
     const QFont title = face("MS Sans Serif", 12, true);
     Label1 = label(c, "Label1", QStringLiteral("T,"), 3780, 1140, 360, 300, title, Qt::AlignHCenter);
@@ -50,7 +55,7 @@ Dissol::Dissol() {
     Label14 = label(c, "Label14", QStringLiteral("5"), 6240, 2880, 300, 255, face(), Qt::AlignRight | Qt::AlignVCenter);
     // Each axis number where the plot draws its value, at its tick.
     placeBeside(Label12, plot, 40);
-    placeBeside(Label10, plot, 0);
+    placeBeside(Label10, plot, kBottom);
     placeUnder(Label13, plot, 0);
     placeUnder(Label14, plot, 5);
     Label9 = label(c, "Label9", QStringLiteral("mass solute (g)"), 4200, 3120, 2340, 255, bold, Qt::AlignHCenter);
@@ -77,13 +82,15 @@ void Dissol::Form_Load() {
     drawTicks();
 }
 
-// 0..5 g across and 40..0 degrees down, with room round the ranges for a point at 5.0 g to
-// be drawn whole where it belongs.
-void Dissol::setPlotScale() { scaleWithRoom(plot, 0, 40, 5, 0); }
+// 0..5 g across and 40..20 degrees down, with room round the ranges for a point at 5.0 g to
+// be drawn whole where it belongs. Every temperature the experiment gives lies between 21.2
+// and 38 degrees: the range from 20 spreads the curves that run close twice as far apart as
+// one from 0 would.
+void Dissol::setPlotScale() { scaleWithRoom(plot, 0, kTop, 5, kBottom); }
 
 void Dissol::drawTicks() {
     for (double g : {0.0, 5.0}) tickAcross(plot, g);
-    for (double t : {0.0, 40.0}) tickUp(plot, t);
+    for (double t : {kBottom, kTop}) tickUp(plot, t);
 }
 
 void Dissol::cmdExit_Click() { unload(); }
@@ -93,6 +100,7 @@ void Dissol::chooseSolute(int index) {
     molarMass = s.molarMass;
     heatSolution = s.heatSolution;
     soluteMass.reset();
+    runs.restart();
     Label4->setCaption(QStringLiteral("0"));
 }
 
@@ -107,8 +115,8 @@ void Dissol::Option7_Click() {
 }
 
 void Dissol::cls_Click() {
-    plot->clear();
-    drawTicks();
+    runs.clear();
+    drawRuns();
     soluteMass.reset();
     Label4->setCaption(QStringLiteral("0"));
 }
@@ -124,17 +132,45 @@ void Dissol::salltadd_Click() {
 void Dissol::showTemperatureChange() {
     const double t = finalTemperature(heatSolution, molarMass, waterMass, soluteMass.grams());
     Label5->setCaption(temperatureChangeText(t));
-    // The first option that is on gives the colour and the mark, those of its formula in the
-    // legend; with none on, those of H2SO4's blue.
-    QColor colour = dissolSolute(kDissolSoluteCount - 1).colour;
-    MarkShape shape = soluteShape(kDissolSoluteCount - 1);
-    for (int i = 0; i < kDissolSoluteCount; ++i) {
-        if (!soluteOptions[size_t(i)]->value()) continue;
-        colour = dissolSolute(i).colour;
-        shape = soluteShape(i);
-        break;
+    runs.add(plottedSolute(), soluteMass.grams(), t);
+    drawRuns();
+}
+
+// The first option that is on gives the colour and the mark, those of its formula in the
+// legend; with none on, those of H2SO4's blue.
+int Dissol::plottedSolute() const {
+    for (int i = 0; i < kDissolSoluteCount; ++i)
+        if (soluteOptions[size_t(i)]->value()) return i;
+    return kDissolSoluteCount - 1;
+}
+
+// Each run is a line a pixel wide from 25 degrees at no solute through its points, in its
+// solute's colour, with the solute's mark at every whole gram, where the student reads the
+// curves off, and at its latest point, where the curve has got to. The additions themselves
+// stand some 3 pixels apart, closer than marks can be told apart where three solutes rise at
+// nearly the same rate. Every line is drawn before any mark, so that no line runs across a
+// mark.
+void Dissol::drawRuns() {
+    PictureBox::Batch batch(*plot);
+    plot->clear();
+    drawTicks();
+    // Every curve starts where the water was before any solute went in.
+    for (const DissolRun& r : runs.runs()) {
+        const QColor colour = dissolSolute(r.solute).colour;
+        DissolPoint from{0, kWaterStart};
+        for (const DissolPoint& p : r.points) {
+            plot->line(from.grams, from.temperature, p.grams, p.temperature, colour);
+            from = p;
+        }
     }
-    drawMark(plot, soluteMass.grams(), t, shape, colour);
+    const auto mark = [this](const DissolRun& r, const DissolPoint& p) {
+        drawMark(plot, p.grams, p.temperature, dissolShape(r.solute), dissolSolute(r.solute).colour);
+    };
+    for (const DissolRun& r : runs.runs())
+        for (const DissolPoint& p : r.points)
+            if (DissolRuns::wholeGram(p)) mark(r, p);
+    for (const DissolRun& r : runs.runs())
+        if (!r.points.empty() && !DissolRuns::wholeGram(r.points.back())) mark(r, r.points.back());
 }
 
 } // namespace zv::matter

@@ -37,6 +37,7 @@ public:
     double heatSolution = 0;
     double waterMass = 100;
     SoluteMass soluteMass;
+    DissolRuns runs;   // what the plot shows
 
     QGroupBox *Frame3D2, *Frame3D1;
     std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
@@ -53,6 +54,8 @@ private:
     void showTemperatureChange();
     void setPlotScale();
     void drawTicks();  // at the axes' numbers, again after every clear
+    void drawRuns();   // the plot anew from the runs
+    int plottedSolute() const;
 };
 
 } // namespace zv::matter

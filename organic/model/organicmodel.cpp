@@ -164,18 +164,22 @@ double groupTop(int g) {
 
 namespace hydrogenation {
 const Alkene& alkene(int i) {
+    // Each alkene in a colour of its own hue family, dark enough to read as a caption on the
+    // window's grey, and the twelve spread in hue and lightness so that a student tells them
+    // apart: red and a darker maroon, a burnt orange, a dark gold and an olive green, a deep
+    // and a mid green, a teal, a pure and a steel blue, a violet, a magenta and a dark purple.
     static const Alkene k[kAlkenes] = {
-        {"ethylene", "32.6", 28, "eth", QColor(255, 0, 0), 240},
-        {"propene", "29.9", 42, "pro", QColor(255, 128, 0), 720},
-        {"1-Butene", "30.1", 56, "but1", QColor(255, 255, 0), 1200},
+        {"ethylene", "32.6", 28, "eth", QColor(180, 0, 0), 240},
+        {"propene", "29.9", 42, "pro", QColor(150, 50, 0), 720},
+        {"1-Butene", "30.1", 56, "but1", QColor(100, 82, 0), 1200},
         {"1-Hexene", "30.2", 84, "hex1", QColor(0, 64, 0), 1680},
         {"cis-2-Butene", "28.4", 56, "cis2but", QColor(0, 0, 255), 2160},
-        {"cis-2-Pentene", "28.1", 70, "cis2pent", QColor(255, 0, 255), 3120},
-        {"trans-2-Butene", "27.4", 56, "trans2but", QColor(128, 0, 128), 2640},
-        {"trans-2-Pentene", "27.2", 70, "trans2pent", QColor(128, 0, 0), 3600},
-        {"2-Methylpropene", "28.1", 56, "2meth", QColor(128, 128, 0), 4080},
-        {"2,3-Dimethyl-1-Butene", "27.8", 84, "23dimeth", QColor(0, 128, 128), 4560},
-        {"2-Methyl-2-Pentene", "26.7", 84, "2meth2pent", QColor(128, 128, 255), 5040},
+        {"cis-2-Pentene", "28.1", 70, "cis2pent", QColor(150, 0, 150), 3120},
+        {"trans-2-Butene", "27.4", 56, "trans2but", QColor(100, 0, 180), 2640},
+        {"trans-2-Pentene", "27.2", 70, "trans2pent", QColor(110, 0, 0), 3600},
+        {"2-Methylpropene", "28.1", 56, "2meth", QColor(55, 85, 0), 4080},
+        {"2,3-Dimethyl-1-Butene", "27.8", 84, "23dimeth", QColor(0, 95, 95), 4560},
+        {"2-Methyl-2-Pentene", "26.7", 84, "2meth2pent", QColor(30, 70, 180), 5040},
         {"2,3-Dimethyl-2-Butene", "26.4", 84, "23dimeth2but", QColor(64, 0, 64), 5520}};
     return k[i];
 }

@@ -1,5 +1,6 @@
 #include "matter/phases/model/solutemodel.h"
 #include "core/numtext.h"
+#include <cmath>
 
 namespace zv::matter {
 
@@ -23,6 +24,17 @@ double finalTemperature(double heatSolution, double molarMass, double waterMass,
     // Heat capacity of the solution: 4.186 J/(g K) for the water, 2 J/(g K) for the solute.
     const double dT = -q / (4.186 * waterMass + 2.0 * grams);
     return 25.0 + dT;
+}
+
+void DissolRuns::add(int solute, double grams, double temperature) {
+    if (!m_open || m_runs.empty() || m_runs.back().solute != solute) m_runs.push_back({solute, {}});
+    m_open = true;
+    m_runs.back().points.push_back({grams, temperature});
+}
+
+bool DissolRuns::wholeGram(const DissolPoint& p) {
+    const long tenths = std::lround(p.grams * 10.0);
+    return tenths > 0 && tenths % 10 == 0;
 }
 
 QString massAddedText(const SoluteMass& m) {

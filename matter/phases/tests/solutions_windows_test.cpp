@@ -7,6 +7,7 @@
 #include "testing/painted.h"
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 using namespace zv;
 using zv::matter::collig;
@@ -30,11 +31,13 @@ TEST_F(PhaseWindowTest, DissolutionStartsWithPotassiumHydroxideInOneHundredGrams
     EXPECT_EQ(w->heatSolution, -57.61);
     EXPECT_EQ(w->Label4->text(), "0");
     EXPECT_EQ(w->Label5->text(), "");
-    // 0 to 5 g across and 40 to 0 degrees down, each end a mark's reach and a pixel and a half
-    // in from the drawing's edge, so that a point there is drawn whole where it belongs.
+    // 0 to 5 g across and 40 to 20 degrees down (every temperature lies between 21.2 and 38),
+    // each end a mark's reach and a pixel and a half in from the drawing's edge, so that a
+    // point there is drawn whole where it belongs.
     const double edge = kMarkReach + 1.5;
     EXPECT_NEAR(w->plot->toPixel(0, 40).y(), edge, 1e-9);
-    EXPECT_NEAR(w->plot->toPixel(0, 0).y(), w->plot->innerHeight() - edge, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 20).y(), w->plot->innerHeight() - edge, 1e-9);
+    EXPECT_EQ(w->Label10->text(), "20");
     EXPECT_NEAR(w->plot->toPixel(0, 0).x(), edge, 1e-9);
     EXPECT_NEAR(w->plot->toPixel(5, 0).x(), w->plot->innerWidth() - edge, 1e-9);
 }
@@ -63,8 +66,8 @@ TEST_F(PhaseWindowTest, DissolutionAddsTenthsUpToFiveGrams) {
 // at 0.1 g in 100 g of water (heat capacity 4.186 x 100 + 2 x 0.1 = 418.8 J/K):
 //   KOH   0.1 / 56.12 mol x 57.61 kJ/mol = 102.655 J, T = 25 + 102.655 / 418.8 = 25.2451
 //   H2SO4 0.1 / 98.07581 mol x 95.3 kJ/mol = 97.170 J, T = 25 + 97.170 / 418.8 = 25.2320
-// H2SO4's point is a cross, KOH's a disc: whichever was added last, both colours show round
-// the spot, and no point has a centre of another colour.
+// Each run ends in its solute's mark: whichever was added last, both marks show round the
+// spot, each with three fifths of its pixels in its own colour.
 TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
     Dissol* w = Dissol::show();
     for (const int first : {0, 4}) {   // KOH first, then H2SO4 first
@@ -74,12 +77,34 @@ TEST_F(PhaseWindowTest, DissolutionMarksTheTwoSeriesThatRunTogetherApart) {
             w->salltadd_Click();
         }
         EXPECT_EQ(countColour(w->plot, Qt::black), 0) << first;
-        // Within a mark's reach of the two points both colours show: a disc drawn over a
-        // disc would hide it whole.
-        const double spot = (25.2451 + 25.2320) / 2;
-        EXPECT_GE(colourRound(w->plot, 0.1, spot, kBlue, kMarkReach), 6) << first;
-        EXPECT_GE(colourRound(w->plot, 0.1, spot, kPotassiumHydroxide, kMarkReach), 4) << first;
+        ASSERT_EQ(w->plot->plottedMarks().size(), 2u) << first;
+        for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) {
+            const auto [shown, of] = markShowing(w->plot, m);
+            EXPECT_GE(shown, 0.6 * of) << first;
+        }
     }
+}
+
+// Where the solutes' curves meet in 100 g of water (the three that release heat run within a
+// few pixels to 5 g, and every run starts at 25 degrees), every mark on the plot still shows
+// three fifths of itself: a few, ten and fifty additions of each, in two orders.
+TEST_F(PhaseWindowTest, DissolutionEveryMarkShowsWhereTheCurvesMeet) {
+    Dissol* w = Dissol::show();
+    const std::vector<std::vector<int>> orders = {{0, 3, 4, 1, 2}, {2, 1, 4, 3, 0}};
+    for (const std::vector<int>& order : orders)
+        for (const int additions : {3, 10, 50}) {
+            w->Option6_Click();
+            for (const int solute : order) {
+                w->soluteOptions[size_t(solute)]->setValue(true);
+                for (int i = 0; i < additions; ++i) w->salltadd_Click();
+            }
+            ASSERT_FALSE(w->plot->plottedMarks().empty());
+            for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) {
+                const auto [shown, of] = markShowing(w->plot, m);
+                EXPECT_GE(shown, 0.6 * of) << additions << " additions, first solute " << order[0] << ", mark at "
+                                          << m.x << ", " << m.y;
+            }
+        }
 }
 
 TEST_F(PhaseWindowTest, DissolutionSoluteChoiceKeepsThePointsAndWaterChoiceClears) {

@@ -396,3 +396,31 @@ TEST(Colligative, BoilingAndFreezingPointsOfTheHandCalculations) {
     EXPECT_NEAR(colligativePoint(1, 62.07, 100, 5.0).boilingPoint, 100.41244f, 1e-4);
     EXPECT_DOUBLE_EQ(colligSolute(4).molarMass, 62.07);  // C2H6O2: 2(12.011) + 6(1.008) + 2(15.999)
 }
+
+// Additions of one solute form one run until another solute is chosen or the mass restarts;
+// clearing forgets every run. Whole grams are the points read off the curves.
+TEST(Dissolution, RunsFollowTheChoicesOfSoluteAndTheClears) {
+    DissolRuns runs;
+    runs.add(0, 0.1, 25.2);
+    runs.add(0, 0.2, 25.5);
+    runs.add(3, 0.1, 25.3);   // another solute: a run of its own
+    runs.restart();
+    runs.add(3, 0.1, 25.3);   // the same solute restarted: again a run of its own
+    ASSERT_EQ(runs.runs().size(), 3u);
+    EXPECT_EQ(runs.runs()[0].solute, 0);
+    EXPECT_EQ(runs.runs()[0].points.size(), 2u);
+    EXPECT_EQ(runs.runs()[0].points[1].grams, 0.2);
+    EXPECT_EQ(runs.runs()[1].solute, 3);
+    EXPECT_EQ(runs.runs()[2].points.size(), 1u);
+    runs.clear();
+    EXPECT_TRUE(runs.runs().empty());
+    runs.add(1, 0.1, 25.0);
+    EXPECT_EQ(runs.runs().size(), 1u);
+    // 1.0 g after ten tenths added as sums (0.1 + ... is not exactly 1), 3.0 g; not 0 or 0.9.
+    double g = 0;
+    for (int i = 0; i < 10; ++i) g += 0.1;
+    EXPECT_TRUE(DissolRuns::wholeGram({g, 27.4}));
+    EXPECT_TRUE(DissolRuns::wholeGram({3.0, 32.0}));
+    EXPECT_FALSE(DissolRuns::wholeGram({0.0, 25.0}));
+    EXPECT_FALSE(DissolRuns::wholeGram({0.9, 27.2}));
+}

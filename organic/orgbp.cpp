@@ -105,17 +105,18 @@ void orgbp::Form_Load() {
 QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(paletteColour)); }
 
 // A colour's points are a series of the graph, in one mark. The colours are the alkyl
-// groups', which take the series shapes in turn down the column, except that tert-butyl's
-// black takes the + where propyl's cyan has the diamond round a dot (points of those two
-// colours can stand within two pixels of each other), and hexyl's olive the diamond round a
-// dot, not butyl's corners (their points can stand four pixels apart, where two sets of
-// corners cover each other). So every two colours whose points can
-// stand that near have marks that differ; two colours that share a mark never show points
-// where those marks would cover each other.
+// groups', which take the series shapes in turn down the column, except two. Tert-butyl's
+// black takes the corners: butyl's blue
+// corners can have sec-butyl's yellow + three pixels below them, isopropyl's red ring to the
+// left and a black point three pixels left and six up, all at once, and only black corners
+// there leave the blue three fifths in sight. Hexyl's olive takes the diamond round a dot,
+// not butyl's corners (their points can stand four pixels apart, where two sets of corners
+// cover each other). So every two colours whose points can stand that near have marks that
+// keep each other in sight, with every compound picked either way.
 MarkShape orgbp::seriesShape(int paletteColour) {
     static constexpr MarkShape byAlkyl[boiling::kAlkyls] = {
         MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond, MarkShape::Ring, MarkShape::Corners,
-        MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::PlusLine,      MarkShape::Ring, MarkShape::DottedDiamond};
+        MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::Corners,       MarkShape::Ring, MarkShape::DottedDiamond};
     for (int a = 0; a < boiling::kAlkyls; ++a)
         if (boiling::alkylColour(a) == paletteColour) return byAlkyl[a];
     return MarkShape::Disc;

@@ -20,11 +20,11 @@ orgbp::orgbp() {
     QWidget* c = client();
     // The alkyl frame reaches further left than first laid out (its right side stays), to
     // hold after each option the sample of its colour's mark; the functional groups' options
-    // are narrower, their captions whole, for the same samples.
+    // are narrower, their captions whole, and their frame wider, for the same samples.
     AlkylFrame = frame(c, QStringLiteral("AlkylFrame"), QStringLiteral("Alkyl Group"), 240, 360, 1695, 4095);
     for (int a = 0; a < boiling::kAlkyls; ++a)
         alkyl[a] = option(AlkylFrame, boiling::alkylControl(a), boiling::alkylCaption(a), 120, 240 + 360 * a, 1095, 375);
-    FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1455, 2895);
+    FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1545, 2895);
     // Created top to bottom, so that the tab order follows the column.
     for (int g : {0, 1, 5, 2, 3, 4, 6}) {
         group[g] = option(FunctionFrame, boiling::groupControl(g), boiling::groupCaption(g), 120, boiling::groupTop(g),
@@ -66,7 +66,7 @@ orgbp::orgbp() {
         groupSample[size_t(g)] = new MarkSample(FunctionFrame, seriesShape(boiling::groupColour(g)),
                                                 seriesColour(boiling::groupColour(g)));
         groupSample[size_t(g)]->setObjectName(boiling::groupControl(g) + QStringLiteral("Mark"));
-        place(groupSample[size_t(g)], FunctionFrame, 1230, boiling::groupTop(g), 165, 375);
+        place(groupSample[size_t(g)], FunctionFrame, 1275, boiling::groupTop(g), 165, 375);
     }
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -106,10 +106,9 @@ QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(pa
 
 // A colour's points are a series of the graph, in one mark. The colours are the alkyl
 // groups', which take the series shapes in turn down the column, except two. Tert-butyl's
-// black takes the corners: butyl's blue
-// corners can have sec-butyl's yellow + three pixels below them, isopropyl's red ring to the
-// left and a black point three pixels left and six up, all at once, and only black corners
-// there leave the blue three fifths in sight. Hexyl's olive takes the diamond round a dot,
+// black takes the corners: butyl's blue corners can have sec-butyl's yellow + three pixels
+// below them, isopropyl's red ring to the left and a black point three pixels left and six
+// up, all at once, and only black corners there leave the blue three fifths in sight. Hexyl's olive takes the diamond round a dot,
 // not butyl's corners (their points can stand four pixels apart, where two sets of corners
 // cover each other). So every two colours whose points can stand that near have marks that
 // keep each other in sight, with every compound picked either way.

@@ -17,9 +17,10 @@ debroglies::debroglies() {
     const QFont bold = face("MS Sans Serif", 8.25, true);
     const QFont big = face("MS Sans Serif", 9.75, true);
 
-    Frame1 = frame(c, "Frame1", QStringLiteral("particle"), 120, 240, 1500, 1560, big);
-    // Each option a little narrower than first laid out, its caption whole, to leave room
-    // for the sample of its particle's mark after it.
+    Frame1 = frame(c, "Frame1", QStringLiteral("particle"), 120, 240, 1620, 1560, big);
+    // Each option a little narrower than first laid out, its caption whole, and the frame a
+    // little wider, to leave room for the sample of its particle's mark after it, clear of
+    // the caption and of the frame's border.
     e = option(Frame1, "e", QString::fromLatin1(particle(0).caption), 120, 360, 1215, 330, big);
     p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1215, 330, big);
     n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1215, 330, big);
@@ -30,7 +31,7 @@ debroglies::debroglies() {
         setTextColor(options[i], particle(i).colour);
         sample[size_t(i)] = new MarkSample(Frame1, particleShape(i), particle(i).colour);
         sample[size_t(i)]->setObjectName(QStringLiteral("%1Mark").arg(options[i]->objectName()));
-        place(sample[size_t(i)], Frame1, 1350, 360 + 360 * i, 135, 330);
+        place(sample[size_t(i)], Frame1, 1380, 360 + 360 * i, 135, 330);
     }
 
     // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.

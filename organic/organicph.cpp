@@ -25,8 +25,15 @@ Organicph::Organicph() {
 
     Frame1 = frame(c, QStringLiteral("Frame1"), QStringLiteral("Base Group"), 120, 240, 2415, 1095);
     setBackground(Frame1, grey);
-    for (int i = 0; i < acidity::kGroups; ++i)
-        b[i] = option(Frame1, QStringLiteral("b%1").arg(i), acidity::groupCaption(i), 120, 240 + 240 * i, 2175, 255);
+    // Each option narrower than first laid out, its caption whole, to leave room after it
+    // for the sample of its group's mark, shown with the graph's legend.
+    for (int i = 0; i < acidity::kGroups; ++i) {
+        b[i] = option(Frame1, QStringLiteral("b%1").arg(i), acidity::groupCaption(i), 120, 240 + 240 * i, 1815, 255);
+        sample[size_t(i)] = new MarkSample(Frame1, groupShape(i), legendColour(i));
+        sample[size_t(i)]->setObjectName(QStringLiteral("b%1Mark").arg(i));
+        place(sample[size_t(i)], Frame1, 2040, 240 + 240 * i, 225, 255);
+        sample[size_t(i)]->setVisible(false);
+    }
     Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Substituent"), 120, 1680, 2415, 2295);
     for (int i = 0; i < acidity::kSubstituents; ++i) {
         s[i] = option(Frame2, QStringLiteral("s%1").arg(i), acidity::substituentCaption(i), i < 8 ? 120 : 1080,
@@ -155,8 +162,12 @@ void Organicph::showCompound(const acidity::Compound& c) {
 }
 
 void Organicph::plotPoint(const acidity::Compound& c) {
-    drawMark(plot2, totalMass, acidity::pH(c), MarkShape::Disc, legendColour(c.group));
+    drawMark(plot2, totalMass, acidity::pH(c), groupShape(c.group), legendColour(c.group));
 }
+
+// Each base group a series of its own (their points never meet: the amines lie high, the
+// benzoic acids right of every other acid).
+MarkShape Organicph::groupShape(int group) { return seriesShape(group); }
 
 QColor Organicph::legendColour(int group) const {
     // Chosen on the caption's painted strokes: a thin face never shows its full colour. The
@@ -183,7 +194,10 @@ void Organicph::plot_Click() {
     setGraphVisible(true);
     dot->setVisible(false);
     Label1->setVisible(false);
-    for (int i = 0; i < acidity::kGroups; ++i) setTextColor(b[i], legendColour(i));
+    for (int i = 0; i < acidity::kGroups; ++i) {
+        setTextColor(b[i], legendColour(i));
+        sample[size_t(i)]->setVisible(true);
+    }
     showCompound(*c);
     plotPoint(*c);
 }
@@ -192,7 +206,10 @@ void Organicph::hgraph_Click() {
     setGraphVisible(false);
     dot->setVisible(true);
     Label1->setVisible(true);
-    for (int i = 0; i < acidity::kGroups; ++i) setTextColor(b[i], paletteColor(0));
+    for (int i = 0; i < acidity::kGroups; ++i) {
+        setTextColor(b[i], paletteColor(0));
+        sample[size_t(i)]->setVisible(false);
+    }
 }
 
 void Organicph::view_Click() {

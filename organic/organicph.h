@@ -7,6 +7,7 @@
 #include "platform/kit.h"
 #include "organic/model/organicmodel.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
@@ -39,6 +40,7 @@ public:
 
     QGroupBox *Frame1, *Frame2;
     std::array<OptionButton*, acidity::kGroups> b{};
+    std::array<MarkSample*, acidity::kGroups> sample{};  // after each option, with the legend
     std::array<OptionButton*, acidity::kSubstituents> s{};
     CommandButton *submit, *plot, *view, *hgraph, *cgraph;
     Label *Label1, *Label2, *Label4, *answer, *nam, *ymax, *ymin, *xmin, *xmax, *labpH, *labmw;
@@ -49,6 +51,8 @@ public:
     // A base group's colour in the legend and of its points: its palette colour, darker
     // where that does not read on the grey the legend's group box is painted in.
     QColor legendColour(int group) const;
+    // And the mark of its points: amine +, benzoic acid x, carboxylic acid a diamond round a dot.
+    static MarkShape groupShape(int group);
     static constexpr double kMaxWeight = 180;  // g/mol at the right end of the plot's axis
 
 private:

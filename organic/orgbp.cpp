@@ -18,14 +18,17 @@ orgbp::orgbp() {
     setTopTwips(3465);
     setFocusRules(true);  // Methyl's option takes the focus when shown, and so is picked once more
     QWidget* c = client();
-    AlkylFrame = frame(c, QStringLiteral("AlkylFrame"), QStringLiteral("Alkyl Group"), 600, 360, 1335, 4095);
+    // The alkyl frame reaches further left than first laid out (its right side stays), to
+    // hold after each option the sample of its colour's mark; the functional groups' options
+    // are narrower, their captions whole, and their frame wider, for the same samples.
+    AlkylFrame = frame(c, QStringLiteral("AlkylFrame"), QStringLiteral("Alkyl Group"), 240, 360, 1695, 4095);
     for (int a = 0; a < boiling::kAlkyls; ++a)
         alkyl[a] = option(AlkylFrame, boiling::alkylControl(a), boiling::alkylCaption(a), 120, 240 + 360 * a, 1095, 375);
-    FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1455, 2895);
+    FunctionFrame = frame(c, QStringLiteral("FunctionFrame"), QStringLiteral("Functional Group"), 2040, 360, 1545, 2895);
     // Created top to bottom, so that the tab order follows the column.
     for (int g : {0, 1, 5, 2, 3, 4, 6}) {
         group[g] = option(FunctionFrame, boiling::groupControl(g), boiling::groupCaption(g), 120, boiling::groupTop(g),
-                          1215, 375);
+                          1110, 375);
     }
     {
         // Both lists' palette colours together, so that a colour that names an alkyl group
@@ -51,8 +54,20 @@ orgbp::orgbp() {
         const std::vector<QColor> readable = readableSeries(colours, readableFor);
         for (size_t i = 0; i < used.size(); ++i) series[size_t(used[i])] = readable[i];
     }
-    for (int a = 0; a < boiling::kAlkyls; ++a) setTextColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
-    for (int g = 0; g < boiling::kGroups; ++g) setTextColor(group[g], seriesColour(boiling::groupColour(g)));
+    for (int a = 0; a < boiling::kAlkyls; ++a) {
+        setTextColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
+        alkylSample[size_t(a)] = new MarkSample(AlkylFrame, seriesShape(boiling::alkylColour(a)),
+                                                seriesColour(boiling::alkylColour(a)));
+        alkylSample[size_t(a)]->setObjectName(boiling::alkylControl(a) + QStringLiteral("Mark"));
+        place(alkylSample[size_t(a)], AlkylFrame, 1305, 240 + 360 * a, 225, 375);
+    }
+    for (int g = 0; g < boiling::kGroups; ++g) {
+        setTextColor(group[g], seriesColour(boiling::groupColour(g)));
+        groupSample[size_t(g)] = new MarkSample(FunctionFrame, seriesShape(boiling::groupColour(g)),
+                                                seriesColour(boiling::groupColour(g)));
+        groupSample[size_t(g)]->setObjectName(boiling::groupControl(g) + QStringLiteral("Mark"));
+        place(groupSample[size_t(g)], FunctionFrame, 1275, boiling::groupTop(g), 165, 375);
+    }
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);
     Show_Labels = option(c, QStringLiteral("Show_Labels"), QStringLiteral("Show Labels"), 4320, 1800, 1215, 255);
@@ -89,15 +104,34 @@ void orgbp::Form_Load() {
 
 QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(paletteColour)); }
 
+// A colour's points are a series of the graph, in one mark. The colours are the alkyl
+// groups', which take the series shapes in turn down the column, except two. Tert-butyl's
+// black takes the corners: butyl's blue corners can have sec-butyl's yellow + three pixels
+// below them, isopropyl's red ring to the left and a black point three pixels left and six
+// up, all at once, and only black corners there leave the blue three fifths in sight. Hexyl's olive takes the diamond round a dot,
+// not butyl's corners (their points can stand four pixels apart, where two sets of corners
+// cover each other). So every two colours whose points can stand that near have marks that
+// keep each other in sight, with every compound picked either way.
+MarkShape orgbp::seriesShape(int paletteColour) {
+    static constexpr MarkShape byAlkyl[boiling::kAlkyls] = {
+        MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond, MarkShape::Ring, MarkShape::Corners,
+        MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::Corners,       MarkShape::Ring, MarkShape::DottedDiamond};
+    for (int a = 0; a < boiling::kAlkyls; ++a)
+        if (boiling::alkylColour(a) == paletteColour) return byAlkyl[a];
+    return MarkShape::Disc;
+}
+
 void orgbp::a_Click(int a) {
     alkylIndex = a;
     Graph->penColor = Graph->fillColor = seriesColour(boiling::alkylColour(a));
+    shape = seriesShape(boiling::alkylColour(a));
     showBoilingPoint();
 }
 
 void orgbp::f_Click(int g) {
     groupIndex = g;
     Graph->penColor = Graph->fillColor = seriesColour(boiling::groupColour(g));
+    shape = seriesShape(boiling::groupColour(g));
     showBoilingPoint();
 }
 
@@ -111,9 +145,10 @@ void orgbp::showBoilingPoint() {
     const double mw = boiling::molecularWeight(alkylIndex, groupIndex);
     bpointout->setCaption(boiling::boilingPointText(bp));
     scaleWithRoom(Graph, 0, 200, 225, -200);
-    Mark mark{mw, bp, Graph->penColor, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
-    // A disc at the same place as an earlier one hides it whole: the earlier one goes (its
-    // name stays if it had one), so the list never holds more than one disc a compound.
+    Mark mark{mw, bp, Graph->penColor, shape, boiling::name(alkylIndex, groupIndex), Show_Labels->value(), std::nullopt};
+    // A mark at the same place as an earlier one is the same compound picked again: the
+    // earlier one goes (its name stays if it had one), so the list never holds more than one
+    // mark a compound.
     for (auto it = marks.begin(); it != marks.end(); ++it) {
         if (it->mw == mw && it->bp == bp) {
             mark.named = mark.named || it->named;
@@ -128,7 +163,7 @@ void orgbp::showBoilingPoint() {
 }
 
 void orgbp::placeNames() {
-    // Every name is placed afresh once the new disc is known, so that none stands on a disc.
+    // Every name is placed afresh once the new mark is known, so that none stands on a mark.
     // The names may use the whole drawing, the room round the ranges included.
     const double radius = kMarkReach + 0.5;  // pixels, to the mark's outer edge
     LabelLayout layout(QSizeF(Graph->innerWidth(), Graph->innerHeight()));
@@ -144,12 +179,12 @@ void orgbp::redrawGraph() {
     PictureBox::Batch batch(*Graph);
     const QColor current = Graph->penColor;
     Graph->clear();
-    for (const Mark& m : marks) drawMark(Graph, m.mw, m.bp, MarkShape::Disc, m.colour);
+    for (const Mark& m : marks) drawMark(Graph, m.mw, m.bp, m.shape, m.colour);
     for (const Mark& m : marks) {
         if (!m.label) continue;
         const QRectF& b = m.label->box;
         if (m.label->leader) {
-            // A thin line from the disc to the nearest point of its name.
+            // A thin line from the mark to the nearest point of its name.
             const QPointF c = Graph->toPixel(m.mw, m.bp);
             const QPointF from = Graph->toUser(c), to = Graph->toUser(LabelLayout::leaderEnd(b, c));
             Graph->line(from.x(), from.y(), to.x(), to.y(), m.colour);

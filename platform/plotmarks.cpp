@@ -37,24 +37,6 @@ std::vector<QPoint> markPixels(MarkShape shape, int reach) {
         // The pixels whose centres lie within r and a fifth of the middle one's: round at any size.
         every([r](int dx, int dy) { return std::hypot(dx, dy) <= r + 0.2; });
         break;
-    case MarkShape::Block:
-        every([](int, int) { return true; });
-        break;
-    case MarkShape::Diamond:
-        every([r](int dx, int dy) { return std::abs(dx) + std::abs(dy) <= r; });
-        break;
-    case MarkShape::Plus:
-        every([](int dx, int dy) { return std::abs(dx) <= 1 || std::abs(dy) <= 1; });
-        break;
-    case MarkShape::Cross:
-        every([](int dx, int dy) { return std::abs(dx - dy) <= 1 || std::abs(dx + dy) <= 1; });
-        break;
-    case MarkShape::OpenSquare:
-        every([r](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == r; });
-        break;
-    case MarkShape::OpenDiamond:
-        every([r](int dx, int dy) { return std::abs(dx) + std::abs(dy) == r; });
-        break;
     case MarkShape::PlusLine:
         every([](int dx, int dy) { return dx == 0 || dy == 0; });
         break;
@@ -72,7 +54,6 @@ std::vector<QPoint> markPixels(MarkShape shape, int reach) {
         // Each corner pixel and its two neighbours along the edges.
         every([r](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == r && std::min(std::abs(dx), std::abs(dy)) >= r - 1; });
         break;
-    case MarkShape::Triangle:
     case MarkShape::Above:
         out = pointingUp(r);
         break;

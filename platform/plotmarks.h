@@ -17,18 +17,7 @@
 namespace zv {
 
 enum class MarkShape {
-    Disc,      // a round spot
-    Block,     // a square
-    Diamond,   // a square stood on a corner
-    Plus,      // a + with arms three pixels thick
-    Cross,     // an x with arms three pixels thick
-    Triangle,  // pointing up (the edge triangles are the same shape turned: keep it for a
-               // series whose points never leave the scale)
-    // Open marks, a line a pixel wide round the shape's edge, for a series whose points fall
-    // on another's: drawn over a solid mark, or under it, most of each still shows (a solid
-    // diamond and an open square keep more than two thirds of their pixels at any distance).
-    OpenSquare,
-    OpenDiamond,
+    Disc,  // a round spot, the mark of a plot's one series
     // The marks of a plot of several series (kSeriesShapes), lines a pixel wide that cross
     // or nest: a + and an x, an open diamond round a dot, a round ring, and a square's four
     // corners.
@@ -43,9 +32,8 @@ enum class MarkShape {
     Below,
     Left,
     Right,
-    // The round spot and the square by their other names.
+    // The round spot by its other name.
     Circle = Disc,
-    Square = Block,
 };
 
 // The shapes of the series of a plot that shows several: series i in kSeriesShapes[i]

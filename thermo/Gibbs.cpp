@@ -46,11 +46,13 @@ Gibbs::Gibbs() {
     label(c, QStringLiteral("Label13"), QStringLiteral("T "), 6600, 3210, 255, 255, f);
     label(c, QStringLiteral("Label14"), QStringLiteral("(Kelvin)"), 6840, 3210, 855, 255, f);
     cmdClear = button(c, QStringLiteral("cmdClear"), QStringLiteral("Clear Plot"), 6360, 3570, 1215, 375, f);
-    // The legend of the points' two colours, right of the button.
+    // The legend of the points' two kinds, right of the button: each sample the very mark
+    // its kind is drawn in.
     const struct { const char* name; const char* text; bool spontaneous; double top; } legend[] = {
         {"Legend1", "\u0394G \u2264 0", true, 3480}, {"Legend2", "\u0394G > 0", false, 3780}};
     for (const auto& l : legend) {
-        auto* sample = new MarkSample(c, MarkShape::Disc, pointColour(l.spontaneous ? -1 : 1));
+        const float g = l.spontaneous ? -1.0f : 1.0f;
+        auto* sample = new MarkSample(c, pointShape(g), pointColour(g));
         sample->setObjectName(QStringLiteral("%1Mark").arg(QLatin1String(l.name)));
         place(sample, c, 7800, l.top, 225, 255);
         label(c, QLatin1String(l.name), QString::fromUtf8(l.text), 8040, l.top, 1200, 255, f);
@@ -136,10 +138,14 @@ void Gibbs::vsentropy_Change() {
 void Gibbs::plotGibbs() {
     deltaG = gibbs::deltaG(deltaH, deltaS, temperature);
     Label7->setCaption(gibbs::deltaGText(deltaG));
-    drawMark(plot, temperature, deltaG, MarkShape::Disc, pointColour(deltaG));
+    drawMark(plot, temperature, deltaG, pointShape(deltaG), pointColour(deltaG));
 }
 
 QColor Gibbs::pointColour(float g) { return gibbs::spontaneous(g) ? paletteColor(4) : paletteColor(0); }
+
+// The two kinds are two series of the plot: where the reaction turns spontaneous their
+// points stand on one pixel or next to each other, and both must still show there.
+MarkShape Gibbs::pointShape(float g) { return seriesShape(gibbs::spontaneous(g) ? 1 : 0); }
 
 void Gibbs::cmdClear_Click() {
     plot->clear();

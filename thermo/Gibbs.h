@@ -1,10 +1,11 @@
 #pragma once
-// Gibbs energy: ΔG = ΔH − TΔS of five reactions, printed and plotted against T, black
-// while positive and red once the reaction runs by itself.
+// Gibbs energy: ΔG = ΔH − TΔS of five reactions, printed and plotted against T, black +
+// marks while positive and red x marks once the reaction runs by itself.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -18,6 +19,9 @@ public:
     static constexpr const char* kName = "Gibbs";
     // A point's colour: red once the reaction runs by itself (ΔG at or below 0), else black.
     static QColor pointColour(float deltaG);
+    // And its mark: a + while ΔG is positive, an x once it is zero or negative, as the
+    // legend's samples show.
+    static MarkShape pointShape(float deltaG);
     Gibbs();
     void Form_Load() override;
 

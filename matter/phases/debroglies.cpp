@@ -17,13 +17,22 @@ debroglies::debroglies() {
     const QFont bold = face("MS Sans Serif", 8.25, true);
     const QFont big = face("MS Sans Serif", 9.75, true);
 
-    Frame1 = frame(c, "Frame1", QStringLiteral("particle"), 120, 240, 1500, 1560, big);
-    e = option(Frame1, "e", QString::fromLatin1(particle(0).caption), 120, 360, 1320, 330, big);
-    p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1320, 330, big);
-    n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1320, 330, big);
-    // Each caption in its particle's colour, the colour of its points: the legend.
+    Frame1 = frame(c, "Frame1", QStringLiteral("particle"), 120, 240, 1620, 1560, big);
+    // Each option a little narrower than first laid out, its caption whole, and the frame a
+    // little wider, to leave room for the sample of its particle's mark after it, clear of
+    // the caption and of the frame's border.
+    e = option(Frame1, "e", QString::fromLatin1(particle(0).caption), 120, 360, 1215, 330, big);
+    p = option(Frame1, "p", QString::fromLatin1(particle(1).caption), 120, 720, 1215, 330, big);
+    n = option(Frame1, "n", QString::fromLatin1(particle(2).caption), 120, 1080, 1215, 330, big);
+    // Each caption in its particle's colour, the colour of its points, and beside it the
+    // sample of its points' mark: the legend.
     OptionButton* options[] = {e, p, n};
-    for (int i = 0; i < 3; ++i) setTextColor(options[i], particle(i).colour);
+    for (int i = 0; i < 3; ++i) {
+        setTextColor(options[i], particle(i).colour);
+        sample[size_t(i)] = new MarkSample(Frame1, particleShape(i), particle(i).colour);
+        sample[size_t(i)]->setObjectName(QStringLiteral("%1Mark").arg(options[i]->objectName()));
+        place(sample[size_t(i)], Frame1, 1380, 360 + 360 * i, 135, 330);
+    }
 
     // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.
     label6 = label(c, "label6", QStringLiteral("Wavelength:"), 2220, 180, 1560, 300, big);
@@ -80,7 +89,7 @@ void debroglies::redraw(double top) {
     for (double x : {0.0, 1.0}) tickAcross(plot1, x);
     for (double y : {0.0, top}) tickUp(plot1, y);
     for (const Point& pt : m_points)
-        drawMark(plot1, pt.inverseVelocity, pt.nm, MarkShape::Disc, particle(pt.particle).colour);
+        drawMark(plot1, pt.inverseVelocity, pt.nm, particleShape(pt.particle), particle(pt.particle).colour);
 }
 
 void debroglies::chooseParticle(int index) {
@@ -107,7 +116,17 @@ void debroglies::velocity_Change() {
     wave->setCaption(wavelengthText(wavelengthNm));
     m_points.push_back({1.0 / v, wavelengthNm, chosen});
     if (m_scaleTop != pt.yTop) redraw(pt.yTop);
-    else drawMark(plot1, 1.0 / v, wavelengthNm, MarkShape::Disc, pt.colour);
+    else drawMark(plot1, 1.0 / v, wavelengthNm, particleShape(chosen), pt.colour);
+}
+
+// Each particle a series of its own, in marks that stay in sight of each other at any
+// distance: the proton's and the neutron's points, of nearly one mass, lie along one line
+// and meet at every velocity (a + and an x keep more than two thirds of their pixels
+// however they stand); the electron's low points meet theirs on its scale, and its ring
+// keeps two thirds by either.
+MarkShape debroglies::particleShape(int index) {
+    constexpr MarkShape shapes[] = {MarkShape::Ring, MarkShape::PlusLine, MarkShape::CrossLine};
+    return shapes[std::clamp(index, 0, 2)];
 }
 
 } // namespace zv::matter

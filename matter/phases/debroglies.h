@@ -3,10 +3,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include <QGroupBox>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,11 +32,15 @@ public:
 
     QGroupBox* Frame1;
     OptionButton *e, *p, *n;
+    std::array<MarkSample*, 3> sample{};  // beside each option, its particle's mark
     ScrollBar* velocity;
     Label *Label1, *Label2, *Label3, *Label4, *vel, *Label5;
     PictureBox* plot1;
     Label *ymax, *Label13, *Label9, *Label11, *Label10, *Label8, *label6, *wave, *Label7;
     shell::ToolsMenu tools;
+
+    // The mark of a particle's points: electron a ring, proton a +, neutron an x.
+    static MarkShape particleShape(int index);
 
 private:
     void chooseParticle(int index);

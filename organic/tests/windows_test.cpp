@@ -19,6 +19,7 @@
 #include "shell/shared.h"
 #include "testing/axisreading.h"
 #include "testing/painted.h"
+#include "testing/plotcheck.h"
 #include "testing/windowtest.h"
 #include "core/palette.h"
 #include <QAction>
@@ -354,13 +355,35 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     // Measured where they are painted, on the group box's own grey.
     for (int i = 0; i < acidity::kGroups; ++i) EXPECT_GE(painted::textPastIndicator(w->b[i]).ratio, 4.5) << i;
     EXPECT_EQ(w->answer->caption(), QStringLiteral("1.10"));  // o-nitrobenzoic acid, pKa 2.17
-    // Each point a solid mark in its group's caption colour, which reads on the white plot
-    // too. The heaviest compound's, 167.12 g/mol, stands whole inside the plot, where it
-    // belongs, not as an edge triangle.
+    // Each point in its group's caption colour, which reads on the white plot too, and in its
+    // group's one mark, the one the sample after its option shows with the legend. The
+    // heaviest compound's, 167.12 g/mol, stands whole inside the plot, where it belongs, not
+    // as an edge triangle.
     EXPECT_NEAR(w->totalMass, 167.120, 1e-6);  // C7H5NO4
     ASSERT_FALSE(w->plot2->plottedMarks().empty());
+    const MarkShape groupMark[] = {MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond};
+    for (int i = 0; i < acidity::kGroups; ++i) {
+        const MarkSample* sample = w->sample[size_t(i)];
+        ASSERT_NE(sample, nullptr);
+        EXPECT_TRUE(sample->isVisible()) << i;
+        EXPECT_EQ(sample->shape(), groupMark[i]) << i;
+        EXPECT_EQ(sample->colour(), w->b[i]->palette().color(QPalette::WindowText)) << i;
+        EXPECT_GT(sample->x(), w->b[i]->geometry().right()) << i;
+        EXPECT_LE(sample->geometry().right(), w->Frame1->width() - 8) << i;
+        EXPECT_LE(w->b[i]->fontMetrics().horizontalAdvance(w->b[i]->text()) + 20, w->b[i]->width()) << i;
+    }
+    std::set<int> groupsSeen;
+    for (const PictureBox::PlottedMark& m : w->plot2->plottedMarks())
+        for (int i = 0; i < acidity::kGroups; ++i)
+            if (m.colour == w->sample[size_t(i)]->colour()) {
+                EXPECT_EQ(m.shape, groupMark[i]) << m.x;
+                groupsSeen.insert(i);
+            }
+    EXPECT_EQ(groupsSeen.size(), 3u);
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
     const PictureBox::PlottedMark& heaviest = w->plot2->plottedMarks().back();
-    EXPECT_EQ(heaviest.shape, MarkShape::Disc);
+    EXPECT_EQ(heaviest.shape, MarkShape::CrossLine);
     EXPECT_EQ(heaviest.colour, w->b[1]->palette().color(QPalette::WindowText));
     EXPECT_GE(zv::contrastRatio(heaviest.colour, w->plot2->background()), 3.0);
     EXPECT_NEAR(heaviest.middle.x() + 0.5, w->plot2->toPixel(w->totalMass, 0).x(), 1);
@@ -375,6 +398,7 @@ TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     w->hgraph_Click();
     EXPECT_FALSE(w->plot2->isVisible());
     EXPECT_TRUE(w->dot->isVisible());
+    for (const MarkSample* sample : w->sample) EXPECT_FALSE(sample->isVisible());  // with the legend
     // View opens the structure window with the second picture; twice shows one window.
     w->view_Click();
     w->view_Click();
@@ -426,7 +450,7 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 181 \u00b0C"));
     const QColor olive = w->Graph->penColor;
     EXPECT_EQ(olive.hue(), QColor(128, 128, 0).hue());
-    EXPECT_EQ(w->Graph->colorAt(212.074, 181), olive);  // hexyl iodide, C6H13I
+    EXPECT_TRUE(drawnNear(w->Graph, 212.074, 181, olive, 3));  // hexyl iodide, C6H13I
     w->alkyl[0]->setValue(true);
     EXPECT_EQ(w->bpointout->caption(), QStringLiteral(" 42 \u00b0C"));
     EXPECT_EQ(w->Graph->colorAt(141.939, 42), magenta);  // methyl iodide, CH3I
@@ -444,6 +468,53 @@ TEST_F(OrganicWindowTest, BoilingPointsOpenOnMethaneAndPlot) {
     EXPECT_EQ(names.size(), 7u);
     snapshot(w, QStringLiteral("orgbp-alkanes"));
     expectReadable(w);
+    {
+        // Every compound picked both ways, group last and alkyl last: each point in the mark
+        // of the option picked last, the one the samples after that colour's options show;
+        // every mark in sight, read off the painted window.
+        w->Show_Labels->setValue(false);
+        w->reset_Click();
+        for (int g = 0; g < boiling::kGroups; ++g)
+            for (int a = 0; a < boiling::kAlkyls; ++a) {
+                w->a_Click(a);
+                w->f_Click(g);
+                const PictureBox::PlottedMark& m = w->Graph->plottedMarks().back();
+                EXPECT_EQ(m.shape, orgbp::seriesShape(boiling::groupColour(g))) << a << " " << g;
+                EXPECT_EQ(m.colour, w->seriesColour(boiling::groupColour(g)));
+            }
+        flush();
+        for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+        w->reset_Click();
+        for (int a = 0; a < boiling::kAlkyls; ++a)
+            for (int g = 0; g < boiling::kGroups; ++g) {
+                w->f_Click(g);
+                w->a_Click(a);
+                EXPECT_EQ(w->Graph->plottedMarks().back().shape, orgbp::seriesShape(boiling::alkylColour(a)));
+            }
+        flush();
+        for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+        snapshot(w, QStringLiteral("orgbp-every-compound"));
+        // The samples: after their options, on their rows, inside their frames, in their
+        // colour's mark; the options' captions whole.
+        const auto after = [&](OptionButton* o, MarkSample* s, QGroupBox* frame, int colour) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->parentWidget(), frame);
+            EXPECT_EQ(s->shape(), orgbp::seriesShape(colour));
+            EXPECT_EQ(s->colour(), w->seriesColour(colour));
+            EXPECT_GT(s->x(), o->geometry().right()) << o->objectName().toStdString();
+            EXPECT_EQ(s->geometry().center().y(), o->geometry().center().y());
+            EXPECT_LE(s->geometry().right(), frame->width() - 4);
+            EXPECT_LE(o->fontMetrics().horizontalAdvance(o->text()) + 20, o->width()) << o->objectName().toStdString();
+        };
+        for (int a = 0; a < boiling::kAlkyls; ++a)
+            after(w->alkyl[a], w->alkylSample[size_t(a)], w->AlkylFrame, boiling::alkylColour(a));
+        for (int g = 0; g < boiling::kGroups; ++g)
+            after(w->group[g], w->groupSample[size_t(g)], w->FunctionFrame, boiling::groupColour(g));
+        // The alkyl frame, widened to the left, stays 8 pixels in from the window's side
+        // and clear of the functional groups' frame.
+        EXPECT_GE(w->AlkylFrame->x(), 8);
+        EXPECT_LT(w->AlkylFrame->geometry().right(), w->FunctionFrame->x());
+    }
     w->close();
     flush();
     EXPECT_EQ(orgbp::existing(), nullptr);

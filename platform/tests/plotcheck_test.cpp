@@ -44,7 +44,7 @@ struct Page {
         for (double x : {0, 100, 200}) kit::tickAcross(plot, x);
         for (double y : {0, 100}) kit::tickUp(plot, y);
         drawMark(plot, 50, 50, MarkShape::Circle, blue);
-        drawMark(plot, 150, 20, MarkShape::Square, Qt::black);
+        drawMark(plot, 150, 20, MarkShape::Circle, Qt::black);
         // A strip under the numbers' row that prints 100 under its value.
         strip = kit::pictureBox(c, "strip", 1485, 2565, 3030, 255, false);
         strip->setBackground(QColor(192, 192, 192));
@@ -124,14 +124,14 @@ TEST(PlotCheck, EveryFaultAStudentWouldSeeIsFound) {
         // (255, 0, 255) against (192, 192, 192): (0.527 + 0.05) / (0.285 + 0.05) = 1.72.
         {"faint legend",
          [](Page& p) {
-             drawMark(p.plot, 100, 100, MarkShape::Diamond, QColor(255, 0, 255));
-             (new MarkSample(p.c, MarkShape::Diamond, QColor(255, 0, 255)))->setGeometry(330, 90, 15, 15);
+             drawMark(p.plot, 100, 100, MarkShape::Ring, QColor(255, 0, 255));
+             (new MarkSample(p.c, MarkShape::Ring, QColor(255, 0, 255)))->setGeometry(330, 90, 15, 15);
          },
          "MarkSample", "legend sample #ff00ff stands at 1.72:1 on #c0c0c0"},
         // The caption in another shade than its points.
         {"caption in another colour",
          [](Page& p) {
-             drawMark(p.plot, 100, 100, MarkShape::Diamond, QColor(150, 0, 105));
+             drawMark(p.plot, 100, 100, MarkShape::Ring, QColor(150, 0, 105));
              kit::setTextColor(kit::label(p.c, "nacl", "NaCl", 5250, 1500, 900, 255), QColor(128, 64, 64));
          },
          "plot", "marks in #960069 have no legend or caption in their colour"},
@@ -264,25 +264,25 @@ TEST(PlotCheck, EverySeriesStaysInSight) {
     const QColor red(200, 0, 0);
     const auto redCaption = [red](Page& p) { kit::setTextColor(kit::label(p.c, "redName", "red points", 5250, 1200, 900, 255), red); };
     const PlantedCase cases[] = {
-        // The blue disc's columns hold 3, 5, 7, 7, 7, 5 and 3 pixels. A red square (7 by 7)
-        // 5 px right of its middle covers its last two columns: 8 pixels, 29 show.
+        // The blue disc's columns hold 3, 5, 7, 7, 7, 5 and 3 pixels. A red disc 5 px right
+        // of its middle covers 3 in each of its last two columns: 6 pixels, 31 show.
         {"a red mark beside it",
          [&](Page& p) {
              redCaption(p);
              const QPoint m = p.plot->plottedMarks().front().middle;
              const QPointF at = p.plot->toUser(QPointF(m + QPoint(5, 0)) + QPointF(0.5, 0.5));
-             drawMark(p.plot, at.x(), at.y(), MarkShape::Square, red);
+             drawMark(p.plot, at.x(), at.y(), MarkShape::Circle, red);
          },
          ""},
-        // 4 px right, its last three: 15 pixels, 22 show, short of 22.2.
-        {"a red mark over 15 of its pixels",
+        // 3 px right, 3, 5, 5 and 3 in its last four: 16 pixels, 21 show, short of 22.2.
+        {"a red mark over 16 of its pixels",
          [&](Page& p) {
              redCaption(p);
              const QPoint m = p.plot->plottedMarks().front().middle;
-             const QPointF at = p.plot->toUser(QPointF(m + QPoint(4, 0)) + QPointF(0.5, 0.5));
-             drawMark(p.plot, at.x(), at.y(), MarkShape::Square, red);
+             const QPointF at = p.plot->toUser(QPointF(m + QPoint(3, 0)) + QPointF(0.5, 0.5));
+             drawMark(p.plot, at.x(), at.y(), MarkShape::Circle, red);
          },
-         "plot: mark of 50, 50 shows 22 of its 37 pixels in #0000c8, the rest under #c80000"},
+         "plot: mark of 50, 50 shows 21 of its 37 pixels in #0000c8, the rest under #c80000"},
         // A point above the scale: its triangle stands at the plot's top, under the word the
         // window printed there.
         {"an edge triangle on a printed word",
@@ -323,14 +323,14 @@ TEST(PlotCheck, EverySeriesStaysInSight) {
 TEST(PlotCheck, EverySeriesKeepsOneShape) {
     const PlantedCase cases[] = {
         {"a second blue point in the same shape", [](Page& p) { drawMark(p.plot, 100, 80, MarkShape::Circle, p.blue); }, ""},
-        {"a blue point as an open square", [](Page& p) { drawMark(p.plot, 100, 80, MarkShape::OpenSquare, p.blue); },
+        {"a blue point as an open square", [](Page& p) { drawMark(p.plot, 100, 80, MarkShape::Corners, p.blue); },
          "plot: marks in #0000c8 drawn in 2 shapes, not one"},
         {"a blue point beyond the top, as its edge triangle", [](Page& p) { drawMark(p.plot, 100, 200, MarkShape::Circle, p.blue); },
          ""},
         {"the blue series' sample in another shape",
          [](Page& p) {
              p.sample->hide();
-             auto* other = new MarkSample(p.c, MarkShape::Diamond, p.blue);
+             auto* other = new MarkSample(p.c, MarkShape::Ring, p.blue);
              other->setObjectName(QStringLiteral("otherSample"));
              other->setGeometry(330, 80, 15, 15);
          },

@@ -57,19 +57,14 @@ QSet<QPoint> drawnRound(const PictureBox* plot, QPoint middle, const QColor& col
 const MarkShape kEdges[] = {MarkShape::Above, MarkShape::Below, MarkShape::Left, MarkShape::Right};
 } // namespace
 
-// Every shape is solid, one piece without a hole, 7 pixels across and high round its middle
-// pixel, with no pixel twice; the counts worked out by hand row by row.
+// The disc and the edge triangles are solid, one piece without a hole, 7 pixels across and
+// high round their middle pixel, with no pixel twice; the counts worked out by hand row by row.
 TEST(PlotMarks, EveryShapeIsASolidSpotSevenPixelsAcross) {
     const struct {
         MarkShape shape;
         size_t pixels;
     } cases[] = {
         {MarkShape::Circle, 37},    // rows 3, 5, 7, 7, 7, 5, 3
-        {MarkShape::Square, 49},    // 7 by 7
-        {MarkShape::Diamond, 25},   // rows 1, 3, 5, 7, 5, 3, 1
-        {MarkShape::Plus, 33},      // two bars 3 by 7 sharing 3 by 3
-        {MarkShape::Cross, 33},     // rows 4, 6, 5, 3, 5, 6, 4
-        {MarkShape::Triangle, 25},  // rows 1, 1, 3, 3, 5, 5, 7
         {MarkShape::Above, 25},  {MarkShape::Below, 25}, {MarkShape::Left, 25}, {MarkShape::Right, 25},
     };
     for (const auto& c : cases) {
@@ -156,38 +151,20 @@ TEST(PlotMarks, SeriesShapesStayInSightOfEachOther) {
     EXPECT_LT(drawnInOrder({{MarkShape::CrossLine, QPoint(0, 0)}, {MarkShape::DottedDiamond, QPoint(-3, 0)}}).front().share, 0.6);
 }
 
-// The open marks are a line a pixel wide round the square's and the diamond's edge, 7 pixels
-// across, with a hole where the solid shapes have their core: drawn over a solid diamond, or
-// under one, an open square leaves more than two thirds of each showing at any distance.
-TEST(PlotMarks, OpenMarksAreOutlinesThatLeaveASolidMarkShowing) {
-    const struct {
-        MarkShape shape;
-        size_t pixels;
-    } cases[] = {
-        {MarkShape::OpenSquare, 24},   // 7 + 7 + 2 x 5
-        {MarkShape::OpenDiamond, 12},  // rows 1, 2, 2, 2, 2, 2, 1
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.shape));
-        const auto pixels = markPixels(c.shape);
-        EXPECT_EQ(pixels.size(), c.pixels);
-        EXPECT_EQ(asSet(pixels).size(), qsizetype(pixels.size()));
-        EXPECT_EQ(extent(pixels), QRect(-3, -3, 7, 7));
-        EXPECT_FALSE(asSet(pixels).contains(QPoint(0, 0)));
-    }
-    const QSet<QPoint> diamond = asSet(markPixels(MarkShape::Diamond));
-    const QSet<QPoint> open = asSet(markPixels(MarkShape::OpenSquare));
-    const auto shown = [](const QSet<QPoint>& under, const QSet<QPoint>& over, QPoint d) {
-        int n = 0;
-        for (const QPoint& p : under) n += !over.contains(p - d);
-        return n;
-    };
+// A + and an x: a row and a column against two diagonals, each line meeting each other at
+// one pixel at most, so that whatever the distance between them and whichever is drawn
+// over the other, each keeps more than two thirds of its pixels (9 of 13 at the worst).
+TEST(PlotMarks, PlusAndCrossStayInSightAtAnyDistance) {
+    double worst = 1;
     for (int dy = -7; dy <= 7; ++dy)
-        for (int dx = -7; dx <= 7; ++dx) {
-            const QPoint d(dx, dy);
-            EXPECT_GT(3 * shown(diamond, open, d), 2 * diamond.size()) << dx << "," << dy;
-            EXPECT_GT(3 * shown(open, diamond, d), 2 * open.size()) << dx << "," << dy;
-        }
+        for (int dx = -7; dx <= 7; ++dx)
+            for (const auto& pair : {std::pair{MarkShape::PlusLine, MarkShape::CrossLine},
+                                     std::pair{MarkShape::CrossLine, MarkShape::PlusLine}}) {
+                const double share = drawnInOrder({{pair.first, QPoint(0, 0)}, {pair.second, QPoint(dx, dy)}}).front().share;
+                worst = std::min(worst, share);
+                EXPECT_GT(share, 2.0 / 3.0) << int(pair.first) << " under " << int(pair.second) << " at " << dx << "," << dy;
+            }
+    EXPECT_DOUBLE_EQ(worst, 9.0 / 13.0);
 }
 
 // An edge triangle's tip is its one pixel furthest out, toward the edge it stands for, and
@@ -214,27 +191,27 @@ TEST(PlotMarks, DrawnRoundThePointRecordedAndInTheLegend) {
     PictureBox* plot = kit::pictureBox(&parent, "plot", 0, 0, 1515, 1515, false);  // 101 by 101 pixels
     plot->setScale(0, 100, 100, 0);
     const QColor colour(0, 0, 200);
-    drawMark(plot, 50, 50, MarkShape::Diamond, colour);
+    drawMark(plot, 50, 50, MarkShape::DottedDiamond, colour);
     // 50 of 0 to 100 across 101 pixels lands at 50.5: the pixel 50, both ways.
-    EXPECT_EQ(drawnRound(plot, QPoint(50, 50), colour), asSet(markPixels(MarkShape::Diamond)));
+    EXPECT_EQ(drawnRound(plot, QPoint(50, 50), colour), asSet(markPixels(MarkShape::DottedDiamond)));
     ASSERT_EQ(plot->plottedMarks().size(), 1u);
     const PictureBox::PlottedMark& m = plot->plottedMarks().front();
     EXPECT_EQ(m.middle, QPoint(50, 50));
-    EXPECT_EQ(m.shape, MarkShape::Diamond);
+    EXPECT_EQ(m.shape, MarkShape::DottedDiamond);
     EXPECT_EQ(m.colour, colour);
     EXPECT_EQ(m.x, 50);
     EXPECT_TRUE(plot->drawsPlot());
     plot->clear();
     EXPECT_TRUE(plot->plottedMarks().empty());
 
-    MarkSample sample(&parent, MarkShape::Cross, colour);
+    MarkSample sample(&parent, MarkShape::CrossLine, colour);
     sample.resize(15, 15);
     const QImage painted = sample.grab().toImage();
     QSet<QPoint> shown;
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x)
             if (painted.pixelColor(x, y) == colour) shown.insert(QPoint(x, y) - QPoint(7, 7));
-    EXPECT_EQ(shown, asSet(markPixels(MarkShape::Cross)));
+    EXPECT_EQ(shown, asSet(markPixels(MarkShape::CrossLine)));
 }
 
 // A point beyond any edge of the scale shows as that edge's triangle, its tip on the

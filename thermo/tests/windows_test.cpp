@@ -15,6 +15,7 @@
 #include "thermo/sheat1.h"
 #include "testing/axisreading.h"
 #include "testing/painted.h"
+#include "testing/plotcheck.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -529,8 +530,8 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     w->Vstemp->setValue(839);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.16"));   // -0.162
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
-    // The red point at 839 K, the black one at 838 K, each a solid mark in the colour of its
-    // sample in the legend.
+    // The red point at 839 K, the black one at 838 K, on one pixel or next to each other: each
+    // in the colour and the shape of its sample in the legend, an x and a +, both in sight.
     EXPECT_TRUE(drawnNear(w->plot, 839, -0.162, QColor(128, 0, 0)));
     EXPECT_TRUE(drawnNear(w->plot, 838, 0.396, QColor(0, 0, 0)));
     {
@@ -539,9 +540,14 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
         const auto* red = w->findChild<MarkSample*>(QStringLiteral("Legend1Mark"));
         const auto* black = w->findChild<MarkSample*>(QStringLiteral("Legend2Mark"));
         ASSERT_TRUE(red && black);
-        EXPECT_EQ(marks.back().shape, MarkShape::Disc);
+        EXPECT_EQ(marks.back().shape, MarkShape::CrossLine);
+        EXPECT_EQ(marks.back().shape, red->shape());
         EXPECT_EQ(marks.back().colour, red->colour());
+        EXPECT_EQ(marks[marks.size() - 2].shape, MarkShape::PlusLine);
+        EXPECT_EQ(marks[marks.size() - 2].shape, black->shape());
         EXPECT_EQ(marks[marks.size() - 2].colour, black->colour());
+        flush();
+        for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
         EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Legend1"))->text(), QStringLiteral("\u0394G \u2264 0"));
     }
     w->Option3D[1]->setValue(true);
@@ -559,7 +565,7 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
         EXPECT_GE(middle - kMarkReach, 0) << t;
         EXPECT_LT(middle + kMarkReach, w->plot->innerWidth()) << t;
     }
-    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::Disc);
+    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::CrossLine);
     EXPECT_NEAR(w->plot->plottedMarks().back().middle.x() + 0.5, w->plot->toPixel(0, 0).x(), 1);
     // dH and T dS that cancel: -255 - 1500 x (-0.170) = 0, shown as 0 and drawn red.
     w->VsEnthalpy->setValue(-255);

@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "testing/painted.h"
+#include "testing/plotcheck.h"
 #include "matter/phases/points.h"
 #include "matter/phases/model/vapormodel.h"
 #include "matter/phases/model/wavemodel.h"
@@ -89,12 +90,13 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     // CODATA 2018: 6.62607015e-34 / (9.1093837015e-31 x 2) m = 363694.76 nm, cut to 8 characters.
     EXPECT_EQ(w->wave->text(), "363694.7");
     EXPECT_NEAR(w->wavelengthNm, 363694.76, 0.01);
-    // A point in the electron's blue at (1/2, 363695 nm), just below the top of the plot.
+    // A point in the electron's blue at (1/2, 363695 nm), just below the top of the plot: its
+    // ring three pixels round it.
     const QColor electron = particle(0).colour, proton = particle(1).colour, neutron = particle(2).colour;
-    EXPECT_TRUE(colourNear(w->plot1, 0.5, 363695, electron, 2));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5, 363695, electron, 3));
     w->velocity->setValue(4);
-    EXPECT_TRUE(colourNear(w->plot1, 0.25, 181847, electron, 2));
-    EXPECT_TRUE(colourNear(w->plot1, 0.5, 363695, electron, 2));  // points accumulate
+    EXPECT_TRUE(colourNear(w->plot1, 0.25, 181847, electron, 3));
+    EXPECT_TRUE(colourNear(w->plot1, 0.5, 363695, electron, 3));  // points accumulate
 
     // The proton's scale: the electron's points stay, above its 400 nm top, as marks on the
     // top edge over their 1/velocity.
@@ -119,6 +121,48 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75, 5.29, neutron, 2));
     EXPECT_TRUE(colourNear(w->plot1, 0.5, 198.0743, proton, 2));  // on the same scale, kept
     snapshot(w, QStringLiteral("debroglies-three"));
+}
+
+// Each particle's points in one mark of its own, the one its sample beside its option shows;
+// the proton's and the neutron's, of nearly one mass, stand on one pixel at each velocity,
+// or a few pixels apart at neighbouring ones, and all stay in sight, read off the painted
+// window.
+TEST_F(PhaseWindowTest, WaveWindowEachParticleInTheMarkItsOptionShows) {
+    debroglies* w = debroglies::show();
+    OptionButton* options[] = {w->e, w->p, w->n};
+    const MarkShape expected[] = {MarkShape::Ring, MarkShape::PlusLine, MarkShape::CrossLine};
+    for (int i = 0; i < 3; ++i) {
+        const MarkSample* s = w->sample[size_t(i)];
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->shape(), expected[i]) << i;
+        EXPECT_EQ(s->colour(), particle(i).colour) << i;
+        // After its option, on its row, inside the frame, clear of the option.
+        EXPECT_EQ(s->parentWidget(), w->Frame1);
+        EXPECT_GT(s->x(), options[i]->geometry().right()) << i;
+        EXPECT_EQ(s->y() + s->height() / 2, options[i]->y() + options[i]->height() / 2) << i;
+        EXPECT_LE(s->geometry().right(), w->Frame1->width() - 1) << i;
+        // The caption whole in its narrower option.
+        EXPECT_LE(options[i]->fontMetrics().horizontalAdvance(options[i]->text()) + 20, options[i]->width()) << i;
+    }
+    w->p->setValue(true);
+    for (int v : {2, 5, 30, 75}) w->velocity->setValue(v);
+    w->n->setValue(true);
+    for (int v : {2, 5, 31, 75}) w->velocity->setValue(v);
+    w->e->setValue(true);
+    for (int v : {3, 10}) w->velocity->setValue(v);
+    int seen[3] = {0, 0, 0};
+    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks())
+        for (int i = 0; i < 3; ++i)
+            if (m.colour == particle(i).colour && !isEdgeTriangle(m.shape)) {
+                EXPECT_EQ(m.shape, expected[i]) << i << " at " << m.x;
+                ++seen[i];
+            }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+    snapshot(w, QStringLiteral("debroglies-marks"));
 }
 
 // A particle's choice starts that particle afresh: computed once at 1 m/s, then its points

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "testing/plotcheck.h"
+#include "platform/tests/numberedplot.h"
 #include <QFontMetricsF>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,31 +14,9 @@ using namespace zv;
 
 namespace {
 
-// A window of 400 by 300 pixels with a plot at (100, 50) whose inner 200 by 100 pixels run
-// from -10 to 210 across and 110 down to -10 up, numbered at 0 and 200 under it and 0 and
-// 100 beside it, each number at its tick.
-struct Plot {
-    Form form{QStringLiteral("planted")};
-    QWidget* c = nullptr;
-    PictureBox* plot = nullptr;
-    Label* under0 = nullptr;
-    Label* under200 = nullptr;
-    Label* beside100 = nullptr;
-    explicit Plot(bool ticked = true, const char* top = "100") {
-        setTwipsPerPixel(15, 15);
-        form.setClientSizeTwips(6000, 4500);
-        c = form.client();
-        kit::setWindowBackground(c, QColor(192, 192, 192));
-        plot = kit::plotArea(c, "plot", 1485, 735, 3030, 1530);
-        plot->setScale(-10, 110, 210, -10);
-        under0 = kit::label(c, "under0", "0", 1200, 2310, 300, 255);
-        under200 = kit::label(c, "under200", "200", 4200, 2310, 450, 255);
-        Label* beside0 = kit::label(c, "beside0", "0", 900, 1800, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
-        beside100 = kit::label(c, "beside100", top, 900, 750, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
-        placeUnder(under0, plot, 0);
-        placeUnder(under200, plot, 200);
-        placeBeside(beside0, plot, 0);
-        placeBeside(beside100, plot, 100);
+// The numbered plot, ticked at its numbers (or only up its side), shown.
+struct Plot : NumberedPlot {
+    explicit Plot(bool ticked = true, const char* top = "100") : NumberedPlot(QStringLiteral("planted"), top) {
         if (ticked)
             for (double x : {0, 200}) kit::tickAcross(plot, x);
         for (double y : {0, 100}) kit::tickUp(plot, y);
@@ -45,12 +24,6 @@ struct Plot {
     }
     // The drawing column a value stands in.
     int column(double x) const { return int(std::floor(plot->toPixel(x, 0).x())); }
-    QStringList faults() {
-        QStringList out;
-        for (const ReadingFault& f : plotFaults(&form)) out << describe(f);
-        for (const ReadingFault& f : numberTickFaults(&form)) out << describe(f);
-        return out;
-    }
 };
 
 bool anyStartsWith(const QStringList& faults, const QString& start) {

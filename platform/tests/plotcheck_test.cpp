@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "testing/plotcheck.h"
+#include "platform/tests/numberedplot.h"
 #include <QPainter>
 #include <algorithm>
 #include <functional>
@@ -13,34 +14,13 @@ using namespace zv;
 
 namespace {
 
-// A shown window of 400 by 300 pixels on the window grey, and a plot at (100, 50) whose
-// inner 200 by 100 pixels run from -10 to 210 across and 110 down to -10 up (a margin of
-// 10 units all round), numbered at 0 and 200 under it and 0 and 100 beside it, ticked at
-// each number, 100 printed under it on a strip, with a blue point in a legend's colour and a
-// black one.
-struct Page {
-    Form form{QStringLiteral("page")};
-    QWidget* c = nullptr;
-    PictureBox* plot = nullptr;
-    Label* under0 = nullptr;
+// The numbered plot ticked at each number, 100 printed under it on a strip, with a blue
+// point in a legend's colour and a black one.
+struct Page : NumberedPlot {
     PictureBox* strip = nullptr;
     MarkSample* sample = nullptr;
     const QColor blue{0, 0, 200};
-    Page() {
-        setTwipsPerPixel(15, 15);
-        form.setClientSizeTwips(6000, 4500);
-        c = form.client();
-        kit::setWindowBackground(c, QColor(192, 192, 192));
-        plot = kit::plotArea(c, "plot", 1485, 735, 3030, 1530);
-        plot->setScale(-10, 110, 210, -10);
-        under0 = kit::label(c, "under0", "0", 1200, 2310, 300, 255);
-        Label* under200 = kit::label(c, "under200", "200", 4200, 2310, 450, 255);
-        Label* beside0 = kit::label(c, "beside0", "0", 900, 1800, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
-        Label* beside100 = kit::label(c, "beside100", "100", 900, 750, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
-        placeUnder(under0, plot, 0);
-        placeUnder(under200, plot, 200);
-        placeBeside(beside0, plot, 0);
-        placeBeside(beside100, plot, 100);
+    Page() : NumberedPlot(QStringLiteral("page")) {
         for (double x : {0, 100, 200}) kit::tickAcross(plot, x);
         for (double y : {0, 100}) kit::tickUp(plot, y);
         drawMark(plot, 50, 50, MarkShape::Circle, blue);
@@ -52,13 +32,6 @@ struct Page {
         sample = new MarkSample(c, MarkShape::Circle, blue);
         sample->setGeometry(330, 60, 15, 15);
         kit::label(c, "legend", "blue points", 5250, 900, 900, 255);
-    }
-    QStringList faults() {
-        form.show();
-        QStringList out;
-        for (const ReadingFault& f : plotFaults(&form)) out << describe(f);
-        for (const ReadingFault& f : numberTickFaults(&form)) out << describe(f);
-        return out;
     }
 };
 

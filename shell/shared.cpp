@@ -45,10 +45,13 @@ bool stillOpen(const QString& window) {
 
 // Who waits for a window it opened, both by the instance: a note of a window that has
 // closed, or of a waiter that has, falls away by itself.
+// Held as plain objects: a window that is being destroyed is no longer a Form (its
+// QWidget part still runs its destructor and signals), and is read as none by asForm.
 struct Wait {
-    QPointer<Form> waiter;
-    QPointer<Form> window;
+    QPointer<QObject> waiter;
+    QPointer<QObject> window;
 };
+const Form* asForm(const QPointer<QObject>& o) { return qobject_cast<const Form*>(o.data()); }
 std::vector<Wait>& waits() {
     static std::vector<Wait> v;
     return v;
@@ -65,7 +68,7 @@ bool waitsForOpenWindow(const QString& window) {
     const Form* self = Forms::existing(window);
     if (!self) return false;
     for (const Wait& w : waits())
-        if (w.waiter == self && openAndStaying(w.window)) return true;
+        if (asForm(w.waiter) == self && openAndStaying(asForm(w.window))) return true;
     for (const auto& [tool, by] : lenders())
         if (std::find(by.begin(), by.end(), window) != by.end() && stillOpen(tool)) return true;
     return false;

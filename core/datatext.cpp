@@ -293,4 +293,8 @@ qsizetype longestWordRun(const QString& text) {
     return longest;
 }
 
+QTextOption::WrapMode wrapModeFor(const QString& text) {
+    return longestWordRun(text) > kMaxWordRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 } // namespace zv

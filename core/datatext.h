@@ -4,6 +4,7 @@
 // lies in the data folder and says what keeps it from being shown.
 #include <QByteArray>
 #include <QString>
+#include <QTextOption>
 
 namespace zv {
 
@@ -52,5 +53,8 @@ QString readDataText(const QString& name, const QString& kind);
 // longer than kMaxWordRun is wrapped anywhere instead.
 qsizetype longestWordRun(const QString& text);
 inline constexpr qsizetype kMaxWordRun = 1000;
+// How a box showing `text` wraps it: at blanks, or anywhere where a run is too long for that
+// to be quick, so that any text opens at once.
+QTextOption::WrapMode wrapModeFor(const QString& text);
 
 } // namespace zv

@@ -108,10 +108,11 @@ QColor orgbp::seriesColour(int paletteColour) const { return series.at(size_t(pa
 // groups', which take the series shapes in turn down the column, except two. Tert-butyl's
 // black takes the corners: butyl's blue corners can have sec-butyl's yellow + three pixels
 // below them, isopropyl's red ring to the left and a black point three pixels left and six
-// up, all at once, and only black corners there leave the blue three fifths in sight. Hexyl's olive takes the diamond round a dot,
-// not butyl's corners (their points can stand four pixels apart, where two sets of corners
-// cover each other). So every two colours whose points can stand that near have marks that
-// keep each other in sight, with every compound picked either way.
+// up, all at once, and only black corners there leave the blue three fifths in sight.
+// Hexyl's olive takes the diamond round a dot, not butyl's corners (their points can stand
+// four pixels apart, where two sets of corners cover each other). So every two colours
+// whose points can stand that near have marks that keep each other in sight, with every
+// compound picked either way.
 MarkShape orgbp::seriesShape(int paletteColour) {
     static constexpr MarkShape byAlkyl[boiling::kAlkyls] = {
         MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond, MarkShape::Ring, MarkShape::Corners,

@@ -46,8 +46,7 @@ void Instructions::showStoredText() {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Wrapping at blanks costs the square of the longest run without one: a text with a run
     // longer than any word is wrapped anywhere, so that even such a text opens at once.
-    Text1->setWordWrapMode(zv::longestWordRun(shown) > zv::kMaxWordRun ? QTextOption::WrapAnywhere
-                                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setWordWrapMode(zv::wrapModeFor(shown));
     Text1->setPlainText(shown);
     // The box keeps its own line ends (a lone carriage return and the Unicode line and
     // paragraph separators become paragraph breaks): what it holds now is what it shows.

@@ -37,8 +37,7 @@ void Instructions::Form_Load() {
     // Wrapping at blanks costs the square of the longest run without one: a text with a run
     // longer than any word (a line of one character repeated) is wrapped anywhere, so that
     // even such a text opens at once.
-    text1->setWordWrapMode(longestWordRun(shown) > kMaxWordRun ? QTextOption::WrapAnywhere
-                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text1->setWordWrapMode(wrapModeFor(shown));
     text1->setPlainText(shown);
 }
 

@@ -80,7 +80,7 @@ void enableUnlessWaiting(const QString& window) {
 
 Form* showAndEnableUnlessWaiting(const QString& window) {
     Form* f = Forms::show(window);
-    if (f && !waitsForOpenWindow(window)) f->setEnabled(true);
+    enableUnlessWaiting(window);
     return f;
 }
 

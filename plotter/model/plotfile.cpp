@@ -197,7 +197,6 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
     if (!data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r')) data += kCrLf;
     const bool empty = data.trimmed().isEmpty();
     const QByteArray body = data;
-    const auto controlFault = [&](const QByteArray& b) { return firstControlFault(b, name); };
     data += '\x01';
     PlotFileContents c;
     c.encoding = encoding;
@@ -219,7 +218,7 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         // A data file with a NUL or another control byte in a point is damaged: the byte would
         // stand in its cell and be saved again. (A file that is no data file at all is said
         // to be so above.)
-        if (const QString fault = controlFault(body); !fault.isEmpty()) throw OpenError{false, fault};
+        if (const QString fault = firstControlFault(body, name); !fault.isEmpty()) throw OpenError{false, fault};
         const QString countText = field();
         double count = 0;
         if (!zv::parseNumber(countText, count) || count != std::floor(count))

@@ -23,27 +23,46 @@ const QColor kStation(200, 0, 0);  // the conformations' marks and names
 QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, const std::vector<QPointF>& marks,
                 const std::vector<QRectF>& names, QSizeF drawing) {
     constexpr double kClear = 2, kNear = 40;
+    // The places tried: the box's corner at (ox0 + i, oy0 + j) from the mark.
+    const double ox0 = -size.width() - kNear, oy0 = -size.height() - kNear;
+    const int nx = int(std::floor(kNear - ox0)) + 1, ny = int(std::floor(kNear - oy0)) + 1;
+    // How many of the curve's points each place's box, with its clearance, holds: a point
+    // lies in the boxes of a block of places, added in as a block of a difference table,
+    // so that the curve is gone through once, not once a place.
+    std::vector<int> onCurve(size_t(nx + 1) * size_t(ny + 1), 0);
+    const auto at = [nx](int i, int j) { return size_t(j) * size_t(nx + 1) + size_t(i); };
+    for (const QPointF& c : curve) {
+        const int i0 = std::max(0, int(std::ceil(c.x() - mark.x() - size.width() - kClear - 1 - ox0)));
+        const int i1 = std::min(nx - 1, int(std::floor(c.x() - mark.x() + kClear + 1 - ox0)));
+        const int j0 = std::max(0, int(std::ceil(c.y() - mark.y() - size.height() - kClear - 1 - oy0)));
+        const int j1 = std::min(ny - 1, int(std::floor(c.y() - mark.y() + kClear + 1 - oy0)));
+        if (i0 > i1 || j0 > j1) continue;
+        ++onCurve[at(i0, j0)], --onCurve[at(i1 + 1, j0)], --onCurve[at(i0, j1 + 1)], ++onCurve[at(i1 + 1, j1 + 1)];
+    }
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i)
+            onCurve[at(i, j)] += (i > 0 ? onCurve[at(i - 1, j)] : 0) + (j > 0 ? onCurve[at(i, j - 1)] : 0) -
+                                 (i > 0 && j > 0 ? onCurve[at(i - 1, j - 1)] : 0);
     QRectF best;
     double bestScore = 0;
-    for (double oy = -size.height() - kNear; oy <= kNear; ++oy)
-        for (double ox = -size.width() - kNear; ox <= kNear; ++ox) {
-            const QRectF r(mark.x() + ox, mark.y() + oy, size.width(), size.height());
-            const double ticks = kTickLength + kClear + 1;
+    const double ticks = kTickLength + kClear + 1;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const QRectF r(mark.x() + ox0 + i, mark.y() + oy0 + j, size.width(), size.height());
             if (r.left() < ticks || r.top() < 1 || r.right() > drawing.width() - 1 || r.bottom() > drawing.height() - ticks)
                 continue;
-            const QRectF clear = r.adjusted(-kClear - 1, -kClear - 1, kClear + 1, kClear + 1);
             const double dx = std::max({r.left() - mark.x(), 0.0, mark.x() - r.right()});
             const double dy = std::max({r.top() - mark.y(), 0.0, mark.y() - r.bottom()});
             // Nearest first; of boxes as near, one over the mark, centred on it.
             const double score =
                 std::hypot(dx, dy) + (r.bottom() > mark.y() ? 0.5 : 0) + 0.05 * std::abs(r.center().x() - mark.x());
-            if (!best.isEmpty() && score >= bestScore) continue;
+            if ((!best.isEmpty() && score >= bestScore) || onCurve[at(i, j)] > 0) continue;
+            const QRectF clear = r.adjusted(-kClear - 1, -kClear - 1, kClear + 1, kClear + 1);
             bool free = true;
             for (const QPointF& m : marks)
                 free = free && !clear.intersects(QRectF(m.x() - kMarkReach, m.y() - kMarkReach, 2 * kMarkReach + 1,
                                                         2 * kMarkReach + 1));
             for (const QRectF& n : names) free = free && !clear.intersects(n);
-            for (size_t i = 0; free && i < curve.size(); ++i) free = !clear.contains(curve[i]);
             if (!free) continue;
             best = r;
             bestScore = score;

@@ -16,7 +16,8 @@ Where the values come from:
   * Standard reference values, in the tables below: densities (CRC Handbook
     of Chemistry and Physics; solids and liquids near 20-25 degC, gases at
     0 degC and 1 atm, all in g/mL), ionic radii (Shannon 1976 effective ionic
-    radii, each with the ion it belongs to, see IONIC_RADIUS), covalent
+    radii, each with the ion it belongs to, and Pauling's 1960 crystal radius
+    of the phosphide ion, which Shannon lacks; see IONIC_RADIUS), covalent
     radii (Cordero et al. 2008, one scale for every element it covers),
     electron affinities (Ning and Lu 2022, see ELECTRON_AFFINITY_EV, converted
     from eV as the ionization energies are), and the corrections to bodr
@@ -74,15 +75,25 @@ DENSITY = {
 # of interatomic distances in halides and chalcogenides", Acta Cryst. A32, 751-767 (1976),
 # its effective ionic radii (the scale on which O2- in sixfold coordination is 140 pm,
 # worked out from the distances between ions in crystals, mostly oxides and fluorides).
-# One table for every value, each given with its ion: Shannon lists a radius for each
-# charge and coordination number, so a radius means nothing without them. Each element
-# has its common ion, or where it forms no simple ion, the cation of its oxides in the
-# oxidation state of its group (B3+, C4+, Si4+, At7+): the radius that carries the trend
-# across a period. Coordination 6 unless the entry gives another (the ion text then says
-# so, "N3-, CN 4"); manganese, iron and cobalt are their high-spin ions, as in their
-# oxides and aqueous ions.
-# Hydrogen and the noble gases have no ion with a tabulated radius, and nothing is measured
-# for the heaviest elements: those are written as unknown.
+# One table for every value but phosphorus's (below), each given with its ion: Shannon
+# lists a radius for each charge and coordination number, so a radius means nothing
+# without them. Each element has its common ion, or where it forms no simple ion, the
+# cation of its oxides in the oxidation state of its group (B3+, C4+, Si4+, At7+, Xe8+):
+# the radius that carries the trend across a period. Coordination 6 unless the entry gives
+# another (the ion text then says so, "N3-, CN 4"); manganese, iron and cobalt are their
+# high-spin ions, as in their oxides and aqueous ions.
+# Phosphorus alone is from another table, the crystal radii of L. Pauling, The Nature of
+# the Chemical Bond, 3rd ed. (Cornell University Press, 1960): Shannon has no phosphide
+# ion. Pauling's radii stand on the same footing, O2- = 140 pm, and Shannon's own values
+# for the sulfide, selenide and telluride ions (S2- 184, Se2- 198, Te2- 221) are Pauling's
+# values, so P3- compares with S2- and Cl- beside it as they compare with each other.
+# Hydrogen is left unknown: Shannon gives H+, a bare proton, only negative radii (-38 pm
+# for one neighbour, -18 pm for two: an O-H bond is shorter than the oxide ion's own
+# radius), which are no size to plot, and he has no hydride ion H-. Of the noble gases he
+# lists only xenon, as Xe8+ (40 pm for four neighbours, 48 pm for six), the xenon(VIII)
+# of the perxenates such as Na4XeO6, where six oxygen atoms surround it: the ion of its
+# group's highest oxidation state, as carbon and silicon are given theirs. Nothing is
+# measured for the heaviest elements: those are written as unknown.
 #   (radius, ion) or (radius, ion, coordination number)
 IONIC_RADIUS = {
     3: (76, "Li+"),
@@ -96,10 +107,9 @@ IONIC_RADIUS = {
     12: (72, "Mg2+"),
     13: (53.5, "Al3+"),
     14: (40, "Si4+"),
-    # Phosphorus: Shannon gives no radius for the phosphide ion P3- (the 212 pm that
-    # tables quote is Pauling's, from another scale). Its P3+ is shown, the charge of the
-    # heavier members of its group (As3+, Sb3+, Bi3+), so the group keeps one kind of ion.
-    15: (44, "P3+"),
+    # Phosphorus: the phosphide ion P3-, as nitrogen is its nitride ion: Pauling's 212 pm
+    # (his N3- is 171 pm, so on his scale too the phosphide is the larger).
+    15: (212, "P3-"),
     16: (184, "S2-"),
     17: (181, "Cl-"),
     19: (138, "K+"),
@@ -128,7 +138,11 @@ IONIC_RADIUS = {
     43: (64.5, "Tc4+"),
     44: (68, "Ru3+"),
     45: (66.5, "Rh3+"),
-    46: (86, "Pd2+"),
+    # Palladium and platinum: Pd2+ and Pt2+ have four neighbours at the corners of a
+    # square in nearly all their compounds (PdCl4 2-, cisplatin), and for CN 4 Shannon
+    # lists only that square-planar arrangement: 64 and 60 pm (for six neighbours 86 and
+    # 80 pm).
+    46: (64, "Pd2+", 4),
     47: (115, "Ag+"),
     48: (95, "Cd2+"),
     49: (80, "In3+"),
@@ -136,6 +150,7 @@ IONIC_RADIUS = {
     51: (76, "Sb3+"),
     52: (221, "Te2-"),
     53: (220, "I-"),
+    54: (48, "Xe8+"),
     55: (167, "Cs+"),
     56: (135, "Ba2+"),
     57: (103.2, "La3+"),
@@ -159,7 +174,7 @@ IONIC_RADIUS = {
     75: (63, "Re4+"),
     76: (63, "Os4+"),
     77: (68, "Ir3+"),
-    78: (80, "Pt2+"),
+    78: (60, "Pt2+", 4),
     79: (85, "Au3+"),
     80: (102, "Hg2+"),
     81: (150, "Tl+"),

@@ -223,6 +223,10 @@ TEST(ElementTables, ModelWeightsAreTheTables) {
 
 // Every ionic radius comes with its ion (Shannon 1976, coordination 6 unless the text gives
 // another), and no ion stands without a radius; a few checked against the table by hand.
+// Phosphorus is the phosphide ion, Pauling's 212 pm, on the footing of Shannon's S2- 184;
+// xenon is Xe8+, the one noble-gas ion Shannon lists (48 pm for six neighbours);
+// palladium's and platinum's 2+ ions are given square planar, as in their compounds
+// (Shannon: 64 and 60 pm for four neighbours, 86 and 80 pm for six).
 TEST(ElementTables, EachIonicRadiusNamesItsIon) {
     const auto ir = readSingleTable("ir.dt", 104, 110);
     const auto ion = readTextTable("irion.dt", 105, 110);
@@ -230,14 +234,21 @@ TEST(ElementTables, EachIonicRadiusNamesItsIon) {
     struct Case { int z; float pm; const char* ion; };
     const Case cases[] = {
         {3, 76, "Li+"},   {6, 16, "C4+"},  {7, 146, "N3-, CN 4"}, {8, 140, "O2-"},    {9, 133, "F-"},
-        {11, 102, "Na+"}, {13, 53.5f, "Al3+"}, {15, 44, "P3+"},   {17, 181, "Cl-"},   {26, 64.5f, "Fe3+"},
-        {53, 220, "I-"},  {57, 103.2f, "La3+"}, {85, 62, "At7+"}, {88, 148, "Ra2+, CN 8"},
+        {11, 102, "Na+"}, {13, 53.5f, "Al3+"}, {15, 212, "P3-"},  {16, 184, "S2-"},   {17, 181, "Cl-"},
+        {26, 64.5f, "Fe3+"}, {28, 69, "Ni2+"}, {46, 64, "Pd2+, CN 4"}, {53, 220, "I-"}, {54, 48, "Xe8+"},
+        {57, 103.2f, "La3+"}, {78, 60, "Pt2+, CN 4"}, {85, 62, "At7+"}, {88, 148, "Ra2+, CN 8"},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(ir[c.z], c.pm) << c.z;
         EXPECT_EQ(ion[c.z], QString::fromLatin1(c.ion)) << c.z;
     }
-    for (int z : {1, 2, 10, 18, 36, 54, 86, 103, 104}) EXPECT_TRUE(ion[z].isEmpty()) << z;
+    for (int z : {1, 2, 10, 18, 36, 86, 103, 104}) EXPECT_TRUE(ion[z].isEmpty()) << z;
+    // Down the groups a student plots, each ion kind grows: nitride to phosphide, the
+    // halides, and the 3+ ions of arsenic, antimony and bismuth.
+    EXPECT_LT(ir[7], ir[15]);
+    EXPECT_LT(ir[9], ir[17]);
+    EXPECT_LT(ir[33], ir[51]);
+    EXPECT_LT(ir[51], ir[83]);
 }
 
 // A short table satisfies a reader with a smaller count and is reported to one with a larger.

@@ -6,10 +6,13 @@ namespace zv::matter {
 
 static const Liquid kLiquids[kLiquidCount] = {
     {"Methanol", 35200.0f, 337.7f},
+    // Ethanol: not its heat of vaporization at the boiling point (38.56 kJ/mol in the CRC
+    // Handbook; 42.32 kJ/mol at 25 C) but a value between the two.
     {"Ethanol", 39300.0f, 351.5f},
-    // Acetic acid: the heat of vaporization that, with its boiling point, gives the measured
-    // vapor pressure at 25 C (about 15.7 mmHg). The calorimetric value at the boiling point
-    // (about 24 kJ/mol) is low because the vapor there is largely dimers.
+    // Acetic acid: a round heat of vaporization that, with its boiling point, brings the
+    // curve close to the measured vapor pressure at 25 C: 15.42 mmHg against 15.7 (40300
+    // would meet it). The calorimetric value at the boiling point (about 24 kJ/mol) is low
+    // because the vapor there is largely dimers.
     {"Acetic Acid", 40500.0f, 391.3f},
     {"Water", 40700.0f, 373.0f},
     {"Benzene", 30800.0f, 353.0f},

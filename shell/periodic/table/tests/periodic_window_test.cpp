@@ -323,7 +323,8 @@ TEST_F(PeriodicWindow, NotedValuesStayWholeBesideTheirCaptions) {
         {"C", &Table::Label12, " 3915 K (sublimes)"}, {"C", &Table::Label14, " 3915 K (sublimes)"},
         {"As", &Table::Label12, " 887 K (sublimes)"}, {"C", &Table::Label34, " 16 pm (C4+)"},
         {"N", &Table::Label34, " 146 pm (N3-, CN 4)"}, {"Ra", &Table::Label34, " 148 pm (Ra2+, CN 8)"},
-        {"P", &Table::Label34, " 44 pm (P3+)"},
+        {"P", &Table::Label34, " 212 pm (P3-)"}, {"Pd", &Table::Label34, " 64 pm (Pd2+, CN 4)"},
+        {"Pt", &Table::Label34, " 60 pm (Pt2+, CN 4)"}, {"Xe", &Table::Label34, " 48 pm (Xe8+)"},
     };
     for (const Case& c : cases) {
         type(c.typed);

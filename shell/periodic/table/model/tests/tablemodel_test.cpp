@@ -236,7 +236,9 @@ TEST(PanelTexts, SublimationPointsIonsAndAffinitiesAsATeacherReadsThem) {
         {5, " 2348 K", " 4273 K", " 27 pm (B3+)"},
         {14, " 1687 K", " 3538 K", " 40 pm (Si4+)"},
         {7, " 63.15 K", " 77.355 K", " 146 pm (N3-, CN 4)"},
-        {15, " 317.3 K", " 553.65 K", " 44 pm (P3+)"},   // Shannon has no P3-
+        {15, " 317.3 K", " 553.65 K", " 212 pm (P3-)"},  // Pauling's phosphide; Shannon has none
+        {46, " 1828.05 K", " 3236 K", " 64 pm (Pd2+, CN 4)"},   // square planar
+        {54, " 161.4 K", " 165.051 K", " 48 pm (Xe8+)"},        // xenon(VIII), as in perxenates
         {85, " Not Available", " Not Available", " 62 pm (At7+)"},
         {88, " 973 K", " Not Available", " 148 pm (Ra2+, CN 8)"},
         {2, " Not Available", " 4.222 K", " Not Available"},

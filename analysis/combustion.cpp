@@ -170,9 +170,10 @@ CandHcombustion::CandHcombustion() {
     Cafternum = label(c, QStringLiteral("Cafternum"), QString(), 4920, 1800, 1860, 240, face(), Qt::AlignCenter);
     Hcol = buildColumn(c, H, {1080, 2640, 2880, 3120, 3480, 3600, 360, 2400, 3255, 1035, 2760, 2025});
     Ccol = buildColumn(c, C, {4920, 2640, 2880, 3120, 3480, 3600, 4185, 2400, 3285, 4860, 2760, 2055});
+    // Three pixels above its designed top, so that it keeps its room from the window's bottom.
     Label1 = label(c, QStringLiteral("Label1"),
-                   QStringLiteral("atomic weights:      H: 1.008 ;      C: 12.011 ;       O: 15.999"), 0, 4200, 7770, 240,
-                   face(), Qt::AlignCenter);
+                   QStringLiteral("atomic weights:      H: 1.008 ;      C: 12.011 ;       O: 15.999"), 0, 4200 - 45, 7770,
+                   240, face(), Qt::AlignCenter);
     for (QWidget* w : {static_cast<QWidget*>(sampleamount), static_cast<QWidget*>(Haftertxt),
                        static_cast<QWidget*>(Caftertxt), static_cast<QWidget*>(Hafternum),
                        static_cast<QWidget*>(Cafternum)})
@@ -265,8 +266,7 @@ Scombustion::Scombustion() {
     Label1 = label(c, QStringLiteral("Label1"),
                    QStringLiteral("atomic weights:    H:  %1 ;    S:  %2 ;    O:  %3")
                        .arg(plainText(kWeightH), plainText(kWeightS), plainText(kWeightO)),
-                   0, 2640, 7785, 240,
-                   face(), Qt::AlignCenter);
+                   0, 2640 - 60, 7785, 240, face(), Qt::AlignCenter);  // four pixels up: its room from the bottom
     sampleamount->hide();
     titration->hide();
     connect(simulate, &QPushButton::clicked, this, &Scombustion::simulate_Click);

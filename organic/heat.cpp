@@ -98,8 +98,10 @@ void heat::molecule_Click(int i) {
 MarkShape heat::alkeneShape(int i) {
     // Of the kit's series shapes: 56 (1-butene, cis- and trans-2-butene, 2-methylpropene)
     // and 84 (the four hexenes) in four shapes each, 70 in two; the dotted diamond and the x,
-    // whose strokes run along each other's a few pixels apart, never in one column.
-    static constexpr int kShapeOf[hydrogenation::kAlkenes] = {0, 1, 2, 3, 4, 3, 0, 2, 3, 4, 0, 1};
+    // whose strokes run along each other's a few pixels apart, never in one column. The
+    // alkenes that share a shape are those whose colours lie far apart (the plus: red, green
+    // and violet; the corners: blue, maroon and teal), so that a shade never tells two apart.
+    static constexpr int kShapeOf[hydrogenation::kAlkenes] = {0, 1, 2, 0, 4, 2, 0, 4, 3, 4, 1, 3};
     return seriesShape(kShapeOf[std::clamp(i, 0, hydrogenation::kAlkenes - 1)]);
 }
 

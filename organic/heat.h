@@ -42,8 +42,8 @@ public:
     // dark enough to read on the window and on the white plot.
     QColor alkeneColour(int i) const;
     // The shape of alkene i's marks: the alkenes of one molecular weight each in a shape of
-    // their own, and alkenes of like hues (the reds, the yellows, the greens, the blues, the
-    // purples) in different shapes.
+    // their own, alkenes of like hues (the reds, the yellows, the greens, the blues, the
+    // purples) in different shapes, and those that share a shape in colours plainly apart.
     static MarkShape alkeneShape(int i);
 
 private:

@@ -37,7 +37,9 @@ inline void expectNumbersAtValues(QWidget* window, const PictureBox* box, const 
                                            n.label->font(), box, n.value, across);
         ASSERT_TRUE(r.inked);
         EXPECT_NEAR(r.off, 0, kNumberReach);
-        if (across) EXPECT_NEAR(r.width, r.textWidth, 2);
+        if (across) {
+            EXPECT_NEAR(r.width, r.textWidth, 2);
+        }
     }
 }
 

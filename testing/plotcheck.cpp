@@ -2,16 +2,13 @@
 #include "platform/captions.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
+#include "testing/controltexts.h"
 #include "testing/painted.h"
 #include <QAbstractButton>
-#include <QAction>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,10 +16,6 @@
 namespace zv {
 
 namespace {
-
-QString nameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
 
 QString hex(const QColor& c) { return c.name(); }
 
@@ -61,21 +54,11 @@ std::vector<std::pair<QString, QFont>> numbersShown(const QWidget* c) {
     return found;
 }
 
-// Where a control's texts are drawn, in the window's pixels (their laid-out boxes).
-QRect textsArea(const QWidget* c, const QWidget* window) {
-    QRect area;
-    for (const DrawnText& t : drawnTexts(c)) {
-        const QRect text = QFontMetrics(t.font).boundingRect(t.room, t.flags, t.text);
-        area |= (text & t.clip).translated(c->mapTo(window, QPoint(0, 0)));
-    }
-    return area;
-}
-
 // The frame of a box reads on its four sides: at a quarter, the middle and three quarters
 // along each, the frame's outermost pixel at 3:1 against the box's back colour and against
 // the pixel outside it.
 void checkFrame(const QImage& shot, const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
-    const QString name = nameOf(box);
+    const QString name = controlName(box);
     if (box->frameWidth() < 1) {
         faults.push_back({name, QString(), QStringLiteral("has no frame")});
         return;
@@ -154,7 +137,7 @@ void checkNumberTexts(const std::vector<AxisNumber>& numbers, std::vector<Readin
     bool off = false;
     for (const auto& [n, r] : read)
         if (!near(r, n.value) && (ownUnits || std::abs(r.value - n.value) <= 0.1 * std::abs(n.value))) {
-            faults.push_back({nameOf(n.control), n.text, QStringLiteral("reads %1 but stands at %2").arg(n.text, valueText(n.value))});
+            faults.push_back({controlName(n.control), n.text, QStringLiteral("reads %1 but stands at %2").arg(n.text, valueText(n.value))});
             off = true;
         }
     if (ownUnits || off) return;
@@ -165,7 +148,7 @@ void checkNumberTexts(const std::vector<AxisNumber>& numbers, std::vector<Readin
     for (const auto& [n, r] : read) {
         const double want = lo->second.value + slope * (n.value - lo->first.value);
         if (!near(r, want))
-            faults.push_back({nameOf(n.control), n.text,
+            faults.push_back({controlName(n.control), n.text,
                               QStringLiteral("reads %1 but stands where its axis reads %2").arg(n.text, valueText(want))});
     }
 }
@@ -173,9 +156,9 @@ void checkNumberTexts(const std::vector<AxisNumber>& numbers, std::vector<Readin
 void noteOff(const NumberReading& r, const QWidget* control, const QString& text, const PictureBox* box, double value,
              std::vector<ReadingFault>& faults) {
     if (!r.inked || atItsValue(r)) return;  // covered whole by a control above it, or at its value
-    faults.push_back({nameOf(control), text,
+    faults.push_back({controlName(control), text,
                       std::abs(r.off) > kNumberReach
-                          ? QStringLiteral("stands %1 px off where %2 draws %3").arg(r.off, 0, 'f', 1).arg(nameOf(box), valueText(value))
+                          ? QStringLiteral("stands %1 px off where %2 draws %3").arg(r.off, 0, 'f', 1).arg(controlName(box), valueText(value))
                           : QStringLiteral("its ink at %1 is %2 px wide, the number %3").arg(valueText(value)).arg(r.width).arg(r.textWidth)});
 }
 
@@ -201,7 +184,7 @@ void checkNumbers(const QImage& shot, const QWidget* window, const PictureBox* b
         if (shown.empty()) continue;  // nothing to read yet
         const auto* label = qobject_cast<const QLabel*>(n.label.data());
         if (shown.size() < n.values.size()) {
-            faults.push_back({nameOf(n.label), label ? label->text() : QString(),
+            faults.push_back({controlName(n.label), label ? label->text() : QString(),
                               QStringLiteral("shows %1 numbers for the %2 values it is placed at").arg(shown.size()).arg(n.values.size())});
             continue;
         }
@@ -224,6 +207,7 @@ void checkNumbers(const QImage& shot, const QWidget* window, const PictureBox* b
 struct Unplaced {
     const QWidget* control;
     QString text;  // its first number
+    QRect area;    // where its numbers stand, in the window's pixels
 };
 std::vector<Unplaced> unplacedNumbers(const QWidget* window, const PictureBox* box) {
     // A label placed at the values of any plot is measured there.
@@ -242,9 +226,9 @@ std::vector<Unplaced> unplacedNumbers(const QWidget* window, const PictureBox* b
         const bool right = t.left() >= r.right() - 2 && t.left() <= r.right() + 12 && m.y() >= r.top() - 8 &&
                            m.y() <= r.bottom() + 8;
         for (int k = 0; k < count; ++k) {
-            if (under) sides[0].push_back({c, text});
-            else if (left) sides[1].push_back({c, text});
-            else if (right) sides[2].push_back({c, text});
+            if (under) sides[0].push_back({c, text, t});
+            else if (left) sides[1].push_back({c, text, t});
+            else if (right) sides[2].push_back({c, text, t});
         }
     };
     for (const QLabel* l : window->findChildren<QLabel*>()) {
@@ -270,6 +254,77 @@ std::vector<Unplaced> unplacedNumbers(const QWidget* window, const PictureBox* b
             for (const Unplaced& u : side)
                 if (once.insert(u.control).second) found.push_back(u);
     return found;
+}
+
+// A graduated tube drawn in a box (a burette): a drawing four times as high as it is wide at
+// least, two thin walls running down nearly its whole height, and between them short
+// strokes in the walls' colour, each in from one wall and thin, evenly spaced down the tube. The rows of the graduations, in the drawing's pixels;
+// none when the drawing is no such tube.
+std::vector<int> tubeGraduations(const PictureBox* box) {
+    const QImage& img = box->image();
+    const int w = img.width(), h = img.height();
+    if (w < 5 || h < 4 * w) return {};
+    const auto at = [&](int x, int y) { return img.pixel(x, y) | 0xff000000u; };
+    // A wall: a column nine tenths of whose pixels are one colour, where the columns on
+    // either side hold that colour in fewer than half their rows.
+    const auto share = [&](int x, QRgb c) {
+        int n = 0;
+        for (int y = 0; y < h; ++y) n += at(x, y) == c;
+        return n;
+    };
+    struct Wall {
+        int x;
+        QRgb colour;
+    };
+    std::vector<Wall> walls;
+    for (int x = 0; x < w; ++x) {
+        std::map<QRgb, int> count;
+        for (int y = 0; y < h; ++y) ++count[at(x, y)];
+        const auto most = std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; });
+        if (10 * most->second < 9 * h) continue;
+        const bool thin = (x == 0 || 2 * share(x - 1, most->first) < h) && (x == w - 1 || 2 * share(x + 1, most->first) < h);
+        if (thin) walls.push_back({x, most->first});
+    }
+    if (walls.size() != 2 || walls[0].colour != walls[1].colour || walls[1].x - walls[0].x < 4) return {};
+    const QRgb ink = walls[0].colour;
+    const int left = walls[0].x, right = walls[1].x, inside = right - left - 1;
+    // A graduation: a run of the walls' colour from the inside of a wall, two pixels long at
+    // least and short of the other wall, with none of it in the rows just above and below.
+    std::vector<int> rows;
+    for (int y = 1; y + 1 < h; ++y)
+        for (const int from : {left + 1, right - 1}) {
+            const int step = from == left + 1 ? 1 : -1;
+            int run = 0;
+            while (run < inside && at(from + step * run, y) == ink) ++run;
+            if (run < 2 || run >= inside - 1) continue;
+            bool thin = true;
+            for (int k = 0; k < run && thin; ++k) thin = at(from + step * k, y - 1) != ink && at(from + step * k, y + 1) != ink;
+            if (thin) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    if (rows.size() < 3) return {};
+    // Evenly spaced: every gap within a pixel of the first.
+    for (size_t i = 2; i < rows.size(); ++i)
+        if (std::abs((rows[i] - rows[i - 1]) - (rows[1] - rows[0])) > 1) return {};
+    return rows;
+}
+
+// Whether the numbers found beside a box read a tube's graduations: the box draws no plot of
+// its own, its drawing is a graduated tube, and every number, in a label of its own, stands
+// level with one of the graduations (its middle within two pixels of the graduation's).
+// Such numbers are the scale of an instrument drawn in the window, not a plot's axis.
+bool readTubeScale(const QWidget* window, const PictureBox* box, const std::vector<Unplaced>& numbers) {
+    if (box->drawsPlot() || numbers.empty()) return false;
+    const std::vector<int> rows = tubeGraduations(box);
+    if (rows.empty()) return false;
+    const int top = innerOrigin(box, window).y();
+    return std::all_of(numbers.begin(), numbers.end(), [&](const Unplaced& n) {
+        if (!qobject_cast<const QLabel*>(n.control)) return false;
+        const double middle = (n.area.top() + n.area.bottom() + 1) / 2.0;
+        return std::any_of(rows.begin(), rows.end(), [&](int row) { return std::abs(middle - (top + row + 0.5)) <= 2; });
+    });
 }
 
 // A short stroke standing off an edge of the drawing as a tick would, but not touching it:
@@ -325,7 +380,7 @@ std::vector<StrayTick> strayTicks(const PictureBox* box) {
 }
 
 void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
-    const QString name = nameOf(box);
+    const QString name = controlName(box);
     const QPoint origin = innerOrigin(box, window);
     const QRgb back = opaque(box->background());
     for (const PictureBox::AxisTick& t : box->ticks()) {
@@ -362,7 +417,7 @@ void checkTicks(const QImage& shot, const QWidget* window, const PictureBox* box
 // that never had one) points at nothing on the frame. A kit tick in its column (row), or
 // a stroke drawn another way in from either edge there, within a pixel (a grid line).
 void checkNumberTicks(const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
-    const QString name = nameOf(box);
+    const QString name = controlName(box);
     const QRgb back = opaque(box->background());
     const QImage& img = box->image();
     const auto inked = [&](int x, int y) {
@@ -392,7 +447,7 @@ void checkNumberTicks(const QWidget* window, const PictureBox* box, std::vector<
             faults.push_back({name, QString(),
                               QStringLiteral("the number %1 of its %2 axis (%3) has no tick")
                                   .arg(valueText(*untick), across ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
-                                       nameOf(n.label))});
+                                       controlName(n.label))});
             break;
         }
     }
@@ -402,7 +457,7 @@ void checkNumberTicks(const QWidget* window, const PictureBox* box, std::vector<
 // 5 pixels: a later mark or curve of another series covering more hides it), no edge
 // triangle lies on a text, and every colour of marks has its legend.
 void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box, std::vector<ReadingFault>& faults) {
-    const QString name = nameOf(box);
+    const QString name = controlName(box);
     const QPoint origin = innerOrigin(box, window);
     const auto& marks = box->plottedMarks();
     std::map<QRgb, MarkShape> colours;
@@ -480,6 +535,20 @@ void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box
                 break;
             }
     }
+    // Two series drawn in one shape are told apart by their colours alone: plainly, not by a
+    // shade.
+    std::map<MarkShape, std::vector<QRgb>> coloursOf;
+    for (const auto& [rgb, shapes] : shapesOf)
+        if (shapes.size() == 1) coloursOf[*shapes.begin()].push_back(rgb);
+    for (const auto& [shape, rgbs] : coloursOf)
+        for (size_t i = 0; i < rgbs.size(); ++i)
+            for (size_t j = i + 1; j < rgbs.size(); ++j)
+                if (const double d = colourDistance(QColor::fromRgb(rgbs[i]), QColor::fromRgb(rgbs[j])); d < kSeriesColourDistance)
+                    faults.push_back({name, QString(),
+                                      QStringLiteral("marks in %1 and %2 share one shape, their colours %3 apart, not %4")
+                                          .arg(hex(QColor::fromRgb(rgbs[i])), hex(QColor::fromRgb(rgbs[j])))
+                                          .arg(d, 0, 'f', 1)
+                                          .arg(kSeriesColourDistance)});
     // Each colour's legend: a sample of the marker, or a caption, in that very colour.
     for (const auto& [rgb, shape] : colours) {
         if (rgb == 0xff000000u) continue;  // the ink of the axes needs no legend
@@ -547,7 +616,7 @@ void checkCurves(const QWidget* window, const PictureBox* box, std::vector<Readi
         for (int y = 0; y < img.height() && shown < kLeast; ++y)
             for (int x = 0; x < img.width() && shown < kLeast; ++x) shown += (img.pixel(x, y) | 0xff000000u) == colour;
         if (shown < kLeast)
-            faults.push_back({nameOf(box), caption->second,
+            faults.push_back({controlName(box), caption->second,
                               QStringLiteral("its curve in %1 shows %2 pixels on the plot (drawn under another?)")
                                   .arg(hex(QColor::fromRgb(colour)))
                                   .arg(shown)});
@@ -603,6 +672,21 @@ NumberReading readNumber(const QImage& shot, const QWidget* window, const QRect&
     return r;
 }
 
+double colourDistance(const QColor& a, const QColor& b) {
+    // sRGB to CIE L*a*b* under D65: linear light, then XYZ, then the cube-root scale.
+    const auto lab = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double r = linear(c.redF()), g = linear(c.greenF()), b = linear(c.blueF());
+        const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+        const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+        const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+        const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
 bool atItsValue(const NumberReading& r) {
     return r.inked && std::abs(r.off) <= kNumberReach && std::abs(r.width - r.textWidth) <= 2;
 }
@@ -612,16 +696,16 @@ std::vector<ReadingFault> plotFaults(const QWidget* window) {
     const QImage shot = const_cast<QWidget*>(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const PictureBox* box : window->findChildren<PictureBox*>()) {
         if (!box->isVisibleTo(window) || !box->isVisible() || coveredWhole(box)) continue;
-        const std::vector<Unplaced> unplaced = unplacedNumbers(window, box);
+        std::vector<Unplaced> unplaced = unplacedNumbers(window, box);
+        if (readTubeScale(window, box, unplaced)) unplaced.clear();
         const bool plot = box->drawsPlot() || !unplaced.empty();
-        // A plot drawn on a picture of its own (a burette's glass) is framed by its picture.
-        if ((plot && (box->picture().isNull() || box->isPlotArea())) || whitePanel(box)) checkFrame(shot, window, box, faults);
+        if (plot || whitePanel(box)) checkFrame(shot, window, box, faults);
         if (!plot) continue;
         for (const Unplaced& u : unplaced)
-            faults.push_back({nameOf(u.control), u.text,
+            faults.push_back({controlName(u.control), u.text,
                               qobject_cast<const PictureBox*>(u.control)
-                                  ? QStringLiteral("numbers printed beside %1 not placed at their values").arg(nameOf(box))
-                                  : QStringLiteral("a number beside %1 not placed at its value").arg(nameOf(box))});
+                                  ? QStringLiteral("numbers printed beside %1 not placed at their values").arg(controlName(box))
+                                  : QStringLiteral("a number beside %1 not placed at its value").arg(controlName(box))});
         checkNumbers(shot, window, box, faults);
         checkTicks(shot, window, box, faults);
         checkMarks(shot, window, box, faults);
@@ -635,149 +719,6 @@ std::vector<ReadingFault> numberTickFaults(const QWidget* window) {
     for (const PictureBox* box : window->findChildren<PictureBox*>())
         if (box->isVisibleTo(window) && box->isVisible() && !coveredWhole(box) && box->drawsPlot())
             checkNumberTicks(window, box, faults);
-    return faults;
-}
-
-QString wordingFault(const QString& text) {
-    struct Rule {
-        QRegularExpression pattern;
-        const char* why;
-    };
-    // A number: not part of a word or a formula before it ("H2O", "C12", "1s2" are no
-    // quantities), with its decimals.
-    const QString number = QStringLiteral("(?<![\\w.\\x{2070}-\\x{209F}])[-+\\x{2212}]?(\\d+[.,]?\\d*|[.,]\\d+)");
-    // The units a quantity carries in these windows, longest first so that "mmHg" is not
-    // read as "m"; none that an orbital's letter (s, p, d, f) or a bare symbol could be.
-    const QString units = QStringLiteral(
-        "(mmHg|torr|kPa|atm|mL|nm|pm|cm|mm|\\x{00C5}|\\x{212B}|\\x{00B0}C|\\x{00B0}F|kJ|kcal|cal|J|K|g|kg|mg|"
-        "mol|M|L|Pa|eV|amu|Hz|V|mV|A|mA)");
-    static const std::vector<Rule> rules = {
-        {QRegularExpression(number + units + QStringLiteral("(?![\\w\\x{2070}-\\x{209F}])")),
-         "a number glued to its unit"},
-        {QRegularExpression(QStringLiteral("\\bangstroms?\\b"), QRegularExpression::CaseInsensitiveOption),
-         "the unit spelt out (\u00C5)"},
-        {QRegularExpression(QStringLiteral("\\bdeg(rees?|\\.)?\\s*(C|Celsius|centigrade)\\b"),
-                            QRegularExpression::CaseInsensitiveOption),
-         "the unit spelt out (\u00B0C)"},
-        {QRegularExpression(QStringLiteral("^\\s*[-+\\x{2212}]\\s+\\d+\\s*$")), "a charge with a blank after its sign"},
-        {QRegularExpression(QStringLiteral("^\\s*\\d+[A-Z][a-z]?\\s*$")),
-         "a count before an element's symbol, read as its mass number"},
-    };
-    for (const Rule& r : rules) {
-        const QRegularExpressionMatch m = r.pattern.match(text);
-        if (m.hasMatch()) return QStringLiteral("%1 (\"%2\")").arg(QString::fromUtf8(r.why), m.captured(0).trimmed());
-    }
-    // A formula broken by a blank: a short text of two or three formulas (element symbols,
-    // counts and charges), one of them with a lowered count, read as one ("Fe PO₄").
-    static const QRegularExpression formula(QStringLiteral(
-        "^\\(?([A-Z][a-z]?[\\x{2080}-\\x{2089}]*)+\\)?[\\x{2080}-\\x{2089}]*[\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{207B}]*$"));
-    static const QRegularExpression lowered(QStringLiteral("[\\x{2080}-\\x{2089}]"));
-    const QStringList parts = text.simplified().split(QLatin1Char(' '));
-    if (parts.size() >= 2 && parts.size() <= 3 && text.contains(lowered) &&
-        std::all_of(parts.begin(), parts.end(), [](const QString& p) { return formula.match(p).hasMatch(); }))
-        return QStringLiteral("a formula broken by a blank (\"%1\")").arg(text.simplified());
-    return QString();
-}
-
-QString programFace() { return QFontInfo(kit::face()).family(); }
-
-std::vector<ReadingFault> wordingFaults(const QWidget* window) {
-    std::vector<ReadingFault> faults;
-    const QString face = programFace();
-    QImage shot;  // the window's paint, grabbed when a text comes near its side
-    std::set<QString> seen;  // each text and fault once
-    const auto check = [&](const QWidget* c, QString text, const QFont* font) {
-        if (text.trimmed().isEmpty()) return;
-        const QString why = wordingFault(text);
-        if (!why.isEmpty() && seen.insert(text + why).second) faults.push_back({nameOf(c), text, why});
-        if (!font) return;
-        // One fault a face, naming the first text found in it.
-        const QString family = QFontInfo(*font).family();
-        if (family != face && seen.insert(family).second)
-            faults.push_back({QStringLiteral("texts"), QString(),
-                              QStringLiteral("in %1, not the program's %2 (%3 \"%4\" first)").arg(family, face, nameOf(c), text)});
-    };
-    for (const QWidget* c : window->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(window)) continue;
-        for (const DrawnText& t : drawnTexts(c)) {
-            // Kept off the window's sides: a text against the edge reads as cut. Its laid-out
-            // box tells which texts come near a side; their painted ink, how near.
-            if (!t.scrolls && !t.text.trimmed().isEmpty()) {
-                const QRect laid = (QFontMetrics(t.font).boundingRect(t.room, t.flags, t.text) & t.clip)
-                                       .translated(c->mapTo(window, QPoint(0, 0)));
-                if (!laid.isEmpty() && std::min(laid.left(), window->width() - 1 - laid.right()) < kEdgeMargin) {
-                    if (shot.isNull()) shot = const_cast<QWidget*>(window)->grab().toImage();
-                    const std::vector<int> ink = painted::inkedColumns(shot, laid, painted::backgroundOf(shot, laid));
-                    const int margin = ink.empty() ? kEdgeMargin : std::min(ink.front(), shot.width() - 1 - ink.back());
-                    if (margin < kEdgeMargin && seen.insert(t.text + QStringLiteral("edge")).second)
-                        faults.push_back({nameOf(c), t.text,
-                                          QStringLiteral("stands %1 px from the window's side, not %2").arg(margin).arg(kEdgeMargin)});
-                }
-            }
-            QString text = t.text;
-            if (t.rich) {
-                QTextDocument doc;
-                doc.setHtml(text);
-                text = doc.toPlainText();
-            }
-            check(c, text, &t.font);
-        }
-        if (const auto* box = qobject_cast<const PictureBox*>(c))
-            for (const PictureBox::PrintedText& t : box->printedTexts()) check(c, t.text, &t.font);
-        if (const auto* edit = qobject_cast<const QLineEdit*>(c)) check(c, edit->text(), nullptr);
-    }
-    // Two captions side by side on one line, closer than a blank, read as one text ("3"
-    // and "C" read "3C").
-    struct Piece {
-        const QWidget* control;
-        QString text;
-        QRect area;
-        int blank;
-    };
-    std::vector<Piece> pieces;
-    for (const QLabel* l : window->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
-        const std::vector<DrawnText> texts = drawnTexts(l);
-        if (texts.size() != 1 || texts.front().rich || texts.front().text.contains(QLatin1Char('\n'))) continue;
-        const QFontMetrics fm(texts.front().font);
-        pieces.push_back({l, texts.front().text, textsArea(l, window), fm.horizontalAdvance(QLatin1Char(' '))});
-    }
-    // The piece that stands right after each, closer than a blank, on its line.
-    const auto next = [&](const Piece& a) -> const Piece* {
-        const Piece* found = nullptr;
-        for (const Piece& b : pieces) {
-            const int gap = b.area.left() - a.area.right() - 1;
-            const int common = std::min(a.area.bottom(), b.area.bottom()) - std::max(a.area.top(), b.area.top()) + 1;
-            if (&a != &b && gap >= -1 && gap < a.blank && 2 * common >= std::min(a.area.height(), b.area.height()) &&
-                (!found || b.area.left() < found->area.left()))
-                found = &b;
-        }
-        return found;
-    };
-    std::set<const Piece*> followers;
-    for (const Piece& a : pieces)
-        if (const Piece* b = next(a)) followers.insert(b);
-    for (const Piece& first : pieces) {
-        if (followers.count(&first)) continue;
-        // A run of pieces read as one text, each piece fine alone ("C", "4", "H", "6" read
-        // "C4H6"; "3" and "C" read "3C").
-        QString joined = first.text.trimmed();
-        QStringList names{nameOf(first.control)};
-        bool fineAlone = wordingFault(first.text).isEmpty();
-        for (const Piece* p = next(first); p && names.size() < 12; p = next(*p)) {
-            joined += p->text.trimmed();
-            names << QStringLiteral("%1 \"%2\"").arg(nameOf(p->control), p->text);
-            fineAlone &= wordingFault(p->text).isEmpty();
-        }
-        if (names.size() < 2 || !fineAlone) continue;
-        const QString why = wordingFault(joined);
-        if (!why.isEmpty() && seen.insert(joined + why).second)
-            faults.push_back({nameOf(first.control), first.text,
-                              QStringLiteral("beside %1 reads as one: %2").arg(names.mid(1).join(QStringLiteral(", ")), why)});
-    }
-    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
-        for (const QAction* a : bar->findChildren<QAction*>()) check(bar, QString(a->text()).remove(QLatin1Char('&')), nullptr);
-    check(window, window->windowTitle(), nullptr);
     return faults;
 }
 

@@ -3,7 +3,9 @@
 // from the window itself (no list of plots): a picture box is a plot when it says so
 // (PictureBox::drawsPlot: built with kit::plotArea, drawing the kit's marks or ticks, or
 // numbered along an axis by placeUnder, placeBeside, placeNumberWithUnit or an AxisLabel),
-// or when a number stands just outside its frame. On every plot:
+// or when a number stands just outside its frame. Numbers beside a drawing of a graduated
+// tube (a burette: two walls down the box and evenly spaced strokes in from one), each level
+// with a graduation, are the scale of that instrument, and make no plot of it. On every plot:
 // - its frame reads on all four sides, at 3:1 against the plot inside and against what lies
 //   outside; so does the frame of every white drawing panel;
 // - every number registered with it reads the value it is placed at, to its last digit,
@@ -17,9 +19,10 @@
 //   of the colour's legend sample, where it has one), no edge triangle lies on a number or a
 //   label, every series named in its colour shows its curve, and each colour of marks other than black has
 //   its legend or label in that very colour: a MarkSample, reading at 3:1 on what it stands
-//   on, or a caption;
+//   on, or a caption; two series drawn in one shape differ plainly in colour
+//   (kSeriesColourDistance);
 // - no point is drawn another way (pixel by pixel, or as a small circle).
-// And on every window, every text is written one way (wordingFault) in the program's face.
+// What every text of a window must be is checked apart (testing/wordingcheck.h).
 #include "platform/axisnumbers.h"
 #include "platform/picturebox.h"
 #include "platform/windowcheck.h"
@@ -54,6 +57,15 @@ NumberReading readNumber(const QImage& shot, const QWidget* window, const QRect&
 // Whether the reading is a number standing at its value.
 bool atItsValue(const NumberReading& r);
 
+// How far apart two colours look: the CIE 1976 colour difference (ΔE*ab), the straight
+// distance between them in CIE L*a*b* (sRGB under D65). About 2.3 is the least a person
+// notices side by side; black and white stand 100 apart.
+double colourDistance(const QColor& a, const QColor& b);
+
+// The least colour difference between two series of one plot whose marks share a shape:
+// their colour is all that tells them apart, and it must do so plainly, not by a shade.
+constexpr double kSeriesColourDistance = 40;
+
 // The faults of every plot and white drawing panel of a window as it stands.
 std::vector<ReadingFault> plotFaults(const QWidget* window);
 
@@ -61,23 +73,5 @@ std::vector<ReadingFault> plotFaults(const QWidget* window);
 // from the frame at their column or row): kept apart from plotFaults while plots drawn
 // before the rule gain their ticks.
 std::vector<ReadingFault> numberTickFaults(const QWidget* window);
-
-// Why a text a student reads is written the wrong way: a number glued to its unit ("50mL",
-// "13.99K"), a unit spelt out where the program writes its symbol ("Angstroms", "degrees C"),
-// a charge with a blank after its sign ("+ 1"), a count glued before an element's symbol
-// that reads as a mass number ("3C"), a formula broken by a blank ("Fe PO₄"). Empty when
-// the text is fine.
-QString wordingFault(const QString& text);
-
-// The least room between a text and the window's left or right side: the kit's kEdgeMargin
-// (platform/axisnumbers.h).
-
-// The face every text of every window is drawn in.
-QString programFace();
-
-// The faults of the texts of a window: every text wordingFault refuses (alone, or as it
-// reads with the captions right beside it), every text drawn in another face than the
-// program's, and every text closer than kEdgeMargin to the window's left or right side.
-std::vector<ReadingFault> wordingFaults(const QWidget* window);
 
 } // namespace zv

@@ -3,8 +3,9 @@
 // (walkactions.h), and after each step every plot
 // the window shows found and measured (testing/plotcheck.h: framed on four sides, its numbers
 // at their values and none unplaced, its ticks on the frame, its points solid kit marks of
-// one size with a legend in their colour, none drawn another way), and every text written
-// one way in the program's face.
+// one size with a legend in their colour, series of one shape plainly apart in colour, none
+// drawn another way), and every text written one way in the program's face and kept off
+// the window's four edges (testing/wordingcheck.h).
 //
 // ZV_PLOT_FAULTS=<file> (ZV_WORDING_FAULTS=<file>) adds every fault found, known ones
 // too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
@@ -12,6 +13,7 @@
 // the labels that number it, as each window opens and after each step.
 #include "app/tests/walkactions.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -21,11 +23,7 @@ namespace {
 // Faults still being mended, each by its window and the fault itself: listed, not failed.
 // Any other fault of these windows fails; take a fault off as soon as it is mended (the
 // test says when one is no longer found).
-const std::vector<walk::KnownFault> kKnownPlotFaults = {
-    {"ClandItitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)",
-     "the burette's millilitres beside it, not placed at their values"},
-    {"Stitration", R"(scale\d+ "\d+": a number beside burette not placed at its value)", "the same burette"},
-};
+const std::vector<walk::KnownFault> kKnownPlotFaults = {};
 const std::vector<walk::KnownFault> kKnownWordingFaults = {};
 
 // ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it.

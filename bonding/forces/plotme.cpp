@@ -18,7 +18,9 @@ namespace bl = bondlength;
 
 plotme::plotme() {
     setWindowTitle(QStringLiteral("Bond Length/Energy"));
-    setClientSizeTwips(9510, 6510);
+    // Three pixels higher than designed: the legend under the buttons keeps the room every
+    // text keeps from the window's edges.
+    setClientSizeTwips(9510, 6510 + 45);
     QWidget* c = client();
     const QFont f = face();
     const QFont atom = face(QStringLiteral("MS Sans Serif"), 18, true);

@@ -59,7 +59,9 @@ spectra::spectra() {
     Label3 = label(c, QStringLiteral("Label3"), QString(), 4725, 75, 705, 255, f);
     label(c, QStringLiteral("Label6"), QStringLiteral("absorbance ="), 5490, 60, 1215, 255, f);
     Label4 = label(c, QStringLiteral("Label4"), QString(), 6735, 60, 735, 255, f);
-    Command2 = button(c, QStringLiteral("Command2"), QStringLiteral("    Get Spectrum"), 1395, 3480, 1230, 495, f);
+    // Three pixels above its designed top: its second line keeps its room from the window's
+    // bottom.
+    Command2 = button(c, QStringLiteral("Command2"), QStringLiteral("    Get Spectrum"), 1395, 3480 - 45, 1230, 495, f);
     // A little wider and higher than designed, so that its words in the program's face stand
     // whole on one line; the note on a flat curve beside it, under the wavelengths.
     Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Clear Plot"), 4200, 3360, 1200, 390, f);

@@ -12,8 +12,9 @@ using namespace kit;
 boltzform2::boltzform2() {
     setWindowTitle(QStringLiteral("Gas Phase Boltzmann Distributions"));
     // Eight pixels wider than designed: the last speed, 2000 m/s, stands centred under its
-    // tick at the plot's right edge and needs half its width beyond it.
-    setClientSizeTwips(7275 + 120, 5055);
+    // tick at the plot's right edge and needs half its width beyond it. Two pixels higher:
+    // the temperature's caption under the bar keeps its room from the window's bottom.
+    setClientSizeTwips(7275 + 120, 5055 + 30);
     QWidget* c = client();
     curveColour = paletteColor(4);
     const QFont bold = face("MS Sans Serif", 8.25, true);

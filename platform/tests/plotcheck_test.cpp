@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include "platform/tests/numberedplot.h"
 #include <QPainter>
 #include <algorithm>
@@ -324,12 +325,49 @@ TEST(PlotCheck, EverySeriesKeepsOneShape) {
     expectEachFound(cases);
 }
 
-// A text keeps kEdgeMargin pixels from the window's left and right sides, measured to its
-// ink: at 8 px it passes, at 7 it is found, on either side.
-TEST(PlotCheck, ATextKeepsItsRoomFromTheWindowsSides) {
+// CIE 1976 differences from the reference L*a*b* of sRGB's black (0, 0, 0), white (100, 0,
+// 0), red (53.24, 80.09, 67.20) and blue (32.30, 79.19, -107.86): white 100 from black, red
+// sqrt(53.24² + 80.09² + 67.20²) = 117.33 from black and sqrt(20.94² + 0.90² + 175.06²) =
+// 176.31 from blue.
+TEST(PlotCheck, ColourDistanceIsTheCie1976Difference) {
+    const struct {
+        QColor a, b;
+        double distance;
+    } cases[] = {{Qt::white, Qt::black, 100}, {QColor(255, 0, 0), Qt::black, 117.33}, {QColor(255, 0, 0), QColor(0, 0, 255), 176.31},
+                 {QColor(0, 0, 200), QColor(0, 0, 200), 0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(colourDistance(c.a, c.b), c.distance, 0.02) << c.a.name().toStdString() << " " << c.b.name().toStdString();
+        EXPECT_NEAR(colourDistance(c.b, c.a), c.distance, 0.02);
+    }
+}
+
+// Two series drawn in one shape differ plainly in colour: beside the page's blue discs,
+// (0, 0, 200) at L*a*b* (24.22, 65.95, -89.83), discs in (0, 72, 200) at (35.60, 33.45,
+// -70.95) stand sqrt(11.38² + 32.49² + 18.88²) = 39.3 apart, a shade; (0, 74, 200) at
+// (36.11, 32.14, -70.11), 40.9 apart, plainly. In a shape of its own the shade is fine.
+TEST(PlotCheck, SeriesThatShareAShapeDifferPlainlyInColour) {
+    const auto series = [](QColor colour, MarkShape shape) {
+        return [colour, shape](Page& p) {
+            kit::setTextColor(kit::label(p.c, "other", "other points", 5250, 1200, 900, 255), colour);
+            drawMark(p.plot, 150, 80, shape, colour);
+        };
+    };
+    const PlantedCase cases[] = {
+        {"discs 39.3 apart", series(QColor(0, 72, 200), MarkShape::Circle),
+         "plot: marks in #0000c8 and #0048c8 share one shape, their colours 39.3 apart, not 40"},
+        {"discs 40.9 apart", series(QColor(0, 74, 200), MarkShape::Circle), ""},
+        {"rings 39.3 apart from the discs", series(QColor(0, 72, 200), MarkShape::Ring), ""},
+    };
+    expectEachFound(cases);
+}
+
+// A text keeps kEdgeMargin pixels from each of the window's four edges, measured to its
+// ink: at 8 px it passes, at 7 it is found, on every edge.
+TEST(PlotCheck, ATextKeepsItsRoomFromTheWindowsEdges) {
     setTwipsPerPixel(15, 15);
-    // Where the ink of the word starts and ends in its label, read off its paint.
-    int inkLeft = 0, inkRight = 0, width = 0;
+    // Where the ink of the word stands in its label, read off its paint.
+    QRect ink;
+    QSize size;
     {
         Form form(QStringLiteral("measure"));
         form.setClientSizeTwips(6000, 1500);
@@ -337,30 +375,38 @@ TEST(PlotCheck, ATextKeepsItsRoomFromTheWindowsSides) {
         form.show();
         const QImage shot = l->grab().toImage();
         const QColor back = shot.pixelColor(0, 0);
-        inkLeft = shot.width(), inkRight = -1, width = shot.width();
+        size = shot.size();
         for (int x = 0; x < shot.width(); ++x)
             for (int y = 0; y < shot.height(); ++y)
-                if (shot.pixelColor(x, y) != back) inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
-        ASSERT_LT(inkLeft, inkRight);
+                if (shot.pixelColor(x, y) != back) ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
     }
     const struct {
-        bool left;
+        const char* edge;
         int margin;
         bool found;
-    } cases[] = {{true, 8, false}, {true, 7, true}, {false, 8, false}, {false, 7, true}};
+    } cases[] = {{"left", 8, false},  {"left", 7, true},  {"right", 8, false},  {"right", 7, true},
+                 {"top", 8, false},   {"top", 7, true},   {"bottom", 8, false}, {"bottom", 7, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.left ? "left " : "right ") + std::to_string(c.margin));
+        SCOPED_TRACE(std::string(c.edge) + " " + std::to_string(c.margin));
         Form form(QStringLiteral("page"));
         form.setClientSizeTwips(6000, 1500);
         Label* l = kit::label(form.client(), "word", "Hold", 1500, 300, 900, 255);
         form.show();
-        const int windowWidth = form.width();
-        l->move(c.left ? c.margin - inkLeft : windowWidth - 1 - c.margin - inkRight, l->y());
-        ASSERT_EQ(l->width(), width);
+        // The label's top left in the window's pixels, moved so that its ink stands c.margin
+        // pixels from the edge.
+        const QString edge = QString::fromLatin1(c.edge);
+        const QPoint at = l->mapTo(&form, QPoint(0, 0));
+        const QPoint to = edge == "left"    ? QPoint(c.margin - ink.left(), at.y())
+                          : edge == "right" ? QPoint(form.width() - 1 - c.margin - ink.right(), at.y())
+                          : edge == "top"   ? QPoint(at.x(), c.margin - ink.top())
+                                            : QPoint(at.x(), form.height() - 1 - c.margin - ink.bottom());
+        l->move(l->pos() + to - at);
+        ASSERT_EQ(l->size(), size);
         QStringList faults;
         for (const ReadingFault& f : wordingFaults(&form)) faults << describe(f);
-        const QString edge = QStringLiteral("word \"Hold\": stands %1 px from the window's side, not 8").arg(c.margin);
-        EXPECT_EQ(faults.contains(edge), c.found) << faults.join('\n').toStdString();
+        const QString found = QStringLiteral("word \"Hold\": stands %1 px from the window's %2 edge, not 8").arg(c.margin).arg(edge);
+        EXPECT_EQ(faults.contains(found), c.found) << faults.join('\n').toStdString();
         if (!c.found) {
             EXPECT_EQ(faults, QStringList());
         }
@@ -381,6 +427,63 @@ TEST(PlotCheck, ABoxWithAnAxisOfNumbersBesideItIsAPlot) {
     EXPECT_TRUE(faults.contains(QStringLiteral("other: has no frame"))) << faults.join('\n').toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("otherNumber \"10\": a number beside other not placed at its value")));
     EXPECT_TRUE(faults.contains(QStringLiteral("otherEnd \"20 g\": a number beside other not placed at its value")));
+}
+
+namespace {
+
+// A graduated tube (a burette) in a picture box of 22 by 120 pixels at (40, 165) of the page:
+// glass between walls at columns 4 and 16 (or no walls), graduations in from the left wall
+// every 10 rows from row 10, long at every other one, each long one numbered beside the tube
+// by a label whose middle stands `off` pixels below the graduation's. Drawn in a plain
+// picture box, or in a plot.
+PictureBox* addTube(Page& p, bool walls, bool asPlot, int off) {
+    QImage img(22, 120, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter paint(&img);
+    paint.fillRect(5, 0, 11, 120, Qt::white);
+    if (walls) {
+        paint.fillRect(4, 0, 1, 120, Qt::black);
+        paint.fillRect(16, 0, 1, 120, Qt::black);
+    }
+    for (int row = 10; row <= 110; row += 10) paint.fillRect(5, row, row % 20 == 10 ? 6 : 3, 1, Qt::black);
+    paint.end();
+    PictureBox* tube = asPlot ? kit::plotArea(p.c, "tube", 600, 2475, 330, 1800) : kit::pictureBox(p.c, "tube", 600, 2475, 330, 1800, false);
+    tube->setPicture(img);
+    tube->clear();
+    const int top = tube->mapTo(p.c, tube->contentsRect().topLeft()).y();
+    for (int row = 10; row <= 110; row += 20)
+        kit::label(p.c, QStringLiteral("scale%1").arg(row - 10), QString::number((row - 10) / 2), 300,
+                   (top + row + 0.5 + off) * 15 - 90, 300, 180, kit::face(), Qt::AlignRight | Qt::AlignVCenter);
+    return tube;
+}
+
+} // namespace
+
+// Numbers beside a drawing of a graduated tube, each level with a graduation, are the tube's
+// scale: no plot. Off its graduations, beside a drawing without the tube's walls, or beside
+// a plot, the same numbers make a plot whose numbers nothing places.
+TEST(PlotCheck, ATubesScaleIsNoPlotButAPlotsNumbersStillAre) {
+    const struct {
+        const char* what;
+        bool walls, asPlot;
+        int off;
+        bool found;
+    } cases[] = {{"a burette", true, false, 0, false},
+                 {"a burette numbered a pixel off its graduations", true, false, 1, false},
+                 {"numbers four pixels off the graduations", true, false, 4, true},
+                 {"graduations without the tube's walls", false, false, 0, true},
+                 {"a burette drawn in a plot", true, true, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p;
+        addTube(p, c.walls, c.asPlot, c.off);
+        const QStringList faults = p.faults();
+        EXPECT_EQ(faults.contains(QStringLiteral("scale0 \"0\": a number beside tube not placed at its value")), c.found)
+            << faults.join('\n').toStdString();
+        if (!c.found) {
+            EXPECT_EQ(faults, QStringList());
+        }
+    }
 }
 
 // The texts a student reads: a number and its unit apart, each unit in its symbol, a

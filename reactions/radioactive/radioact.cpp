@@ -16,7 +16,9 @@ QFont bold(double points = 9.75) { return face("MS Sans Serif", points, true); }
 
 radioact::radioact() {
     setWindowTitle(QStringLiteral("Radioactive Decay"));
-    setClientSizeTwips(9525, 5970);
+    // Six pixels higher than designed: the captions under the two clips' panels keep the
+    // room every text keeps from the window's edges.
+    setClientSizeTwips(9525, 5970 + 90);
     QWidget* w = client();
     setBackground(w, Qt::white);
 

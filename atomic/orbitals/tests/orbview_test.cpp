@@ -6,6 +6,7 @@
 #include "shell/shared.h"
 #include "atomic/orbitals/tests/orbitalfixture.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

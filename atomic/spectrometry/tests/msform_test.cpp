@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "atomic/spectrometry/tests/spectrometryfixture.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>

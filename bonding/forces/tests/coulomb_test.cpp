@@ -6,6 +6,7 @@
 #include "shell/instructions.h"
 #include "bonding/forces/tests/forcefixture.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>

@@ -9,6 +9,7 @@
 #include "platform/plotmarks.h"
 #include "testing/painted.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <QAction>
 #include <QFontMetrics>
 #include <QDir>

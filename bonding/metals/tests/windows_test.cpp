@@ -16,6 +16,7 @@
 #include "testing/axisreading.h"
 #include "testing/painted.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include "testing/windowtest.h"
 #include <QAction>
 #include <QCoreApplication>

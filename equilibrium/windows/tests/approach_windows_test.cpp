@@ -7,7 +7,7 @@
 #include "shell/menus.h"
 #include "platform/msgbox.h"
 #include "shell/shared.h"
-#include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include "testing/windowtest.h"
 #include "platform/plotmarks.h"
 #include "equilibrium/windows/approachview.h"

@@ -12,6 +12,7 @@
 #include "testing/flushevents.h"
 #include "testing/axisreading.h"
 #include "testing/plotcheck.h"
+#include "testing/wordingcheck.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>

@@ -101,7 +101,7 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
                     drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), seriesShape(kShapeOf[sp]), kSpeciesColours[sp]);
     }
     // The final list first: it is one of the controls the labels keep clear of.
-    v.final->setCaption(finalList(names, fin, hasB, hasD));
+    v.final->setCaption(finalList(names, eq, hasB, hasD));
     // Label centres level with the curves' ends, in the pixels of the plot's parent.
     const QPoint inner = v.plot->geometry().topLeft() + v.plot->contentsRect().topLeft();
     std::array<double, 4> startY{}, endY{};

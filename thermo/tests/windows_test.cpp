@@ -582,6 +582,8 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .005"));
     EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::PlusLine);
     EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(0, 0, 0));
+    EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
+    snapshot(w, QStringLiteral("Gibbs-near-zero"));
     w->Vstemp->setValue(334);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.01"));
     EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::CrossLine);

@@ -79,10 +79,11 @@ SolveResult solveEquilibrium(Mixture& m, double K) {
         }
     };
     while (r.passes < kPasses) pass(advanced(start, r.direction, extent + step), extent + step);
-    // The 60 passes leave the step at about the extent limit over 2^30, far coarser than a
-    // trace species. Once a refused trial bounds the equilibrium from above (and nothing
-    // went below 0, as it can past the extent limit), the same passes narrow it on until
-    // the step no longer moves any concentration.
+    // The 60 passes leave the step between the extent limit over 2^30 (trials kept and
+    // refused in turn) and over 2^61 (every trial refused), far coarser than a trace
+    // species. Once a refused trial bounds the equilibrium from above (and nothing went
+    // below 0, as it can past the extent limit), the same passes narrow it on until the
+    // step no longer moves any concentration.
     if (!refused || !(m.A >= 0 && m.B >= 0 && m.C >= 0 && m.D >= 0)) return r;
     while (r.passes < kMostPasses) {
         const Mixture t = advanced(start, r.direction, extent + step);

@@ -49,12 +49,12 @@ Mixture advanced(const Mixture& m, Direction dir, double extent);
 
 // Solves in place. Precondition: concentrations >= 0, K > 0, one side complete.
 // K is single precision, widened for the comparisons; the reverse run compares with
-// 1 / K computed from the single value. After the 60 passes the same passes go on
-// (until a step moves no concentration, at most kMostPasses in all) when the run has
-// the equilibrium between two trials: a refused one above it and its mixture below,
-// with no concentration below 0. Every concentration, the smallest too, is then the
-// equilibrium one to many more digits than a window shows, and the quotient still lies
-// on the starting side of K.
+// 1 / K computed from the single value. After the 60 passes the same passes go on, until
+// a step moves no concentration (at most kMostPasses in all), when a refused trial has
+// bounded the equilibrium from above and no concentration went below 0: every
+// concentration, the smallest too, then holds many more digits of the equilibrium than a
+// window shows, and the quotient still lies on the starting side of K. Each mixture is
+// the starting one moved by one extent, so the amounts stay balanced by the coefficients.
 SolveResult solveEquilibrium(Mixture& m, float K);
 // The same run with K kept in double precision (a K made of double constants, such as
 // Ka Kb / Kw of a salt, is not rounded to single first); the float forms call these.

@@ -1,7 +1,8 @@
-// The equilibrium models and the handlers that must keep pace: the solver's 60 passes
-// for each general reaction and the iron-thiocyanate mixture, the approach plot's
-// drawing, one titration addition in the window (the held "1 mL" repeats every 20 ms),
-// a buffer bar move, a dip of the pH strip and a Le Chatelier run.
+// The equilibrium models and the handlers that must keep pace: the solver's passes for
+// each general reaction and the iron-thiocyanate mixture (and for trace amounts at an
+// extreme K), the approach plot's drawing, one titration addition in the window (the held
+// "1 mL" repeats every 20 ms), a buffer bar move, a dip of the pH strip and a Le Chatelier
+// run.
 #include "equilibrium/windows/buffers.h"
 #include "equilibrium/windows/equi.h"
 #include "equilibrium/model/equilibriumsolver.h"
@@ -24,24 +25,32 @@ namespace zv::equilibrium { void registerEquilibriumWindows(); }
 using zv::bench::flush;
 
 namespace {
-const Mixture kMixtures[5] = {
-    {1, 0, 1, 0, 0.1, 0, 0, 0},      // A <=> B
-    {1, 0, 2, 0, 0.1, 0, 0, 0},      // A <=> 2B
-    {1, 0, 1, 1, 0.1, 0, 0, 0},      // HA <=> H+ + A-
-    {1, 4, 1, 0, 0.1, 0.1, 0, 0},    // M + 4L <=> ML4
-    {1, 1, 1, 0, 0.001, 0.001, 0, 0} // Fe3+ + SCN- <=> Fe(SCN)2+
+struct Run { Mixture start; float K; };
+const Run kRuns[8] = {
+    {{1, 0, 1, 0, 0.1, 0, 0, 0}, 1.5f},       // A <=> B
+    {{1, 0, 2, 0, 0.1, 0, 0, 0}, 1.5f},       // A <=> 2B
+    {{1, 0, 1, 1, 0.1, 0, 0, 0}, 1.5f},       // HA <=> H+ + A-
+    {{1, 4, 1, 0, 0.1, 0.1, 0, 0}, 1.5f},     // M + 4L <=> ML4
+    {{1, 1, 1, 0, 0.001, 0.001, 0, 0}, 1200}, // Fe3+ + SCN- <=> Fe(SCN)2+
+    // Traces that the passes after the first 60 find: 1e-22 M of ML4, 1e-21 M of A, and
+    // 1.5e-55 M of ML4 at the least K single precision holds.
+    {{1, 4, 1, 0, 0.01, 0.01, 0, 0}, 1e-12f},
+    {{1, 0, 1, 0, 0, 0, 0.01, 0}, 1e19f},
+    {{1, 4, 1, 0, 0.01, 0.01, 0, 0}, 1.4e-45f},
 };
 
 void BM_Solver(benchmark::State& state) {
-    const Mixture start = kMixtures[state.range(0)];
-    const float K = state.range(0) == 4 ? 1200.0f : 1.5f;
+    const Run& run = kRuns[state.range(0)];
+    int passes = 0;
     for (auto _ : state) {
-        Mixture m = start;
-        benchmark::DoNotOptimize(solveEquilibrium(m, K));
+        Mixture m = run.start;
+        const SolveResult r = solveEquilibrium(m, run.K);
+        passes = r.passes;
         benchmark::DoNotOptimize(m);
     }
+    state.counters["passes"] = passes;
 }
-BENCHMARK(BM_Solver)->DenseRange(0, 4);
+BENCHMARK(BM_Solver)->DenseRange(0, 7);
 
 void BM_TitrationModelStep(benchmark::State& state) {
     Titration t;

@@ -26,8 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const Mixture& s : starts) {
             if (!withinExtentLimit(s, K)) continue;
             Mixture m = s;
-            solveEquilibrium(m, K);
+            const SolveResult r = solveEquilibrium(m, K);
+            require(r.passes <= kMostPasses, "the passes stay within their bound", text);
             for (double v : {m.A, m.B, m.C, m.D}) require(std::isfinite(v) && v >= 0, "a solved concentration", text);
+            // A species that takes part never ends at 0, however small K keeps it.
+            const double taking[4][2] = {{m.a, m.A}, {m.b, m.B}, {m.c, m.C}, {m.d, m.D}};
+            for (const auto& t : taking) require(t[0] == 0 || t[1] > 0, "a trace above 0", text);
             for (double v : {m.A, m.B, m.C, m.D}) requireShown(zv::format(float(v), QStringLiteral("SCIENTIFIC")), "final list");
         }
     }

@@ -2,6 +2,7 @@
 #include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv::equilibrium {
 
@@ -74,13 +75,17 @@ QString initialList(const QString& heading, const QStringList& names, const std:
     return text;
 }
 
-QString finalList(const QStringList& names, const std::array<float, 4>& f, bool hasB, bool hasD) {
+QString finalList(const QStringList& names, const std::array<double, 4>& eq, bool hasB, bool hasD) {
     const QString sci = QStringLiteral("SCIENTIFIC");
+    auto shown = [&](double v) {
+        const float f = float(v);
+        return format(std::fabs(f) < std::numeric_limits<float>::min() && v != 0 ? v : double(f), sci);
+    };
     QString text = QStringLiteral("Near Equilibrium");
-    text += QStringLiteral("\r\n") + names.value(0) + QLatin1Char('=') + format(f[0], sci);
-    if (hasB) text += QStringLiteral("\r\n") + names.value(1) + QLatin1Char('=') + format(f[1], sci);
-    text += QStringLiteral("\r\n") + names.value(2) + QLatin1Char('=') + format(f[2], sci);
-    if (hasD) text += QStringLiteral("\r\n") + names.value(3) + QLatin1Char('=') + format(f[3], sci);
+    text += QStringLiteral("\r\n") + names.value(0) + QLatin1Char('=') + shown(eq[0]);
+    if (hasB) text += QStringLiteral("\r\n") + names.value(1) + QLatin1Char('=') + shown(eq[1]);
+    text += QStringLiteral("\r\n") + names.value(2) + QLatin1Char('=') + shown(eq[2]);
+    if (hasD) text += QStringLiteral("\r\n") + names.value(3) + QLatin1Char('=') + shown(eq[3]);
     return text;
 }
 

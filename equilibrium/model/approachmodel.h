@@ -32,7 +32,10 @@ std::vector<double> spreadLabels(const std::vector<double>& centres, const std::
 // (A always, B when b > 0, C when c > 0, D when d > 0), values in the number text.
 QString initialList(const QString& heading, const QStringList& names, const std::array<double, 4>& start,
                     double b, double c, double d);
-// "Near Equilibrium" with one line "name=4.00E-02" per species drawn (A and C always).
-QString finalList(const QStringList& names, const std::array<float, 4>& final, bool hasB, bool hasD);
+// "Near Equilibrium" with one line "name=4.00E-02" per species drawn (A and C always), each
+// concentration as the plot holds it, in single precision; one below single precision's
+// normal range (a trace under 1.2E-38 mol/L), where a float keeps fewer than three digits
+// of it or none, is written from the double.
+QString finalList(const QStringList& names, const std::array<double, 4>& equilibrium, bool hasB, bool hasD);
 
 } // namespace zv::equilibrium

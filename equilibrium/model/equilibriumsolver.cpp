@@ -61,13 +61,34 @@ SolveResult solveEquilibrium(Mixture& m, double K) {
     double step = r.maxExtent / 2;
     const bool forward = r.direction == Direction::Forward;
     const double kPrime = 1.0 / K;  // reverse constant, from the given value
-    for (int pass = 0; pass < 60; ++pass) {
-        const Mixture t = advanced(m, r.direction, step);
+    const double target = forward ? K : kPrime;
+    // Every mixture, kept or tried, is the starting one moved by one extent, so that the
+    // amounts stay balanced by the coefficients however many passes add to the extent.
+    const Mixture start = m;
+    double extent = 0;
+    bool refused = false;
+    auto pass = [&](const Mixture& t, double trial) {
+        ++r.passes;
         const double q = forward ? numerator(t) / denominator(t) : denominator(t) / numerator(t);
-        if (q < (forward ? double(K) : kPrime))
+        if (q < target) {
             m = t;
-        else
+            extent = trial;
+        } else {
             step /= 2;
+            refused = true;
+        }
+    };
+    while (r.passes < kPasses) pass(advanced(start, r.direction, extent + step), extent + step);
+    // The 60 passes leave the step between the extent limit over 2^30 (trials kept and
+    // refused in turn) and over 2^61 (every trial refused), far coarser than a trace
+    // species. Once a refused trial bounds the equilibrium from above (and nothing went
+    // below 0, as it can past the extent limit), the same passes narrow it on until the
+    // step no longer moves any concentration.
+    if (!refused || !(m.A >= 0 && m.B >= 0 && m.C >= 0 && m.D >= 0)) return r;
+    while (r.passes < kMostPasses) {
+        const Mixture t = advanced(start, r.direction, extent + step);
+        if (t.A == m.A && t.B == m.B && t.C == m.C && t.D == m.D) break;
+        pass(t, extent + step);
     }
     return r;
 }

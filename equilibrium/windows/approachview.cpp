@@ -17,6 +17,8 @@ const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(16
 namespace {
 
 constexpr int kGap = 3;  // pixels between a label and the plot, another label or a control
+// Pixels of room round the plot's ranges beyond the kit's own.
+constexpr double kExtraRoom = kApproachRoom - kPlotRoom;
 
 // Places the shown labels of one side: level with their curves' ends (`centres`, pixels
 // on the labels' parent), beside the plot, clear of each other and of the obstacles.
@@ -71,10 +73,19 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
     v.plot->repaint();
     const std::array<float, 4> fin = {float(eq[0]), float(eq[1]), float(eq[2]), float(eq[3])};
     const float ymax = plotTop(start, fin, hasB, hasD);
-    // Time 0 to 100 across and 0 to the largest concentration up, with the kit's room round
-    // both ranges so that no curve lies on the frame (a mixture of nothing has no height:
-    // its flat curves stand at the foot of a range of 1).
-    scaleWithRoom(v.plot, 0, ymax > 0 ? double(ymax) : 1.0, 100, 0);
+    // Time 0 to 100 across and 0 to the largest concentration up (a mixture of nothing has
+    // no height: its flat curves stand at the foot of a range of 1). Here curves run along
+    // the ends of the ranges as a rule, not as an exception: a species that hardly reacts
+    // stays at the top all the way, a product at a trace along 0, and every curve starts at
+    // the left end. The kit's room round a range holds a mark whole with a pixel to spare,
+    // which leaves such a curve's marks touching the frame and its line reading as a second
+    // frame line; so the plot keeps a mark's reach more on every side, and every curve with
+    // its marks stands clear inside the frame.
+    const double top = ymax > 0 ? double(ymax) : 1.0;
+    const QRect inside = v.plot->contentsRect();
+    const double perX = 100 / std::max(1.0, inside.width() - 2 * kApproachRoom);
+    const double perY = top / std::max(1.0, inside.height() - 2 * kApproachRoom);
+    scaleWithRoom(v.plot, -kExtraRoom * perX, top + kExtraRoom * perY, 100, -kExtraRoom * perY, kApproachRoom);
 
     const bool shown[4] = {true, hasB, true, hasD};
     const int order[4] = {0, 2, 1, 3};
@@ -101,7 +112,7 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
                     drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), seriesShape(kShapeOf[sp]), kSpeciesColours[sp]);
     }
     // The final list first: it is one of the controls the labels keep clear of.
-    v.final->setCaption(finalList(names, fin, hasB, hasD));
+    v.final->setCaption(finalList(names, eq, hasB, hasD));
     // Label centres level with the curves' ends, in the pixels of the plot's parent.
     const QPoint inner = v.plot->geometry().topLeft() + v.plot->contentsRect().topLeft();
     std::array<double, 4> startY{}, endY{};

@@ -4,6 +4,7 @@
 // the final list.
 #include "platform/controls.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include <QLabel>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,10 @@ struct ApproachView {
     // and the time caption below it).
     std::vector<QWidget*> obstacles;
 };
+
+// The room the plot keeps round its ranges inside its frame, in pixels: the kit's room and a
+// mark's reach more, so that a curve along an end of a range stands clear of the frame.
+inline constexpr double kApproachRoom = kPlotRoom + kMarkReach;
 
 // Species colours: A blue, B black, C red, D teal.
 extern const QColor kSpeciesColours[4];

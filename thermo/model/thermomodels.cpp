@@ -112,7 +112,13 @@ float deltaG(int deltaH, int deltaS, int temperature) {
 }
 
 QString deltaGText(float g) {
-    const QString t = cutKeepingExponent(plainText(g), g <= 0 ? 5 : 4);
+    const QString whole = plainText(g);
+    int head = g <= 0 ? 5 : 4;
+    QString t = cutKeepingExponent(whole, head);
+    // Within a hundredth of 0 the cut leaves zeros only ("0.00" of 0.005, "-0.00" of
+    // -0.005), which would read 0 beside a point drawn by its sign: the text goes on to
+    // the value's first digit that is not 0, so it keeps that sign (" .005", "-.005").
+    while (g != 0 && leadingNumber(t) == 0 && head < whole.size()) t = cutKeepingExponent(whole, ++head);
     return numText(static_cast<float>(leadingNumber(t)));
 }
 

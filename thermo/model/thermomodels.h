@@ -66,7 +66,8 @@ int16_t storedDeltaS(int r);
 // ΔG kJ, worked exactly in joules (so that terms that cancel give 0), kept as single.
 float deltaG(int deltaH, int deltaS, int temperature);
 // ΔG cut to 5 characters (≤ 0) or 4 (> 0) of its number text (an exponent kept), read back and shown
-// with sign place.
+// with sign place; a value within 0.01 of 0 keeps its digits up to the first that is not 0
+// (" .005", "-.005"), so the text has the sign of the point's mark, and only 0 shows " 0".
 QString deltaGText(float g);
 // True when the point is drawn red (ΔG zero or negative).
 inline bool spontaneous(float g) { return g <= 0; }

@@ -574,6 +574,20 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     EXPECT_EQ(w->deltaG, 0.0f);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 0"));
     EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(128, 0, 0));
+    // 5 kJ and 15 J/K at 333 K leave 5 J: the text shows it, with the sign of its black +;
+    // a kelvin up, -10 J, a red x beside "-.01".
+    w->VsEnthalpy->setValue(5);
+    w->vsentropy->setValue(15);
+    w->Vstemp->setValue(333);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .005"));
+    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::PlusLine);
+    EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(0, 0, 0));
+    EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
+    snapshot(w, QStringLiteral("Gibbs-near-zero"));
+    w->Vstemp->setValue(334);
+    EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.01"));
+    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::CrossLine);
+    EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
     snapshot(w, QStringLiteral("Gibbs-sweep"));
 }
 

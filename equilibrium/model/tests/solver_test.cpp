@@ -4,7 +4,10 @@
 #include "equilibrium/model/cuttext.h"
 #include "equilibrium/model/equilibriumsolver.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 using namespace zv::equilibrium;
 
@@ -112,6 +115,147 @@ TEST(Solver, ExtentLimitCheck) {
     }
 }
 
+// An independent solution of a A + b B <=> c C + d D, in long double: the reaction
+// coordinate z (mol/L of reaction; species i is start_i + nu_i z, nu negative for the
+// reactants) runs between zLow, where a product runs out, and zHigh, where a reactant
+// does; ln Q - ln K rises from -inf to +inf between them. The root is found by
+// bisecting the logarithm of its distance from the nearer end, with every species
+// written from that end (what is left over there plus nu times the distance), so that a
+// species at a trace is as exact as a large one.
+struct Exact { long double conc[4]; };
+
+Exact exactEquilibrium(const Mixture& m, double K) {
+    const long double start[4] = {m.A, m.B, m.C, m.D};
+    const long double nu[4] = {-(long double)m.a, -(long double)m.b, (long double)m.c, (long double)m.d};
+    long double zLow = -INFINITY, zHigh = INFINITY;
+    int lowSpecies = -1, highSpecies = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (nu[i] > 0 && -start[i] / nu[i] > zLow) { zLow = -start[i] / nu[i]; lowSpecies = i; }
+        if (nu[i] < 0 && -start[i] / nu[i] < zHigh) { zHigh = -start[i] / nu[i]; highSpecies = i; }
+    }
+    long double fromLow[4], fromHigh[4];  // what each species is at either end
+    for (int i = 0; i < 4; ++i) {
+        fromLow[i] = i == lowSpecies ? 0 : start[i] + nu[i] * zLow;
+        fromHigh[i] = i == highSpecies ? 0 : start[i] + nu[i] * zHigh;
+    }
+    const long double width = zHigh - zLow, lnK = std::log((long double)K);
+    // Species at distance p from the low end (high = false) or from the high end.
+    auto species = [&](long double p, bool high, long double out[4]) {
+        for (int i = 0; i < 4; ++i) out[i] = high ? fromHigh[i] - nu[i] * p : fromLow[i] + nu[i] * p;
+    };
+    auto excess = [&](long double p, bool high) {  // ln Q - ln K
+        long double c[4], sum = -lnK;
+        species(p, high, c);
+        for (int i = 0; i < 4; ++i)
+            if (nu[i] != 0) sum += nu[i] * std::log(c[i]);
+        return sum;
+    };
+    const bool high = excess(width / 2, false) > 0 ? false : true;
+    // From the low end the root lies below width / 2 where the excess is positive; from
+    // the high end the excess falls with p, and the root again lies below width / 2.
+    long double lo = std::log(width / 2) - 9000, hi = std::log(width / 2);
+    for (int it = 0; it < 200; ++it) {
+        const long double mid = (lo + hi) / 2;
+        const long double e = excess(std::exp(mid), high);
+        if ((e < 0) != high) lo = mid; else hi = mid;
+    }
+    Exact r;
+    species(std::exp((lo + hi) / 2), high, r.conc);
+    return r;
+}
+
+// A table of starting mixtures of every reaction the approach windows and the salt
+// window solve, with K from 1e-38 to 1e38: every run the set-up window accepts ends with
+// every concentration, the smallest too, within a millionth of the independent solution
+// (the list shows three figures), and with the amounts balanced by the coefficients.
+TEST(Solver, EveryConcentrationToThreeFiguresAtAnyAcceptedK) {
+    struct Reaction { double a, b, c, d; };
+    const Reaction reactions[] = {{1, 0, 1, 0}, {1, 0, 2, 0}, {1, 0, 1, 1}, {1, 4, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}};
+    const double amounts[] = {0, 0.01, 0.35, 1, 2};
+    int accepted = 0, acceptedAtEnds[2][2] = {};  // [K 1e-38 and below / 1e38 and up][forward / reverse]
+    double worst = 0;
+    for (const Reaction& rx : reactions)
+        for (double A : amounts)
+            for (double B : amounts)
+                for (double C : amounts)
+                    for (double D : amounts) {
+                        const Mixture start{rx.a, rx.b, rx.c, rx.d, A, rx.b ? B : 0, C, rx.d ? D : 0};
+                        if (rx.b == 0 && B != 0) continue;
+                        if (rx.d == 0 && D != 0) continue;
+                        if (denominator(start) == 0 && numerator(start) == 0) continue;  // no side complete
+                        // 1e-38 to 1e38, and the ends of single precision: its least value
+                        // (1.4e-45) and its largest (3.4e38).
+                        for (int e = -39; e <= 39; ++e) {
+                            const float K = e == -39   ? std::numeric_limits<float>::denorm_min()
+                                            : e == 39  ? std::numeric_limits<float>::max()
+                                                       : std::pow(10.0f, float(e));
+                            if (!withinExtentLimit(start, K)) continue;
+                            Mixture m = start;
+                            const SolveResult r = solveEquilibrium(m, K);
+                            if (r.direction == Direction::None) continue;
+                            ++accepted;
+                            if (e <= -38 || e >= 38) ++acceptedAtEnds[e > 0][r.direction == Direction::Reverse];
+                            EXPECT_LE(r.passes, kMostPasses);
+                            const Exact x = exactEquilibrium(start, double(K));
+                            const double got[4] = {m.A, m.B, m.C, m.D}, was[4] = {start.A, start.B, start.C, start.D};
+                            const double nu[4] = {-rx.a, -rx.b, rx.c, rx.d};
+                            for (int i = 0; i < 4; ++i) {
+                                if (nu[i] == 0) {
+                                    EXPECT_EQ(got[i], was[i]);
+                                    continue;
+                                }
+                                const double want = double(x.conc[i]);
+                                ASSERT_GT(want, 0);
+                                const double err = std::fabs(got[i] - want) / want;
+                                worst = std::max(worst, err);
+                                EXPECT_LT(err, 1e-6) << "reaction " << rx.a << rx.b << rx.c << rx.d << " start " << A
+                                                     << " " << B << " " << C << " " << D << " K " << K << " species "
+                                                     << i << ": " << got[i] << " for " << want;
+                            }
+                            // One extent moved them all: the change over nu is the same for every
+                            // species that takes part, to the rounding of the largest amount.
+                            const double z = (got[2] - was[2]) / nu[2];
+                            const double largest = std::max({was[0], was[1], was[2], was[3], got[0], got[1], got[2], got[3]});
+                            for (int i = 0; i < 4; ++i)
+                                if (nu[i] != 0) EXPECT_NEAR((got[i] - was[i]) / nu[i], z, 1e-15 * largest);
+                        }
+                    }
+    // The table reaches both ends of K where the window takes them (a forward run at the
+    // least K, a reverse run at the largest: the other way round the limiting species would
+    // have to fall below a millionth of itself), and many runs between.
+    EXPECT_GT(accepted, 3000);
+    EXPECT_GT(acceptedAtEnds[0][0], 0);
+    EXPECT_GT(acceptedAtEnds[1][1], 0);
+    std::printf("%d accepted runs, largest relative error %.3g\n", accepted, worst);
+}
+
+// The cases of the concentrations a plain 60-pass run could not show: a trace species at
+// an extreme K, against the expression solved by hand.
+TEST(Solver, TraceSpeciesByHand) {
+    struct Case { const char* what; Mixture start; float K; int species; double want; };
+    const Case cases[] = {
+        // M + 4L from 0.01 each: [ML4] = K [M][L]^4 = K 0.01 (0.01)^4, the change in M and L
+        // far below their digits.
+        {"ML4, K 1e-12", {1, 4, 1, 0, 0.01, 0.01, 0, 0}, 1e-12f, 2, double(1e-12f) * 1e-10},
+        {"ML4, K 1e-10", {1, 4, 1, 0, 0.01, 0.01, 0, 0}, 1e-10f, 2, double(1e-10f) * 1e-10},
+        // A <=> B from 0.01 of B: [A] = [B] / K.
+        {"A from B, K 1e19", {1, 0, 1, 0, 0, 0, 0.01, 0}, 1e19f, 0, 0.01 / double(1e19f)},
+        {"A from B, K 1e38", {1, 0, 1, 0, 0, 0, 0.01, 0}, 1e38f, 0, 0.01 / double(1e38f)},
+        // HA from 0.35 of H+ and A-: [HA] = 0.35^2 / K.
+        {"HA, K 1e30", {1, 0, 1, 1, 0, 0, 0.35, 0.35}, 1e30f, 0, 0.35 * 0.35 / double(1e30f)},
+        // A <=> 2B from 1 M of A: [B]^2 = K.
+        {"2B, K 1e-38", {1, 0, 2, 0, 1, 0, 0, 0}, 1e-38f, 2, std::sqrt(double(1e-38f))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(withinExtentLimit(c.start, c.K));
+        Mixture m = c.start;
+        solveEquilibrium(m, c.K);
+        const double got[4] = {m.A, m.B, m.C, m.D};
+        EXPECT_NEAR(got[c.species], c.want, 1e-9 * c.want);
+    }
+}
+
 TEST(ApproachPlot, ShapeTopsAndPushes) {
     const auto f = approachShape();
     EXPECT_EQ(f[0], 0.0f);
@@ -167,13 +311,21 @@ TEST(ApproachPlot, Lists) {
     const QStringList names = {"[A]", "[B]", "[B]", "[D]"};
     EXPECT_EQ(initialList("Initial Concentrations", names, {0.1, 0.1, 0, 0}, 0, 1, 0),
               QStringLiteral("Initial Concentrations\r\n[A]= .1\r\n[B]= 0"));
-    EXPECT_EQ(finalList(names, {0.04f, 0.1f, 0.06f, 0}, false, false),
+    EXPECT_EQ(finalList(names, {0.04, 0.1, 0.06, 0}, false, false),
               QStringLiteral("Near Equilibrium\r\n[A]=4.00E-02\r\n[B]=6.00E-02"));
     const QStringList ha = {"[HA]", "[B]", "[H+]", "[A-]"};
     EXPECT_EQ(initialList("Initial Concentrations", ha, {0.35, 0, 0, 0}, 0, 1, 1),
               QStringLiteral("Initial Concentrations\r\n[HA]= .35\r\n[H+]= 0\r\n[A-]= 0"));
-    EXPECT_EQ(finalList(ha, {0.005903f, 0, 0.094097f, 0.094097f}, false, true),
+    EXPECT_EQ(finalList(ha, {0.005903, 0, 0.094097, 0.094097}, false, true),
               QStringLiteral("Near Equilibrium\r\n[HA]=5.90E-03\r\n[H+]=9.41E-02\r\n[A-]=9.41E-02"));
+    // A trace keeps its three figures, also below what a float holds (1.2E-38 and down).
+    const QStringList ml4 = {"[M]", "[L]", "[ML4]", "[D]"};
+    EXPECT_EQ(finalList(ml4, {0.01, 0.01, 1e-22, 0}, true, false),
+              QStringLiteral("Near Equilibrium\r\n[M]=1.00E-02\r\n[L]=1.00E-02\r\n[ML4]=1.00E-22"));
+    EXPECT_EQ(finalList(ml4, {0.01, 0.01, 1.5e-48, 0}, true, false),
+              QStringLiteral("Near Equilibrium\r\n[M]=1.00E-02\r\n[L]=1.00E-02\r\n[ML4]=1.50E-48"));
+    EXPECT_EQ(finalList(names, {2.94e-41, 0, 0.01, 0}, false, false),
+              QStringLiteral("Near Equilibrium\r\n[A]=2.94E-41\r\n[B]=1.00E-02"));
 }
 
 TEST(Cut, Texts) {

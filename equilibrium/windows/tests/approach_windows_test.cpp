@@ -31,10 +31,10 @@ struct ApproachWindowTest : WindowTest {
     static void SetUpTestSuite() { registerOnce(registerEquilibriumWindows); }
 
     // What a student must be able to read: every shown value label inside the window,
-    // clear of the plot, of the other controls and of every other label; and no curve
-    // on the plot's frame (the kit's room keeps a mark at an end of a range whole, its
-    // outermost pixels clear of the drawing's edge: kPlotRoom less a mark's reach, rounded
-    // down to whole pixels, carry no species colour).
+    // clear of the plot, of the other controls and of every other label; and every curve
+    // clear inside the plot's frame: a mark at an end of a range stands whole with four
+    // free pixels between it and the frame (7.5 pixels of room less a mark's reach, rounded
+    // down), where no species colour is drawn.
     static void checkReadable(QWidget* client, PictureBox* plot, const std::array<Label*, 4>& starts,
                               const std::array<Label*, 4>& ends, const std::vector<QWidget*>& controls) {
         std::vector<Label*> shown;
@@ -54,7 +54,7 @@ struct ApproachWindowTest : WindowTest {
         const QImage& img = plot->image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
-                const int clear = int(kPlotRoom) - kMarkReach;
+                const int clear = 4;
                 if (x >= clear && y >= clear && x < img.width() - clear && y < img.height() - clear) continue;
                 for (const QColor& c : kSpeciesColours) ASSERT_NE(img.pixel(x, y), c.rgb()) << x << " " << y;
             }
@@ -105,11 +105,11 @@ TEST_F(ApproachWindowTest, GeneralReactionAsItOpens) {
     EXPECT_FALSE(a->Picture[2]->isVisible());
     EXPECT_FALSE(a->eiimage->isVisible());
     // Time 0 to 100 and 0 to the largest concentration (0.1 of A, in single precision)
-    // with the kit's room round both.
-    EXPECT_NEAR(a->plot->toPixel(0, 0).x(), kPlotRoom, 1e-9);
-    EXPECT_NEAR(a->plot->toPixel(100, 0).x(), a->plot->innerWidth() - kPlotRoom, 1e-9);
-    EXPECT_NEAR(a->plot->toPixel(0, 0).y(), a->plot->innerHeight() - kPlotRoom, 1e-9);
-    EXPECT_NEAR(a->plot->toPixel(0, double(0.1f)).y(), kPlotRoom, 1e-9);
+    // with the kit's room and a mark's reach (4.5 + 3 pixels) round both.
+    EXPECT_NEAR(a->plot->toPixel(0, 0).x(), 7.5, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(100, 0).x(), a->plot->innerWidth() - 7.5, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(0, 0).y(), a->plot->innerHeight() - 7.5, 1e-9);
+    EXPECT_NEAR(a->plot->toPixel(0, double(0.1f)).y(), 7.5, 1e-9);
     // Each label level with its curve's end, left of the plot at the start and right of
     // it at the end; the hidden B column plays no part.
     EXPECT_NEAR(centreOf(a->startLabels[0]), heightOf(a->plot, 0, 0.1), 1);
@@ -209,6 +209,7 @@ TEST_F(ApproachWindowTest, EveryReactionReadable) {
         ASSERT_NE(a, nullptr);
         checkReadable(a->client(), a->plot, a->startLabels, a->endLabels,
                       {a->initial, a->final, a->exit, a->Label2, a->Picture[r.rxn - 1]});
+        snapshot(a, QStringLiteral("equi2-run%1").arg(&r - runs));
         QTest::mouseClick(a->exit, Qt::LeftButton);
         flush();
     }
@@ -296,6 +297,36 @@ TEST_F(ApproachWindowTest, TypedK) {
     QTest::mouseClick(w->react, Qt::LeftButton);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, range);
+}
+
+// Trace amounts at an extreme K are listed to their three figures, solved by hand:
+// [ML4] = K [M] [L]^4 from 0.01 M of M and L, [A] = [B] / K from 0.01 M of B (the
+// change in the large amounts lies far below their digits).
+TEST_F(ApproachWindowTest, TraceAmountsAtExtremeK) {
+    auto* w = equi1::show();
+    ASSERT_NE(w, nullptr);
+    struct Case { int rxn; int bars[4]; const char* K; const char* final; };
+    const Case cases[] = {
+        {4, {1, 1, 0, 0}, "1e-12", "Near Equilibrium\r\n[M]=1.00E-02\r\n[L]=1.00E-02\r\n[ML4]=1.00E-22"},
+        {4, {1, 1, 0, 0}, "1e-10", "Near Equilibrium\r\n[M]=1.00E-02\r\n[L]=1.00E-02\r\n[ML4]=1.00E-20"},
+        // The least K single precision holds, 1.401E-45: 1.401E-55, below a float's range.
+        {4, {1, 1, 0, 0}, "1e-45", "Near Equilibrium\r\n[M]=1.00E-02\r\n[L]=1.00E-02\r\n[ML4]=1.40E-55"},
+        {1, {0, 0, 1, 0}, "1e19", "Near Equilibrium\r\n[A]=1.00E-21\r\n[B]=1.00E-02"},
+        {1, {0, 0, 1, 0}, "1e38", "Near Equilibrium\r\n[A]=1.00E-40\r\n[B]=1.00E-02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.K);
+        w->rxn[c.rxn - 1]->trigger();
+        for (int i = 0; i < 4; ++i) w->bars[i]->setValue(c.bars[i]);
+        w->eqconst->setText(QString::fromLatin1(c.K));
+        QTest::mouseClick(w->react, Qt::LeftButton);
+        auto* a = equi2::existing();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->final->caption(), QString::fromLatin1(c.final));
+        QTest::mouseClick(a->exit, Qt::LeftButton);
+        flush();
+    }
+    EXPECT_TRUE(msgs.empty());
 }
 
 TEST_F(ApproachWindowTest, IronThiocyanate) {

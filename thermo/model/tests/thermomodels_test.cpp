@@ -1,6 +1,7 @@
 // The specific-heat, calorimeter, Gibbs, bond-energy and heat-transfer computations,
 // against values worked by hand from their formulas.
 #include "thermo/model/thermomodels.h"
+#include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -168,6 +169,55 @@ TEST(Gibbs, TermsThatCancelGiveZero) {
         EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text));
         EXPECT_EQ(gibbs::spontaneous(g), c.red);
     }
+}
+
+// Near 0 the text keeps the sign the point is drawn by: a dG within 0.01 kJ of 0 shows
+// its first digit that is not 0 (the cut of 0.005 to four characters, "0.00", would read 0
+// beside a black +), and only a dG of exactly 0 reads 0, beside a red x.
+TEST(Gibbs, TextAndMarkAgreeNearZero) {
+    struct Case { int dH, dS, T; const char* text; bool red; };
+    const Case cases[] = {
+        {5, 15, 333, " .005", false},   // 5000 J - 15 x 333 J = 5 J
+        {-5, -15, 333, "-.005", true},  // -5 J
+        {5, 15, 334, "-.01", true},     // 5000 - 5010 = -10 J
+        {-5, -15, 334, " .01", false},  // 10 J
+        {0, -5, 3, " .01", false},      // 15 J, cut to 4: "0.01"
+        {0, 5, 3, "-.01", true},        // -15 J, cut to 5: "-0.01"
+        {1, 3, 333, " .001", false},    // 1 J, the least a whole kJ and J/K give
+        {-1, -3, 333, "-.001", true},
+        {0, 0, 298, " 0", true},        // exactly 0
+        {5, 10, 500, " 0", true},       // 5000 - 5000
+        {0, 15, 0, " 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dH) + " " + std::to_string(c.dS) + " " + std::to_string(c.T));
+        const float g = gibbs::deltaG(c.dH, c.dS, c.T);
+        EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text));
+        EXPECT_EQ(gibbs::spontaneous(g), c.red);
+    }
+    // Every dH and dS the two bars reach (steps of 5 from -300 to 300) at every temperature
+    // that leaves dG within 0.05 kJ of 0: the text's value is 0 only for a dG of 0, and
+    // otherwise has the sign that chose the mark; no text is "-0".
+    int near = 0;
+    for (int dH = -300; dH <= 300; dH += 5)
+        for (int dS = -300; dS <= 300; dS += 5)
+            for (int T = 0; T <= 1500; ++T) {
+                const long long joules = 1000LL * dH - 1LL * dS * T;
+                if (joules < -50 || joules > 50) continue;
+                ++near;
+                const float g = gibbs::deltaG(dH, dS, T);
+                const QString text = gibbs::deltaGText(g);
+                const double shown = zv::leadingNumber(text);
+                ASSERT_NE(text.trimmed(), QStringLiteral("-0")) << dH << " " << dS << " " << T;
+                if (joules == 0) {
+                    ASSERT_EQ(text, QStringLiteral(" 0"));
+                    ASSERT_TRUE(gibbs::spontaneous(g));
+                } else {
+                    ASSERT_EQ(shown > 0, !gibbs::spontaneous(g)) << dH << " " << dS << " " << T << " " << text.toStdString();
+                    ASSERT_EQ(shown < 0, gibbs::spontaneous(g)) << dH << " " << dS << " " << T << " " << text.toStdString();
+                }
+            }
+    EXPECT_GT(near, 1000);
 }
 
 TEST(BondEnergy, TextsAndGeometry) {

@@ -165,7 +165,9 @@ TEST(Gibbs, TermsThatCancelGiveZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dH) + " " + std::to_string(c.dS) + " " + std::to_string(c.T));
         const float g = gibbs::deltaG(c.dH, c.dS, c.T);
-        if (std::string(c.text) == " 0") EXPECT_EQ(g, 0.0f);
+        if (std::string(c.text) == " 0") {
+            EXPECT_EQ(g, 0.0f);
+        }
         EXPECT_EQ(gibbs::deltaGText(g), QLatin1String(c.text));
         EXPECT_EQ(gibbs::spontaneous(g), c.red);
     }

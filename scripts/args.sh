@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Sourced first by every script that takes arguments, so that each one answers the same:
 #   check_args "<usage line>" <most arguments> [known option...] -- "$@"
 # "-h" or "--help" prints the usage and ends the script with 0; an option it does not know
@@ -17,5 +18,12 @@ check_args() {
         if ! $ok; then printf 'unknown option %s\n%s\n' "$a" "$usage" >&2; exit 2; fi ;;
     esac
   done
-  if [ $# -gt "$most" ]; then echo "$usage" >&2; exit 2; fi
+  if [ $# -gt "$most" ]; then printf 'too many arguments\n%s\n' "$usage" >&2; exit 2; fi
 }
+
+# Run on its own rather than sourced, it only says how it is used: there is nothing to do.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  check_args "usage: . scripts/args.sh, then check_args \"<usage line>\" <most arguments> [known option...] -- \"\$@\" (read by the other scripts, not run)" 0 -- "$@"
+  printf '%s is read by the other scripts, not run; --help says how\n' "$0" >&2
+  exit 2
+fi

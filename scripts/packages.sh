@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Sourced by the scripts that need Debian packages beyond those of scripts/setup.sh:
 # `need_packages name...` installs only the ones that are missing.
 need_packages() {
@@ -17,3 +18,11 @@ need_packages() {
 # clang with its libFuzzer and sanitizer run-times, its linker, and llvm-symbolizer for the
 # reports.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev lld llvm cmake make qt6-base-dev)
+
+# Run on its own rather than sourced, it only says how it is used: it installs nothing.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  . "$(dirname "$0")/args.sh"
+  check_args "usage: . scripts/packages.sh, then need_packages <Debian package>... (read by the other scripts, not run)" 0 -- "$@"
+  printf '%s is read by the other scripts, not run; --help says how\n' "$0" >&2
+  exit 2
+fi

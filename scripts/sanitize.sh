@@ -34,8 +34,6 @@ cmake --build "$dir" -j"$jobs" --target zvtests
 if ! ctest --test-dir "$dir" -N | grep -q 'Total Tests: [1-9]'; then echo "no tests found in $dir" >&2; exit 1; fi
 
 export QT_QPA_PLATFORM=offscreen
-# Set for tests that check speed: limits that hold in Release do not hold here.
-export ZV_SANITIZER_BUILD=1
 # intercept_tls_get_addr=0: clang 14's runtime follows the block of thread-local data that
 # each library loaded at run time gets (the JPEG library of Qt's image plugin is one), and
 # with Debian 12's C library it takes a block that lies 16 bytes past a page boundary for

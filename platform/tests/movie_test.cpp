@@ -5,6 +5,7 @@
 #include "platform/picturebox.h"
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -55,6 +56,30 @@ struct Player {
         movie.setTimeFormat(3);
         movie.command("Open");
     }
+};
+
+// How long a test waits for a play to reach what it awaits: far beyond the few frames
+// any of them plays, so that only a play that never gets there fails, however busy the
+// machine is.
+constexpr int kLongWait = 30000;  // ms
+
+// Every frame a play shows, in order: read after each tick of the control's timer (the
+// tick's own handler runs first), so none is missed however late a tick comes.
+struct ShownFrames {
+    std::vector<int> frames;
+    QMetaObject::Connection tick;
+    explicit ShownFrames(MovieControl& m) {
+        frames.push_back(m.position());
+        QTimer* timer = m.findChild<QTimer*>();
+        EXPECT_NE(timer, nullptr);
+        if (timer)
+            tick = QObject::connect(timer, &QTimer::timeout, &m, [this, &m] {
+                if (frames.back() != m.position()) frames.push_back(m.position());
+            });
+    }
+    ~ShownFrames() { QObject::disconnect(tick); }
+    ShownFrames(const ShownFrames&) = delete;
+    ShownFrames& operator=(const ShownFrames&) = delete;
 };
 
 bool reddish(QRgb c) { return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60; }
@@ -366,7 +391,7 @@ TEST(MovieControl, APictureDamagedOutOfSightIsReportedWhenItIsShown) {
         p.movie.setFrom(27);
         p.movie.setTo(33);
         p.movie.command("Play");
-        QTest::qWait(600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !log.seen.empty(); }, kLongWait));
         ASSERT_EQ(log.seen.size(), 1u);
         EXPECT_TRUE(log.seen[0].text.contains("bent.avi"));
         EXPECT_TRUE(log.seen[0].text.contains("damaged"));
@@ -414,7 +439,6 @@ TEST(MovieControl, AClipOfPredictedFramesIsDecodedWholeAndInOrder) {
 TEST(MovieControl, PlayAnimatesTheRangeThenReportsDoneOnce) {
     Player p("movies\\smflask.avi", 120, 150);
     QSignalSpy done(&p.movie, &MovieControl::done);
-    std::vector<int> shown;
     p.movie.setFrom(3);
     p.movie.setTo(7);
     QElapsedTimer t;
@@ -423,19 +447,18 @@ TEST(MovieControl, PlayAnimatesTheRangeThenReportsDoneOnce) {
     EXPECT_TRUE(p.movie.isPlaying());
     EXPECT_EQ(p.movie.position(), 3);
     EXPECT_EQ(done.count(), 0);  // never before the range has been shown
-    while (done.count() == 0 && t.elapsed() < 3000) {
-        if (shown.empty() || shown.back() != p.movie.position()) shown.push_back(p.movie.position());
-        QTest::qWait(5);
-    }
-    ASSERT_EQ(done.count(), 1);
-    EXPECT_EQ(shown, (std::vector<int>{3, 4, 5, 6, 7}));
+    ShownFrames shown(p.movie);
+    ASSERT_TRUE(done.wait(kLongWait));
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(shown.frames, (std::vector<int>{3, 4, 5, 6, 7}));
     EXPECT_EQ(p.movie.position(), 7);
     EXPECT_EQ(p.box->picture(), p.movie.frame(7));
     EXPECT_FALSE(p.movie.isPlaying());
-    // Five frames at the clip's rate, the last one shown for its own time.
+    // Five frames at the clip's rate, the last one shown for its own time: a busy machine
+    // only makes the play longer.
     EXPECT_GE(t.elapsed(), 5 * 1000 / p.movie.framesPerSecond() - 30);
     QTest::qWait(150);
-    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(done.count(), 1);  // and never again
 }
 
 TEST(MovieControl, PlayRangesThatWindowsUse) {
@@ -446,7 +469,7 @@ TEST(MovieControl, PlayRangesThatWindowsUse) {
         p.movie.setFrom(from);
         p.movie.setTo(to);
         p.movie.command("Play");
-        return done.wait(3000);
+        return done.wait(kLongWait);
     };
     // A single frame (the vapor window shows its flask frames this way).
     ASSERT_TRUE(playAndWait(12, 12));
@@ -466,10 +489,9 @@ TEST(MovieControl, StopSeekAndANewPlayEndThePlayWithoutDone) {
     p.movie.setFrom(1);
     p.movie.setTo(p.movie.length());
     p.movie.command("Play");
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.movie.position() > 1; }, kLongWait));
     p.movie.command("Stop");
     int at = p.movie.position();
-    EXPECT_GT(at, 1);
     EXPECT_FALSE(p.movie.isPlaying());
     QTest::qWait(250);
     EXPECT_EQ(p.movie.position(), at);  // stopped where it was
@@ -479,7 +501,7 @@ TEST(MovieControl, StopSeekAndANewPlayEndThePlayWithoutDone) {
     p.movie.setFrom(0);
     p.movie.setTo(1);
     p.movie.command("Play");
-    ASSERT_TRUE(done.wait(2000));
+    ASSERT_TRUE(done.wait(kLongWait));
     EXPECT_EQ(p.movie.position(), 1);
     EXPECT_EQ(done.count(), 1);
 
@@ -617,7 +639,8 @@ TEST(MovieControl, CloseBlanksAndADeadDisplayIsForgotten) {
     p->movie.setTo(45);
     p->movie.command("Play");
     p->box.reset();  // the window's picture box goes first
-    QTest::qWait(150);
+    // The play goes on with no display to show its frames on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->movie.position() >= 2; }, kLongWait));
     p->movie.setTo(10);
     p->movie.command("Seek");
     EXPECT_EQ(p->movie.position(), 10);

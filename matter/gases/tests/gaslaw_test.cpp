@@ -363,7 +363,7 @@ TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
     gaslaw* g = gaslaw::show();
     g->var[2]->setValue(true);
     g->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g, 30000));
     g->VScroll3->bar()->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(g->VScroll3->bar()->hasFocus());
     arrowUp(g->VScroll3);
@@ -390,14 +390,14 @@ TEST_F(GasLawTest, LosingTheFocusClearsTheGraphButKeepsItsLabels) {
 TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph) {
     gaslaw* g = gaslaw::show();
     g->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g, 30000));
     auto clickUpArrow = [](ScrollBar* b) {
         QScrollBar* sb = b->bar();
         QTest::mouseClick(sb, Qt::LeftButton, {}, QPoint(sb->width() / 2, 3));
     };
     gastest::clickOption(g->var[2]);  // Temperature
     g->activateWindow();              // the dialog came up beside it
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g, 30000));
     clickUpArrow(g->VScroll3);
     clickUpArrow(g->VScroll3);
     ASSERT_EQ(g->VScroll3->value(), 35);
@@ -413,7 +413,7 @@ TEST_F(GasLawTest, ClickingAGasOrAnotherVaryChoiceAfterMovingABarEmptiesTheGraph
     ASSERT_GT(marks(g->Picture1, paletteColor(12)).count, 0);
     gastest::clickOption(g->var[1]);
     g->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g, 30000));
     EXPECT_EQ(gastest::drawnBesideTicks(g->Picture1), 0);
     clickUpArrow(g->VScroll2);
     EXPECT_EQ(g->Label7->caption(), "Volume vs. Mass");

@@ -650,7 +650,7 @@ TEST_F(PeriodicWindow, ClearPlotAndOverlayItems) {
 
 TEST_F(PeriodicWindow, AKeyOnThePictureGoesToTheTextBoxUntyped) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 30000));
     w->propselect.at(3)->trigger();
     w->Picture1->setFocus();
     ASSERT_TRUE(w->Picture1->hasFocus());

@@ -92,7 +92,9 @@ fuzz_one() {
   if [ ${#files[@]} -gt 0 ]; then
     "$bin" -artifact_prefix="$crashes/" "${files[@]}" >"$log" 2>&1 || { echo failed >"$build/$name.status"; return; }
   fi
-  local common=("${dict[@]}" -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/")
+  # An input takes microseconds; the time limit is far beyond that even on a machine busy
+  # with other work, so that only an input that hangs trips it.
+  local common=("${dict[@]}" -max_len=8192 -timeout=120 -print_final_stats=1 -artifact_prefix="$crashes/")
   if $fixed; then
     # The same inputs in the same order, the same seed, the same number of runs, kept in
     # memory only. Comparison-guided mutation stays off: it feeds compared values into

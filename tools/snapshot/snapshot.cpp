@@ -45,9 +45,15 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const QString& name : names) {
         messages.clear();
+        if (!zv::Forms::has(name)) {
+            std::fprintf(stderr, "%s: no window is registered by that name\n", qPrintable(name));
+            ++failed;
+            continue;
+        }
         zv::Form* w = zv::Forms::load(name);
         if (!w) {
-            std::fprintf(stderr, "%s: could not be opened: %s\n", qPrintable(name), qPrintable(messages.join(" | ")));
+            std::fprintf(stderr, "%s: could not be opened: %s\n", qPrintable(name),
+                         messages.isEmpty() ? "it showed no message" : qPrintable(messages.join(" | ")));
             ++failed;
             continue;
         }

@@ -58,8 +58,9 @@ QString readDataText(const QString& name, const QString& kind);
 // carriage return, U+2028, U+2029) among them. A box that wraps at blanks takes a time that
 // grows with the square of such a run: a text with a run longer than kMaxWordRun is wrapped
 // anywhere instead. Other spaces are part of a run: a no-break space is no place to wrap at
-// all, and a box lays out text that tabs or form feeds split into many short pieces slowly
-// already, wrapping it at those pieces slower still.
+// all, so words joined by them wrap as slowly as one long word; and a text that only tabs or
+// form feeds split is laid out in pieces a few characters long, a cost that wrapping at
+// them only adds to.
 qsizetype longestWordRun(const QString& text);
 inline constexpr qsizetype kMaxWordRun = 1000;
 // How a box showing `text` wraps it: at blanks, or anywhere where a run is too long for that

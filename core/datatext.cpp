@@ -2,6 +2,7 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace zv {
@@ -20,8 +21,6 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 // Control characters a text holds: tab, line feed, form feed and carriage return.
 bool textControl(char16_t u) { return u == '\t' || u == '\n' || u == '\f' || u == '\r'; }
-// C0 controls, DEL and C1 controls, those of a text excepted.
-bool foreignControl(char16_t u) { return (u < 0x20 && !textControl(u)) || (u >= 0x7f && u < 0xa0); }
 
 QString hexByte(unsigned v) { return QStringLiteral("\\x%1").arg(v, 2, 16, QLatin1Char('0')); }
 QString codePoint(unsigned v) { return QStringLiteral("U+") + QString::number(v, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
@@ -157,6 +156,12 @@ Reading readBytes(const QByteArray& bytes) {
         return r;
     }
     const TextEncoding encoding = textEncoding(bytes);
+    // Its NUL bytes are no damage: every letter below U+10000 has two of them.
+    if (encoding == TextEncoding::Utf32LittleEnd || encoding == TextEncoding::Utf32BigEnd) {
+        r.fault = QStringLiteral("is UTF-32 text by its byte-order mark, which is not read: a text shown is UTF-8, "
+                                 "UTF-16 or 8-bit text");
+        return r;
+    }
     if (encoding == TextEncoding::Utf16LittleEnd || encoding == TextEncoding::Utf16BigEnd) {
         r = readUtf16(bytes, encoding == TextEncoding::Utf16LittleEnd);
     } else {
@@ -223,6 +228,8 @@ Reading readBytes(const QByteArray& bytes) {
 
 } // namespace
 
+bool foreignControl(char16_t u) { return (u < 0x20 && !textControl(u)) || (u >= 0x7f && u < 0xa0); }
+
 QChar eightBitLetter(unsigned char byte) {
     if (byte < 0x80 || byte >= 0xA0) return QChar(char16_t(byte));
     const char16_t u = kHighControls[byte - 0x80];
@@ -244,6 +251,8 @@ bool eightBitByte(QChar letter, char& byte) {
 }
 
 TextEncoding textEncoding(const QByteArray& bytes) {
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return TextEncoding::Utf32LittleEnd;
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return TextEncoding::Utf32BigEnd;
     if (bytes.startsWith("\xFF\xFE")) return TextEncoding::Utf16LittleEnd;
     if (bytes.startsWith("\xFE\xFF")) return TextEncoding::Utf16BigEnd;
     const bool mark = bytes.startsWith(kUtf8Mark);
@@ -256,6 +265,13 @@ TextEncoding textEncoding(const QByteArray& bytes) {
 
 QString decodeText(const QByteArray& fileBytes) {
     const TextEncoding encoding = textEncoding(fileBytes);
+    if (encoding == TextEncoding::Utf32LittleEnd || encoding == TextEncoding::Utf32BigEnd) {
+        QStringDecoder utf32(encoding == TextEncoding::Utf32LittleEnd ? QStringDecoder::Utf32LE : QStringDecoder::Utf32BE,
+                             QStringDecoder::Flag::Stateless);
+        QString t = utf32.decode(QByteArrayView(fileBytes).sliced(4));
+        while (t.endsWith(QChar(0x1a))) t.chop(1);
+        return t;
+    }
     if (encoding == TextEncoding::Utf16LittleEnd || encoding == TextEncoding::Utf16BigEnd) {
         QString t = utf16Text(fileBytes, encoding == TextEncoding::Utf16LittleEnd).mid(1);
         while (t.endsWith(QChar(0x1a))) t.chop(1);
@@ -287,7 +303,8 @@ QString readDataText(const QString& name, const QString& kind) {
 qsizetype longestWordRun(const QString& text) {
     qsizetype longest = 0, run = 0;
     for (QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
+        const char16_t u = c.unicode();
+        run = u == ' ' || u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029 ? 0 : run + 1;
         longest = std::max(longest, run);
     }
     return longest;

@@ -72,13 +72,10 @@ bool showsDigit(const QString& text) {
 }
 
 QString cutKeepingExponent(const QString& text, int head) {
-    if (head < 0) head = 0;
-    if (text.size() <= head) return text;
-    if (!text.contains(QLatin1Char('E'))) return text.left(head);
-    if (text.size() <= head + 4) return text;
+    const qsizetype e = text.lastIndexOf(QLatin1Char('E'));
+    if (e < 0) return text.left(head);
     // From the "E" on, so that a three-digit exponent ("E-120") keeps its letter.
-    const int e = int(text.lastIndexOf(QLatin1Char('E')));
-    return text.left(std::min(head, e)) + text.mid(e);
+    return text.left(std::min<qsizetype>(head, e)) + text.mid(e);
 }
 
 namespace {

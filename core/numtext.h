@@ -31,10 +31,11 @@ QString sciText(double v);
 // Whether a number text shows a digit other than 0 ("-.000", " 0" and " .0" do not).
 bool showsDigit(const QString& text);
 
-// A number text cut to its first `head` characters so that it never hides what the
-// value is: an exponent text keeps its exponent (its first `head` characters, then its
-// exponent from the "E": "-5.123E-04" with head 5 gives "-5.12E-04"); a text no longer
-// than head + 4 comes back whole.
+// A number text (of numText, plainText or sciText) cut to its first `head` characters, head
+// at least 0, so that it never hides what the value is: an exponent text keeps its exponent
+// (its first `head` characters, then its exponent from the "E": "-5.123E-04" with head 5
+// gives "-5.12E-04"); a text no longer than head comes back whole, and so does an exponent
+// text no longer than head + 4, as its exponent takes at least four characters ("E+07").
 QString cutKeepingExponent(const QString& text, int head);
 
 // The sign-place number text of v cut to `head` characters as above; when the cut of a

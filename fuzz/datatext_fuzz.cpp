@@ -1,7 +1,7 @@
 // The reader of texts shown as they stand (the instruction texts of both programs). Whatever
 // the bytes, it either returns a text to show or throws its data error, and which one is
-// the text check's word alone. A text shown is read by what its bytes are: UTF-16 by its
-// byte-order mark, UTF-8 when all of it is valid UTF-8 (its mark dropped), else the 8-bit
+// the text check's word alone. A text shown is read by what its bytes are (a UTF-32 text,
+// told by its mark, is refused as such): UTF-16 by its byte-order mark, UTF-8 when all of it is valid UTF-8 (its mark dropped), else the 8-bit
 // Western code page, a byte a letter, so that writing it back in that code page gives the
 // bytes again. Bytes that are UTF-8 in part are never shown; a text shown holds no NUL and
 // no control character (C0, DEL or C1) but tabs, line ends and form feeds, and not blanks
@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString fault = zv::textFault(bytes);
     require(zv::textFault(bytes) == fault, "the check gives the same answer every time", fault);
     require(zv::decodeText(bytes) == zv::decodeText(bytes), "decoding gives the same text every time");
+    // UTF-32 by its mark: never read, and said so, whatever NUL bytes it holds.
+    if (bytes.size() <= zv::kMaxTextBytes && !bytes.isEmpty() &&
+        (bytes.startsWith(QByteArrayView("\xff\xfe\0\0", 4)) || bytes.startsWith(QByteArrayView("\0\0\xfe\xff", 4))))
+        require(fault.startsWith(QLatin1String("is UTF-32 text")), "a UTF-32 text is named as such", fault);
     QString text;
     try {
         text = zv::dataText(bytes, kind, shown);

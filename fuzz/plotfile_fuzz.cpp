@@ -4,6 +4,7 @@
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
+#include "core/datatext.h"
 #include "core/numtext.h"
 #include "plotter/model/plotfile.h"
 #include <cstdint>
@@ -87,9 +88,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The input as one field's bytes: read whole, as UTF-8 or as 8-bit text, never with a
     // byte left out (an 8-bit letter at the end begins no UTF-8 sequence to wait for).
     const QString latin1 = QString::fromLatin1(bytes);
-    require(decodeField(latin1, TextEncoding::EightBit) == latin1, "an 8-bit field is its bytes");
+    const QString eightBit = decodeField(latin1, TextEncoding::EightBit);
+    require(eightBit.size() == bytes.size(), "an 8-bit field is a letter a byte", eightBit);
+    for (qsizetype i = 0; i < eightBit.size(); ++i) {
+        char back = 0;
+        require(zv::eightBitByte(eightBit[i], back) && back == bytes[i], "an 8-bit letter is written back as its byte",
+                eightBit);
+    }
     const QString field = decodeField(latin1, TextEncoding::Utf8);
-    require(field.toUtf8() == bytes || field == latin1, "a field is read whole", field);
+    require(field.toUtf8() == bytes || field == eightBit, "a field is read whole", field);
+
+    // The input typed or pasted into a cell, read as 8-bit text, as UTF-8 and as UTF-16 (which
+    // may hold half a letter): the cell takes every character the rule allows, in order, and
+    // nothing it refuses; a save of it opens again with the same texts.
+    const QString utf16 = QString(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
+    for (const QString& typed : {eightBit.left(40), QString::fromUtf8(bytes.left(80)), utf16.left(40)}) {
+        const QString entry = cellEntry(typed);
+        require(firstRefused(entry) < 0, "a cell takes no character the rule refuses", entry);
+        QString kept;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+            const char32_t c = pair ? QChar::surrogateToUcs4(typed[i], typed[i + 1]) : typed[i].unicode();
+            if (cellMayHold(c)) kept += typed.mid(i, pair ? 2 : 1);
+            if (pair) ++i;
+        }
+        require(entry == kept, "a cell keeps every character the rule allows", entry);
+        PlotFileContents pasted;
+        pasted.xTexts = {entry};
+        pasted.yTexts = {QStringLiteral("2")};
+        pasted.labels[2] = entry;
+        try {
+            const PlotFileContents back = readPlotFile(plotFileBytes(pasted), kName);
+            // A text written in quotes (a comma, blanks at an end, a leading double quote) has
+            // its double quotes written as single ones, as a save has always done.
+            const bool quoted = entry.contains(QLatin1Char(',')) || entry.startsWith(QLatin1Char(' ')) ||
+                                entry.endsWith(QLatin1Char(' ')) || entry.startsWith(QLatin1Char('"'));
+            require(back.labels[2] == (quoted ? QString(entry).replace(QLatin1Char('"'), QLatin1Char('\'')) : entry),
+                    "a pasted text saves and opens again as it stands", back.labels[2]);
+        } catch (const OpenError& e) {
+            fail("a file with a pasted text opens again", e.text);
+        } catch (const SaveRefusal& e) {
+            fail("a pasted text is saved", e.text);
+        }
+        // A refused character put into the title all the same: the save is refused, not changed.
+        if (const qsizetype at = firstRefused(typed); at >= 0) {
+            PlotFileContents refused = pasted;
+            refused.labels[2] = typed.mid(at);
+            bool saved = true;
+            try {
+                plotFileBytes(refused);
+            } catch (const SaveRefusal&) {
+                saved = false;
+            }
+            require(!saved, "a text holding a refused character is never saved", refused.labels[2]);
+        }
+    }
     PlotFileContents c;
     try {
         c = readPlotFile(bytes, kName);
@@ -101,18 +154,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(c.xTexts.size() == c.yTexts.size() && int(c.xTexts.size()) <= kMaxPoints, "at most 200 points, x and y alike");
     require(c.encoding == detectEncoding(bytes), "a file is read in the encoding of its bytes");
-    // No text Open File hands to a cell or a box holds a control character but a tab or a
-    // line end (which only a quoted field holds): a NUL, an escape or DEL is refused.
+    // No text Open File hands to a cell or a box holds a character the rule refuses: not a
+    // tab or a line end, a NUL, an escape, DEL, a C1 control, a format character or a
+    // separator.
     {
         std::vector<QString> all = c.xTexts;
         all.insert(all.end(), c.yTexts.begin(), c.yTexts.end());
         all.insert(all.end(), c.info.begin(), c.info.end());
         all.insert(all.end(), c.labels.begin(), c.labels.end());
-        for (const QString& t : all)
-            for (QChar ch : t) {
-                const char16_t u = ch.unicode();
-                require(u == '\t' || u == '\r' || u == '\n' || (u >= 0x20 && u != 0x7f), "no control character is read", t);
-            }
+        for (const QString& t : all) require(firstRefused(t) < 0, "no refused character is read", t);
     }
     // An 8-bit file holds only 8-bit texts, so an unchanged one is saved as 8-bit again (its
     // bytes stay as the student's 8-bit programs wrote them), unless its texts' bytes are
@@ -125,13 +175,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool allUtf8 = true;
         for (const QString& t : texts) {
             require(fitsEightBit(t), "an 8-bit file's texts are 8-bit");
-            allUtf8 = allUtf8 && detectEncoding(t.toLatin1()).text == TextEncoding::Utf8;
+            QByteArray b(t.size(), '\0');
+            for (qsizetype i = 0; i < t.size(); ++i) zv::eightBitByte(t[i], b[i]);
+            allUtf8 = allUtf8 && detectEncoding(b).text == TextEncoding::Utf8;
         }
         require(savedEncoding(c).text == TextEncoding::EightBit || allUtf8, "an unchanged 8-bit file is saved as 8-bit");
     }
 
     // Save File, then Open File again: the same file, in the same encoding.
-    const QByteArray saved = plotFileBytes(c);
+    QByteArray saved;
+    try {
+        saved = plotFileBytes(c);
+    } catch (const SaveRefusal& e) {
+        fail("a file read is saved", e.text);
+    }
     try {
         const PlotFileContents again = readPlotFile(saved, kName);
         require(same(c, again), "a file read, saved and read again is unchanged", QString::fromUtf8(saved));
@@ -146,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // with the same point.
     {
         PlotFileContents pasted = c;
-        const QString entry = cellEntry(QString::fromLatin1(bytes.left(40)));
+        const QString entry = cellEntry(eightBit.left(40));
         pasted.xTexts = {entry.isEmpty() ? QStringLiteral("1") : entry};
         pasted.yTexts = {QStringLiteral("2")};
         try {
@@ -154,17 +211,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(back.xTexts.size() == 1, "a pasted point saves as one point", entry);
         } catch (const OpenError& e) {
             fail("a file with a pasted point opens again", e.text);
+        } catch (const SaveRefusal& e) {
+            fail("a file with a pasted point is saved", e.text);
         }
     }
-    // A text that 8-bit text cannot hold, typed into the title: the save reads back whole.
+    // A text that 8-bit text cannot hold (a Greek capital delta; the euro sign is a letter
+    // of the code page), typed into the title: the save reads back whole.
     PlotFileContents typed = c;
-    typed.labels[2] += QChar(0x20AC);
+    typed.labels[2] += QChar(0x0394);
     try {
         const PlotFileContents back = readPlotFile(plotFileBytes(typed), kName);
         require(same(typed, back), "a text beyond 8-bit reads back whole", back.labels[2]);
         require(back.encoding.text == TextEncoding::Utf8, "a text beyond 8-bit makes the file UTF-8");
     } catch (const OpenError& e) {
         fail("a file with a text beyond 8-bit opens again", e.text);
+    } catch (const SaveRefusal& e) {
+        fail("a file with a text beyond 8-bit is saved", e.text);
     }
 
     // What Open File hands to the grid and plot().

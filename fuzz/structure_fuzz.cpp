@@ -1,6 +1,7 @@
 // The molecule viewer's structure-file reader. A UTF-8 byte-order mark before the file
-// changes nothing; a refusal names CR CR LF line ends only when the file has them.
-// Whatever the bytes, the reader either
+// changes nothing; a refusal names CR CR LF line ends only when the file has them, and a
+// control character by a line the file has. A name or label read holds no control character
+// but a tab (no NUL, C0, DEL, C1 or form feed). Whatever the bytes, the reader either
 // throws its data error (one sentence, starting "error" and naming the file once) or returns a molecule
 // within the limits: counts in range, bonds between existing atoms, finite coordinates
 // within 1000 angstrom. Whatever it returns, written in the file's columns, is read again
@@ -8,6 +9,7 @@
 // coordinate within the digits its columns hold, and the same file when written again.
 #include "fuzz/check.h"
 #include "viewer/model/moleculemodel.h"
+#include "core/datatext.h"
 #include "core/fieldfile.h"
 #include <cstdint>
 
@@ -42,8 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "the error is one sentence, no other message inside it", e.text);
         require(e.text.endsWith(QLatin1Char('.')) && !e.text.endsWith(QLatin1String("..")), "the error ends in one full stop",
                 e.text);
+        // A control named by its line: a line the file has (a line feed, a lone carriage
+        // return or the pair ends one).
+        if (const qsizetype at = e.text.indexOf(QLatin1String(": line ")); at >= 0) {
+            const int line = e.text.mid(at + 7).section(QLatin1Char(' '), 0, 0).toInt();
+            const int lines = int(bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n")) + 1;
+            require(line >= 1 && line <= lines, "a control is named by a line the file has", e.text);
+        }
         return 0;
     }
+    const auto noControl = [](const QString& t) {
+        for (QChar c : t)
+            if (zv::foreignControl(c.unicode()) || c == QLatin1Char('\f')) return false;
+        return true;
+    };
+    require(noControl(s.name), "a name read holds no control character", s.name);
+    for (int i = 1; i <= s.atomCount; ++i)
+        require(noControl(s.label[size_t(i)]), "a label read holds no control character", s.label[size_t(i)]);
     require(s.atomCount >= 0 && s.atomCount <= kMaxAtoms, "atom count in range");
     require(s.bondCount >= 0 && s.bondCount <= kMaxBonds, "bond count in range");
     for (int i = 1; i <= s.atomCount; ++i) {
@@ -65,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fail("written and read again: read without a fault", e.text);
     }
     require(again.atomCount == s.atomCount && again.bondCount == s.bondCount, "written and read again: same counts",
-            QString::fromLatin1(written));
+            QString::fromUtf8(written));
     require(again.name == s.name, "written and read again: same name", again.name + QStringLiteral(" / ") + s.name);
     for (int b = 1; b <= s.bondCount; ++b)
         require(again.bonds[size_t(b)] == s.bonds[size_t(b)], "written and read again: same bonds");
@@ -76,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (auto axis : {&Structure::x, &Structure::y, &Structure::z})
             require(std::fabs((again.*axis)[k] - (s.*axis)[k]) <= 0.05f, "written and read again: coordinates within the digits written");
     }
-    require(writeStructure(again) == written, "written, read and written again: the same file", QString::fromLatin1(written));
+    require(writeStructure(again) == written, "written, read and written again: the same file", QString::fromUtf8(written));
     return 0;
 }

@@ -2,10 +2,13 @@
 #include "platform/images.h"
 #include "platform/captions.h"
 #include "core/captionink.h"
+#include "core/datatext.h"
 #include "core/fonts.h"
 #include "core/palette.h"
 #include <QEvent>
 #include <QFocusEvent>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -121,6 +124,20 @@ CheckBox* check(QWidget* parent, const QString& name, const QString& text, doubl
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, double left, double top,
                    double width, double height, const QFont& f) {
     return named(new QLineEdit(text, parent), name, f, parent, left, top, width, height);
+}
+
+void showWholeText(QPlainTextEdit* box, const QString& text) {
+    // A widget that is not shown receives its size when it first shows; until then a box's
+    // text area keeps the default size of a hidden widget. The box and its text area get
+    // their sizes now, as the showing would, and the showing sends them no second one.
+    for (QWidget* w : {static_cast<QWidget*>(box), box->viewport()}) {
+        if (!w->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    box->setWordWrapMode(wrapModeFor(text));
+    box->setPlainText(text);
 }
 
 namespace {

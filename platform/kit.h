@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -67,6 +68,11 @@ CheckBox* check(QWidget* parent, const QString& name, const QString& text, doubl
                 double height, const QFont& f = face());
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, double left, double top,
                    double width, double height, const QFont& f = face());
+// Puts a text into a box that shows it whole (an instruction text), wrapped as
+// wrapModeFor() chooses. A box its window does not show yet takes its place's size first,
+// as the showing would give it: the text is laid out once, at the width it is shown at,
+// and not a second time when the window first shows.
+void showWholeText(QPlainTextEdit* box, const QString& text);
 // Scroll bars: `min` stands at the top (vertical) or the left end (horizontal) and may
 // be larger than `max`. Nothing is connected yet, so setting the value runs no handler.
 ScrollBar* vbar(QWidget* parent, const QString& name, int min, int max, int smallStep, int largeStep, int value,

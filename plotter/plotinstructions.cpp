@@ -45,9 +45,9 @@ void Instructions::showStoredText() {
     QString shown = storedText;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Wrapping at blanks costs the square of the longest run without one: a text with a run
-    // longer than any word is wrapped anywhere, so that even such a text opens at once.
-    Text1->setWordWrapMode(zv::wrapModeFor(shown));
-    Text1->setPlainText(shown);
+    // longer than any word is wrapped anywhere, and the text is laid out once, so that even
+    // such a text opens at once.
+    zv::kit::showWholeText(Text1, shown);
     // The box keeps its own line ends (a lone carriage return and the Unicode line and
     // paragraph separators become paragraph breaks): what it holds now is what it shows.
     m_boxText = Text1->toPlainText();

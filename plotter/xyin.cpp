@@ -22,6 +22,18 @@ namespace quindo {
 
 namespace {
 
+// A box whose text a file keeps (the cell editor, the axis boxes, the labels) takes only
+// what a file holds: a pasted tab, line end, control or format character is taken out at
+// once, the caret kept after what it followed.
+void takeOutRefused(QLineEdit* box) {
+    const QString typed = box->text();
+    const QString clean = cellEntry(typed);
+    if (clean == typed) return;
+    const int caret = static_cast<int>(cellEntry(typed.left(box->cursorPosition())).size());
+    box->setText(clean);
+    box->setCursorPosition(caret);
+}
+
 // The key code the text handlers take for a Qt key (Tab 9, Enter 13, arrows 37 to 40).
 int keyCode(int key) {
     switch (key) {
@@ -345,6 +357,8 @@ void xyin::buildControls() {
     // textEdited, not textChanged: the text the program puts into the editor when it moves
     // to another cell is that cell's own and needs no storing.
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+    for (QLineEdit* e : txtplotlabels) connect(e, &QLineEdit::textEdited, this, [e] { takeOutRefused(e); });
+    for (QLineEdit* e : txtplotinfo) connect(e, &QLineEdit::textEdited, this, [e] { takeOutRefused(e); });
     connect(Grid1, &QTableView::pressed, this, [this] { Grid1_MouseDown(); });
     connect(Grid1, &QTableView::clicked, this, [this] { Grid1_Click(); });
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1_RowColChange(); });
@@ -425,7 +439,7 @@ void xyin::setCurrentCell(int row, int col) {
 }
 
 void xyin::setCellText(int row, int col, const QString& typed) {
-    // A control character typed or pasted never reaches a cell, nor so a saved file.
+    // A character no file holds, typed or pasted, never reaches a cell, nor so a saved file.
     const QString text = cellEntry(typed);
     if (data.cell(row, col) == text) return;
     data.setCell(row, col, text);
@@ -535,13 +549,8 @@ void xyin::Text1_KeyUp(int KeyCode, int Shift) {
 // whether to save) ever reads a grid behind the editor. A key release stores it as well,
 // before it moves the editor; a paste by the mouse has no key release at all.
 void xyin::Text1_Change() {
-    // The editor shows what its cell takes: a pasted tab, line end or other control
-    // character is taken out at once, the caret kept after what it followed.
-    if (const QString clean = cellEntry(Text1->text()); clean != Text1->text()) {
-        const int caret = static_cast<int>(cellEntry(Text1->text().left(Text1->cursorPosition())).size());
-        Text1->setText(clean);
-        Text1->setCursorPosition(caret);
-    }
+    // The editor shows what its cell takes.
+    takeOutRefused(Text1);
     setCellText(currentRow(), currentCol(), Text1->text());
     showPlotCheck();
 }

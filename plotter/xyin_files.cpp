@@ -199,8 +199,16 @@ bool xyin::writeDataFile(const QString& path) {
     for (int i = 0; i < 3; ++i) c.labels[i] = txtplotlabels[i]->text();
     c.encoding = fileEncoding;
     // The file is written as it was read; it becomes UTF-8 only when a text cannot be
-    // written in 8-bit text, and later saves keep what the file now is.
-    if (!writeFile(plotFileBytes(c), path)) return false;
+    // written in 8-bit text, and later saves keep what the file now is. A text that no file
+    // holds is not written otherwise than it stands: the save is refused, the old file kept.
+    QByteArray bytes;
+    try {
+        bytes = plotFileBytes(c);
+    } catch (const SaveRefusal& e) {
+        zv::msgBox(e.text, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Save Error"));
+        return false;
+    }
+    if (!writeFile(bytes, path)) return false;
     fileEncoding = savedEncoding(c);
     dataFileName = path;
     markSaved(data.pointCount);
@@ -218,7 +226,11 @@ void xyin::mnusavetab_Click() {
         xs.push_back(data.xText[k]);
         ys.push_back(data.yText[k]);
     }
-    writeFile(tabFileBytes(xs, ys, fileEncoding.text), path);
+    try {
+        writeFile(tabFileBytes(xs, ys, fileEncoding.text), path);
+    } catch (const SaveRefusal& e) {
+        zv::msgBox(e.text, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Save Error"));
+    }
 }
 
 bool xyin::printerReady() {

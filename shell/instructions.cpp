@@ -35,10 +35,9 @@ void Instructions::Form_Load() {
     QString shown = shownText;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Wrapping at blanks costs the square of the longest run without one: a text with a run
-    // longer than any word (a line of one character repeated) is wrapped anywhere, so that
-    // even such a text opens at once.
-    text1->setWordWrapMode(wrapModeFor(shown));
-    text1->setPlainText(shown);
+    // longer than any word (a line of one character repeated) is wrapped anywhere, and the
+    // text is laid out once, so that even such a text opens at once.
+    kit::showWholeText(text1, shown);
 }
 
 } // namespace zv::shell

@@ -41,6 +41,7 @@ TEST(DataText, UtfEightWhenValidElseEightBit) {
     EXPECT_EQ(decodeText("\xef\xbb\xbfx"), "x");
     EXPECT_EQ(decodeText("caf\xe9"), QString::fromUtf16(u"caf\u00e9"));
     EXPECT_EQ(decodeText("\xc3\x28"), QString::fromUtf16(u"\u00c3("));   // no valid UTF-8: a byte a letter
+    EXPECT_EQ(decodeText(bytes("\xff\xfe\0\0h\0\0\0\x1a\0\0\0")), "h");     // UTF-32, refused to show all the same
     // The text keeps its line ends as they stand; only end-of-file marks after it go.
     EXPECT_EQ(dataText("a\rb\r\n\x1a", "instruction text", "x.txt"), "a\rb\r\n");
 }
@@ -85,8 +86,31 @@ TEST(DataText, MixedEncodingsAndEveryControlAreRefused) {
                                        "half a letter (U+D800)"},
         {"\xff\xfe", "is empty"},
         {bytes("\xff\xfe \0\n\0"), "is empty: it holds only blanks and line ends"},
+        // A UTF-32 text is not read, whatever its NUL bytes: it is named for what it is.
+        {bytes("\xff\xfe\0\0h\0\0\0"), "is UTF-32 text by its byte-order mark, which is not read: a text shown is "
+                                          "UTF-8, UTF-16 or 8-bit text"},
+        {bytes("\0\0\xfe\xff\0\0\0h"), "is UTF-32 text by its byte-order mark, which is not read: a text shown is "
+                                          "UTF-8, UTF-16 or 8-bit text"},
     };
     for (const Case& c : cases) EXPECT_EQ(textFault(c.bytes), QLatin1String(c.fault)) << c.bytes.toHex().toStdString();
+}
+
+// The controls refused and the letters beside them, each edge from both sides, as UTF-16
+// (every character written as itself), as UTF-8 and as 8-bit text.
+TEST(DataText, EachBoundOfTheControlsHoldsOnBothSides) {
+    const auto utf16 = [](char16_t u) { return bytes("\xff\xfex\0") + QByteArray(1, char(u & 0xff)) + char(u >> 8); };
+    struct Case { QByteArray bytes; bool refused; };
+    const Case cases[] = {
+        {utf16(0x1f), true},   {utf16(0x20), false},                       // C0 and the blank after it
+        {utf16(0x7e), false},  {utf16(0x7f), true},  {utf16(0x80), true},  // DEL begins the controls
+        {utf16(0x9f), true},   {utf16(0xa0), false},                       // C1 ends at 9F
+        {"x\x1f", true},       {"x\x7e", false},     {"x\x7f", true},
+        {"x\xc2\x80", true},   {"x\xc2\x9f", true},  {"x\xc2\xa0", false},   // C1 in UTF-8: C2 80 to C2 9F
+        {"x\x80", false},      {"x\x81", true},      {"x\x9f", false},  {"x\xa0", false},   // 8-bit letters
+    };
+    for (const Case& c : cases) EXPECT_EQ(!textFault(c.bytes).isEmpty(), c.refused) << c.bytes.toHex().toStdString();
+    for (char16_t u : {u'\x1f', u'\x7f', u'\x80', u'\x9f'}) EXPECT_TRUE(foreignControl(u)) << int(u);
+    for (char16_t u : {u'\t', u'\n', u'\f', u'\r', u' ', u'~', u'\u00a0'}) EXPECT_FALSE(foreignControl(u)) << int(u);
 }
 
 TEST(DataText, ATextOverTheBoundIsRefusedWithTheBound) {
@@ -110,10 +134,40 @@ TEST(DataText, TheEightBitCodePageReadsAndWritesEveryByte) {
     EXPECT_FALSE(eightBitByte(QChar(0x0080), byte));   // 80 is the euro sign, not the control U+0080
 }
 
+// Only a blank or a line end ends a run: a box breaks a line there at once. A no-break space
+// is no place to break at all, and tabs and form feeds make a box's work slow in any wrap.
 TEST(DataText, LongestRunWithoutABlank) {
-    EXPECT_EQ(longestWordRun(QString()), 0);
-    EXPECT_EQ(longestWordRun(QStringLiteral("ab cde\nf")), 3);
+    struct Case { std::u16string text; qsizetype run; };
+    const Case cases[] = {
+        {u"", 0},
+        {u"ab cde\nf", 3},
+        {u"ab\rcd\u2028e\u2029fg", 2},
+        {u"ab\tc\fd\u00a0e\u2002f\u3000g h", 12},
+    };
+    for (const Case& c : cases) EXPECT_EQ(longestWordRun(QString::fromStdU16String(c.text)), c.run);
     EXPECT_EQ(longestWordRun(QString(5000, 'x') + " a"), 5000);
+}
+
+// A box wraps at blanks while no run is longer than 1000 characters, and anywhere from 1001
+// on; the largest text shown that tabs, form feeds or no-break spaces alone split is one run.
+TEST(DataText, TheWrapIsAnywhereFromARunOf1001) {
+    const auto filled = [](const QString& unit) {
+        QString t;
+        while (t.size() < kMaxTextBytes) t += unit;
+        return t.left(kMaxTextBytes);
+    };
+    struct Case { QString text; QTextOption::WrapMode wrap; };
+    const Case cases[] = {
+        {QString(1000, 'x') + " a", QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a " + QString(1001, 'x'), QTextOption::WrapAnywhere},
+        {QString(500, 'x') + '\t' + QString(499, 'x') + '\n' + QString(1000, 'y'), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {QString(500, 'x') + '\t' + QString(500, 'x'), QTextOption::WrapAnywhere},
+        {filled("Words of a paragraph "), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {filled("x\t"), QTextOption::WrapAnywhere},
+        {filled("word\f"), QTextOption::WrapAnywhere},
+        {filled(QString::fromUtf16(u"word\u00a0")), QTextOption::WrapAnywhere},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wrapModeFor(c.text), c.wrap) << c.text.left(40).toStdString();
 }
 
 // The message names the file as it lies in the data folder, and the reason.

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -258,4 +261,34 @@ TEST(Kit, EveryDesignedFaceDrawsGreekAndLatinLetters) {
             EXPECT_TRUE(QFontMetrics(f).inFontUcs4(letter.toUcs4().first()))
                 << s.face.toStdString() << " " << letter.toStdString();
         }
+}
+
+// A text put into a box whose window is not shown yet is laid out at the width the box is
+// shown at: the window's first showing gives the box no other width, so the text, which may
+// be 256 KB in one paragraph, is laid out once and not a second time.
+TEST(Kit, AWholeTextIsLaidOutAtTheWidthItIsShownAt) {
+    QWidget window;
+    window.resize(500, 560);
+    auto* box = new QPlainTextEdit(&window);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    kit::place(box, &window, 600, 840, 6015, 6135);
+    const QString text = QStringLiteral("Words of a paragraph that wraps. ").repeated(300);
+    kit::showWholeText(box, text);
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+    ASSERT_NE(layout, nullptr);
+    const QTextLayout* laidOut = box->document()->firstBlock().layout();
+    const int lines = laidOut->lineCount();
+    ASSERT_GT(lines, 1);
+    const qreal width = laidOut->lineAt(0).width();
+    int relayouts = 0;
+    QObject::connect(layout, &QAbstractTextDocumentLayout::update, [&] { ++relayouts; });
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(laidOut->lineCount(), lines);
+    EXPECT_EQ(laidOut->lineAt(0).width(), width);
+    EXPECT_LE(width, box->viewport()->width());
+    EXPECT_GT(width, box->viewport()->width() - 20);
+    EXPECT_EQ(relayouts, 0);
+    EXPECT_EQ(box->toPlainText(), text);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -1,5 +1,6 @@
 #include "plotter/model/plotfile.h"
 #include "core/datapaths.h"
+#include "core/datatext.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <QFile>
@@ -19,63 +20,180 @@ OpenError tooLarge(const QString& name) {
                                 .arg(kMaxPlotFileBytes)};
 }
 
-// The first control character of a file's bytes (the mark and the end-of-file marks taken
-// off), as the message names it: its line, counted as an editor counts them, and its byte
-// in that line. Tabs and line ends are a file's own; any other C0 control and DEL is damage
-// a cell must never take in. (Bytes 80 to 9F are letters of an 8-bit file, kept as they
-// are and saved back the same.) Empty when there is none.
-QString firstControlFault(const QByteArray& data, const QString& name) {
+// The character that starts at unit i of t, and its units (2 for a letter written in two
+// UTF-16 units; a surrogate without its partner stands alone as itself).
+char32_t letterAt(const QString& t, qsizetype i, int& units) {
+    const char16_t u = t[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(u, t[i + 1].unicode());
+    }
+    units = 1;
+    return u;
+}
+
+// A refused character as a message names it.
+QString refusedCharacter(char32_t c) {
+    const QString code = QStringLiteral("U+") + QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    if (c == 0) return QStringLiteral("a NUL character");
+    if (c == '\t') return QStringLiteral("a tab");
+    if (c == '\r' || c == '\n') return QStringLiteral("a line end");
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: return QStringLiteral("the control character ") + code;
+    case QChar::Other_Format: return QStringLiteral("the format character ") + code;
+    case QChar::Separator_Line: return QStringLiteral("the line separator ") + code;
+    case QChar::Separator_Paragraph: return QStringLiteral("the paragraph separator ") + code;
+    case QChar::Other_Surrogate: return QStringLiteral("half of a letter written in two parts (%1)").arg(code);
+    default: return QStringLiteral("the noncharacter ") + code;
+    }
+}
+
+// The first character of a file's text (the mark and the end-of-file marks taken off) that
+// no text of a data file holds, as the message names it: its line, counted as an editor
+// counts them, and its place in that line, in letters. The fields are walked as the field
+// reader reads them: tabs before a field, after a quoted one and at the end of an unquoted
+// one, and the line ends and commas between fields, are the file's own; inside a text they
+// are refused like every character cellMayHold() refuses, which is refused anywhere. Empty
+// when there is none.
+QString firstRefusedFault(const QString& t, const QString& name) {
+    enum class At { FieldStart, Quoted, AfterQuote, Unquoted } at = At::FieldStart;
     int line = 1;
     qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (c == '\n' || (c == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
+    for (qsizetype i = 0; i < t.size();) {
+        int units = 1;
+        const char32_t c = letterAt(t, i, units);
+        const bool fieldEnd = c == ',' || c == '\r' || c == '\n';
+        bool refused = false;
+        if (c == '\t' && at == At::Unquoted) {
+            // Blanks up to the end of an unquoted field end it and are no part of its text;
+            // a tab with more of the text after it is inside the text.
+            qsizetype end = i;
+            while (end < t.size() && (t[end] == ' ' || t[end] == '\t')) ++end;
+            if (end == t.size() || t[end] == ',' || t[end] == '\r' || t[end] == '\n') {
+                i = end;
+                continue;
+            }
+            refused = true;
+        } else if (c == '\r' || c == '\n' || c == '\t') {
+            refused = at == At::Quoted;
+        } else {
+            refused = !cellMayHold(c);
+        }
+        if (refused) {
+            qsizetype letter = 1;
+            for (qsizetype k = lineStart; k < i; k += units) {
+                letterAt(t, k, units);
+                ++letter;
+            }
+            return QStringLiteral("The file \"%1\" is damaged: line %2 holds %3 (character %4 of the line), which no "
+                                  "text of a Quindo data file holds.")
+                .arg(name)
+                .arg(line)
+                .arg(refusedCharacter(c))
+                .arg(letter);
+        }
+        switch (at) {
+        case At::FieldStart:
+            if (c == '"') at = At::Quoted;
+            else if (!fieldEnd && c != ' ' && c != '\t') at = At::Unquoted;
+            break;
+        case At::Quoted:
+            if (c == '"') at = At::AfterQuote;
+            break;
+        case At::AfterQuote:
+        case At::Unquoted:
+            if (fieldEnd) at = At::FieldStart;
+            break;
+        }
+        if (c == '\n' || (c == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n'))) {
             ++line;
             lineStart = i + 1;
-            continue;
         }
-        QString what;
-        if (c == 0) what = QStringLiteral("a NUL byte");
-        else if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
-            what = QStringLiteral("the control character \\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        if (what.isEmpty()) continue;
-        return QStringLiteral("The file \"%1\" is damaged: line %2 holds %3 (byte %4 of the line), which no text of a "
-                              "Quindo data file holds.")
-            .arg(name)
-            .arg(line)
-            .arg(what)
-            .arg(i - lineStart + 1);
+        i += units;
     }
     return QString();
 }
 
-bool needsQuotes(const QString& t) {
-    if (t.isEmpty()) return false;
-    if (t.contains(',') || t.contains('\r') || t.contains('\n')) return true;
-    const QChar first = t.front(), last = t.back();
-    if (first == ' ' || first == '\t' || last == ' ' || last == '\t') return true;
-    return first == '"';
+// A text's bytes in the 8-bit code page, for a text whose every letter has one
+// (fitsEightBit(): savedEncoding() writes any other text as UTF-8).
+QByteArray eightBitBytes(const QString& text) {
+    QByteArray b(text.size(), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) zv::eightBitByte(text[i], b[i]);
+    return b;
 }
 
+// Which text a message names: "the x text of point 3", "the x-min box", "the title".
+QString textName(int index, int points) {
+    static const char* const kInfo[6] = {"x-min", "x-max", "y-min", "y-max", "x-tick", "y-tick"};
+    static const char* const kLabels[3] = {"the x-axis label", "the y-axis label", "the title"};
+    if (index < 2 * points)
+        return QStringLiteral("the %1 text of point %2").arg(index % 2 == 0 ? QLatin1Char('x') : QLatin1Char('y')).arg(index / 2 + 1);
+    index -= 2 * points;
+    if (index < 6) return QStringLiteral("the %1 box").arg(QLatin1String(kInfo[index]));
+    return QLatin1String(kLabels[index - 6]);
+}
+
+// Throws SaveRefusal when a text holds a character no file holds: the first such text, by
+// its name, and the character.
+void refuseUnwritable(const std::vector<QString>& texts, int points) {
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const qsizetype at = firstRefused(texts[k]);
+        if (at < 0) continue;
+        int units = 1;
+        const char32_t c = letterAt(texts[k], at, units);
+        QString text = QStringLiteral("%1 holds %2, which no text of a Quindo data file holds, so it cannot be saved "
+                                      "as it stands. Nothing was written; please take it out and save again.")
+                           .arg(textName(int(k), points), refusedCharacter(c));
+        text[0] = text[0].toUpper();
+        throw SaveRefusal{text};
+    }
+}
+
+bool needsQuotes(const QString& t) {
+    if (t.isEmpty()) return false;
+    if (t.contains(',')) return true;
+    return t.front() == ' ' || t.back() == ' ' || t.front() == '"';
+}
+
+// A text written as it stands: it holds only characters a file holds (refuseUnwritable()
+// came first) and, in 8-bit text, only letters of the code page (savedEncoding()).
 QByteArray encoded(const QString& text, TextEncoding encoding) {
-    // Control characters other than tabs and line ends (which a quoted field holds) are
-    // never written: the file could not be opened again. No cell takes one (cellEntry());
-    // a label pasted with one loses it here.
-    QString t = text;
-    t.removeIf([](QChar c) {
-        const char16_t u = c.unicode();
-        return (u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7f;
-    });
-    return encoding == TextEncoding::EightBit ? t.toLatin1() : t.toUtf8();
+    return encoding == TextEncoding::EightBit ? eightBitBytes(text) : text.toUtf8();
 }
 } // namespace
 
+bool cellMayHold(char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) return false;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+qsizetype firstRefused(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        int units = 1;
+        if (!cellMayHold(letterAt(text, i, units))) return i;
+        i += units;
+    }
+    return -1;
+}
+
 QString cellEntry(const QString& typed) {
-    QString t = typed;
-    t.removeIf([](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x20 || (u >= 0x7f && u < 0xa0);
-    });
+    if (firstRefused(typed) < 0) return typed;
+    QString t;
+    t.reserve(typed.size());
+    for (qsizetype i = 0; i < typed.size();) {
+        int units = 1;
+        if (cellMayHold(letterAt(typed, i, units))) t += QStringView(typed).mid(i, units);
+        i += units;
+    }
     return t;
 }
 
@@ -87,7 +205,11 @@ QByteArray fieldBytes(const QString& text, TextEncoding encoding) {
 }
 
 QString decodeField(const QString& latin1Field, TextEncoding encoding) {
-    if (encoding == TextEncoding::EightBit) return latin1Field;
+    if (encoding == TextEncoding::EightBit) {
+        QString t(latin1Field.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < t.size(); ++i) t[i] = zv::eightBitLetter(static_cast<unsigned char>(latin1Field[i].unicode()));
+        return t;
+    }
     const QByteArray raw = latin1Field.toLatin1();
     bool ascii = true;
     for (char c : raw)
@@ -101,8 +223,8 @@ QString decodeField(const QString& latin1Field, TextEncoding encoding) {
     QString s = dec.decode(raw);
     // A field of a file that is valid UTF-8 as a whole is valid UTF-8 itself (fields end at
     // ASCII bytes, which never stand inside a sequence); should one not be, it is kept as
-    // its bytes rather than with letters lost.
-    return dec.hasError() ? latin1Field : s;
+    // its bytes, a byte a letter, rather than with letters lost.
+    return dec.hasError() ? decodeField(latin1Field, TextEncoding::EightBit) : s;
 }
 
 FileEncoding detectEncoding(const QByteArray& bytes) {
@@ -118,8 +240,9 @@ FileEncoding detectEncoding(const QByteArray& bytes) {
 }
 
 bool fitsEightBit(const QString& text) {
+    char byte = 0;
     for (QChar c : text)
-        if (c.unicode() > 0xFF) return false;
+        if (!zv::eightBitByte(c, byte)) return false;
     return true;
 }
 
@@ -132,7 +255,7 @@ FileEncoding savedEncoding(const FileEncoding& wanted, const std::vector<QString
             e.text = TextEncoding::Utf8;
             return e;
         }
-        const QByteArray bytes = t.toLatin1();
+        const QByteArray bytes = eightBitBytes(t);
         for (char c : bytes)
             if (static_cast<unsigned char>(c) >= 0x80) beyondAscii = true;
         if (allValidUtf8 && beyondAscii) allValidUtf8 = detectEncoding(bytes).text == TextEncoding::Utf8;
@@ -157,6 +280,15 @@ std::vector<QString> allTexts(const PlotFileContents& c) {
 FileEncoding savedEncoding(const PlotFileContents& c) { return savedEncoding(c.encoding, allTexts(c)); }
 
 QByteArray plotFileBytes(const PlotFileContents& c) {
+    const int points = static_cast<int>(std::min(c.xTexts.size(), c.yTexts.size()));
+    std::vector<QString> texts;
+    for (int k = 0; k < points; ++k) {
+        texts.push_back(c.xTexts[k]);
+        texts.push_back(c.yTexts[k]);
+    }
+    texts.insert(texts.end(), c.info.begin(), c.info.end());
+    texts.insert(texts.end(), c.labels.begin(), c.labels.end());
+    refuseUnwritable(texts, points);
     const FileEncoding e = savedEncoding(c);
     QByteArray out;
     if (e.byteOrderMark) out += kUtf8Bom;
@@ -173,11 +305,15 @@ QByteArray plotFileBytes(const PlotFileContents& c) {
 }
 
 QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QString>& yTexts, TextEncoding encoding) {
-    std::vector<QString> texts = xTexts;
-    texts.insert(texts.end(), yTexts.begin(), yTexts.end());
-    const TextEncoding e = savedEncoding(FileEncoding{encoding, false}, texts).text;
-    QByteArray out;
     const size_t n = std::min(xTexts.size(), yTexts.size());
+    std::vector<QString> points;
+    for (size_t k = 0; k < n; ++k) {
+        points.push_back(xTexts[k]);
+        points.push_back(yTexts[k]);
+    }
+    refuseUnwritable(points, static_cast<int>(n));
+    const TextEncoding e = savedEncoding(FileEncoding{encoding, false}, points).text;
+    QByteArray out;
     for (size_t k = 0; k < n; ++k) out += encoded(xTexts[k], e) + '\t' + encoded(yTexts[k], e) + kCrLf;
     return out;
 }
@@ -215,10 +351,12 @@ PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
         };
         if (field() != QLatin1String("DATA"))
             throw OpenError{true, QStringLiteral("The file \"%1\" is not a Quindo data file.").arg(name)};
-        // A data file with a NUL or another control byte in a point is damaged: the byte would
-        // stand in its cell and be saved again. (A file that is no data file at all is said
-        // to be so above.)
-        if (const QString fault = firstControlFault(body, name); !fault.isEmpty()) throw OpenError{false, fault};
+        // A data file with a character no text holds (a NUL, an escape, a line separator) is
+        // damaged: the character would stand in its cell or box, and no save could keep it.
+        // (A file that is no data file at all is said to be so above.)
+        const QString text = encoding.text == TextEncoding::Utf8 ? QString::fromUtf8(body)
+                                                                 : decodeField(QString::fromLatin1(body), TextEncoding::EightBit);
+        if (const QString fault = firstRefusedFault(text, name); !fault.isEmpty()) throw OpenError{false, fault};
         const QString countText = field();
         double count = 0;
         if (!zv::parseNumber(countText, count) || count != std::floor(count))

@@ -12,9 +12,11 @@
 namespace quindo {
 
 // How the texts of a file are stored. A file is read as UTF-8 when all of it is valid
-// UTF-8, else as 8-bit (Latin-1) text, a byte a letter; it is saved the way it was read,
-// so that Open File and Save File of an unchanged file give back the same bytes (a file
-// written by an 8-bit program stays readable by it). A new file is UTF-8.
+// UTF-8, else as 8-bit text, a byte a letter, in the 8-bit Western code page the program's
+// texts are read in (core/datatext.h: its bytes 80 to 9F are quotation marks, dashes, the
+// euro sign and a few letters); it is saved the way it was read, so that Open File and Save
+// File of an unchanged file give back the same bytes (a file written by an 8-bit program
+// stays readable by it). A new file is UTF-8.
 enum class TextEncoding { Utf8, EightBit };
 
 struct FileEncoding {
@@ -30,25 +32,44 @@ struct PlotFileContents {
     FileEncoding encoding;                 // as the file was read; how it is saved
 };
 
+// What every text of a data file may hold: a cell's x or y text, an axis box's text, a
+// label. A text is one line that a box shows as it stands and a file keeps whole, so these
+// characters are refused, as they are not shown as themselves or change how the text
+// around them shows:
+// - control characters (C0 with the tab and the line ends, DEL, and C1 with U+0085, one
+//   more line end);
+// - format characters (the bidirectional marks, embeddings, overrides and isolates U+200E,
+//   U+200F, U+202A to U+202E, U+2066 to U+2069, the zero-width marks, the byte-order mark
+//   U+FEFF, the soft hyphen);
+// - the line and paragraph separators U+2028 and U+2029;
+// - half of a letter written in two UTF-16 units (a surrogate without its partner);
+// - the noncharacters (U+FDD0 to U+FDEF and the last two code points of every plane).
+// Open File refuses a file that holds one, naming its line; typing and pasting drop it
+// (cellEntry()); a save refuses a text that holds one (SaveRefusal) rather than write it
+// otherwise than it stands.
+bool cellMayHold(char32_t c);
+// The text a cell or a box takes from what was typed or pasted into it: every character
+// that cellMayHold() refuses is dropped (a tab or line end of a pasted table, a NUL, an
+// escape, a bidirectional override, half a letter).
+QString cellEntry(const QString& typed);
+// Where the first character of `text` that cellMayHold() refuses stands (its first UTF-16
+// unit), or -1 when there is none.
+qsizetype firstRefused(const QString& text);
+
 // A text as it is written into one field line, in the given encoding. Texts the field
-// reader gives back unchanged are written as they stand; a text with a comma, a line
-// break, blanks at either end or a leading double quote is written in double quotes
-// (inner double quotes of such a text become single quotes, since a quoted field cannot
-// hold one).
+// reader gives back unchanged are written as they stand; a text with a comma, blanks at
+// either end or a leading double quote is written in double quotes (inner double quotes of
+// such a text become single quotes, since a quoted field cannot hold one). The text holds
+// only characters cellMayHold() allows, and in 8-bit text only letters of its code page.
 QByteArray fieldBytes(const QString& text, TextEncoding encoding = TextEncoding::Utf8);
 // The text of a field as read (its bytes one a character, as the field reader gives
-// them), decoded as the file's encoding says.
+// them), decoded as the file's encoding says: UTF-8, or a byte a letter of the code page.
 QString decodeField(const QString& latin1Field, TextEncoding encoding);
 // The encoding of a whole file's bytes: UTF-8 when all of them are valid UTF-8 (the mark
 // at the start not counted), else 8-bit.
 FileEncoding detectEncoding(const QByteArray& bytes);
 
-// The text a cell takes from what was typed or pasted into its editor: every control
-// character (C0, DEL and C1: a tab or line end of a pasted table, a NUL, an escape) is
-// dropped, since no cell text holds one and a file that did could not be opened again.
-QString cellEntry(const QString& typed);
-
-// Whether every text can be written in 8-bit text (each a character from U+0000 to U+00FF).
+// Whether a text can be written in 8-bit text: each character is a letter of its code page.
 bool fitsEightBit(const QString& text);
 // The encoding a save writes: the file's own, but UTF-8 when a text holds a character
 // that 8-bit text cannot hold (a euro sign typed into a Latin-1 file), so that every text
@@ -56,9 +77,17 @@ bool fitsEightBit(const QString& text);
 FileEncoding savedEncoding(const FileEncoding& wanted, const std::vector<QString>& texts);
 FileEncoding savedEncoding(const PlotFileContents& c);
 
-// The file's bytes in savedEncoding(c).
+// A save refused before a byte is written: a text holds a character that cellMayHold()
+// refuses, which no file may hold, so it could not be written as it stands. The text says
+// which text and which character.
+struct SaveRefusal {
+    QString text;
+};
+
+// The file's bytes in savedEncoding(c). Throws SaveRefusal.
 QByteArray plotFileBytes(const PlotFileContents& c);
-// The export's bytes in savedEncoding(encoding, its texts); the export has no mark.
+// The export's bytes in savedEncoding(encoding, its texts); the export has no mark. Throws
+// SaveRefusal.
 QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QString>& yTexts,
                         TextEncoding encoding = TextEncoding::Utf8);
 
@@ -73,7 +102,9 @@ struct OpenError {
 inline constexpr int kMaxPlotFileBytes = 1 << 20;
 
 // Reads a whole plot data file. Throws OpenError; a file is either read completely
-// or not at all. A file larger than kMaxPlotFileBytes is refused.
+// or not at all. A file larger than kMaxPlotFileBytes is refused, and so is one that holds
+// a character cellMayHold() refuses, in a text or anywhere else but a tab or a line end
+// between the texts: the message names its line and its place there.
 PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name);
 // Opens, reads and parses the file at `path` (Open File); a file larger than
 // kMaxPlotFileBytes is refused without being read.

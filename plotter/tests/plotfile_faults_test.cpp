@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -50,28 +52,29 @@ const QString kBom = QString(QChar(0xFEFF));
 
 } // namespace
 
-// A byte-order mark is a character of the field it begins: kept by Open File, written
-// back by Save File. Only the mark before "DATA" belongs to the file, not to a field.
-TEST(PlotFileFaults, AByteOrderMarkStartingAFieldIsKept) {
-    const PlotFileContents c = contents({kBom + "1.5"}, {"2"}, {"0", "5", "0", "5", "1", "1"},
-                                        {kBom + "mass", "volume", kBom});
-    const QByteArray saved = plotFileBytes(c);
-    const PlotFileContents back = readPlotFile(saved, "bom.dat");
-    EXPECT_TRUE(same(back, c));
-    EXPECT_EQ(back.labels[0], kBom + "mass");
-    EXPECT_EQ(plotFileBytes(back), saved);
-
-    // The fuzzer's case: a field of the mark and a double quote is not a lone quote.
-    const QByteArray quote = "DATA\r\n 0 \r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n\xEF\xBB\xBF\"\r\ny\r\nt\r\n";
-    const PlotFileContents q = readPlotFile(quote, "quote.dat");
-    EXPECT_EQ(q.labels[0], kBom + "\"");
-    EXPECT_TRUE(same(readPlotFile(plotFileBytes(q), "quote.dat"), q));
-
-    // A whole file that begins with the mark reads as if it were not there.
+// A byte-order mark belongs before "DATA" only, where Open File reads the file as if it
+// were not there. Starting a later field it is a format character, which no text holds:
+// Open File refuses it by its line, a save refuses a text that holds one.
+TEST(PlotFileFaults, AByteOrderMarkBelongsBeforeTheFirstLineOnly) {
     const QByteArray plain = plotFileBytes(contents({"1", "2"}, {"3", "4"}, {"0", "5", "0", "5", "1", "1"}, {"x", "y", "t"}));
     EXPECT_TRUE(same(readPlotFile("\xEF\xBB\xBF" + plain, "marked.dat"), readPlotFile(plain, "plain.dat")));
-    // ... but only there: a mark before a later line stays in its field.
-    EXPECT_EQ(readPlotFile(QByteArray(plain).replace("\r\nt\r\n", "\r\n\xEF\xBB\xBFt\r\n"), "a.dat").labels[2], kBom + "t");
+    const QString refused = QStringLiteral("The file \"a.dat\" is damaged: line %1 holds the format character U+FEFF "
+                                           "(character 1 of the line), which no text of a Quindo data file holds.");
+    struct Case { QByteArray file; int line; };
+    const Case cases[] = {
+        {QByteArray(plain).replace("\r\nt\r\n", "\r\n\xEF\xBB\xBFt\r\n"), 15},
+        {"DATA\r\n 0 \r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n\xEF\xBB\xBF\"\r\ny\r\nt\r\n", 9},   // the mark and a quote
+    };
+    for (const Case& c : cases) {
+        try {
+            readPlotFile(c.file, "a.dat");
+            ADD_FAILURE() << c.line;
+        } catch (const OpenError& e) {
+            EXPECT_EQ(e.text, refused.arg(c.line));
+        }
+    }
+    EXPECT_THROW(plotFileBytes(contents({kBom + "1.5"}, {"2"}, {"0", "5", "0", "5", "1", "1"}, {"mass", "", ""})),
+                 SaveRefusal);
 }
 
 // No Quindo file comes near 1 MiB; one that is larger (blank lines by the million after
@@ -149,7 +152,7 @@ TEST(PlotFileFaults, SeedFilesAreWhatSaveFileWrites) {
         {"saved-exponents.dat", contents({"1E-05", "2E-05", "3.5E-05"}, {"6.02E+23", "1.2E+24", "2.1E+24"},
                                          {"0", "4E-05", "0", "3E+24", "1E-05", "1E+24"}, {"mol", "particles", ""})},
         {"saved-unicode.dat", contents({"273.15", "298.15"}, {"0", "25"}, {"270", "300", "0", "30", "10", "5"},
-                                       {"T / K", "\u03B8 / \u00B0C", kBom + "Kelvin and Celsius"})},
+                                       {"T / K", "\u03B8 / \u00B0C", "Kelvin and Celsius"})},
     };
     std::vector<QString> many;
     for (int k = 1; k <= kMaxPoints; ++k) many.push_back(QString::number(k));
@@ -367,8 +370,9 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
 // it that 8-bit text cannot hold makes the file UTF-8, and Open File shows every text
 // whole. New starts a UTF-8 file again.
 // A file with a NUL byte in a point is refused with the open error naming its line and
-// byte; the grid, the boxes and the labels stay as they were. A control character pasted
-// into a cell is taken out, so a save never writes one.
+// character; the grid, the boxes and the labels stay as they were. A character no text
+// holds, pasted into a cell, an axis box or a label, or committed there by an input method,
+// is taken out, so a save never writes one and the saved file opens again.
 TEST_F(QuindoSaveFaults, AControlByteNeverReachesACellOrASavedFile) {
     savePath = dir.filePath("nul.dat");
     ASSERT_TRUE(writeAll(savePath, QByteArray("DATA\r\n 1 \r\n1\0\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 35)));
@@ -378,24 +382,56 @@ TEST_F(QuindoSaveFaults, AControlByteNeverReachesACellOrASavedFile) {
     ASSERT_EQ(msgs.size(), 2u);   // whether to save the typed point first, then the error
     EXPECT_EQ(msgs[1].title, "Openfile Error");
     EXPECT_EQ(msgs[1].text, "Error- Please Try again.\r\nThe file \"" + savePath +
-                                "\" is damaged: line 3 holds a NUL byte (byte 2 of the line), which no text of a Quindo "
-                                "data file holds.");
+                                "\" is damaged: line 3 holds a NUL character (character 2 of the line), which no text "
+                                "of a Quindo data file holds.");
     EXPECT_EQ(w->data.cell(0, 1), "1");
     EXPECT_EQ(w->data.cell(0, 2), "2");
     EXPECT_EQ(w->txtplotlabels[2]->text(), QString(200, 'n'));
 
+    // What each box takes from a paste: the refused characters between "3" and ".5" go.
+    const QString pasted = QStringLiteral("3") + QChar(0x01) + QChar(0x1b) + QChar(0x85) + QChar(0x202e) + QChar(0x2028) +
+                           QChar(0xfeff) + QChar(0xd800) + QChar(0x200b) + QStringLiteral(".5\r\n");
+    for (QLineEdit* box : {w->Text1, w->txtplotinfo[4], w->txtplotlabels[0]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), "3.5");
+        EXPECT_EQ(box->cursorPosition(), 3);
+    }
+    EXPECT_EQ(w->data.cell(0, 1), "3.5");
+    // Typed by an input method: "4", an override and "2" committed at once.
     w->Text1->setFocus();
     w->Text1->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("3\x01\x1b.5\r\n"));
-    w->Text1->paste();
-    EXPECT_EQ(w->Text1->text(), "3.5");
-    EXPECT_EQ(w->data.cell(0, 1), "3.5");
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("4") + QChar(0x202e) + QStringLiteral("2"));
+    QCoreApplication::sendEvent(w->Text1, &typed);
+    EXPECT_EQ(w->Text1->text(), "42");
+    EXPECT_EQ(w->data.cell(0, 1), "42");
     savePath = dir.filePath("clean.dat");
     answer = zv::MsgResult::Ok;
     msgs.clear();
     w->mnusave_Click();
     EXPECT_TRUE(msgs.empty());
-    EXPECT_TRUE(readAll(savePath).startsWith("DATA\r\n 1 \r\n3.5\r\n2\r\n")) << readAll(savePath).toStdString();
+    const QByteArray saved = readAll(savePath);
+    EXPECT_TRUE(saved.startsWith("DATA\r\n 1 \r\n42\r\n2\r\n")) << saved.toStdString();
+    w->newfile_Click();
+    w->mnuload_Click();
+    EXPECT_EQ(w->data.cell(0, 1), "42");
+    EXPECT_EQ(w->txtplotinfo[4]->text(), "3.5");
+    EXPECT_EQ(w->txtplotlabels[0]->text(), "3.5");
+
+    // A text that holds one all the same (put there by the program, not typed) is never
+    // written otherwise: the save is refused with the text named, and the file kept.
+    w->txtplotlabels[2]->setText(QStringLiteral("Run") + QChar(0x2028) + QStringLiteral("1"));
+    msgs.clear();
+    w->mnusave_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].title, "Save Error");
+    EXPECT_EQ(msgs[0].text, "The title holds the line separator U+2028, which no text of a Quindo data file holds, so it "
+                            "cannot be saved as it stands. Nothing was written; please take it out and save again.");
+    EXPECT_EQ(readAll(savePath), saved);
 }
 
 TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
@@ -411,14 +447,18 @@ TEST_F(QuindoSaveFaults, AnEightBitFileIsSavedAsItWasRead) {
 
     ASSERT_TRUE(writeAll(savePath, latin1));
     w->mnuload_Click();
+    // The euro sign is a letter of the code page; the Greek capital delta is not.
     w->txtplotlabels[2]->setText(QString::fromUtf16(u"Caf\u00E9, 2 \u20AC"));
     w->mnusave_Click();
+    EXPECT_TRUE(readAll(savePath).endsWith("\"Caf\xE9, 2 \x80\"\r\n")) << readAll(savePath).toStdString();
+    w->txtplotlabels[2]->setText(QString::fromUtf16(u"Caf\u00E9, \u0394T"));
+    w->mnusave_Click();
     const QByteArray utf8 = readAll(savePath);
-    EXPECT_TRUE(utf8.endsWith("masse (\xC2\xB5g)\r\n\"Caf\xC3\xA9, 2 \xE2\x82\xAC\"\r\n")) << utf8.toStdString();
+    EXPECT_TRUE(utf8.endsWith("masse (\xC2\xB5g)\r\n\"Caf\xC3\xA9, \xCE\x94T\"\r\n")) << utf8.toStdString();
     w->newfile_Click();
     w->mnuload_Click();
     EXPECT_EQ(w->txtplotlabels[0]->text(), QString::fromUtf16(u"Temp\u00E9rature (\u00B0C)"));
-    EXPECT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9, 2 \u20AC"));
+    EXPECT_EQ(w->txtplotlabels[2]->text(), QString::fromUtf16(u"Caf\u00E9, \u0394T"));
     // Once UTF-8, the file stays so.
     w->txtplotlabels[2]->setText(QString::fromUtf16(u"Caf\u00E9"));
     w->mnusave_Click();

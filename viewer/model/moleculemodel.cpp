@@ -1,5 +1,6 @@
 #include "viewer/model/moleculemodel.h"
 #include "core/datapaths.h"
+#include "core/datatext.h"
 #include "core/fieldfile.h"
 #include "core/numtext.h"
 #include <QFile>
@@ -23,6 +24,56 @@ constexpr int16_t kDefaultBonds[12][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}
 
 [[noreturn]] void refuse(const QString& file, const QString& fault) {
     throw DataError(QStringLiteral("error reading the structure file \"%1\": %2.").arg(file, fault));
+}
+
+// The first control character of a structure file's text, in the words of its refusal: its
+// line (a line feed, a lone carriage return or the pair ends one) and its bytes in that line,
+// counted in the file's encoding. A structure file holds tabs and line ends and no other
+// control: not the controls no text holds (NUL, C0, DEL, C1), and not the form feed a text
+// shown whole may hold, as every line is a record and a form feed would stand in a name or
+// a label. Blanks, line ends and end-of-file marks after the last record are no part of it.
+// Empty when there is none.
+QString firstControlFault(const QString& text, bool utf8) {
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
+                       text[end - 1] == '\n' || text[end - 1] == QChar(0x1a)))
+        --end;
+    int line = 1;
+    qsizetype byte = 0;   // bytes of the line before the character
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == '\n' || (u == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+            ++line;
+            byte = 0;
+            continue;
+        }
+        const int length = !utf8 || u < 0x80 ? 1 : u < 0x800 || QChar::isSurrogate(u) ? 2 : 3;
+        if (foreignControl(u) || u == '\f') {
+            // One byte, but a C1 control in UTF-8, which takes two (C2 80 to C2 9F).
+            const QString what = u == 0 ? QStringLiteral("a NUL byte")
+                                 : length == 1
+                                     ? QStringLiteral("the control character \\x%1").arg(int(u), 2, 16, QLatin1Char('0'))
+                                     : QStringLiteral("the control character U+%1").arg(QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            const QString where = length == 1 ? QStringLiteral("byte %1").arg(byte + 1)
+                                              : QStringLiteral("bytes %1 and %2").arg(byte + 1).arg(byte + 2);
+            return QStringLiteral("line %1 holds %2 (%3 of the line), which no structure file holds").arg(line).arg(what, where);
+        }
+        byte += length;
+    }
+    return QString();
+}
+
+// Characters `from` to `from + n - 1` of a record (counted from 0), in columns: a letter
+// written in two UTF-16 units stands in one column, as an editor shows it.
+QString columns(const QString& record, qsizetype from, qsizetype n) {
+    const auto unitOfColumn = [&record](qsizetype column, qsizetype start) {
+        qsizetype i = start;
+        for (qsizetype c = 0; c < column && i < record.size(); ++c)
+            i += record[i].isHighSurrogate() && i + 1 < record.size() && record[i + 1].isLowSurrogate() ? 2 : 1;
+        return i;
+    };
+    const qsizetype start = unitOfColumn(from, 0);
+    return record.mid(start, unitOfColumn(n, start) - start);
 }
 
 // Whether a text begins with a number (blanks skipped, as the numeric value reads it).
@@ -95,15 +146,26 @@ void readAtomsAndBonds(Structure& s, const QString& head, const std::function<co
 Structure readStructure(const QByteArray& fileBytes, const QString& file) {
     // An editor's byte-order mark before the atom count is no character of the first record.
     const QByteArray bytes = fileBytes.startsWith("\xEF\xBB\xBF") ? fileBytes.mid(3) : fileBytes;
+    // The file is read as a text shown whole is: UTF-8 when all of it is valid UTF-8, else
+    // the 8-bit Western code page. Its records are read from that text.
+    const TextEncoding encoding = textEncoding(bytes);
+    if (encoding != TextEncoding::Utf8 && encoding != TextEncoding::EightBit && encoding != TextEncoding::Mixed)
+        refuse(file, QStringLiteral("it is UTF-%1 text by its byte-order mark, which is not read: a structure file is "
+                                    "UTF-8 or 8-bit text")
+                         .arg(encoding == TextEncoding::Utf16LittleEnd || encoding == TextEncoding::Utf16BigEnd ? 16 : 32));
+    const QString text = decodeText(bytes);
+    if (const QString fault = firstControlFault(text, encoding == TextEncoding::Utf8); !fault.isEmpty())
+        refuse(file, fault);
     // Records as the sequential field rule gives them: a comma or a line end ends one,
     // blanks around it are dropped, so the columns count from its first non-blank character.
+    // The field reader hands out each record's bytes a byte a character; they are UTF-8 here.
     std::vector<QString> records;
     try {
-        FieldFile f = FieldFile::fromBytes(bytes, file, FieldFile::NulBytes::Refused);
+        FieldFile f = FieldFile::fromBytes(text.toUtf8(), file, FieldFile::NulBytes::Refused);
         while (!f.atEnd()) {
             if (static_cast<int>(records.size()) == kMaxRecords)
                 refuse(file, QStringLiteral("it holds more than %1 records").arg(kMaxRecords));
-            records.push_back(f.readText());
+            records.push_back(QString::fromUtf8(f.readText().toLatin1()));
         }
     } catch (const DataError& e) {
         // A damaged record, in this message's own words; this reader's own refusals (item 0)
@@ -145,15 +207,15 @@ void readAtomsAndBonds(Structure& s, const QString& head, const std::function<co
     const int16_t n = s.atomCount;
     // Blanks that end the name are not shown, and a written file could not keep them where
     // the columns go on past it: they are dropped, so the name reads back as it was read.
-    s.name = head.mid(17, 22);
+    s.name = columns(head, 17, 22);
     while (s.name.endsWith(QLatin1Char(' ')) || s.name.endsWith(QLatin1Char('\t'))) s.name.chop(1);
     for (int k = 1; k <= n; ++k) {
         const QString& r = record(1 + k, QStringLiteral("atom %1").arg(k));
-        s.x[k] = coordinate(r.mid(7, 7), file, k, "x");
-        s.y[k] = coordinate(r.mid(16, 7), file, k, "y");
-        s.z[k] = coordinate(r.mid(25, 7), file, k, "z");
+        s.x[k] = coordinate(columns(r, 7, 7), file, k, "x");
+        s.y[k] = coordinate(columns(r, 16, 7), file, k, "y");
+        s.z[k] = coordinate(columns(r, 25, 7), file, k, "z");
         // The label column moves one place to the right from atom 10 on.
-        s.label[k] = r.mid(k < 10 ? 32 : 33, 2);
+        s.label[k] = columns(r, k < 10 ? 32 : 33, 2);
         // A label that must stand in quotes to be written again (it holds a comma or ends
         // in a blank) could not hold this mark; no element symbol has it.
         if (s.label[k].contains(QLatin1Char('"')))
@@ -168,9 +230,9 @@ void readAtomsAndBonds(Structure& s, const QString& head, const std::function<co
     s.bondCount = m;
     for (int b = 1; b <= m; ++b) {
         const QString& r = record(n + 2 + b, QStringLiteral("bond %1").arg(b));
-        const int16_t first = wholeNumber(r.mid(3, 4), file, QStringLiteral("the first atom of bond %1").arg(b));
-        const int16_t second = wholeNumber(r.mid(7, 7), file, QStringLiteral("the second atom of bond %1").arg(b));
-        int16_t order = wholeNumber(r.mid(18, 5), file, QStringLiteral("the order of bond %1").arg(b));
+        const int16_t first = wholeNumber(columns(r, 3, 4), file, QStringLiteral("the first atom of bond %1").arg(b));
+        const int16_t second = wholeNumber(columns(r, 7, 7), file, QStringLiteral("the second atom of bond %1").arg(b));
+        int16_t order = wholeNumber(columns(r, 18, 5), file, QStringLiteral("the order of bond %1").arg(b));
         for (int16_t a : {first, second})
             if (a < 1 || a > n)
                 refuse(file, QStringLiteral("bond %1 joins atom %2, which does not exist").arg(b).arg(a));
@@ -210,17 +272,18 @@ QByteArray writeStructure(const Structure& s) {
     // Record 1: the count at its start, the name in columns 18 to 39. The count is read
     // across blanks, so a name that begins like the rest of a number ("2-butene", ".5",
     // "e7") would run on into it: then a word after the count stops the number first.
-    const QByteArray count = QByteArray::number(s.atomCount);
-    const QByteArray name = s.name.left(22).toLatin1();
-    QByteArray head = count.leftJustified(17, ' ') + name;
-    if (leadingNumber(QString::fromLatin1(head)) != s.atomCount) head = (count + " atoms").leftJustified(17, ' ') + name;
-    line(head);
+    // Names and labels are written in UTF-8, which holds every letter the reader returns.
+    const QString count = QString::number(s.atomCount);
+    const QString name = columns(s.name, 0, 22);
+    QString head = count.leftJustified(17, ' ') + name;
+    if (leadingNumber(head) != s.atomCount) head = (count + QStringLiteral(" atoms")).leftJustified(17, ' ') + name;
+    line(head.toUtf8());
     for (int k = 1; k <= s.atomCount; ++k) {
         // A record must begin with a non-blank character: the atom number, left-aligned.
         QByteArray r = QByteArray::number(k).leftJustified(7, ' ');
         r += column7(s.x[k]) + "  " + column7(s.y[k]) + "  " + column7(s.z[k]);
         if (k >= 10) r += ' ';
-        r += s.label[k].toLatin1();
+        r += s.label[k].toUtf8();
         line(r);
     }
     line(QByteArray::number(s.bondCount));

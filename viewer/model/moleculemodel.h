@@ -33,13 +33,16 @@ struct Structure {
 // p-dichlorobenzene, flat in the xy plane: the molecule each opening of the viewer shows.
 Structure defaultMolecule();
 
-// Reads a structure file from its bytes. Throws zv::DataError whose text starts with
-// "error", names the file and says what is wrong; nothing is returned half-read.
+// Reads a structure file from its bytes, as a text shown whole is read: UTF-8 when all of
+// it is valid UTF-8, else the 8-bit Western code page (UTF-16 and UTF-32 are refused); its
+// columns count letters. Throws zv::DataError whose text starts with "error", names the
+// file and says what is wrong (a control character but a tab or a line end by its line and
+// its byte in that line); nothing is returned half-read.
 Structure readStructure(const QByteArray& bytes, const QString& fileName);
 // The same from a path; a file over kMaxFileBytes is refused without being read.
 Structure readStructureFile(const QString& path);
 // Writes a structure in the file's columns (the generator of the sample files writes the
-// same layout). Whatever readStructure returns is written so that it reads back the same:
+// same layout), in UTF-8. Whatever readStructure returns is written so that it reads back the same:
 // the counts, bonds, name and labels, and every coordinate to the digits its 7 columns
 // hold (within 1000 angstrom, as the reader allows).
 QByteArray writeStructure(const Structure& s);

@@ -46,7 +46,7 @@ TEST(PlotFile, TabDelimitedExport) {
 TEST(PlotFile, LabelsComeBackUnchanged) {
     const char* labels[] = {"a,b",        " leading blank", "trailing blank ", "\"quoted at the start",
                             "say \"hi\"", ("\xC2\xB0" "C"),   "\xCE\x94H (kJ)",  "   ",
-                            "tab\tinside", ",", "x, y, and z"};
+                            ",", "x, y, and z"};
     for (const char* l : labels) {
         PlotFileContents c = threePoints();
         const QString text = QString::fromUtf8(l);
@@ -67,7 +67,7 @@ TEST(PlotFile, LabelsComeBackUnchanged) {
     EXPECT_EQ(fieldBytes("plain text"), QByteArray("plain text"));
 }
 
-// A field is UTF-8 when all of it is valid UTF-8, else 8-bit (Latin-1) text, read whole:
+// A field is UTF-8 when all of it is valid UTF-8, else 8-bit text of the code page, read whole:
 // a last byte from 0xC2 to 0xF4 begins a UTF-8 sequence that never comes, so it is an
 // 8-bit letter and stays. The text read comes back unchanged through Save and Open.
 TEST(PlotFile, EightBitAndUtf8FieldsReadWhole) {
@@ -115,6 +115,9 @@ TEST(PlotFile, OpenAndSaveOfAnUnchangedFileGiveTheSameBytes) {
         {"8-bit with a field that is UTF-8 alone", "DATA\r\n 0 \r\n" + nine + "Caf\xC3\xA9\r\n\xE9\r\nt\r\n",
          TextEncoding::EightBit, u"t"},
         {"plain ASCII", "DATA\r\n 1 \r\n1\r\n2\r\n" + nine + "x\r\ny\r\nRun 1\r\n", TextEncoding::Utf8, u"Run 1"},
+        {"8-bit with the code page's quotation marks, dash and euro sign",
+         "DATA\r\n 0 \r\n" + nine + "x\r\ny\r\n\x93q\x94 \x96 5 \x80\xE9\r\n", TextEncoding::EightBit,
+         u"\u201Cq\u201D \u2013 5 \u20AC\u00E9"},
     };
     for (const Case& c : cases) {
         const PlotFileContents read = readPlotFile(c.file, "t.dat");
@@ -137,10 +140,10 @@ TEST(PlotFile, ATextBeyondEightBitMakesTheFileUtf8) {
     PlotFileContents c = readPlotFile("DATA\r\n 1 \r\n1\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\nCaf\xE9\r\ny\r\nt\r\n", "t.dat");
     ASSERT_EQ(c.encoding.text, TextEncoding::EightBit);
     EXPECT_EQ(savedEncoding(c).text, TextEncoding::EightBit);
-    c.labels[2] = QString::fromUtf16(u"price in \u20AC");
+    c.labels[2] = QString::fromUtf16(u"\u20AC per \u0394H");   // the euro sign is 8-bit text, the Greek letter not
     EXPECT_EQ(savedEncoding(c).text, TextEncoding::Utf8);
     const QByteArray saved = plotFileBytes(c);
-    EXPECT_TRUE(saved.contains("Caf\xC3\xA9\r\n") && saved.contains("price in \xE2\x82\xAC\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Caf\xC3\xA9\r\n") && saved.contains("\xE2\x82\xAC per \xCE\x94H\r\n")) << saved.toStdString();
     const PlotFileContents back = readPlotFile(saved, "t.dat");
     EXPECT_EQ(back.labels[0], QString::fromUtf16(u"Caf\u00E9"));
     EXPECT_EQ(back.labels[2], c.labels[2]);
@@ -158,7 +161,8 @@ TEST(PlotFile, ATextBeyondEightBitMakesTheFileUtf8) {
     const std::vector<QString> xs{QString::fromUtf16(u"1\u00B5")}, ys{"2"};
     EXPECT_EQ(tabFileBytes(xs, ys, TextEncoding::EightBit), QByteArray("1\xB5\t2\r\n"));
     EXPECT_EQ(tabFileBytes(xs, ys), QByteArray("1\xC2\xB5\t2\r\n"));
-    EXPECT_EQ(tabFileBytes({QString::fromUtf16(u"\u20AC")}, ys, TextEncoding::EightBit), QByteArray("\xE2\x82\xAC\t2\r\n"));
+    EXPECT_EQ(tabFileBytes({QString::fromUtf16(u"\u20AC")}, ys, TextEncoding::EightBit), QByteArray("\x80\t2\r\n"));
+    EXPECT_EQ(tabFileBytes({QString::fromUtf16(u"\u03B1")}, ys, TextEncoding::EightBit), QByteArray("\xCE\xB1\t2\r\n"));
 }
 
 TEST(PlotFile, ForeignFilesWithUnquotedCommasShiftTheirLabels) {
@@ -207,18 +211,111 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
     }
 }
 
-// A control byte in a point or a label (a NUL, 01, 02, ESC, DEL) is refused, naming its line and its byte there, so that a cell never holds one.
-// Tabs and line ends are a file's own; in an 8-bit file the bytes 80 to 9F are letters.
-TEST(PlotFile, ControlBytesAreRefusedWithTheirLine) {
+// One rule of what a text of a file holds, on every way in and out. Each character, written
+// between two digits, is refused by the rule or not; a cell or box it is typed or pasted into
+// drops it; a UTF-8 file that holds it in a text (a quoted x text, so that a line end stands
+// inside the text) is refused naming line 3 and character 3 there; a save of a text holding
+// it is refused; an allowed one reads back and saves as it stands.
+TEST(PlotFile, OneRuleOfWhatATextHoldsOnOpenEntryAndSave) {
+    struct Case { char32_t c; bool refused; const char* named; };
+    const Case cases[] = {
+        {0x0000, true, "a NUL character"},
+        {0x0009, true, "a tab"},
+        {0x000A, true, "a line end"},
+        {0x000D, true, "a line end"},
+        {0x001B, true, "the control character U+001B"},
+        {0x001F, true, "the control character U+001F"},
+        {0x0020, false, ""},
+        {0x007E, false, ""},
+        {0x007F, true, "the control character U+007F"},
+        {0x0080, true, "the control character U+0080"},
+        {0x0085, true, "the control character U+0085"},
+        {0x009F, true, "the control character U+009F"},
+        {0x00A0, false, ""},
+        {0x00AD, true, "the format character U+00AD"},        // soft hyphen
+        {0x00E9, false, ""},
+        {0x200B, true, "the format character U+200B"},        // zero-width space
+        {0x200F, true, "the format character U+200F"},        // right-to-left mark
+        {0x2028, true, "the line separator U+2028"},
+        {0x2029, true, "the paragraph separator U+2029"},
+        {0x202A, true, "the format character U+202A"},
+        {0x202E, true, "the format character U+202E"},        // right-to-left override
+        {0x2066, true, "the format character U+2066"},
+        {0x2069, true, "the format character U+2069"},
+        {0x20AC, false, ""},
+        {0xFDCF, false, ""},
+        {0xFDD0, true, "the noncharacter U+FDD0"},
+        {0xFDEF, true, "the noncharacter U+FDEF"},
+        {0xFDF0, false, ""},
+        {0xFEFF, true, "the format character U+FEFF"},        // byte-order mark
+        {0xFFFD, false, ""},
+        {0xFFFE, true, "the noncharacter U+FFFE"},
+        {0x1F600, false, ""},
+        {0x1FFFF, true, "the noncharacter U+1FFFF"},
+    };
+    const QByteArray rest = "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    for (const Case& c : cases) {
+        const QString ch = c.c > 0xFFFF ? QString(QChar(QChar::highSurrogate(c.c))) + QChar(QChar::lowSurrogate(c.c))
+                                        : QString(QChar(char16_t(c.c)));
+        const QString text = "1" + ch + "2";
+        SCOPED_TRACE(QString::number(c.c, 16).toStdString());
+        EXPECT_EQ(cellMayHold(c.c), !c.refused);
+        EXPECT_EQ(cellEntry(text), c.refused ? QStringLiteral("12") : text);
+        EXPECT_EQ(firstRefused(text), c.refused ? 1 : -1);
+        const QByteArray file = "DATA\r\n 1 \r\n\"" + text.toUtf8() + "\"" + rest;
+        PlotFileContents typed;
+        typed.xTexts = {QStringLiteral("1")};
+        typed.yTexts = {QStringLiteral("2")};
+        typed.labels[1] = text;
+        if (c.refused) {
+            try {
+                readPlotFile(file, "c.dat");
+                ADD_FAILURE() << "opened";
+            } catch (const OpenError& e) {
+                EXPECT_EQ(e.text, QStringLiteral("The file \"c.dat\" is damaged: line 3 holds %1 (character 3 of the "
+                                                 "line), which no text of a Quindo data file holds.")
+                                      .arg(QLatin1String(c.named)));
+            }
+            try {
+                plotFileBytes(typed);
+                ADD_FAILURE() << "saved";
+            } catch (const SaveRefusal& e) {
+                EXPECT_EQ(e.text, QStringLiteral("The y-axis label holds %1, which no text of a Quindo data file holds, "
+                                                 "so it cannot be saved as it stands. Nothing was written; please take "
+                                                 "it out and save again.")
+                                      .arg(QLatin1String(c.named)));
+            }
+        } else {
+            EXPECT_EQ(readPlotFile(file, "c.dat").xTexts[0], text);
+            EXPECT_EQ(readPlotFile(plotFileBytes(typed), "c.dat").labels[1], text);
+        }
+    }
+    // Half a letter is never in a file read (no valid UTF-8 holds one); typed or pasted it goes,
+    // its whole partner-less unit, and no save writes it as a '?'.
+    for (char16_t half : {u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF'}) {
+        const QString text = QStringLiteral("1") + QChar(half) + QStringLiteral("2");
+        EXPECT_FALSE(cellMayHold(half));
+        EXPECT_EQ(cellEntry(text), QStringLiteral("12"));
+        EXPECT_THROW(tabFileBytes({text}, {QStringLiteral("2")}), SaveRefusal);
+    }
+}
+
+// Where a refused character stands in a file: its line (a line feed, a lone carriage return
+// or the pair ends one) and its place in letters. Tabs and line ends between the texts are
+// the file's own; a tab inside an unquoted text is not. In an 8-bit file the bytes 80 to 9F
+// are letters of the code page but the five it leaves unused.
+TEST(PlotFile, ARefusedCharacterIsNamedByItsLine) {
     const QByteArray rest = "\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     struct Case { QByteArray file; const char* what; };
     const Case cases[] = {
-        {QByteArray("DATA\r\n 1 \r\n1\0", 14) + rest, "line 3 holds a NUL byte (byte 2 of the line)"},
-        {"DATA\r\n 1 \r\n\x01" + rest, "line 3 holds the control character \\x01 (byte 1 of the line)"},
-        {"DATA\r\n 1 \r\n1\r\n2\x02\r\n", "line 4 holds the control character \\x02 (byte 2 of the line)"},
-        {"DATA\n 1 \r1\x1b[0m" + rest, "line 3 holds the control character \\x1b (byte 2 of the line)"},
-        {"DATA\r\n 1 \r\n1\x7f" + rest, "line 3 holds the control character \\x7f (byte 2 of the line)"},
-        {"DATA\r\n 1 \r\n1\x1a" + rest, "line 3 holds the control character \\x1a (byte 2 of the line)"},
+        {QByteArray("DATA\r\n 1 \r\n1\0", 14) + rest, "line 3 holds a NUL character (character 2"},
+        {"DATA\r\n 1 \r\n1\r\n2\x02\r\n", "line 4 holds the control character U+0002 (character 2"},
+        {"DATA\n 1 \r1\x1b[0m" + rest, "line 3 holds the control character U+001B (character 2"},
+        {"DATA\r\n 1 \r\n1\x1a" + rest, "line 3 holds the control character U+001A (character 2"},
+        {"DATA\r\n 1 \r\n 1\t5" + rest, "line 3 holds a tab (character 3"},
+        {"DATA\r\n 1 \r\n\xCE\xB1\xE2\x80\xAE" + rest, "line 3 holds the format character U+202E (character 2"},
+        {"DATA\r\n 1 \r\n\xE9\x81" + rest, "line 3 holds the control character U+0081 (character 2"},
+        {"DATA\r\n 1 \r\n\xE9\xAD" + rest, "line 3 holds the format character U+00AD (character 2"},
     };
     for (const Case& c : cases) {
         try {
@@ -226,24 +323,18 @@ TEST(PlotFile, ControlBytesAreRefusedWithTheirLine) {
             ADD_FAILURE() << c.what;
         } catch (const OpenError& e) {
             EXPECT_FALSE(e.incompatible);
-            EXPECT_EQ(e.text, QStringLiteral("The file \"c.dat\" is damaged: %1, which no text of a Quindo data file holds.")
-                                  .arg(QLatin1String(c.what)));
+            EXPECT_TRUE(e.text.startsWith(QStringLiteral("The file \"c.dat\" is damaged: %1 of the line)").arg(QLatin1String(c.what))))
+                << e.text.toStdString();
         }
     }
-    EXPECT_EQ(readPlotFile("DATA\r\n 1 \r\n1\t5" + rest, "t.dat").xTexts[0], "1\t5");
-    EXPECT_EQ(readPlotFile("DATA\r\n 1 \r\n1\x85" + rest, "t.dat").xTexts[0], QString::fromUtf16(u"1\u0085"));
-}
-
-// What is typed or pasted into a cell loses its control characters; a label that holds one
-// is written without it, so that every file Save File writes opens again.
-TEST(PlotFile, NoControlCharacterIsWritten) {
-    const QString typed = QStringLiteral("1\t2\r\n") + QChar(0) + QChar(0x1b) + QChar(0x7f) + QChar(0x85) + ".5" + QChar(0xe9);
-    EXPECT_EQ(cellEntry(typed), QStringLiteral("12.5") + QChar(0xe9));
-    PlotFileContents c = threePoints();
-    c.labels[2] = QStringLiteral("a\x01" "b") + QChar(0);
-    const QByteArray bytes = plotFileBytes(c);
-    EXPECT_TRUE(bytes.endsWith("\r\nab\r\n")) << bytes.toStdString();
-    EXPECT_EQ(readPlotFile(bytes, "w.dat").labels[2], "ab");
+    struct Read { QByteArray file; std::u16string x; };
+    const Read read[] = {
+        {"DATA\r\n 1 \r\n\t1\t \t" + rest, u"1"},                        // blanks around an unquoted text
+        {"DATA\r\n 1 \r\n\t\"1 5\"\t" + rest, u"1 5"},                  // and around a quoted one
+        {"DATA\r\n 1 \r\n1\x80\x9F\xA0" + rest, u"1\u20AC\u0178\u00A0"},    // 8-bit letters
+        {"DATA\r\n 1 \r\n1\x7E " + rest, u"1~"},
+    };
+    for (const Read& r : read) EXPECT_EQ(readPlotFile(r.file, "t.dat").xTexts[0], QString::fromStdU16String(r.x));
 }
 
 TEST(PlotFile, TwoHundredPointsReadBack) {

@@ -328,6 +328,74 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     EXPECT_TRUE(errorOf(full).isEmpty());
 }
 
+// A control character other than a tab or a line end is refused wherever it stands, named by
+// its line and its bytes in that line (a C1 control takes two in UTF-8); each bound of the
+// controls is tried from both sides. Bytes 80 to 9F of an 8-bit file are letters of its code
+// page but the five it leaves unused.
+TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
+    const auto file = [](const QByteArray& name, const QByteArray& label) {
+        return "1                " + name + "\n" + rec("1", "0", "0", "0", label) + "0\n";
+    };
+    const QString refused = QStringLiteral("error reading the structure file \"c.txt\": line %1 holds %2 (%3 of the "
+                                           "line), which no structure file holds.");
+    struct Case { QByteArray bytes; int line; const char* what; const char* where; };
+    const Case cases[] = {
+        {file("Benzene\x1b[0m", "C"), 1, "the control character \\x1b", "byte 25"},
+        {file("Benzene", "C\x7f"), 2, "the control character \\x7f", "byte 34"},
+        {file("ab\x1f", "C"), 1, "the control character \\x1f", "byte 20"},
+        {file("ab\x0c", "C"), 1, "the control character \\x0c", "byte 20"},   // a form feed
+        {file("caf\xc3\xa9\xc2\x80", "C"), 1, "the control character U+0080", "bytes 23 and 24"},
+        {file("caf\xc3\xa9\xc2\x9f", "C"), 1, "the control character U+009F", "bytes 23 and 24"},
+        {file("\x80", "C\x81"), 2, "the control character \\x81", "byte 34"},
+        {"1\r\n" + rec("1", "0", "0", "0", "C").replace('\n', "\r\n") + "0\r\x01\n", 4, "the control character \\x01",
+         "byte 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.bytes, QStringLiteral("c.txt")), refused.arg(c.line).arg(QLatin1String(c.what), QLatin1String(c.where)))
+            << c.bytes.toStdString();
+    // The letters beside each bound, a tab inside a name, and end-of-file marks after the text.
+    struct Read { QByteArray bytes; std::u16string name; std::u16string label; };
+    const Read read[] = {
+        {file("a b~\x20", "C"), u"a b~", u"C"},
+        {file("a\tb", "C"), u"a\tb", u"C"},
+        {file("caf\xc3\xa9 \xc2\xa0\xc2\xb0", "C"), u"caf\u00e9 \u00a0\u00b0", u"C"},   // UTF-8
+        {file("\x93q\x94 \x80 \x9f\xa0", "C\xe9"), u"\u201cq\u201d \u20ac \u0178\u00a0", u"C\u00e9"},   // 8-bit
+        {file("Benzene", "C") + "\x1a\r\n\x1a", u"Benzene", u"C"},
+    };
+    for (const Read& r : read) {
+        SCOPED_TRACE(r.bytes.toStdString());
+        const Structure s = readStructure(r.bytes, QStringLiteral("r.txt"));
+        EXPECT_EQ(s.name, QString::fromStdU16String(r.name));
+        EXPECT_EQ(s.label[1], QString::fromStdU16String(r.label));
+        const Structure again = readStructure(writeStructure(s), QStringLiteral("w.txt"));
+        EXPECT_EQ(again.name, s.name);
+        EXPECT_EQ(again.label[1], s.label[1]);
+    }
+}
+
+// Columns count letters, not bytes or UTF-16 units: a name of UTF-8 letters, one of them
+// beyond U+FFFF, still ends at column 39, and the label of the next record still stands in
+// columns 33 and 34. UTF-16 and UTF-32 files are named as such and not read.
+TEST(StructureFile, ColumnsCountLettersAndWideEncodingsAreNotRead) {
+    const QByteArray name = "\xf0\x9f\xa7\xaa\xce\xb1-" + QByteArray(19, 'x') + "cut";   // 22 letters and "cut"
+    const QByteArray atom = "\xce\xb1" + rec("a", "1", "2", "3", "\xce\xb1").mid(1);   // an alpha in column 1
+    const Structure s = readStructure("1                " + name + "\n" + atom + "0\n",
+                                      QStringLiteral("u.txt"));
+    EXPECT_EQ(s.name, QString::fromUtf8("\xf0\x9f\xa7\xaa\xce\xb1-" + QByteArray(19, 'x')));
+    EXPECT_FLOAT_EQ(s.x[1], 1);
+    EXPECT_FLOAT_EQ(s.z[1], 3);
+    EXPECT_EQ(s.label[1], QString::fromUtf8("\xce\xb1"));
+    const Structure again = readStructure(writeStructure(s), QStringLiteral("w.txt"));
+    EXPECT_EQ(again.name, s.name);
+    EXPECT_EQ(again.label[1], s.label[1]);
+    EXPECT_EQ(errorOf(QByteArray("\xff\xfe" "0\0\n\0" "0\0", 8), QStringLiteral("w.txt")),
+              "error reading the structure file \"w.txt\": it is UTF-16 text by its byte-order mark, which is not read: "
+              "a structure file is UTF-8 or 8-bit text.");
+    EXPECT_EQ(errorOf(QByteArray("\0\0\xfe\xff\0\0\0" "0", 8), QStringLiteral("w.txt")),
+              "error reading the structure file \"w.txt\": it is UTF-32 text by its byte-order mark, which is not read: "
+              "a structure file is UTF-8 or 8-bit text.");
+}
+
 // An editor's UTF-8 byte-order mark before the atom count is skipped: the columns count
 // from the count. Lines ended by CR CR LF put an empty record after each line; a record
 // refused for that says so.
@@ -372,7 +440,7 @@ TEST(StructureFile, APathThatIsNoFileSaysWhatItIs) {
         {at("loop1.txt"), "it is a link in a loop of links that never reaches a file"},
         {at("pipe.txt"), "it is not a regular file"},
         {at("big.txt"), "it is larger than 1048576 bytes, too large for a structure file"},
-        {at("nul.txt"), "record 2 \"C\\0\" holds a NUL byte"},
+        {at("nul.txt"), "line 2 holds a NUL byte (byte 2 of the line), which no structure file holds"},
         {QString(), "no file was chosen"},
     };
     for (const Case& c : cases) {

@@ -34,10 +34,13 @@ using Look = std::function<void(Form* window, const QString& name, const QString
 // it showing what no walk of it started from (shownState), unless its first walk found
 // nothing to take (a picture to look at); down to three windows deep: a window opened from
 // the third is only looked at. Returns the steps taken in the window.
+// `opened`, when given, is told of every window a step opens, with the window the step was
+// taken in, before either is looked at.
+using Opened = std::function<void(Form* window, const QString& step, Form* opened)>;
 class Walker {
 public:
     static constexpr int kDeepest = 3;
-    explicit Walker(Look look) : m_look(std::move(look)) {}
+    explicit Walker(Look look, Opened opened = nullptr) : m_look(std::move(look)), m_opened(std::move(opened)) {}
     int walk(const Route& route, int depth = 0) {
         const QString name = route.name();
         std::vector<Route> next;
@@ -47,6 +50,7 @@ public:
             [&](Form* w, const QString& step, const std::vector<QPointer<Form>>& opened, const std::vector<Step>& taken) {
                 ++steps;
                 for (const QPointer<Form>& o : opened) {
+                    if (o && w && m_opened) m_opened(w, step, o);
                     if (!o) continue;
                     const QString n = o->formName();
                     m_look(o, n, QStringLiteral("%1 in %2").arg(step, name));
@@ -68,6 +72,7 @@ public:
 
 private:
     Look m_look;
+    Opened m_opened;
     std::map<QString, std::set<size_t>> m_walked;  // by window, what it showed as each walk of it began
     std::set<QString> m_bare;                      // the windows whose walk found nothing to take
 };
@@ -153,9 +158,10 @@ constexpr int kShards = 8;
 // each fault noted once with the first step that showed it; the folder the environment
 // variable `shotsVariable` names, when it names one, receives the window as it looks after
 // each step that showed a new fault (ZV_WALK_SHOTS=<folder>: after every step); `also`,
-// when given, looks at it too. ZV_WALK_TIMES prints how long each window's walk takes.
+// when given, looks at it too, and `opened` at each window a step opens (Walker).
+// ZV_WALK_TIMES prints how long each window's walk takes.
 inline Findings findEvery(int shard, const std::function<std::vector<ReadingFault>(const QWidget*)>& faultsOf,
-                          const char* shotsVariable, const Look& also = nullptr) {
+                          const char* shotsVariable, const Look& also = nullptr, const Opened& opened = nullptr) {
     Findings found;
     const QString shots = qEnvironmentVariable(shotsVariable), every = qEnvironmentVariable("ZV_WALK_SHOTS");
     static int steps = 0;
@@ -166,7 +172,7 @@ inline Findings findEvery(int shard, const std::function<std::vector<ReadingFaul
         if (also) also(w, name, step);
         if (fresh && !shots.isEmpty()) w->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(found.count(name)));
         if (!every.isEmpty()) w->grab().save(QStringLiteral("%1/%2-step%3.png").arg(every, name).arg(++steps, 4, 10, QLatin1Char('0')));
-    });
+    }, opened);
     for (const QString& name : windowsOfShard(shard, kShards)) {
         QElapsedTimer clock;
         clock.start();

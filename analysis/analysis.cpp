@@ -1,9 +1,11 @@
 #include "analysis/analysis.h"
 #include "core/clock.h"
+#include "analysis/calculation.h"
 #include "analysis/combustion.h"
 #include "core/elements.h"
 #include "analysis/model/formulacheck.h"
 #include "platform/msgbox.h"
+#include "shell/shared.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,15 +80,18 @@ void Analysis::Form_Load() {
     record().sampleTable = fillSampleTable();
 }
 
-void Analysis::openDisabled(const std::function<bool()>& open) {
+// The hub waits, disabled, for the step it opened: usable again when that window closes
+// (its base enables the hub), unless it still waits for another.
+void Analysis::openDisabled(const std::function<Form*()>& open) {
     setEnabled(false);
-    if (!open()) setEnabled(true);
+    if (Form* opened = open()) shell::noteWaiting(this, opened);
+    else setEnabled(true);  // the window could not be created
 }
 
-void Analysis::CandHcommand_Click() { openDisabled([] { return CandHcombustion::show() != nullptr; }); }
-void Analysis::Ncommand_Click() { openDisabled([] { return Ncombustion::show() != nullptr; }); }
-void Analysis::Scommand_Click() { openDisabled([] { return Scombustion::show() != nullptr; }); }
-void Analysis::ClandIcommand_Click() { openDisabled([] { return ClandIcombustion::show() != nullptr; }); }
+void Analysis::CandHcommand_Click() { openDisabled([] { return CandHcombustion::show(); }); }
+void Analysis::Ncommand_Click() { openDisabled([] { return Ncombustion::show(); }); }
+void Analysis::Scommand_Click() { openDisabled([] { return Scombustion::show(); }); }
+void Analysis::ClandIcommand_Click() { openDisabled([] { return ClandIcombustion::show(); }); }
 
 void Analysis::sampleCategory(Category c) {
     random().seedFromClock();
@@ -158,7 +163,16 @@ void Analysis::calculation_Click() {
                MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    openDisabled([e] { return openCalculation(static_cast<Element>(e), true); });
+    openDisabled([e]() -> Form* {
+        if (!openCalculation(static_cast<Element>(e), true)) return nullptr;
+        switch (e) {
+        case C:
+        case H: return CandHcalculation::existing();
+        case N: return Ncalculation::existing();
+        case S: return Scalculation::existing();
+        default: return ClandIcalculation::existing();
+        }
+    });
 }
 
 } // namespace zv::analysis

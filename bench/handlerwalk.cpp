@@ -1,13 +1,16 @@
 // Times the handler of every control a student can use, in every window the program
-// registers: every action the tests' walk takes (app/tests/windowwalk.h: each menu item,
-// clickable label, list row, grid cell, click on a picture, right click, pointer passing
-// over, drag, text box, key in a grid, scroll bar, button and check box, each option with
-// every push button after it, and the buttons that clear; a control that leaves the window
-// once), the window repainted and its events run after each, as the action would leave it
-// on the screen. The window is opened afresh for each pass and its actions taken in the
-// walk's order, so that a pass reaches the same states as the one before (a heating timed
-// at each mass the options offer). Prints each control's median time over the passes, the
-// slowest first, and how many take longer than the limit.
+// registers: every action the tests' walk takes (app/tests/windowwalk.h: each push button in
+// the window's opening state, menu item, clickable label, list row, grid cell of the first,
+// first empty and last rows, click on a picture, double click, right click, pointer passing
+// over, drag, drag given up by Escape, text box, key on a picture, key in a grid, scroll bar,
+// button and check box, each option with every push button after it and the clearing
+// buttons and push buttons a disabled one waits for, and the buttons that clear; a push
+// button pressed as the mouse presses it, held while the timers its press starts run; a
+// control that leaves the window once), the window repainted and its events run after each,
+// as the action would leave it on the screen. The window is opened afresh for each pass and
+// its actions taken in the walk's order, so that a pass reaches the same states as the one
+// before (a heating timed at each mass the options offer). Prints each control's median time
+// over the passes, the slowest first, and how many take longer than the limit.
 //
 //   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
 //

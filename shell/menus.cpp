@@ -105,10 +105,10 @@ void tools::menuselect_Click(int Index) {
     case 0: {
         const QString program = besideExecutable(QStringLiteral("quindo"));
         bool ok = startProgram ? startProgram(program) : startDetached(program);
+        // The menu never disabled itself for the plotter, which it does not wait for.
         if (!ok)
             msgBox(QStringLiteral("The plotter Quindo could not be started (looked for %1).").arg(program),
                    MsgButtons::Ok, MsgIcon::Exclamation);
-        setEnabled(true);
         break;
     }
     case 1:

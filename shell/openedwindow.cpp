@@ -9,11 +9,8 @@ void OpenedForm::Form_Unload(bool& cancel) {
 }
 
 void OpenedForm::backToOpener() {
-    if (m_opener.isEmpty()) return;
-    if (Form* f = Forms::existing(m_opener)) {
-        f->show();
-        enableUnlessWaiting(m_opener);
-    }
+    // The opener stood shown, disabled, all along: it only needs enabling.
+    if (!m_opener.isEmpty()) enableUnlessWaiting(m_opener);
 }
 
 } // namespace zv::shell

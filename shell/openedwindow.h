@@ -1,7 +1,9 @@
 #pragma once
 // The base of a window that another window opens in place of a menu row (a clip viewer, a
-// determination, its calculation): the opener stands disabled while this window is open,
-// and this base enables it again on every close, so that no window does that by hand.
+// determination, its calculation, an approach to equilibrium): the opener stands disabled
+// while this window is open, noted as waiting for it (shell/shared.h), and this base
+// enables it again on every close, unless it still waits for another window, so that no
+// window does that by hand.
 //
 //   class msdisc : public shell::OpenedWindow<msdisc> {
 //       static constexpr const char* kName = "msdisc";
@@ -30,7 +32,8 @@ public:
     void Form_Unload(bool& cancel) override;
 
 protected:
-    // For a window that hides in place of closing: the opener shown and enabled again.
+    // For a window that hides in place of closing: the opener enabled again (a hidden window
+    // is one it no longer waits for), unless it still waits for another.
     void backToOpener();
 
 private:

@@ -56,7 +56,11 @@ std::vector<Wait>& waits() {
     static std::vector<Wait> v;
     return v;
 }
-bool openAndStaying(const Form* f) { return f && !f->isUnloading() && Forms::existing(f->formName()) == f; }
+// A window waited for while it stands shown: one that closes, or hides in place of closing
+// (the isotope table's Return), is left.
+bool openAndStaying(const Form* f) {
+    return f && !f->isUnloading() && f->isVisible() && Forms::existing(f->formName()) == f;
+}
 } // namespace
 
 void noteWaiting(Form* waiter, Form* window) {
@@ -158,24 +162,18 @@ void closeToReturnForm(Form* tool) {
     // The windows that lent this tool and are still open, the latest shown last, on top.
     std::vector<QString> back;
     std::copy_if(noted.begin(), noted.end(), std::back_inserter(back), stillOpen);
-    // A tool that goes with its closing lender goes back to none: the lender's own close
-    // brings back what lies under it.
-    const bool lenderClosing = std::any_of(noted.begin(), noted.end(), [](const QString& w) {
-        const Form* f = Forms::existing(w);
-        return f && f->isUnloading();
-    });
     // What this tool lent in turn goes first, so that the window it goes back to ends on top.
     closeToolsLentBy(name);
     // A tool whose lender left without it goes back to where that lender went, while that
     // window is still open: never to a main menu loaded again over the windows opened from
     // it since. Only a tool that nothing lent goes back to returnForm, which loads the main
-    // menu again when that is what it names.
-    if (back.empty() && !lenderClosing) {
-        if (lentOnce) {
-            if (stillOpen(wentTo)) back.push_back(wentTo);
-        } else if (noted.empty()) {
-            back.push_back(returnForm);
-        }
+    // menu again when that is what it names. A tool that goes with its closing lender goes
+    // back to none (a tool is noted with its lenders or handed over, never both): the
+    // lender's own close brings back what lies under it.
+    if (lentOnce) {
+        if (stillOpen(wentTo)) back.push_back(wentTo);
+    } else if (noted.empty()) {
+        back.push_back(returnForm);
     }
     for (const QString& w : back) showAndEnableUnlessWaiting(w);
     tool->unload();

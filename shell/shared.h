@@ -32,15 +32,18 @@ void lendTool(Form* asker, const QString& tool);
 void noteLender(const QString& tool, const QString& lender);
 
 // Waiting. A window that stands disabled under a window it opened (a menu under the window
-// of its row, the main menu under its About window) or a tool it lent waits for it, and
-// only the leaving of that window may make it usable again: whichever way back would
-// enable it (a window that goes back to a menu it did not open, the units window going
-// back to the tools menu that lent a tool meanwhile), it stays disabled while it still
-// waits for another window. The windows a menu opens without waiting for them (the units
-// window and the plotter beside the tools menu) are not noted, and leave it usable.
+// of its row, the main menu under its About window, the mass spectrometer under its clips
+// or isotope table, the analysis lab under a determination or a calculation) or a tool it
+// lent waits for it, and only the leaving of that window (its close, or its hiding in place
+// of one) may make it usable again: whichever way back would enable it (a window that goes
+// back to a menu it did not open, the units window going back to the tools menu that lent a
+// tool meanwhile), it stays disabled while it still waits for another window. Every window
+// that disables itself to open another notes it here. The windows a menu opens without
+// waiting for them (the units window and the plotter beside the tools menu) are not noted,
+// and leave it usable.
 void noteWaiting(Form* waiter, Form* window);
-// Whether `window` waits for a window still open and not closing: one it opened, or a tool
-// it lent.
+// Whether `window` waits for a window still shown and not closing: one it opened, or a
+// tool it lent.
 bool waitsForOpenWindow(const QString& window);
 // Enables `window` when it is open and waits for nothing still open.
 void enableUnlessWaiting(const QString& window);

@@ -1,8 +1,10 @@
 // The walk that every window's readability, plot and wording tests and the handler timings
-// take (windowwalk.h), walked over a small window holding one control of each kind the
-// program's windows use: it must take every action there is, each once, and leave out only
-// what is not the window's own.
-#include "app/tests/windowwalk.h"
+// take (windowwalk.h, walkactions.h), walked over a small window holding one control of each
+// kind the program's windows use: it must take every action there is, in the states a
+// student reaches them in, and leave out only what is not the window's own; walk the window
+// one of them opens from each state that opens it showing something else, and windows
+// opened three deep but no deeper; and let timers run to their end or to the walk's bound.
+#include "app/tests/walkactions.h"
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
@@ -15,21 +17,63 @@ using namespace zv;
 
 namespace {
 
-// What the window's handlers saw, by what they saw, across every opening of the window.
+// What the windows' handlers saw, by what they saw, across every opening of the window.
 std::map<QString, int> seen;
 
+// The interval of the probes' timers, in milliseconds: an hour, which no walk outlasts, so
+// that only the ticks the walk delivers run them.
+constexpr int kNoWalkOutlasts = 3600 * 1000;
+
+// A window another opens, with one control of its own and a Done that hides it (a dialog
+// that hides in place of closing); it names what its opener had chosen when it opened it.
+class WalkNotes : public FormT<WalkNotes> {
+public:
+    static constexpr const char* kName = "walknotes";
+    WalkNotes() {
+        setClientSizeTwips(4000, 1500);
+        topic = new Label(QString(), client());
+        topic->setObjectName(QStringLiteral("topic"));
+        topic->setGeometry(10, 10, 200, 20);
+        auto* count = new CommandButton(QStringLiteral("Count"), client());
+        count->setObjectName(QStringLiteral("count"));
+        count->setGeometry(10, 40, 80, 24);
+        connect(count, &QPushButton::clicked, this, [] { ++seen["counted"]; });
+        auto* done = new CommandButton(QStringLiteral("Done"), client());
+        done->setObjectName(QStringLiteral("done"));
+        done->setGeometry(100, 40, 80, 24);
+        connect(done, &QPushButton::clicked, this, [this] { hide(); });
+    }
+    Label* topic = nullptr;
+};
+
+// A panel that takes every mouse event that reaches it, as a picture does: what is pressed
+// on it reaches the window only through the window's own grab of the mouse.
+class Panel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
 // One control of each kind, each handler noting what reached it: a menu item; a label that
-// tells the mouse buttons apart; a list of three rows; a grid of two columns that reads
-// keys; a picture that takes clicks; a label that follows the pointer; a label dragged by
-// the window (an atom moved along a bond); a text box; a scroll bar; two options, one of
-// them captioned as a way out might be; a button that starts a timer (a heating), one whose
-// caption reads like a way out but acts in the window, a Done that closes the window
-// (the way back, though its caption names none), one that clears, and a check box.
+// tells the mouse buttons apart; a list of three rows that reads clicks and double clicks; a
+// grid of four rows, two of them filled, and two columns, that reads keys; a picture that
+// takes clicks, double clicks and keys; a label that follows the pointer; a label the window
+// drags (an ion moved over the panel it stands on, the window following the mouse and the
+// keyboard it takes, Escape giving the drag up); a text box; a scroll bar; two options, one
+// of them captioned as a way out might be; a Done that closes the window (the way back,
+// though its caption names none), made before the other buttons; a heating that runs three
+// ticks of its timer and stands disabled until the data are cleared, a button whose caption
+// reads like a way out but acts in the window, a burette that runs while it is held, one
+// that opens the notes, one that clears, and a check box.
 class WalkProbe : public FormT<WalkProbe> {
 public:
     static constexpr const char* kName = "walkprobe";
     WalkProbe() {
-        setClientSizeTwips(9000, 7500);
+        setClientSizeTwips(10500, 7500);
         QWidget* c = client();
         QMenu* show = menuBar()->addMenu(QStringLiteral("Show"));
         connect(show->addAction(QStringLiteral("Grid Lines")), &QAction::triggered, this, [] { ++seen["menu item"]; });
@@ -44,22 +88,28 @@ public:
         rows->addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
         rows->setGeometry(10, 60, 120, 80);
         connect(rows, &QListWidget::itemClicked, this, [](QListWidgetItem* item) { ++seen["row " + item->text()]; });
+        connect(rows, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* item) { ++seen["row " + item->text() + " twice"]; });
 
         grid = new QTableWidget(4, 2, c);
         grid->setObjectName(QStringLiteral("grid"));
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->horizontalHeader()->hide();  // as the program's grids stand: cells only
         grid->verticalHeader()->hide();
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < 2; ++col) grid->setItem(r, col, new QTableWidgetItem(QString::number(r + col)));
         grid->setGeometry(140, 60, 160, 100);
         connect(grid, &QTableWidget::clicked, this, [](const QModelIndex& i) {
             ++seen[QStringLiteral("cell %1, %2").arg(i.row() + 1).arg(i.column() + 1)];
         });
         grid->installEventFilter(this);
 
-        auto* picture = new PictureBox(c);
+        picture = new PictureBox(c);
         picture->setObjectName(QStringLiteral("picture"));
         picture->setGeometry(310, 60, 100, 80);
+        picture->setFocusPolicy(Qt::ClickFocus);
+        picture->installEventFilter(this);
         connect(picture, &PictureBox::clicked, this, [] { ++seen["picture clicked"]; });
+        connect(picture, &PictureBox::dblClick, this, [] { ++seen["picture double-clicked"]; });
 
         tracker = new Label(QStringLiteral("Reading"), c);
         tracker->setObjectName(QStringLiteral("tracker"));
@@ -67,10 +117,13 @@ public:
         tracker->setMouseTracking(true);
         tracker->installEventFilter(this);
 
-        handle = new Label(QStringLiteral("F"), c);
+        auto* panel = new Panel(c);
+        panel->setGeometry(120, 165, 60, 40);
+        handle = new Label(QStringLiteral("F"), panel);
         handle->setObjectName(QStringLiteral("handle"));
-        handle->setGeometry(120, 170, 30, 30);
+        handle->setGeometry(5, 5, 30, 30);
         handle->installEventFilter(this);
+        c->installEventFilter(this);
 
         auto* amount = new QLineEdit(c);
         amount->setObjectName(QStringLiteral("amount"));
@@ -92,18 +145,26 @@ public:
         density->setGeometry(10, 262, 240, 20);
         connect(density, &OptionButton::click, this, [] { ++seen["density chosen"]; });
 
-        // The heating runs three ticks of its timer, then stops.
+        auto* done = new CommandButton(QStringLiteral("Done"), c);
+        done->setObjectName(QStringLiteral("done"));
+        done->setGeometry(600, 240, 60, 24);
+        connect(done, &QPushButton::clicked, this, [this] {
+            ++seen["done"];
+            unload();
+        });
+        // The heating runs three ticks of its timer, then stops; the button waits for Clear.
         timer = new QTimer(this);
-        timer->setInterval(1000);
+        timer->setInterval(kNoWalkOutlasts);
         connect(timer, &QTimer::timeout, this, [this] {
             ++seen["tick"];
             if (++ticks == 3) timer->stop();
         });
-        auto* heat = new CommandButton(QStringLiteral("Heat"), c);
+        heat = new CommandButton(QStringLiteral("Heat"), c);
         heat->setObjectName(QStringLiteral("heat"));
         heat->setGeometry(260, 240, 80, 24);
         connect(heat, &QPushButton::clicked, this, [this] {
-            ++seen[molarity->isChecked() ? "heat after molarity" : density->isChecked() ? "heat after density" : "heat"];
+            ++seen[QStringLiteral("heat after ") + chosen()];
+            heat->setEnabled(false);
             ticks = 0;
             timer->start();
         });
@@ -111,18 +172,28 @@ public:
         gap->setObjectName(QStringLiteral("gap"));
         gap->setGeometry(350, 240, 100, 24);
         connect(gap, &QPushButton::clicked, this, [] { ++seen["gap closed"]; });
-        auto* done = new CommandButton(QStringLiteral("Done"), c);
-        done->setObjectName(QStringLiteral("done"));
-        done->setGeometry(460, 240, 80, 24);
-        connect(done, &QPushButton::clicked, this, [this] {
-            ++seen["done"];
-            unload();
+        // The burette runs while its button is held down, and never stops by itself.
+        flow = new QTimer(this);
+        flow->setInterval(kNoWalkOutlasts);
+        connect(flow, &QTimer::timeout, this, [] { ++seen["drop"]; });
+        auto* fill = new CommandButton(QStringLiteral("Fill"), c);
+        fill->setObjectName(QStringLiteral("fill"));
+        fill->setGeometry(460, 240, 60, 24);
+        connect(fill, &QPushButton::pressed, flow, qOverload<>(&QTimer::start));
+        connect(fill, &QPushButton::released, flow, &QTimer::stop);
+        auto* notes = new CommandButton(QStringLiteral("Notes"), c);
+        notes->setObjectName(QStringLiteral("notes"));
+        notes->setGeometry(530, 240, 60, 24);
+        connect(notes, &QPushButton::clicked, this, [this] {
+            if (WalkNotes* n = WalkNotes::show()) n->topic->setCaption(QStringLiteral("Notes on ") + chosen());
         });
-        // Made before the check box: it is taken last all the same, once everything else was.
         auto* clear = new CommandButton(QStringLiteral("Clear Data"), c);
         clear->setObjectName(QStringLiteral("clear"));
-        clear->setGeometry(550, 240, 80, 24);
-        connect(clear, &QPushButton::clicked, this, [] { ++seen["cleared"]; });
+        clear->setGeometry(550, 270, 80, 24);
+        connect(clear, &QPushButton::clicked, this, [this] {
+            ++seen["cleared"];
+            heat->setEnabled(true);
+        });
         auto* overlay = new CheckBox(QStringLiteral("Overlay"), c);
         overlay->setObjectName(QStringLiteral("overlay"));
         overlay->setGeometry(260, 270, 100, 20);
@@ -133,14 +204,25 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const auto* mouse = dynamic_cast<QMouseEvent*>(e);
         if (o == grid && e->type() == QEvent::KeyPress) ++seen["key in grid"];
+        if (o == picture && e->type() == QEvent::KeyPress) ++seen["key on picture"];
         if (o == tracker && e->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) ++seen["pointer over tracker"];
-        if (o == handle) {
+        if (o == handle && e->type() == QEvent::MouseButtonPress) {
+            // The window follows the drag from here: the mouse and the keyboard are its own.
+            ++seen["handle pressed"];
+            dragging = true;
+            client()->grabMouse();
+            client()->grabKeyboard();
+            return true;
+        }
+        if (o == client() && dragging) {
             switch (e->type()) {
-            case QEvent::MouseButtonPress: ++seen["handle pressed"]; return true;
             case QEvent::MouseMove:
                 if (mouse->buttons() & Qt::LeftButton) ++seen["handle moved"];
                 return true;
-            case QEvent::MouseButtonRelease: ++seen["handle let go"]; return true;
+            case QEvent::MouseButtonRelease: endDrag("handle let go"); return true;
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) endDrag("handle given up");
+                return true;
             default: break;
             }
         }
@@ -148,19 +230,42 @@ protected:
     }
 
 private:
+    QString chosen() const {
+        return molarity->isChecked() ? QStringLiteral("molarity") : density->isChecked() ? QStringLiteral("density") : QStringLiteral("nothing");
+    }
+    void endDrag(const char* how) {
+        ++seen[how];
+        dragging = false;
+        client()->releaseMouse();
+        client()->releaseKeyboard();
+    }
     QTableWidget* grid = nullptr;
+    PictureBox* picture = nullptr;
     Label* tracker = nullptr;
     Label* handle = nullptr;
     OptionButton* molarity = nullptr;
     OptionButton* density = nullptr;
+    CommandButton* heat = nullptr;
     QTimer* timer = nullptr;
+    QTimer* flow = nullptr;
     int ticks = 0;
+    bool dragging = false;
+};
+
+// Registered for one test: the other tests walk the program's own windows.
+template <class... W>
+struct Registered {
+    Registered() { (W::registerForm(), ...); }
+    ~Registered() {
+        walk::unloadEveryWindow();
+        (Forms::remove(QString::fromLatin1(W::kName)), ...);
+    }
 };
 
 } // namespace
 
-TEST(Walk, TakesEveryActionOfEachKindOnce) {
-    WalkProbe::registerForm();
+TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
+    const Registered<WalkProbe, WalkNotes> registered;
     seen.clear();
     QStringList steps;
     walk::everyAction(
@@ -171,78 +276,212 @@ TEST(Walk, TakesEveryActionOfEachKindOnce) {
             return step;
         },
         [](Form*, const QString&, const std::vector<QPointer<Form>>&, const std::vector<walk::Step>&) {});
-    walk::unloadEveryWindow();
-    Forms::remove(QStringLiteral("walkprobe"));
 
     const QString molarity = QStringLiteral("choosing \"Molarity and Molecular Weight\""),
                   density = QStringLiteral("choosing \"Density and Volume\"");
     const QStringList expected = {
+        // The push buttons in the opening state first (a plot drawn from what it opens with).
+        "clicking \"Done\" in the opening state",  // the way out: taken once, the window opened afresh after it
+        "clicking \"Heat\" in the opening state",
+        "clicking \"Close the Gap\" in the opening state",
+        "clicking \"Fill\" in the opening state held for 20 ticks",
+        "clicking \"Notes\" in the opening state",
         "menu item \"Grid Lines\"",
         "clicking label tap \"Tap\"",
         "choosing \"first\" in rows",
         "choosing \"second\" in rows",
         "choosing \"third\" in rows",
+        // The first row, the first empty row and the last, not the second.
         "clicking cell 1, 1 of grid",
         "clicking cell 1, 2 of grid",
+        "clicking cell 3, 1 of grid",
+        "clicking cell 3, 2 of grid",
+        "clicking cell 4, 1 of grid",
+        "clicking cell 4, 2 of grid",
         "clicks on picture",
+        // The list's first and last rows, the picture in its middle.
+        "double click on \"first\" in rows",
+        "double click on \"third\" in rows",
+        "double click on picture",
         "right click on tap",
         "pointer over tracker",
         "dragging handle",
+        "dragging handle, given up by Escape",
         "typing \"1\" in amount",
+        "key \"a\" on picture",
         "keys in grid",
         "scroll bar bar at 25",
         "scroll bar bar at 100",
         "scroll bar bar at 0",
         "scroll bar bar at 50",
-        "clicking \"Heat\"",
+        // Again once the steps above changed what the window shows; the heating waits for
+        // Clear.
         "clicking \"Close the Gap\"",
-        "clicking \"Done\"",  // the way out: taken once, the window opened afresh after it
+        "clicking \"Fill\" held for 20 ticks",
+        "clicking \"Notes\"",
         "clicking \"Overlay\"",
         molarity,
-        "clicking \"Heat\" after " + molarity,
+        // The heating stands disabled: cleared, then heated at this choice.
         "clicking \"Close the Gap\" after " + molarity,
+        "clicking \"Fill\" after " + molarity + " held for 20 ticks",
+        "clicking \"Notes\" after " + molarity,
+        "clicking \"Clear Data\" after " + molarity,
+        "clicking \"Heat\" after " + molarity,
         density,
-        "clicking \"Heat\" after " + density,
         "clicking \"Close the Gap\" after " + density,
+        "clicking \"Fill\" after " + density + " held for 20 ticks",
+        "clicking \"Notes\" after " + density,
+        "clicking \"Clear Data\" after " + density,
+        "clicking \"Heat\" after " + density,
         "clicking \"Clear Data\"",
     };
     EXPECT_EQ(steps, expected);
 
-    // Each step reached its control: a picture clicked at its five points, the pointer
-    // passed over at five, a drag pressed, moved in four steps and let go, five keys, the
-    // timer of each heating run to its end (three ticks).
+    // Each step reached its control: a picture clicked at its five points and double
+    // clicked in its middle, the pointer passed over at five, a drag pressed, moved in four
+    // steps and let go, one given up after two, five keys in the grid, the timer of each
+    // heating run to its end (three ticks), the burette held for twenty at each of four
+    // presses.
     const std::map<QString, int> reached = {
         {"menu item", 1},
         {"tap with button 1", 1},
         {"tap with button 2", 1},
-        {"row first", 1},
+        {"row first", 2},  // chosen, and by the first click of the double click
+        {"row first twice", 1},
         {"row second", 1},
-        {"row third", 1},
+        {"row third", 2},
+        {"row third twice", 1},
         {"cell 1, 1", 1},
         {"cell 1, 2", 1},
-        {"picture clicked", 5},
+        {"cell 3, 1", 1},
+        {"cell 3, 2", 1},
+        {"cell 4, 1", 1},
+        {"cell 4, 2", 1},
+        {"picture clicked", 6},  // five clicks, and the first of the double click
+        {"picture double-clicked", 1},
+        {"key on picture", 1},
         {"pointer over tracker", 5},
-        {"handle pressed", 1},
-        {"handle moved", 4},
+        {"handle pressed", 2},
+        {"handle moved", 6},
         {"handle let go", 1},
+        {"handle given up", 1},
         {"amount 1", 1},
         {"key in grid", 5},
         {"bar at 25", 1},
         {"bar at 100", 1},
         {"bar at 0", 1},
         {"bar at 50", 1},
-        {"heat", 1},
+        {"heat after nothing", 1},
         {"heat after molarity", 1},
         {"heat after density", 1},
         {"tick", 9},
-        {"gap closed", 3},
+        {"drop", 80},
+        {"gap closed", 4},
         {"done", 1},
         {"overlay 1", 1},
         {"molarity chosen", 1},
         {"density chosen", 1},
-        {"cleared", 1},
+        {"cleared", 3},
     };
     EXPECT_EQ(seen, reached);
+}
+
+// The window a step opens is walked from the state that step left, and again from each
+// later step that opens it showing something else: the notes on nothing (not again when the
+// later round opens them on nothing once more), on molarity and on density. Its Done hides
+// it: a way out, after which it is opened afresh by the same steps.
+TEST(Walk, WalksAWindowFromEachStateThatOpensItShowingSomethingElse) {
+    const Registered<WalkProbe, WalkNotes> registered;
+    QStringList looks;
+    walk::Walker([&](Form*, const QString& name, const QString& step) {
+        if (name == QLatin1String("walknotes")) looks << step;
+    }).walk(walk::Route{QStringLiteral("walkprobe"), {}});
+
+    const QString molarity = QStringLiteral("choosing \"Molarity and Molecular Weight\""),
+                  density = QStringLiteral("choosing \"Density and Volume\"");
+    const QStringList walkOfNotes = {"opening", "clicking \"Count\" in the opening state", "clicking \"Count\""};
+    EXPECT_EQ(looks, QStringList({"clicking \"Notes\" in the opening state in walkprobe", "clicking \"Notes\" in walkprobe",
+                                  "clicking \"Notes\" after " + molarity + " in walkprobe",
+                                  "clicking \"Notes\" after " + density + " in walkprobe"}) +
+                         walkOfNotes + walkOfNotes + walkOfNotes);
+}
+
+namespace {
+// A chain of windows, each opening the next.
+constexpr const char* kNests[] = {"nest0", "nest1", "nest2", "nest3", "nest4"};
+template <int N>
+class Nest : public FormT<Nest<N>> {
+public:
+    static constexpr const char* kName = kNests[N];
+    Nest() {
+        auto* deeper = new CommandButton(QStringLiteral("Deeper"), this->client());
+        deeper->setGeometry(10, 10, 80, 24);
+        if constexpr (N + 1 < int(std::size(kNests))) QObject::connect(deeper, &QPushButton::clicked, this, [] { Nest<N + 1>::show(); });
+    }
+};
+} // namespace
+
+// Windows opened from windows are walked three deep: the fourth is looked at as it opens,
+// never walked. A window whose only controls are push buttons has them pressed once, in its
+// opening state: nothing else changes what they work from.
+TEST(Walk, WalksWindowsOpenedThreeDeepAndLooksAtTheFourth) {
+    const Registered<Nest<0>, Nest<1>, Nest<2>, Nest<3>, Nest<4>> registered;
+    QStringList looks;
+    walk::Walker([&](Form*, const QString& name, const QString& step) { looks << name + ": " + step; })
+        .walk(walk::Route{QStringLiteral("nest0"), {}});
+    QStringList expected;
+    for (int n = 0; n < 4; ++n) {
+        const QString self = kNests[n], next = kNests[n + 1];
+        expected << self + ": opening" << next + ": clicking \"Deeper\" in the opening state in " + self
+                 << self + ": clicking \"Deeper\" in the opening state";
+    }
+    EXPECT_EQ(looks, expected);
+}
+
+namespace {
+// Timers a step starts: a heating that stops after three ticks and a movie that loops for
+// ever, started by a click; a burette that stops after three ticks and one that runs while
+// held, started by the press.
+class TimedProbe : public FormT<TimedProbe> {
+public:
+    static constexpr const char* kName = "timedprobe";
+    TimedProbe() {
+        for (int k = 0; k < 4; ++k) {
+            timers[k] = new QTimer(this);
+            timers[k]->setInterval(kNoWalkOutlasts);
+            connect(timers[k], &QTimer::timeout, this, [this, k] {
+                if (++ticks[k] == 3 && k % 2 == 0) timers[k]->stop();
+            });
+            buttons[k] = new CommandButton(QStringLiteral("Start"), client());
+            buttons[k]->setGeometry(10 + 90 * k, 10, 80, 24);
+            if (k < 2) {
+                connect(buttons[k], &QPushButton::clicked, timers[k], qOverload<>(&QTimer::start));
+            } else {
+                connect(buttons[k], &QPushButton::pressed, timers[k], qOverload<>(&QTimer::start));
+                connect(buttons[k], &QPushButton::released, timers[k], &QTimer::stop);
+            }
+        }
+    }
+    QTimer* timers[4] = {};
+    CommandButton* buttons[4] = {};
+    int ticks[4] = {};
+};
+} // namespace
+
+// What a step starts runs to its end, or to the walk's bound when it would run for ever: 40
+// rounds after a step, kHeldTicks while a press is held.
+TEST(Walk, LetsTimersRunToTheirEndOrToTheBound) {
+    const Registered<TimedProbe> registered;
+    TimedProbe* w = TimedProbe::show();
+    ASSERT_TRUE(w);
+    flushEvents();
+    const int held[4] = {0, 0, 3, walk::kHeldTicks};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(walk::pressAndLetGo(w->buttons[k]), held[k]) << k;
+        walk::runTimers(w);
+        w->timers[1]->stop();  // the movie, which would go on in the next rounds
+    }
+    EXPECT_EQ(std::vector<int>(std::begin(w->ticks), std::end(w->ticks)), std::vector<int>({3, 40, 3, walk::kHeldTicks}));
 }
 
 // The Tools menu of a topic window is not the window's to walk: its Exit goes back to the
@@ -257,10 +496,11 @@ TEST(Walk, LeavesOutTheToolsMenuByItsItemsNotTheirCaptions) {
     const shell::ToolsMenu& menu = topic->toolsMenu();
     QList<QAction*> tools;
     QStringList taken;
-    const QList<QAction*> items = w->menuBar()->findChildren<QAction*>();
-    for (int i = 0; i < items.size() && w; ++i) {
-        if (walk::isToolsItem(w, items[i])) tools << items[i];
-        const QString step = walk::kinds().front().take(w, i);
+    const auto& items = walk::kinds()[1];  // the menu items
+    const QList<QAction*> actions = w->menuBar()->findChildren<QAction*>();
+    for (int i = 0; i < actions.size() && w; ++i) {
+        if (walk::isToolsItem(w, actions[i])) tools << actions[i];
+        const QString step = items.take(w, i);
         if (!step.isEmpty()) taken << step;
     }
     ASSERT_TRUE(w);

@@ -1,11 +1,13 @@
 #pragma once
-// The walk through every action of every registered window (windowwalk.h: every clickable
-// label, list row, picture, text box, scroll bar, menu item, button, option and check box),
-// which the tests that check what a student sees share: the window looked at as it opens and
-// after every step, every window a step opens looked at as it opens, and a dialog of the
-// window's own or a window that opens only from another walked in turn from the state the
-// step left. The walk is cut into shards, each a test case of its own, so that each stays
-// short (and runs beside the others).
+// The walk through every action of every registered window (windowwalk.h: every push button
+// in the opening state, menu item, clickable label, list row, grid cell, picture click,
+// double click, right click, pointer passing over, drag, drag given up, text box, key on a
+// picture or in a grid, scroll bar, button, option and check box), which the tests that check
+// what a student sees share: the window looked at as it opens and after every step, every
+// window a step opens looked at as it opens, and a dialog of the window's own or a window
+// that opens only from another walked in turn from the state the step left, and again from
+// each later state that opens it showing something else. The walk is cut into shards, each a
+// test case of its own, so that each stays short (and runs beside the others).
 #include "app/tests/windowwalk.h"
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>
@@ -28,21 +30,32 @@ using Look = std::function<void(Form* window, const QString& name, const QString
 // it opens and after each step, and at every window a step opens as it opens. Every window
 // a step opens (a dialog of the window's own, a window that opens only from another, or one
 // that opens alone too but shows what its opener set) is walked in turn from the state the
-// step left, once: from the first step that opens it.
+// step left: from the first step that opens it, and again from each later one that opens
+// it showing what no walk of it started from (shownState), unless its first walk found
+// nothing to take (a picture to look at); down to three windows deep: a window opened from
+// the third is only looked at. Returns the steps taken in the window.
+// `opened`, when given, is told of every window a step opens, with the window the step was
+// taken in, before either is looked at.
+using Opened = std::function<void(Form* window, const QString& step, Form* opened)>;
 class Walker {
 public:
-    explicit Walker(Look look) : m_look(std::move(look)) {}
-    void walk(const Route& route, int depth = 0) {
+    static constexpr int kDeepest = 3;
+    explicit Walker(Look look, Opened opened = nullptr) : m_look(std::move(look)), m_opened(std::move(opened)) {}
+    int walk(const Route& route, int depth = 0) {
         const QString name = route.name();
         std::vector<Route> next;
+        int steps = 0;
         everyAction(
             route, [](Form* w, const Kind& k, int i) { return k.take(w, i); },
             [&](Form* w, const QString& step, const std::vector<QPointer<Form>>& opened, const std::vector<Step>& taken) {
+                ++steps;
                 for (const QPointer<Form>& o : opened) {
+                    if (o && w && m_opened) m_opened(w, step, o);
                     if (!o) continue;
                     const QString n = o->formName();
                     m_look(o, n, QStringLiteral("%1 in %2").arg(step, name));
-                    if (!menus().contains(n) && depth < 3 && m_walked.insert(n).second) {
+                    if (o && !menus().contains(n) && depth < kDeepest && !m_bare.count(n) &&
+                        m_walked[n].insert(shownState(o)).second) {
                         Route r = route;
                         r.hops.push_back({taken, n});
                         next.push_back(std::move(r));
@@ -51,13 +64,17 @@ public:
                 if (w) m_look(w, name, step);
             },
             [&](Form* w) { m_look(w, name, QStringLiteral("opening")); });
-        for (const Route& r : next) walk(r, depth + 1);
+        for (const Route& r : next)
+            if (!m_bare.count(r.name()) && walk(r, depth + 1) == 0) m_bare.insert(r.name());
         unloadEveryWindow();
+        return steps;
     }
 
 private:
     Look m_look;
-    std::set<QString> m_walked;
+    Opened m_opened;
+    std::map<QString, std::set<size_t>> m_walked;  // by window, what it showed as each walk of it began
+    std::set<QString> m_bare;                      // the windows whose walk found nothing to take
 };
 
 // The registered windows of shard `shard` of `shards` (by their place in the registry's
@@ -141,9 +158,10 @@ constexpr int kShards = 8;
 // each fault noted once with the first step that showed it; the folder the environment
 // variable `shotsVariable` names, when it names one, receives the window as it looks after
 // each step that showed a new fault (ZV_WALK_SHOTS=<folder>: after every step); `also`,
-// when given, looks at it too. ZV_WALK_TIMES prints how long each window's walk takes.
+// when given, looks at it too, and `opened` at each window a step opens (Walker).
+// ZV_WALK_TIMES prints how long each window's walk takes.
 inline Findings findEvery(int shard, const std::function<std::vector<ReadingFault>(const QWidget*)>& faultsOf,
-                          const char* shotsVariable, const Look& also = nullptr) {
+                          const char* shotsVariable, const Look& also = nullptr, const Opened& opened = nullptr) {
     Findings found;
     const QString shots = qEnvironmentVariable(shotsVariable), every = qEnvironmentVariable("ZV_WALK_SHOTS");
     static int steps = 0;
@@ -154,7 +172,7 @@ inline Findings findEvery(int shard, const std::function<std::vector<ReadingFaul
         if (also) also(w, name, step);
         if (fresh && !shots.isEmpty()) w->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(found.count(name)));
         if (!every.isEmpty()) w->grab().save(QStringLiteral("%1/%2-step%3.png").arg(every, name).arg(++steps, 4, 10, QLatin1Char('0')));
-    });
+    }, opened);
     for (const QString& name : windowsOfShard(shard, kShards)) {
         QElapsedTimer clock;
         clock.start();

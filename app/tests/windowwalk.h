@@ -2,11 +2,15 @@
 // What the tests that walk every registered window and the handler timings share: the
 // program's outside world replaced (no other program started, a fixed clock, typed answers,
 // the viewer's open dialog cancelled), every action a window offers a student (kinds: each
-// menu item, clickable label, list row, grid cell, picture click, right click, pointer
-// passing over, drag, text box, key in a grid, scroll bar, button, check box and option,
-// the push buttons again after each option) with the walk that takes them all in turn
-// (everyAction), which tells a way out by what it does, and reaching a window that only
-// opens from another through the steps that open it (Route).
+// push button in the window's opening state, then each menu item, clickable label, list row,
+// grid cell of the first row, of the first empty row and of the last, picture click, double
+// click, right click, pointer passing over, drag, drag given up by Escape, text box, key on a
+// picture, key in a grid, scroll bar, button, check box and option, the push buttons again
+// after each option, those a clearing button enables again among them, and the clearing
+// buttons; a push button pressed as the mouse does it, held while the timers its press
+// starts run) with the walk that takes them all in turn (everyAction), which tells a way
+// out by what it does, and reaching a window that only opens from another through the
+// steps that open it (Route).
 #include "core/clock.h"
 #include "shell/menus.h"
 #include "shell/topicwindow.h"
@@ -93,10 +97,16 @@ struct Stage {
 // to the kind, and taking the i-th (an empty description when it cannot be taken now:
 // hidden, disabled, or not the window's to take); `control`, when given, names the control
 // the i-th uses, so that one found to leave the window is not taken again (everyAction).
+// `opening` marks the round of push buttons taken in the window's opening state; `again`,
+// when given, tells that the i-th presses a push button that round pressed already in this
+// opening of the window, which is taken again only once the steps of the kinds between have
+// changed what the window shows (everyAction).
 struct Kind {
     std::function<int(Form*)> count;
     std::function<QString(Form*, int)> take;
     std::function<QString(Form*, int)> control = nullptr;
+    std::function<bool(Form*, int)> again = nullptr;
+    bool opening = false;
 };
 
 template <class W>
@@ -129,36 +139,53 @@ inline QList<QAbstractButton*> clearing(Form* w) {
     return list;
 }
 inline QList<QRadioButton*> options(Form* w) { return all<QRadioButton>(w); }
-// The buttons taken again after each option is chosen: the push buttons (a check box is a
-// state of its own, taken once).
+// The buttons taken in the opening state and again after each option is chosen: the push
+// buttons (a check box is a state of its own, taken once).
 inline QList<QAbstractButton*> pushButtons(Form* w) {
     QList<QAbstractButton*> list = buttonsInTurn(w);
     list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QPushButton*>(b) == nullptr; });
     return list;
 }
 
-// The i-th step of the buttons: first each button and check box, then for each option in
-// turn the option chosen and each push button after it, and last each button that clears.
+// What the walk notes on a control while it walks its window (gone with the window): a push
+// button pressed in the opening state; one found disabled after an option, which a clearing
+// button is then taken to enable; a control whose drag takes the keyboard, and so may be
+// given up by Escape.
+inline constexpr const char* kPressedFirst = "zvWalkPressedFirst";
+inline constexpr const char* kWaitsForClearing = "zvWalkWaitsForClearing";
+inline constexpr const char* kDragTakesKeys = "zvWalkDragTakesKeys";
+inline bool noted(const QObject* o, const char* what) { return o && o->property(what).toBool(); }
+
+// The i-th step of the buttons: first each button and check box; then for each option in
+// turn the option chosen, each push button after it, each clearing button while a push
+// button stands disabled (a heating that waits for a reset), and each push button so
+// enabled again; and last each button that clears.
 struct ButtonStep {
+    enum class Role { Plain, Clearing, Again };
     QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
     QRadioButton* after = nullptr;      // the option it is clicked after
+    Role role = Role::Plain;
 };
 inline int buttonSteps(Form* w) {
-    return int(buttonsInTurn(w).size() + options(w).size() * (1 + pushButtons(w).size()) + clearing(w).size());
+    const qsizetype push = pushButtons(w).size(), clear = clearing(w).size();
+    return int(buttonsInTurn(w).size() + options(w).size() * (1 + 2 * push + clear) + clear);
 }
 inline ButtonStep buttonStep(Form* w, int i) {
     const QList<QAbstractButton*> first = buttonsInTurn(w);
     if (i < first.size()) return {first[i], nullptr};
     i -= int(first.size());
-    const QList<QAbstractButton*> push = pushButtons(w);
+    const QList<QAbstractButton*> push = pushButtons(w), clear = clearing(w);
     const QList<QRadioButton*> opts = options(w);
-    const int round = int(1 + push.size());
+    const int round = int(1 + 2 * push.size() + clear.size());
     if (i < opts.size() * round) {
         QRadioButton* option = opts[i / round];
-        const int at = i % round - 1;
-        return at < 0 ? ButtonStep{option, nullptr} : ButtonStep{push[at], option};
+        int at = i % round;
+        if (at == 0) return {option, nullptr};
+        if (--at < push.size()) return {push[at], option};
+        if ((at -= int(push.size())) < clear.size()) return {clear[at], option, ButtonStep::Role::Clearing};
+        return {push[at - int(clear.size())], option, ButtonStep::Role::Again};
     }
-    return {clearing(w).value(i - int(opts.size()) * round), nullptr};
+    return {clear.value(i - int(opts.size()) * round), nullptr};
 }
 
 inline QString captionOf(const QAbstractButton* b) {
@@ -173,6 +200,86 @@ inline bool sendMouse(QWidget* c, QEvent::Type type, QPoint at, Qt::MouseButton 
     QMouseEvent e(type, QPointF(at), QPointF(c->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(c, &e);
     return e.isAccepted();
+}
+
+// A double click as the window system delivers it: a press, let go, a second press that is
+// the double click, let go.
+inline void doubleClick(QWidget* c, QPoint at) {
+    QPointer<QWidget> on = c;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        if (!on) return;
+        const bool release = type == QEvent::MouseButtonRelease;
+        sendMouse(on, type, at, Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton);
+    }
+}
+
+// The running timers of a window, and one tick of a timer, delivered at once.
+inline std::vector<QPointer<QTimer>> runningTimers(QWidget* w) {
+    std::vector<QPointer<QTimer>> running;
+    if (w)
+        for (QTimer* t : w->findChildren<QTimer*>())
+            if (t->isActive()) running.push_back(t);
+    return running;
+}
+inline void tick(QTimer* t) {
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
+}
+
+// Lets what a step started run to its end: each timer of the window that is running (a
+// heating, a titration, a movie) fires at once, again and again while one runs, up to
+// `rounds` times (a movie that loops runs for ever).
+inline void runTimers(Form* w, int rounds = 40) {
+    QPointer<Form> window = w;
+    for (int r = 0; r < rounds && window; ++r) {
+        const std::vector<QPointer<QTimer>> running = runningTimers(window);
+        for (const QPointer<QTimer>& t : running)
+            if (t && t->isActive() && window) tick(t);
+        flushEvents();
+        if (running.empty()) break;
+    }
+}
+
+// How many ticks a press held down lets the timers it started run before it is let go (a
+// burette that runs while its button is held).
+constexpr int kHeldTicks = 20;
+
+// A push button clicked as the mouse clicks it: pressed, held while the timers the press
+// started run, up to kHeldTicks ticks (none start for a button that acts when it is let
+// go), and let go. Returns the ticks it was held for.
+inline int pressAndLetGo(QAbstractButton* b) {
+    QPointer<QAbstractButton> button = b;
+    QPointer<QWidget> window = b->window();
+    const std::vector<QPointer<QTimer>> before = runningTimers(window);
+    const QPoint at = b->rect().center();
+    QTest::mousePress(b, Qt::LeftButton, {}, at);
+    int ticks = 0;
+    while (ticks < kHeldTicks && usable(button)) {
+        bool started = false;
+        for (const QPointer<QTimer>& t : runningTimers(window))
+            if (t && t->isActive() && std::find(before.begin(), before.end(), t) == before.end()) {
+                tick(t);
+                started = true;
+            }
+        if (!started) break;
+        ++ticks;
+        flushEvents();
+    }
+    if (button) QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    return ticks;
+}
+
+// A button of any kind clicked: a push button as the mouse does it (pressAndLetGo), an
+// option or check box as it is clicked. Returns what a push button held down adds to the
+// step's description.
+inline QString clickButton(QAbstractButton* b) {
+    if (!qobject_cast<QPushButton*>(b)) {
+        b->click();
+        return QString();
+    }
+    const int ticks = pressAndLetGo(b);
+    return ticks ? QStringLiteral(" held for %1 ticks").arg(ticks) : QString();
 }
 
 // Where a pointer goes on a picture: its middle and near each corner.
@@ -194,6 +301,11 @@ bool listens(const W* c, Signal signal) {
     return (c->*connected)(QMetaMethod::fromSignal(signal));
 }
 
+// A picture that a handler reads mouse presses on.
+inline bool readsPresses(const PictureBox* p) {
+    return listens(p, &PictureBox::mouseDown) || listens(p, &PictureBox::mouseUp);
+}
+
 // The controls that report which mouse button clicked them: a right click is an action of
 // its own there (a step back through a list, a point picked for a fit).
 inline QList<QWidget*> rightClickable(Form* w) {
@@ -201,7 +313,21 @@ inline QList<QWidget*> rightClickable(Form* w) {
     for (QWidget* c : all<QWidget>(w)) {
         if (auto* l = qobject_cast<Label*>(c); l && listens(l, &Label::mouseClick)) list << c;
         else if (auto* b = qobject_cast<CommandButton*>(c); b && listens(b, &CommandButton::mouseClick)) list << c;
-        else if (auto* p = qobject_cast<PictureBox*>(c); p && (listens(p, &PictureBox::mouseDown) || listens(p, &PictureBox::mouseUp))) list << c;
+        else if (auto* p = qobject_cast<PictureBox*>(c); p && readsPresses(p)) list << c;
+    }
+    return list;
+}
+
+// The controls a double click is an action of its own on: a picture that reads double
+// clicks or presses (a second press picks what the first pointed at), a label that reads
+// double clicks, and a list that reads them on its rows (each taken at its first and its
+// last row).
+inline QList<QWidget*> doubleClickable(Form* w) {
+    QList<QWidget*> list;
+    for (QWidget* c : all<QWidget>(w)) {
+        if (auto* p = qobject_cast<PictureBox*>(c); p && (listens(p, &PictureBox::dblClick) || readsPresses(p))) list << c;
+        else if (auto* l = qobject_cast<Label*>(c); l && listens(l, &Label::doubleClicked)) list << c;
+        else if (auto* r = qobject_cast<QListWidget*>(c); r && listens(r, &QListWidget::itemDoubleClicked)) list << c;
     }
     return list;
 }
@@ -229,25 +355,137 @@ inline QList<QWidget*> draggable(Form* w) {
     return list;
 }
 
+// The pictures that take the keyboard's focus, and so read keys.
+inline QList<QWidget*> keyedPictures(Form* w) {
+    QList<QWidget*> list;
+    for (PictureBox* p : all<PictureBox>(w))
+        if (p->focusPolicy() != Qt::NoFocus) list << p;
+    return list;
+}
+
+// What a window shows, as far as a walk of it could differ: its title, every text, check,
+// value and drawing of its shown controls and the checks of its menu items (a quiz window
+// opened with another question, a menu item that changed what the buttons draw).
+inline size_t shownState(const Form* w) {
+    QStringList parts{w->windowTitle()};
+    const auto image = [](const QImage& i) { return QString::number(qHashBits(i.constBits(), size_t(i.sizeInBytes()))); };
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+            parts << b->text() << QString::number(int(b->isChecked()) + 2 * int(b->isEnabled()));
+        else if (const auto* p = qobject_cast<const PictureBox*>(c))
+            parts << image(p->image());
+        else if (const auto* l = qobject_cast<const QLabel*>(c))
+            parts << l->text() << image(l->pixmap().toImage());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(c))
+            parts << e->text();
+        else if (const auto* r = qobject_cast<const QListWidget*>(c))
+            for (int i = 0; i < r->count(); ++i) parts << r->item(i)->text();
+        else if (const auto* sb = qobject_cast<const ScrollBar*>(c))
+            parts << QString::number(sb->value());
+    }
+    for (const QAction* a : w->findChildren<QAction*>()) parts << QString::number(int(a->isChecked()) + 2 * int(a->isEnabled()));
+    return qHash(parts.join(QChar(0x1f)));
+}
+
 // The grids of texts (tables of rows and columns).
 inline QList<QTableView*> grids(Form* w) { return all<QTableView>(w); }
 
+// The rows of a grid whose cells are clicked: the first, the first empty one after it, and
+// the last; -1 where there is none (or it is one taken already).
+inline int gridRow(const QTableView* g, int which) {
+    const QAbstractItemModel* m = g->model();
+    const int rows = m ? m->rowCount() : 0;
+    if (rows == 0) return -1;
+    const auto empty = [&] {
+        for (int r = 1; r < rows; ++r) {
+            bool blank = true;
+            for (int c = 0; c < m->columnCount() && blank; ++c) blank = m->index(r, c).data().toString().isEmpty();
+            if (blank) return r;
+        }
+        return -1;
+    };
+    switch (which) {
+    case 0: return 0;
+    case 1: return empty();
+    default: return rows - 1 > 0 && rows - 1 != empty() ? rows - 1 : -1;
+    }
+}
+
+// A drag across a control: pressed at a third of the way across, moved in four steps to two
+// thirds and a little down, and let go there; or, given up, pressed, moved half way, Escape
+// pressed (to whatever holds the keyboard), and let go where it stopped. Empty when no one
+// took the press on a label (a label no one takes the press on is no handle: the press is
+// kept from the picture or panel under it, which would take any).
+inline QString drag(QWidget* control, bool givenUp) {
+    QPointer<QWidget> c = control;
+    const QString name = c->objectName();
+    const QPoint from = pointOn(c, {1.0 / 3, 0.5});
+    const QPoint by(std::max(c->width() / 3, 20), std::max(c->height() / 10, 2));
+    const bool picture = qobject_cast<PictureBox*>(c) != nullptr;
+    const bool kept = c->testAttribute(Qt::WA_NoMousePropagation);
+    if (!picture) c->setAttribute(Qt::WA_NoMousePropagation);
+    const bool taken = sendMouse(c, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    if (c && !picture) c->setAttribute(Qt::WA_NoMousePropagation, kept);
+    if (!c || (!taken && !picture)) return QString();
+    if (!givenUp && QWidget::keyboardGrabber()) c->setProperty(kDragTakesKeys, true);
+    // The pointer's moves and its letting go reach the control, or whatever took the mouse
+    // when it was pressed (a window that follows the drag itself), as the window system
+    // delivers them.
+    const auto pointer = [&c](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber != c)
+            sendMouse(grabber, type, grabber->mapFromGlobal(c->mapToGlobal(at)), button, held);
+        else
+            sendMouse(c, type, at, button, held);
+    };
+    const int steps = givenUp ? 2 : 4;
+    for (int s = 1; s <= steps && c; ++s) pointer(QEvent::MouseMove, from + by * s / 4, Qt::NoButton, Qt::LeftButton);
+    if (givenUp && c) {
+        QWidget* keys = QWidget::keyboardGrabber() ? QWidget::keyboardGrabber() : c->window();
+        QTest::keyClick(keys, Qt::Key_Escape);
+    }
+    if (c) pointer(QEvent::MouseButtonRelease, from + by * steps / 4, Qt::LeftButton, Qt::NoButton);
+    return givenUp ? QStringLiteral("dragging %1, given up by Escape").arg(name) : QStringLiteral("dragging %1").arg(name);
+}
+
 // Every action a student can take in a window, in the order the walk takes them, a
-// student's order: each menu item chosen (a menu chooses what the window shows; the Tools
-// menu's items are not the window's, isToolsItem), each clickable label clicked, each list
-// row chosen, each cell of each grid's first row clicked, clicks in the middle and near each
-// corner of every picture, a right click on each control that tells the buttons apart (at
-// the same points on a picture), the pointer passed over each picture that follows it, a
-// drag across each picture that reads a held button and of each label the window takes
-// presses on, each text box's text typed again (a 1 in an empty one) and entered, keys
-// pressed in each grid, each scroll bar a step along, at its far end, back at its start and
-// left in its middle, and last each button and check box clicked, then each option chosen
-// in turn and after each, every push button clicked again (a heating at each mass), and
-// only then the buttons that clear what was built (so that the steps before them meet the
-// points, data and choices the others made). Within a kind, the controls in the order
-// they were made. A control that leaves the window is taken once.
+// student's order: first each push button pressed in the window's opening state (a plot
+// drawn from what the window opens with); then each menu item chosen (a menu chooses what
+// the window shows; the Tools menu's items are not the window's, isToolsItem), each
+// clickable label clicked, each list row chosen, each cell of each grid's first row, first
+// empty row and last row clicked, clicks in the middle and near each corner of every
+// picture, a double click on each control that reads one, a right click on each control
+// that tells the buttons apart (at the same points on a picture), the pointer passed over
+// each picture that follows it, a drag across each picture that reads a held button and of
+// each label the window takes presses on, and again given up by Escape half way where the
+// drag took the keyboard, each text box's text typed again (a 1 in an empty one) and
+// entered, a key on each picture that takes the focus, keys pressed in each grid, each
+// scroll bar a step along, at its far end, back at its start and left in its middle; and
+// last each button and check box clicked (a push button only when the steps of the other
+// kinds have changed what the window shows since the opening state's round), then each option chosen
+// in turn and after each, every push button clicked again (a heating at each mass), the
+// buttons that clear while one of those stands disabled and then each push button they
+// enabled (the heating that waited for a reset), and only then the buttons that clear what
+// was built (so that the steps before them meet the points, data and choices the others
+// made). Within a kind, the controls in the order they were made. A control that leaves
+// the window is taken once. A push button is pressed and let go as the mouse does it, held
+// while the timers its press starts run (pressAndLetGo).
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
+        {[](Form* w) { return int(pushButtons(w).size()); },
+         [](Form* w, int i) {
+             QPointer<QAbstractButton> b = pushButtons(w).value(i);
+             if (!usable(b)) return QString();
+             const QString what = captionOf(b);
+             b->setProperty(kPressedFirst, true);
+             const QString held = clickButton(b);
+             return QStringLiteral("clicking %1 in the opening state%2").arg(what, held);
+         },
+         [](Form* w, int i) {
+             const QAbstractButton* b = pushButtons(w).value(i);
+             return b ? keyOf(b, b->text()) : QString();
+         },
+         nullptr, true},
         {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
          [](Form* w, int i) {
              QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
@@ -287,23 +525,25 @@ inline const std::vector<Kind>& kinds() {
              }
              return QString();
          }},
+        // Each cell of the first row, of the first empty row after it and of the last row.
         {[](Form* w) {
              int cells = 0;
-             for (QTableView* g : grids(w)) cells += g->model() ? g->model()->columnCount() : 0;
+             for (QTableView* g : grids(w)) cells += g->model() ? 3 * g->model()->columnCount() : 0;
              return cells;
          },
          [](Form* w, int i) {
              for (QTableView* g : grids(w)) {
                  const int columns = g->model() ? g->model()->columnCount() : 0;
-                 if (i >= columns) {
-                     i -= columns;
+                 if (i >= 3 * columns) {
+                     i -= 3 * columns;
                      continue;
                  }
-                 if (!usable(g) || g->model()->rowCount() == 0) return QString();
-                 const QModelIndex cell = g->model()->index(0, i);
+                 const int row = gridRow(g, i / columns);
+                 if (!usable(g) || row < 0) return QString();
+                 const QModelIndex cell = g->model()->index(row, i % columns);
                  g->scrollTo(cell);
                  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
-                 return QStringLiteral("clicking cell 1, %1 of %2").arg(i + 1).arg(g->objectName());
+                 return QStringLiteral("clicking cell %1, %2 of %3").arg(row + 1).arg(i % columns + 1).arg(g->objectName());
              }
              return QString();
          }},
@@ -317,6 +557,36 @@ inline const std::vector<Kind>& kinds() {
                  QTest::mouseClick(pb, Qt::LeftButton, {}, pointOn(pb, at));
              }
              return QStringLiteral("clicks on %1").arg(name);
+         }},
+        // In the middle of a picture or label; on a list's first row, then on its last.
+        {[](Form* w) {
+             int n = 0;
+             for (QWidget* c : doubleClickable(w)) n += qobject_cast<QListWidget*>(c) ? 2 : 1;
+             return n;
+         },
+         [](Form* w, int i) {
+             for (QWidget* c : doubleClickable(w)) {
+                 auto* rows = qobject_cast<QListWidget*>(c);
+                 const int n = rows ? 2 : 1;
+                 if (i >= n) {
+                     i -= n;
+                     continue;
+                 }
+                 if (!usable(c)) return QString();
+                 const QString name = c->objectName();
+                 if (!rows) {
+                     doubleClick(c, pointOn(c, {0.5, 0.5}));
+                     return QStringLiteral("double click on %1").arg(name);
+                 }
+                 const int row = i == 0 ? 0 : rows->count() - 1;
+                 if (rows->count() == 0 || (i == 1 && row == 0)) return QString();
+                 QListWidgetItem* item = rows->item(row);
+                 rows->scrollToItem(item);
+                 const QString text = item->text();
+                 doubleClick(rows->viewport(), rows->visualItemRect(item).center());
+                 return QStringLiteral("double click on \"%1\" in %2").arg(text, name);
+             }
+             return QString();
          }},
         {[](Form* w) { return int(rightClickable(w).size()); },
          [](Form* w, int i) {
@@ -344,27 +614,13 @@ inline const std::vector<Kind>& kinds() {
              }
              return QStringLiteral("pointer over %1").arg(name);
          }},
-        // Pressed at a third of the way across, moved in steps to two thirds and a little
-        // down, and let go there.
-        {[](Form* w) { return int(draggable(w).size()); },
+        // Each control dragged, then dragged and given up, where its drag took the keyboard.
+        {[](Form* w) { return 2 * int(draggable(w).size()); },
          [](Form* w, int i) {
-             QPointer<QWidget> c = draggable(w).value(i);
-             if (!usable(c)) return QString();
-             const QString name = c->objectName();
-             const QPoint from = pointOn(c, {1.0 / 3, 0.5});
-             const QPoint by(std::max(c->width() / 3, 20), std::max(c->height() / 10, 2));
-             // A label no one takes the press on itself is no handle (the press is kept from
-             // the picture or panel under it, which would take any).
-             const bool picture = qobject_cast<PictureBox*>(c) != nullptr;
-             const bool kept = c->testAttribute(Qt::WA_NoMousePropagation);
-             if (!picture) c->setAttribute(Qt::WA_NoMousePropagation);
-             const bool taken = sendMouse(c, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-             if (c && !picture) c->setAttribute(Qt::WA_NoMousePropagation, kept);
-             if (!c || (!taken && !picture)) return QString();
-             for (int s = 1; s <= 4 && c; ++s)
-                 sendMouse(c, QEvent::MouseMove, from + by * s / 4, Qt::NoButton, Qt::LeftButton);
-             if (c) sendMouse(c, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
-             return QStringLiteral("dragging %1").arg(name);
+             QWidget* c = draggable(w).value(i / 2);
+             const bool givenUp = i % 2 == 1;
+             if (!usable(c) || (givenUp && !noted(c, kDragTakesKeys))) return QString();
+             return drag(c, givenUp);
          }},
         {[](Form* w) { return int(all<QLineEdit>(w).size()); },
          [](Form* w, int i) {
@@ -378,6 +634,16 @@ inline const std::vector<Kind>& kinds() {
              QTest::keyClicks(e, text);
              if (edit) QTest::keyClick(edit, Qt::Key_Return);
              return QStringLiteral("typing \"%1\" in %2").arg(text, name);
+         }},
+        // A letter, on the picture given the focus as a click gives it.
+        {[](Form* w) { return int(keyedPictures(w).size()); },
+         [](Form* w, int i) {
+             QWidget* p = keyedPictures(w).value(i);
+             if (!usable(p)) return QString();
+             const QString name = p->objectName();
+             p->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(p, Qt::Key_A);
+             return QStringLiteral("key \"a\" on %1").arg(name);
          }},
         // Down a row, to the last row and back to the first, and a digit typed.
         {[](Form* w) { return int(grids(w).size()); },
@@ -402,22 +668,43 @@ inline const std::vector<Kind>& kinds() {
          }},
         // The buttons and check boxes, then for each option in turn the option chosen and
         // each push button after it (the option chosen again first when the window was
-        // opened afresh in between), and last those that clear.
+        // opened afresh in between), the clearing buttons while one of those stands
+        // disabled and the push buttons they enabled, and last those that clear.
         {buttonSteps,
          [](Form* w, int i) {
              const ButtonStep step = buttonStep(w, i);
              QPointer<QAbstractButton> b = step.button;
              if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
              if (!usable(b) || (step.after && !usable(step.after))) return QString();
+             if (!step.after && qobject_cast<QRadioButton*>(b.data()))
+                 for (QAbstractButton* p : pushButtons(w)) p->setProperty(kWaitsForClearing, QVariant());
+             if (step.role == ButtonStep::Role::Clearing) {
+                 // Taken only while a push button stands disabled, each of which is then
+                 // taken again once enabled.
+                 bool waiting = false;
+                 for (QAbstractButton* p : pushButtons(w))
+                     if (p->isVisible() && !p->isEnabled()) {
+                         p->setProperty(kWaitsForClearing, true);
+                         waiting = true;
+                     }
+                 if (!waiting) return QString();
+             } else if (step.role == ButtonStep::Role::Again) {
+                 if (!noted(b, kWaitsForClearing)) return QString();
+                 b->setProperty(kWaitsForClearing, QVariant());
+             }
              const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
              const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
-             b->click();
-             return step.after ? QStringLiteral("clicking %1 after choosing %2").arg(what, chosen)
-                                : QStringLiteral("%1 %2").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what);
+             const QString held = clickButton(b);
+             return step.after ? QStringLiteral("clicking %1 after choosing %2%3").arg(what, chosen, held)
+                                : QStringLiteral("%1 %2%3").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what, held);
          },
          [](Form* w, int i) {
              const QAbstractButton* b = buttonStep(w, i).button;
              return b ? keyOf(b, b->text()) : QString();
+         },
+         [](Form* w, int i) {
+             const ButtonStep step = buttonStep(w, i);
+             return !step.after && noted(step.button, kPressedFirst);
          }},
     };
     return list;
@@ -429,27 +716,6 @@ inline void unloadEveryWindow() {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<Form*>(top); f && f->isVisible()) f->unload();
     flushEvents();
-}
-
-// Lets what a step started run to its end: each timer of the window that is running (a
-// heating, a titration, a movie) fires at once, again and again while one runs, up to
-// `rounds` times (a movie that loops runs for ever).
-inline void runTimers(Form* w, int rounds = 40) {
-    QPointer<Form> window = w;
-    for (int r = 0; r < rounds && window; ++r) {
-        bool running = false;
-        for (const QPointer<QTimer>& t : [&] {
-                 const QList<QTimer*> list = window->findChildren<QTimer*>();
-                 return std::vector<QPointer<QTimer>>(list.begin(), list.end());
-             }()) {
-            if (!t || !t->isActive() || !window) continue;
-            running = true;
-            QTimerEvent tick(t->timerId());
-            QCoreApplication::sendEvent(t, &tick);
-        }
-        flushEvents();
-        if (!running) break;
-    }
 }
 
 // The windows on the screen now: registered ones and dialogs of their own.
@@ -523,7 +789,7 @@ inline Form* openBy(const Route& route) {
 // window the step opened is closed again. A step that leaves the window (it closes or
 // hides: an Exit, a Done, a Return wired to the way back) is a way out, found by what it
 // does: nothing is looked at after it, the window is opened afresh for the next step, and
-// its control is not taken again. A menu's choices only open other windows: a menu is
+// its control is not taken again (neither in the opening state's round nor after). A menu's choices only open other windows: a menu is
 // opened, not walked.
 using Take = std::function<QString(Form*, const Kind&, int)>;
 using After = std::function<void(Form* window, const QString& step, const std::vector<QPointer<Form>>& opened,
@@ -536,18 +802,28 @@ inline void everyAction(const Route& route, const Take& take, const After& after
     std::vector<QPointer<Form>> chain = shownWindows();
     std::vector<Step> taken;
     std::set<QString> waysOut;  // the controls found to leave the window
+    // The window opened afresh after a way out, by the same steps.
+    const auto reopen = [&] {
+        if (w) return true;
+        w = openBy(route);
+        chain = shownWindows();
+        taken.clear();
+        return !w.isNull();
+    };
+    size_t afterOpeningRound = 0;  // what the window showed once the opening state's round was taken
     for (size_t k = 0; k < kinds().size(); ++k) {
         const Kind& kind = kinds()[k];
-        const int n = w ? kind.count(w) : 0;
+        if (!reopen()) return;
+        if (k > 0 && kinds()[k - 1].opening) afterOpeningRound = shownState(w);
+        // The push buttons that round pressed are pressed again once the steps of the other
+        // kinds have changed what the window shows (a curve from typed values).
+        const bool unchanged = kind.again && shownState(w) == afterOpeningRound;
+        const int n = kind.count(w);
         for (int i = 0; i < n; ++i) {
-            if (!w) {
-                w = openBy(route);
-                if (!w) return;
-                chain = shownWindows();
-                taken.clear();
-            }
+            if (!reopen()) return;
             const QString control = kind.control ? kind.control(w, i) : QString();
             if (!control.isEmpty() && waysOut.count(control)) continue;
+            if (unchanged && kind.again(w, i)) continue;
             const QString step = take(w, kind, i);
             flushEvents();
             if (step.isEmpty()) continue;

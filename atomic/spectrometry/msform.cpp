@@ -2,6 +2,7 @@
 #include "platform/kit.h"
 #include "core/numtext.h"
 #include "core/palette.h"
+#include "shell/shared.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -295,15 +296,19 @@ void msform::drawSpectrum() {
     }
 }
 
-void msform::Command1_Click() {
+// The window waits, disabled, for the clips or the isotope table it opened: usable again
+// when that window closes or hides (its base enables this one), unless it still waits for
+// another.
+void msform::openDisabled(const QString& window, Form* (*open)(const QString&)) {
     setEnabled(false);
-    if (!Forms::load(QStringLiteral("msdisc"))) setEnabled(true);  // the window could not be created
+    if (Form* opened = open(window)) shell::noteWaiting(this, opened);
+    else setEnabled(true);  // the window could not be created
 }
 
-void msform::gettopes_Click() {
-    setEnabled(false);
-    if (!Forms::show(QStringLiteral("msisotopes"))) setEnabled(true);
-}
+// Loaded: the clips' window shows itself as it loads.
+void msform::Command1_Click() { openDisabled(QStringLiteral("msdisc"), &Forms::load); }
+
+void msform::gettopes_Click() { openDisabled(QStringLiteral("msisotopes"), &Forms::show); }
 
 } // namespace zv::atomic
 

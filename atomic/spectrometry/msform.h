@@ -83,6 +83,9 @@ private:
     };
     void selectType(QAction* item, const TypeLayout& t);
     void uncheckMoleculeTypes();
+    // Disables this window while `open` opens `window`, noted as waiting for it; enables it
+    // again when none opened.
+    void openDisabled(const QString& window, Form* (*open)(const QString&));
     void clearSpectrum();
     void showElementLabels();
     void drawSpectrum();

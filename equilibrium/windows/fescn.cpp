@@ -151,6 +151,7 @@ void fescn2::Form_Load() {
     if (!(start[0] > 0 && start[1] > 0 && std::isfinite(start[0]) && std::isfinite(start[1])))
         throw std::runtime_error("No reaction can occur with set concentrations.");
     setup->setEnabled(false);
+    shell::noteWaiting(setup, this);
     QWidget::show();
     const QStringList names = {setup->Label1->caption(), setup->Label2->caption(), kProduct + QLatin1Char(' '),
                                QString()};
@@ -180,9 +181,8 @@ void fescn2::exit_Click() {
     if (fescn1* setup = fescn1::load()) {
         setup->cal->setCaption(plainText(s[0]));
         setup->cbl->setCaption(plainText(s[1]));
-        setup->setEnabled(true);
     }
-    unload();
+    unload();  // the set-up window usable again, unless it still waits for another window
 }
 
 } // namespace zv::equilibrium

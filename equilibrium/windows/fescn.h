@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
+#include "shell/openedwindow.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include <QLabel>
@@ -40,10 +41,13 @@ public:
     shell::ToolsMenu tools;
 };
 
-class fescn2 : public FormT<fescn2> {
+// Stands over the set-up window, which waits for it disabled; its base enables the set-up
+// window again on every close.
+class fescn2 : public shell::OpenedWindow<fescn2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "fescn2";
+    static constexpr const char* kOpener = "fescn1";
     static constexpr float kFeSCN = 1200;  // K of Fe3+ + SCN- <=> Fe(SCN)2+
 
     fescn2();

@@ -6,11 +6,14 @@
 // processes (this program run once per iteration, timing only that one open).
 #include "platform/movie.h"
 #include "platform/picturebox.h"
+#include "core/datapaths.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,7 +60,8 @@ void BM_FirstOpenFlaskClipFreshProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstOpenFlaskClipFreshProcess)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Warm opens: the file is read and the shown frame decoded on every iteration.
+// Warm opens: the file's pictures were read by an earlier opening; the shown frame is
+// decoded on every iteration.
 void openClip(benchmark::State& state, const char* name, int w, int h) {
     zv::PictureBox box(nullptr, false);
     box.resize(w, h);
@@ -79,6 +83,28 @@ BENCHMARK(BM_OpenSpectrometerClip)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMolecularClip(benchmark::State& state) { openClip(state, "movies\\vapor01.avi", 312, 357); }
 BENCHMARK(BM_OpenMolecularClip)->Unit(benchmark::kMillisecond);
+
+// An opening that reads its file: the molecular clip (the largest a window opens) just
+// written to a folder of its own, as a file changed moments ago is read at every opening.
+void BM_OpenMolecularClipReadingItsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString copy = dir.path() + QStringLiteral("/vapor01.avi");
+    if (!dir.isValid() || !QFile::copy(zv::dataPath(QStringLiteral("movies\\vapor01.avi")), copy)) {
+        state.SkipWithError("no copy of the clip could be written");
+        return;
+    }
+    zv::PictureBox box(nullptr, false);
+    box.resize(312, 357);
+    for (auto _ : state) {
+        zv::MovieControl m;
+        m.setDisplay(&box);
+        if (!m.openPath(copy) || !m.fileReadAtOpening()) {
+            state.SkipWithError("clip could not be opened from its file");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenMolecularClipReadingItsFile)->Unit(benchmark::kMillisecond);
 
 // What a scroll-bar change costs the movie: seek to a new frame in a bordered box
 // (the frame is cut to the box's inner size) and repaint it. Steps of 7 through the

@@ -4,6 +4,7 @@
 #include "platform/plotmarks.h"
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace zv::organic {
@@ -32,10 +33,13 @@ QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, co
     std::vector<int> onCurve(size_t(nx + 1) * size_t(ny + 1), 0);
     const auto at = [nx](int i, int j) { return size_t(j) * size_t(nx + 1) + size_t(i); };
     for (const QPointF& c : curve) {
-        const int i0 = std::max(0, int(std::ceil(c.x() - mark.x() - size.width() - kClear - 1 - ox0)));
-        const int i1 = std::min(nx - 1, int(std::floor(c.x() - mark.x() + kClear + 1 - ox0)));
-        const int j0 = std::max(0, int(std::ceil(c.y() - mark.y() - size.height() - kClear - 1 - oy0)));
-        const int j1 = std::min(ny - 1, int(std::floor(c.y() - mark.y() + kClear + 1 - oy0)));
+        // Most of the curve lies beyond every place: passed over before any rounding.
+        const double fromX = c.x() - mark.x() - size.width() - kClear - 1 - ox0, toX = c.x() - mark.x() + kClear + 1 - ox0;
+        if (toX < 0 || fromX > nx - 1) continue;
+        const double fromY = c.y() - mark.y() - size.height() - kClear - 1 - oy0, toY = c.y() - mark.y() + kClear + 1 - oy0;
+        if (toY < 0 || fromY > ny - 1) continue;
+        const int i0 = std::max(0, int(std::ceil(fromX))), i1 = std::min(nx - 1, int(std::floor(toX)));
+        const int j0 = std::max(0, int(std::ceil(fromY))), j1 = std::min(ny - 1, int(std::floor(toY)));
         if (i0 > i1 || j0 > j1) continue;
         ++onCurve[at(i0, j0)], --onCurve[at(i1 + 1, j0)], --onCurve[at(i0, j1 + 1)], ++onCurve[at(i1 + 1, j1 + 1)];
     }
@@ -43,20 +47,40 @@ QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, co
         for (int i = 0; i <= nx; ++i)
             onCurve[at(i, j)] += (i > 0 ? onCurve[at(i - 1, j)] : 0) + (j > 0 ? onCurve[at(i, j - 1)] : 0) -
                                  (i > 0 && j > 0 ? onCurve[at(i - 1, j - 1)] : 0);
+    // What a place's score and room depend on, worked out once a column and once a row (the
+    // same sums as for a box at the place, so the places compare exactly as those boxes would).
+    const double ticks = kTickLength + kClear + 1;
+    const size_t columns = size_t(nx), rows = size_t(ny);
+    std::vector<double> dx(columns), centred(columns), dy(rows), over(rows);
+    std::vector<char> insideX(columns), insideY(rows);
+    for (int i = 0; i < nx; ++i) {
+        const QRectF r(mark.x() + ox0 + i, mark.y(), size.width(), size.height());
+        insideX[size_t(i)] = !(r.left() < ticks || r.right() > drawing.width() - 1);
+        dx[size_t(i)] = std::max({r.left() - mark.x(), 0.0, mark.x() - r.right()});
+        centred[size_t(i)] = 0.05 * std::abs(r.center().x() - mark.x());
+    }
+    for (int j = 0; j < ny; ++j) {
+        const QRectF r(mark.x(), mark.y() + oy0 + j, size.width(), size.height());
+        insideY[size_t(j)] = !(r.top() < 1 || r.bottom() > drawing.height() - ticks);
+        dy[size_t(j)] = std::max({r.top() - mark.y(), 0.0, mark.y() - r.bottom()});
+        over[size_t(j)] = r.bottom() > mark.y() ? 0.5 : 0;
+    }
     QRectF best;
     double bestScore = 0;
-    const double ticks = kTickLength + kClear + 1;
-    for (int j = 0; j < ny; ++j)
+    for (int j = 0; j < ny; ++j) {
+        if (!insideY[size_t(j)]) continue;
+        const double dyj = dy[size_t(j)], overj = over[size_t(j)];
+        // No place of the row can beat the best so far: the distance is at least dy.
+        if (!best.isEmpty() && dyj + overj >= bestScore) continue;
         for (int i = 0; i < nx; ++i) {
+            if (!insideX[size_t(i)] || onCurve[at(i, j)] > 0) continue;
+            const double dxi = dx[size_t(i)];
+            // Nearest first; of boxes as near, one over the mark, centred on it. The distance
+            // is at least the larger of dx and dy, which alone may rule the place out.
+            if (!best.isEmpty() && std::max(dxi, dyj) + overj + centred[size_t(i)] >= bestScore) continue;
+            const double score = std::hypot(dxi, dyj) + overj + centred[size_t(i)];
+            if (!best.isEmpty() && score >= bestScore) continue;
             const QRectF r(mark.x() + ox0 + i, mark.y() + oy0 + j, size.width(), size.height());
-            if (r.left() < ticks || r.top() < 1 || r.right() > drawing.width() - 1 || r.bottom() > drawing.height() - ticks)
-                continue;
-            const double dx = std::max({r.left() - mark.x(), 0.0, mark.x() - r.right()});
-            const double dy = std::max({r.top() - mark.y(), 0.0, mark.y() - r.bottom()});
-            // Nearest first; of boxes as near, one over the mark, centred on it.
-            const double score =
-                std::hypot(dx, dy) + (r.bottom() > mark.y() ? 0.5 : 0) + 0.05 * std::abs(r.center().x() - mark.x());
-            if ((!best.isEmpty() && score >= bestScore) || onCurve[at(i, j)] > 0) continue;
             const QRectF clear = r.adjusted(-kClear - 1, -kClear - 1, kClear + 1, kClear + 1);
             bool free = true;
             for (const QPointF& m : marks)
@@ -67,6 +91,7 @@ QRectF nameRoom(QPointF mark, QSizeF size, const std::vector<QPointF>& curve, co
             best = r;
             bestScore = score;
         }
+    }
     return best;
 }
 } // namespace
@@ -168,6 +193,44 @@ void conanal::drawDiagram(Molecule m) {
     // names kept inside the plot, beginning or ending at their marks.
     const QColor pen = poten->penColor;
     poten->penColor = kStation;
+    const std::vector<QRectF>& rooms = nameRooms(m, d);
+    for (size_t k = 0; k < d.stations.size(); ++k) {
+        const conformation::Station& st = d.stations[k];
+        drawMark(poten, st.x, st.kJ, MarkShape::Disc, kStation);
+        const QString name = QString::fromLatin1(st.name);
+        const double w = poten->textWidth(name);
+        const double h = poten->textHeight(name);
+        double left = st.x == 0 ? st.x : st.x == d.xMax ? st.x - w : st.x - w / 2;
+        double top = st.kJ + (kMarkReach + 3) * perY + h;
+        if (!rooms[k].isEmpty()) {
+            const QPointF at = poten->toUser(rooms[k].topLeft());
+            left = at.x();
+            top = at.y();
+        }
+        // On white where the curve runs behind it, as a halo would keep it.
+        poten->box(left, top, left + w, top - h, Qt::white, true);
+        poten->printAt(left, top, name);
+    }
+    poten->penColor = pen;
+}
+
+// Each conformation's room for its name on the diagram as it is drawn now (empty where none is
+// near), in the drawing's pixels. They depend on the molecule, the drawing's size and its face
+// alone, and the rotate button draws the same diagram again and again: each molecule's are
+// found the first time it is drawn at a size, and taken again at every later drawing.
+const std::vector<QRectF>& conanal::nameRooms(Molecule m, const conformation::EnergyDiagram& d) {
+    struct Found {
+        Molecule molecule;
+        QSize drawing;
+        QString face;
+        std::vector<QRectF> rooms;
+    };
+    static std::deque<Found> found;  // a deque: a reference given out stays good as more are found
+    const QSize drawing(poten->innerWidth(), poten->innerHeight());
+    const QString face = poten->drawFont().key();
+    for (const Found& f : found)
+        if (f.molecule == m && f.drawing == drawing && f.face == face) return f.rooms;
+
     std::vector<QPointF> curvePixels, markPixelsAt;
     for (size_t i = 1; i < d.curve.size(); ++i) {
         const QPointF a = poten->toPixel(d.curve[i - 1].x, d.curve[i - 1].kJ), b = poten->toPixel(d.curve[i].x, d.curve[i].kJ);
@@ -175,29 +238,18 @@ void conanal::drawDiagram(Molecule m) {
         for (int k = 0; k <= steps; ++k) curvePixels.push_back(a + (b - a) * (double(k) / steps));
     }
     for (const conformation::Station& st : d.stations) markPixelsAt.push_back(poten->toPixel(st.x, st.kJ));
-    std::vector<QRectF> placed;
+    std::vector<QRectF> rooms, placed;
     for (const conformation::Station& st : d.stations) {
-        drawMark(poten, st.x, st.kJ, MarkShape::Disc, kStation);
         const QString name = QString::fromLatin1(st.name);
-        const double w = poten->textWidth(name);
-        const double h = poten->textHeight(name);
-        double left = st.x == 0 ? st.x : st.x == d.xMax ? st.x - w : st.x - w / 2;
-        double top = st.kJ + (kMarkReach + 3) * perY + h;
-        const QPointF corner = poten->toPixel(0, 0), far = poten->toPixel(w, h);
+        const QPointF corner = poten->toPixel(0, 0), far = poten->toPixel(poten->textWidth(name), poten->textHeight(name));
         const QSizeF size(std::abs(far.x() - corner.x()), std::abs(far.y() - corner.y()));
         const QRectF room = nameRoom(poten->toPixel(st.x, st.kJ), size, curvePixels, markPixelsAt, placed,
-                                     QSizeF(poten->innerWidth(), poten->innerHeight()));
-        if (!room.isEmpty()) {
-            const QPointF at = poten->toUser(room.topLeft());
-            left = at.x();
-            top = at.y();
-            placed.push_back(room);
-        }
-        // On white where the curve runs behind it, as a halo would keep it.
-        poten->box(left, top, left + w, top - h, Qt::white, true);
-        poten->printAt(left, top, name);
+                                     QSizeF(drawing));
+        rooms.push_back(room);
+        if (!room.isEmpty()) placed.push_back(room);
     }
-    poten->penColor = pen;
+    found.push_back({m, drawing, face, std::move(rooms)});
+    return found.back().rooms;
 }
 
 // Every close shows the menu and closes the structure picture; closing the window by its

@@ -9,7 +9,9 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "organic/organicpictures.h"
+#include <QRectF>
 #include <array>
+#include <vector>
 
 namespace zv::organic {
 
@@ -42,6 +44,7 @@ public:
 
 private:
     void drawDiagram(conformation::Molecule m);
+    const std::vector<QRectF>& nameRooms(conformation::Molecule m, const conformation::EnergyDiagram& d);
     PictureCache pictures;  // each conformation picture decoded once
 };
 

@@ -71,6 +71,8 @@ int MovieControl::length() const { return m_clip ? int(m_clip->frames.size()) : 
 
 int MovieControl::framesDecoded() const { return m_clip ? m_clip->decoded : 0; }
 
+bool MovieControl::fileReadAtOpening() const { return m_clip && m_clip->readNow; }
+
 const QImage& MovieControl::frame(int n) const {
     static const QImage none;
     if (n < 0 || n >= length()) return none;
@@ -90,26 +92,18 @@ bool MovieControl::openPath(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("the file is missing");
         return false;
     }
-    // A clip that is there but cannot be opened (no permission to read it) or read to its end
-    // (a failing disk) is said to be so, with the system's reason, before the decoder is
-    // loaded: the decoder could only call it no clip at all, or a damaged one. Reading it
-    // through costs little beside decoding it, and the decoder then reads it from the cache.
+    // A clip that is there but cannot be opened (no permission to read it) is said to be so,
+    // with the system's reason, before the decoder is loaded: the decoder could only call it
+    // no clip at all. The decoder reads it, and says so of a file that fails as it is read.
     QFile file(path);
-    const auto cannotRead = [&] {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
         return false;
-    };
-    if (!file.open(QIODevice::ReadOnly)) return cannotRead();
-    {
-        QByteArray chunk(1 << 16, Qt::Uninitialized);
-        qint64 got = 0;
-        while ((got = file.read(chunk.data(), chunk.size())) > 0) {}
-        if (got < 0 || file.error() != QFileDevice::NoError) return cannotRead();
     }
     file.close();
     QString why;
     movieclip::OpenClipFn open = openClipFunction(&why);
-    std::unique_ptr<movieclip::Clip> clip(open ? open(fi.absoluteFilePath(), fi.size(), &why) : nullptr);
+    std::unique_ptr<movieclip::Clip> clip(open ? open(fi.absoluteFilePath(), &why) : nullptr);
     if (!clip) {
         if (error) *error = why;
         return false;

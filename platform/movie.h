@@ -1,7 +1,8 @@
 #pragma once
 // The movie control: plays an AVI clip in a picture box. Opening a clip reads its
 // compressed pictures and decodes only the first; any other frame is decoded, exactly,
-// when it is shown or asked for, and the last few are kept. The command
+// when it is shown or asked for, and the last few are kept. A file's pictures are read
+// once: opened again unchanged, by this control or another, it is not read again. The command
 // interface follows the one the windows were designed against: set the display, the
 // file name and the time format, then send "Open", "Play" (From..To), "Stop", "Seek"
 // (to To) and "Close". A clip that is missing or cannot be decoded leaves the picture
@@ -49,6 +50,9 @@ public:
     int framesPerSecond() const { return m_fps; }
     // Pictures decoded since the clip was opened (how much work showing it has cost).
     int framesDecoded() const;
+    // Whether opening the clip read its file, rather than take the pictures an earlier
+    // opening of the same unchanged file had read.
+    bool fileReadAtOpening() const;
 
     // Opens a file by real path (used by command("Open")); false on failure.
     bool openPath(const QString& path, QString* error = nullptr);

@@ -19,6 +19,7 @@ struct Clip {
     int fps = 15;
     int width = 0, height = 0;
     int decoded = 0;              // frames decoded so far (for tests)
+    bool readNow = true;          // its file was read at this opening, not shared with an earlier one
     std::vector<QImage> frames;   // one per frame: decoded, or null until needed
     std::vector<QImage> fitted;   // frames fitted to the display, dropped with them
     QSize fittedSize;
@@ -29,7 +30,7 @@ struct Clip {
 };
 
 // The module's one entry point: opens a clip by real path, or returns nullptr and says why.
-using OpenClipFn = Clip* (*)(const QString& file, qint64 fileSize, QString* why);
+using OpenClipFn = Clip* (*)(const QString& file, QString* why);
 inline constexpr const char* kOpenClipSymbol = "zv_open_clip";
 inline constexpr const char* kModuleFile = "libzvmovie.so";
 

@@ -4,18 +4,19 @@
 // shown or asked for, and the last few decoded are kept, so a scroll bar moved back and
 // forth does not decode them again. Our clips are MJPEG, whose frames each stand alone,
 // so frame n is decoded from its own picture alone and is exact. A clip whose frames
-// depend on earlier ones is decoded whole when it is opened.
-#include <QEvent>
+// depend on earlier ones is decoded whole when it is opened. The compressed pictures of a
+// file are read and checked once: opening the same unchanged file again shares them.
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <mutex>
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <sys/stat.h>
 #endif
 
 extern "C" {
@@ -32,7 +33,7 @@ namespace {
 // Limits that keep a damaged or hostile file from exhausting memory.
 constexpr int kMaxSide = 4096;
 constexpr int kMaxFrames = 20000;
-constexpr qint64 kMaxPacketBytes = qint64(256) * 1024 * 1024;   // compressed pictures held
+constexpr qint64 kMaxPacketBytes = qint64(256) * 1024 * 1024;   // a clip's file, and its compressed pictures
 constexpr qint64 kMaxDecodedBytes = qint64(768) * 1024 * 1024;  // a clip decoded whole
 // Decoded frames kept: enough for a play's current frame and a scroll bar moving
 // around one spot.
@@ -71,11 +72,11 @@ void quietFfmpeg() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
-// A zeroed block for a clip's compressed pictures and its kept frames. Fresh memory
-// comes from the system a page at a time, and on the machines we run on each fresh page
-// costs more than copying it many times over: read into ordinary memory, a clip of a
-// few megabytes and its first frames would take longer than their window may take to
-// open. The block is aligned and marked so that the system can back it with large pages.
+// A zeroed block for a clip's compressed pictures. Fresh memory comes from the system a
+// page at a time, and on the machines we run on each fresh page costs more than copying it
+// many times over: held in ordinary memory, the pictures of a clip of a few megabytes would
+// take longer to read than their window may take to open. The block is aligned and marked
+// so that the system can back it with large pages.
 AVBufferRef* pictureBlock(size_t size) {
 #if defined(__linux__)
     constexpr size_t kLarge = size_t(2) << 20;
@@ -285,10 +286,9 @@ bool wholeJpeg(const uint8_t* p, size_t n) {
     }
 }
 
-// Why reading the file failed, from FFmpeg's code: the system's own reason when the system
-// refused the read (a failing disk, no permission), which FFmpeg hands on as the negated
-// error number; else `otherwise`, what the contents make of it. FFmpeg's own codes are tags
-// far beyond any error number.
+// Why FFmpeg could not go on: no memory, or the system's own reason when the system refused
+// it something (FFmpeg hands that on as the negated error number); else `otherwise`, what
+// the contents make of it. FFmpeg's own codes are tags far beyond any error number.
 QString readFault(int code, const QString& otherwise) {
     constexpr int kLastErrorNumber = 4095;
     if (code == AVERROR(ENOMEM)) return QStringLiteral("there is not enough memory for its pictures");
@@ -296,41 +296,196 @@ QString readFault(int code, const QString& otherwise) {
     return otherwise;
 }
 
-// A clip opened through FFmpeg: its compressed pictures read at opening, each decoded when
-// it is asked for.
-struct FfClip final : movieclip::Clip {
-    FrameDecoder decoder;
-    std::vector<PacketPtr> packets;  // the compressed pictures, in order
-    std::vector<int> source;         // frame -> the packet with its picture
-    std::vector<int> kept;           // frames held decoded, most recently used last
-    std::vector<QImage> spare;       // unused frame memory in the clip's block
-    bool whole = false;              // decoded whole at open: every frame is held
+// ---- a file as read ----
 
-    bool open(const QString& file, qint64 fileSize, QString& why);
-    const QImage& get(int n) override;
+// What tells one state of a file from another: which file it is, its size and when it or its
+// contents last changed. Equal stamps of a file read twice mean the same bytes, unless it was
+// written again within its clock's step (see settled).
+struct FileStamp {
+    qint64 device = 0, inode = 0, size = -1, changed = 0, written = 0;  // times in ns
+    bool operator==(const FileStamp&) const = default;
 };
 
-bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
-    quietFfmpeg();
-    path = file;
+bool stampOf(QFile& f, FileStamp& out) {
+#if defined(__linux__)
+    struct stat st {};
+    if (fstat(f.handle(), &st) != 0) return false;
+    out.device = qint64(st.st_dev);
+    out.inode = qint64(st.st_ino);
+    out.size = qint64(st.st_size);
+    out.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    out.written = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+#else
+    const QFileInfo fi(f.fileName());
+    out.size = fi.size();
+    out.changed = fi.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+    out.written = fi.lastModified().toMSecsSinceEpoch() * 1000000;
+#endif
+    return true;
+}
+
+// Whether a file's stamp tells its bytes: a file changed moments ago may be written again
+// within its clock's step, unseen by its stamp.
+bool settled(const FileStamp& stamp) {
+    constexpr qint64 kSettled = qint64(2) * 1000000000;  // ns
+    return QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(stamp.changed, stamp.written) > kSettled;
+}
+
+// Reads the open file whole into `bytes`, to its end whatever size the system gives it
+// (files of the system's own report none).
+bool readWhole(QFile& f, QByteArray& bytes, QString& why) {
+    const auto cannotRead = [&] {
+        why = QStringLiteral("the file cannot be read: %1").arg(f.errorString());
+        return false;
+    };
+    qint64 got = 0;
+    bytes.resize(std::clamp<qint64>(f.size(), 0, kMaxPacketBytes) + 1);
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kMaxPacketBytes) {
+                why = QStringLiteral("it has too many pictures");
+                return false;
+            }
+            bytes.resize(std::min(got * 2 + 65536, kMaxPacketBytes + 1));
+        }
+        const qint64 n = f.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0 || f.error() != QFileDevice::NoError) return cannotRead();
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    return true;
+}
+
+// FFmpeg reads the clip from the bytes in memory, through these.
+struct MemoryReader {
+    const QByteArray* bytes;
+    qint64 at = 0;
+    static int read(void* self, uint8_t* to, int n) {
+        auto* r = static_cast<MemoryReader*>(self);
+        const qint64 left = r->bytes->size() - r->at;
+        if (left <= 0) return AVERROR_EOF;
+        const int take = int(std::min<qint64>(n, left));
+        std::memcpy(to, r->bytes->constData() + r->at, size_t(take));
+        r->at += take;
+        return take;
+    }
+    static int64_t seek(void* self, int64_t offset, int whence) {
+        auto* r = static_cast<MemoryReader*>(self);
+        const qint64 size = r->bytes->size();
+        qint64 to = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE: return size;
+        case SEEK_SET: to = offset; break;
+        case SEEK_CUR: to = r->at + offset; break;
+        case SEEK_END: to = size + offset; break;
+        default: return AVERROR(EINVAL);
+        }
+        if (to < 0 || to > size) return AVERROR(EINVAL);
+        r->at = to;
+        return to;
+    }
+};
+
+struct ReaderFreer {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+using ReaderPtr = std::unique_ptr<AVIOContext, ReaderFreer>;
+struct ParametersFreer {
+    void operator()(AVCodecParameters* p) const { avcodec_parameters_free(&p); }
+};
+using ParametersPtr = std::unique_ptr<AVCodecParameters, ParametersFreer>;
+
+// ---- a clip's compressed pictures, read once for every opening of the same file ----
+
+// Everything an opening needs of a clip's file: its compressed pictures and what decodes them.
+// Nothing here changes once read, so any number of open clips share it.
+struct Pictures {
+    std::vector<PacketPtr> packets;  // the compressed pictures, in order
+    std::vector<int> source;         // stand-alone frames: frame -> the packet with its picture
+    ParametersPtr parameters;
+    const AVCodec* codec = nullptr;
+    int width = 0, height = 0, fps = 15;
+    bool standAlone = false;  // each frame decoded from its own picture alone
+    qint64 bytes = 0;         // the pictures' size
+};
+
+// The pictures of the files read lately, each under its path and stamp, the most recently
+// used first: a window opened again, or another window showing the same clip, opens it
+// without reading or checking its file again. The store keeps a few clips' worth; an open
+// clip keeps its own pictures whether or not the store still does.
+class PictureStore {
+public:
+    std::shared_ptr<const Pictures> find(const QString& path, const FileStamp& stamp) {
+        for (auto e = m_entries.begin(); e != m_entries.end(); ++e)
+            if (e->stamp == stamp && e->path == path) {
+                m_entries.splice(m_entries.begin(), m_entries, e);
+                return e->pictures;
+            }
+        return nullptr;
+    }
+    void keep(const QString& path, const FileStamp& stamp, std::shared_ptr<const Pictures> pictures) {
+        m_entries.remove_if([&](const Entry& e) { return e.path == path; });  // an older state of the file
+        m_entries.push_front({path, stamp, std::move(pictures)});
+        qint64 total = 0;
+        for (auto e = m_entries.begin(); e != m_entries.end();) {
+            total += e->pictures->bytes;
+            e = total > kKeptPictureBytes && e != m_entries.begin() ? m_entries.erase(e) : std::next(e);
+        }
+    }
+    static PictureStore& instance() {
+        static PictureStore store;
+        return store;
+    }
+
+private:
+    static constexpr qint64 kKeptPictureBytes = qint64(64) * 1024 * 1024;
+    struct Entry {
+        QString path;
+        FileStamp stamp;
+        std::shared_ptr<const Pictures> pictures;
+    };
+    std::list<Entry> m_entries;
+};
+
+// Reads a clip's compressed pictures from the bytes of its file, and checks every JPEG
+// picture whole; null when they cannot be read, and `why`.
+std::unique_ptr<Pictures> readPictures(const QByteArray& bytes, QString& why) {
     const QString unreadable = QStringLiteral("it is not a movie clip that can be read");
     const QString damaged = QStringLiteral("the file is damaged");
-    // Read as an AVI file from the local disk and nothing else: left to guess, the
-    // library would also follow a playlist inside the file to other files or the network.
+    const QString noMemory = QStringLiteral("there is not enough memory for its pictures");
+    auto out = std::make_unique<Pictures>();
+    // Read as an AVI file from these bytes and nothing else: left to guess, the library
+    // would also follow a playlist inside the file to other files or the network.
+    const AVInputFormat* avi = av_find_input_format("avi");
+    if (!avi) {
+        why = unreadable;
+        return nullptr;
+    }
+    MemoryReader reader{&bytes};
+    constexpr int kReadStep = 1 << 16;
+    auto* step = static_cast<uint8_t*>(av_malloc(kReadStep));
+    ReaderPtr io(step ? avio_alloc_context(step, kReadStep, 0, &reader, &MemoryReader::read, nullptr, &MemoryReader::seek)
+                      : nullptr);
+    if (!io) {
+        av_free(step);
+        why = noMemory;
+        return nullptr;
+    }
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) {
-        why = unreadable;
-        return false;
+        why = noMemory;
+        return nullptr;
     }
-    raw->protocol_whitelist = av_strdup("file");
-    const AVInputFormat* avi = av_find_input_format("avi");
-    QByteArray name = QFile::encodeName(path);
-    const int opened = avi ? avformat_open_input(&raw, name.constData(), avi, nullptr) : AVERROR_DECODER_NOT_FOUND;
+    raw->pb = io.get();
+    raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+    const int opened = avformat_open_input(&raw, nullptr, avi, nullptr);  // frees the context on failure
     if (opened < 0) {
-        // On failure the library has freed the context (or, without the AVI reader, it is ours).
-        if (!avi) avformat_free_context(raw);
         why = readFault(opened, unreadable);
-        return false;
+        return nullptr;
     }
     FormatPtr fmt(raw);
     int si = av_find_best_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -340,65 +495,67 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
         fmt->streams[si]->codecpar->width <= 0 || fmt->streams[si]->codecpar->height <= 0) {
         if (avformat_find_stream_info(fmt.get(), nullptr) < 0) {
             why = unreadable;
-            return false;
+            return nullptr;
         }
         si = av_find_best_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     }
     if (si < 0) {
         why = QStringLiteral("it holds no pictures");
-        return false;
+        return nullptr;
     }
     AVStream* st = fmt->streams[si];
     const AVCodecParameters* par = st->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-    if (!codec) {
+    out->codec = avcodec_find_decoder(par->codec_id);
+    if (!out->codec) {
         why = QStringLiteral("its pictures are in a form this program cannot decode");
-        return false;
+        return nullptr;
     }
     if (par->width > kMaxSide || par->height > kMaxSide) {
         why = QStringLiteral("its pictures are too large");
-        return false;
+        return nullptr;
     }
-    width = par->width;
-    height = par->height;
-    fps = framesPerSecondOf(st);
-    const bool standAlone = width > 0 && height > 0 && avcodec_descriptor_get(par->codec_id) &&
-                            (avcodec_descriptor_get(par->codec_id)->props & AV_CODEC_PROP_INTRA_ONLY);
+    out->parameters.reset(avcodec_parameters_alloc());
+    if (!out->parameters || avcodec_parameters_copy(out->parameters.get(), par) < 0) {
+        why = noMemory;
+        return nullptr;
+    }
+    out->width = par->width;
+    out->height = par->height;
+    out->fps = framesPerSecondOf(st);
+    out->standAlone = out->width > 0 && out->height > 0 && avcodec_descriptor_get(par->codec_id) &&
+                      (avcodec_descriptor_get(par->codec_id)->props & AV_CODEC_PROP_INTRA_ONLY);
 
     // Every compressed picture of the video stream, held so that any frame can be
     // decoded later without the file (which may have changed by then). They are
     // copied into one block; a picture that does not fit keeps the memory it was read
     // into.
-    const QString noMemory = QStringLiteral("there is not enough memory for its pictures");
-    const qint64 held = std::min(fileSize, kMaxPacketBytes);
-    const size_t frameBytes = standAlone ? size_t(width) * size_t(height) * 4 : 0;
-    BufferPtr block(pictureBlock(size_t(held + held / 16 + 65536) + kKeptFrames * frameBytes));
-    const size_t pictureRoom = block ? block->size - kKeptFrames * frameBytes : 0;
+    const qint64 held = std::min(qint64(bytes.size()), kMaxPacketBytes);
+    BufferPtr block(pictureBlock(size_t(held + held / 16 + 65536)));
+    const size_t pictureRoom = block ? block->size : 0;
     size_t used = 0;
     PacketPtr pkt(av_packet_alloc());
     if (!pkt) {
         why = noMemory;
-        return false;
+        return nullptr;
     }
-    qint64 bytes = 0;
     for (;;) {
         av_packet_unref(pkt.get());
-        int r = av_read_frame(fmt.get(), pkt.get());
+        const int r = av_read_frame(fmt.get(), pkt.get());
         if (r == AVERROR_EOF) break;
         if (r < 0) {
             why = readFault(r, damaged);
-            return false;
+            return nullptr;
         }
         if (pkt->stream_index != si) continue;
-        bytes += pkt->size;
-        if (int(packets.size()) >= kMaxFrames || bytes > kMaxPacketBytes) {
+        out->bytes += pkt->size;
+        if (int(out->packets.size()) >= kMaxFrames || out->bytes > kMaxPacketBytes) {
             why = QStringLiteral("it has too many pictures");
-            return false;
+            return nullptr;
         }
         PacketPtr stored(av_packet_alloc());
         if (!stored) {
             why = noMemory;
-            return false;
+            return nullptr;
         }
         // Decoders may read a little past a picture: zeros follow each one in the block.
         const size_t room = (size_t(pkt->size) + AV_INPUT_BUFFER_PADDING_SIZE + 63) & ~size_t(63);
@@ -410,24 +567,89 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
         } else {
             av_packet_move_ref(stored.get(), pkt.get());
         }
-        packets.push_back(std::move(stored));
+        out->packets.push_back(std::move(stored));
     }
     // A clip cut short (its header promises more frames than it holds) is damaged.
-    if (packets.empty() || (st->nb_frames > 0 && qint64(packets.size()) < st->nb_frames)) {
-        why = packets.empty() ? QStringLiteral("it holds no pictures") : damaged;
+    if (out->packets.empty() || (st->nb_frames > 0 && qint64(out->packets.size()) < st->nb_frames)) {
+        why = out->packets.empty() ? QStringLiteral("it holds no pictures") : damaged;
+        return nullptr;
+    }
+    if (!out->standAlone) return out;
+
+    // Every frame stands alone. An empty packet repeats the picture before it.
+    out->source.resize(out->packets.size());
+    for (size_t i = 0; i < out->packets.size(); ++i) {
+        const AVPacket* p = out->packets[i].get();
+        if (p->size > 0) {
+            if (par->codec_id == AV_CODEC_ID_MJPEG && !wholeJpeg(p->data, size_t(p->size))) {
+                why = damaged;
+                return nullptr;
+            }
+            out->source[i] = int(i);
+        } else if (i > 0) {
+            out->source[i] = out->source[i - 1];
+        } else {
+            why = damaged;
+            return nullptr;
+        }
+    }
+    return out;
+}
+
+// ---- an open clip ----
+
+// A clip opened through FFmpeg: its compressed pictures, read at opening or shared with an
+// earlier opening of the same file, each decoded when it is asked for.
+struct FfClip final : movieclip::Clip {
+    std::shared_ptr<const Pictures> pictures;
+    FrameDecoder decoder;
+    std::vector<int> kept;  // frames held decoded, most recently used last
+    bool whole = false;     // decoded whole at open: every frame is held
+
+    bool open(const QString& file, QString& why);
+    const QImage& get(int n) override;
+};
+
+bool FfClip::open(const QString& file, QString& why) {
+    quietFfmpeg();
+    path = file;
+    const QString damaged = QStringLiteral("the file is damaged");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("the file cannot be read: %1").arg(f.errorString());
         return false;
     }
-    if (!decoder.open(codec, par)) {
-        why = unreadable;
+    // The same file as an earlier opening read is not read into pictures or checked again.
+    FileStamp stamp;
+    const bool stamped = stampOf(f, stamp) && settled(stamp);
+    pictures = stamped ? PictureStore::instance().find(file, stamp) : nullptr;
+    readNow = !pictures;
+    if (!pictures) {
+        QByteArray bytes;
+        if (!readWhole(f, bytes, why)) return false;
+        std::unique_ptr<Pictures> read = readPictures(bytes, why);
+        if (!read) return false;
+        pictures = std::move(read);
+        // Kept for later openings only if the file did not change while it was read.
+        FileStamp after;
+        if (stamped && bytes.size() == stamp.size && stampOf(f, after) && after == stamp)
+            PictureStore::instance().keep(file, stamp, pictures);
+    }
+    const Pictures& p = *pictures;
+    width = p.width;
+    height = p.height;
+    fps = p.fps;
+    if (!decoder.open(p.codec, p.parameters.get())) {
+        why = QStringLiteral("it is not a movie clip that can be read");
         return false;
     }
 
-    if (!standAlone) {
+    if (!p.standAlone) {
         // Frames that depend on earlier ones: decode them all now, in order.
         whole = true;
         qint64 decodedBytes = 0;
-        for (const auto& p : packets)
-            if (!decoder.decodeInOrder(p.get(), frames, decodedBytes)) {
+        for (const auto& packet : p.packets)
+            if (!decoder.decodeInOrder(packet.get(), frames, decodedBytes)) {
                 why = damaged;
                 return false;
             }
@@ -436,42 +658,12 @@ bool FfClip::open(const QString& file, qint64 fileSize, QString& why) {
             return false;
         }
         decoded = int(frames.size());
-        packets.clear();
         fitted.assign(frames.size(), QImage());
         return true;
     }
 
-    // Every frame stands alone. An empty packet repeats the picture before it.
-    source.resize(packets.size());
-    for (size_t i = 0; i < packets.size(); ++i) {
-        const AVPacket* p = packets[i].get();
-        if (p->size > 0) {
-            if (par->codec_id == AV_CODEC_ID_MJPEG && !wholeJpeg(p->data, size_t(p->size))) {
-                why = damaged;
-                return false;
-            }
-            source[i] = int(i);
-        } else if (i > 0) {
-            source[i] = source[i - 1];
-        } else {
-            why = damaged;
-            return false;
-        }
-    }
-    frames.assign(packets.size(), QImage());
-    fitted.assign(packets.size(), QImage());
-    // Frame memory at the block's end; each image holds the block while it lives.
-    for (size_t k = 0; block && k < std::min(kKeptFrames, packets.size()); ++k) {
-        AVBufferRef* hold = av_buffer_ref(block.get());
-        if (!hold) break;
-        spare.emplace_back(block->data + pictureRoom + k * frameBytes, width, height, width * 4,
-                           QImage::Format_RGB32,
-                           [](void* b) {
-                               auto* ref = static_cast<AVBufferRef*>(b);
-                               av_buffer_unref(&ref);
-                           },
-                           hold);
-    }
+    frames.assign(p.packets.size(), QImage());
+    fitted.assign(p.packets.size(), QImage());
     // The frame that opening shows: it also proves that the pictures can be decoded.
     if (get(0).isNull()) {
         why = damaged;
@@ -488,12 +680,9 @@ const QImage& FfClip::get(int n) {
         std::rotate(at, at + 1, kept.end());  // now the most recently used
         return f;
     }
-    // Unused memory, or else the least recently used frame makes way and its memory is reused.
+    // The least recently used frame makes way once enough are kept, and its memory is reused.
     QImage img;
-    if (!spare.empty()) {
-        img.swap(spare.back());
-        spare.pop_back();
-    } else if (kept.size() >= kKeptFrames) {
+    if (kept.size() >= kKeptFrames) {
         const int old = kept.front();
         kept.erase(kept.begin());
         img.swap(frames[size_t(old)]);
@@ -501,7 +690,8 @@ const QImage& FfClip::get(int n) {
     }
     if (img.size() != QSize(width, height)) img = QImage(width, height, QImage::Format_RGB32);
     ++decoded;
-    if (img.isNull() || !decoder.decodeAlone(packets[size_t(source[size_t(n)])].get(), img)) return f;
+    const Pictures& p = *pictures;
+    if (img.isNull() || !decoder.decodeAlone(p.packets[size_t(p.source[size_t(n)])].get(), img)) return f;
     f.swap(img);
     kept.push_back(n);
     return f;
@@ -510,10 +700,10 @@ const QImage& FfClip::get(int n) {
 } // namespace
 } // namespace zv
 
-extern "C" Q_DECL_EXPORT zv::movieclip::Clip* zv_open_clip(const QString& file, qint64 fileSize, QString* why) {
+extern "C" Q_DECL_EXPORT zv::movieclip::Clip* zv_open_clip(const QString& file, QString* why) {
     auto clip = std::make_unique<zv::FfClip>();
     QString reason;
-    if (!clip->open(file, fileSize, reason)) {
+    if (!clip->open(file, reason)) {
         if (why) *why = reason;
         return nullptr;
     }

@@ -14,7 +14,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace zv::periodic {
 
@@ -33,9 +36,94 @@ constexpr int kPictureHeight = 159;
 void fitToWidth(QLabel* l) {
     QFont f = l->font();
     const int room = l->contentsRect().width();
-    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(l->text()) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    // A text in a face and a room comes out at the same size every time: each is measured
+    // once, not at every opening of the table.
+    static std::map<std::tuple<QString, QString, int>, double> fitted;
+    const auto key = std::make_tuple(f.key(), l->text(), room);
+    if (const auto known = fitted.find(key); known != fitted.end()) {
+        f.setPointSizeF(known->second);
+    } else {
+        while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(l->text()) > room)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        fitted.emplace(key, f.pointSizeF());
+    }
     l->setFont(f);
+}
+
+// How the symbols are set in their cells: one size for them all, each one's face (a symbol
+// wider than its cell is narrowed), its ink and its ascent, and the ink's height above the
+// base line that all share.
+struct SymbolLayout {
+    QStringList symbols;
+    QString face;  // the face they were measured in, before its size was found
+    std::vector<QFont> font;
+    std::vector<QRect> ink;
+    std::vector<double> ascent;
+    int above = 0;
+};
+
+SymbolLayout measureSymbols(const QStringList& symbols, QFont f) {
+    // Each symbol keeps clear of its cell's outermost pixels, where the highlight runs:
+    // its ink stays inside the box less one pixel all round.
+    const int room = cellBottom(1) - cellTop(1) - 1;          // 9 rows
+    const int roomWide = cellRight(1) - cellLeft(1) - 1;      // 11 columns
+    SymbolLayout out;
+    out.symbols = symbols;
+    out.face = f.key();
+    out.ink.resize(size_t(symbols.size()));
+    int above = 0, below = 0;
+    // A size is too large as soon as the symbols measured so far overrun the height, and the
+    // symbols that set the height at one size nearly always set it at the next: measured
+    // first, they turn a size down after a measurement or two, not a hundred. Only the size
+    // taken has every symbol measured.
+    std::vector<qsizetype> order(size_t(symbols.size()));
+    for (size_t k = 0; k < order.size(); ++k) order[k] = qsizetype(k);
+    for (int px = 24; px >= 4; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        above = below = 0;
+        size_t highest = 0, lowest = 0;  // places in `order` of the symbols that set above and below
+        bool fits = true;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const QRect ink = fm.tightBoundingRect(symbols[order[i]]);
+            out.ink[size_t(order[i])] = ink;
+            if (-ink.top() > above) above = -ink.top(), highest = i;
+            if (ink.bottom() + 1 > below) below = ink.bottom() + 1, lowest = i;
+            if (above + below > room) fits = false;
+            if (!fits && px > 4) break;  // the smallest size is taken whatever it measures
+        }
+        if (fits) break;
+        // Both to the front.
+        std::rotate(order.begin(), order.begin() + std::ptrdiff_t(lowest), order.begin() + std::ptrdiff_t(lowest) + 1);
+        if (highest < lowest) ++highest;
+        else if (highest == lowest) highest = 0;
+        std::rotate(order.begin(), order.begin() + std::ptrdiff_t(highest), order.begin() + std::ptrdiff_t(highest) + 1);
+    }
+    out.above = above;
+    for (qsizetype k = 0; k < symbols.size(); ++k) {
+        // A symbol wider than the cell is narrowed, never made lower.
+        QFont g = f;
+        QRect& ink = out.ink[size_t(k)];
+        for (int stretch = 100 * roomWide / std::max(1, ink.width()); ink.width() > roomWide && stretch > 10; --stretch) {
+            g.setStretch(stretch);
+            ink = QFontMetrics(g).tightBoundingRect(symbols[k]);
+        }
+        out.font.push_back(g);
+        out.ascent.push_back(QFontMetricsF(g).ascent());
+    }
+    return out;
+}
+
+// The layout of the last symbols measured: the same symbols in the same face come out the
+// same, so a table opened again is set without measuring them again.
+const SymbolLayout& symbolLayout(const QStringList& symbols) {
+    // The designed 5.25 pt leaves letters five pixels high (Ti and Tl look alike): the
+    // symbols take the largest size at which every one of them, on one base line, fits
+    // the height.
+    const QFont f = kit::face(QStringLiteral("Small Fonts"), 5.25, true);
+    static SymbolLayout last;
+    if (last.font.empty() || last.symbols != symbols || last.face != f.key()) last = measureSymbols(symbols, f);
+    return last;
 }
 } // namespace
 
@@ -282,40 +370,19 @@ void periodic::drawSymbols() {
         const SymbolCell s = symbolCell(data, k);
         if (s.drawn) symbols.emplace_back(data.elementSymbol[k], s.cell);
     }
-    // Each symbol keeps clear of its cell's outermost pixels, where the highlight runs:
-    // its ink stays inside the box less one pixel all round.
-    const int room = cellBottom(1) - cellTop(1) - 1;          // 9 rows
-    const int roomWide = cellRight(1) - cellLeft(1) - 1;      // 11 columns
-    // The designed 5.25 pt leaves letters five pixels high (Ti and Tl look alike): the
-    // symbols take the largest size at which every one of them, on one base line, fits
-    // the height.
-    QFont f = kit::face(QStringLiteral("Small Fonts"), 5.25, true);
-    int above = 0, below = 0;
-    for (int px = 24; px >= 4; --px) {
-        f.setPixelSize(px);
-        const QFontMetrics fm(f);
-        above = below = 0;
-        for (const auto& [symbol, cell] : symbols) {
-            const QRect ink = fm.tightBoundingRect(symbol);
-            above = std::max(above, -ink.top());
-            below = std::max(below, ink.bottom() + 1);
-        }
-        if (above + below <= room) break;
-    }
+    QStringList texts;
+    for (const auto& [symbol, cell] : symbols) texts.push_back(symbol);
+    const SymbolLayout& layout = symbolLayout(texts);
     Picture1->drawMode = PictureBox::DrawMode::Copy;
     Picture1->penColor = Qt::black;
-    for (const auto& [symbol, cell] : symbols) {
-        // A symbol wider than the cell is narrowed, never made lower.
-        QFont g = f;
-        QRect ink = QFontMetrics(g).tightBoundingRect(symbol);
-        for (int stretch = 100 * roomWide / std::max(1, ink.width()); ink.width() > roomWide && stretch > 10; --stretch) {
-            g.setStretch(stretch);
-            ink = QFontMetrics(g).tightBoundingRect(symbol);
-        }
-        Picture1->setDrawFont(g);
-        const int baseline = cell.top + 1 + above;
+    PictureBox::Batch batch(*Picture1);
+    for (size_t k = 0; k < symbols.size(); ++k) {
+        const auto& [symbol, cell] = symbols[k];
+        const QRect& ink = layout.ink[k];
+        Picture1->setDrawFont(layout.font[k]);
+        const int baseline = cell.top + 1 + layout.above;
         const int left = (cell.left + cell.right + 1 - ink.width()) / 2 - ink.left();
-        Picture1->printAt(left, baseline - QFontMetricsF(g).ascent(), symbol);
+        Picture1->printAt(left, baseline - layout.ascent[k], symbol);
     }
 }
 

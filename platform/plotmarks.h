@@ -88,6 +88,25 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
 // plot for the tests that measure every plot's marks.
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
 
+// A mark to draw with drawMarksInSight: the point (x, y) of its series' shape and colour.
+struct SeriesMark {
+    double x = 0, y = 0;
+    MarkShape shape{};
+    QColor colour;
+};
+// How much of each mark shows (its pixels in its own colour, the marks of other colours
+// drawn after it covering the rest) when `marks` are drawn in the order `order` (indices
+// into `marks`, first drawn first): the least share of any mark, or 0 for one whose shown
+// pixels span less than 5 by 5.
+double leastShown(const PictureBox* plot, const std::vector<SeriesMark>& marks, const std::vector<size_t>& order);
+// Draws every mark with drawMark, in the order that leaves the most hidden of them as much
+// of itself in sight as any order could: from the bottom up, each time the mark that shows
+// most under all the marks still to come. Where many series meet (curves that start at one
+// point, a column of them at each whole unit) no fixed order of the series serves every
+// meeting; this one serves each, and depends only on the marks, not on the order they are
+// given in.
+void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks);
+
 // A legend's sample of a marker: the same pixels, centred in the widget.
 // Q_OBJECT so that findChildren<MarkSample*> finds only samples, not every widget.
 class MarkSample : public QWidget {

@@ -44,6 +44,14 @@ enum class MarkShape {
 // are drawn, and what shows spans 5 by 5 pixels.
 inline constexpr MarkShape kSeriesShapes[] = {MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond,
                                               MarkShape::Ring, MarkShape::Corners};
+// Three of them keep three fifths of themselves standing in one column (or one row) within a
+// pixel of each other, in whichever order they are drawn: the +, the dotted diamond and the
+// corners (8 of 13 at the worst). A plot whose series are drawn at the same x values and may
+// all three come within a pixel of each other there (three gases at one pressure) gives
+// those series these. Three of the others, or any three standing a pixel apart both ways,
+// can bury one (no four marks of lines a pixel wide, 7 pixels across and alike under turns
+// and mirrors, keep three fifths for any three within a pixel and any two within 2 px).
+inline constexpr MarkShape kColumnShapes[] = {MarkShape::PlusLine, MarkShape::DottedDiamond, MarkShape::Corners};
 // The shape of series `i` of a plot of several.
 MarkShape seriesShape(int i);
 bool isEdgeTriangle(MarkShape shape);

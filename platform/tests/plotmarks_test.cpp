@@ -342,3 +342,33 @@ TEST(PlotMarks, MarksInSightShowAsMuchAsTheBestOrder) {
     // The two + marks one after the other, the x before or after both.
     EXPECT_TRUE(drawn[0].shape == drawn[1].shape || drawn[1].shape == drawn[2].shape);
 }
+
+// Three in a column within a pixel: the +, the dotted diamond and the corners, standing in one
+// column (or one row) each a pixel from the others or on one pixel, in every order, each keep
+// three fifths of their pixels, spread over 5 by 5 (8 of 13 at the worst: the + under the
+// diamond a pixel off). The +, the x and the ring, three gases at one pressure before, do not:
+// the + under the ring on its pixel and the x a pixel above keeps 6 of 13.
+TEST(PlotMarks, ColumnShapesStayInSightThreeWithinAPixel) {
+    double worst = 1;
+    for (const bool column : {true, false})
+        for (int a = 0; a <= 1; ++a)
+            for (int b = 0; b <= 1; ++b)
+                for (int c = 0; c <= 1; ++c) {
+                    const int at[] = {a, b, c};
+                    std::vector<size_t> order = {0, 1, 2};
+                    do {
+                        std::vector<std::pair<MarkShape, QPoint>> marks;
+                        for (size_t i : order) marks.push_back({kColumnShapes[i], column ? QPoint(0, at[i]) : QPoint(at[i], 0)});
+                        for (const Shown& s : drawnInOrder(marks)) {
+                            worst = std::min(worst, s.share);
+                            EXPECT_GE(s.share, 0.6) << a << b << c;
+                            EXPECT_GE(s.area.width(), 5);
+                            EXPECT_GE(s.area.height(), 5);
+                        }
+                    } while (std::next_permutation(order.begin(), order.end()));
+                }
+    EXPECT_DOUBLE_EQ(worst, 8.0 / 13.0);
+    const auto before = drawnInOrder({{MarkShape::PlusLine, QPoint(0, 0)}, {MarkShape::CrossLine, QPoint(0, -1)},
+                                      {MarkShape::Ring, QPoint(0, 0)}});
+    EXPECT_DOUBLE_EQ(before.front().share, 6.0 / 13.0);
+}

@@ -8,10 +8,13 @@ namespace zv::matter {
 
 namespace {
 // Where the curves meet, the marks stand in one column a pixel or a few apart: KOH's and
-// NaCl's (nearly the same heat and particles per gram) on one another at every whole gram,
-// and all five at the first additions, where every curve has just left the water's value.
-// The + and the dotted diamond of the two that run together keep three fifths each stacked
-// there, one over the other; the x, the corners and the ring go to the others.
+// NaCl's on one another at every whole gram of the boiling and freezing points (nearly the
+// same particles per gram), and all five at the first additions, where every curve has just
+// left the water's value. The + and the dotted diamond of the two that run together keep
+// three fifths each stacked there, one over the other; the x, the corners and the ring go to
+// the others. Of the ways to give the kit's five marks to the five places, only this one
+// keeps every mark in sight after a few, ten and fifty additions of each solute in 100 g of
+// water in both experiments, and after one in the dissolution.
 constexpr std::array<MarkShape, 5> kShapes = {MarkShape::PlusLine, MarkShape::DottedDiamond, MarkShape::CrossLine,
                                               MarkShape::Corners, MarkShape::Ring};
 } // namespace

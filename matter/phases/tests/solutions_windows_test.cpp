@@ -339,7 +339,9 @@ TEST_F(PhaseWindowTest, SolutePointsTakeTheirFormulasColourInTheLegend) {
             EXPECT_EQ(l.sample->colour(), k.colour);
             EXPECT_EQ(l.sample->shape(), l.plot->plottedMarks().back().shape);
             // KOH, NaCl and NH4NO3 are in both experiments: each in one mark in both.
-            if (k.option < 3) EXPECT_EQ(l.sample->shape(), c->soluteMarks[size_t(k.option)]->shape());
+            if (k.option < 3) {
+                EXPECT_EQ(l.sample->shape(), c->soluteMarks[size_t(k.option)]->shape());
+            }
             int inkRight = -1;
             for (int y = 32 * k.option; y < std::min(l.image.height(), 32 * (k.option + 1)); ++y)
                 for (int x = 0; x < l.image.width(); ++x)

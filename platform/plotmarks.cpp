@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace zv {
 
@@ -112,6 +113,118 @@ void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColo
     for (QPoint& c : cells) c += place.middle;
     plot->fillCells(cells, colour);
     plot->notePlottedMark({x, y, place.middle, place.shape, colour});
+}
+
+namespace {
+// A mark where drawMark puts it: its middle pixel and its pixels round it, one bit each of
+// the 7 by 7 square (row by row from the top left), in its colour.
+struct PlacedMark {
+    bool drawn = false;
+    QPoint middle;
+    quint64 pixels = 0;
+    QRgb colour = 0;
+    bool operator==(const PlacedMark&) const = default;
+};
+constexpr int kSide = 2 * kMarkReach + 1;
+bool has(quint64 pixels, QPoint d) {
+    return std::abs(d.x()) <= kMarkReach && std::abs(d.y()) <= kMarkReach &&
+           (pixels >> ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach) & 1u);
+}
+std::vector<PlacedMark> placeAll(const PictureBox* plot, const std::vector<SeriesMark>& marks) {
+    std::vector<PlacedMark> out;
+    out.reserve(marks.size());
+    for (const SeriesMark& m : marks) {
+        PlacedMark p;
+        const MarkPlace place = placeMark(plot, m.x, m.y, m.shape);
+        if (place.shown) {
+            p = {true, place.middle, 0, m.colour.rgb()};
+            for (const QPoint& d : markPixels(place.shape)) p.pixels |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+// Whether two marks' squares meet.
+bool meet(const PlacedMark& a, const PlacedMark& b) {
+    return a.drawn && b.drawn && std::abs(a.middle.x() - b.middle.x()) < kSide && std::abs(a.middle.y() - b.middle.y()) < kSide;
+}
+// The share of mark `i` that shows in its own colour with the marks `over` drawn after it
+// (a pixel of another colour covers it), less 1 where what shows spans less than 5 by 5 (it
+// no longer reads as its shape, however much of it shows); a mark not drawn hides nothing
+// and shows whole.
+double shownUnder(const std::vector<PlacedMark>& placed, size_t i, const std::vector<size_t>& over) {
+    const PlacedMark& m = placed[i];
+    if (!m.drawn) return 1;
+    int shown = 0, all = 0, left = kSide, right = -1, top = kSide, bottom = -1;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const QPoint d(x - kMarkReach, y - kMarkReach);
+            if (!has(m.pixels, d)) continue;
+            ++all;
+            const QPoint at = m.middle + d;
+            const bool covered = std::any_of(over.begin(), over.end(), [&](size_t j) {
+                return placed[j].colour != m.colour && has(placed[j].pixels, at - placed[j].middle);
+            });
+            if (covered) continue;
+            ++shown;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const double share = double(shown) / double(all);
+    return right - left < 4 || bottom - top < 4 ? share - 1 : share;
+}
+// The marks among `among` whose squares meet mark i's, other than i.
+std::vector<size_t> meeting(const std::vector<PlacedMark>& placed, size_t i, const std::vector<size_t>& among) {
+    std::vector<size_t> out;
+    for (size_t j : among)
+        if (j != i && meet(placed[i], placed[j])) out.push_back(j);
+    return out;
+}
+} // namespace
+
+double leastShown(const PictureBox* plot, const std::vector<SeriesMark>& marks, const std::vector<size_t>& order) {
+    const std::vector<PlacedMark> placed = placeAll(plot, marks);
+    double least = 1;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
+        least = std::min(least, shownUnder(placed, order[k], meeting(placed, order[k], later)));
+    }
+    return std::max(0.0, least);
+}
+
+void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
+    const std::vector<PlacedMark> placed = placeAll(plot, marks);
+    // Marks alike (one series' point drawn again) stand together: one to order, all drawn.
+    std::vector<size_t> left;
+    std::vector<std::vector<size_t>> alike(marks.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto same = std::find_if(left.begin(), left.end(), [&](size_t j) { return placed[j] == placed[i]; });
+        if (same == left.end()) left.push_back(i), alike[i].push_back(i);
+        else alike[*same].push_back(i);
+    }
+    // The bottom first: of the marks left, the one that shows most with all the others left
+    // drawn over it. Taking one that shows enough never stops the rest from showing as much,
+    // so the least share this leaves is the best any order gives. A mark's share changes
+    // only when a mark meeting it is taken.
+    std::vector<double> shown(placed.size(), 0);
+    for (size_t i : left) shown[i] = shownUnder(placed, i, meeting(placed, i, left));
+    // Of marks that show alike, the first by where it stands, its colour and shape, so that
+    // the order depends on the marks alone.
+    const auto before = [&](size_t a, size_t b) {
+        const PlacedMark &p = placed[a], &q = placed[b];
+        return std::tuple(p.middle.y(), p.middle.x(), p.colour, p.pixels) < std::tuple(q.middle.y(), q.middle.x(), q.colour, q.pixels);
+    };
+    std::vector<size_t> order;
+    order.reserve(marks.size());
+    while (!left.empty()) {
+        const auto best = std::max_element(left.begin(), left.end(), [&](size_t a, size_t b) {
+            return shown[a] != shown[b] ? shown[a] < shown[b] : before(b, a);
+        });
+        const size_t taken = *best;
+        left.erase(best);
+        for (size_t i : alike[taken]) order.push_back(i);
+        for (size_t j : meeting(placed, taken, left)) shown[j] = shownUnder(placed, j, meeting(placed, j, left));
+    }
+    for (size_t i : order) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
 }
 
 MarkSample::MarkSample(QWidget* parent, MarkShape shape, const QColor& colour)

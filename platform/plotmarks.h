@@ -44,6 +44,14 @@ enum class MarkShape {
 // are drawn, and what shows spans 5 by 5 pixels.
 inline constexpr MarkShape kSeriesShapes[] = {MarkShape::PlusLine, MarkShape::CrossLine, MarkShape::DottedDiamond,
                                               MarkShape::Ring, MarkShape::Corners};
+// Three of them keep three fifths of themselves standing in one column (or one row) within a
+// pixel of each other, in whichever order they are drawn: the +, the dotted diamond and the
+// corners (8 of 13 at the worst). A plot whose series are drawn at the same x values and may
+// all three come within a pixel of each other there (three gases at one pressure) gives
+// those series these. Three of the others, or any three standing a pixel apart both ways,
+// can bury one (no four marks of lines a pixel wide, 7 pixels across and alike under turns
+// and mirrors, keep three fifths for any three within a pixel and any two within 2 px).
+inline constexpr MarkShape kColumnShapes[] = {MarkShape::PlusLine, MarkShape::DottedDiamond, MarkShape::Corners};
 // The shape of series `i` of a plot of several.
 MarkShape seriesShape(int i);
 bool isEdgeTriangle(MarkShape shape);
@@ -87,6 +95,25 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
 // Draws the marker of the point (x, y) on `plot` (see placeMark), and records it with the
 // plot for the tests that measure every plot's marks.
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
+
+// A mark to draw with drawMarksInSight: the point (x, y) of its series' shape and colour.
+struct SeriesMark {
+    double x = 0, y = 0;
+    MarkShape shape{};
+    QColor colour;
+};
+// How much of each mark shows (its pixels in its own colour, the marks of other colours
+// drawn after it covering the rest) when `marks` are drawn in the order `order` (indices
+// into `marks`, first drawn first): the least share of any mark, or 0 for one whose shown
+// pixels span less than 5 by 5.
+double leastShown(const PictureBox* plot, const std::vector<SeriesMark>& marks, const std::vector<size_t>& order);
+// Draws every mark with drawMark, in the order that leaves the most hidden of them as much
+// of itself in sight as any order could: from the bottom up, each time the mark that shows
+// most under all the marks still to come. Where many series meet (curves that start at one
+// point, a column of them at each whole unit) no fixed order of the series serves every
+// meeting; this one serves each, and depends only on the marks, not on the order they are
+// given in.
+void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks);
 
 // A legend's sample of a marker: the same pixels, centred in the widget.
 // Q_OBJECT so that findChildren<MarkSample*> finds only samples, not every widget.

@@ -247,6 +247,7 @@ private:
     // opened file or a new one). Texts a save left out still count as changes.
     void markSaved(int rowsSaved = kGridRows);
     void printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels);
+    void printFitResult(const QString& text);
     bool limitFailure(const QString& message, int focusBox);
     void afterMove();
     void setColumnSizes();

@@ -1,6 +1,8 @@
 // The graph: plot() and the controls that steer it.
 #include "plotter/model/axes.h"
 #include "plotter/model/fit.h"
+#include "platform/axisnumbers.h"
+#include "platform/captions.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
 #include "plotter/plotform.h"
@@ -67,6 +69,32 @@ void xyin::printYAxisLabel(const QString& label, const std::vector<QString>& tic
     const double top = std::clamp(p->toPixel(0, 2900).y() - length / 2, 1.0, std::max(1.0, height - 1 - length));
     const QPointF at = p->toUser(QPointF(left, top));
     p->printUpward(at.x(), at.y(), label);
+    p->setDrawFont(face);
+}
+
+// The result of the fit on the line under the x-axis title, whole: kEdgeMargin pixels or
+// more from the window's bottom and right side (narrowed where long numbers would run past
+// it), with the marker that stands for the data before it, drawn as they are, filled.
+void xyin::printFitResult(const QString& text) {
+    plotform* g = plotform::existing();
+    if (!g) return;
+    zv::PictureBox* p = g->pic;
+    g->setDrawSize(8.25);
+    // The window's bottom and right side in the drawing's pixels.
+    const QPoint origin = p->mapTo(g, p->contentsRect().topLeft());
+    const double bottom = g->height() - origin.y(), right = g->width() - origin.x();
+    const QFont face = p->drawFont();
+    const double left = p->toPixel(800, 0).x();
+    p->setDrawFont(zv::fittingFont(face, text, right - zv::kEdgeMargin - 1 - left));
+    const QFontMetricsF fm(p->drawFont());
+    const double top = std::floor(bottom - zv::kEdgeMargin - std::ceil(fm.height()));
+    const QPointF at = p->toUser(QPointF(left, top));
+    p->fillSolid = true;
+    p->fillColor = p->penColor;
+    // Level with the middle of the text's capitals.
+    drawMarker(720, p->toUser(QPointF(left, top + fm.ascent() - fm.capHeight() / 2)).y(), markerShape);
+    p->fillSolid = false;
+    p->printAt(at.x(), at.y(), text);
     p->setDrawFont(face);
 }
 
@@ -237,13 +265,7 @@ void xyin::plot() {
         fitSlope = fit.slope;
         fitIntercept = fit.intercept;
         fitCorrelation = fit.correlation;
-        // The marker beside the result stands for the data: drawn as they are, filled.
-        pic->fillSolid = true;
-        pic->fillColor = pic->penColor;
-        drawMarker(720, 110, markerShape);
-        pic->fillSolid = false;
-        g->setDrawSize(8.25);
-        pic->printAt(800, 170, fit.text);
+        printFitResult(fit.text);
         // The fitted line in a colour and width of its own, so that it never reads as a
         // grid line or as a line that connects the points.
         if (auto seg = clipFitLine(fitSlope, fitIntercept, xMin, xMax, yMin, yMax)) {

@@ -55,20 +55,20 @@ titration::titration() {
     Label2 = label(w, QStringLiteral("Label2"), QStringLiteral("pH"), 2790, 1560, 480, 390, bold(18));  // clear of the "7" beside the plot
     Label6 = label(w, QStringLiteral("Label6"), QStringLiteral("1"), 3480, 3720, 240, 240, bold());
     Label7 = label(w, QStringLiteral("Label7"), QStringLiteral("50"), 7320, 3720, 300, 240, bold());
-    // The axis's title on the line under its numbers, centred under the plot, in the size of
-    // the current readings: at the pH title's size it ran over its line in a narrowed cut.
-    // It shares its line with "Current Conditions:", which ends left of it.
-    Label5 = label(w, QStringLiteral("Label5"), QStringLiteral("Volume (mL)"), 4507, 3960, 2040, 240, reading(),
+    // The axis's title on the line of its numbers, between the "1" and the "50", centred
+    // under the plot, in the size of the current readings: at the pH title's size it ran
+    // over its line in a narrowed cut. The line under it is the heading of the current
+    // conditions alone, so that neither reads as part of the other.
+    Label5 = label(w, QStringLiteral("Label5"), QStringLiteral("Volume (mL)"), 4507, 3720, 2040, 240, reading(),
                    Qt::AlignCenter);
 
-    // The current conditions, covered by the set-up frame until the first addition.
+    // The current conditions, covered by the set-up frame until the first addition: their
+    // heading, then the pH and the volume added, each in a frame of its own.
     Label11 = label(w, QStringLiteral("Label11"), QStringLiteral("Current Conditions:"), 2400, 3960, 1800, 240, bold());
-    // The two frames of the current conditions a line lower than first laid out, clear of
-    // the axis's title above them.
-    Frame3D4 = frame(w, QStringLiteral("Frame3D4"), QString(), 2640, 4320, 3135, 735);
+    Frame3D4 = frame(w, QStringLiteral("Frame3D4"), QString(), 2640, 4200, 3135, 735);
     Label13 = label(Frame3D4, QStringLiteral("Label13"), QStringLiteral("pH:"), 720, 240, 450, 300, reading());
     Label18 = label(Frame3D4, QStringLiteral("Label18"), QString(), 1200, 240, 930, 300, reading());
-    Frame3D5 = frame(w, QStringLiteral("Frame3D5"), QString(), 2640, 5040, 3135, 615);
+    Frame3D5 = frame(w, QStringLiteral("Frame3D5"), QString(), 2640, 4920, 3135, 615);
     Label12 = label(Frame3D5, QStringLiteral("Label12"), QStringLiteral("Volume added:"), 120, 240, 1800, 300, reading());
     Label20 = label(Frame3D5, QStringLiteral("Label20"), QString(), 1920, 240, 1215, 300, reading());
     Label21 = label(w, QStringLiteral("Label21"), QStringLiteral("[Base] ="), 1320, 2880, 840, 240, bold());

@@ -6,6 +6,7 @@
 #include "core/palette.h"
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::matter {
@@ -43,7 +44,7 @@ henrys::henrys() {
         *opts[i] = o;
         formula[i] = image(Frame1, QStringLiteral("formula") + QString::number(i), 480, 330 + i * 420);
         // Beside the widest formula (CO2), level with the option's mark.
-        marker[i] = new MarkSample(Frame1, seriesShape(i), gases[i].colour);
+        marker[i] = new MarkSample(Frame1, gasShape(i), gases[i].colour);
         marker[i]->setObjectName(QStringLiteral("marker") + QString::number(i));
         place(marker[i], Frame1, 1140, 330 + i * 420 + 150 - 90, 180, 180);
     }
@@ -168,13 +169,21 @@ void henrys::drawTicks() {
     for (double y : {0.0, m_plotTop}) tickUp(plot1, y);
 }
 
+// Nitrogen, oxygen and hydrogen share the 0.015 M top, and under carbon dioxide's 0.2 M
+// their points at one pressure stand within a pixel of each other: they take the kit's three
+// marks that stay in sight in one column so; carbon dioxide the x.
+MarkShape henrys::gasShape(int i) {
+    static constexpr MarkShape kShapes[] = {kColumnShapes[0], kColumnShapes[1], MarkShape::CrossLine, kColumnShapes[2]};
+    return kShapes[size_t(std::clamp(i, 0, 3))];
+}
+
 namespace {
 // The shape of the points in `colour`: its gas's, or a disc for those drawn before a gas was
 // chosen.
 MarkShape shapeOf(const QColor& colour) {
     const auto& gases = HenryModel::gases();
     for (int i = 0; i < int(gases.size()); ++i)
-        if (gases[i].colour == colour) return seriesShape(i);
+        if (gases[i].colour == colour) return henrys::gasShape(i);
     return MarkShape::Disc;
 }
 } // namespace

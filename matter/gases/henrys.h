@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -24,6 +25,10 @@ public:
                                                      .closesTool = "molweight"};
     henrys();
     void Form_Load() override;
+
+    // The mark of the points of gas `i` (the options' order, n2, o2, co2, h2) and of its
+    // legend beside its option.
+    static MarkShape gasShape(int i);
 
     void Pressure_Change();
     void n2_Click();

@@ -5,7 +5,6 @@
 #include "platform/plotmarks.h"
 #include <QAction>
 #include <QMenu>
-#include <algorithm>
 #include <tuple>
 
 namespace zv::matter {
@@ -98,7 +97,7 @@ void collig::Form_Load() {
     Label1->setCaption(numText(soluteMass.grams()));
     show();
     setScales();
-    drawTemperatureTicks();
+    drawRuns();
 }
 
 // Both graphs' scales, and each axis number where its graph draws its value (the scales
@@ -118,6 +117,8 @@ void collig::chooseSolute(int index) {
     vantHoff = s.vantHoff;
     molarMass = s.molarMass;
     soluteMass.reset();
+    boilingRuns.restart();
+    freezingRuns.restart();
     Label1->setCaption(QStringLiteral("0"));
     Option6->setEnabled(true);
     Option7->setEnabled(true);
@@ -134,39 +135,50 @@ void collig::cmdSolute_Click() {
     solutionFp = p.freezingPoint;
     freezing->setCaption(freezingText(solutionFp));
     boiling->setCaption(boilingText(solutionBp));
-    // The solute whose option is on: its colour and its mark, those of its formula in the
-    // legend; with none on, ethylene glycol's.
-    QColor colour = colligSolute(kColligSoluteCount - 1).colour;
-    MarkShape shape = soluteShape(kColligSoluteCount - 1);
-    for (int i = 0; i < kColligSoluteCount; ++i) {
-        if (soluteOptions[size_t(i)]->value()) {
-            colour = colligSolute(i).colour;
-            shape = soluteShape(i);
-            break;
-        }
+    boilingRuns.add(plottedSolute(), soluteMass.grams(), solutionBp);
+    freezingRuns.add(plottedSolute(), soluteMass.grams(), static_cast<float>(solutionFp));
+    drawRuns();
+}
+
+// The first option that is on gives the colour and the mark, those of its formula in the
+// legend; with none on, those of ethylene glycol's blue.
+int collig::plottedSolute() const {
+    for (int i = 0; i < kColligSoluteCount; ++i)
+        if (soluteOptions[size_t(i)]->value()) return i;
+    return kColligSoluteCount - 1;
+}
+
+// Both graphs anew: their ticks, then every run from pure water's boiling and freezing points
+// at no solute.
+void collig::drawRuns() {
+    const auto colourOf = [](int solute) { return colligSolute(solute).colour; };
+    for (auto [plot, runs, start] : {std::tuple{bpplot, &boilingRuns, 100.0}, {fpplot, &freezingRuns, 0.0}}) {
+        PictureBox::Batch batch(*plot);
+        plot->clear();
+        drawTemperatureTicks(plot);
+        drawSoluteRuns(plot, *runs, start, colourOf);
     }
-    drawMark(bpplot, soluteMass.grams(), solutionBp, shape, colour);
-    drawMark(fpplot, soluteMass.grams(), static_cast<float>(solutionFp), shape, colour);
 }
 
 void collig::cmdNewExp_Click() {
     cmdSolute->setText(QStringLiteral("Begin Experiment"));
     Option6->setEnabled(true);
     Option7->setEnabled(true);
-    bpplot->clear();
-    fpplot->clear();
-    drawTemperatureTicks();  // the clear takes the ticks with it
+    boilingRuns.clear();
+    freezingRuns.clear();
+    drawRuns();  // the clear takes the ticks with it; they are drawn again
     soluteMass.reset();
     Label1->setCaption(QStringLiteral("0"));
 }
 
-void collig::drawTemperatureTicks() {
+void collig::drawTemperatureTicks(PictureBox* plot) {
     // Every half degree in from the left edge.
-    for (double t = 100; t <= 102; t += 0.5) tickUp(bpplot, t);
-    for (double t = 0; t >= -4; t -= 0.5) tickUp(fpplot, t);
+    if (plot == bpplot)
+        for (double t = 100; t <= 102; t += 0.5) tickUp(bpplot, t);
+    else
+        for (double t = 0; t >= -4; t -= 0.5) tickUp(fpplot, t);
     // The grams' ends, under their numbers.
-    for (PictureBox* p : {bpplot, fpplot})
-        for (double g : {0.0, 5.0}) tickAcross(p, g);
+    for (double g : {0.0, 5.0}) tickAcross(plot, g);
 }
 
 } // namespace zv::matter

@@ -39,6 +39,7 @@ public:
     SoluteMass soluteMass;
     float solutionBp = 100;
     double solutionFp = 0;
+    SoluteRuns boilingRuns, freezingRuns;   // what the graphs show
 
     QFrame* Shape1;
     std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5
@@ -54,7 +55,9 @@ public:
 
 private:
     void setScales();
-    void drawTemperatureTicks();
+    void drawTemperatureTicks(PictureBox* plot);  // again after every clear
+    void drawRuns();                               // both graphs anew from the runs
+    int plottedSolute() const;
 };
 
 } // namespace zv::matter

@@ -2,14 +2,13 @@
 #include "platform/kit.h"
 #include "matter/phases/solutemark.h"
 #include "platform/plotmarks.h"
-#include <algorithm>
 
 namespace zv::matter {
 
 using namespace kit;
 
 namespace {
-constexpr double kBottom = 20, kTop = 40;  // degrees at the plot's foot and top
+constexpr double kBottom = 21, kTop = 40;  // degrees at the plot's foot and top
 constexpr double kWaterStart = 25;         // degrees of the water before any solute
 } // namespace
 
@@ -27,7 +26,7 @@ Dissol::Dissol() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kDissolSoluteCount; ++i) {
         const DissolSolute& s = dissolSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, dissolShape(i), s.colour);
+        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, soluteShape(i), s.colour);
         soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
         place(soluteMarks[size_t(i)], Frame3D2, 1560, 360 + 480 * i, 180, 360);
     }
@@ -46,7 +45,7 @@ Dissol::Dissol() {
     plot = plotArea(c, "plot", 4200, 120, 2340, 2700);
     setPlotScale();
     Label12 = label(c, "Label12", QStringLiteral("40"), 3840, 120, 300, 255, face(), Qt::AlignRight);
-    Label10 = label(c, "Label10", QStringLiteral("20"), 3840, 2580, 300, 255, face(), Qt::AlignRight);
+    Label10 = label(c, "Label10", QStringLiteral("21"), 3840, 2580, 300, 255, face(), Qt::AlignRight);
     // The axis title "T," and its unit under it, in the face of the window's other titles.
     const QFont title = face("MS Sans Serif", 12, true);
     Label1 = label(c, "Label1", QStringLiteral("T,"), 3780, 1140, 360, 300, title, Qt::AlignHCenter);
@@ -82,10 +81,12 @@ void Dissol::Form_Load() {
     drawTicks();
 }
 
-// 0..5 g across and 40..20 degrees down, with room round the ranges for a point at 5.0 g to
-// be drawn whole where it belongs. Every temperature the experiment gives lies between 21.2
-// and 38 degrees: the range from 20 spreads the curves that run close twice as far apart as
-// one from 0 would.
+// 0..5 g across and 40..21 degrees down, with room round the ranges for a point at 5.0 g to
+// be drawn whole where it belongs. Every temperature the experiment gives lies between 21.26
+// (5 g of NH4NO3 in 100 g) and 37.9 degrees: the range from just under the coolest spreads
+// the curves that run close nearly twice as far apart as one from 0 would, and on it the
+// five marks of the first additions, a pixel or a few apart where every curve leaves 25
+// degrees, each stay in sight (from 20 they stand where no order of drawing keeps all five).
 void Dissol::setPlotScale() { scaleWithRoom(plot, 0, kTop, 5, kBottom); }
 
 void Dissol::drawTicks() {
@@ -144,33 +145,13 @@ int Dissol::plottedSolute() const {
     return kDissolSoluteCount - 1;
 }
 
-// Each run is a line a pixel wide from 25 degrees at no solute through its points, in its
-// solute's colour, with the solute's mark at every whole gram, where the student reads the
-// curves off, and at its latest point, where the curve has got to. The additions themselves
-// stand some 3 pixels apart, closer than marks can be told apart where three solutes rise at
-// nearly the same rate. Every line is drawn before any mark, so that no line runs across a
-// mark.
+// The plot anew: its ticks, then every run from 25 degrees at no solute, the water before any
+// went in.
 void Dissol::drawRuns() {
     PictureBox::Batch batch(*plot);
     plot->clear();
     drawTicks();
-    // Every curve starts where the water was before any solute went in.
-    for (const DissolRun& r : runs.runs()) {
-        const QColor colour = dissolSolute(r.solute).colour;
-        DissolPoint from{0, kWaterStart};
-        for (const DissolPoint& p : r.points) {
-            plot->line(from.grams, from.temperature, p.grams, p.temperature, colour);
-            from = p;
-        }
-    }
-    const auto mark = [this](const DissolRun& r, const DissolPoint& p) {
-        drawMark(plot, p.grams, p.temperature, dissolShape(r.solute), dissolSolute(r.solute).colour);
-    };
-    for (const DissolRun& r : runs.runs())
-        for (const DissolPoint& p : r.points)
-            if (DissolRuns::wholeGram(p)) mark(r, p);
-    for (const DissolRun& r : runs.runs())
-        if (!r.points.empty() && !DissolRuns::wholeGram(r.points.back())) mark(r, r.points.back());
+    drawSoluteRuns(plot, runs, kWaterStart, [](int solute) { return dissolSolute(solute).colour; });
 }
 
 } // namespace zv::matter

@@ -37,7 +37,7 @@ public:
     double heatSolution = 0;
     double waterMass = 100;
     SoluteMass soluteMass;
-    DissolRuns runs;   // what the plot shows
+    SoluteRuns runs;   // what the plot shows
 
     QGroupBox *Frame3D2, *Frame3D1;
     std::array<OptionButton*, 5> soluteOptions;   // Option1 .. Option5

@@ -1,21 +1,27 @@
 #pragma once
-// The mark of a solute's points in the solution experiments, as the plots and the legend
-// samples beside the solutes' formulas draw it: the kit's series shape of the solute's place
-// in its list.
+// How the solution experiments plot their additions, one way for the dissolution's
+// temperatures and the boiling and freezing points alike: each solute in one colour and one
+// mark, in every plot and in the legend beside its formula.
+#include "platform/picturebox.h"
 #include "platform/plotmarks.h"
+#include "matter/phases/model/solutemodel.h"
+#include <QColor>
 
 namespace zv::matter {
 
-inline MarkShape soluteShape(int index) { return seriesShape(index); }
+// The mark of the solute in the place `index` of the options (0 KOH, 1 NaCl, 2 NH4NO3, then
+// each experiment's own two), the same in both experiments.
+MarkShape soluteShape(int index);
 
-// The dissolution plot's marks: KOH, NaOH and H2SO4 rise at nearly the same rate, so their
-// marks stand on one another or a pixel or two apart at every whole gram, and the two that
-// cool the water meet them at the first grams; each solute takes the shape that keeps most
-// in sight where those meet (the corners, the + and the dotted diamond for the three close
-// ones, the x and the ring for the two others).
-inline MarkShape dissolShape(int index) {
-    static constexpr int kShapeOf[] = {4, 1, 3, 0, 2};  // KOH, NaCl, NH4NO3, NaOH, H2SO4
-    return seriesShape(index >= 0 && index < 5 ? kShapeOf[index] : 0);
-}
+// Draws every run on `plot`, over what it shows (a cleared plot and its ticks): each run a
+// line a pixel wide in its solute's colour from `start` (the value with no solute in) at no
+// mass through its points, and its solute's mark at every whole gram, where a student reads
+// the curves off, and at its latest point, where the curve has got to. The additions
+// themselves stand some 3 pixels apart, closer than marks can be told apart where the
+// solutes rise at nearly the same rate. Every line is drawn before any mark, so that no line
+// runs across a mark, and the marks in the order that keeps each most in sight where the
+// curves meet (drawMarksInSight); the plot is the same whichever order the solutes were
+// added in.
+void drawSoluteRuns(PictureBox* plot, const SoluteRuns& runs, double start, QColor (*colourOf)(int solute));
 
 } // namespace zv::matter

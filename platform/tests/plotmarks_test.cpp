@@ -283,3 +283,92 @@ TEST(PlotMarks, ScaleWithRoomKeepsTheSameRoomRoundEveryRange) {
         EXPECT_NEAR(per.y, (c.top - c.bottom) / (101 - 9.0), 1e-12);
     }
 }
+
+// Marks drawn in sight of each other: where five series' marks stand in one column a pixel or
+// a few apart (curves leaving one point, a column of them at each whole unit), drawMarksInSight
+// draws them in an order whose most hidden mark shows as much as in the best of every order,
+// measured on the painted plot, whichever order the marks were given in. In the first three
+// columns only 2 of the 120 orders keep every mark three fifths in sight, and they differ
+// from column to column; in the last none does. A mark given twice is drawn twice, together.
+TEST(PlotMarks, MarksInSightShowAsMuchAsTheBestOrder) {
+    QWidget parent;
+    parent.resize(200, 200);
+    PictureBox* plot = kit::pictureBox(&parent, "plot", 0, 0, 1515, 1515, false);  // 101 by 101 pixels
+    plot->setScale(0, 100, 100, 0);  // x = column, 100 - y = row, to the pixel
+    const QColor colours[] = {QColor(160, 0, 160), QColor(128, 64, 64), QColor(192, 0, 0), QColor(0, 112, 112), QColor(0, 0, 255)};
+    const std::vector<std::vector<int>> columns = {{3, 1, 1, 0, 0}, {3, 1, 0, 2, 3}, {1, 0, 0, 3, 1}, {0, 1, 1, 2, 3}};
+    for (const std::vector<int>& rows : columns) {
+        SCOPED_TRACE(testing::Message() << rows[0] << rows[1] << rows[2] << rows[3] << rows[4]);
+        std::vector<SeriesMark> marks;
+        for (size_t i = 0; i < rows.size(); ++i) marks.push_back({50, 50.0 - rows[i], kSeriesShapes[i], colours[i]});
+        std::vector<size_t> order = {0, 1, 2, 3, 4};
+        double best = 0;
+        int keeping = 0;  // the orders that keep every mark three fifths in sight
+        do {
+            const double least = leastShown(plot, marks, order);
+            best = std::max(best, least);
+            keeping += least >= 0.6 ? 1 : 0;
+        } while (std::next_permutation(order.begin(), order.end()));
+        EXPECT_EQ(keeping, rows == columns.back() ? 0 : 2);
+        QImage first;
+        for (const std::vector<size_t>& given : {std::vector<size_t>{0, 1, 2, 3, 4}, std::vector<size_t>{4, 2, 0, 3, 1}}) {
+            std::vector<SeriesMark> inOrder;
+            for (size_t i : given) inOrder.push_back(marks[i]);
+            plot->clear();
+            drawMarksInSight(plot, inOrder);
+            ASSERT_EQ(plot->plottedMarks().size(), 5u);
+            // What shows of each on the plot: its share, or none where it spans less than 5 by 5.
+            double least = 1;
+            for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+                const QSet<QPoint> own = drawnRound(plot, m.middle, m.colour);
+                std::vector<QPoint> shown;
+                for (const QPoint& d : markPixels(m.shape))
+                    if (own.contains(d)) shown.push_back(d);
+                const QRect area = extent(shown);
+                const double share = double(shown.size()) / double(markPixels(m.shape).size());
+                least = std::min(least, area.width() >= 5 && area.height() >= 5 ? share : 0.0);
+            }
+            EXPECT_DOUBLE_EQ(least, best);
+            if (first.isNull()) first = plot->image();
+            else EXPECT_EQ(plot->image(), first);
+        }
+    }
+    plot->clear();
+    const std::vector<SeriesMark> twice = {{50, 50, MarkShape::PlusLine, colours[0]}, {50, 49, MarkShape::CrossLine, colours[1]},
+                                           {50, 50, MarkShape::PlusLine, colours[0]}};
+    drawMarksInSight(plot, twice);
+    ASSERT_EQ(plot->plottedMarks().size(), 3u);
+    const auto& drawn = plot->plottedMarks();
+    // The two + marks one after the other, the x before or after both.
+    EXPECT_TRUE(drawn[0].shape == drawn[1].shape || drawn[1].shape == drawn[2].shape);
+}
+
+// Three in a column within a pixel: the +, the dotted diamond and the corners, standing in one
+// column (or one row) each a pixel from the others or on one pixel, in every order, each keep
+// three fifths of their pixels, spread over 5 by 5 (8 of 13 at the worst: the + under the
+// diamond a pixel off). The +, the x and the ring, three gases at one pressure before, do not:
+// the + under the ring on its pixel and the x a pixel above keeps 6 of 13.
+TEST(PlotMarks, ColumnShapesStayInSightThreeWithinAPixel) {
+    double worst = 1;
+    for (const bool column : {true, false})
+        for (int a = 0; a <= 1; ++a)
+            for (int b = 0; b <= 1; ++b)
+                for (int c = 0; c <= 1; ++c) {
+                    const int at[] = {a, b, c};
+                    std::vector<size_t> order = {0, 1, 2};
+                    do {
+                        std::vector<std::pair<MarkShape, QPoint>> marks;
+                        for (size_t i : order) marks.push_back({kColumnShapes[i], column ? QPoint(0, at[i]) : QPoint(at[i], 0)});
+                        for (const Shown& s : drawnInOrder(marks)) {
+                            worst = std::min(worst, s.share);
+                            EXPECT_GE(s.share, 0.6) << a << b << c;
+                            EXPECT_GE(s.area.width(), 5);
+                            EXPECT_GE(s.area.height(), 5);
+                        }
+                    } while (std::next_permutation(order.begin(), order.end()));
+                }
+    EXPECT_DOUBLE_EQ(worst, 8.0 / 13.0);
+    const auto before = drawnInOrder({{MarkShape::PlusLine, QPoint(0, 0)}, {MarkShape::CrossLine, QPoint(0, -1)},
+                                      {MarkShape::Ring, QPoint(0, 0)}});
+    EXPECT_DOUBLE_EQ(before.front().share, 6.0 / 13.0);
+}

@@ -6,6 +6,7 @@
 #include "platform/scrollbar.h"
 #include "plotter/xyin.h"
 #include "plotter/model/tests/filebytes.h"
+#include "platform/axisnumbers.h"
 #include "platform/windowcheck.h"
 #include "testing/painted.h"
 #include "core/tests/faultyfiles.h"
@@ -496,10 +497,60 @@ TEST_F(Quindo, LeastSquaresLineAndResult) {
     zv::PictureBox* p = graph()->pic;
     EXPECT_TRUE(dark(p, 900 + 4 * 400, 900 + 8 * 400));   // on the line at x = 4
     EXPECT_FALSE(dark(p, 900 + 7 * 400, 4700));           // cut at the top: nothing at x = 7
-    // The marker beside the result is drawn as the data's are: a filled dot, dark at its centre.
+    // The marker beside the result is drawn as the data's are: a filled dot, dark at its centre,
+    // level with the middle of the result's capitals.
     w->circles->trigger();
     EXPECT_TRUE(dark(p, 900 + 1 * 400, 900 + 2 * 400));   // the data's dot at (1, 2)
-    EXPECT_TRUE(dark(p, 720, 110));
+    const auto& printed = p->printedTexts();
+    const auto fit = std::find_if(printed.begin(), printed.end(), [](const auto& t) { return t.text.startsWith("Slope"); });
+    ASSERT_NE(fit, printed.end());
+    const QFontMetricsF fm(fit->font);
+    EXPECT_TRUE(dark(p, 720, p->toUser(QPointF(0, fit->at.y() + fm.ascent() - fm.capHeight() / 2)).y()));
+}
+
+// The result of the fit stands whole under the graph: its ink, descenders too, ends
+// kEdgeMargin pixels or more above the window's bottom and short of its right side, short
+// numbers and numbers in exponent form alike (these narrowed to fit).
+TEST_F(Quindo, FitResultStandsWholeInsideTheWindow) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> points;
+        QStringList axes;
+    } cases[] = {
+        {"short", {{"1", "2"}, {"2", "4"}, {"3", "7"}}, {"0", "10", "0", "10", "2", "2"}},
+        {"exponents", {{"1", "-1.234567E+20"}, {"2", "-3.456789E+21"}, {"3", "-7.654321E+21"}}, {"0", "4", "-1E+22", "0", "1", "2E+21"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int r = 0; r < 10; ++r) w->setCellText(r, 1, {}), w->setCellText(r, 2, {});
+        setPoints(c.points);
+        manualAxes(c.axes);
+        w->lsq->setChecked(true);
+        showPlot();
+        w->plot();
+        ASSERT_TRUE(msgs.empty());
+        plotform* g = graph();
+        ASSERT_NE(g, nullptr);
+        const auto& printed = g->pic->printedTexts();
+        const auto fit = std::find_if(printed.begin(), printed.end(), [](const auto& t) { return t.text.startsWith("Slope"); });
+        ASSERT_NE(fit, printed.end());
+        const QImage shot = g->grab().toImage();
+        const QPoint origin = g->pic->mapTo(g, g->pic->contentsRect().topLeft());
+        const QFontMetricsF fm(fit->font);
+        const QRect laid = QRectF(fit->at + QPointF(origin), QSizeF(fm.horizontalAdvance(fit->text), fm.height())).toAlignedRect();
+        const QColor white(Qt::white);
+        EXPECT_LE(laid.bottom(), shot.height() - 1 - zv::kEdgeMargin);
+        // No ink under it within kEdgeMargin of the bottom, none past kEdgeMargin of the right.
+        const QRect under(laid.left(), shot.height() - zv::kEdgeMargin, laid.width(), zv::kEdgeMargin);
+        EXPECT_TRUE(zv::painted::inkedColumns(shot, under, white).empty());
+        const std::vector<int> columns = zv::painted::inkedColumns(shot, laid, white);
+        ASSERT_FALSE(columns.empty());
+        EXPECT_LE(columns.back(), shot.width() - 1 - zv::kEdgeMargin) << fit->text.toStdString();
+        // Whole: the descender of "Slope" is drawn, under the line the letters stand on.
+        const int baseline = laid.top() + int(std::ceil(fm.ascent()));
+        EXPECT_FALSE(zv::painted::inkedColumns(shot, QRect(laid.left(), baseline + 1, laid.width(), laid.bottom() - baseline), white).empty());
+        w->chkplot->setValue(0);
+    }
 }
 
 // What the student reads of the graph, measured on its painted pixels: the title and the

@@ -239,6 +239,33 @@ TEST_F(TitrationWindowTest, OneFaceOneWayAndEveryNumberAtItsMark) {
     snapshot(w, QStringLiteral("titration-1mL"));
 }
 
+// Once the set-up frame goes, the volume axis's title stands on the line of its numbers,
+// between the "1" and the "50" and centred under the plot, and "Current Conditions:" on a
+// line of its own over the two frames it heads: no other text shares its line, so neither
+// reads as part of the other ("Current Conditions: Volume (mL)").
+TEST_F(TitrationWindowTest, AxisTitleAndConditionsHeadingEachReadAsWhatItIs) {
+    auto* w = titration::show();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->add1, Qt::LeftButton);
+    w->repaint();
+    const QRect title = textRect(w->Label5), one = textRect(w->Label6), fifty = textRect(w->Label7);
+    EXPECT_TRUE(title.top() <= one.bottom() && one.top() <= title.bottom()) << "on the numbers' line";
+    EXPECT_GT(title.left(), one.right() + 8);
+    EXPECT_LT(title.right(), fifty.left() - 8);
+    const double plotMiddle = w->plot->geometry().left() + w->plot->geometry().width() / 2.0;
+    EXPECT_NEAR(title.center().x(), plotMiddle, 2);
+    const QRect heading = textRect(w->Label11);
+    for (Label* other : w->client()->findChildren<Label*>()) {
+        if (other == w->Label11 || !other->isVisible() || other->caption().trimmed().isEmpty()) continue;
+        const QRect r(other->mapTo(w->client(), QPoint(0, 0)) + textRect(other).topLeft() - other->pos(), textRect(other).size());
+        EXPECT_FALSE(r.top() <= heading.bottom() && heading.top() <= r.bottom()) << other->caption().toStdString();
+    }
+    const QRect frame = w->Frame3D4->geometry();
+    EXPECT_LE(heading.bottom(), frame.top());
+    EXPECT_LE(heading.left(), frame.left());
+    snapshot(w, QStringLiteral("titration-headings"));
+}
+
 // The volumes under the axis and the pH and volume read-outs are never seen faint: until
 // the first addition the set-up frame lies over them whole (a scan of the painted labels
 // there measures the frame's face, not theirs), and once it goes each reads at 4.5:1.

@@ -15,6 +15,7 @@
 #include "shell/picturemenu.h"
 #include "testing/windowtest.h"
 #include <QAction>
+#include <algorithm>
 #include <QFontMetrics>
 #include <set>
 #include <QDir>
@@ -248,7 +249,7 @@ TEST_F(GasWindowTest, HenrysKeepsEveryGasPointsWhenTheTopChanges) {
     const auto pointAt = [h](const QColor& colour, double atm, double molar) {
         MarkShape shape = MarkShape::Disc;
         for (int i = 0; i < 4; ++i)
-            if (HenryModel::gases()[size_t(i)].colour == colour) shape = seriesShape(i);
+            if (HenryModel::gases()[size_t(i)].colour == colour) shape = henrys::gasShape(i);
         const MarkPlace place = placeMark(h->plot1, atm, molar, shape);
         if (!place.shown || place.shape != shape) return false;
         for (const QPoint& d : markPixels(shape))
@@ -389,11 +390,11 @@ TEST_F(GasWindowTest, HenrysPointsAreEachGasSeriesMarkNamedByTheLegend) {
                     if (img.rect().contains(x, y) && img.pixelColor(x, y) == c.colour) ++n, box |= QRect(x, y, 1, 1);
             EXPECT_EQ(box.width(), across) << v;
             EXPECT_EQ(box.height(), across) << v;
-            EXPECT_EQ(n, int(markPixels(seriesShape(i)).size())) << v;  // whole at the origin too
+            EXPECT_EQ(n, int(markPixels(henrys::gasShape(i)).size())) << v;  // whole at the origin too
         }
         // Each gas in a shape of its own, the one its legend shows.
-        for (int j = 0; j < i; ++j) EXPECT_NE(seriesShape(i), seriesShape(j));
-        EXPECT_EQ(static_cast<MarkSample*>(h->marker[size_t(i)])->shape(), seriesShape(i));
+        for (int j = 0; j < i; ++j) EXPECT_NE(henrys::gasShape(i), henrys::gasShape(j));
+        EXPECT_EQ(static_cast<MarkSample*>(h->marker[size_t(i)])->shape(), henrys::gasShape(i));
         // The legend: the gas's marker, painted in the same colour, readable on the frame.
         const QImage legend = h->marker[size_t(i)]->grab().toImage();
         EXPECT_TRUE(painted::shows(legend, legend.rect(), c.colour));
@@ -449,6 +450,40 @@ TEST_F(GasWindowTest, HenrysPointsOfTwoGasesAtTheOriginBothShow) {
         EXPECT_GE(5 * own, 3 * int(pixels.size())) << m.x << ", " << m.y << ": " << own << " of " << pixels.size();
     }
     EXPECT_EQ(atOrigin, (std::set<QRgb>{kNitrogen.rgb(), kOxygen.rgb()}));
+}
+
+// Under carbon dioxide's 0.2 M top, nitrogen, oxygen and hydrogen dissolve so little that
+// their points at one pressure stand within a pixel of each other (at 2 atm 0.0013, 0.0025
+// and 0.0016 M: under a pixel, 0.0015 M, apart). At every whole atmosphere, in every order
+// the three gases were taken, each of their marks shows three fifths of itself; and on their
+// own 0.015 M top as well. (Near 0 atm they coincide, and need not each show.)
+TEST_F(GasWindowTest, HenrysThreeGasesWithinAPixelAllShow) {
+    henrys* h = henrys::show();
+    std::vector<OptionButton*> gases = {h->n2, h->o2, h->h2};
+    std::sort(gases.begin(), gases.end());
+    do {
+        for (const bool carbonDioxideLast : {true, false}) {
+            h->clear_Click();
+            for (OptionButton* gas : gases) {
+                clickOption(gas);
+                for (int v = 10; v <= 50; v += 10) h->Pressure->setValue(v);
+            }
+            if (carbonDioxideLast) {
+                clickOption(h->co2);
+                h->Pressure->setValue(1);
+            }
+            EXPECT_EQ(h->max->caption(), carbonDioxideLast ? "0.2 M" : "0.015 M");
+            const QImage& img = h->plot1->image();
+            for (const PictureBox::PlottedMark& m : h->plot1->plottedMarks()) {
+                if (m.x == 0 || m.colour == kCarbonDioxide) continue;
+                const std::vector<QPoint> pixels = markPixels(m.shape);
+                int own = 0;
+                for (const QPoint& d : pixels) own += img.pixelColor(m.middle + d) == m.colour ? 1 : 0;
+                EXPECT_GE(5 * own, 3 * int(pixels.size())) << h->max->caption().toStdString() << ", " << m.x << " atm: " << own
+                                                           << " of " << pixels.size();
+            }
+        }
+    } while (std::next_permutation(gases.begin(), gases.end()));
 }
 
 TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {

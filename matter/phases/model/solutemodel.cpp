@@ -26,13 +26,13 @@ double finalTemperature(double heatSolution, double molarMass, double waterMass,
     return 25.0 + dT;
 }
 
-void DissolRuns::add(int solute, double grams, double temperature) {
+void SoluteRuns::add(int solute, double grams, double value) {
     if (!m_open || m_runs.empty() || m_runs.back().solute != solute) m_runs.push_back({solute, {}});
     m_open = true;
-    m_runs.back().points.push_back({grams, temperature});
+    m_runs.back().points.push_back({grams, value});
 }
 
-bool DissolRuns::wholeGram(const DissolPoint& p) {
+bool SoluteRuns::wholeGram(const SolutePoint& p) {
     const long tenths = std::lround(p.grams * 10.0);
     return tenths > 0 && tenths % 10 == 0;
 }

@@ -27,6 +27,38 @@ private:
     int m_tenths = 0;
 };
 
+// What a plot of a value against the mass added shows (the dissolution's temperature, the
+// solution's boiling or freezing point): one run of additions from each choice of a solute (or
+// each restart of the mass) up to the next, as the (mass, value) points of its solute in the
+// order they were added.
+struct SolutePoint {
+    double grams = 0;
+    double value = 0;
+};
+struct SoluteRun {
+    int solute = 0;
+    std::vector<SolutePoint> points;
+};
+class SoluteRuns {
+public:
+    // One addition: continues the open run when it is of the same solute, otherwise opens one.
+    void add(int solute, double grams, double value);
+    // The next addition opens a new run (another solute chosen, or the mass restarted); the
+    // runs so far stay.
+    void restart() { m_open = false; }
+    void clear() {
+        m_runs.clear();
+        m_open = false;
+    }
+    const std::vector<SoluteRun>& runs() const { return m_runs; }
+    // Whether the point stands at a whole gram, where a student reads the curves off.
+    static bool wholeGram(const SolutePoint& p);
+
+private:
+    std::vector<SoluteRun> m_runs;
+    bool m_open = false;
+};
+
 // ---- enthalpy of dissolution ----
 // KOH and H2SO4 release nearly the same heat per gram (57.61 / 56.12 = 1.03 and
 // 95.3 / 98.07581 = 0.97 kJ/g), so their series run together.
@@ -41,37 +73,6 @@ struct DissolSolute {
 };
 constexpr int kDissolSoluteCount = 5;
 const DissolSolute& dissolSolute(int index);   // 0 KOH, 1 NaCl, 2 NH4NO3, 3 NaOH, 4 H2SO4
-
-// What the plot of temperature against mass shows: one run of additions from each choice of a
-// solute (or each clear) up to the next, as the (mass, temperature) points of its solute in
-// the order they were added.
-struct DissolPoint {
-    double grams = 0;
-    double temperature = 0;
-};
-struct DissolRun {
-    int solute = 0;
-    std::vector<DissolPoint> points;
-};
-class DissolRuns {
-public:
-    // One addition: continues the open run when it is of the same solute, otherwise opens one.
-    void add(int solute, double grams, double temperature);
-    // The next addition opens a new run (another solute chosen, or the mass restarted); the
-    // runs so far stay.
-    void restart() { m_open = false; }
-    void clear() {
-        m_runs.clear();
-        m_open = false;
-    }
-    const std::vector<DissolRun>& runs() const { return m_runs; }
-    // Whether the point stands at a whole gram, where a student reads the curves off.
-    static bool wholeGram(const DissolPoint& p);
-
-private:
-    std::vector<DissolRun> m_runs;
-    bool m_open = false;
-};
 
 // Final temperature (deg C) from 25 deg C after dissolving `grams` of the solute.
 double finalTemperature(double heatSolution, double molarMass, double waterMass, double grams);

@@ -399,8 +399,8 @@ TEST(Colligative, BoilingAndFreezingPointsOfTheHandCalculations) {
 
 // Additions of one solute form one run until another solute is chosen or the mass restarts;
 // clearing forgets every run. Whole grams are the points read off the curves.
-TEST(Dissolution, RunsFollowTheChoicesOfSoluteAndTheClears) {
-    DissolRuns runs;
+TEST(SoluteRuns, FollowTheChoicesOfSoluteAndTheClears) {
+    SoluteRuns runs;
     runs.add(0, 0.1, 25.2);
     runs.add(0, 0.2, 25.5);
     runs.add(3, 0.1, 25.3);   // another solute: a run of its own
@@ -419,8 +419,8 @@ TEST(Dissolution, RunsFollowTheChoicesOfSoluteAndTheClears) {
     // 1.0 g after ten tenths added as sums (0.1 + ... is not exactly 1), 3.0 g; not 0 or 0.9.
     double g = 0;
     for (int i = 0; i < 10; ++i) g += 0.1;
-    EXPECT_TRUE(DissolRuns::wholeGram({g, 27.4}));
-    EXPECT_TRUE(DissolRuns::wholeGram({3.0, 32.0}));
-    EXPECT_FALSE(DissolRuns::wholeGram({0.0, 25.0}));
-    EXPECT_FALSE(DissolRuns::wholeGram({0.9, 27.2}));
+    EXPECT_TRUE(SoluteRuns::wholeGram({g, 27.4}));
+    EXPECT_TRUE(SoluteRuns::wholeGram({3.0, 32.0}));
+    EXPECT_FALSE(SoluteRuns::wholeGram({0.0, 25.0}));
+    EXPECT_FALSE(SoluteRuns::wholeGram({0.9, 27.2}));
 }

@@ -285,7 +285,7 @@ void PictureBox::noteTick(double value, Qt::Orientation axis) {
 
 void PictureBox::noteAxisNumbers(const QLabel* label, std::vector<double> values, Qt::Orientation axis) const {
     std::erase_if(m_axisNumbers, [label](const AxisNumbers& n) { return !n.label || n.label == label; });
-    m_axisNumbers.push_back({label, std::move(values), axis});
+    m_axisNumbers.push_back({label, std::move(values), axis, {}});
 }
 
 void PictureBox::notePrintedNumber(const PictureBox* on, const QString& text, double value) const {

@@ -436,3 +436,45 @@ TEST_F(PhaseWindowTest, SolutionMarksAllShowWhereTheCurvesMeetInEveryOrder) {
             }
         }
 }
+
+// In 500 g of water the solutes change the temperatures a fifth as much, and the curves of
+// several stand within a pixel of one another at every point (KOH's and NaCl's all the way,
+// and all five near the start): their values coincide on the plot, and such marks cannot
+// each show. Every other mark shows three fifths of itself after a few and ten additions of
+// each. (After fifty of each, NH4NO3's marks at 2 and 3 g on the freezing graph stand 2 and
+// 3 px between NaCl's and ethylene glycol's and keep half of themselves: no assignment of
+// the kit's five marks keeps every mark in sight there and in 100 g as well.)
+TEST_F(PhaseWindowTest, InFiveHundredGramsEveryMarkApartFromAnotherSolutesPointShows) {
+    Dissol* d = Dissol::show();
+    collig* c = collig::show();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(c, nullptr);
+    const Experiment experiments[] = {dissolution(d), colligative(c)};
+    int apart = 0;
+    for (const Experiment& e : experiments)
+        for (const int additions : {3, 10}) {
+            SCOPED_TRACE(testing::Message() << e.name << ", " << additions << " additions of each in 500 g");
+            e.restart(500);
+            for (const int solute : {0, 1, 2, 3, 4}) {
+                e.choose(solute);
+                for (int i = 0; i < additions; ++i) e.add();
+            }
+            for (const PictureBox* plot : e.plots) {
+                const auto& marks = plot->plottedMarks();
+                ASSERT_EQ(marks.size(), size_t(5 * std::max(1, additions / 10)));
+                for (const PictureBox::PlottedMark& m : marks) {
+                    const QPointF at = plot->toPixel(m.x, m.y);
+                    const bool coincides = std::any_of(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& o) {
+                        const QPointF other = plot->toPixel(o.x, o.y);
+                        return o.colour != m.colour && std::hypot(other.x() - at.x(), other.y() - at.y()) <= 1.0;
+                    });
+                    if (coincides) continue;
+                    ++apart;
+                    const auto [shown, of] = markShowing(plot, m);
+                    EXPECT_GE(shown, 0.6 * of) << plot->objectName().toStdString() << " mark at " << m.x << ", " << m.y;
+                }
+            }
+        }
+    // Not every mark coincides with another: the check looks at some.
+    EXPECT_GT(apart, 0);
+}

@@ -11,7 +11,8 @@
 // too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
 // each step that shows a new fault, to look at; ZV_PLOT_NUMBERS prints every plot found and
 // the labels that number it, as each window opens and after each step.
-#include "app/tests/walkactions.h"
+#include "app/tests/walkstage.h"
+#include "testing/walkactions.h"
 #include "testing/plotcheck.h"
 #include "testing/wordingcheck.h"
 #include <gtest/gtest.h>

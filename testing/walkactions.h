@@ -8,7 +8,7 @@
 // that opens only from another walked in turn from the state the step left, and again from
 // each later state that opens it showing something else. The walk is cut into shards, each a
 // test case of its own, so that each stays short (and runs beside the others).
-#include "app/tests/windowwalk.h"
+#include "testing/windowwalk.h"
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,7 +54,7 @@ public:
                     if (!o) continue;
                     const QString n = o->formName();
                     m_look(o, n, QStringLiteral("%1 in %2").arg(step, name));
-                    if (o && !menus().contains(n) && depth < kDeepest && !m_bare.count(n) &&
+                    if (o && !isMenu(n) && depth < kDeepest && !m_bare.count(n) &&
                         m_walked[n].insert(shownState(o)).second) {
                         Route r = route;
                         r.hops.push_back({taken, n});

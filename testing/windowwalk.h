@@ -1,27 +1,22 @@
 #pragma once
-// What the tests that walk every registered window and the handler timings share: the
-// program's outside world replaced (no other program started, a fixed clock, typed answers,
-// the viewer's open dialog cancelled), every action a window offers a student (kinds: each
-// push button in the window's opening state, then each menu item, clickable label, list row,
-// grid cell of the first row, of the first empty row and of the last, picture click, double
-// click, right click, pointer passing over, drag, drag given up by Escape, text box, key on a
+// The walk through every action a window offers a student, which the tests of both programs
+// that walk every registered window and the handler timings share (kinds: each push button
+// in the window's opening state, then each menu item, clickable label, list row, grid cell
+// of the first row, of the first empty row and of the last, picture click, double click,
+// right click, pointer passing over, drag, drag given up by Escape, text box, key on a
 // picture, key in a grid, scroll bar, button, check box and option, the push buttons again
 // after each option, those a clearing button enables again among them, and the clearing
 // buttons; a push button pressed as the mouse does it, held while the timers its press
-// starts run) with the walk that takes them all in turn (everyAction), which tells a way
-// out by what it does, and reaching a window that only opens from another through the
-// steps that open it (Route).
-#include "core/clock.h"
-#include "shell/menus.h"
-#include "shell/topicwindow.h"
-#include "viewer/moleculeviewer.h"
+// starts run) with the walk that takes them all in turn (everyAction), which tells a way out
+// by what it does, and reaching a window that only opens from another through the steps
+// that open it (Route). It knows windows only through the platform layer: what a program
+// says of its own windows (its menus, the menu items that are not a window's own) it says
+// through Program, which its stage sets (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "app/registerall.h"
-#include "shell/shared.h"
 #include "testing/flushevents.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -51,47 +46,29 @@
 
 namespace zv::walk {
 
-// The menus: windows whose choices open other windows.
-inline const QStringList& menus() {
-    static const QStringList names = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular", "equilib",
-                                      "reactmenu", "thermo", "Organic", "tasks", "aboutzv", "Instructions"};
-    return names;
+// What a program tells the walk of its own windows, set by its stage for the length of a
+// walk (nothing by default: every window is walked, every menu item is its window's own, in
+// the order the items stand).
+struct Program {
+    // The menus: windows whose choices only open other windows, opened and looked at, never
+    // walked.
+    QStringList menus;
+    // A menu item that is not its window's to take (an item of a menu every window of the
+    // program carries, whose items lead out of the window or open windows walked on their own).
+    std::function<bool(const Form*, const QAction*)> notOwnItem;
+    // A menu item that wipes out what the student built (a New): taken after the window's
+    // other items, as the buttons that clear are, so that those meet the data built.
+    std::function<bool(const QAction*)> clearsItem;
+};
+inline Program& program() {
+    static Program p;
+    return p;
 }
-
-// An item of the Tools menu every topic window carries: its Exit goes back to the window's
-// menu, and the others open the tools (the instructions, the periodic table, the molecular
-// weight), windows walked on their own. Told by the item itself, never by its caption: an
-// option or an item that only names a tool ("Molarity and Molecular Weight") is an action
-// of the window like any other. Every other control that leaves its window is found by
-// doing it (everyAction).
-inline bool isToolsItem(const Form* w, const QAction* a) {
-    const auto* topic = dynamic_cast<const shell::TopicForm*>(w);
-    if (!topic || !a) return false;
-    const shell::ToolsMenu& m = topic->toolsMenu();
-    return a == m.instruct || a == m.periodictable || a == m.molecularweight || a == m.mnuExit;
-}
+inline bool isMenu(const QString& name) { return program().menus.contains(name); }
 
 // Whether a step took the student out of the window: it closed, or hid (a dialog that
 // hides in place of closing).
 inline bool hasLeft(const Form* w) { return !w || !w->isVisible() || w->isUnloading(); }
-
-// Every window registered, with nothing outside the test reached; undone at the end of scope.
-struct Stage {
-    Stage() {
-        registerAllWindows();
-        shell::tools::startProgram = [](const QString&) { return true; };
-        setClock(std::make_shared<FakeClock>());
-        setInputHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
-        // A modal dialog would block the run.
-        viewer::rotator::openDialog = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
-    }
-    ~Stage() {
-        setClock(nullptr);
-        setInputHook(nullptr);
-        shell::tools::startProgram = nullptr;
-        viewer::rotator::openDialog = nullptr;
-    }
-};
 
 // One kind of action a window offers: how many there are in a window when the walk comes
 // to the kind, and taking the i-th (an empty description when it cannot be taken now:
@@ -448,10 +425,21 @@ inline QString drag(QWidget* control, bool givenUp) {
     return givenUp ? QStringLiteral("dragging %1, given up by Escape").arg(name) : QStringLiteral("dragging %1").arg(name);
 }
 
+// The items of a window's menus in the order they were made, those that wipe out what was
+// built last (Program::clearsItem).
+inline QList<QAction*> menuItems(const Form* w) {
+    QList<QAction*> items = w->menuBar()->findChildren<QAction*>();
+    if (const auto& clears = program().clearsItem)
+        std::stable_partition(items.begin(), items.end(), [&](const QAction* a) { return !clears(a); });
+    return items;
+}
+
 // Every action a student can take in a window, in the order the walk takes them, a
 // student's order: first each push button pressed in the window's opening state (a plot
 // drawn from what the window opens with); then each menu item chosen (a menu chooses what
-// the window shows; the Tools menu's items are not the window's, isToolsItem), each
+// the window shows; an item the program says is not the window's own, such as those of the
+// Tools menu of Zelvarin6's topic windows, is left out, and one that wipes out what was
+// built is taken after the others: Program), each
 // clickable label clicked, each list row chosen, each cell of each grid's first row, first
 // empty row and last row clicked, clicks in the middle and near each corner of every
 // picture, a double click on each control that reads one, a right click on each control
@@ -486,10 +474,11 @@ inline const std::vector<Kind>& kinds() {
              return b ? keyOf(b, b->text()) : QString();
          },
          nullptr, true},
-        {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
+        {[](Form* w) { return int(menuItems(w).size()); },
          [](Form* w, int i) {
-             QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
-             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isToolsItem(w, a)) return QString();
+             QAction* a = menuItems(w).value(i);
+             const auto& notOwn = program().notOwnItem;
+             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || (notOwn && notOwn(w, a))) return QString();
              // An item of a disabled menu cannot be reached.
              for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
                  if (!m->menuAction()->isEnabled()) return QString();
@@ -798,7 +787,7 @@ inline void everyAction(const Route& route, const Take& take, const After& after
                         const std::function<void(Form*)>& opening = nullptr) {
     QPointer<Form> w = openBy(route);
     if (w && opening) opening(w);
-    if (!w || menus().contains(route.name())) return;
+    if (!w || isMenu(route.name())) return;
     std::vector<QPointer<Form>> chain = shownWindows();
     std::vector<Step> taken;
     std::set<QString> waysOut;  // the controls found to leave the window

@@ -56,8 +56,8 @@ struct Program {
     // A menu item that is not its window's to take (an item of a menu every window of the
     // program carries, whose items lead out of the window or open windows walked on their own).
     std::function<bool(const Form*, const QAction*)> notOwnItem;
-    // A menu item that wipes out what the student built (a New): taken after the window's
-    // other items, as the buttons that clear are, so that those meet the data built.
+    // A menu item that wipes out what the student built (a New): taken last of all, after
+    // the buttons that clear, so that every other step meets the data built.
     std::function<bool(const QAction*)> clearsItem;
 };
 inline Program& program() {
@@ -425,21 +425,30 @@ inline QString drag(QWidget* control, bool givenUp) {
     return givenUp ? QStringLiteral("dragging %1, given up by Escape").arg(name) : QStringLiteral("dragging %1").arg(name);
 }
 
-// The items of a window's menus in the order they were made, those that wipe out what was
-// built last (Program::clearsItem).
-inline QList<QAction*> menuItems(const Form* w) {
-    QList<QAction*> items = w->menuBar()->findChildren<QAction*>();
-    if (const auto& clears = program().clearsItem)
-        std::stable_partition(items.begin(), items.end(), [&](const QAction* a) { return !clears(a); });
-    return items;
+// The items of a window's menus, in the order they were made.
+inline QList<QAction*> menuItems(const Form* w) { return w->menuBar()->findChildren<QAction*>(); }
+
+// Chooses a menu item, when the student can reach it and it is the window's own: one that
+// wipes out what was built (Program::clearsItem) only when `clearing`, in the walk's last
+// kind.
+inline QString chooseItem(Form* w, QAction* a, bool clearing) {
+    const Program& p = program();
+    if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || (p.notOwnItem && p.notOwnItem(w, a))) return QString();
+    if (p.clearsItem && p.clearsItem(a) != clearing) return QString();
+    // An item of a disabled menu cannot be reached.
+    for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+        if (!m->menuAction()->isEnabled()) return QString();
+    const QString text = QString(a->text()).remove(QLatin1Char('&'));
+    a->trigger();
+    return QStringLiteral("menu item \"%1\"").arg(text);
 }
 
 // Every action a student can take in a window, in the order the walk takes them, a
 // student's order: first each push button pressed in the window's opening state (a plot
 // drawn from what the window opens with); then each menu item chosen (a menu chooses what
 // the window shows; an item the program says is not the window's own, such as those of the
-// Tools menu of Zelvarin6's topic windows, is left out, and one that wipes out what was
-// built is taken after the others: Program), each
+// Tools menu of Zelvarin6's topic windows, is left out, and one it says wipes out what was
+// built, a New, is taken last of all: Program), each
 // clickable label clicked, each list row chosen, each cell of each grid's first row, first
 // empty row and last row clicked, clicks in the middle and near each corner of every
 // picture, a double click on each control that reads one, a right click on each control
@@ -455,7 +464,7 @@ inline QList<QAction*> menuItems(const Form* w) {
 // buttons that clear while one of those stands disabled and then each push button they
 // enabled (the heating that waited for a reset), and only then the buttons that clear what
 // was built (so that the steps before them meet the points, data and choices the others
-// made). Within a kind, the controls in the order they were made. A control that leaves
+// made), and after them the menu items that wipe it out. Within a kind, the controls in the order they were made. A control that leaves
 // the window is taken once. A push button is pressed and let go as the mouse does it, held
 // while the timers its press starts run (pressAndLetGo).
 inline const std::vector<Kind>& kinds() {
@@ -475,17 +484,7 @@ inline const std::vector<Kind>& kinds() {
          },
          nullptr, true},
         {[](Form* w) { return int(menuItems(w).size()); },
-         [](Form* w, int i) {
-             QAction* a = menuItems(w).value(i);
-             const auto& notOwn = program().notOwnItem;
-             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || (notOwn && notOwn(w, a))) return QString();
-             // An item of a disabled menu cannot be reached.
-             for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
-                 if (!m->menuAction()->isEnabled()) return QString();
-             const QString text = QString(a->text()).remove(QLatin1Char('&'));
-             a->trigger();
-             return QStringLiteral("menu item \"%1\"").arg(text);
-         }},
+         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), false); }},
         {[](Form* w) { return int(all<Label>(w).size()); },
          [](Form* w, int i) {
              Label* l = all<Label>(w).value(i);
@@ -695,6 +694,9 @@ inline const std::vector<Kind>& kinds() {
              const ButtonStep step = buttonStep(w, i);
              return !step.after && noted(step.button, kPressedFirst);
          }},
+        // Last, each menu item that wipes out what was built.
+        {[](Form* w) { return program().clearsItem ? int(menuItems(w).size()) : 0; },
+         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), true); }},
     };
     return list;
 }

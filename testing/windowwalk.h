@@ -369,7 +369,8 @@ inline size_t shownState(const Form* w) {
 inline QList<QTableView*> grids(Form* w) { return all<QTableView>(w); }
 
 // The rows of a grid whose cells are clicked: the first, the first empty one after it, and
-// the last; -1 where there is none (or it is one taken already).
+// the last; -1 where there is none (or it is one taken already). A row is empty when every
+// cell of it that a student can use is blank (a fixed column of row numbers holds no data).
 inline int gridRow(const QTableView* g, int which) {
     const QAbstractItemModel* m = g->model();
     const int rows = m ? m->rowCount() : 0;
@@ -377,7 +378,10 @@ inline int gridRow(const QTableView* g, int which) {
     const auto empty = [&] {
         for (int r = 1; r < rows; ++r) {
             bool blank = true;
-            for (int c = 0; c < m->columnCount() && blank; ++c) blank = m->index(r, c).data().toString().isEmpty();
+            for (int c = 0; c < m->columnCount() && blank; ++c) {
+                const QModelIndex cell = m->index(r, c);
+                blank = m->flags(cell) == Qt::NoItemFlags || cell.data().toString().isEmpty();
+            }
             if (blank) return r;
         }
         return -1;

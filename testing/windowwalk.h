@@ -10,8 +10,9 @@
 // starts run) with the walk that takes them all in turn (everyAction), which tells a way out
 // by what it does, and reaching a window that only opens from another through the steps
 // that open it (Route). It knows windows only through the platform layer: what a program
-// says of its own windows (its menus, the menu items that are not a window's own) it says
-// through Program, which its stage sets (app/tests/walkstage.h, plotter/tests/quindowalk.h).
+// says of its own windows (its menus, the menu items that are not a window's own, those that
+// wipe out what was built) it says through Program, which its stage sets
+// (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"

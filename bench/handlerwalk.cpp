@@ -1,5 +1,5 @@
 // Times the handler of every control a student can use, in every window the program
-// registers: every action the tests' walk takes (app/tests/windowwalk.h: each push button in
+// registers: every action the tests' walk takes (testing/windowwalk.h: each push button in
 // the window's opening state, menu item, clickable label, list row, grid cell of the first,
 // first empty and last rows, click on a picture, double click, right click, pointer passing
 // over, drag, drag given up by Escape, text box, key on a picture, key in a grid, scroll bar,
@@ -19,7 +19,7 @@
 // window may take to open (10 ms); --window: only the windows whose name holds NAME; --all:
 // every control, not only the twenty slowest and those over their limit.
 #include "app/registerall.h"
-#include "app/tests/windowwalk.h"
+#include "app/tests/walkstage.h"
 #include "core/datapaths.h"
 #include "core/fonts.h"
 #include "platform/form.h"

@@ -1,4 +1,5 @@
 #include "plotter/plotform.h"
+#include "platform/axisnumbers.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
@@ -29,6 +30,12 @@ plotform::plotform() {
     Label1->hide();
     connect(pic, &zv::PictureBox::mouseMove, this,
             [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); });
+    // A press is where the mouse is too: the label of a double click goes where it was made,
+    // even when no move came before it.
+    connect(pic, &zv::PictureBox::mouseDown, this, [this](int, int, double x, double y) {
+        lastX = x;
+        lastY = y;
+    });
     connect(pic, &zv::PictureBox::dblClick, this, [this] { Form_DblClick(); });
 }
 
@@ -71,7 +78,26 @@ void plotform::Form_DblClick() {
     pic->penY = lastY + 140;
     QString answer;
     zv::inputBox(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
-    if (!answer.isEmpty()) pic->printAt(lastX, lastY + 140, answer);
+    if (answer.isEmpty()) return;
+    // Where the label would run past a side of the window, it is moved in until it stands
+    // whole, kEdgeMargin pixels or more from that side.
+    const QRectF room = textRoom();
+    const QFontMetricsF fm(pic->drawFont());
+    const QPointF at = pic->toPixel(lastX, lastY + 140);
+    const double width = fm.horizontalAdvance(answer) + 1;
+    const double left = std::max(room.left(), std::min(at.x(), room.right() - width));
+    const double top = std::max(room.top(), std::min(at.y(), room.bottom() - fm.height()));
+    const QPointF user = pic->toUser(QPointF(left, top));
+    // On a clear patch of its own, so that no line or marker of the graph runs through it.
+    const QPointF far = pic->toUser(QPointF(left + width, top + fm.height()));
+    pic->box(user.x(), user.y(), far.x(), far.y(), pic->background(), true);
+    pic->printAt(user.x(), user.y(), answer);
+}
+
+QRectF plotform::textRoom() const {
+    const QPoint origin = pic->mapTo(this, pic->contentsRect().topLeft());
+    return QRectF(zv::kEdgeMargin - origin.x(), zv::kEdgeMargin - origin.y(), width() - 2 * zv::kEdgeMargin,
+                  height() - 2 * zv::kEdgeMargin);
 }
 
 } // namespace quindo

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include <QRectF>
 
 namespace quindo {
 
@@ -28,6 +29,9 @@ public:
     // Outer width of the window in twips.
     double outerWidthTwips() const;
     void setDrawSize(double points);
+    // The drawing's pixels in which a text stands whole and kEdgeMargin pixels or more from
+    // every side of the window (the drawing fills the window).
+    QRectF textRoom() const;
 };
 
 } // namespace quindo

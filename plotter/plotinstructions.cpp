@@ -12,7 +12,7 @@ Instructions::Instructions() {
     setClientSizeTwips(7215, 8040);
     QWidget* c = client();
     Label1 = zv::kit::label(c, QStringLiteral("Label1"), QString(), 600, 120, 6015, 480,
-                            zv::kit::face(QStringLiteral("Times New Roman"), 18, true));
+                            zv::kit::face(QStringLiteral("MS Sans Serif"), 18, true));
     Line1 = zv::kit::line(c, QStringLiteral("Line1"), 600, 675, 6615, 675);
     // Styled before it joins the window, so that the text keeps the program's standard
     // font rather than the window's small one.
@@ -68,17 +68,18 @@ aboutplot::aboutplot() {
     setFont(zv::kit::face());
     setClientSizeTwips(5220, 2700);
     QWidget* c = client();
-    auto times = [](double points, bool bold) { return zv::kit::face(QStringLiteral("Times New Roman"), points, bold); };
+    // In the program's face, as every window of both programs.
+    auto sans = [](double points, bool bold) { return zv::kit::face(QStringLiteral("MS Sans Serif"), points, bold); };
     const Qt::Alignment centre = Qt::AlignCenter;
     zv::Label* lines[] = {
-        zv::kit::label(c, QStringLiteral("lblName"), QStringLiteral("Quindo"), 240, 180, 4740, 600, times(24, true), centre),
-        zv::kit::label(c, QString(), QStringLiteral("the x-y data plotter"), 240, 780, 4740, 360, times(11, false), centre),
+        zv::kit::label(c, QStringLiteral("lblName"), QStringLiteral("Quindo"), 240, 180, 4740, 600, sans(24, true), centre),
+        zv::kit::label(c, QString(), QStringLiteral("the x-y data plotter"), 240, 780, 4740, 360, sans(11, false), centre),
         zv::kit::label(c, QStringLiteral("lblVersion"), QStringLiteral("Version 6.0"), 240, 1170, 4740, 330,
-                       times(10, false), centre),
+                       sans(10, false), centre),
         zv::kit::label(c, QStringLiteral("lblCredits"), QStringLiteral("written by the Zelvarin team"), 240, 1560, 4740,
-                       360, times(11, true), centre),
+                       360, sans(11, true), centre),
         zv::kit::label(c, QString(), QStringLiteral("Enter your data, plot them, fit a line and transform the columns."),
-                       240, 2010, 4740, 540, times(9, false), centre),
+                       240, 2010, 4740, 540, sans(9, false), centre),
     };
     for (zv::Label* l : lines) l->setWordWrap(true);
 }

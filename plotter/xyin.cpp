@@ -1,5 +1,6 @@
 #include "plotter/xyin.h"
 #include "plotter/plotinstructions.h"
+#include "platform/captions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdint>
@@ -126,6 +128,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         if (c == 0) return QBrush(QColor(192, 192, 192));
         return {};
     case Qt::ForegroundRole: return QBrush(Qt::black);
+    case Qt::FontRole: return c == 0 ? QVariant(rowNumberFont) : QVariant();
     default: return {};
     }
 }
@@ -150,7 +153,9 @@ xyin::xyin() {
     f.setPointSizeF(8.25);
     setFont(f);
     buildMenus();
-    setClientSizeTwips(8280, 5460);
+    // Wide enough that the graph settings stand clear of the Aeq/Ao panel, which is laid
+    // over the grid and reaches 5295 twips across.
+    setClientSizeTwips(9600, 5460);
     buildControls();
     installEventFilter(this);
 }
@@ -266,7 +271,7 @@ void xyin::buildControls() {
     Gscroll = kit::vbar(c, QStringLiteral("Gscroll"), 0, kGridRows - 16, 1, 15, 0, 3535, 480, 255, 4845);
 
     // Graph settings on the right.
-    const double R = 4020, RW = 4080;
+    const double R = 5400, RW = 4080;
     chkplot = kit::check(c, QStringLiteral("chkplot"), QStringLiteral("Show Plot"), R, 120, 1700, 300, normal);
     chkauto = kit::check(c, QStringLiteral("chkauto"), QStringLiteral("Auto Axes"), R + 2040, 120, 1700, 300, normal);
     kit::label(c, {}, QStringLiteral("x-axis label"), R, 540, RW, 240, normal);
@@ -333,6 +338,11 @@ void xyin::buildControls() {
     Grid1->setFrameShape(QFrame::Box);
     Grid1->setLineWidth(1);
     setColumnSizes();
+    // The row numbers' column keeps its designed width: its numbers up to 200 are drawn in
+    // a narrower cut where they would not stand whole in it.
+    const int textMargin = Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 1;
+    gridModel->rowNumberFont =
+        zv::fittingFont(Grid1->font(), QString::number(kGridRows), Grid1->columnWidth(0) - 2 * textMargin - 1);
     Text1->setFrame(false);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setDragEnabled(false);
@@ -458,6 +468,8 @@ void xyin::placeEditor() {
     m_editorTop = static_cast<int16_t>(300 * (r - t) + (481 - t) + r + 1);
     zv::kit::place(Text1, client(), m_editorLeft, m_editorTop, 1500, 285);
     Text1->raise();
+    // The Aeq/Ao panel, while it is up, stays over the grid and its editor alike.
+    if (fitin->isVisible()) fitin->raise();
 }
 
 void xyin::refreshEditor() { Text1->setText(data.cell(currentRow(), currentCol())); }

@@ -9,6 +9,7 @@
 #include "plotter/model/plotfile.h"
 #include "plotter/model/transforms.h"
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -38,6 +39,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void cellChanged(int row, int col);
     void refresh();
+    // The face of the row numbers, narrowed so that "200" stands whole in their column.
+    QFont rowNumberFont;
 private:
     PlotData& m_data;
 };
@@ -246,7 +249,6 @@ private:
     // What the file now holds: the grid's texts above row `rowsSaved` (every row for an
     // opened file or a new one). Texts a save left out still count as changes.
     void markSaved(int rowsSaved = kGridRows);
-    void printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels);
     void printFitResult(const QString& text);
     bool limitFailure(const QString& message, int focusBox);
     void afterMove();

@@ -9,6 +9,8 @@
 #include "plotter/xyin.h"
 #include <QAction>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <cmath>
@@ -19,6 +21,137 @@ namespace {
 // The fitted line's blue: 6.3:1 on the white graph, apart from the black of the data,
 // the frame and the grid for any eye (it is drawn twice as wide as well).
 const QColor kFitLineColour(0, 90, 200);
+
+// Pixels between the y-axis title and the numbers beside the axis.
+constexpr double kTitleGap = 4;
+
+// The face in which a text fits `width` pixels, whole: a narrower cut of it first, then,
+// where even the narrowest cut is too wide, a smaller size.
+QFont fittedWhole(const QFont& face, const QString& text, double width) {
+    QFont f = zv::fittingFont(face, text, width);
+    for (int i = 0; i < 60 && width > 0 && zv::widestLine(f, text) > width; ++i) f.setPointSizeF(f.pointSizeF() * 0.95);
+    return f;
+}
+
+// A text of one line printed with its line's top left corner at the graph point (x, y)
+// where the drawing places it, moved in from a side of the window it would run past, and
+// narrowed (then made smaller) where it is wider than the window's room.
+void printWhole(plotform* g, double x, double y, const QString& text) {
+    zv::PictureBox* p = g->pic;
+    const QRectF room = g->textRoom();
+    const QFont face = p->drawFont();
+    p->setDrawFont(fittedWhole(face, text, room.width()));
+    const QFontMetricsF fm(p->drawFont());
+    const QPointF at = p->toPixel(x, y);
+    const double width = fm.horizontalAdvance(text) + 1;
+    const double left = std::max(room.left(), std::min(at.x(), room.right() - width));
+    const QPointF user = p->toUser(QPointF(left, at.y()));
+    p->printAt(user.x(), user.y(), text);
+    p->setDrawFont(face);
+}
+
+// A marker that is a letter ("x", "*"), drawn as it would be printed at the graph point
+// (x, y) but as a mark of the drawing, not a text on it: lines may run through it.
+void markAsLetter(zv::PictureBox* p, double x, double y, const QString& letter) {
+    const QFontMetricsF fm(p->drawFont());
+    QImage glyph(int(std::ceil(fm.horizontalAdvance(letter))) + 2, int(std::ceil(fm.height())) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    {
+        QPainter painter(&glyph);
+        painter.setFont(p->drawFont());
+        painter.setPen(p->penColor);
+        painter.drawText(QPointF(0, fm.ascent()), letter);
+    }
+    p->copyPicture(glyph, x, y);
+}
+
+// The y-axis title, read upward beside the axis: its face (the drawing's, narrowed where
+// the title is longer than the window's room is high), its length and height and the top of
+// its turned line, centred on the plot area, in pixels. Nothing for an empty title.
+struct YTitle {
+    QString text;
+    QFont font;
+    double length = 0, height = 0, top = 0;
+};
+YTitle layYTitle(plotform* g, const QString& text) {
+    if (text.isEmpty()) return {};
+    zv::PictureBox* p = g->pic;
+    const QRectF room = g->textRoom();
+    YTitle t{text, fittedWhole(p->drawFont(), text, room.height())};
+    const QFontMetricsF fm(t.font);
+    t.length = fm.horizontalAdvance(text) + 1;
+    t.height = fm.height();
+    t.top = std::clamp(p->toPixel(0, 2900).y() - t.length / 2, room.top(), std::max(room.top(), room.bottom() - t.length));
+    return t;
+}
+
+// The numbers beside the y axis: each its text and the top the drawing gives it, in graph
+// units (its value's height + 70).
+struct YNumber {
+    QString text;
+    double top;
+};
+// Where they are printed and in what face; `left`, the pixel where the widest begins.
+struct YNumbers {
+    QFont font;
+    std::vector<QPointF> at;
+    double left = 0;
+};
+
+// The numbers stand at 840 - 70 x their length in characters, ending near the axis, as
+// long as each of them then stands whole, clear of the frame and of the window's left side,
+// and of the title where it stands level with it. Otherwise (numbers of many digits) every
+// one is right-aligned to 840, and the face narrowed, then made smaller, until each fits
+// that room; each stays level with its value.
+YNumbers layYNumbers(plotform* g, const std::vector<YNumber>& numbers, const YTitle& title) {
+    zv::PictureBox* p = g->pic;
+    const QFont face = p->drawFont();
+    const QFontMetricsF fm(face);
+    const double axis = p->toPixel(840, 0).x();
+    const double frame = p->toPixel(900 - 12, 0).x();  // the frame's outer line
+    // The left end of a number's room: past the title where the two would stand level.
+    const auto side = [&](const YNumber& n) {
+        const double top = p->toPixel(0, n.top).y();
+        const bool level = !title.text.isEmpty() && top < title.top + title.length && top + fm.height() > title.top;
+        return g->textRoom().left() + (level ? title.height + kTitleGap : 0);
+    };
+    YNumbers out{face, {}, axis};
+    bool asDesigned = true;
+    for (const YNumber& n : numbers) {
+        const double left = p->toPixel(840 - 70.0 * n.text.size(), 0).x();
+        asDesigned = asDesigned && left >= side(n) && left + fm.horizontalAdvance(n.text) < frame;
+    }
+    if (asDesigned) {
+        for (const YNumber& n : numbers) {
+            out.at.emplace_back(840 - 70.0 * n.text.size(), n.top);
+            out.left = std::min(out.left, p->toPixel(out.at.back().x(), 0).x());
+        }
+        return out;
+    }
+    for (const YNumber& n : numbers) out.font = fittedWhole(out.font, n.text, axis - side(n));
+    const QFontMetricsF small(out.font);
+    const double lower = (fm.height() - small.height()) / 2;
+    for (const YNumber& n : numbers) {
+        const double left = axis - small.horizontalAdvance(n.text);
+        out.at.push_back(p->toUser(QPointF(left, p->toPixel(0, n.top).y() + lower)));
+        out.left = std::min(out.left, left);
+    }
+    return out;
+}
+
+// The title left of the numbers (whose widest begins at pixel `numbersLeft`), kEdgeMargin
+// pixels or more from the window's left side.
+void printYTitle(plotform* g, const YTitle& title, double numbersLeft) {
+    if (title.text.isEmpty()) return;
+    zv::PictureBox* p = g->pic;
+    const QFont face = p->drawFont();
+    p->setDrawFont(title.font);
+    const double left = std::max(g->textRoom().left(), numbersLeft - kTitleGap - title.height);
+    const QPointF at = p->toUser(QPointF(left, title.top));
+    p->printUpward(at.x(), at.y(), title.text);
+    p->setDrawFont(face);
+}
 } // namespace
 
 void xyin::autoAxes() {
@@ -39,37 +172,15 @@ void xyin::drawMarker(double X, double Y, const QString& shape) {
     if (shape == QLatin1String("circle")) {
         p->circle(X, Y, 45, p->penColor);
     } else if (shape == QLatin1String("x")) {
-        p->printAt(X - 30, Y + 130, QStringLiteral("x"));
+        markAsLetter(p, X - 30, Y + 130, QStringLiteral("x"));
     } else if (shape == QLatin1String("asterix")) {
-        p->printAt(X - 23, Y + 70, QStringLiteral("*"));
+        markAsLetter(p, X - 23, Y + 70, QStringLiteral("*"));
     } else if (shape == QLatin1String("box")) {
         if (p->fillSolid) p->box(X - 45, Y - 58, X + 45, Y + 58, p->fillColor, true);
         p->box(X - 45, Y - 58, X + 45, Y + 58, p->penColor, false);
     } else if (shape == QLatin1String("points")) {
         p->point(X, Y, p->penColor);
     }
-}
-
-// The y-axis title reads upward beside the axis, clear of the widest tick label (each tick
-// label stands at 840 - 70 x its length in characters), centred on the plot area and
-// drawn narrower where it is longer than the graph is high.
-void xyin::printYAxisLabel(const QString& label, const std::vector<QString>& tickLabels) {
-    plotform* g = plotform::existing();
-    if (!g || label.isEmpty()) return;
-    zv::PictureBox* p = g->pic;
-    double leftmost = 840;
-    for (const QString& t : tickLabels) leftmost = std::min(leftmost, 840.0 - 70.0 * t.size());
-    const QFont face = p->drawFont();
-    const double height = p->innerHeight();
-    p->setDrawFont(zv::fittingFont(face, label, height - 2));
-    const QFontMetricsF fm(p->drawFont());
-    const double gap = 4;  // pixels between the title and the tick labels
-    const double left = std::max(1.0, p->toPixel(leftmost, 0).x() - gap - fm.height());
-    const double length = fm.horizontalAdvance(label);
-    const double top = std::clamp(p->toPixel(0, 2900).y() - length / 2, 1.0, std::max(1.0, height - 1 - length));
-    const QPointF at = p->toUser(QPointF(left, top));
-    p->printUpward(at.x(), at.y(), label);
-    p->setDrawFont(face);
 }
 
 // The result of the fit on the line under the x-axis title, whole: kEdgeMargin pixels or
@@ -196,25 +307,42 @@ void xyin::plot() {
         for (int k = 1; k <= n - 1; ++k)
             if (inside(k) && inside(k + 1)) pic->line(X(x[k]), Y(y[k]), X(x[k + 1]), Y(y[k + 1]));
 
+    // The numbers beside the y axis are laid out first: the axis title stands left of them.
+    std::vector<YNumber> yNumbers;
+    if (yTick == 0) {
+        yNumbers = {{txtplotinfo[2]->text(), 1000}, {txtplotinfo[3]->text(), 5000}};
+    } else {
+        for (size_t k = 0; k < yt.values.size(); ++k) yNumbers.push_back({yLabels[k], Y(yt.values[k]) + 70});
+    }
+    const YTitle yTitle = layYTitle(g, yAxisLabel);
+    g->setDrawSize(8.25);
+    const YNumbers yLaid = layYNumbers(g, yNumbers, yTitle);
+    g->setDrawSize(10);
+
     // The x-axis label and the title stand centred on the plot area (x = 2900), measured
-    // in the face they are drawn in; one wider than the window starts at its left edge.
+    // in the face they are drawn in, kept whole inside the window.
     const auto centred = [&](const QString& text) {
         const double unitsPerPixel = std::fabs(pic->spanX()) / std::max(1, pic->innerWidth());
         const double width = QFontMetricsF(pic->drawFont()).horizontalAdvance(text) * unitsPerPixel;
-        return std::max(0.0, 2900 - width / 2);
+        return 2900 - width / 2;
     };
-    pic->printAt(centred(xAxisLabel), 600, xAxisLabel);
-    printYAxisLabel(yAxisLabel, yTick == 0 ? std::vector<QString>{txtplotinfo[2]->text(), txtplotinfo[3]->text()}
-                                            : yLabels);
+    printWhole(g, centred(xAxisLabel), 600, xAxisLabel);
+    printYTitle(g, yTitle, yLaid.left);
     g->setDrawSize(16);
-    pic->printAt(centred(plotTitle), 5450, plotTitle);
+    {
+        // The title's ink kEdgeMargin pixels or more below the window's top.
+        const QFontMetricsF fm(fittedWhole(pic->drawFont(), plotTitle, g->textRoom().width()));
+        const double inkBelowTop = fm.ascent() + fm.tightBoundingRect(plotTitle).top();
+        const double top = std::max(pic->toPixel(0, 5450).y(), g->textRoom().top() - std::max(0.0, inkBelowTop));
+        printWhole(g, centred(plotTitle), pic->toUser(QPointF(0, top)).y(), plotTitle);
+    }
     g->setDrawSize(8.25);
 
     lastXTick = xTick;
     lastYTick = yTick;
     if (xTick == 0) {
-        pic->printAt(900, 800, txtplotinfo[0]->text());
-        pic->printAt(4700, 800, txtplotinfo[1]->text());
+        printWhole(g, 900, 800, txtplotinfo[0]->text());
+        printWhole(g, 4700, 800, txtplotinfo[1]->text());
     } else if (!xt.values.empty()) {
         const auto& labels = xLabels;
         const double outer = std::max(1.0, g->outerWidthTwips());
@@ -226,23 +354,20 @@ void xyin::plot() {
             const QString& lab = labels[k];
             const double W = g->labelWidth(zv::leadingNumber(lab) < 0 ? lab + QStringLiteral("-") : lab);
             const double h = (W / 2) / outer * 5300 * 1.3;
-            pic->printAt(XX - h, 800, lab);
+            printWhole(g, XX - h, 800, lab);
         }
     }
-    if (yTick == 0) {
-        const QString lo = txtplotinfo[2]->text(), hi = txtplotinfo[3]->text();
-        pic->printAt(840 - 70 * lo.size(), 1000, lo);
-        pic->printAt(840 - 70 * hi.size(), 5000, hi);
-    } else if (!yt.values.empty()) {
-        const auto& labels = yLabels;
-        for (size_t k = 0; k < yt.values.size(); ++k) {
-            const double YY = Y(yt.values[k]);
+    if (yTick > 0)
+        for (double v : yt.values) {
+            const double YY = Y(v);
             pic->line(900, YY, 950, YY);
             pic->line(4900, YY, 4850, YY);
             if (mnugrid->isChecked()) pic->line(900, YY, 4900, YY);
-            pic->printAt(840 - 70 * labels[k].size(), YY + 70, labels[k]);
         }
-    }
+    const QFont face = pic->drawFont();
+    pic->setDrawFont(yLaid.font);
+    for (size_t k = 0; k < yNumbers.size(); ++k) pic->printAt(yLaid.at[k].x(), yLaid.at[k].y(), yNumbers[k].text);
+    pic->setDrawFont(face);
 
     if (lsq->isChecked() && n > 0) {
         const FitOutcome outcome = leastSquares(data, xMin, xMax);

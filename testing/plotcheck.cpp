@@ -722,4 +722,10 @@ std::vector<ReadingFault> numberTickFaults(const QWidget* window) {
     return faults;
 }
 
+std::vector<ReadingFault> plotAndTickFaults(const QWidget* window) {
+    std::vector<ReadingFault> faults = plotFaults(window);
+    for (ReadingFault& f : numberTickFaults(window)) faults.push_back(std::move(f));
+    return faults;
+}
+
 } // namespace zv

@@ -74,4 +74,7 @@ std::vector<ReadingFault> plotFaults(const QWidget* window);
 // before the rule gain their ticks.
 std::vector<ReadingFault> numberTickFaults(const QWidget* window);
 
+// Both: what the walks of every window hold every plot to.
+std::vector<ReadingFault> plotAndTickFaults(const QWidget* window);
+
 } // namespace zv

@@ -109,26 +109,27 @@ std::vector<ReadingFault> wordingFaults(const QWidget* window) {
             faults.push_back({QStringLiteral("texts"), QString(),
                               QStringLiteral("in %1, not the program's %2 (%3 \"%4\" first)").arg(family, face, controlName(c), text)});
     };
+    // Kept off the window's four edges: a text against one reads as cut. Its laid-out box
+    // (in the control `c`, shown there within `clip`) tells which texts come near an edge;
+    // their painted ink, how near.
+    const auto offTheEdges = [&](const QWidget* c, const QString& text, const QRect& laidInControl, const QRect& clip) {
+        if (text.trimmed().isEmpty()) return;
+        const QRect laid = (laidInControl & clip).translated(c->mapTo(window, QPoint(0, 0)));
+        if (laid.isEmpty() || nearestEdge(laid, window->size()).pixels >= kEdgeMargin) return;
+        if (shot.isNull()) shot = const_cast<QWidget*>(window)->grab().toImage();
+        const QRect ink = inkIn(shot, laid);
+        const EdgeRoom room = ink.isEmpty() ? EdgeRoom{kEdgeMargin, nullptr} : nearestEdge(ink, shot.size());
+        if (room.pixels < kEdgeMargin && seen.insert(text + QStringLiteral("edge")).second)
+            faults.push_back({controlName(c), text,
+                              QStringLiteral("stands %1 px from the window's %2 edge, not %3")
+                                  .arg(room.pixels)
+                                  .arg(QLatin1String(room.edge))
+                                  .arg(kEdgeMargin)});
+    };
     for (const QWidget* c : window->findChildren<QWidget*>()) {
         if (!c->isVisibleTo(window)) continue;
         for (const DrawnText& t : drawnTexts(c)) {
-            // Kept off the window's four edges: a text against one reads as cut. Its laid-out
-            // box tells which texts come near an edge; their painted ink, how near.
-            if (!t.scrolls && !t.text.trimmed().isEmpty()) {
-                const QRect laid = (QFontMetrics(t.font).boundingRect(t.room, t.flags, t.text) & t.clip)
-                                       .translated(c->mapTo(window, QPoint(0, 0)));
-                if (!laid.isEmpty() && nearestEdge(laid, window->size()).pixels < kEdgeMargin) {
-                    if (shot.isNull()) shot = const_cast<QWidget*>(window)->grab().toImage();
-                    const QRect ink = inkIn(shot, laid);
-                    const EdgeRoom room = ink.isEmpty() ? EdgeRoom{kEdgeMargin, nullptr} : nearestEdge(ink, shot.size());
-                    if (room.pixels < kEdgeMargin && seen.insert(t.text + QStringLiteral("edge")).second)
-                        faults.push_back({controlName(c), t.text,
-                                          QStringLiteral("stands %1 px from the window's %2 edge, not %3")
-                                              .arg(room.pixels)
-                                              .arg(QLatin1String(room.edge))
-                                              .arg(kEdgeMargin)});
-                }
-            }
+            if (!t.scrolls) offTheEdges(c, t.text, QFontMetrics(t.font).boundingRect(t.room, t.flags, t.text), t.clip);
             QString text = t.text;
             if (t.rich) {
                 QTextDocument doc;
@@ -138,7 +139,15 @@ std::vector<ReadingFault> wordingFaults(const QWidget* window) {
             check(c, text, &t.font);
         }
         if (const auto* box = qobject_cast<const PictureBox*>(c))
-            for (const PictureBox::PrintedText& t : box->printedTexts()) check(c, t.text, &t.font);
+            for (const PictureBox::PrintedText& t : box->printedTexts()) {
+                // Printed on the drawing, up from its position when it reads upward.
+                const QFontMetricsF fm(t.font);
+                const QSizeF line(fm.horizontalAdvance(t.text) + 1, fm.height());
+                const QRect inner = box->contentsRect();
+                offTheEdges(c, t.text, QRectF(t.at + QPointF(inner.topLeft()), t.upward ? line.transposed() : line).toAlignedRect(),
+                            inner);
+                check(c, t.text, &t.font);
+            }
         if (const auto* edit = qobject_cast<const QLineEdit*>(c)) check(c, edit->text(), nullptr);
     }
     // Two captions side by side on one line, closer than a blank, read as one text ("3"

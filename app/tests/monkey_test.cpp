@@ -12,7 +12,7 @@
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "testing/flushevents.h"
-#include "app/tests/windowwalk.h"
+#include "app/tests/walkstage.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>

@@ -11,7 +11,8 @@
 // too, to that file; ZV_PLOT_SHOTS=<folder> saves the window as it looks after
 // each step that shows a new fault, to look at; ZV_PLOT_NUMBERS prints every plot found and
 // the labels that number it, as each window opens and after each step.
-#include "app/tests/walkactions.h"
+#include "app/tests/walkstage.h"
+#include "testing/walkactions.h"
 #include "testing/plotcheck.h"
 #include "testing/wordingcheck.h"
 #include <gtest/gtest.h>
@@ -26,22 +27,10 @@ namespace {
 const std::vector<walk::KnownFault> kKnownPlotFaults = {};
 const std::vector<walk::KnownFault> kKnownWordingFaults = {};
 
-// ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it.
-void printPlots(Form* w, const QString& name, const QString& step) {
-    if (!qEnvironmentVariableIsSet("ZV_PLOT_NUMBERS")) return;
-    for (const PictureBox* box : w->findChildren<PictureBox*>()) {
-        if (!box->isVisible() || !box->drawsPlot()) continue;
-        QStringList labels;
-        for (const PictureBox::AxisNumbers& n : box->axisNumbers()) labels << n.label->objectName();
-        std::printf("%s %s after %s: %s\n", qPrintable(name), qPrintable(box->objectName()), qPrintable(step),
-                    qPrintable(labels.join(QLatin1Char(' '))));
-    }
-}
-
 void walkWith(int shard, std::vector<ReadingFault> (*faultsOf)(const QWidget*), const char* faultsFile,
               const std::vector<walk::KnownFault>& known) {
     const walk::Stage stage;
-    const walk::Findings found = walk::findEvery(shard, faultsOf, "ZV_PLOT_SHOTS", printPlots);
+    const walk::Findings found = walk::findEvery(shard, faultsOf, "ZV_PLOT_SHOTS", walk::printPlots);
     found.writeTo(faultsFile);
     found.fail(known);
 }
@@ -50,12 +39,6 @@ class EveryPlot : public ::testing::TestWithParam<int> {};
 class EveryText : public ::testing::TestWithParam<int> {};
 
 } // namespace
-
-std::vector<ReadingFault> plotAndTickFaults(const QWidget* window) {
-    std::vector<ReadingFault> faults = plotFaults(window);
-    for (ReadingFault& f : numberTickFaults(window)) faults.push_back(std::move(f));
-    return faults;
-}
 
 TEST_P(EveryPlot, IsFramedNumberedTickedAndMarkedAsTheKitDrawsIt) {
     walkWith(GetParam(), plotAndTickFaults, "ZV_PLOT_FAULTS", kKnownPlotFaults);

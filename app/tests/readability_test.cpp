@@ -9,7 +9,8 @@
 // ZV_READING_FAULTS=<file> adds every fault found, known ones too, to that file;
 // ZV_READING_SHOTS=<folder> saves the window as it looks after each step that shows a new
 // fault, to look at; ZV_READING_STEPS prints every step.
-#include "app/tests/walkactions.h"
+#include "app/tests/walkstage.h"
+#include "testing/walkactions.h"
 #include "platform/windowcheck.h"
 #include "shell/shared.h"
 #include <gtest/gtest.h>

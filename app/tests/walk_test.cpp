@@ -1,10 +1,11 @@
 // The walk that every window's readability, plot and wording tests and the handler timings
-// take (windowwalk.h, walkactions.h), walked over a small window holding one control of each
+// take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one control of each
 // kind the program's windows use: it must take every action there is, in the states a
 // student reaches them in, and leave out only what is not the window's own; walk the window
 // one of them opens from each state that opens it showing something else, and windows
 // opened three deep but no deeper; and let timers run to their end or to the walk's bound.
-#include "app/tests/walkactions.h"
+#include "app/tests/walkstage.h"
+#include "testing/walkactions.h"
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"

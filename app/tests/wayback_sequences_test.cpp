@@ -20,7 +20,7 @@
 #include "shell/topicwindow.h"
 #include "testing/flushevents.h"
 #include "app/tests/closeall.h"
-#include "app/tests/windowwalk.h"
+#include "app/tests/walkstage.h"
 #include <QAction>
 #include <QMenu>
 #include <QSet>

@@ -218,6 +218,22 @@ std::vector<QString> axisLabels(double lo, double hi, double tick, const std::ve
         if (!seen.insert(out[k]).second || misnames(out[k], ticks[k], tick)) wrong = true;
     }
     if (!wrong) return out;
+    // From ten million on, a label written out runs to as many digits as the number has (22
+    // for 1E+21): such an axis takes the number texts of its ticks, which write large
+    // numbers with an exponent; in single precision, as the points are, where that tells
+    // every tick apart, else in double.
+    double biggest = 0;
+    for (double t : ticks) biggest = std::max(biggest, std::fabs(t));
+    if (biggest >= 1e7) {
+        std::set<QString> distinct;
+        for (size_t k = 0; k < ticks.size(); ++k) {
+            out[k] = zv::plainText(static_cast<float>(ticks[k]));
+            distinct.insert(out[k]);
+        }
+        if (distinct.size() < ticks.size())
+            for (size_t k = 0; k < ticks.size(); ++k) out[k] = zv::plainText(ticks[k]);
+        return out;
+    }
     const int d = decimalsNeeded(tick);
     const QString pattern = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, '0');
     for (size_t k = 0; k < ticks.size(); ++k) out[k] = zv::format(ticks[k], pattern);

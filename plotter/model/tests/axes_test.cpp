@@ -163,6 +163,11 @@ TEST(TickLabels, AutomaticLabelsNeverNameTicksWrongly) {
     EXPECT_EQ(t.back(), "1.55");
     // tiny spacings chosen by hand: exponent texts are not cut into wrong numbers
     EXPECT_EQ(labels(0, 5e-5, 1e-5), (Texts{"0.00000", "0.00001", "0.00002", "0.00003", "0.00004", "0.00005"}));
+    // nor huge ones: from ten million on, the number texts of the ticks, not 22 digits
+    EXPECT_EQ(labels(-2e21, 2e21, 1e21), (Texts{"-2E+21", "-1E+21", "0", "1E+21", "2E+21"}));
+    EXPECT_EQ(labels(0, 3e7, 1e7), (Texts{"0", "1E+07", "2E+07", "3E+07"}));
+    // ticks 5 apart on eight digits, which single precision would name alike
+    EXPECT_EQ(labels(12345670, 12345680, 5), (Texts{"12345670", "12345675", "12345680"}));
 }
 
 // A chosen precision cuts the digits of an exponent text and keeps its power: 5E-05 reads

@@ -8,7 +8,7 @@
 // that opens only from another walked in turn from the state the step left, and again from
 // each later state that opens it showing something else. The walk is cut into shards, each a
 // test case of its own, so that each stays short (and runs beside the others).
-#include "app/tests/windowwalk.h"
+#include "testing/windowwalk.h"
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,7 +54,7 @@ public:
                     if (!o) continue;
                     const QString n = o->formName();
                     m_look(o, n, QStringLiteral("%1 in %2").arg(step, name));
-                    if (o && !menus().contains(n) && depth < kDeepest && !m_bare.count(n) &&
+                    if (o && !isMenu(n) && depth < kDeepest && !m_bare.count(n) &&
                         m_walked[n].insert(shownState(o)).second) {
                         Route r = route;
                         r.hops.push_back({taken, n});
@@ -151,17 +151,19 @@ private:
     std::set<QString> m_looked;
 };
 
-// The shards the walk is cut into: each a test case, short enough for a sanitizer build.
+// The shards Zelvarin6's walk is cut into: each a test case, short enough for a sanitizer
+// build.
 constexpr int kShards = 8;
 
-// The windows of one shard walked (Walker) and looked at after each step with `faultsOf`,
+// The windows of shard `shard` of `shards` walked (Walker) and looked at after each step with `faultsOf`,
 // each fault noted once with the first step that showed it; the folder the environment
 // variable `shotsVariable` names, when it names one, receives the window as it looks after
 // each step that showed a new fault (ZV_WALK_SHOTS=<folder>: after every step); `also`,
 // when given, looks at it too, and `opened` at each window a step opens (Walker).
 // ZV_WALK_TIMES prints how long each window's walk takes.
 inline Findings findEvery(int shard, const std::function<std::vector<ReadingFault>(const QWidget*)>& faultsOf,
-                          const char* shotsVariable, const Look& also = nullptr, const Opened& opened = nullptr) {
+                          const char* shotsVariable, const Look& also = nullptr, const Opened& opened = nullptr,
+                          int shards = kShards) {
     Findings found;
     const QString shots = qEnvironmentVariable(shotsVariable), every = qEnvironmentVariable("ZV_WALK_SHOTS");
     static int steps = 0;
@@ -173,13 +175,25 @@ inline Findings findEvery(int shard, const std::function<std::vector<ReadingFaul
         if (fresh && !shots.isEmpty()) w->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, name).arg(found.count(name)));
         if (!every.isEmpty()) w->grab().save(QStringLiteral("%1/%2-step%3.png").arg(every, name).arg(++steps, 4, 10, QLatin1Char('0')));
     }, opened);
-    for (const QString& name : windowsOfShard(shard, kShards)) {
+    for (const QString& name : windowsOfShard(shard, shards)) {
         QElapsedTimer clock;
         clock.start();
         walker.walk(Route{name, {}});
         if (qEnvironmentVariableIsSet("ZV_WALK_TIMES")) std::printf("%-16s %6lld ms\n", qPrintable(name), clock.elapsed());
     }
     return found;
+}
+
+// ZV_PLOT_NUMBERS: every plot the window shows and the labels that number it (a Look).
+inline void printPlots(Form* w, const QString& name, const QString& step) {
+    if (!qEnvironmentVariableIsSet("ZV_PLOT_NUMBERS")) return;
+    for (const PictureBox* box : w->findChildren<PictureBox*>()) {
+        if (!box->isVisible() || !box->drawsPlot()) continue;
+        QStringList labels;
+        for (const PictureBox::AxisNumbers& n : box->axisNumbers()) labels << n.label->objectName();
+        std::printf("%s %s after %s: %s\n", qPrintable(name), qPrintable(box->objectName()), qPrintable(step),
+                    qPrintable(labels.join(QLatin1Char(' '))));
+    }
 }
 
 } // namespace zv::walk

@@ -1,27 +1,23 @@
 #pragma once
-// What the tests that walk every registered window and the handler timings share: the
-// program's outside world replaced (no other program started, a fixed clock, typed answers,
-// the viewer's open dialog cancelled), every action a window offers a student (kinds: each
-// push button in the window's opening state, then each menu item, clickable label, list row,
-// grid cell of the first row, of the first empty row and of the last, picture click, double
-// click, right click, pointer passing over, drag, drag given up by Escape, text box, key on a
+// The walk through every action a window offers a student, which the tests of both programs
+// that walk every registered window and the handler timings share (kinds: each push button
+// in the window's opening state, then each menu item, clickable label, list row, grid cell
+// of the first row, of the first empty row and of the last, picture click, double click,
+// right click, pointer passing over, drag, drag given up by Escape, text box, key on a
 // picture, key in a grid, scroll bar, button, check box and option, the push buttons again
 // after each option, those a clearing button enables again among them, and the clearing
 // buttons; a push button pressed as the mouse does it, held while the timers its press
-// starts run) with the walk that takes them all in turn (everyAction), which tells a way
-// out by what it does, and reaching a window that only opens from another through the
-// steps that open it (Route).
-#include "core/clock.h"
-#include "shell/menus.h"
-#include "shell/topicwindow.h"
-#include "viewer/moleculeviewer.h"
+// starts run) with the walk that takes them all in turn (everyAction), which tells a way out
+// by what it does, and reaching a window that only opens from another through the steps
+// that open it (Route). It knows windows only through the platform layer: what a program
+// says of its own windows (its menus, the menu items that are not a window's own, those that
+// wipe out what was built) it says through Program, which its stage sets
+// (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
-#include "app/registerall.h"
-#include "shell/shared.h"
 #include "testing/flushevents.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -51,47 +47,29 @@
 
 namespace zv::walk {
 
-// The menus: windows whose choices open other windows.
-inline const QStringList& menus() {
-    static const QStringList names = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular", "equilib",
-                                      "reactmenu", "thermo", "Organic", "tasks", "aboutzv", "Instructions"};
-    return names;
+// What a program tells the walk of its own windows, set by its stage for the length of a
+// walk (nothing by default: every window is walked, every menu item is its window's own, in
+// the order the items stand).
+struct Program {
+    // The menus: windows whose choices only open other windows, opened and looked at, never
+    // walked.
+    QStringList menus;
+    // A menu item that is not its window's to take (an item of a menu every window of the
+    // program carries, whose items lead out of the window or open windows walked on their own).
+    std::function<bool(const Form*, const QAction*)> notOwnItem;
+    // A menu item that wipes out what the student built (a New): taken last of all, after
+    // the buttons that clear, so that every other step meets the data built.
+    std::function<bool(const QAction*)> clearsItem;
+};
+inline Program& program() {
+    static Program p;
+    return p;
 }
-
-// An item of the Tools menu every topic window carries: its Exit goes back to the window's
-// menu, and the others open the tools (the instructions, the periodic table, the molecular
-// weight), windows walked on their own. Told by the item itself, never by its caption: an
-// option or an item that only names a tool ("Molarity and Molecular Weight") is an action
-// of the window like any other. Every other control that leaves its window is found by
-// doing it (everyAction).
-inline bool isToolsItem(const Form* w, const QAction* a) {
-    const auto* topic = dynamic_cast<const shell::TopicForm*>(w);
-    if (!topic || !a) return false;
-    const shell::ToolsMenu& m = topic->toolsMenu();
-    return a == m.instruct || a == m.periodictable || a == m.molecularweight || a == m.mnuExit;
-}
+inline bool isMenu(const QString& name) { return program().menus.contains(name); }
 
 // Whether a step took the student out of the window: it closed, or hid (a dialog that
 // hides in place of closing).
 inline bool hasLeft(const Form* w) { return !w || !w->isVisible() || w->isUnloading(); }
-
-// Every window registered, with nothing outside the test reached; undone at the end of scope.
-struct Stage {
-    Stage() {
-        registerAllWindows();
-        shell::tools::startProgram = [](const QString&) { return true; };
-        setClock(std::make_shared<FakeClock>());
-        setInputHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
-        // A modal dialog would block the run.
-        viewer::rotator::openDialog = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
-    }
-    ~Stage() {
-        setClock(nullptr);
-        setInputHook(nullptr);
-        shell::tools::startProgram = nullptr;
-        viewer::rotator::openDialog = nullptr;
-    }
-};
 
 // One kind of action a window offers: how many there are in a window when the walk comes
 // to the kind, and taking the i-th (an empty description when it cannot be taken now:
@@ -392,7 +370,8 @@ inline size_t shownState(const Form* w) {
 inline QList<QTableView*> grids(Form* w) { return all<QTableView>(w); }
 
 // The rows of a grid whose cells are clicked: the first, the first empty one after it, and
-// the last; -1 where there is none (or it is one taken already).
+// the last; -1 where there is none (or it is one taken already). A row is empty when every
+// cell of it that a student can use is blank (a fixed column of row numbers holds no data).
 inline int gridRow(const QTableView* g, int which) {
     const QAbstractItemModel* m = g->model();
     const int rows = m ? m->rowCount() : 0;
@@ -400,7 +379,10 @@ inline int gridRow(const QTableView* g, int which) {
     const auto empty = [&] {
         for (int r = 1; r < rows; ++r) {
             bool blank = true;
-            for (int c = 0; c < m->columnCount() && blank; ++c) blank = m->index(r, c).data().toString().isEmpty();
+            for (int c = 0; c < m->columnCount() && blank; ++c) {
+                const QModelIndex cell = m->index(r, c);
+                blank = m->flags(cell) == Qt::NoItemFlags || cell.data().toString().isEmpty();
+            }
             if (blank) return r;
         }
         return -1;
@@ -448,10 +430,30 @@ inline QString drag(QWidget* control, bool givenUp) {
     return givenUp ? QStringLiteral("dragging %1, given up by Escape").arg(name) : QStringLiteral("dragging %1").arg(name);
 }
 
+// The items of a window's menus, in the order they were made.
+inline QList<QAction*> menuItems(const Form* w) { return w->menuBar()->findChildren<QAction*>(); }
+
+// Chooses a menu item, when the student can reach it and it is the window's own: one that
+// wipes out what was built (Program::clearsItem) only when `clearing`, in the walk's last
+// kind.
+inline QString chooseItem(Form* w, QAction* a, bool clearing) {
+    const Program& p = program();
+    if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || (p.notOwnItem && p.notOwnItem(w, a))) return QString();
+    if (p.clearsItem && p.clearsItem(a) != clearing) return QString();
+    // An item of a disabled menu cannot be reached.
+    for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+        if (!m->menuAction()->isEnabled()) return QString();
+    const QString text = QString(a->text()).remove(QLatin1Char('&'));
+    a->trigger();
+    return QStringLiteral("menu item \"%1\"").arg(text);
+}
+
 // Every action a student can take in a window, in the order the walk takes them, a
 // student's order: first each push button pressed in the window's opening state (a plot
 // drawn from what the window opens with); then each menu item chosen (a menu chooses what
-// the window shows; the Tools menu's items are not the window's, isToolsItem), each
+// the window shows; an item the program says is not the window's own, such as those of the
+// Tools menu of Zelvarin6's topic windows, is left out, and one it says wipes out what was
+// built, a New, is taken last of all: Program), each
 // clickable label clicked, each list row chosen, each cell of each grid's first row, first
 // empty row and last row clicked, clicks in the middle and near each corner of every
 // picture, a double click on each control that reads one, a right click on each control
@@ -467,7 +469,7 @@ inline QString drag(QWidget* control, bool givenUp) {
 // buttons that clear while one of those stands disabled and then each push button they
 // enabled (the heating that waited for a reset), and only then the buttons that clear what
 // was built (so that the steps before them meet the points, data and choices the others
-// made). Within a kind, the controls in the order they were made. A control that leaves
+// made), and after them the menu items that wipe it out. Within a kind, the controls in the order they were made. A control that leaves
 // the window is taken once. A push button is pressed and let go as the mouse does it, held
 // while the timers its press starts run (pressAndLetGo).
 inline const std::vector<Kind>& kinds() {
@@ -486,17 +488,8 @@ inline const std::vector<Kind>& kinds() {
              return b ? keyOf(b, b->text()) : QString();
          },
          nullptr, true},
-        {[](Form* w) { return int(w->menuBar()->findChildren<QAction*>().size()); },
-         [](Form* w, int i) {
-             QAction* a = w->menuBar()->findChildren<QAction*>().value(i);
-             if (!a || a->menu() || a->isSeparator() || !a->isEnabled() || isToolsItem(w, a)) return QString();
-             // An item of a disabled menu cannot be reached.
-             for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
-                 if (!m->menuAction()->isEnabled()) return QString();
-             const QString text = QString(a->text()).remove(QLatin1Char('&'));
-             a->trigger();
-             return QStringLiteral("menu item \"%1\"").arg(text);
-         }},
+        {[](Form* w) { return int(menuItems(w).size()); },
+         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), false); }},
         {[](Form* w) { return int(all<Label>(w).size()); },
          [](Form* w, int i) {
              Label* l = all<Label>(w).value(i);
@@ -706,6 +699,9 @@ inline const std::vector<Kind>& kinds() {
              const ButtonStep step = buttonStep(w, i);
              return !step.after && noted(step.button, kPressedFirst);
          }},
+        // Last, each menu item that wipes out what was built.
+        {[](Form* w) { return program().clearsItem ? int(menuItems(w).size()) : 0; },
+         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), true); }},
     };
     return list;
 }
@@ -798,7 +794,7 @@ inline void everyAction(const Route& route, const Take& take, const After& after
                         const std::function<void(Form*)>& opening = nullptr) {
     QPointer<Form> w = openBy(route);
     if (w && opening) opening(w);
-    if (!w || menus().contains(route.name())) return;
+    if (!w || isMenu(route.name())) return;
     std::vector<QPointer<Form>> chain = shownWindows();
     std::vector<Step> taken;
     std::set<QString> waysOut;  // the controls found to leave the window

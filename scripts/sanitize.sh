@@ -3,9 +3,10 @@
 # recovery from any report) in a build folder of its own, and runs them all headless
 # through CTest. Only the test programs are built: no tools, benchmarks or programs. Each
 # test program is one CTest test here: under the sanitizers a process takes most of a
-# second to start, and one per test case would take minutes.
+# second to start, and one per test case would take minutes. The two whose walks take
+# minutes here (app_tests, plotter_tests) are cut into parts that run side by side.
 # Unoptimised, because compiling is what takes the time here: on two cores the build
-# takes a quarter of what -O1 needed, while the tests still run in well under a minute.
+# takes a quarter of what -O1 needed.
 #   scripts/sanitize.sh [build folder, default build-sanitize]
 set -euo pipefail
 . "$(dirname "$0")/args.sh"

@@ -191,14 +191,12 @@ void xyin::printFitResult(const QString& text) {
     if (!g) return;
     zv::PictureBox* p = g->pic;
     g->setDrawSize(8.25);
-    // The window's bottom and right side in the drawing's pixels.
-    const QPoint origin = p->mapTo(g, p->contentsRect().topLeft());
-    const double bottom = g->height() - origin.y(), right = g->width() - origin.x();
+    const QRectF room = g->textRoom();
     const QFont face = p->drawFont();
     const double left = p->toPixel(800, 0).x();
-    p->setDrawFont(zv::fittingFont(face, text, right - zv::kEdgeMargin - 1 - left));
+    p->setDrawFont(zv::fittingFont(face, text, room.right() - 1 - left));
     const QFontMetricsF fm(p->drawFont());
-    const double top = std::floor(bottom - zv::kEdgeMargin - std::ceil(fm.height()));
+    const double top = std::floor(room.bottom() - std::ceil(fm.height()));
     const QPointF at = p->toUser(QPointF(left, top));
     p->fillSolid = true;
     p->fillColor = p->penColor;

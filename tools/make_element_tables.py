@@ -141,7 +141,7 @@ IONIC_RADIUS = {
     # Palladium and platinum: Pd2+ and Pt2+ have four neighbours at the corners of a
     # square in nearly all their compounds (PdCl4 2-, cisplatin), and for CN 4 Shannon
     # lists only that square-planar arrangement: 64 and 60 pm (for six neighbours 86 and
-    # 80 pm).
+    # 80 pm). Gold's Au3+ below is the same case (see there).
     46: (64, "Pd2+", 4),
     47: (115, "Ag+"),
     48: (95, "Cd2+"),
@@ -175,7 +175,10 @@ IONIC_RADIUS = {
     76: (63, "Os4+"),
     77: (68, "Ir3+"),
     78: (60, "Pt2+", 4),
-    79: (85, "Au3+"),
+    # Gold: Au3+ has the eight d electrons of Pd2+ and Pt2+ and, like them, four
+    # neighbours at the corners of a square (AuCl4-, the gold(III) halides); for CN 4
+    # Shannon lists only that square-planar arrangement, 68 pm (for six neighbours 85 pm).
+    79: (68, "Au3+", 4),
     80: (102, "Hg2+"),
     81: (150, "Tl+"),
     82: (119, "Pb2+"),

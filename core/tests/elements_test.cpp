@@ -225,8 +225,9 @@ TEST(ElementTables, ModelWeightsAreTheTables) {
 // another), and no ion stands without a radius; a few checked against the table by hand.
 // Phosphorus is the phosphide ion, Pauling's 212 pm, on the footing of Shannon's S2- 184;
 // xenon is Xe8+, the one noble-gas ion Shannon lists (48 pm for six neighbours);
-// palladium's and platinum's 2+ ions are given square planar, as in their compounds
-// (Shannon: 64 and 60 pm for four neighbours, 86 and 80 pm for six).
+// palladium's and platinum's 2+ ions, and gold's 3+ ion with the same eight d electrons,
+// are given square planar, as in their compounds (Shannon: 64, 60 and 68 pm for four
+// neighbours, 86, 80 and 85 pm for six).
 TEST(ElementTables, EachIonicRadiusNamesItsIon) {
     const auto ir = readSingleTable("ir.dt", 104, 110);
     const auto ion = readTextTable("irion.dt", 105, 110);
@@ -236,7 +237,8 @@ TEST(ElementTables, EachIonicRadiusNamesItsIon) {
         {3, 76, "Li+"},   {6, 16, "C4+"},  {7, 146, "N3-, CN 4"}, {8, 140, "O2-"},    {9, 133, "F-"},
         {11, 102, "Na+"}, {13, 53.5f, "Al3+"}, {15, 212, "P3-"},  {16, 184, "S2-"},   {17, 181, "Cl-"},
         {26, 64.5f, "Fe3+"}, {28, 69, "Ni2+"}, {46, 64, "Pd2+, CN 4"}, {53, 220, "I-"}, {54, 48, "Xe8+"},
-        {57, 103.2f, "La3+"}, {78, 60, "Pt2+, CN 4"}, {85, 62, "At7+"}, {88, 148, "Ra2+, CN 8"},
+        {57, 103.2f, "La3+"}, {78, 60, "Pt2+, CN 4"}, {79, 68, "Au3+, CN 4"}, {85, 62, "At7+"},
+        {88, 148, "Ra2+, CN 8"},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(ir[c.z], c.pm) << c.z;

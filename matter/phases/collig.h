@@ -21,12 +21,8 @@ public:
     collig();
     void Form_Load() override;
 
-    void chooseSolute(int index);   // Option1_Click .. Option5_Click
-    void Option1_Click() { chooseSolute(0); }
-    void Option2_Click() { chooseSolute(1); }
-    void Option3_Click() { chooseSolute(2); }
-    void Option4_Click() { chooseSolute(3); }
-    void Option5_Click() { chooseSolute(4); }
+    void chooseSolute(int index);   // the click of Option1 .. Option5
+    void Option1_Click() { chooseSolute(0); }  // the load's choice of the first solute
     void Option6_Click() { waterMass = 100; }
     void Option7_Click() { waterMass = 500; }
     void cmdSolute_Click();

@@ -61,6 +61,8 @@ debroglies::debroglies() {
     Label4 = label(c, "Label4", QStringLiteral("1 m/s"), 5520, 3480, 1545, 255, face(), Qt::AlignHCenter);
     vel = label(c, "vel", QString(), 5580, 3840, 720, 285, big, Qt::AlignRight);
     Label5 = label(c, "Label5", QStringLiteral("m/s"), 6360, 3840, 600, 285, big);
+    // The bar stands at 1 m/s from the start, and its read-out says so before any move.
+    vel->setCaption(numText(velocity->value()));
 
     tools = addTools(QStringLiteral("ZVinst\\debroglie.txt"), QStringLiteral("Wave Properties"));
     OptionButton* opts[] = {e, p, n};
@@ -69,9 +71,17 @@ debroglies::debroglies() {
 }
 
 // The plot runs 0..1 s/m across and 0..top up, with room round both ranges for the point at
-// 1 m/s, at the right end, to be drawn whole.
+// 1 m/s, at the right end, to be drawn whole, and more room at both ends of the wavelengths:
+// 0 nm stands kZeroLift pixels higher than the kit's room alone would set it, since on the
+// electron's scale every proton's and neutron's point lies within a pixel of 0 nm and the row
+// of their marks then stands clear of the frame rather than along it; and the top stands
+// kTopLift pixels lower, since on the proton's scale the electron's point at 1 m/s is the edge
+// triangle over 1 s/m, and the proton's and neutron's points at 1 m/s (396 nm) stand under it,
+// clear of it.
 void debroglies::setPlotScale(double top) {
-    scaleWithRoom(plot1, 0, top, 1, 0);
+    const double rows = plot1->contentsRect().height();
+    const double nmPerPixel = top / std::max(1.0, rows - 2 * kPlotRoom - kZeroLift - kTopLift);
+    scaleWithRoom(plot1, 0, top + kTopLift * nmPerPixel, 1, -kZeroLift * nmPerPixel);
     m_scaleTop = top;
     placeNumberWithUnit(Label11, plot1, 0);
     placeNumberWithUnit(Label10, plot1, 1);
@@ -81,23 +91,30 @@ void debroglies::setPlotScale(double top) {
 
 // The whole plot again on the scale of the particle chosen: its ticks, and every point kept,
 // each in its particle's colour; a point beyond the scale (the electron's at 1 m/s, or any
-// electron's on a proton's scale) shows as the kit's mark at the edge it lies beyond.
+// electron's on a proton's scale) shows as the kit's mark at the edge it lies beyond. On the
+// electron's scale the proton's and neutron's points crowd into a few pixels near 0 nm, so
+// they are drawn in the order that keeps each most in sight.
 void debroglies::redraw(double top) {
     PictureBox::Batch batch(*plot1);
     plot1->clear();
     setPlotScale(top);
     for (double x : {0.0, 1.0}) tickAcross(plot1, x);
     for (double y : {0.0, top}) tickUp(plot1, y);
+    std::vector<SeriesMark> marks;
     for (const Point& pt : m_points)
-        drawMark(plot1, pt.inverseVelocity, pt.nm, particleShape(pt.particle), particle(pt.particle).colour);
+        marks.push_back({pt.inverseVelocity, pt.nm, particleShape(pt.particle), particle(pt.particle).colour});
+    drawMarksInSight(plot1, marks);
 }
 
+// The chosen particle starts afresh at 1 m/s: its old points go (the other particles' stay,
+// to compare with), and the wavelength at 1 m/s is shown with its point, so the wavelength
+// on show always has its point on the plot.
 void debroglies::chooseParticle(int index) {
-    velocity->setValue(1);  // recomputes at 1 m/s when the bar stood elsewhere
-    // The chosen particle starts afresh; the points of the others stay, to compare with.
     std::erase_if(m_points, [&](const Point& pt) { return pt.particle == index; });
     redraw(particle(index).yTop);
     ymax->setCaption(QString::fromLatin1(particle(index).yLabel));
+    if (velocity->value() != 1) velocity->setValue(1);  // its change computes and draws at 1 m/s
+    else velocity_Change();
 }
 
 void debroglies::velocity_Change() {

@@ -43,6 +43,11 @@ public:
     static MarkShape particleShape(int index);
 
 private:
+    // Pixels by which 0 nm stands above, and the top below, the room the kit keeps round a
+    // range (see setPlotScale): below 0 nm a mark's reach clear under a mark there; above
+    // the top room for an edge triangle (2 reaches and its tip) and a mark's reach under it.
+    static constexpr double kZeroLift = kMarkReach;
+    static constexpr double kTopLift = 3 * kMarkReach + 1 - kPlotRoom;
     void chooseParticle(int index);
     void setPlotScale(double top);  // and the axes' numbers at their values
     void redraw(double top);

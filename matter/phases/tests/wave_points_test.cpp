@@ -30,6 +30,8 @@ bool pressureTick(const PictureBox* plot, double p) {
 }
 }
 
+// No particle at the start: no wavelength, but the velocity the bar stands at, 1 m/s, read
+// out with its unit; the bar moves the read-out only.
 TEST_F(PhaseWindowTest, WaveWindowStartsEmptyAndIgnoresTheBarWithoutAParticle) {
     debroglies* w = debroglies::show();
     ASSERT_NE(w, nullptr);
@@ -37,12 +39,14 @@ TEST_F(PhaseWindowTest, WaveWindowStartsEmptyAndIgnoresTheBarWithoutAParticle) {
     EXPECT_EQ(w->velocity->value(), 1);
     EXPECT_EQ(w->ymax->text(), "");
     EXPECT_EQ(w->wave->text(), "");
-    EXPECT_EQ(w->vel->text(), "");
+    EXPECT_EQ(w->vel->text(), " 1");
+    EXPECT_EQ(w->Label5->text(), "m/s");
     // Both axes' ends have their ticks from the start, the top's before its number shows.
     for (double x : {0.0, 1.0}) EXPECT_TRUE(temperatureTick(w->plot1, x)) << x;
     for (double y : {0.0, 1.0}) EXPECT_TRUE(pressureTick(w->plot1, y)) << y;
     const QImage blank = w->plot1->image();
     w->velocity->setValue(40);
+    EXPECT_EQ(w->vel->text(), " 40");
     EXPECT_EQ(w->wave->text(), "");
     EXPECT_FALSE(w->particleMass.has_value());
     EXPECT_EQ(w->plot1->image(), blank);
@@ -109,7 +113,7 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
         EXPECT_EQ(m.shape, MarkShape::Above) << m.x;
         EXPECT_EQ(m.middle.x(), int(std::floor(w->plot1->toPixel(m.x, 0).x()))) << m.x;
     }
-    EXPECT_EQ(electrons, 2);
+    EXPECT_EQ(electrons, 3);  // at 1 m/s, drawn as the electron was chosen, at 2 and at 4
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.281982");  // m_p = 1.67262192369e-27 kg
     w->velocity->setValue(2);
@@ -120,6 +124,10 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     EXPECT_EQ(w->wave->text(), "5.274712");  // the neutron is the heavier: a shorter wave
     EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75, 5.29, neutron, 2));
     EXPECT_TRUE(colourNear(w->plot1, 0.5, 198.0743, proton, 2));  // on the same scale, kept
+    // Over 1 s/m the electron's edge triangle at the top, and under it the proton's and the
+    // neutron's points at 1 m/s, 396 nm, just under the 400 nm top: each stays in sight.
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
     snapshot(w, QStringLiteral("debroglies-three"));
 }
 
@@ -165,32 +173,88 @@ TEST_F(PhaseWindowTest, WaveWindowEachParticleInTheMarkItsOptionShows) {
     snapshot(w, QStringLiteral("debroglies-marks"));
 }
 
-// A particle's choice starts that particle afresh: computed once at 1 m/s, then its points
-// are cleared; the other particles' points stay to compare with.
-TEST_F(PhaseWindowTest, WaveWindowParticleChoiceResetsTheVelocityAndClearsItsOwnPoints) {
+// A particle's choice starts that particle afresh at 1 m/s: its old points are cleared and
+// the wavelength at 1 m/s is shown with its point, whether the bar stood at 1 or moved back
+// to it; the other particles' points stay to compare with.
+TEST_F(PhaseWindowTest, WaveWindowParticleChoiceShowsItsPointAtOneMetrePerSecond) {
     debroglies* w = debroglies::show();
     const QColor electron = particle(0).colour, proton = particle(1).colour;
-    w->e->setValue(true);
-    w->velocity->setValue(30);
+    // The proton's at 1 m/s: h / (1.67262192369e-27 kg x 1 m/s) = 396.1487 nm, under its 400 nm top.
+    const double protonAtOne = 6.62607015e-34 / 1.67262192369e-27 * 1e9;
+    auto pointsOf = [&](const QColor& c) {
+        std::vector<PictureBox::PlottedMark> marks;
+        for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks())
+            if (m.colour == c) marks.push_back(m);
+        return marks;
+    };
+    // At the start the bar stands at 1 already: the choice computes and draws all the same.
     w->p->setValue(true);
+    EXPECT_EQ(w->vel->text(), " 1");
+    EXPECT_EQ(w->wave->text(), "396.1487");
+    ASSERT_EQ(pointsOf(proton).size(), 1u);
+    EXPECT_EQ(pointsOf(proton)[0].x, 1.0);
+    EXPECT_NEAR(pointsOf(proton)[0].y, protonAtOne, 1e-9);
+    EXPECT_TRUE(colourNear(w->plot1, 1, protonAtOne, proton, 2));
+
+    // The electron while the bar stands at 30: back to 1 m/s, its point the edge triangle
+    // over 1 s/m (727389.5 nm is above its 3.7e5 nm top); the proton's point stays.
+    w->velocity->setValue(30);
+    w->e->setValue(true);
     EXPECT_EQ(w->velocity->value(), 1);
     EXPECT_EQ(w->vel->text(), " 1");
-    EXPECT_EQ(w->wave->text(), zv::matter::wavelengthText(zv::matter::wavelengthNm(1.67262192369e-27, 1)));
-    EXPECT_EQ(countColour(w->plot1, proton), 0);
-    EXPECT_GT(countColour(w->plot1, electron), 0);  // the electron's 30 m/s point
-    // The same particle again at 1 m/s: its own points cleared, no new point.
+    EXPECT_EQ(w->wave->text(), "727389.5");
+    ASSERT_EQ(pointsOf(electron).size(), 1u);
+    EXPECT_EQ(pointsOf(electron)[0].x, 1.0);
+    EXPECT_EQ(pointsOf(electron)[0].shape, MarkShape::Above);
+    EXPECT_EQ(pointsOf(proton).size(), 2u);  // its 1 and 30 m/s points
+
+    // The same particle again: its own points cleared, the 1 m/s one drawn afresh, alone.
     w->velocity->setValue(2);
+    w->velocity->setValue(5);
+    EXPECT_EQ(pointsOf(electron).size(), 3u);
+    w->e_Click();
+    ASSERT_EQ(pointsOf(electron).size(), 1u);
+    EXPECT_EQ(pointsOf(electron)[0].x, 1.0);
+    EXPECT_EQ(w->wave->text(), "727389.5");
+    w->e_Click();  // at 1 m/s already
+    EXPECT_EQ(pointsOf(electron).size(), 1u);
+    EXPECT_EQ(pointsOf(proton).size(), 2u);
     EXPECT_GT(countColour(w->plot1, proton), 0);
-    w->velocity->setValue(1);
-    EXPECT_GT(countColour(w->plot1, proton), 0);
-    w->p_Click();
-    EXPECT_EQ(countColour(w->plot1, proton), 0);
-    EXPECT_GT(countColour(w->plot1, electron), 0);
-    // Back to the electron: the proton's points stand low on its scale, its own are gone.
-    w->velocity->setValue(2);
+}
+
+// With the electron chosen, the proton's and neutron's points lie within a pixel of 0 nm on
+// its 3.7e5 nm scale: their marks stand whole inside the plot, with rows of it clear between
+// them and the frame, and their tick at 0 nm where "0 nm" stands.
+TEST_F(PhaseWindowTest, WaveWindowOtherParticlesMarksStandClearOfTheFrame) {
+    debroglies* w = debroglies::show();
+    w->p->setValue(true);
+    for (int v : {2, 30, 75}) w->velocity->setValue(v);
+    w->n->setValue(true);
+    for (int v : {3, 40, 75}) w->velocity->setValue(v);
     w->e->setValue(true);
-    EXPECT_EQ(countColour(w->plot1, electron), 0);
-    EXPECT_TRUE(colourNear(w->plot1, 0.5, 198.0743, proton, 2));
+    w->velocity->setValue(4);
+    const QImage& img = w->plot1->image();
+    int low = 0;
+    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks()) {
+        if (m.colour == particle(0).colour) continue;
+        ++low;
+        EXPECT_FALSE(isEdgeTriangle(m.shape)) << m.x;
+        // Within a pixel of the 0 nm row, every pixel of the mark inside the drawing and at
+        // least kMarkReach rows clear beneath it, down to the frame.
+        EXPECT_NEAR(m.middle.y(), w->plot1->toPixel(0, 0).y(), 1.0) << m.x;
+        EXPECT_GE(m.middle.x() - kMarkReach, 0) << m.x;
+        EXPECT_LT(m.middle.x() + kMarkReach, img.width()) << m.x;
+        const int clearRows = img.height() - 1 - (m.middle.y() + kMarkReach);
+        EXPECT_GE(clearRows, kMarkReach) << m.x;
+    }
+    EXPECT_EQ(low, 8);  // the proton's 1, 2, 30, 75 m/s and the neutron's 1, 3, 40, 75 m/s
+    const QRectF zero = areaOnWindow(w->Label13);
+    const double zeroRow = onWindow(w->plot1, 0, 0).y();
+    EXPECT_TRUE(zeroRow >= zero.top() && zeroRow <= zero.bottom());
+    EXPECT_TRUE(pressureTick(w->plot1, 0));
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+    snapshot(w, QStringLiteral("debroglies-low"));
 }
 
 // The electron's point at 1 m/s, 727389.5 nm, lies above the plot's 3.7e5 nm top: it shows as

@@ -1,6 +1,7 @@
 // Quindo's Open File, then Save File and Open File again, and what Open File hands to
-// plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line.
-// The input is the file.
+// plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line
+// with the reason it gives where there is none. The input is the file, and the file with a
+// UTF-16 mark before it, which is named as UTF-16 text.
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
@@ -69,6 +70,20 @@ void checkPlot(const PlotData& data, const std::array<QString, 6>& box, int chos
     if (n >= 2) {
         const FitOutcome outcome = leastSquares(data, xMin, xMax);
         require(outcome.fit.has_value() == (outcome.fault == FitFault::None), "a fit has a line or says why not");
+        // The reason given is true of the points in the x range.
+        int inRange = 0;
+        bool oneX = true;
+        float firstX = 0;
+        for (int k = 1; k <= n; ++k) {
+            const float xk = data.xData[size_t(k)];
+            if (!(xMin <= xk && xk <= xMax)) continue;
+            if (inRange++ == 0) firstX = xk;
+            oneX = oneX && xk == firstX;
+        }
+        if (outcome.fault == FitFault::FewInRange)
+            require(inRange < 2, "a fit said to have fewer than 2 points in the x range has so");
+        if (outcome.fault == FitFault::SameX)
+            require(inRange >= 2 && oneX, "a fit said to have one x for the points of the x range has so");
         if (const std::optional<Fit>& fit = outcome.fit) {
             require(std::isfinite(fit->slope) && std::isfinite(fit->intercept) && std::isfinite(fit->correlation),
                     "the fitted line is finite", fit->text);
@@ -143,6 +158,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(!saved, "a text holding a refused character is never saved", refused.labels[2]);
         }
     }
+    // A file written two or four bytes a letter, by its byte-order mark, is named so: this
+    // input with a UTF-16 mark before it (of either byte order, by the input's length), and
+    // the input itself where it has a mark.
+    const QByteArray mark = size % 2 ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QByteArray& wide : {mark + bytes, bytes}) {
+        const zv::TextEncoding e = zv::textEncoding(wide);
+        const bool utf16 = e == zv::TextEncoding::Utf16LittleEnd || e == zv::TextEncoding::Utf16BigEnd;
+        const bool utf32 = e == zv::TextEncoding::Utf32LittleEnd || e == zv::TextEncoding::Utf32BigEnd;
+        if (!utf16 && !utf32) continue;
+        const QString says = utf16 ? QStringLiteral("is UTF-16 text") : QStringLiteral("is UTF-32 text");
+        try {
+            readPlotFile(wide, kName);
+            fail("a file with a UTF-16 or UTF-32 mark is refused", says);
+        } catch (const OpenError& error) {
+            require(!error.incompatible && error.text.contains(kName) && error.text.contains(says),
+                    "a UTF-16 or UTF-32 file is named by its encoding", error.text);
+        }
+    }
+
     PlotFileContents c;
     try {
         c = readPlotFile(bytes, kName);

@@ -1,5 +1,6 @@
 #include "plotter/plotform.h"
 #include "platform/axisnumbers.h"
+#include "platform/captions.h"
 #include "platform/kit.h"
 #include "platform/msgbox.h"
 #include "core/numtext.h"
@@ -79,19 +80,40 @@ void plotform::Form_DblClick() {
     QString answer;
     zv::inputBox(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
     if (answer.isEmpty()) return;
-    // Where the label would run past a side of the window, it is moved in until it stands
-    // whole, kEdgeMargin pixels or more from that side.
-    const QRectF room = textRoom();
+    // Inside the frame, clear of its lines and ticks, and off the markers, curves and other
+    // labels where it can be moved clear of them; to the inner side of a click near an edge.
+    const QRectF room = labelRoom.isEmpty() ? textRoom() : labelRoom;
+    const QFont face = pic->drawFont();
+    pic->setDrawFont(fittedWhole(face, answer, room.width() - 2));
     const QFontMetricsF fm(pic->drawFont());
-    const QPointF at = pic->toPixel(lastX, lastY + 140);
-    const double width = fm.horizontalAdvance(answer) + 1;
-    const double left = std::max(room.left(), std::min(at.x(), room.right() - width));
-    const double top = std::max(room.top(), std::min(at.y(), room.bottom() - fm.height()));
-    const QPointF user = pic->toUser(QPointF(left, top));
-    // On a clear patch of its own, so that no line or marker of the graph runs through it.
-    const QPointF far = pic->toUser(QPointF(left + width, top + fm.height()));
+    // The clear patch: the text's line and a pixel more each way right and down, as a
+    // filled box reaches.
+    const QSizeF patch(std::ceil(fm.horizontalAdvance(answer)) + 2, std::ceil(fm.height()) + 1);
+    const QPointF top = labelPlace(room, patch, pic->toPixel(lastX, lastY + 140), ink);
+    const QPointF user = pic->toUser(top);
+    // On a clear patch of its own, so that no grid line runs through it.
+    const QPointF far = pic->toUser(top + QPointF(patch.width() - 1, patch.height() - 1));
     pic->box(user.x(), user.y(), far.x(), far.y(), pic->background(), true);
     pic->printAt(user.x(), user.y(), answer);
+    pic->setDrawFont(face);
+    ink.boxes.push_back(QRectF(top, patch));
+}
+
+void plotform::clearDrawing() {
+    pic->clear();
+    ink = {};
+    labelRoom = QRectF();
+}
+
+void plotform::clearReadout() {
+    xcoor->setCaption(QString());
+    ycoor->setCaption(QString());
+}
+
+QFont plotform::fittedWhole(const QFont& face, const QString& text, double width) {
+    QFont f = zv::fittingFont(face, text, width);
+    for (int i = 0; i < 60 && width > 0 && zv::widestLine(f, text) > width; ++i) f.setPointSizeF(f.pointSizeF() * 0.95);
+    return f;
 }
 
 QRectF plotform::textRoom() const {

@@ -4,6 +4,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picturebox.h"
+#include "plotter/model/placement.h"
+#include <QFont>
 #include <QRectF>
 
 namespace quindo {
@@ -21,6 +23,16 @@ public:
 
     double lastX = 0, lastY = 0;   // last mouse position in graph units
 
+    // What a double-click label keeps off: the markers, curves and labels of the drawing,
+    // in its pixels; and where labels may stand, inside the frame and its ticks (empty
+    // before a drawing). A drawing sets both afresh.
+    GraphInk ink;
+    QRectF labelRoom;
+    // Clears the drawing, its labels and the record of its ink.
+    void clearDrawing();
+    // Empties the coordinates under the mouse, which belong to a drawing no longer shown.
+    void clearReadout();
+
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Form_DblClick();
 
@@ -32,6 +44,9 @@ public:
     // The drawing's pixels in which a text stands whole and kEdgeMargin pixels or more from
     // every side of the window (the drawing fills the window).
     QRectF textRoom() const;
+    // The face in which a text fits `width` pixels, whole: a narrower cut of it first, then,
+    // where even the narrowest cut is too wide, a smaller size.
+    static QFont fittedWhole(const QFont& face, const QString& text, double width);
 };
 
 } // namespace quindo

@@ -1,4 +1,5 @@
 #include "plotter/xyin.h"
+#include "plotter/model/axes.h"
 #include "plotter/plotinstructions.h"
 #include "platform/captions.h"
 #include "platform/kit.h"
@@ -482,11 +483,38 @@ void xyin::selectEditorText() {
 void xyin::gridToArrays() {
     selectCurrentCell();
     data.gridToArrays();
+    showExtremes();
 }
 
 void xyin::arraysToGrid() {
     data.arraysToGrid();
     gridChanged();
+    showExtremes();
+}
+
+void xyin::showExtremes() {
+    // Read from the grid as it stands, whatever the arrays last held: a typed change, an
+    // Open or New show in them at once, and no extreme of data gone stays behind.
+    PlotData read = data;
+    read.gridToArrays();
+    std::array<QString, 4> t = {QStringLiteral("(x-min)"), QStringLiteral("(x-max)"), QStringLiteral("(y-min)"),
+                                QStringLiteral("(y-max)")};
+    if (read.pointCount > 0) t = extremeTexts(dataExtremes(read.xData, read.yData, read.pointCount));
+    const std::array<zv::Label*, 4> labels = {lblxminval, lblxmaxval, lblyminval, lblymaxval};
+    for (int i = 0; i < 4; ++i) {
+        // A value of seven digits with its exponent is wider than its label even in the
+        // narrowest cut: it is drawn a little smaller, whole.
+        zv::Label* l = labels[i];
+        QFont f = font();
+        l->setFont(f);
+        l->setCaption(t[i]);
+        for (int k = 0; k < 20; ++k) {
+            const std::vector<zv::DrawnText> drawn = zv::labelTexts(l);
+            if (drawn.empty() || zv::widestLine(drawn.front().font, t[i]) <= drawn.front().room.width()) break;
+            f.setPointSizeF(f.pointSizeF() * 0.95);
+            l->setFont(f);
+        }
+    }
 }
 
 void xyin::gridChanged() {
@@ -676,6 +704,11 @@ void xyin::newfile_Click() {
     for (QLineEdit* e : txtplotinfo) e->clear();
     for (QLineEdit* e : txtplotlabels) e->clear();
     data.pointCount = 0;
+    // Nothing of the old data stays in sight: its extremes, and the coordinates last read
+    // off its graph, which shows them again when it is next drawn.
+    showExtremes();
+    if (plotform* g = plotform::existing()) g->clearReadout();
+    m_drawn.clear();
     fileEncoding = FileEncoding{};
     dataFileName.clear();
     markSaved();
@@ -697,6 +730,7 @@ void xyin::mnudelpnt_Click() {
         disableShowPlot();
         clearAllCells();
         data.pointCount = 0;
+        showExtremes();
     } else {
         zv::BusyCursor busy;
         data.deleteRow(editRow);

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -23,6 +24,8 @@ class QPagedPaintDevice;
 namespace zv { class ScrollBar; class PictureBox; }
 
 namespace quindo {
+
+class plotform;
 
 // The caption of the program's message boxes.
 inline const QString kQuindoTitle = QStringLiteral("QUINDO");
@@ -251,6 +254,11 @@ private:
     void markSaved(int rowsSaved = kGridRows);
     void printFitResult(const QString& text);
     bool limitFailure(const QString& message, int focusBox);
+    // Opens a new graph window where the data window's menu bar and grid stay in reach.
+    void placeGraphWindow(plotform* g);
+    // The data's own extremes in the four parenthesis labels, from the grid as it stands
+    // now; their design texts when it holds no point.
+    void showExtremes();
     void afterMove();
     void setColumnSizes();
 
@@ -259,6 +267,9 @@ private:
     bool m_plotting = false;
     bool m_deactivatePending = false;
     DataState m_saved;
+    // The ranges and the points of the last drawing, which the coordinates under the mouse
+    // were read off; empty when nothing is drawn.
+    std::vector<double> m_drawn;
 };
 
 // Start-up: the data window.

@@ -99,6 +99,7 @@ void xyin::mnuload_Click() {
         data.setCell(v, 2, c.yTexts[v]);
     }
     gridModel->refresh();
+    showExtremes();
     for (int i = 0; i < 6; ++i) txtplotinfo[i]->setText(c.info[i]);
     for (int i = 0; i < 3; ++i) txtplotlabels[i]->setText(c.labels[i]);
     selectCurrentCell();

@@ -1,6 +1,7 @@
 // The graph: plot() and the controls that steer it.
 #include "plotter/model/axes.h"
 #include "plotter/model/fit.h"
+#include "plotter/model/placement.h"
 #include "platform/axisnumbers.h"
 #include "platform/captions.h"
 #include "platform/msgbox.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -25,14 +27,6 @@ const QColor kFitLineColour(0, 90, 200);
 // Pixels between the y-axis title and the numbers beside the axis.
 constexpr double kTitleGap = 4;
 
-// The face in which a text fits `width` pixels, whole: a narrower cut of it first, then,
-// where even the narrowest cut is too wide, a smaller size.
-QFont fittedWhole(const QFont& face, const QString& text, double width) {
-    QFont f = zv::fittingFont(face, text, width);
-    for (int i = 0; i < 60 && width > 0 && zv::widestLine(f, text) > width; ++i) f.setPointSizeF(f.pointSizeF() * 0.95);
-    return f;
-}
-
 // A text of one line printed with its line's top left corner at the graph point (x, y)
 // where the drawing places it, moved in from a side of the window it would run past, and
 // narrowed (then made smaller) where it is wider than the window's room.
@@ -40,7 +34,7 @@ void printWhole(plotform* g, double x, double y, const QString& text) {
     zv::PictureBox* p = g->pic;
     const QRectF room = g->textRoom();
     const QFont face = p->drawFont();
-    p->setDrawFont(fittedWhole(face, text, room.width()));
+    p->setDrawFont(plotform::fittedWhole(face, text, room.width()));
     const QFontMetricsF fm(p->drawFont());
     const QPointF at = p->toPixel(x, y);
     const double width = fm.horizontalAdvance(text) + 1;
@@ -52,7 +46,8 @@ void printWhole(plotform* g, double x, double y, const QString& text) {
 
 // A marker that is a letter ("x", "*"), drawn as it would be printed at the graph point
 // (x, y) but as a mark of the drawing, not a text on it: lines may run through it.
-void markAsLetter(zv::PictureBox* p, double x, double y, const QString& letter) {
+// Returns where the mark stands, in the drawing's pixels.
+QRectF markAsLetter(zv::PictureBox* p, double x, double y, const QString& letter) {
     const QFontMetricsF fm(p->drawFont());
     QImage glyph(int(std::ceil(fm.horizontalAdvance(letter))) + 2, int(std::ceil(fm.height())) + 1,
                  QImage::Format_ARGB32_Premultiplied);
@@ -64,6 +59,7 @@ void markAsLetter(zv::PictureBox* p, double x, double y, const QString& letter) 
         painter.drawText(QPointF(0, fm.ascent()), letter);
     }
     p->copyPicture(glyph, x, y);
+    return QRectF(p->toPixel(x, y), glyph.size());
 }
 
 // The y-axis title, read upward beside the axis: its face (the drawing's, narrowed where
@@ -78,7 +74,7 @@ YTitle layYTitle(plotform* g, const QString& text) {
     if (text.isEmpty()) return {};
     zv::PictureBox* p = g->pic;
     const QRectF room = g->textRoom();
-    YTitle t{text, fittedWhole(p->drawFont(), text, room.height())};
+    YTitle t{text, plotform::fittedWhole(p->drawFont(), text, room.height())};
     const QFontMetricsF fm(t.font);
     t.length = fm.horizontalAdvance(text) + 1;
     t.height = fm.height();
@@ -129,7 +125,7 @@ YNumbers layYNumbers(plotform* g, const std::vector<YNumber>& numbers, const YTi
         }
         return out;
     }
-    for (const YNumber& n : numbers) out.font = fittedWhole(out.font, n.text, axis - side(n));
+    for (const YNumber& n : numbers) out.font = plotform::fittedWhole(out.font, n.text, axis - side(n));
     const QFontMetricsF small(out.font);
     const double lower = (fm.height() - small.height()) / 2;
     for (const YNumber& n : numbers) {
@@ -154,12 +150,9 @@ void printYTitle(plotform* g, const YTitle& title, double numbersLeft) {
 }
 } // namespace
 
+// The data's extremes are already in their labels: gridToArrays() put them there.
 void xyin::autoAxes() {
     const AutoAxes a = quindo::autoAxes(data.xData, data.yData, data.pointCount);
-    lblxminval->setCaption(a.extreme[0]);
-    lblxmaxval->setCaption(a.extreme[1]);
-    lblyminval->setCaption(a.extreme[2]);
-    lblymaxval->setCaption(a.extreme[3]);
     for (int i = 0; i < 6; ++i) txtplotinfo[i]->setText(a.box[i]);
 }
 
@@ -167,19 +160,28 @@ void xyin::drawMarker(double X, double Y, const QString& shape) {
     plotform* g = plotform::existing();
     if (!g) return;
     zv::PictureBox* p = g->pic;
+    // The pixels round a box of the graph, its pen included.
+    const auto area = [p](double x1, double y1, double x2, double y2) {
+        return QRectF(p->toPixel(x1, y1), p->toPixel(x2, y2)).normalized().adjusted(-1, -1, 1, 1);
+    };
     // Circles and boxes about 8 pixels across: smaller ones read as specks (or, beside the
     // least-squares result, as a stray degree sign).
     if (shape == QLatin1String("circle")) {
         p->circle(X, Y, 45, p->penColor);
+        // The radius is in x units, across and up alike.
+        const double r = 45 * std::fabs(p->toPixel(1, 0).x() - p->toPixel(0, 0).x());
+        g->ink.boxes.push_back(QRectF(p->toPixel(X, Y) - QPointF(r, r), QSizeF(2 * r, 2 * r)).adjusted(-1, -1, 1, 1));
     } else if (shape == QLatin1String("x")) {
-        markAsLetter(p, X - 30, Y + 130, QStringLiteral("x"));
+        g->ink.boxes.push_back(markAsLetter(p, X - 30, Y + 130, QStringLiteral("x")));
     } else if (shape == QLatin1String("asterix")) {
-        markAsLetter(p, X - 23, Y + 70, QStringLiteral("*"));
+        g->ink.boxes.push_back(markAsLetter(p, X - 23, Y + 70, QStringLiteral("*")));
     } else if (shape == QLatin1String("box")) {
         if (p->fillSolid) p->box(X - 45, Y - 58, X + 45, Y + 58, p->fillColor, true);
         p->box(X - 45, Y - 58, X + 45, Y + 58, p->penColor, false);
+        g->ink.boxes.push_back(area(X - 45, Y - 58, X + 45, Y + 58));
     } else if (shape == QLatin1String("points")) {
         p->point(X, Y, p->penColor);
+        g->ink.boxes.push_back(area(X, Y, X, Y));
     }
 }
 
@@ -209,9 +211,24 @@ void xyin::printFitResult(const QString& text) {
 
 bool xyin::limitFailure(const QString& message, int focusBox) {
     zv::msgBox(message, zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
+    // Nothing is drawn: no coordinates are read off it.
+    if (plotform* g = plotform::existing()) g->clearReadout();
+    m_drawn.clear();
     chkplot->setValue(0);
     txtplotinfo[focusBox]->setFocus();
     return false;
+}
+
+void xyin::placeGraphWindow(plotform* g) {
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    // The graph's outer size: its own, with the frame the window manager gave the data window.
+    const QSize frame = frameGeometry().size() - size();
+    std::vector<QRect> keepClear;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{menuBar(), Grid1, Gscroll})
+        keepClear.push_back(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    const QPoint at = graphWindowPlace(screen->availableGeometry(), frameGeometry(), keepClear, g->size() + frame);
+    g->move(at);
 }
 
 void xyin::plot() {
@@ -223,15 +240,9 @@ void xyin::plot() {
     const bool fresh = !plotform::existing();
     plotform* g = plotform::load();
     if (!g) return;
-    if (fresh) {
-        // A new graph window stands beside the data window where the screen allows.
-        const QRect me = frameGeometry();
-        const int x = me.right() + 8;
-        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-        if (screen.isNull() || x + g->width() <= screen.right()) g->move(x, me.top());
-    }
+    if (fresh) placeGraphWindow(g);
     zv::PictureBox* pic = g->pic;
-    pic->clear();
+    g->clearDrawing();
     gridToArrays();
     const int n = data.pointCount;
     const Column& x = data.xData;
@@ -243,6 +254,16 @@ void xyin::plot() {
     const QString xAxisLabel = txtplotlabels[0]->text(), yAxisLabel = txtplotlabels[1]->text();
     QString plotTitle = txtplotlabels[2]->text();
     if (plotTitle.isEmpty()) plotTitle = QStringLiteral(" ");
+
+    // What this drawing shows: the coordinates read off an earlier one no longer belong to
+    // it when its points or its ranges differ (New, an Open, a transform, a typed change).
+    std::vector<double> shown = {xMin, xMax, yMin, yMax, double(n)};
+    for (int k = 1; k <= n; ++k) {
+        shown.push_back(x[k]);
+        shown.push_back(y[k]);
+    }
+    if (shown != m_drawn) g->clearReadout();
+    m_drawn = std::move(shown);
 
     for (int i = 0; i < 4; ++i)
         if (txtplotinfo[i]->text().isEmpty()) return (void)limitFailure(QStringLiteral("You must enter plot limits!"), 0);
@@ -285,6 +306,9 @@ void xyin::plot() {
 
     g->show();
     pic->setScale(0, 5500, 5300, 0);
+    // Labels stand inside the frame, a pixel or two clear of its lines and of the ticks
+    // (50 graph units in from it).
+    g->labelRoom = QRectF(pic->toPixel(950, 4850), pic->toPixel(4850, 950)).normalized().adjusted(2, 2, -2, -2);
     xfholder->setCaption(zv::plainText(xScale));
     yfholder->setCaption(zv::plainText(yScale));
     g->setWindowTitle(plotTitle);
@@ -303,7 +327,10 @@ void xyin::plot() {
     pic->fillSolid = false;
     if (lpoints->isChecked())
         for (int k = 1; k <= n - 1; ++k)
-            if (inside(k) && inside(k + 1)) pic->line(X(x[k]), Y(y[k]), X(x[k + 1]), Y(y[k + 1]));
+            if (inside(k) && inside(k + 1)) {
+                pic->line(X(x[k]), Y(y[k]), X(x[k + 1]), Y(y[k + 1]));
+                g->ink.curves.push_back({QLineF(pic->toPixel(X(x[k]), Y(y[k])), pic->toPixel(X(x[k + 1]), Y(y[k + 1]))), 1});
+            }
 
     // The numbers beside the y axis are laid out first: the axis title stands left of them.
     std::vector<YNumber> yNumbers;
@@ -329,7 +356,7 @@ void xyin::plot() {
     g->setDrawSize(16);
     {
         // The title's ink kEdgeMargin pixels or more below the window's top.
-        const QFontMetricsF fm(fittedWhole(pic->drawFont(), plotTitle, g->textRoom().width()));
+        const QFontMetricsF fm(plotform::fittedWhole(pic->drawFont(), plotTitle, g->textRoom().width()));
         const double inkBelowTop = fm.ascent() + fm.tightBoundingRect(plotTitle).top();
         const double top = std::max(pic->toPixel(0, 5450).y(), g->textRoom().top() - std::max(0.0, inkBelowTop));
         printWhole(g, centred(plotTitle), pic->toUser(QPointF(0, top)).y(), plotTitle);
@@ -370,11 +397,17 @@ void xyin::plot() {
     if (lsq->isChecked() && n > 0) {
         const FitOutcome outcome = leastSquares(data, xMin, xMax);
         if (!outcome.fit) {
-            // No line: too few points, fewer than two distinct x in the x range, or a line
-            // whose numbers single precision cannot hold. Each is told what it is.
+            // No line: too few points, too few of them in the x range, one x for all of those,
+            // or a line whose numbers single precision cannot hold. Each is told what it is.
             QString why;
             switch (outcome.fault) {
             case FitFault::TooFewPoints: why = QStringLiteral("Need at least 2 points for least square option !"); break;
+            case FitFault::FewInRange:
+                // Axes of the student's own that leave points out: the range, as typed, is what to widen.
+                why = QStringLiteral("The x range from %1 to %2 holds fewer than 2 points: need at least 2 for least "
+                                     "square option !")
+                          .arg(txtplotinfo[0]->text(), txtplotinfo[1]->text());
+                break;
             case FitFault::TooLarge:
                 why = QStringLiteral("The slope or the intercept of the least squares line is too large to show "
                                      "(beyond 3.402823E+38).");
@@ -396,6 +429,8 @@ void xyin::plot() {
             pic->penWidth = 2;
             pic->line(X(seg->x1), Y(seg->y1), X(seg->x2), Y(seg->y2), kFitLineColour);
             pic->penWidth = width;
+            g->ink.curves.push_back(
+                {QLineF(pic->toPixel(X(seg->x1), Y(seg->y1)), pic->toPixel(X(seg->x2), Y(seg->y2))), 2});
         }
     }
     plotShown = true;
@@ -460,12 +495,7 @@ void xyin::chkauto_Click() {
     if (chkauto->value()) {
         picaxisinfo->hide();
     } else {
-        gridToArrays();
-        const auto t = extremeTexts(dataExtremes(data.xData, data.yData, data.pointCount));
-        lblxminval->setCaption(t[0]);
-        lblxmaxval->setCaption(t[1]);
-        lblyminval->setCaption(t[2]);
-        lblymaxval->setCaption(t[3]);
+        gridToArrays();   // which shows the data's extremes beside the boxes
         picaxisinfo->show();
         txtplotinfo[0]->setFocus();
     }

@@ -22,7 +22,9 @@ FitOutcome leastSquares(const Column& x, const Column& y, int n, double lo, doub
     while (i <= n && !(double(x[i]) >= lo)) ++i;
     int j = n;
     while (j >= 1 && !(double(x[j]) <= hi)) --j;
-    if (i > n || j < 1 || j - i + 1 < 2) return {std::nullopt, FitFault::SameX};
+    // Every point before i lies left of the range and every point after j right of it, so
+    // with j < i + 1 the range holds point i alone, or (j < i) none at all.
+    if (i > n || j < 1 || j - i + 1 < 2) return {std::nullopt, FitFault::FewInRange};
     bool distinct = false;
     for (int k = i + 1; k <= j && !distinct; ++k) distinct = x[k] != x[i];
     if (!distinct) return {std::nullopt, FitFault::SameX};

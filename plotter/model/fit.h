@@ -19,7 +19,8 @@ struct Fit {
 enum class FitFault {
     None,
     TooFewPoints,   // fewer than two points in all
-    SameX,          // the points of the x range hold fewer than two distinct x (or none)
+    FewInRange,     // the x range holds fewer than two points
+    SameX,          // the points of the x range share one x
     TooLarge,       // the slope or the intercept lies beyond single precision
 };
 
@@ -30,8 +31,9 @@ struct FitOutcome {
 
 // Fits the points from the first with x >= lo to the last with x <= hi (every point
 // between them takes part). The slope and intercept are stored in single precision; no
-// line, with the reason, when there are fewer than two points, when the points of the
-// range hold fewer than two distinct x, or when the line leaves single precision.
+// line, with the reason, when there are fewer than two points, when fewer than two of them
+// lie in the x range, when those of the range share one x, or when the line leaves single
+// precision.
 FitOutcome leastSquares(const Column& x, const Column& y, int n, double lo, double hi);
 // The fit of the points of the grid as gridToArrays() last read them.
 FitOutcome leastSquares(const PlotData& data, double lo, double hi);

@@ -318,10 +318,33 @@ QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QS
     return out;
 }
 
+QString wideTextFault(const QByteArray& bytes) {
+    // Said as the text readers say it (core/datatext.h), then what Quindo reads instead.
+    const QString notRead = QStringLiteral(", which Quindo does not read: a Quindo data file is UTF-8 or 8-bit text; "
+                                           "save it as UTF-8 in the program that wrote it");
+    switch (zv::textEncoding(bytes)) {
+    case zv::TextEncoding::Utf32LittleEnd:
+    case zv::TextEncoding::Utf32BigEnd: return QStringLiteral("is UTF-32 text by its byte-order mark") + notRead;
+    case zv::TextEncoding::Utf16LittleEnd:
+    case zv::TextEncoding::Utf16BigEnd: return QStringLiteral("is UTF-16 text by its byte-order mark") + notRead;
+    default: break;
+    }
+    // Without the mark, the word that opens every data file tells it: a NUL byte beside
+    // each of its letters.
+    if (bytes.startsWith(QByteArrayView("D\0A\0T\0A\0", 8)) || bytes.startsWith(QByteArrayView("\0D\0A\0T\0A", 8)))
+        return QStringLiteral("is UTF-16 text without a byte-order mark (its first word, DATA, has a NUL byte beside "
+                              "each letter)") +
+               notRead;
+    return QString();
+}
+
 PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name) {
     // Far more than 200 points can fill: refused before a byte of it is read, as blank
     // lines by the million would otherwise be read one by one.
     if (bytes.size() > kMaxPlotFileBytes) throw tooLarge(name);
+    // A data file written two or four bytes a letter is named as such, not as no data file.
+    if (const QString fault = wideTextFault(bytes); !fault.isEmpty())
+        throw OpenError{false, QStringLiteral("The file \"%1\" %2.").arg(name, fault)};
     // A mark after the last line lets the field reader hand out empty last lines (empty
     // labels) as fields; a file that is too short reads the mark and then fails.
     QByteArray data = bytes;

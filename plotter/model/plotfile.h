@@ -101,8 +101,15 @@ struct OpenError {
 // Largest plot data file read: 200 points of long texts stay far below it.
 inline constexpr int kMaxPlotFileBytes = 1 << 20;
 
+// Why bytes written two or four bytes a letter are no data file Quindo reads, in the words
+// of the text readers (core/datatext.h): "is UTF-16 text by its byte-order mark, which
+// Quindo does not read: ...", the same for UTF-32, and for UTF-16 without its mark that
+// begins with DATA; empty for other bytes.
+QString wideTextFault(const QByteArray& bytes);
+
 // Reads a whole plot data file. Throws OpenError; a file is either read completely
-// or not at all. A file larger than kMaxPlotFileBytes is refused, and so is one that holds
+// or not at all. A file in UTF-16 or UTF-32 is refused, naming its encoding
+// (wideTextFault()). A file larger than kMaxPlotFileBytes is refused, and so is one that holds
 // a character cellMayHold() refuses, in a text or anywhere else but a tab or a line end
 // between the texts: the message names its line and its place there.
 PlotFileContents readPlotFile(const QByteArray& bytes, const QString& name);

@@ -17,7 +17,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QStringEncoder>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
@@ -470,6 +473,20 @@ TEST_F(Quindo, LeastSquaresNeedsTwoDistinctX) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Need at least 2 points with different x for least square option !");
     EXPECT_EQ(msgs[0].title, "QUINDO");
+    // Axes of the student's own that leave out every point, or all but one: the range says so.
+    setPoints({{"3", "1"}, {"4", "2"}, {"8", "3"}});
+    manualAxes({"5", "10", "0", "5", "1", "1"});
+    for (const QString& xMax : {"10", "7"}) {
+        w->txtplotinfo[0]->setText(xMax == "10" ? "5" : "3.5");
+        w->txtplotinfo[1]->setText(xMax);
+        msgs.clear();
+        w->plot();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text.toStdString(), "The x range from " + w->txtplotinfo[0]->text().toStdString() + " to " +
+                                                  xMax.toStdString() +
+                                                  " holds fewer than 2 points: need at least 2 for least square option !");
+    }
+    w->chkauto->setValue(1);
     // Distinct x near 1E+38 whose line leaves single precision (intercept about -1E+43):
     // the message names that cause, not the x.
     setPoints({{"1E+38", "0"}, {"1.00001E+38", "1E+38"}, {"", ""}});
@@ -704,6 +721,152 @@ TEST_F(Quindo, MouseReadoutAndDoubleClickLabels) {
     EXPECT_EQ(g->pic->image(), before);
 }
 
+// A double-click label, its clear patch included, stands inside the frame and its ticks,
+// to the inner side of a click near an edge, and off every marker, curve and other label:
+// of the graph's pixels, it changes only white ones.
+TEST_F(Quindo, DoubleClickLabelsStayInsideTheFrameAndOffTheCurves) {
+    setPoints({{"1", "1.2"}, {"2", "1.9"}, {"3", "3.1"}, {"4", "4.2"}, {"5", "4.8"}, {"6", "6.1"}, {"7", "7.2"},
+               {"8", "7.9"}, {"9", "9.2"}, {"9.8", "9.9"}});
+    manualAxes({"0", "10", "0", "10", "2", "2"});
+    w->lsq->setChecked(true);
+    w->lpoints->setChecked(true);
+    showPlot();
+    ASSERT_TRUE(msgs.empty());
+    plotform* g = graph();
+    zv::PictureBox* p = g->pic;
+    const QRectF room = g->labelRoom;
+    ASSERT_FALSE(room.isEmpty());
+    // The room lies inside the frame's innermost line and the ticks drawn in from it.
+    EXPECT_GT(room.left(), p->toPixel(950, 0).x());
+    EXPECT_LT(room.right(), p->toPixel(4850, 0).x());
+    EXPECT_GT(room.top(), p->toPixel(0, 4850).y());
+    EXPECT_LT(room.bottom(), p->toPixel(0, 950).y());
+    // Where each label stands: the patch from its printed text.
+    const auto patchOf = [&](const QString& text) {
+        const auto& printed = p->printedTexts();
+        const auto it = std::find_if(printed.rbegin(), printed.rend(), [&](const auto& t) { return t.text == text; });
+        EXPECT_NE(it, printed.rend()) << text.toStdString();
+        if (it == printed.rend()) return QRectF();
+        const QFontMetricsF fm(it->font);
+        return QRectF(it->at, QSizeF(fm.horizontalAdvance(text), fm.height()));
+    };
+    const auto coversNothing = [](const QImage& before, const QImage& after) {
+        int covered = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                covered += before.pixel(x, y) != after.pixel(x, y) && QColor(before.pixel(x, y)) != QColor(Qt::white);
+        return covered;
+    };
+    struct Click { const char* where; double X, Y; };
+    const Click clicks[] = {
+        {"right side, on the fitted line's end", 4880, 4700}, {"left side", 920, 3000}, {"top", 2500, 4890},
+        {"bottom", 3500, 910}, {"on the curve in the middle", 2900, 2900}, {"outside the frame, right", 5200, 2000},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.where);
+        w->plot();   // a fresh drawing without labels
+        const QImage before = p->image();
+        g->lastX = c.X;
+        g->lastY = c.Y;
+        inputs = {"end point"};
+        g->Form_DblClick();
+        const QRectF patch = patchOf("end point");
+        // (A millionth of a pixel for the way from pixels to graph units and back.)
+        EXPECT_TRUE(room.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(patch)) << patch.left() << ", " << patch.top() << " " << patch.width() << " x "
+                                          << patch.height();
+        EXPECT_EQ(coversNothing(before, p->image()), 0);
+        // Near the right side it ends left of the click, not past the frame.
+        if (c.X > 4800) {
+            EXPECT_LE(patch.right(), p->toPixel(c.X, 0).x() + 1);
+        }
+    }
+    // A second label at the same place stands clear of the first.
+    w->plot();
+    g->lastX = g->lastY = 2000;
+    inputs = {"first"};
+    g->Form_DblClick();
+    const QImage withFirst = p->image();
+    inputs = {"second"};
+    g->Form_DblClick();
+    EXPECT_EQ(coversNothing(withFirst, p->image()), 0);
+    EXPECT_FALSE(patchOf("first").intersects(patchOf("second")));
+}
+
+// The coordinates under the mouse and the data's extremes beside the axis boxes belong to
+// the data shown: a new drawing of other data (a typed change, a derivative, an Open)
+// empties the one, and the other shows the new extremes, or its design text after New.
+TEST_F(Quindo, ReadoutAndExtremesShowOnlyTheDataShown) {
+    QTemporaryDir dir;
+    setPoints({{"0", "0"}, {"1", "1"}, {"2", "4"}, {"3", "9"}});
+    manualAxes({"0", "10", "0", "10", "2", "2"});   // Auto Axes off: the extremes are in sight
+    showPlot();
+    plotform* g = graph();
+    const auto extremes = [&] {
+        return QStringList{w->lblxminval->caption(), w->lblxmaxval->caption(), w->lblyminval->caption(),
+                           w->lblymaxval->caption()};
+    };
+    const auto readout = [&] { return g->xcoor->caption() + g->ycoor->caption(); };
+    EXPECT_EQ(extremes(), QStringList({"(0)", "(3)", "(0)", "(9)"}));
+    g->Form_MouseMove(0, 0, 2900, 2900);
+    EXPECT_EQ(readout(), "x: 5y: 5");
+    w->plot();   // the same data drawn again: what was read off it still holds
+    EXPECT_EQ(readout(), "x: 5y: 5");
+
+    // Derivative: (0.5, 1), (1.5, 3), (2.5, 5).
+    w->derv->trigger();
+    EXPECT_TRUE(readout().isEmpty());
+    EXPECT_EQ(extremes(), QStringList({"(0.5)", "(2.5)", "(1)", "(5)"}));
+
+    // A typed change, drawn when the student turns to the graph.
+    g->Form_MouseMove(0, 0, 2900, 2900);
+    ASSERT_FALSE(readout().isEmpty());
+    w->setCellText(2, 2, "8");
+    w->Form_Deactivate();
+    EXPECT_TRUE(readout().isEmpty());
+    EXPECT_EQ(extremes(), QStringList({"(0.5)", "(2.5)", "(1)", "(8)"}));
+
+    // An Open, drawn at once.
+    g->Form_MouseMove(0, 0, 2900, 2900);
+    ASSERT_FALSE(readout().isEmpty());
+    savePath = dir.filePath("kept.dat");
+    w->mnusave_Click();
+    openPath = dir.filePath("other.dat");
+    ASSERT_TRUE(writeAll(openPath, "DATA\r\n 2 \r\n-4\r\n20\r\n6\r\n-30\r\n0\r\n10\r\n-40\r\n40\r\n2\r\n10\r\n"
+                                   "\r\n\r\n\r\n"));
+    w->mnuload_Click();
+    ASSERT_TRUE(graph()->isVisible());
+    EXPECT_TRUE(readout().isEmpty());
+    EXPECT_EQ(extremes(), QStringList({"(-4)", "(6)", "(-30)", "(20)"}));
+
+    // New: no data, so no extremes and nothing read off a graph; the graph hides, and when
+    // data typed anew is drawn, it opens without the old coordinates.
+    g->Form_MouseMove(0, 0, 2900, 2900);
+    ASSERT_FALSE(readout().isEmpty());
+    answer = zv::MsgResult::No;
+    w->newfile_Click();
+    EXPECT_TRUE(readout().isEmpty());
+    EXPECT_EQ(extremes(), QStringList({"(x-min)", "(x-max)", "(y-min)", "(y-max)"}));
+    // An Open with Show Plot unchecked shows the file's extremes too.
+    openPath = dir.filePath("kept.dat");
+    w->mnuload_Click();
+    EXPECT_FALSE(w->chkplot->isChecked());
+    EXPECT_EQ(extremes(), QStringList({"(0.5)", "(2.5)", "(1)", "(8)"}));
+}
+
+// A graph window opens where the data window's menu bar and grid stay in reach, on the
+// screen (here the test platform's; placement.h's test takes a screen of 1024 by 768).
+TEST_F(Quindo, TheGraphWindowLeavesTheMenuBarAndTheGridInReach) {
+    setPoints({{"1", "1"}, {"2", "2"}});
+    showPlot();
+    const QRect graphAt = graph()->frameGeometry();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_EQ(screen.intersected(graphAt), graphAt);
+    for (const QWidget* part : std::initializer_list<const QWidget*>{w->menuBar(), w->Grid1, w->Gscroll}) {
+        const QRect at(part->mapToGlobal(QPoint(0, 0)), part->size());
+        EXPECT_EQ(graphAt.intersected(at), QRect()) << part->objectName().toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- files
 
 TEST_F(Quindo, SaveWritesTheFileByteForByteAndOpenReadsItBack) {
@@ -784,6 +947,18 @@ TEST_F(Quindo, BadFilesLeaveEverythingAsItWas) {
         EXPECT_TRUE(w->Text1->isEnabled());
         EXPECT_EQ(graph()->pic->image(), drawn);
     }
+    // A data file saved as UTF-16 is named so, not called another program's file.
+    openPath = dir.filePath("utf16.dat");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    ASSERT_TRUE(writeAll(openPath, utf16.encode(QStringLiteral("DATA\r\n 1 \r\n1\r\n2\r\n") + QString::fromLatin1(nine))));
+    msgs.clear();
+    w->mnuload_Click();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text.toStdString(), "Error- Please Try again.\r\nThe file \"" + openPath.toStdString() +
+                                              "\" is UTF-16 text by its byte-order mark, which Quindo does not read: a "
+                                              "Quindo data file is UTF-8 or 8-bit text; save it as UTF-8 in the program "
+                                              "that wrote it.");
+    EXPECT_EQ(w->cellText(1, 1), "3");
     openPath = dir.filePath("missing.dat");
     msgs.clear();
     w->mnuload_Click();

@@ -263,10 +263,14 @@ TEST(Fit, NoLineSaysWhy) {
     const Case cases[] = {
         {"one point", {{1, 1}, {2, 2}}, 1, 0, 10, FitFault::TooFewPoints},
         {"two points at one x", {{2, 1}, {2, 3}}, 2, 0, 5, FitFault::SameX},
-        {"first in range after the last", {{1, 1}, {2, 2}, {5, 5}}, 3, 1.5, 1.8, FitFault::SameX},
-        {"one point in range", {{1, 1}, {2, 2}, {5, 5}}, 3, 1.5, 2.5, FitFault::SameX},
-        {"none at or above lo", {{1, 1}, {2, 2}, {5, 5}}, 3, 10, 20, FitFault::SameX},
-        {"none at or below hi", {{1, 1}, {2, 2}, {5, 5}}, 3, -5, 0, FitFault::SameX},
+        {"three points at one x in range", {{1, 1}, {3, 1}, {3, 2}, {3, 4}, {9, 9}}, 5, 2, 4, FitFault::SameX},
+        {"first in range after the last", {{1, 1}, {2, 2}, {5, 5}}, 3, 1.5, 1.8, FitFault::FewInRange},
+        {"one point in range", {{1, 1}, {2, 2}, {5, 5}}, 3, 1.5, 2.5, FitFault::FewInRange},
+        {"none at or above lo", {{1, 1}, {2, 2}, {5, 5}}, 3, 10, 20, FitFault::FewInRange},
+        {"none at or below hi", {{1, 1}, {2, 2}, {5, 5}}, 3, -5, 0, FitFault::FewInRange},
+        // unsorted, over 0..5: i = 3 (x 2), j = 3; then i = 3 (x 9), j = 2 (x -3)
+        {"one point in range, unsorted", {{-1, 1}, {-3, 2}, {2, 2}, {9, 1}, {7, 5}}, 5, 0, 5, FitFault::FewInRange},
+        {"every point outside, unsorted", {{-1, 1}, {-3, 5}, {9, 2}, {7, 1}}, 4, 0, 5, FitFault::FewInRange},
         // slope (3E+38 - -3E+38) / 1E-30 = 6E+68
         {"slope beyond single range", {{0, -3e38f}, {1e-30f, 3e38f}}, 2, -1, 1, FitFault::TooLarge},
         // distinct x near 1E+38, 1E+33 apart: slope 1E+38 / 1E+33 = 1E+05, intercept

@@ -1,5 +1,6 @@
 // The plot data file, the tab-delimited export and the printed table.
 #include "plotter/model/plotfile.h"
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace quindo;
@@ -209,6 +210,44 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
             EXPECT_TRUE(e.text.contains(QString::fromLatin1(c.mentions))) << c.what << ": " << e.text.toStdString();
         }
     }
+}
+
+// A data file written two or four bytes a letter (by an editor's "Unicode" save) is named
+// by its encoding, as the text readers name it, not called no data file.
+TEST(PlotFile, WideTextIsNamedByItsEncoding) {
+    const QByteArray file = plotFileBytes(threePoints());
+    const auto wide = [&](QStringConverter::Encoding e, bool mark) {
+        QStringEncoder enc(e, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(enc.encode(QString::fromLatin1(file)));
+    };
+    struct Case { const char* what; QByteArray bytes; const char* says; };
+    const Case cases[] = {
+        {"UTF-16, little end first", wide(QStringConverter::Utf16LE, true), "is UTF-16 text by its byte-order mark"},
+        {"UTF-16, big end first", wide(QStringConverter::Utf16BE, true), "is UTF-16 text by its byte-order mark"},
+        {"UTF-16 without its mark", wide(QStringConverter::Utf16LE, false), "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark, big end first", wide(QStringConverter::Utf16BE, false),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-32", wide(QStringConverter::Utf32LE, true), "is UTF-32 text by its byte-order mark"},
+        {"UTF-32, big end first", wide(QStringConverter::Utf32BE, true), "is UTF-32 text by its byte-order mark"},
+        // The mark alone says it: no word of it need be DATA.
+        {"other UTF-16 text", QByteArray("\xFF\xFEx\0,\0y\0", 8), "is UTF-16 text by its byte-order mark"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readPlotFile(c.bytes, "wide.dat");
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const OpenError& e) {
+            EXPECT_FALSE(e.incompatible) << c.what;
+            EXPECT_TRUE(e.text.startsWith(QStringLiteral("The file \"wide.dat\" ") + c.says)) << c.what << ": "
+                                                                                           << e.text.toStdString();
+            EXPECT_TRUE(e.text.contains("UTF-8 or 8-bit text")) << c.what;
+        }
+    }
+    // The same file in UTF-8 and in 8-bit text is read; so is one whose data only begins
+    // with a NUL byte somewhere else (refused for the NUL, not as UTF-16).
+    EXPECT_EQ(readPlotFile(file, "t.dat").xTexts.size(), 3u);
+    EXPECT_TRUE(wideTextFault(file).isEmpty());
+    EXPECT_TRUE(wideTextFault(QByteArray("DATA\r\n\0", 7)).isEmpty());
 }
 
 // One rule of what a text of a file holds, on every way in and out. Each character, written

@@ -1,0 +1,98 @@
+// Where the graph window opens beside the data window, and where a double-click label stands.
+#include "plotter/model/placement.h"
+#include <gtest/gtest.h>
+
+using namespace quindo;
+
+namespace {
+
+// The data window as it opens: client 9600 by 5460 twips (640 by 364 pixels) under a menu
+// bar 24 pixels high; its grid (Left 120, Top 480, 3400 by 4845 twips) and the scroll bar
+// beside it (Left 3535, 255 wide) reach from x 8 to 253 and y 32 to 355 of the client.
+struct DataWindow {
+    QRect frame;
+    std::vector<QRect> keepClear;
+    explicit DataWindow(QPoint at) : frame(at, QSize(640, 388)) {
+        keepClear = {QRect(at, QSize(640, 24)), QRect(at + QPoint(8, 24 + 32), QSize(245, 323))};
+    }
+};
+// The graph window: client 7440 by 6015 twips.
+const QSize kGraph(496, 401);
+
+bool coversAny(const QRect& r, const std::vector<QRect>& parts) {
+    for (const QRect& p : parts)
+        if (r.intersects(p)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(GraphWindowPlace, BesideTheDataWindowElseClearOfItsMenuAndGrid) {
+    struct Case { const char* what; QRect screen; QPoint data; QPoint expected; };
+    const Case cases[] = {
+        // 640 + 8 + 496 = 1144 pixels fit across: right of the data window, level with it.
+        {"1280 by 1024", {0, 0, 1280, 1024}, {0, 0}, {648, 0}},
+        // Not across, not below (388 + 8 + 401 > 768): the screen's bottom right corner,
+        // (1024 - 496, 768 - 401), covers only the data window's lower right corner, the
+        // far end of its axis panel.
+        {"1024 by 768", {0, 0, 1024, 768}, {0, 0}, {528, 367}},
+        // A panel 28 pixels high above the available rectangle.
+        {"1024 by 768 under a panel", {0, 28, 1024, 740}, {0, 28}, {528, 367}},
+        // A data window near the right side: below it (no room right of it).
+        {"data window at the right", {0, 0, 1280, 1024}, {600, 40}, {600, 436}},
+        // A data window at the bottom: above it.
+        {"data window at the bottom", {0, 0, 1024, 1024}, {200, 636}, {200, 227}},
+    };
+    for (const Case& c : cases) {
+        const DataWindow d(c.data);
+        const QPoint at = graphWindowPlace(c.screen, d.frame, d.keepClear, kGraph);
+        EXPECT_EQ(at, c.expected) << c.what;
+        const QRect graph(at, kGraph);
+        EXPECT_TRUE(c.screen.contains(graph)) << c.what;
+        EXPECT_FALSE(coversAny(graph, d.keepClear)) << c.what;
+    }
+    // A screen smaller than the graph: its top left corner stays on it.
+    const DataWindow d({0, 0});
+    EXPECT_EQ(graphWindowPlace(QRect(0, 0, 400, 300), d.frame, d.keepClear, kGraph), QPoint(0, 0));
+}
+
+TEST(LabelPlace, InsideTheRoomToTheInnerSideAndOffTheInk) {
+    const QRectF room(100, 100, 300, 300);   // x and y from 100 to 400
+    const QSizeF size(60, 14);
+    const GraphInk none;
+    struct Case { const char* what; QPointF wanted; QPointF expected; };
+    const Case cases[] = {
+        {"in the middle", {200, 200}, {200, 200}},
+        {"near the right side: ends at the click", {380, 200}, {320, 200}},
+        {"right of the room: against its right side", {420, 200}, {340, 200}},
+        {"left of the room", {90, 200}, {100, 200}},
+        {"above the room", {200, 95}, {200, 100}},
+        {"near the bottom", {200, 395}, {200, 386}},
+        {"near the bottom right corner", {390, 395}, {330, 386}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(labelPlace(room, size, c.wanted, none), c.expected) << c.what;
+
+    // A marker under the label (x 210 to 218, y 205 to 213): the label with its pixel of
+    // margin (x - 1 to x + 61, y - 1 to y + 15) clears it 10 up (y 190), 14 down, 19 right
+    // or 51 left.
+    GraphInk marker;
+    marker.boxes = {QRectF(210, 205, 8, 8)};
+    EXPECT_EQ(labelPlace(room, size, {200, 200}, marker), QPointF(200, 190));
+    // A curve two pixels wide across it at y 205: the label with its margin and the curve's
+    // half width (y - 2 to y + 16) clears it 8 down (y 208) or 12 up (y 188).
+    GraphInk curve;
+    curve.curves = {{QLineF(100, 205, 400, 205), 2}};
+    EXPECT_EQ(labelPlace(room, size, {200, 200}, curve), QPointF(200, 208));
+    // A slanting curve that crosses the label with neither end inside it.
+    GraphInk slant;
+    slant.curves = {{QLineF(150, 150, 300, 260), 1}};
+    const QPointF off = labelPlace(room, size, {200, 200}, slant);
+    EXPECT_NE(off, QPointF(200, 200));
+    EXPECT_FALSE(touches(QRectF(off, size), slant));
+    // Curves every 10 pixels: no place within reach is clear, and the label stays.
+    GraphInk ruled;
+    for (int y = 105; y < 400; y += 10) ruled.curves.push_back({QLineF(100, y, 400, y), 1});
+    EXPECT_EQ(labelPlace(room, size, {200, 200}, ruled), QPointF(200, 200));
+    // A label wider than the room begins at its left side.
+    EXPECT_EQ(labelPlace(room, QSizeF(320, 14), {200, 200}, none), QPointF(100, 200));
+}

@@ -52,7 +52,7 @@ struct Pair {
     QString opener, opened;
 };
 
-// The window a route leads to in its opener; for a menu's own opening, the menu's.
+// How a failure names the pair.
 QString describe(const Pair& p) { return p.opener + " opens " + p.opened; }
 
 // Clicks the row of the menu that opens `window`.

@@ -82,16 +82,10 @@ void Analysis::Form_Load() {
 
 // The hub waits, disabled, for the step it opened: usable again when that window closes
 // (its base enables the hub), unless it still waits for another.
-void Analysis::openDisabled(const std::function<Form*()>& open) {
-    setEnabled(false);
-    if (Form* opened = open()) shell::noteWaiting(this, opened);
-    else setEnabled(true);  // the window could not be created
-}
-
-void Analysis::CandHcommand_Click() { openDisabled([] { return CandHcombustion::show(); }); }
-void Analysis::Ncommand_Click() { openDisabled([] { return Ncombustion::show(); }); }
-void Analysis::Scommand_Click() { openDisabled([] { return Scombustion::show(); }); }
-void Analysis::ClandIcommand_Click() { openDisabled([] { return ClandIcombustion::show(); }); }
+void Analysis::CandHcommand_Click() { shell::openAndWait(this, [] { return CandHcombustion::show(); }); }
+void Analysis::Ncommand_Click() { shell::openAndWait(this, [] { return Ncombustion::show(); }); }
+void Analysis::Scommand_Click() { shell::openAndWait(this, [] { return Scombustion::show(); }); }
+void Analysis::ClandIcommand_Click() { shell::openAndWait(this, [] { return ClandIcombustion::show(); }); }
 
 void Analysis::sampleCategory(Category c) {
     random().seedFromClock();
@@ -163,7 +157,7 @@ void Analysis::calculation_Click() {
                MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    openDisabled([e]() -> Form* {
+    shell::openAndWait(this, [e]() -> Form* {
         if (!openCalculation(static_cast<Element>(e), true)) return nullptr;
         switch (e) {
         case C:

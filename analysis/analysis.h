@@ -55,9 +55,6 @@ public:
 private:
     void sampleCategory(Category c);
     void drawSample();
-    // Disables the hub while `open` shows a window, noted as waiting for it; enables it again
-    // when none opened.
-    void openDisabled(const std::function<Form*()>& open);
 };
 
 // Shows the verdict label at its width, as tall as its wrapped text needs.

@@ -305,21 +305,20 @@ void diman::quizItem_Click(const QString& question, int start) {
 }
 
 void diman::quizmech() {
-    quiz* q = quiz::show();
+    auto* q = static_cast<quiz*>(openQuiz());
     chain.startWith(int(quizStart));
     showChain();
     calc();
     if (q) q->GradeAns->setCaption(QString());
 }
 
-void diman::ComQuizWin_Click() { quiz::show(); }
+void diman::ComQuizWin_Click() { openQuiz(); }
 
-void diman::About_Click() { Forms::show(QStringLiteral("aboutzv")); }
+// The quiz and the credits stand beside this window, which stays usable, and close with it
+// (the topic-window base closes what it opened).
+Form* diman::openQuiz() { return shell::openBeside(this, [] { return quiz::show(); }); }
 
-void diman::Form_Unload(bool& cancel) {
-    quiz::unloadIfLoaded();
-    TopicWindow::Form_Unload(cancel);
-}
+void diman::About_Click() { shell::openBeside(this, QStringLiteral("aboutzv")); }
 
 } // namespace zv::drills
 

@@ -29,7 +29,6 @@ public:
     static constexpr const char* kName = "diman";
     diman();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void calc();
     void Report();
     void ClearIt();
@@ -45,6 +44,8 @@ public:
     void quizItem_Click(const QString& question, int start);
     void ComQuizWin_Click();
     void About_Click();
+    // Shows the quiz window beside this one; nullptr when it could not be created.
+    Form* openQuiz();
 
     FactorChain chain;  // the factors in slots 1 to 9
     float quizStart = 0;

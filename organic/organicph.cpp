@@ -217,7 +217,8 @@ void Organicph::view_Click() {
     if (!c) return;
     showCompound(*c);
     stretchPictureIn(dot, zvpict(acidity::structurePicture(c->group, c->substituent)), &pictures);
-    molstruct* m = molstruct::show();
+    // Beside this window, which stays usable, and closed with it.
+    auto* m = static_cast<molstruct*>(shell::openBeside(this, [] { return molstruct::show(); }));
     if (m) m->showPicture(zvpict(acidity::windowPicture(c->group, c->substituent)));
 }
 

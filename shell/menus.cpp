@@ -61,12 +61,7 @@ void Zelvarin::menuselect_Click(int Index) {
     unload();
 }
 
-void Zelvarin::About_Click() {
-    aboutzv* about = aboutzv::show();
-    if (!about) return;
-    setEnabled(false);
-    noteWaiting(this, about);
-}
+void Zelvarin::About_Click() { openAndWait(this, QStringLiteral("aboutzv")); }
 
 aboutzv::aboutzv() {
     setWindowTitle(QStringLiteral("About Zelvarin"));
@@ -124,6 +119,8 @@ void tools::menuselect_Click(int Index) {
         break;
     }
     case 2:
+        // Beside this menu, which stays usable and does not wait for it: going back to the
+        // main menu leaves it open, and it goes back to this menu only while it stands.
         Forms::show(QStringLiteral("units"));
         break;
     default:

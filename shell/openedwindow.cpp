@@ -5,7 +5,13 @@ namespace zv::shell {
 
 void OpenedForm::Form_Unload(bool& cancel) {
     if (cancel) return;  // the window stays open, and its opener behind it
+    closeWhatItOpened(this);
     if (!m_opener.isEmpty()) enableUnlessWaiting(m_opener);
+}
+
+Form* OpenedForm::standingOpener() const {
+    Form* f = m_opener.isEmpty() ? nullptr : Forms::existing(m_opener);
+    return f && !f->isUnloading() ? f : nullptr;
 }
 
 void OpenedForm::backToOpener() {

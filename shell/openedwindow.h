@@ -1,9 +1,12 @@
 #pragma once
 // The base of a window that another window opens in place of a menu row (a clip viewer, a
-// determination, its calculation, an approach to equilibrium): the opener stands disabled
-// while this window is open, noted as waiting for it (shell/shared.h), and this base
-// enables it again on every close, unless it still waits for another window, so that no
-// window does that by hand.
+// determination, its calculation, an approach to equilibrium). The opener opens it through
+// shell/shared.h, either waiting for it, disabled (openAndWait: the mass spectrometer, the
+// analysis lab, the iron thiocyanate set-up), or beside it, usable (openBeside: the general
+// equilibrium set-up). This base enables the opener again on every close, unless it still
+// waits for another window, so that no window does that by hand; it closes what this window
+// opened in turn; and it finds the opener only while the opener stands (standingOpener), so
+// that a window that writes back into its opener never brings a closed one back.
 //
 //   class msdisc : public shell::OpenedWindow<msdisc> {
 //       static constexpr const char* kName = "msdisc";
@@ -28,8 +31,12 @@ public:
     const QString& opener() const { return m_opener; }
     void setOpener(const QString& name) { m_opener = name; }
 
-    // Every close enables the opener.
+    // Every close closes what this window opened and enables the opener.
     void Form_Unload(bool& cancel) override;
+
+    // The opener while it is open and not closing; nullptr once it has gone, so that a
+    // window that writes back into its opener never loads a closed one again.
+    Form* standingOpener() const;
 
 protected:
     // For a window that hides in place of closing: the opener enabled again (a hidden window

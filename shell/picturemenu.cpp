@@ -88,13 +88,8 @@ void PictureMenu::openTopic(int Index) {
     if (Index < 0 || Index > lastIndex()) return;
     const QString& target = m_areas[Index].opens;
     if (target.isEmpty() || !Forms::has(target)) return;
-    setEnabled(false);
-    Form* opened = Forms::show(target);
-    if (!opened) {
-        setEnabled(true);  // the window could not be created: the menu stays usable
-        return;
-    }
-    noteWaiting(this, opened);  // usable again only when that window is left
+    // Usable again only when that window is left; at once when it could not be created.
+    openAndWait(this, target);
 }
 
 void PictureMenu::backToMainMenu() {

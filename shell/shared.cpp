@@ -43,43 +43,91 @@ bool stillOpen(const QString& window) {
     return f && !f->isUnloading();
 }
 
-// Who waits for a window it opened, both by the instance: a note of a window that has
-// closed, or of a waiter that has, falls away by itself.
+// Who opened which window, and whether it waits for it, both by the instance: a note of a
+// window that has closed, or of an opener that has, falls away by itself.
 // Held as plain objects: a window that is being destroyed is no longer a Form (its
 // QWidget part still runs its destructor and signals), and is read as none by asForm.
-struct Wait {
-    QPointer<QObject> waiter;
+struct Opening {
+    QPointer<QObject> opener;
     QPointer<QObject> window;
+    bool waits = false;
 };
 const Form* asForm(const QPointer<QObject>& o) { return qobject_cast<const Form*>(o.data()); }
-std::vector<Wait>& waits() {
-    static std::vector<Wait> v;
+std::vector<Opening>& openings() {
+    static std::vector<Opening> v;
     return v;
+}
+void note(Form* opener, Form* window, bool waits) {
+    std::erase_if(openings(), [&](const Opening& o) {
+        return !o.opener || !o.window || (o.opener == opener && o.window == window);
+    });
+    openings().push_back({opener, window, waits});
 }
 // A window waited for while it stands shown: one that closes, or hides in place of closing
 // (the isotope table's Return), is left.
 bool openAndStaying(const Form* f) {
     return f && !f->isUnloading() && f->isVisible() && Forms::existing(f->formName()) == f;
 }
+// Whether `f` stands, or a window it opened (by either call) stands, or one that opened.
+// Bounded, as a note could in principle lead back round.
+bool standsWithWhatItOpened(const Form* f, int depth = 0) {
+    if (!f || depth > 8) return false;
+    if (openAndStaying(f)) return true;
+    for (const Opening& o : openings())
+        if (asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
+    return false;
+}
 } // namespace
 
-void noteWaiting(Form* waiter, Form* window) {
-    std::erase_if(waits(), [](const Wait& w) { return !w.waiter || !w.window; });
-    if (waiter && window) waits().push_back({waiter, window});
+Form* openAndWait(Form* waiter, const std::function<Form*()>& open) {
+    waiter->setEnabled(false);
+    Form* opened = open();
+    if (!opened) {
+        // The window could not be created (a damaged data file): nothing to wait for.
+        enableUnlessWaiting(waiter->formName());
+        return nullptr;
+    }
+    note(waiter, opened, true);
+    return opened;
+}
+
+Form* openAndWait(Form* waiter, const QString& window) {
+    return openAndWait(waiter, [&window] { return Forms::show(window); });
+}
+
+Form* openBeside(Form* opener, const std::function<Form*()>& open) {
+    Form* opened = open();
+    if (opened && opened != opener) note(opener, opened, false);
+    return opened;
+}
+
+Form* openBeside(Form* opener, const QString& window) {
+    return openBeside(opener, [&window] { return Forms::show(window); });
+}
+
+void closeWhatItOpened(const Form* opener) {
+    // Collected first: each close below changes the notes.
+    std::vector<QPointer<Form>> along;
+    for (const Opening& o : openings())
+        if (asForm(o.opener) == opener)
+            if (auto* w = qobject_cast<Form*>(o.window.data()); w && !w->isUnloading()) along.emplace_back(w);
+    for (const QPointer<Form>& w : along)
+        if (w) w->unload();
 }
 
 bool waitsForOpenWindow(const QString& window) {
     const Form* self = Forms::existing(window);
     if (!self) return false;
-    for (const Wait& w : waits())
-        if (asForm(w.waiter) == self && openAndStaying(asForm(w.window))) return true;
+    for (const Opening& o : openings())
+        if (o.waits && asForm(o.opener) == self && standsWithWhatItOpened(asForm(o.window))) return true;
     for (const auto& [tool, by] : lenders())
         if (std::find(by.begin(), by.end(), window) != by.end() && stillOpen(tool)) return true;
     return false;
 }
 
 void enableUnlessWaiting(const QString& window) {
-    if (Form* f = Forms::existing(window); f && !waitsForOpenWindow(window)) f->setEnabled(true);
+    // A window on its way out is never made usable again.
+    if (Form* f = Forms::existing(window); f && !f->isUnloading() && !waitsForOpenWindow(window)) f->setEnabled(true);
 }
 
 Form* showAndEnableUnlessWaiting(const QString& window) {

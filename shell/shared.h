@@ -4,6 +4,7 @@
 // window to its menu is the topic-window base's (shell/topicwindow.h).
 #include "platform/form.h"
 #include <QString>
+#include <functional>
 
 namespace zv::shell {
 
@@ -31,21 +32,43 @@ void lendTool(Form* asker, const QString& tool);
 // Notes who lent a tool when the lender does its own showing/disabling (the tools menu).
 void noteLender(const QString& tool, const QString& lender);
 
-// Waiting. A window that stands disabled under a window it opened (a menu under the window
-// of its row, the main menu under its About window, the mass spectrometer under its clips
-// or isotope table, the analysis lab under a determination or a calculation) or a tool it
-// lent waits for it, and only the leaving of that window (its close, or its hiding in place
-// of one) may make it usable again: whichever way back would enable it (a window that goes
-// back to a menu it did not open, the units window going back to the tools menu that lent a
-// tool meanwhile), it stays disabled while it still waits for another window. Every window
-// that disables itself to open another notes it here. The windows a menu opens without
-// waiting for them (the units window and the plotter beside the tools menu) are not noted,
-// and leave it usable.
-void noteWaiting(Form* waiter, Form* window);
-// Whether `window` waits for a window still shown and not closing: one it opened, or a
-// tool it lent.
+// Opening another window. A window opens another in one of two ways, each one call, which
+// notes who opened what (by the instance: a note of a window that has closed, or of an
+// opener that has, falls away by itself):
+//
+// - openAndWait: the opener stands disabled under the window it opens and waits for it (a
+//   menu under the window of its row, the main menu under its About window, the mass
+//   spectrometer under its clips or isotope table, the analysis lab under a determination
+//   or a calculation, the iron thiocyanate set-up under its approach). Only the leaving of
+//   that window (its close, or its hiding in place of one) may make it usable again:
+//   whichever way back would enable it (a window that goes back to a menu it did not open,
+//   the units window going back to the tools menu that lent a tool meanwhile), it stays
+//   disabled while it still waits for another window.
+// - openBeside: the opener stays usable beside the window it opens (the general
+//   equilibrium set-up beside its approach, the net ionic drill beside its solubility
+//   table), and the window closes with its opener.
+//
+// Either way, a window closes the windows it opened when it closes (the topic-window and
+// opened-window bases do it first thing, before their way back), so that nothing opened from
+// a window outlives it, and a window waits for what the windows it waits for opened as well.
+// The windows a menu shows without waiting for them (the units window and the plotter
+// beside the tools menu, the molecule viewer beside its menu) are not noted: they go back
+// to the menu if it still stands and leave it usable.
+//
+// `open` creates or shows the window and returns it, or nullptr when it could not be
+// created: then nothing is noted, and an opener that would have waited is usable again.
+Form* openAndWait(Form* waiter, const std::function<Form*()>& open);
+// Shows the registered window `window` (Forms::show) for the waiter.
+Form* openAndWait(Form* waiter, const QString& window);
+Form* openBeside(Form* opener, const std::function<Form*()>& open);
+Form* openBeside(Form* opener, const QString& window);
+// Closes every window `opener` opened, by either call, that is still loaded (shown or
+// hidden): run by the close of every topic window and opened window before its way back.
+void closeWhatItOpened(const Form* opener);
+// Whether `window` waits for a window still shown and not closing: one it opened to wait
+// for, or a window that one opened in turn, or a tool it lent.
 bool waitsForOpenWindow(const QString& window);
-// Enables `window` when it is open and waits for nothing still open.
+// Enables `window` when it is open, not closing, and waits for nothing still open.
 void enableUnlessWaiting(const QString& window);
 // Shows `window` (loading it when it is closed, raising it), and enables it unless it waits.
 Form* showAndEnableUnlessWaiting(const QString& window);

@@ -61,7 +61,11 @@ void TopicForm::backToMenu(bool byExit) {
     if (wayOnOver && !wayOn.isEmpty()) Forms::show(wayOn);
 }
 
-void TopicForm::Form_Unload(bool&) {
+void TopicForm::Form_Unload(bool& cancel) {
+    if (cancel) return;  // the window stays open, and what it opened with it
+    // What this window opened goes first, so that the way back below finds nothing of it
+    // standing: a menu never comes back usable beside a window opened from its window.
+    closeWhatItOpened(this);
     if (m_switching) return;
     const bool byExit = m_exiting;
     if (m_way.lentTool) {

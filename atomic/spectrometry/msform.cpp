@@ -121,11 +121,6 @@ void msform::Form_Load() {
     calc_Click();
 }
 
-void msform::Form_Unload(bool& cancel) {
-    Forms::unload(QStringLiteral("msisotopes"));
-    TopicWindow::Form_Unload(cancel);
-}
-
 void msform::uncheckMoleculeTypes() {
     for (QAction* a : {hc, chno, bh, chs, Fl, Cl, Br, Iodine}) a->setChecked(false);
 }
@@ -298,17 +293,11 @@ void msform::drawSpectrum() {
 
 // The window waits, disabled, for the clips or the isotope table it opened: usable again
 // when that window closes or hides (its base enables this one), unless it still waits for
-// another.
-void msform::openDisabled(const QString& window, Form* (*open)(const QString&)) {
-    setEnabled(false);
-    if (Form* opened = open(window)) shell::noteWaiting(this, opened);
-    else setEnabled(true);  // the window could not be created
-}
+// another. Either closes with this window, the isotope table too when it stands hidden.
+// The clips' window is loaded: it shows itself as it loads.
+void msform::Command1_Click() { shell::openAndWait(this, [] { return Forms::load(QStringLiteral("msdisc")); }); }
 
-// Loaded: the clips' window shows itself as it loads.
-void msform::Command1_Click() { openDisabled(QStringLiteral("msdisc"), &Forms::load); }
-
-void msform::gettopes_Click() { openDisabled(QStringLiteral("msisotopes"), &Forms::show); }
+void msform::gettopes_Click() { shell::openAndWait(this, QStringLiteral("msisotopes")); }
 
 } // namespace zv::atomic
 

@@ -21,7 +21,6 @@ public:
     static constexpr const char* kName = "msform";
     msform();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void hc_Click();
     void chno_Click();
@@ -83,9 +82,6 @@ private:
     };
     void selectType(QAction* item, const TypeLayout& t);
     void uncheckMoleculeTypes();
-    // Disables this window while `open` opens `window`, noted as waiting for it; enables it
-    // again when none opened.
-    void openDisabled(const QString& window, Form* (*open)(const QString&));
     void clearSpectrum();
     void showElementLabels();
     void drawSpectrum();

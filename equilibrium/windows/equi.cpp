@@ -173,7 +173,9 @@ void equi1::react_Click() {
             return;
         }
     }
-    equi2* approach = equi2::load();
+    // Beside this window, which stays usable: the approach closes with it (the topic-window
+    // base closes what it opened), so that it never writes back into a closed set-up.
+    auto* approach = static_cast<equi2*>(shell::openBeside(this, [] { return equi2::load(); }));
     if (!approach) return;
     for (int i = 0; i < 4; ++i) approach->Picture[i]->setVisible(flags[i]);
 }
@@ -282,11 +284,11 @@ void equi2::plotApproach() {
 }
 
 void equi2::exit_Click() {
-    // The run's starting concentrations go back, not the equilibrium ones.
+    // The run's starting concentrations go back, not the equilibrium ones, and only into a
+    // set-up window that stands: a closed one is never loaded again.
     const std::array<QString, 3> text = startText;
     const float dStart = startD;
-    equi1* setup = equi1::load();
-    if (setup) {
+    if (auto* setup = static_cast<equi1*>(standingOpener())) {
         for (int i = 0; i < 3; ++i) setup->values[i]->setCaption(text[i]);
         setup->values[3]->setCaption(plainText(dStart));
     }

@@ -7,6 +7,8 @@
 #include "platform/form.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
+#include "shell/openedwindow.h"
+#include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -44,10 +46,13 @@ public:
     std::array<bool, 4> flags{};            // which equation picture is the chosen one
 };
 
-class equi2 : public FormT<equi2> {
+// Stands beside the set-up window, which opened it and stays usable (shell::openBeside),
+// and closes with it.
+class equi2 : public shell::OpenedWindow<equi2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "equi2";
+    static constexpr const char* kOpener = "equi1";
     equi2();
     void Form_Load() override;
     void exit_Click();

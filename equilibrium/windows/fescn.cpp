@@ -100,13 +100,11 @@ void fescn1::react_Click() {
         msgBox(QStringLiteral("No reaction can occur with set concentrations.\n\n") + why);
         return;
     }
-    fescn2::load();
+    // This window waits, disabled, for its approach: usable again when the approach returns,
+    // and the approach closes with it (the topic-window base closes what it opened).
+    shell::openAndWait(this, [] { return fescn2::load(); });
 }
 
-void fescn1::Form_Unload(bool& cancel) {
-    fescn2::unloadIfLoaded();
-    TopicWindow::Form_Unload(cancel);
-}
 void fescn1::cmdExit_Click() { unload(); }
 
 fescn2::fescn2() {
@@ -150,8 +148,6 @@ void fescn2::Form_Load() {
     start = {leadingNumber(setup->cal->caption()), leadingNumber(setup->cbl->caption())};
     if (!(start[0] > 0 && start[1] > 0 && std::isfinite(start[0]) && std::isfinite(start[1])))
         throw std::runtime_error("No reaction can occur with set concentrations.");
-    setup->setEnabled(false);
-    shell::noteWaiting(setup, this);
     QWidget::show();
     const QStringList names = {setup->Label1->caption(), setup->Label2->caption(), kProduct + QLatin1Char(' '),
                                QString()};
@@ -177,8 +173,9 @@ void fescn2::Form_Load() {
 }
 
 void fescn2::exit_Click() {
+    // Written back only into a set-up window that stands: never one loaded again.
     const auto s = start;
-    if (fescn1* setup = fescn1::load()) {
+    if (auto* setup = static_cast<fescn1*>(standingOpener())) {
         setup->cal->setCaption(plainText(s[0]));
         setup->cbl->setCaption(plainText(s[1]));
     }

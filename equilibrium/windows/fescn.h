@@ -20,7 +20,6 @@ public:
     static constexpr const char* kName = "fescn1";
     fescn1();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void setupFeSCN();
     void cas_Change();
     void cbs_Change();
@@ -41,8 +40,8 @@ public:
     shell::ToolsMenu tools;
 };
 
-// Stands over the set-up window, which waits for it disabled; its base enables the set-up
-// window again on every close.
+// Stands over the set-up window, which opened it to wait for it, disabled
+// (shell::openAndWait); its base enables the set-up window again on every close.
 class fescn2 : public shell::OpenedWindow<fescn2> {
     Q_OBJECT
 public:

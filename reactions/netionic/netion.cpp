@@ -165,12 +165,9 @@ void netion::neteq_Click() {
     showDrill();
 }
 
-void netion::soltable_Click() { solutable::show(); }
-
-void netion::Form_Unload(bool& cancel) {
-    // The solubility table stays open: the student may still want it.
-    TopicWindow::Form_Unload(cancel);
-}
+// Beside the drill, which stays usable, and closed with it: left open, it would stand over
+// a menu usable again.
+void netion::soltable_Click() { shell::openBeside(this, QStringLiteral("solutable")); }
 
 } // namespace zv::reactions
 

@@ -20,7 +20,6 @@ public:
     static constexpr const char* kName = "netion";
     netion();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void rxn_Click(int n);  // rxn1_Click … rxn3_Click
     void num_Click(int index);

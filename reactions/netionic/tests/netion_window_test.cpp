@@ -276,12 +276,12 @@ TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {
     click(w->soltable);
     ASSERT_NE(solutable::existing(), nullptr);
     EXPECT_EQ(solutable::existing()->table->pixmap().toImage(), shown);
-    // Leaving the drill leaves the table open.
+    // Leaving the drill closes the table with it: left open, it would stand over a menu usable
+    // again.
     action(w, "mnuExit")->trigger();
     flush();
     EXPECT_EQ(netion::existing(), nullptr);
-    ASSERT_NE(solutable::existing(), nullptr);
-    EXPECT_TRUE(solutable::existing()->isVisible());
+    EXPECT_EQ(solutable::existing(), nullptr);
     EXPECT_TRUE(msgs.size() == 1u);  // only "Break up reaction into ions."
 }
 

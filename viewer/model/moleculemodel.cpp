@@ -104,14 +104,22 @@ float coordinate(const QString& text, const QString& file, int atom, const char*
     return static_cast<float>(v);
 }
 
-// Right-aligns a coordinate in 7 columns with as many decimals as fit.
+// A coordinate with as many decimals as fit in 7 columns; empty when none fit.
+QByteArray fixedIn7(double v) {
+    for (int d = 5; d >= 0; --d)
+        if (QByteArray t = QByteArray::number(v, 'f', d); t.size() <= 7) return t;
+    return QByteArray();
+}
+
+// Right-aligns a coordinate in 7 columns with as many decimals as fit. The sign is settled
+// before the digits: a negative value that shows as zero in the columns a minus leaves it
+// ("-0.0000" for -0.00001) is zero, and is written as zero is ("0.00000"). Its minus merely
+// dropped, it would keep the digits chosen for a signed text (" 0.0000"), which reads back
+// as 0 and is then written "0.00000": written, read and written again would not be the same.
 QByteArray column7(float v) {
-    for (int d = 5; d >= 0; --d) {
-        QByteArray t = QByteArray::number(double(v), 'f', d);
-        if (t.startsWith('-') && t.toDouble() == 0) t.remove(0, 1);  // never "-0.000"
-        if (t.size() <= 7) return t.rightJustified(7, ' ');
-    }
-    return QByteArray(7, '*');
+    QByteArray t = fixedIn7(double(v));
+    if (t.startsWith('-') && t.toDouble() == 0) t = fixedIn7(0.0);   // never "-0.000"
+    return t.isEmpty() ? QByteArray(7, '*') : t.rightJustified(7, ' ');
 }
 
 } // namespace

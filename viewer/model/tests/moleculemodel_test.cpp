@@ -273,6 +273,34 @@ TEST(StructureFile, WhatIsReadIsWrittenSoItReadsBackTheSame) {
         << e.toStdString();
 }
 
+// Each coordinate takes as many decimals as its 7 columns hold, the minus counted; a negative
+// value that shows no digit but zeros there is zero and is written as zero, so that writing,
+// reading and writing again gives the same file.
+TEST(StructureFile, CoordinatesAreWrittenInSevenColumnsTheSignSettledFirst) {
+    struct Case { float x; const char* column; };
+    const Case cases[] = {
+        {-0.00001f, "0.00000"},   // "-0.0000" with its minus: zero
+        {-0.00004f, "0.00000"},
+        {-0.0f, "0.00000"},
+        {-0.00006f, "-0.0001"},   // four decimals beside the minus
+        {0.00001f, "0.00001"},
+        {-1.5f, "-1.5000"},
+        {-999.99f, "-999.99"},
+        {1000.0f, "1000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Structure s;
+        s.atomCount = 1;
+        s.x[1] = c.x;
+        s.label[1] = QStringLiteral("C");
+        const QByteArray written = writeStructure(s);
+        EXPECT_EQ(written.split('\n')[1].mid(7, 7).toStdString(), QByteArray(c.column).rightJustified(7, ' ').toStdString());
+        const Structure again = readStructure(written, QStringLiteral("w.txt"));
+        EXPECT_EQ(writeStructure(again).toStdString(), written.toStdString());
+    }
+}
+
 TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
     QByteArray tooMany = "0\n0\n";

@@ -401,6 +401,25 @@ TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
     }
 }
 
+// A file that is UTF-8 text by a letter or by its byte-order mark, and holds a byte that is no
+// UTF-8, mixes two encodings: it is refused as a text shown whole is, naming the line and the
+// byte in it (counted after the mark). A control of one byte reads alike in both encodings and
+// is named first.
+TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
+    const auto file = [](const QByteArray& name, const QByteArray& label) {
+        return "1                " + name + "\n" + rec("1", "0", "0", "0", label) + "0\n";
+    };
+    const QString mixed = QStringLiteral("error reading the structure file \"m.txt\": it mixes encodings: it is UTF-8 "
+                                         "text, but line %1 holds the byte \\x%2 (byte %3 of the line), which is no UTF-8.");
+    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne", "C\x93"), QStringLiteral("m.txt")), mixed.arg(2).arg("93").arg(34));
+    EXPECT_EQ(errorOf(file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", QStringLiteral("m.txt")),
+              mixed.arg(4).arg("e9").arg(1));   // lines ended by lone carriage returns
+    EXPECT_EQ(errorOf("\xEF\xBB\xBF" + file("caf\xe9", "C"), QStringLiteral("m.txt")), mixed.arg(1).arg("e9").arg(21));
+    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne\x01", "C\x93"), QStringLiteral("m.txt")),
+              "error reading the structure file \"m.txt\": line 1 holds the control character \\x01 (byte 26 of the "
+              "line), which no structure file holds.");
+}
+
 // Columns count letters, not bytes or UTF-16 units: a name of UTF-8 letters, one of them
 // beyond U+FFFF, still ends at column 39, and the label of the next record still stands in
 // columns 33 and 34. UTF-16 and UTF-32 files are named as such and not read.

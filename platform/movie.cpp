@@ -87,11 +87,13 @@ void MovieControl::closeClip() {
 
 bool MovieControl::openPath(const QString& path, QString* error) {
     closeClip();
-    QFileInfo fi(path);
-    if (!fi.isFile()) {
-        if (error) *error = QStringLiteral("the file is missing");
+    // Only a regular file is opened (a named pipe would wait for a writer that may never
+    // come), and what else the path is, is said in the words every message about a file uses.
+    if (const QString fault = fileFault(path); !fault.isEmpty()) {
+        if (error) *error = QStringLiteral("the file ") + fault;
         return false;
     }
+    const QFileInfo fi(path);
     // A clip that is there but cannot be opened (no permission to read it) is said to be so,
     // with the system's reason, before the decoder is loaded: the decoder could only call it
     // no clip at all. The decoder reads it, and says so of a file that fails as it is read.

@@ -1,13 +1,14 @@
 // The molecule viewer's structure-file reader. A UTF-8 byte-order mark before the file
 // changes nothing, but that it makes 8-bit text a mix of encodings, which is refused; a file
 // that mixes encodings is never read. A refusal names CR CR LF line ends only when the file
-// has them, and a control character or a byte that is no UTF-8 by a line the file has. A name or label read holds no control character
-// but a tab (no NUL, C0, DEL, C1 or form feed). Whatever the bytes, the reader either
-// throws its data error (one sentence, starting "error" and naming the file once) or returns a molecule
-// within the limits: counts in range, bonds between existing atoms, finite coordinates
-// within 1000 angstrom. Whatever it returns, written in the file's columns, is read again
-// without a fault as the same molecule: the same counts, bonds, name and labels, each
-// coordinate within the digits its columns hold, and the same file when written again.
+// has them, and a control character or a byte that is no UTF-8 by a line the file has. A
+// name or label read holds no control character but a tab (no NUL, C0, DEL, C1 or form
+// feed). Whatever the bytes, the reader either throws its data error (one sentence, starting
+// "error" and naming the file once) or returns a molecule within the limits: counts in
+// range, bonds between existing atoms, finite coordinates within 1000 angstrom. Whatever it
+// returns, written in the file's columns, is read again without a fault as the same
+// molecule: the same counts, bonds, name and labels, each coordinate within the digits its
+// columns hold, and the same file when written again.
 #include "fuzz/check.h"
 #include "viewer/model/moleculemodel.h"
 #include "core/datatext.h"
@@ -29,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try { plain = readStructure(bytes, name); } catch (const zv::DataError& e) { plainError = e.text; }
         try { marked = readStructure("\xEF\xBB\xBF" + bytes, name); } catch (const zv::DataError& e) { markedError = e.text; }
         if (zv::textEncoding(bytes) == zv::TextEncoding::EightBit && markedError != plainError) {
-            require(markedError.contains(QLatin1String(": it mixes encodings: it is UTF-8 text, but line ")),
+            // Refused as mixed, or for a control of one byte, which reads alike in both
+            // encodings and is named first (where the 8-bit reading met a C1 control before).
+            static const QRegularExpression oneByteControl(
+                QStringLiteral(": line \\d+ holds (a NUL byte|the control character \\\\x[0-7])"));
+            require(markedError.contains(QLatin1String(": it mixes encodings: it is UTF-8 text, but line ")) ||
+                        markedError.contains(oneByteControl),
                     "a byte-order mark before 8-bit text makes it a mix of encodings", markedError);
         } else {
             require(plainError == markedError, "a byte-order mark before the file changes nothing", markedError);

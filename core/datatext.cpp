@@ -182,8 +182,7 @@ Reading readBytes(const QByteArray& bytes) {
             }
         }
         if (encoding == TextEncoding::Mixed) {
-            const qsizetype bad = scanUtf8(text.startsWith(kUtf8Mark) ? text.mid(3) : text).firstInvalid +
-                                  (text.startsWith(kUtf8Mark) ? 3 : 0);
+            const qsizetype bad = firstNonUtf8Byte(text);
             r.fault = QStringLiteral("is damaged: it mixes encodings (it is UTF-8 text, but byte %1, %2, is no UTF-8)")
                           .arg(bad + 1)
                           .arg(hexByte(static_cast<unsigned char>(text[bad])));
@@ -261,6 +260,12 @@ TextEncoding textEncoding(const QByteArray& bytes) {
     // A mark, or a single letter that is valid UTF-8 of more than one byte, says the text was
     // written as UTF-8: its other bytes above 7F are then another encoding's.
     return mark || s.longLetters ? TextEncoding::Mixed : TextEncoding::EightBit;
+}
+
+qsizetype firstNonUtf8Byte(const QByteArray& bytes) {
+    const bool mark = bytes.startsWith(kUtf8Mark);
+    const qsizetype at = scanUtf8(mark ? bytes.mid(3) : bytes).firstInvalid;
+    return at < 0 ? -1 : at + (mark ? 3 : 0);
 }
 
 QString decodeText(const QByteArray& fileBytes) {

@@ -20,6 +20,10 @@ inline constexpr qsizetype kMaxTextBytes = 256 * 1024;
 // encodings: such a text has no one reading.
 enum class TextEncoding { Utf8, Utf16LittleEnd, Utf16BigEnd, Utf32LittleEnd, Utf32BigEnd, EightBit, Mixed };
 TextEncoding textEncoding(const QByteArray& bytes);
+// The first byte (from 0) that is no part of a valid UTF-8 letter, a UTF-8 byte-order mark at
+// the start passed over; -1 when there is none. In a text whose encodings are mixed, the
+// byte that its message names.
+qsizetype firstNonUtf8Byte(const QByteArray& bytes);
 
 // Whether a character is a control character that no text holds: a C0 control but tab,
 // line feed, form feed and carriage return, DEL, or a C1 control (U+0080 to U+009F).

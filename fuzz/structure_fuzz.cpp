@@ -1,16 +1,19 @@
 // The molecule viewer's structure-file reader. A UTF-8 byte-order mark before the file
-// changes nothing; a refusal names CR CR LF line ends only when the file has them, and a
-// control character by a line the file has. A name or label read holds no control character
-// but a tab (no NUL, C0, DEL, C1 or form feed). Whatever the bytes, the reader either
-// throws its data error (one sentence, starting "error" and naming the file once) or returns a molecule
-// within the limits: counts in range, bonds between existing atoms, finite coordinates
-// within 1000 angstrom. Whatever it returns, written in the file's columns, is read again
-// without a fault as the same molecule: the same counts, bonds, name and labels, each
-// coordinate within the digits its columns hold, and the same file when written again.
+// changes nothing, but that it makes 8-bit text a mix of encodings, which is refused; a file
+// that mixes encodings is never read. A refusal names CR CR LF line ends only when the file
+// has them, and a control character or a byte that is no UTF-8 by a line the file has. A
+// name or label read holds no control character but a tab (no NUL, C0, DEL, C1 or form
+// feed). Whatever the bytes, the reader either throws its data error (one sentence, starting
+// "error" and naming the file once) or returns a molecule within the limits: counts in
+// range, bonds between existing atoms, finite coordinates within 1000 angstrom. Whatever it
+// returns, written in the file's columns, is read again without a fault as the same
+// molecule: the same counts, bonds, name and labels, each coordinate within the digits its
+// columns hold, and the same file when written again.
 #include "fuzz/check.h"
 #include "viewer/model/moleculemodel.h"
 #include "core/datatext.h"
 #include "core/fieldfile.h"
+#include <QRegularExpression>
 #include <cstdint>
 
 using namespace fuzzcheck;
@@ -20,15 +23,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString name = QStringLiteral("molecules/fuzz.txt");
     // An editor's byte-order mark before the file changes nothing: the same molecule or the
-    // same error.
+    // same error; but 8-bit text after it mixes encodings.
     if (!bytes.startsWith("\xEF\xBB\xBF")) {
         QString plainError, markedError;
         Structure plain, marked;
         try { plain = readStructure(bytes, name); } catch (const zv::DataError& e) { plainError = e.text; }
         try { marked = readStructure("\xEF\xBB\xBF" + bytes, name); } catch (const zv::DataError& e) { markedError = e.text; }
-        require(plainError == markedError, "a byte-order mark before the file changes nothing", markedError);
-        require(plain.atomCount == marked.atomCount && plain.bondCount == marked.bondCount && plain.name == marked.name,
-                "a byte-order mark before the file gives the same molecule", marked.name);
+        if (zv::textEncoding(bytes) == zv::TextEncoding::EightBit && markedError != plainError) {
+            // Refused as mixed, or for a control of one byte, which reads alike in both
+            // encodings and is named first (where the 8-bit reading met a C1 control before).
+            static const QRegularExpression oneByteControl(
+                QStringLiteral(": line \\d+ holds (a NUL byte|the control character \\\\x[0-7])"));
+            require(markedError.contains(QLatin1String(": it mixes encodings: it is UTF-8 text, but line ")) ||
+                        markedError.contains(oneByteControl),
+                    "a byte-order mark before 8-bit text makes it a mix of encodings", markedError);
+        } else {
+            require(plainError == markedError, "a byte-order mark before the file changes nothing", markedError);
+            require(plain.atomCount == marked.atomCount && plain.bondCount == marked.bondCount && plain.name == marked.name,
+                    "a byte-order mark before the file gives the same molecule", marked.name);
+        }
     }
     Structure s;
     try {
@@ -44,15 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "the error is one sentence, no other message inside it", e.text);
         require(e.text.endsWith(QLatin1Char('.')) && !e.text.endsWith(QLatin1String("..")), "the error ends in one full stop",
                 e.text);
-        // A control named by its line: a line the file has (a line feed, a lone carriage
-        // return or the pair ends one).
-        if (const qsizetype at = e.text.indexOf(QLatin1String(": line ")); at >= 0) {
-            const int line = e.text.mid(at + 7).section(QLatin1Char(' '), 0, 0).toInt();
+        // A control or a byte that is no UTF-8 named by its line: a line the file has (a
+        // line feed, a lone carriage return or the pair ends one).
+        static const QRegularExpression named(QStringLiteral("(: |, but )line \\d+ holds "));
+        if (const qsizetype at = e.text.indexOf(named); at >= 0) {
+            const int line = e.text.mid(e.text.indexOf(QLatin1String("line "), at) + 5).section(QLatin1Char(' '), 0, 0).toInt();
             const int lines = int(bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n")) + 1;
             require(line >= 1 && line <= lines, "a control is named by a line the file has", e.text);
         }
         return 0;
     }
+    require(zv::textEncoding(bytes) != zv::TextEncoding::Mixed, "a file that mixes encodings is not read");
     const auto noControl = [](const QString& t) {
         for (QChar c : t)
             if (zv::foreignControl(c.unicode()) || c == QLatin1Char('\f')) return false;

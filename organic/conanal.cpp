@@ -214,21 +214,33 @@ void conanal::drawDiagram(Molecule m) {
     poten->penColor = pen;
 }
 
+namespace {
+// A molecule's rooms for its names, found at one size of the drawing in one face.
+struct FoundRooms {
+    Molecule molecule;
+    QSize drawing;
+    QString face;
+    std::vector<QRectF> rooms;
+};
+// Every molecule's rooms found so far, for every window: a deque, so that a reference given out
+// stays good as more are found.
+std::deque<FoundRooms>& foundRooms() {
+    static std::deque<FoundRooms> found;
+    return found;
+}
+} // namespace
+
+void conanal::forgetNameRooms() { foundRooms().clear(); }
+
 // Each conformation's room for its name on the diagram as it is drawn now (empty where none is
 // near), in the drawing's pixels. They depend on the molecule, the drawing's size and its face
 // alone, and the rotate button draws the same diagram again and again: each molecule's are
 // found the first time it is drawn at a size, and taken again at every later drawing.
 const std::vector<QRectF>& conanal::nameRooms(Molecule m, const conformation::EnergyDiagram& d) {
-    struct Found {
-        Molecule molecule;
-        QSize drawing;
-        QString face;
-        std::vector<QRectF> rooms;
-    };
-    static std::deque<Found> found;  // a deque: a reference given out stays good as more are found
+    std::deque<FoundRooms>& found = foundRooms();
     const QSize drawing(poten->innerWidth(), poten->innerHeight());
     const QString face = poten->drawFont().key();
-    for (const Found& f : found)
+    for (const FoundRooms& f : found)
         if (f.molecule == m && f.drawing == drawing && f.face == face) return f.rooms;
 
     std::vector<QPointF> curvePixels, markPixelsAt;

@@ -26,6 +26,9 @@ public:
     void Form_Unload(bool& cancel) override;
     void molecule_Click(int i);
     void Command1_Click();
+    // Forgets the names' rooms found so far (kept for every window, see nameRooms), as at
+    // the program's start: the next drawing of each molecule is the first.
+    static void forgetNameRooms();
 
     double torsionAngle = 0;  // degrees
 

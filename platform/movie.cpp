@@ -17,23 +17,49 @@
 namespace zv {
 namespace {
 
-// Loads the decoder module once; later calls give the same answer.
-movieclip::OpenClipFn openClipFunction(QString* why) {
-    static movieclip::OpenClipFn fn = nullptr;
-    static QString error;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+// The decoder module, loaded once: its entry points, or why it could not be loaded.
+struct DecoderModule {
+    movieclip::OpenClipFn open = nullptr;
+    movieclip::StoreRulesFn rules = nullptr;
+    movieclip::StoreHeldFn held = nullptr;
+    QString error;
+};
+const DecoderModule& decoderModule() {
+    static const DecoderModule module = [] {
+        DecoderModule m;
         // By absolute path beside the executable: never the search path or the current directory.
         QLibrary lib(QCoreApplication::applicationDirPath() + '/' + QLatin1String(movieclip::kModuleFile));
-        if (lib.load()) fn = reinterpret_cast<movieclip::OpenClipFn>(lib.resolve(movieclip::kOpenClipSymbol));
-        if (!fn) error = QStringLiteral("the movie decoder cannot be loaded: ") + lib.errorString();
-    }
-    if (!fn && why) *why = error;
-    return fn;
+        if (lib.load()) {
+            m.open = reinterpret_cast<movieclip::OpenClipFn>(lib.resolve(movieclip::kOpenClipSymbol));
+            m.rules = reinterpret_cast<movieclip::StoreRulesFn>(lib.resolve(movieclip::kStoreRulesSymbol));
+            m.held = reinterpret_cast<movieclip::StoreHeldFn>(lib.resolve(movieclip::kStoreHeldSymbol));
+        }
+        if (!m.open) m.error = QStringLiteral("the movie decoder cannot be loaded: ") + lib.errorString();
+        return m;
+    }();
+    return module;
+}
+
+// The decoder module's clip opener; null, and why, when the module cannot be loaded.
+movieclip::OpenClipFn openClipFunction(QString* why) {
+    const DecoderModule& m = decoderModule();
+    if (!m.open && why) *why = m.error;
+    return m.open;
 }
 
 } // namespace
+
+movieclip::StoreRules* movieclip::storeRules() {
+    const DecoderModule& m = decoderModule();
+    return m.rules ? m.rules() : nullptr;
+}
+
+movieclip::StoreHeld movieclip::storeHeld() {
+    const DecoderModule& m = decoderModule();
+    StoreHeld held;
+    if (m.held) m.held(&held);
+    return held;
+}
 
 MovieControl::MovieControl(QObject* parent) : QObject(parent) {
     m_timer = new QTimer(this);
@@ -87,11 +113,13 @@ void MovieControl::closeClip() {
 
 bool MovieControl::openPath(const QString& path, QString* error) {
     closeClip();
-    QFileInfo fi(path);
-    if (!fi.isFile()) {
-        if (error) *error = QStringLiteral("the file is missing");
+    // Only a regular file is opened (a named pipe would wait for a writer that may never
+    // come), and what else the path is, is said in the words every message about a file uses.
+    if (const QString fault = fileFault(path); !fault.isEmpty()) {
+        if (error) *error = QStringLiteral("the file ") + fault;
         return false;
     }
+    const QFileInfo fi(path);
     // A clip that is there but cannot be opened (no permission to read it) is said to be so,
     // with the system's reason, before the decoder is loaded: the decoder could only call it
     // no clip at all. The decoder reads it, and says so of a file that fails as it is read.

@@ -695,6 +695,43 @@ TEST_F(OrganicWindowTest, EnergyDiagramOfEachMolecule) {
     }
 }
 
+// The names' places are found once for each molecule at each size of the drawing, and taken
+// again at every later drawing: a molecule's names stand where they stand when it is the first
+// drawn, whichever molecule was drawn before it, and at each of two sizes where they stand at
+// that size.
+TEST_F(OrganicWindowTest, NamesStandInEachMoleculesOwnPlacesAtEachSize) {
+    menuDisabled();
+    conanal* w = open<conanal>();
+    ASSERT_TRUE(w);
+    using Places = std::vector<std::pair<QString, QPointF>>;
+    const auto drawn = [w](int molecule, QSize size) {
+        w->poten->resize(size);
+        flush();
+        w->molecule[molecule]->setValue(true);
+        w->Command1_Click();   // drawn again at this size, if choosing it did not draw it
+        Places places;
+        for (const PictureBox::PrintedText& t : w->poten->printedTexts()) places.emplace_back(t.text, t.at);
+        return places;
+    };
+    const QSize designed = w->poten->size(), wider = designed + QSize(designed.width() / 2, 0);
+    constexpr int kEthane = 0, kButane = 1;
+    for (int molecule : {kEthane, kButane}) {
+        const int other = 1 - molecule;
+        for (QSize size : {designed, wider}) {
+            SCOPED_TRACE((molecule == kEthane ? "ethane, " : "butane, ") + std::to_string(size.width()) + " pixels wide");
+            conanal::forgetNameRooms();
+            const Places first = drawn(molecule, size);
+            ASSERT_EQ(first.size(), 7u);
+            conanal::forgetNameRooms();
+            drawn(other, size);
+            EXPECT_EQ(drawn(molecule, size), first);
+            conanal::forgetNameRooms();
+            drawn(molecule, size == wider ? designed : wider);
+            EXPECT_EQ(drawn(molecule, size), first);
+        }
+    }
+}
+
 TEST_F(OrganicWindowTest, MarkovnikovPairsAndTheTwo) {
     menuDisabled();
     markov* w = open<markov>();

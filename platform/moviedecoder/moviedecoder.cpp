@@ -298,37 +298,62 @@ QString readFault(int code, const QString& otherwise) {
 
 // ---- a file as read ----
 
+// How the store decides (see movieclip.h), set by tests through the module's entry point.
+movieclip::StoreRules& storeRules() {
+    static movieclip::StoreRules rules;
+    return rules;
+}
+
 // What tells one state of a file from another: which file it is, its size and when it or its
-// contents last changed. Equal stamps of a file read twice mean the same bytes, unless it was
-// written again within its clock's step (see settled).
+// contents last changed, those times taken to the stamps' step (so that the store behaves
+// alike on every file system, and tests can make one whose clock has a step as coarse as
+// they need). Equal stamps of a file read twice mean the same bytes, unless it was written
+// again within one step (see settled).
 struct FileStamp {
-    qint64 device = 0, inode = 0, size = -1, changed = 0, written = 0;  // times in ns
-    bool operator==(const FileStamp&) const = default;
+    qint64 device = 0, inode = 0, size = -1, changed = 0, written = 0;  // times in ns, to the step
+    qint64 lastChange = 0;  // ns, the later of the two times as the system gives it
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && changed == o.changed && written == o.written;
+    }
 };
 
+// A time (ns) taken down to a whole step.
+qint64 toStep(qint64 t, qint64 step) {
+    step = std::max<qint64>(step, 1);
+    const qint64 r = t % step;
+    return t - (r < 0 ? r + step : r);
+}
+
 bool stampOf(QFile& f, FileStamp& out) {
+    qint64 changed = 0, written = 0;
 #if defined(__linux__)
     struct stat st {};
     if (fstat(f.handle(), &st) != 0) return false;
     out.device = qint64(st.st_dev);
     out.inode = qint64(st.st_ino);
     out.size = qint64(st.st_size);
-    out.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    out.written = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    written = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 #else
     const QFileInfo fi(f.fileName());
     out.size = fi.size();
-    out.changed = fi.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
-    out.written = fi.lastModified().toMSecsSinceEpoch() * 1000000;
+    changed = fi.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+    written = fi.lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
+    const qint64 step = storeRules().stampStep;
+    out.changed = toStep(changed, step);
+    out.written = toStep(written, step);
+    out.lastChange = std::max(changed, written);
     return true;
 }
 
-// Whether a file's stamp tells its bytes: a file changed moments ago may be written again
-// within its clock's step, unseen by its stamp.
+// Whether a file's stamp tells its bytes: a file changed less than a step ago may be
+// written again unseen by its stamp. Once a whole step has passed since, any change falls
+// in a later step, and its stamp differs.
 bool settled(const FileStamp& stamp) {
-    constexpr qint64 kSettled = qint64(2) * 1000000000;  // ns
-    return QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(stamp.changed, stamp.written) > kSettled;
+    const movieclip::StoreRules& rules = storeRules();
+    const qint64 now = rules.now ? rules.now() : QDateTime::currentMSecsSinceEpoch() * 1000000;
+    return now - stamp.lastChange > rules.stampStep;
 }
 
 // Reads the open file whole into `bytes`, to its end whatever size the system gives it
@@ -411,12 +436,14 @@ struct Pictures {
     int width = 0, height = 0, fps = 15;
     bool standAlone = false;  // each frame decoded from its own picture alone
     qint64 bytes = 0;         // the pictures' size
+    qint64 held = 0;          // the memory they are held in: their block and what lies outside it
 };
 
 // The pictures of the files read lately, each under its path and stamp, the most recently
-// used first: a window opened again, or another window showing the same clip, opens it
-// without reading or checking its file again. The store keeps a few clips' worth; an open
-// clip keeps its own pictures whether or not the store still does.
+// used first: a window opened again, or another window showing the same clip, takes the
+// file's stamp and opens it without reading its file or checking its pictures again. The
+// store holds at most its bound (movieclip::StoreRules), counted as the memory the pictures
+// are held in; an open clip keeps its own pictures whether or not the store still does.
 class PictureStore {
 public:
     std::shared_ptr<const Pictures> find(const QString& path, const FileStamp& stamp) {
@@ -428,27 +455,35 @@ public:
         return nullptr;
     }
     void keep(const QString& path, const FileStamp& stamp, std::shared_ptr<const Pictures> pictures) {
-        m_entries.remove_if([&](const Entry& e) { return e.path == path; });  // an older state of the file
+        // An older state of the file is of no more use.
+        for (auto e = m_entries.begin(); e != m_entries.end();)
+            e = e->path == path ? forget(e) : std::next(e);
+        // A clip larger than the bound is never kept: it would push out every other clip and
+        // still hold more than the bound.
+        const qint64 bound = storeRules().bound;
+        if (pictures->held > bound) return;
+        m_held += pictures->held;
         m_entries.push_front({path, stamp, std::move(pictures)});
-        qint64 total = 0;
-        for (auto e = m_entries.begin(); e != m_entries.end();) {
-            total += e->pictures->bytes;
-            e = total > kKeptPictureBytes && e != m_entries.begin() ? m_entries.erase(e) : std::next(e);
-        }
+        while (m_held > bound) forget(std::prev(m_entries.end()));   // the least recently used first
     }
+    movieclip::StoreHeld held() const { return {m_held, int(m_entries.size())}; }
     static PictureStore& instance() {
         static PictureStore store;
         return store;
     }
 
 private:
-    static constexpr qint64 kKeptPictureBytes = qint64(64) * 1024 * 1024;
     struct Entry {
         QString path;
         FileStamp stamp;
         std::shared_ptr<const Pictures> pictures;
     };
+    std::list<Entry>::iterator forget(std::list<Entry>::iterator e) {
+        m_held -= e->pictures->held;
+        return m_entries.erase(e);
+    }
     std::list<Entry> m_entries;
+    qint64 m_held = 0;
 };
 
 // Reads a clip's compressed pictures from the bytes of its file, and checks every JPEG
@@ -569,6 +604,12 @@ std::unique_ptr<Pictures> readPictures(const QByteArray& bytes, QString& why) {
         }
         out->packets.push_back(std::move(stored));
     }
+    // What holds them: the block, if a picture was copied into it (else it goes now), and
+    // each picture that did not fit, in the memory it was read into.
+    const auto inBlock = [&](const AVPacket* p) { return used > 0 && p->data >= block->data && p->data < block->data + used; };
+    if (used > 0) out->held += qint64(block->size);
+    for (const PacketPtr& p : out->packets)
+        if (p->buf && !inBlock(p.get())) out->held += qint64(p->buf->size);
     // A clip cut short (its header promises more frames than it holds) is damaged.
     if (out->packets.empty() || (st->nb_frames > 0 && qint64(out->packets.size()) < st->nb_frames)) {
         why = out->packets.empty() ? QStringLiteral("it holds no pictures") : damaged;
@@ -627,6 +668,7 @@ bool FfClip::open(const QString& file, QString& why) {
     if (!pictures) {
         QByteArray bytes;
         if (!readWhole(f, bytes, why)) return false;
+        if (storeRules().whileRead) storeRules().whileRead(file);
         std::unique_ptr<Pictures> read = readPictures(bytes, why);
         if (!read) return false;
         pictures = std::move(read);
@@ -699,6 +741,10 @@ const QImage& FfClip::get(int n) {
 
 } // namespace
 } // namespace zv
+
+extern "C" Q_DECL_EXPORT zv::movieclip::StoreRules* zv_clip_store_rules() { return &zv::storeRules(); }
+
+extern "C" Q_DECL_EXPORT void zv_clip_store_held(zv::movieclip::StoreHeld* out) { *out = zv::PictureStore::instance().held(); }
 
 extern "C" Q_DECL_EXPORT zv::movieclip::Clip* zv_open_clip(const QString& file, QString* why) {
     auto clip = std::make_unique<zv::FfClip>();

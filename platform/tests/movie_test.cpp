@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <vector>
+#include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -573,6 +574,26 @@ TEST(MovieControl, MissingClipSaysSoOnceAndLeavesTheBoxBlank) {
     EXPECT_EQ(p.movie.length(), 62);
     EXPECT_EQ(p.box->picture(), p.movie.frame(0));
     EXPECT_EQ(log.seen.size(), 1u);
+}
+
+// A path that is no file to read is said to be what it is, in the words every message about
+// a file uses: a folder or a named pipe is no missing clip, and a pipe is never waited on.
+TEST(MovieControl, APathThatIsNoClipFileSaysWhatItIs) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("folder.avi"), pipe = dir.filePath("pipe.avi");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case { QString path; const char* why; };
+    const Case cases[] = {{dir.filePath("none.avi"), "the file is missing"},
+                          {folder, "the file is a folder"},
+                          {pipe, "the file is not a regular file"}};
+    for (const Case& c : cases) {
+        MovieControl m;
+        QString why;
+        EXPECT_FALSE(m.openPath(c.path, &why));
+        EXPECT_EQ(why, QLatin1String(c.why)) << c.path.toStdString();
+    }
 }
 
 TEST(MovieControl, DamagedClipsSayWhichFileAndStayBlank) {

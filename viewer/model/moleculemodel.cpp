@@ -33,7 +33,13 @@ constexpr int16_t kDefaultBonds[12][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}
 // shown whole may hold, as every line is a record and a form feed would stand in a name or
 // a label. Blanks, line ends and end-of-file marks after the last record are no part of it.
 // Empty when there is none.
-QString firstControlFault(const QString& text, bool utf8) {
+// How the text of a structure file was read from its bytes: as UTF-8, as 8-bit text, or as
+// 8-bit text from bytes that mix it with UTF-8, of which only the controls of one byte are
+// read alike in both.
+enum class Reading { Utf8, EightBit, Mixed };
+
+QString firstControlFault(const QString& text, Reading reading) {
+    const bool utf8 = reading == Reading::Utf8;
     qsizetype end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
                        text[end - 1] == '\n' || text[end - 1] == QChar(0x1a)))
@@ -48,6 +54,10 @@ QString firstControlFault(const QString& text, bool utf8) {
             continue;
         }
         const int length = !utf8 || u < 0x80 ? 1 : u < 0x800 || QChar::isSurrogate(u) ? 2 : 3;
+        if (reading == Reading::Mixed && u >= 0x80) {
+            ++byte;
+            continue;
+        }
         if (foreignControl(u) || u == '\f') {
             // One byte, but a C1 control in UTF-8, which takes two (C2 80 to C2 9F).
             const QString what = u == 0 ? QStringLiteral("a NUL byte")
@@ -61,6 +71,26 @@ QString firstControlFault(const QString& text, bool utf8) {
         byte += length;
     }
     return QString();
+}
+
+// Where the first byte that is no UTF-8 stands in a file that is UTF-8 text elsewhere, in the
+// words of its refusal: its line (ended as firstControlFault() ends one) and its place in
+// that line, counted in bytes after the byte-order mark.
+QString mixedEncodingFault(const QByteArray& bytes) {
+    const qsizetype bad = std::max<qsizetype>(firstNonUtf8Byte(bytes), 0);
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bad; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && bytes[i + 1] != '\n')) {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return QStringLiteral("it mixes encodings: it is UTF-8 text, but line %1 holds the byte \\x%2 (byte %3 of the "
+                          "line), which is no UTF-8")
+        .arg(line)
+        .arg(int(static_cast<unsigned char>(bytes[bad])), 2, 16, QLatin1Char('0'))
+        .arg(bad - start + 1);
 }
 
 // Characters `from` to `from + n - 1` of a record (counted from 0), in columns: a letter
@@ -104,14 +134,22 @@ float coordinate(const QString& text, const QString& file, int atom, const char*
     return static_cast<float>(v);
 }
 
-// Right-aligns a coordinate in 7 columns with as many decimals as fit.
+// A coordinate with as many decimals as fit in 7 columns; empty when none fit.
+QByteArray fixedIn7(double v) {
+    for (int d = 5; d >= 0; --d)
+        if (QByteArray t = QByteArray::number(v, 'f', d); t.size() <= 7) return t;
+    return QByteArray();
+}
+
+// Right-aligns a coordinate in 7 columns with as many decimals as fit. The sign is settled
+// before the digits: a negative value that shows as zero in the columns a minus leaves it
+// ("-0.0000" for -0.00001) is zero, and is written as zero is ("0.00000"). Its minus merely
+// dropped, it would keep the digits chosen for a signed text (" 0.0000"), which reads back
+// as 0 and is then written "0.00000": written, read and written again would not be the same.
 QByteArray column7(float v) {
-    for (int d = 5; d >= 0; --d) {
-        QByteArray t = QByteArray::number(double(v), 'f', d);
-        if (t.startsWith('-') && t.toDouble() == 0) t.remove(0, 1);  // never "-0.000"
-        if (t.size() <= 7) return t.rightJustified(7, ' ');
-    }
-    return QByteArray(7, '*');
+    QByteArray t = fixedIn7(double(v));
+    if (t.startsWith('-') && t.toDouble() == 0) t = fixedIn7(0.0);   // never "-0.000"
+    return t.isEmpty() ? QByteArray(7, '*') : t.rightJustified(7, ' ');
 }
 
 } // namespace
@@ -153,9 +191,15 @@ Structure readStructure(const QByteArray& fileBytes, const QString& file) {
         refuse(file, QStringLiteral("it is UTF-%1 text by its byte-order mark, which is not read: a structure file is "
                                     "UTF-8 or 8-bit text")
                          .arg(encoding == TextEncoding::Utf16LittleEnd || encoding == TextEncoding::Utf16BigEnd ? 16 : 32));
+    // A file that is UTF-8 text by a letter or its mark, and holds bytes that are no UTF-8,
+    // mixes two encodings and has no one reading: read as 8-bit text, its UTF-8 letters would
+    // show as two or three others ("benzÃ©ne"). It is refused, as a text shown whole is, once
+    // the controls of one byte, which read the same in either encoding, have had their say.
+    const bool mixed = textEncoding(fileBytes) == TextEncoding::Mixed;
     const QString text = decodeText(bytes);
-    if (const QString fault = firstControlFault(text, encoding == TextEncoding::Utf8); !fault.isEmpty())
-        refuse(file, fault);
+    const Reading reading = encoding == TextEncoding::Utf8 ? Reading::Utf8 : mixed ? Reading::Mixed : Reading::EightBit;
+    if (const QString fault = firstControlFault(text, reading); !fault.isEmpty()) refuse(file, fault);
+    if (mixed) refuse(file, mixedEncodingFault(bytes));
     // Records as the sequential field rule gives them: a comma or a line end ends one,
     // blanks around it are dropped, so the columns count from its first non-blank character.
     // The field reader hands out each record's bytes a byte a character; they are UTF-8 here.

@@ -34,10 +34,12 @@ struct Structure {
 Structure defaultMolecule();
 
 // Reads a structure file from its bytes, as a text shown whole is read: UTF-8 when all of
-// it is valid UTF-8, else the 8-bit Western code page (UTF-16 and UTF-32 are refused); its
-// columns count letters. Throws zv::DataError whose text starts with "error", names the
-// file and says what is wrong (a control character but a tab or a line end by its line and
-// its byte in that line); nothing is returned half-read.
+// it is valid UTF-8, else the 8-bit Western code page (UTF-16 and UTF-32 are refused, and so
+// is UTF-8 text, by a letter or its mark, that holds a byte that is no UTF-8); its columns
+// count letters. Throws zv::DataError whose text starts with "error", names the file and
+// says what is wrong (a control character but a tab or a line end, or the first byte that
+// is no UTF-8 of mixed text, by its line and its byte in that line); nothing is returned
+// half-read.
 Structure readStructure(const QByteArray& bytes, const QString& fileName);
 // The same from a path; a file over kMaxFileBytes is refused without being read.
 Structure readStructureFile(const QString& path);

@@ -302,7 +302,8 @@ TEST_F(ViewerTest, LoadsAFileAndKeepsTheMoleculeOnAFault) {
     QTest::mouseClick(p, Qt::LeftButton, {}, atomPixel(1));
     const QImage marked = p->image();
     for (const QByteArray& bad : {QByteArray(), QByteArray("text\n"), QByteArray("3\n1 0 0 0 C\n"),
-                                  QByteArray("1\n\"open quote\n0\n"), QByteArray("\x01\x02\xff\x00 binary", 12)}) {
+                                  QByteArray("1\n\"open quote\n0\n"), QByteArray("\x01\x02\xff\x00 binary", 12),
+                                  QByteArray("1                benz\xc3\xa9ne\n1            0        0        0C\x93\n0\n")}) {
         msgs.clear();
         chosen = writeFile(QStringLiteral("bad.txt"), bad);
         r->fileget_Click();

@@ -273,6 +273,34 @@ TEST(StructureFile, WhatIsReadIsWrittenSoItReadsBackTheSame) {
         << e.toStdString();
 }
 
+// Each coordinate takes as many decimals as its 7 columns hold, the minus counted; a negative
+// value that shows no digit but zeros there is zero and is written as zero, so that writing,
+// reading and writing again gives the same file.
+TEST(StructureFile, CoordinatesAreWrittenInSevenColumnsTheSignSettledFirst) {
+    struct Case { float x; const char* column; };
+    const Case cases[] = {
+        {-0.00001f, "0.00000"},   // "-0.0000" with its minus: zero
+        {-0.00004f, "0.00000"},
+        {-0.0f, "0.00000"},
+        {-0.00006f, "-0.0001"},   // four decimals beside the minus
+        {0.00001f, "0.00001"},
+        {-1.5f, "-1.5000"},
+        {-999.99f, "-999.99"},
+        {1000.0f, "1000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Structure s;
+        s.atomCount = 1;
+        s.x[1] = c.x;
+        s.label[1] = QStringLiteral("C");
+        const QByteArray written = writeStructure(s);
+        EXPECT_EQ(written.split('\n')[1].mid(7, 7).toStdString(), QByteArray(c.column).rightJustified(7, ' ').toStdString());
+        const Structure again = readStructure(written, QStringLiteral("w.txt"));
+        EXPECT_EQ(writeStructure(again).toStdString(), written.toStdString());
+    }
+}
+
 TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
     QByteArray tooMany = "0\n0\n";
@@ -371,6 +399,25 @@ TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
         EXPECT_EQ(again.name, s.name);
         EXPECT_EQ(again.label[1], s.label[1]);
     }
+}
+
+// A file that is UTF-8 text by a letter or by its byte-order mark, and holds a byte that is no
+// UTF-8, mixes two encodings: it is refused as a text shown whole is, naming the line and the
+// byte in it (counted after the mark). A control of one byte reads alike in both encodings and
+// is named first.
+TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
+    const auto file = [](const QByteArray& name, const QByteArray& label) {
+        return "1                " + name + "\n" + rec("1", "0", "0", "0", label) + "0\n";
+    };
+    const QString mixed = QStringLiteral("error reading the structure file \"m.txt\": it mixes encodings: it is UTF-8 "
+                                         "text, but line %1 holds the byte \\x%2 (byte %3 of the line), which is no UTF-8.");
+    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne", "C\x93"), QStringLiteral("m.txt")), mixed.arg(2).arg("93").arg(34));
+    EXPECT_EQ(errorOf(file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", QStringLiteral("m.txt")),
+              mixed.arg(4).arg("e9").arg(1));   // lines ended by lone carriage returns
+    EXPECT_EQ(errorOf("\xEF\xBB\xBF" + file("caf\xe9", "C"), QStringLiteral("m.txt")), mixed.arg(1).arg("e9").arg(21));
+    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne\x01", "C\x93"), QStringLiteral("m.txt")),
+              "error reading the structure file \"m.txt\": line 1 holds the control character \\x01 (byte 26 of the "
+              "line), which no structure file holds.");
 }
 
 // Columns count letters, not bytes or UTF-16 units: a name of UTF-8 letters, one of them

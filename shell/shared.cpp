@@ -105,6 +105,20 @@ Form* openBeside(Form* opener, const QString& window) {
     return openBeside(opener, [&window] { return Forms::show(window); });
 }
 
+std::vector<QPointer<Form>> waitersFor(const Form* window) {
+    std::vector<QPointer<Form>> waiters;
+    for (const Opening& o : openings())
+        if (o.waits && asForm(o.window) == window)
+            if (auto* w = qobject_cast<Form*>(o.opener.data())) waiters.emplace_back(w);
+    return waiters;
+}
+
+void handOverWaits(const std::vector<QPointer<Form>>& waiters, Form* successor) {
+    if (!successor) return;
+    for (const QPointer<Form>& w : waiters)
+        if (w && !w->isUnloading() && w != successor) note(w, successor, true);
+}
+
 void closeWhatItOpened(const Form* opener) {
     // Collected first: each close below changes the notes.
     std::vector<QPointer<Form>> along;

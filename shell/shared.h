@@ -4,7 +4,9 @@
 // window to its menu is the topic-window base's (shell/topicwindow.h).
 #include "platform/form.h"
 #include <QString>
+#include <QPointer>
 #include <functional>
+#include <vector>
 
 namespace zv::shell {
 
@@ -62,6 +64,12 @@ Form* openAndWait(Form* waiter, const std::function<Form*()>& open);
 Form* openAndWait(Form* waiter, const QString& window);
 Form* openBeside(Form* opener, const std::function<Form*()>& open);
 Form* openBeside(Form* opener, const QString& window);
+// A window that closes for another taking its place (a switch between the drills of a set,
+// between the two polarity windows): the windows that waited for it, collected by
+// waitersFor before it closes, wait for `successor` from then on (handOverWaits), so that
+// its menu stays disabled under whichever of the set stands.
+std::vector<QPointer<Form>> waitersFor(const Form* window);
+void handOverWaits(const std::vector<QPointer<Form>>& waiters, Form* successor);
 // Closes every window `opener` opened, by either call, that is still loaded (shown or
 // hidden): run by the close of every topic window and opened window before its way back.
 void closeWhatItOpened(const Form* opener);

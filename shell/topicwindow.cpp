@@ -91,10 +91,17 @@ void TopicForm::exitToMenu() {
 }
 
 void TopicForm::switchTo(const QString& other) {
+    // Collected first: the notes of this window fall away as it closes.
+    const std::vector<QPointer<Form>> waiters = waitersFor(this);
     m_switching = true;
     const bool closed = unload();
     m_switching = false;
-    if (closed && !Forms::show(other)) backToMenu(false);
+    if (!closed) return;
+    // The menu that waited for this window waits for the one that takes its place.
+    if (Form* next = Forms::show(other))
+        handOverWaits(waiters, next);
+    else
+        backToMenu(false);
 }
 
 } // namespace zv::shell

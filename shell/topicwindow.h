@@ -128,8 +128,9 @@ public:
     // the window refuses to (its Form_Unload cancels).
     void exitToMenu();
 
-    // Closes this window for `other`, which takes its place (a drill of the same set): the
-    // way back does not run, unless `other` cannot be opened, when its menu takes the
+    // Closes this window for `other`, which takes its place (a drill of the same set, the
+    // other polarity window): the way back does not run, and the menu that waited for this
+    // window waits for `other`, unless `other` cannot be opened, when its menu takes the
     // student back.
     void switchTo(const QString& other);
 

@@ -1,4 +1,5 @@
 #include "bonding/forces/polarity.h"
+#include "shell/instructions.h"
 #include "core/numtext.h"
 #include <QAction>
 #include <QFontMetrics>
@@ -235,9 +236,11 @@ void polar3::Form_Unload(bool& cancel) {
     TopicWindow::Form_Unload(cancel);
 }
 
+// The switch closes this window for the other and closes the instructions, as an exit
+// does; the menu stays disabled under the other window, which it now waits for.
 void polar3::switch_Click() {
-    unload();
-    polar4::show();
+    shell::Instructions::unloadIfLoaded();
+    switchTo(QString::fromLatin1(polar4::kName));
 }
 
 // --- polar4 ------------------------------------------------------------------------
@@ -263,9 +266,8 @@ void polar4::Form_Unload(bool& cancel) {
 }
 
 void polar4::switch_Click() {
-    hide();
-    unload();
-    polar3::show();
+    shell::Instructions::unloadIfLoaded();
+    switchTo(QString::fromLatin1(polar3::kName));
 }
 
 } // namespace zv::bonding

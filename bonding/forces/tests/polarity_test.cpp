@@ -78,8 +78,9 @@ TEST_F(ForceWindowTest, Polar3ReplacingAnAtomDrawsTheResultant) {
 }
 
 TEST_F(ForceWindowTest, PolaritySwitchStartsTheOtherWindowAfresh) {
-    menuDisabled();
-    polar3* w = polar3::show();
+    Form* menu = Forms::show(QStringLiteral("molecularOld"));
+    ASSERT_NE(menu, nullptr);
+    auto* w = static_cast<polar3*>(shell::openAndWait(menu, QStringLiteral("polar3")));
     ASSERT_NE(w, nullptr);
     clickAtom(w->panel, 1);
     w->panel.Hatom->trigger();
@@ -91,7 +92,10 @@ TEST_F(ForceWindowTest, PolaritySwitchStartsTheOtherWindowAfresh) {
     EXPECT_EQ(polar3::existing(), nullptr);
     polar4* l = polar4::existing();
     ASSERT_NE(l, nullptr);
-    EXPECT_TRUE(menuEnabled());                               // the exit steps ran
+    // The instructions close as on an exit, but the menu waits for the window that took
+    // the first one's place: it is never usable beside a polarity window.
+    EXPECT_FALSE(menuEnabled());
+    EXPECT_TRUE(shell::waitsForOpenWindow(QStringLiteral("molecularOld")));
     EXPECT_EQ(shell::Instructions::existing(), nullptr);
     EXPECT_EQ(l->panel.atoms[0]->caption(), "Be");
     EXPECT_EQ(l->panel.diplab->caption(), "Nonpolar");
@@ -105,8 +109,10 @@ TEST_F(ForceWindowTest, PolaritySwitchStartsTheOtherWindowAfresh) {
     EXPECT_EQ(polar4::existing(), nullptr);
     ASSERT_NE(polar3::existing(), nullptr);
     EXPECT_EQ(polar3::existing()->panel.atoms[1]->caption(), "F");
+    EXPECT_FALSE(menuEnabled());
     polar3::existing()->findChild<QAction*>("cmdExit")->trigger();
     flush();
     EXPECT_EQ(polar3::existing(), nullptr);
+    EXPECT_TRUE(menuEnabled());
     EXPECT_EQ(shell::returnForm, "Zelvarin");
 }

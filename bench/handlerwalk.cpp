@@ -3,10 +3,11 @@
 // the window's opening state, menu item, clickable label, list row, grid cell of the first,
 // first empty and last rows, click on a picture, double click, right click, pointer passing
 // over, drag, drag given up by Escape, text box, key on a picture, key in a grid, scroll bar,
-// button and check box, each option with every push button after it and the clearing
-// buttons and push buttons a disabled one waits for, and the buttons that clear; a push
-// button pressed as the mouse presses it, held while the timers its press starts run; a
-// control that leaves the window once), the window repainted and its events run after each,
+// spin button held to both ends, button and check box, each option with every push button
+// after it and the clearing buttons while one stands disabled, and the buttons that clear; a
+// push button or spin button's arrow pressed as the mouse presses it, held while the timers
+// its press starts run; a push button a step enabled right after that step; a control that
+// leaves the window once), the window repainted and its events run after each,
 // as the action would leave it on the screen. The window is opened afresh for each pass and
 // its actions taken in the walk's order, so that a pass reaches the same states as the one
 // before (a heating timed at each mass the options offer). Prints each control's median time
@@ -86,13 +87,13 @@ public:
     void pass(const QString& name) {
         walk::everyAction(
             walk::Route{name, {}},
-            [&](Form* w, const walk::Kind& kind, int i) {
+            [&](walk::Opening& o, const walk::Kind& kind, int i) {
                 const std::vector<QPointer<Form>> before = walk::shownWindows();
-                const QPointer<Form> window = w;
+                const QPointer<Form> window = o.window;
                 QElapsedTimer clock;
                 const double cpu0 = cpuMs();
                 clock.start();
-                const QString what = kind.take(w, i);
+                const QString what = kind.take(o, i);
                 if (window) window->repaint();
                 QCoreApplication::processEvents();
                 const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
@@ -106,7 +107,7 @@ public:
                 c.cpu.push_back(cpu);
                 return what;
             },
-            [](Form*, const QString&, const std::vector<QPointer<Form>>&, const std::vector<walk::Step>&) {},
+            [](walk::Opening&, const QString&, const std::vector<QPointer<Form>>&) {},
             [](Form* w) { w->repaint(); });
         walk::unloadEveryWindow();
     }

@@ -10,8 +10,9 @@
 // leaves the window once), the window repainted and its events run after each,
 // as the action would leave it on the screen. The window is opened afresh for each pass and
 // its actions taken in the walk's order, so that a pass reaches the same states as the one
-// before (a heating timed at each mass the options offer). Prints each control's median time
-// over the passes, the slowest first, and how many take longer than the limit.
+// before (a heating timed at each mass the options offer); a spin button held to an end is
+// timed by the click. Prints each control's median time over the passes, the slowest first,
+// and how many take longer than the limit.
 //
 //   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
 //
@@ -96,7 +97,9 @@ public:
                 const QString what = kind.take(o, i);
                 if (window) window->repaint();
                 QCoreApplication::processEvents();
-                const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
+                // A step that ran its handler many times (a spin button held) is timed a run.
+                const int runs = std::max(o.runs, 1);
+                const double wall = double(clock.nsecsElapsed()) / 1e6 / runs, cpu = (cpuMs() - cpu0) / runs;
                 if (what.isEmpty()) return what;
                 Control& c = found[{name, what}];
                 for (const QPointer<Form>& f : walk::shownWindows())

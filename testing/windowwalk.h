@@ -409,12 +409,15 @@ struct Opening {
     // window is opened afresh by the same route after it; kept across those openings.
     std::set<QString> waysOut;
     // The control the step under way uses, so that it is noted as a way out when the step
-    // leaves the window.
+    // leaves the window; and how many times the step ran its control's handler (a spin
+    // button held runs it once a click), for the handler timings.
     QString control;
+    int runs = 1;
     // The push buttons pressed in the opening state's round, and what the window showed
     // once that round was taken: one is pressed again in the buttons' turn only when the
     // steps between changed what the window shows (changedSinceOpeningRound, as the walk
-    // came to the kind under way).
+    // came to the kind under way). Noted by the controls themselves, as are the drags
+    // below: the window opened afresh after a way out starts with none.
     std::vector<QPointer<QAbstractButton>> pressedFirst;
     std::optional<size_t> afterOpeningRound;
     bool changedSinceOpeningRound = true;
@@ -525,8 +528,8 @@ constexpr int kMostHeldClicks = 500;
 
 // A spin button's arrow held down: clicked again and again, as its repeat clicks it, while
 // each click changes what the window shows (it stops at the value's end), `most` times at
-// most. Returns the clicks that changed it.
-inline int holdArrow(QAbstractButton* arrow, int most = kMostHeldClicks) {
+// most, each click counted in the opening's runs. Returns the clicks that changed it.
+inline int holdArrow(Opening& o, QAbstractButton* arrow, int most = kMostHeldClicks) {
     QPointer<QAbstractButton> a = arrow;
     const QPointer<Form> window = arrow ? qobject_cast<Form*>(arrow->window()) : nullptr;
     if (!window) return 0;
@@ -534,6 +537,7 @@ inline int holdArrow(QAbstractButton* arrow, int most = kMostHeldClicks) {
     int changed = 0;
     while (changed < most && usable(a) && !hasLeft(window)) {
         a->click();
+        ++o.runs;
         if (!window) break;
         const size_t now = shownState(window);
         if (now == before) break;
@@ -775,12 +779,14 @@ inline const std::vector<Kind>& kinds() {
              QAbstractButton* up = arrowOf(spin, "up");
              QAbstractButton* down = arrowOf(spin, "down");
              const auto clicks = [](int n) { return n == 1 ? QStringLiteral("1 click") : QStringLiteral("%1 clicks").arg(n); };
+             o.runs = 0;
              switch (i % 3) {
-             case 0: return QStringLiteral("spin button %1 held up to its end (%2)").arg(name, clicks(holdArrow(up)));
-             case 1: return QStringLiteral("spin button %1 held down to its end (%2)").arg(name, clicks(holdArrow(down)));
+             case 0: return QStringLiteral("spin button %1 held up to its end (%2)").arg(name, clicks(holdArrow(o, up)));
+             case 1: return QStringLiteral("spin button %1 held down to its end (%2)").arg(name, clicks(holdArrow(o, down)));
              default: {
-                 const int span = holdArrow(up);
-                 return QStringLiteral("spin button %1 back to its middle (%2 down from its top)").arg(name, clicks(holdArrow(down, span / 2)));
+                 const int span = holdArrow(o, up);
+                 return QStringLiteral("spin button %1 back to its middle (%2 down from its top)")
+                     .arg(name, clicks(holdArrow(o, down, span / 2)));
              }
              }
          }},
@@ -916,9 +922,11 @@ inline void everyAction(const Route& route, const Take& take, const After& after
     if (!o.window || isMenu(route.name())) return;
     const auto reopen = [&] { return o.window || open(); };
     // One step: taken, then, unless it left the window, the window looked at and every
-    // window it opened closed again. True when it was taken and the window stayed.
+    // window it opened closed again. Its description when it was taken and the window
+    // stayed, empty otherwise.
     const auto step = [&](const Kind& kind, int i, const QString& before) {
         o.control.clear();
+        o.runs = 1;
         const QString what = take(o, kind, i);
         flushEvents();
         if (what.isEmpty()) return QString();

@@ -1,9 +1,11 @@
 // The walk that every window's readability, plot and wording tests and the handler timings
-// take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one control of each
-// kind the program's windows use: it must take every action there is, in the states a
-// student reaches them in, and leave out only what is not the window's own; walk the window
-// one of them opens from each state that opens it showing something else, and windows
-// opened three deep but no deeper; and let timers run to their end or to the walk's bound.
+// take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one
+// control of each kind the program's windows use: it must take every action there is, in
+// the states a student reaches them in (a push button again after any step that enables it,
+// a spin button to both ends of its value), and leave out only what is not the window's own;
+// walk the window one of them opens from each state that opens it showing something else,
+// naming that state in what it looks at there, and windows opened three deep but no deeper;
+// and let timers run to their end or to the walk's bound.
 #include "app/tests/walkstage.h"
 #include "testing/walkactions.h"
 #include "platform/controls.h"

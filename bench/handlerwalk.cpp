@@ -3,14 +3,16 @@
 // the window's opening state, menu item, clickable label, list row, grid cell of the first,
 // first empty and last rows, click on a picture, double click, right click, pointer passing
 // over, drag, drag given up by Escape, text box, key on a picture, key in a grid, scroll bar,
-// button and check box, each option with every push button after it and the clearing
-// buttons and push buttons a disabled one waits for, and the buttons that clear; a push
-// button pressed as the mouse presses it, held while the timers its press starts run; a
-// control that leaves the window once), the window repainted and its events run after each,
+// spin button held to both ends, button and check box, each option with every push button
+// after it and the clearing buttons while one stands disabled, and the buttons that clear; a
+// push button or spin button's arrow pressed as the mouse presses it, held while the timers
+// its press starts run; a push button a step enabled right after that step; a control that
+// leaves the window once), the window repainted and its events run after each,
 // as the action would leave it on the screen. The window is opened afresh for each pass and
 // its actions taken in the walk's order, so that a pass reaches the same states as the one
-// before (a heating timed at each mass the options offer). Prints each control's median time
-// over the passes, the slowest first, and how many take longer than the limit.
+// before (a heating timed at each mass the options offer); a spin button held to an end is
+// timed by the click. Prints each control's median time over the passes, the slowest first,
+// and how many take longer than the limit.
 //
 //   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
 //
@@ -86,16 +88,18 @@ public:
     void pass(const QString& name) {
         walk::everyAction(
             walk::Route{name, {}},
-            [&](Form* w, const walk::Kind& kind, int i) {
+            [&](walk::Opening& o, const walk::Kind& kind, int i) {
                 const std::vector<QPointer<Form>> before = walk::shownWindows();
-                const QPointer<Form> window = w;
+                const QPointer<Form> window = o.window;
                 QElapsedTimer clock;
                 const double cpu0 = cpuMs();
                 clock.start();
-                const QString what = kind.take(w, i);
+                const QString what = kind.take(o, i);
                 if (window) window->repaint();
                 QCoreApplication::processEvents();
-                const double wall = double(clock.nsecsElapsed()) / 1e6, cpu = cpuMs() - cpu0;
+                // A step that ran its handler many times (a spin button held) is timed a run.
+                const int runs = std::max(o.runs, 1);
+                const double wall = double(clock.nsecsElapsed()) / 1e6 / runs, cpu = (cpuMs() - cpu0) / runs;
                 if (what.isEmpty()) return what;
                 Control& c = found[{name, what}];
                 for (const QPointer<Form>& f : walk::shownWindows())
@@ -106,7 +110,7 @@ public:
                 c.cpu.push_back(cpu);
                 return what;
             },
-            [](Form*, const QString&, const std::vector<QPointer<Form>>&, const std::vector<walk::Step>&) {},
+            [](walk::Opening&, const QString&, const std::vector<QPointer<Form>>&) {},
             [](Form* w) { w->repaint(); });
         walk::unloadEveryWindow();
     }

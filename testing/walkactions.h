@@ -2,12 +2,12 @@
 // The walk through every action of every registered window (windowwalk.h: every push button
 // in the opening state, menu item, clickable label, list row, grid cell, picture click,
 // double click, right click, pointer passing over, drag, drag given up, text box, key on a
-// picture or in a grid, scroll bar, button, option and check box), which the tests that check
-// what a student sees share: the window looked at as it opens and after every step, every
-// window a step opens looked at as it opens, and a dialog of the window's own or a window
-// that opens only from another walked in turn from the state the step left, and again from
-// each later state that opens it showing something else. The walk is cut into shards, each a
-// test case of its own, so that each stays short (and runs beside the others).
+// picture or in a grid, scroll bar, spin button, button, option and check box), which the
+// tests that check what a student sees share: the window looked at as it opens and after
+// every step, every window a step opens looked at as it opens, and a dialog of the window's
+// own or a window that opens only from another walked in turn from the state the step left,
+// and again from each later state that opens it showing something else. The walk is cut into
+// shards, each a test case of its own, so that each stays short (and runs beside the others).
 #include "testing/windowwalk.h"
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>
@@ -23,7 +23,10 @@
 namespace zv::walk {
 
 // What looks at a window after a step: the window (or a window the step opened, with its
-// name), its name and the step, "opening" first.
+// name), its name and the step, "opening" first. In a window a step opened, and for a window
+// a step opens, the step names the state the window was opened from (Route::where):
+// "clicking \"Count\" in notes opened by clicking \"Notes\" after choosing \"Density\" in
+// probe".
 using Look = std::function<void(Form* window, const QString& name, const QString& step)>;
 
 // Walks the window a route leads to through every action (windowwalk.h), looking at it as
@@ -43,27 +46,29 @@ public:
     explicit Walker(Look look, Opened opened = nullptr) : m_look(std::move(look)), m_opened(std::move(opened)) {}
     int walk(const Route& route, int depth = 0) {
         const QString name = route.name();
+        // What is found in a window a step opened names the state it was opened from.
+        const QString where = route.hops.empty() ? QString() : route.where();
         std::vector<Route> next;
         int steps = 0;
         everyAction(
-            route, [](Form* w, const Kind& k, int i) { return k.take(w, i); },
-            [&](Form* w, const QString& step, const std::vector<QPointer<Form>>& opened, const std::vector<Step>& taken) {
+            route, [](Opening& o, const Kind& k, int i) { return k.take(o, i); },
+            [&](Opening& o, const QString& step, const std::vector<QPointer<Form>>& opened) {
                 ++steps;
-                for (const QPointer<Form>& o : opened) {
-                    if (o && w && m_opened) m_opened(w, step, o);
-                    if (!o) continue;
-                    const QString n = o->formName();
-                    m_look(o, n, QStringLiteral("%1 in %2").arg(step, name));
-                    if (o && !isMenu(n) && depth < kDeepest && !m_bare.count(n) &&
-                        m_walked[n].insert(shownState(o)).second) {
+                Form* w = o.window;
+                for (const QPointer<Form>& f : opened) {
+                    if (f && w && m_opened) m_opened(w, step, f);
+                    if (!f) continue;
+                    const QString n = f->formName();
+                    m_look(f, n, step + route.where());
+                    if (f && !isMenu(n) && depth < kDeepest && !m_bare.count(n) && m_walked[n].insert(shownState(f)).second) {
                         Route r = route;
-                        r.hops.push_back({taken, n});
+                        r.hops.push_back({o.taken, n, step});
                         next.push_back(std::move(r));
                     }
                 }
-                if (w) m_look(w, name, step);
+                if (o.window) m_look(o.window, name, step + where);
             },
-            [&](Form* w) { m_look(w, name, QStringLiteral("opening")); });
+            [&](Form* w) { m_look(w, name, QStringLiteral("opening") + where); });
         for (const Route& r : next)
             if (!m_bare.count(r.name()) && walk(r, depth + 1) == 0) m_bare.insert(r.name());
         unloadEveryWindow();

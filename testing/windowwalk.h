@@ -4,14 +4,17 @@
 // in the window's opening state, then each menu item, clickable label, list row, grid cell
 // of the first row, of the first empty row and of the last, picture click, double click,
 // right click, pointer passing over, drag, drag given up by Escape, text box, key on a
-// picture, key in a grid, scroll bar, button, check box and option, the push buttons again
-// after each option, those a clearing button enables again among them, and the clearing
-// buttons; a push button pressed as the mouse does it, held while the timers its press
-// starts run) with the walk that takes them all in turn (everyAction), which tells a way out
-// by what it does, and reaching a window that only opens from another through the steps
-// that open it (Route). It knows windows only through the platform layer: what a program
-// says of its own windows (its menus, the menu items that are not a window's own, those that
-// wipe out what was built) it says through Program, which its stage sets
+// picture, key in a grid, scroll bar, spin button driven to both ends, button, check box and
+// option, the push buttons again after each option, the clearing buttons while one of those
+// stands disabled, and the clearing buttons; a push button, and a spin button's arrow,
+// pressed as the mouse does it, held while the timers its press starts run; a push button a
+// step enables taken right after that step) with the walk that takes them all in turn
+// (everyAction), which tells a way out by what it does, and reaching a window that only
+// opens from another through the steps that open it (Route). Everything the walk knows of
+// one opening of a window (how it was opened, what it pressed, what it found) is held in one
+// Opening, handed to every kind. It knows windows only through the platform layer: what a
+// program says of its own windows (its menus, the menu items that are not a window's own,
+// those that wipe out what was built) it says through Program, which its stage sets
 // (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -41,6 +44,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -71,20 +75,15 @@ inline bool isMenu(const QString& name) { return program().menus.contains(name);
 // hides in place of closing).
 inline bool hasLeft(const Form* w) { return !w || !w->isVisible() || w->isUnloading(); }
 
+struct Opening;
+
 // One kind of action a window offers: how many there are in a window when the walk comes
-// to the kind, and taking the i-th (an empty description when it cannot be taken now:
-// hidden, disabled, or not the window's to take); `control`, when given, names the control
-// the i-th uses, so that one found to leave the window is not taken again (everyAction).
-// `opening` marks the round of push buttons taken in the window's opening state; `again`,
-// when given, tells that the i-th presses a push button that round pressed already in this
-// opening of the window, which is taken again only once the steps of the kinds between have
-// changed what the window shows (everyAction).
+// to the kind, and taking the i-th in the window an opening holds (an empty description when
+// it cannot be taken now: hidden, disabled, a way out found before, or not the window's to
+// take). What a kind learns while it takes a step it notes in the opening (Opening).
 struct Kind {
-    std::function<int(Form*)> count;
-    std::function<QString(Form*, int)> take;
-    std::function<QString(Form*, int)> control = nullptr;
-    std::function<bool(Form*, int)> again = nullptr;
-    bool opening = false;
+    std::function<int(Opening&)> count;
+    std::function<QString(Opening&, int)> take;
 };
 
 template <class W>
@@ -117,60 +116,31 @@ inline QList<QAbstractButton*> clearing(Form* w) {
     return list;
 }
 inline QList<QRadioButton*> options(Form* w) { return all<QRadioButton>(w); }
+// A button pressed as the mouse presses it, held while what its press starts runs: a push
+// button, or an arrow of a spin button (a count or a temperature stepped while it is held).
+inline bool isPushButton(const QAbstractButton* b) {
+    return qobject_cast<const QPushButton*>(b) || qobject_cast<const SpinButton*>(b->parent());
+}
 // The buttons taken in the opening state and again after each option is chosen: the push
-// buttons (a check box is a state of its own, taken once).
+// buttons and the spin buttons' arrows (a check box is a state of its own, taken once).
 inline QList<QAbstractButton*> pushButtons(Form* w) {
     QList<QAbstractButton*> list = buttonsInTurn(w);
-    list.removeIf([](const QAbstractButton* b) { return qobject_cast<const QPushButton*>(b) == nullptr; });
+    list.removeIf([](const QAbstractButton* b) { return !isPushButton(b); });
     return list;
-}
-
-// What the walk notes on a control while it walks its window (gone with the window): a push
-// button pressed in the opening state; one found disabled after an option, which a clearing
-// button is then taken to enable; a control whose drag takes the keyboard, and so may be
-// given up by Escape.
-inline constexpr const char* kPressedFirst = "zvWalkPressedFirst";
-inline constexpr const char* kWaitsForClearing = "zvWalkWaitsForClearing";
-inline constexpr const char* kDragTakesKeys = "zvWalkDragTakesKeys";
-inline bool noted(const QObject* o, const char* what) { return o && o->property(what).toBool(); }
-
-// The i-th step of the buttons: first each button and check box; then for each option in
-// turn the option chosen, each push button after it, each clearing button while a push
-// button stands disabled (a heating that waits for a reset), and each push button so
-// enabled again; and last each button that clears.
-struct ButtonStep {
-    enum class Role { Plain, Clearing, Again };
-    QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
-    QRadioButton* after = nullptr;      // the option it is clicked after
-    Role role = Role::Plain;
-};
-inline int buttonSteps(Form* w) {
-    const qsizetype push = pushButtons(w).size(), clear = clearing(w).size();
-    return int(buttonsInTurn(w).size() + options(w).size() * (1 + 2 * push + clear) + clear);
-}
-inline ButtonStep buttonStep(Form* w, int i) {
-    const QList<QAbstractButton*> first = buttonsInTurn(w);
-    if (i < first.size()) return {first[i], nullptr};
-    i -= int(first.size());
-    const QList<QAbstractButton*> push = pushButtons(w), clear = clearing(w);
-    const QList<QRadioButton*> opts = options(w);
-    const int round = int(1 + 2 * push.size() + clear.size());
-    if (i < opts.size() * round) {
-        QRadioButton* option = opts[i / round];
-        int at = i % round;
-        if (at == 0) return {option, nullptr};
-        if (--at < push.size()) return {push[at], option};
-        if ((at -= int(push.size())) < clear.size()) return {clear[at], option, ButtonStep::Role::Clearing};
-        return {push[at - int(clear.size())], option, ButtonStep::Role::Again};
-    }
-    return {clear.value(i - int(opts.size()) * round), nullptr};
 }
 
 inline QString captionOf(const QAbstractButton* b) {
     // A button with no caption (an arrow of a spin button) by its name.
     return b->text().isEmpty() ? nameOf(b->parent() ? b->parent() : b, b->objectName()) : QStringLiteral("\"%1\"").arg(b->text());
 }
-inline QString keyOf(const QObject* o, const QString& text) { return o->objectName().isEmpty() ? text : o->objectName(); }
+// A button by its design name (its caption where it has none), an arrow after its spin
+// button's name (every spin button's arrows are "up" and "down"): what a way out is noted by,
+// so that it is known again in the window opened afresh.
+inline QString keyOf(const QAbstractButton* b) {
+    const QString own = b->objectName().isEmpty() ? b->text() : b->objectName();
+    const auto* spin = qobject_cast<const SpinButton*>(b->parent());
+    return spin ? spin->objectName() + QLatin1Char('.') + own : own;
+}
 
 // Mouse events as the window system delivers them to a control, handed on to its parents
 // while none takes them; true when one took it.
@@ -248,11 +218,11 @@ inline int pressAndLetGo(QAbstractButton* b) {
     return ticks;
 }
 
-// A button of any kind clicked: a push button as the mouse does it (pressAndLetGo), an
-// option or check box as it is clicked. Returns what a push button held down adds to the
+// A button of any kind clicked: a push button or a spin button's arrow as the mouse does it
+// (pressAndLetGo), an option or check box as it is clicked. Returns what a push button held down adds to the
 // step's description.
 inline QString clickButton(QAbstractButton* b) {
-    if (!qobject_cast<QPushButton*>(b)) {
+    if (!isPushButton(b)) {
         b->click();
         return QString();
     }
@@ -394,12 +364,88 @@ inline int gridRow(const QTableView* g, int which) {
     }
 }
 
+// Where an action stands: its kind and its number in the kind.
+struct Step {
+    const Kind* kind = nullptr;
+    int index = 0;
+};
+
+// How a window is reached: the registered window `first` opened by its name, then in each
+// window on the way the steps taken there, the last of which (described as `by`) opens the
+// window named next (a registered window that will not open alone, or a dialog of the
+// window's own).
+struct Route {
+    QString first;
+    struct Hop {
+        std::vector<Step> steps;
+        QString opens;
+        QString by;
+    };
+    std::vector<Hop> hops;
+    QString name() const { return hops.empty() ? first : hops.back().opens; }
+    // The state the window was opened from, for what is found in it: " in notes opened by
+    // clicking \"Notes\" after choosing \"Density\" in probe", back to the window opened by
+    // its name (" in probe" for that one).
+    QString where() const {
+        QString text;
+        for (size_t k = hops.size(); k-- > 0;) text += QStringLiteral(" in %1 opened by %2").arg(hops[k].opens, hops[k].by);
+        return text + QStringLiteral(" in %1").arg(first);
+    }
+};
+
+// One opening of a window by the walk, and everything the walk knows of it, handed to every
+// kind: why a button is pressed, or is not, is read here.
+struct Opening {
+    // The route that opened the window, the window, and the windows on the screen once it
+    // opened (the windows on its route): the windows a step opens are closed after it, these
+    // stay.
+    Route route;
+    QPointer<Form> window;
+    std::vector<QPointer<Form>> shown;
+    // The steps taken in this window since it was opened (the steps a window one of them
+    // opens is reached by).
+    std::vector<Step> taken;
+    // The controls found to leave the window (an Exit, a Done): each is taken once, and the
+    // window is opened afresh by the same route after it; kept across those openings.
+    std::set<QString> waysOut;
+    // The control the step under way uses, so that it is noted as a way out when the step
+    // leaves the window; and how many times the step ran its control's handler (a spin
+    // button held runs it once a click), for the handler timings.
+    QString control;
+    int runs = 1;
+    // The push buttons pressed in the opening state's round, and what the window showed
+    // once that round was taken: one is pressed again in the buttons' turn only when the
+    // steps between changed what the window shows (changedSinceOpeningRound, as the walk
+    // came to the kind under way). Noted by the controls themselves, as are the drags
+    // below: the window opened afresh after a way out starts with none.
+    std::vector<QPointer<QAbstractButton>> pressedFirst;
+    std::optional<size_t> afterOpeningRound;
+    bool changedSinceOpeningRound = true;
+    // The push buttons standing disabled as the step under way began (a heating that waits
+    // for the data to be cleared): each the step enables is taken right after it.
+    std::vector<QPointer<QAbstractButton>> waiting;
+    // The controls whose drag took the keyboard, and so may be given up by Escape.
+    std::vector<QPointer<QWidget>> dragsTakingKeys;
+
+    // Whether the button may be taken now: usable, and not a way out found before; noted as
+    // the control of the step under way.
+    bool mayTake(const QAbstractButton* b) {
+        if (!usable(b) || waysOut.count(keyOf(b))) return false;
+        control = keyOf(b);
+        return true;
+    }
+    template <class T>
+    static bool holds(const std::vector<QPointer<T>>& list, const T* c) {
+        return c && std::find(list.begin(), list.end(), c) != list.end();
+    }
+};
+
 // A drag across a control: pressed at a third of the way across, moved in four steps to two
 // thirds and a little down, and let go there; or, given up, pressed, moved half way, Escape
 // pressed (to whatever holds the keyboard), and let go where it stopped. Empty when no one
 // took the press on a label (a label no one takes the press on is no handle: the press is
 // kept from the picture or panel under it, which would take any).
-inline QString drag(QWidget* control, bool givenUp) {
+inline QString drag(Opening& o, QWidget* control, bool givenUp) {
     QPointer<QWidget> c = control;
     const QString name = c->objectName();
     const QPoint from = pointOn(c, {1.0 / 3, 0.5});
@@ -410,7 +456,7 @@ inline QString drag(QWidget* control, bool givenUp) {
     const bool taken = sendMouse(c, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     if (c && !picture) c->setAttribute(Qt::WA_NoMousePropagation, kept);
     if (!c || (!taken && !picture)) return QString();
-    if (!givenUp && QWidget::keyboardGrabber()) c->setProperty(kDragTakesKeys, true);
+    if (!givenUp && QWidget::keyboardGrabber() && !Opening::holds(o.dragsTakingKeys, c.data())) o.dragsTakingKeys.push_back(c);
     // The pointer's moves and its letting go reach the control, or whatever took the mouse
     // when it was pressed (a window that follows the drag itself), as the window system
     // delivers them.
@@ -448,62 +494,115 @@ inline QString chooseItem(Form* w, QAction* a, bool clearing) {
     return QStringLiteral("menu item \"%1\"").arg(text);
 }
 
+// The buttons' turn, step by step: first each button and check box; then for each option in
+// turn the option chosen, each push button after it, and each clearing button after it
+// (taken only while a push button stands disabled: a heating that waits for a reset, which
+// the clearing then enables, and the walk takes right after: everyAction); and last each
+// button that clears.
+struct ButtonStep {
+    QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
+    QRadioButton* after = nullptr;      // the option it is clicked after
+    bool whileOneWaits = false;         // taken only while a push button stands disabled
+};
+inline QList<ButtonStep> buttonTurn(Form* w) {
+    QList<ButtonStep> turn;
+    for (QAbstractButton* b : buttonsInTurn(w)) turn.push_back({b});
+    const QList<QAbstractButton*> push = pushButtons(w), clear = clearing(w);
+    for (QRadioButton* option : options(w)) {
+        turn.push_back({option});
+        for (QAbstractButton* b : push) turn.push_back({b, option});
+        for (QAbstractButton* b : clear) turn.push_back({b, option, true});
+    }
+    for (QAbstractButton* b : clear) turn.push_back({b});
+    return turn;
+}
+
+// A spin button's arrow, "up" or "down".
+inline QAbstractButton* arrowOf(const SpinButton* spin, const char* which) {
+    return spin->findChild<QAbstractButton*>(QLatin1String(which), Qt::FindDirectChildrenOnly);
+}
+
+// How many times an arrow held down clicks at most: a value with no end a student reaches
+// by holding an arrow (a temperature stepped a degree at a time) stops there.
+constexpr int kMostHeldClicks = 500;
+
+// A spin button's arrow held down: clicked again and again, as its repeat clicks it, while
+// each click changes what the window shows (it stops at the value's end), `most` times at
+// most, each click counted in the opening's runs. Returns the clicks that changed it.
+inline int holdArrow(Opening& o, QAbstractButton* arrow, int most = kMostHeldClicks) {
+    QPointer<QAbstractButton> a = arrow;
+    const QPointer<Form> window = arrow ? qobject_cast<Form*>(arrow->window()) : nullptr;
+    if (!window) return 0;
+    size_t before = shownState(window);
+    int changed = 0;
+    while (changed < most && usable(a) && !hasLeft(window)) {
+        a->click();
+        ++o.runs;
+        if (!window) break;
+        const size_t now = shownState(window);
+        if (now == before) break;
+        before = now;
+        ++changed;
+    }
+    return changed;
+}
+
 // Every action a student can take in a window, in the order the walk takes them, a
-// student's order: first each push button pressed in the window's opening state (a plot
-// drawn from what the window opens with); then each menu item chosen (a menu chooses what
-// the window shows; an item the program says is not the window's own, such as those of the
-// Tools menu of Zelvarin6's topic windows, is left out, and one it says wipes out what was
-// built, a New, is taken last of all: Program), each
-// clickable label clicked, each list row chosen, each cell of each grid's first row, first
-// empty row and last row clicked, clicks in the middle and near each corner of every
-// picture, a double click on each control that reads one, a right click on each control
-// that tells the buttons apart (at the same points on a picture), the pointer passed over
-// each picture that follows it, a drag across each picture that reads a held button and of
-// each label the window takes presses on, and again given up by Escape half way where the
-// drag took the keyboard, each text box's text typed again (a 1 in an empty one) and
-// entered, a key on each picture that takes the focus, keys pressed in each grid, each
-// scroll bar a step along, at its far end, back at its start and left in its middle; and
-// last each button and check box clicked (a push button only when the steps of the other
-// kinds have changed what the window shows since the opening state's round), then each option chosen
-// in turn and after each, every push button clicked again (a heating at each mass), the
-// buttons that clear while one of those stands disabled and then each push button they
-// enabled (the heating that waited for a reset), and only then the buttons that clear what
-// was built (so that the steps before them meet the points, data and choices the others
-// made), and after them the menu items that wipe it out. Within a kind, the controls in the order they were made. A control that leaves
-// the window is taken once. A push button is pressed and let go as the mouse does it, held
-// while the timers its press starts run (pressAndLetGo).
+// student's order: first each push button (and spin button's arrow) pressed in the window's
+// opening state (a plot drawn from what the window opens with); then each menu item chosen
+// (a menu chooses what the window shows; an item the program says is not the window's own,
+// such as those of the Tools menu of Zelvarin6's topic windows, is left out, and one it says
+// wipes out what was built, a New, is taken last of all: Program), each clickable label
+// clicked, each list row chosen, each cell of each grid's first row, first empty row and
+// last row clicked, clicks in the middle and near each corner of every picture, a double
+// click on each control that reads one, a right click on each control that tells the
+// buttons apart (at the same points on a picture), the pointer passed over each picture
+// that follows it, a drag across each picture that reads a held button and of each label
+// the window takes presses on, and again given up by Escape half way where the drag took
+// the keyboard, each text box's text typed again (a 1 in an empty one) and entered, a key
+// on each picture that takes the focus, keys pressed in each grid, each scroll bar a step
+// along, at its far end, back at its start and left in its middle, each spin button held
+// up to one end of its value, down to the other and back to its middle; and last each
+// button and check box clicked (a push button only when the steps of the other kinds have
+// changed what the window shows since the opening state's round), then each option chosen
+// in turn and after each, every push button clicked again (a heating at each mass) and the
+// buttons that clear while one of those stands disabled, and only then the buttons that
+// clear what was built (so that the steps before them meet the points, data and choices the
+// others made), and after them the menu items that wipe it out. Within a kind, the controls
+// in the order they were made. A control that leaves the window is taken once. A push
+// button is pressed and let go as the mouse does it, held while the timers its press starts
+// run (pressAndLetGo). Besides these, a push button that stood disabled before a step and
+// stands enabled after it is taken right after that step (enabledAgain(), everyAction).
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
-        {[](Form* w) { return int(pushButtons(w).size()); },
-         [](Form* w, int i) {
-             QPointer<QAbstractButton> b = pushButtons(w).value(i);
-             if (!usable(b)) return QString();
+        {[](Opening& o) { return int(pushButtons(o.window).size()); },
+         [](Opening& o, int i) {
+             QPointer<QAbstractButton> b = pushButtons(o.window).value(i);
+             if (!o.mayTake(b)) return QString();
              const QString what = captionOf(b);
-             b->setProperty(kPressedFirst, true);
+             o.pressedFirst.push_back(b);
              const QString held = clickButton(b);
              return QStringLiteral("clicking %1 in the opening state%2").arg(what, held);
-         },
-         [](Form* w, int i) {
-             const QAbstractButton* b = pushButtons(w).value(i);
-             return b ? keyOf(b, b->text()) : QString();
-         },
-         nullptr, true},
-        {[](Form* w) { return int(menuItems(w).size()); },
-         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), false); }},
-        {[](Form* w) { return int(all<Label>(w).size()); },
-         [](Form* w, int i) {
+         }},
+        {[](Opening& o) { return int(menuItems(o.window).size()); },
+         [](Opening& o, int i) { return chooseItem(o.window, menuItems(o.window).value(i), false); }},
+        {[](Opening& o) { return int(all<Label>(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              Label* l = all<Label>(w).value(i);
              if (!usable(l) || !l->clickable()) return QString();
              const QString text = l->text();
              QTest::mouseClick(l, Qt::LeftButton);
              return QStringLiteral("clicking label %1 \"%2\"").arg(l->objectName(), text);
          }},
-        {[](Form* w) {
+        {[](Opening& o) {
+             Form* w = o.window;
              int rows = 0;
              for (QListWidget* list : all<QListWidget>(w)) rows += list->count();
              return rows;
          },
-         [](Form* w, int i) {
+         [](Opening& o, int i) {
+             Form* w = o.window;
              for (QListWidget* list : all<QListWidget>(w)) {
                  if (i >= list->count()) {
                      i -= list->count();
@@ -519,12 +618,14 @@ inline const std::vector<Kind>& kinds() {
              return QString();
          }},
         // Each cell of the first row, of the first empty row after it and of the last row.
-        {[](Form* w) {
+        {[](Opening& o) {
+             Form* w = o.window;
              int cells = 0;
              for (QTableView* g : grids(w)) cells += g->model() ? 3 * g->model()->columnCount() : 0;
              return cells;
          },
-         [](Form* w, int i) {
+         [](Opening& o, int i) {
+             Form* w = o.window;
              for (QTableView* g : grids(w)) {
                  const int columns = g->model() ? g->model()->columnCount() : 0;
                  if (i >= 3 * columns) {
@@ -540,8 +641,9 @@ inline const std::vector<Kind>& kinds() {
              }
              return QString();
          }},
-        {[](Form* w) { return int(all<PictureBox>(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(all<PictureBox>(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QPointer<PictureBox> pb = all<PictureBox>(w).value(i);
              if (!usable(pb)) return QString();
              const QString name = pb->objectName();
@@ -552,12 +654,14 @@ inline const std::vector<Kind>& kinds() {
              return QStringLiteral("clicks on %1").arg(name);
          }},
         // In the middle of a picture or label; on a list's first row, then on its last.
-        {[](Form* w) {
+        {[](Opening& o) {
+             Form* w = o.window;
              int n = 0;
              for (QWidget* c : doubleClickable(w)) n += qobject_cast<QListWidget*>(c) ? 2 : 1;
              return n;
          },
-         [](Form* w, int i) {
+         [](Opening& o, int i) {
+             Form* w = o.window;
              for (QWidget* c : doubleClickable(w)) {
                  auto* rows = qobject_cast<QListWidget*>(c);
                  const int n = rows ? 2 : 1;
@@ -581,8 +685,9 @@ inline const std::vector<Kind>& kinds() {
              }
              return QString();
          }},
-        {[](Form* w) { return int(rightClickable(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(rightClickable(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QPointer<QWidget> c = rightClickable(w).value(i);
              if (!usable(c)) return QString();
              const QString name = c->objectName();
@@ -596,8 +701,9 @@ inline const std::vector<Kind>& kinds() {
              }
              return QStringLiteral("right click on %1").arg(name);
          }},
-        {[](Form* w) { return int(pointerFollowers(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(pointerFollowers(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QPointer<QWidget> c = pointerFollowers(w).value(i);
              if (!usable(c)) return QString();
              const QString name = c->objectName();
@@ -608,15 +714,16 @@ inline const std::vector<Kind>& kinds() {
              return QStringLiteral("pointer over %1").arg(name);
          }},
         // Each control dragged, then dragged and given up, where its drag took the keyboard.
-        {[](Form* w) { return 2 * int(draggable(w).size()); },
-         [](Form* w, int i) {
-             QWidget* c = draggable(w).value(i / 2);
+        {[](Opening& o) { return 2 * int(draggable(o.window).size()); },
+         [](Opening& o, int i) {
+             QWidget* c = draggable(o.window).value(i / 2);
              const bool givenUp = i % 2 == 1;
-             if (!usable(c) || (givenUp && !noted(c, kDragTakesKeys))) return QString();
-             return drag(c, givenUp);
+             if (!usable(c) || (givenUp && !Opening::holds(o.dragsTakingKeys, c))) return QString();
+             return drag(o, c, givenUp);
          }},
-        {[](Form* w) { return int(all<QLineEdit>(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(all<QLineEdit>(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QLineEdit* e = all<QLineEdit>(w).value(i);
              if (!usable(e) || e->isReadOnly()) return QString();
              const QString text = e->text().isEmpty() ? QStringLiteral("1") : e->text();
@@ -629,8 +736,9 @@ inline const std::vector<Kind>& kinds() {
              return QStringLiteral("typing \"%1\" in %2").arg(text, name);
          }},
         // A letter, on the picture given the focus as a click gives it.
-        {[](Form* w) { return int(keyedPictures(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(keyedPictures(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QWidget* p = keyedPictures(w).value(i);
              if (!usable(p)) return QString();
              const QString name = p->objectName();
@@ -639,8 +747,9 @@ inline const std::vector<Kind>& kinds() {
              return QStringLiteral("key \"a\" on %1").arg(name);
          }},
         // Down a row, to the last row and back to the first, and a digit typed.
-        {[](Form* w) { return int(grids(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return int(grids(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              QPointer<QTableView> g = grids(w).value(i);
              if (!usable(g)) return QString();
              const QString name = g->objectName();
@@ -650,8 +759,9 @@ inline const std::vector<Kind>& kinds() {
              return QStringLiteral("keys in %1").arg(name);
          }},
         // A step along, the far end, the start, and the middle, where it stays.
-        {[](Form* w) { return 4 * int(all<ScrollBar>(w).size()); },
-         [](Form* w, int i) {
+        {[](Opening& o) { return 4 * int(all<ScrollBar>(o.window).size()); },
+         [](Opening& o, int i) {
+             Form* w = o.window;
              ScrollBar* sb = all<ScrollBar>(w).value(i / 4);
              if (!usable(sb)) return QString();
              const int lo = sb->min(), hi = sb->max();
@@ -659,51 +769,69 @@ inline const std::vector<Kind>& kinds() {
              sb->setValue(v);
              return QStringLiteral("scroll bar %1 at %2").arg(sb->objectName()).arg(v);
          }},
-        // The buttons and check boxes, then for each option in turn the option chosen and
-        // each push button after it (the option chosen again first when the window was
-        // opened afresh in between), the clearing buttons while one of those stands
-        // disabled and the push buttons they enabled, and last those that clear.
-        {buttonSteps,
-         [](Form* w, int i) {
-             const ButtonStep step = buttonStep(w, i);
+        // Each spin button held up to one end of its value, down to the other, and back to
+        // its middle, where it stays.
+        {[](Opening& o) { return 3 * int(all<SpinButton>(o.window).size()); },
+         [](Opening& o, int i) {
+             SpinButton* spin = all<SpinButton>(o.window).value(i / 3);
+             if (!usable(spin)) return QString();
+             const QString name = spin->objectName();
+             QAbstractButton* up = arrowOf(spin, "up");
+             QAbstractButton* down = arrowOf(spin, "down");
+             const auto clicks = [](int n) { return n == 1 ? QStringLiteral("1 click") : QStringLiteral("%1 clicks").arg(n); };
+             o.runs = 0;
+             switch (i % 3) {
+             case 0: return QStringLiteral("spin button %1 held up to its end (%2)").arg(name, clicks(holdArrow(o, up)));
+             case 1: return QStringLiteral("spin button %1 held down to its end (%2)").arg(name, clicks(holdArrow(o, down)));
+             default: {
+                 const int span = holdArrow(o, up);
+                 return QStringLiteral("spin button %1 back to its middle (%2 down from its top)")
+                     .arg(name, clicks(holdArrow(o, down, span / 2)));
+             }
+             }
+         }},
+        // The buttons and check boxes, then for each option in turn the option chosen, each
+        // push button after it (the option chosen again first when the window was opened
+        // afresh in between) and the clearing buttons while a push button stands disabled,
+        // and last those that clear (buttonTurn). A push button the opening state's round
+        // pressed is pressed here before the options only when the steps between changed
+        // what the window shows.
+        {[](Opening& o) { return int(buttonTurn(o.window).size()); },
+         [](Opening& o, int i) {
+             const ButtonStep step = buttonTurn(o.window).value(i);
              QPointer<QAbstractButton> b = step.button;
+             if (!b || o.waysOut.count(keyOf(b))) return QString();
+             if (!step.after && !o.changedSinceOpeningRound && Opening::holds(o.pressedFirst, b.data())) return QString();
              if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
-             if (!usable(b) || (step.after && !usable(step.after))) return QString();
-             if (!step.after && qobject_cast<QRadioButton*>(b.data()))
-                 for (QAbstractButton* p : pushButtons(w)) p->setProperty(kWaitsForClearing, QVariant());
-             if (step.role == ButtonStep::Role::Clearing) {
-                 // Taken only while a push button stands disabled, each of which is then
-                 // taken again once enabled.
-                 bool waiting = false;
-                 for (QAbstractButton* p : pushButtons(w))
-                     if (p->isVisible() && !p->isEnabled()) {
-                         p->setProperty(kWaitsForClearing, true);
-                         waiting = true;
-                     }
-                 if (!waiting) return QString();
-             } else if (step.role == ButtonStep::Role::Again) {
-                 if (!noted(b, kWaitsForClearing)) return QString();
-                 b->setProperty(kWaitsForClearing, QVariant());
+             if (!o.mayTake(b) || (step.after && !usable(step.after))) return QString();
+             if (step.whileOneWaits) {
+                 const QList<QAbstractButton*> push = pushButtons(o.window);
+                 if (std::none_of(push.begin(), push.end(), [](const QAbstractButton* p) { return p->isVisible() && !p->isEnabled(); }))
+                     return QString();
              }
              const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
              const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
              const QString held = clickButton(b);
              return step.after ? QStringLiteral("clicking %1 after choosing %2%3").arg(what, chosen, held)
                                 : QStringLiteral("%1 %2%3").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what, held);
-         },
-         [](Form* w, int i) {
-             const QAbstractButton* b = buttonStep(w, i).button;
-             return b ? keyOf(b, b->text()) : QString();
-         },
-         [](Form* w, int i) {
-             const ButtonStep step = buttonStep(w, i);
-             return !step.after && noted(step.button, kPressedFirst);
          }},
         // Last, each menu item that wipes out what was built.
-        {[](Form* w) { return program().clearsItem ? int(menuItems(w).size()) : 0; },
-         [](Form* w, int i) { return chooseItem(w, menuItems(w).value(i), true); }},
+        {[](Opening& o) { return program().clearsItem ? int(menuItems(o.window).size()) : 0; },
+         [](Opening& o, int i) { return chooseItem(o.window, menuItems(o.window).value(i), true); }},
     };
     return list;
+}
+
+// A push button a step enabled, taken right after that step (everyAction).
+inline const Kind& enabledAgain() {
+    static const Kind kind = {[](Opening& o) { return int(pushButtons(o.window).size()); },
+                              [](Opening& o, int i) {
+                                  QPointer<QAbstractButton> b = pushButtons(o.window).value(i);
+                                  if (!o.mayTake(b)) return QString();
+                                  const QString what = captionOf(b);
+                                  return QStringLiteral("clicking %1 once enabled%2").arg(what, clickButton(b));
+                              }};
+    return kind;
 }
 
 inline void unloadEveryWindow() {
@@ -722,25 +850,6 @@ inline std::vector<QPointer<Form>> shownWindows() {
     return shown;
 }
 
-// Where an action stands in a window: its kind (in kinds()) and its number in the kind.
-struct Step {
-    size_t kind = 0;
-    int index = 0;
-};
-
-// How a window is reached: the registered window `first` opened by its name, then in each
-// window on the way the steps taken there, the last of which opens the window named next
-// (a registered window that will not open alone, or a dialog of the window's own).
-struct Route {
-    QString first;
-    struct Hop {
-        std::vector<Step> steps;
-        QString opens;
-    };
-    std::vector<Hop> hops;
-    QString name() const { return hops.empty() ? first : hops.back().opens; }
-};
-
 // The shown window of that name, registered or a dialog.
 inline Form* shownWindow(const QString& name) {
     for (const QPointer<Form>& f : shownWindows())
@@ -756,16 +865,20 @@ inline void closeAllBut(const std::vector<QPointer<Form>>& keep) {
 }
 
 // Opens the window a route leads to, every other window closed first; nullptr when it does
-// not open (a window that will not open alone, or a route that no longer reaches it).
+// not open (a window that will not open alone, or a route that no longer reaches it). The
+// steps of each window on the way are taken again as they were taken there, each window
+// opened afresh for them (nothing known of it yet).
 inline Form* openBy(const Route& route) {
     unloadEveryWindow();
     QPointer<Form> w = Forms::show(route.first);
     flushEvents();
     std::vector<QPointer<Form>> chain{w};
     for (const Route::Hop& hop : route.hops) {
+        Opening on;
+        on.window = w;
         for (const Step& s : hop.steps) {
             if (!w) return nullptr;
-            kinds()[s.kind].take(w, s.index);
+            s.kind->take(on, s.index);
             flushEvents();
             runTimers(w);
             if (&s != &hop.steps.back()) closeAllBut(chain);
@@ -778,66 +891,79 @@ inline Form* openBy(const Route& route) {
     return w;
 }
 
-// Takes every action of the window a route leads to, in turn (`opening`, when given,
-// looks at it as it opens first). `take` takes one (the
-// handler timings time it there), `after` looks at the window after it, with the windows
-// the step opened and the steps taken in the window so far (this one last); then every
-// window the step opened is closed again. A step that leaves the window (it closes or
-// hides: an Exit, a Done, a Return wired to the way back) is a way out, found by what it
-// does: nothing is looked at after it, the window is opened afresh for the next step, and
-// its control is not taken again (neither in the opening state's round nor after). A menu's choices only open other windows: a menu is
-// opened, not walked.
-using Take = std::function<QString(Form*, const Kind&, int)>;
-using After = std::function<void(Form* window, const QString& step, const std::vector<QPointer<Form>>& opened,
-                                 const std::vector<Step>& taken)>;
+// Takes every action of the window a route leads to, in turn (`atOpening`, when given,
+// looks at it as it opens first), everything known of this opening of the window held in
+// one Opening that every kind is handed. `take` takes one (the handler timings time it
+// there), `after` looks at the window after it, with the windows the step opened (the
+// opening's steps taken so far end with this one); then every window the step opened is
+// closed again. A push button that stood disabled before a step of the kinds and is enabled
+// after it (a heating a clearing enabled) is taken right after it, as a step of its own
+// (enabledAgain(), described "<the step>, then clicking ... once enabled"). A step that
+// leaves the window (it closes or hides: an Exit, a Done, a Return wired to the way back) is
+// a way out, found by what it does: nothing is looked at after it, the window is opened
+// afresh by the same route for the next step, and its control is not taken again (neither
+// in the opening state's round nor after). A menu's choices only open other windows: a menu
+// is opened, not walked.
+using Take = std::function<QString(Opening&, const Kind&, int)>;
+using After = std::function<void(Opening&, const QString& step, const std::vector<QPointer<Form>>& opened)>;
 inline void everyAction(const Route& route, const Take& take, const After& after,
-                        const std::function<void(Form*)>& opening = nullptr) {
-    QPointer<Form> w = openBy(route);
-    if (w && opening) opening(w);
-    if (!w || isMenu(route.name())) return;
-    std::vector<QPointer<Form>> chain = shownWindows();
-    std::vector<Step> taken;
-    std::set<QString> waysOut;  // the controls found to leave the window
-    // The window opened afresh after a way out, by the same steps.
-    const auto reopen = [&] {
-        if (w) return true;
-        w = openBy(route);
-        chain = shownWindows();
-        taken.clear();
-        return !w.isNull();
+                        const std::function<void(Form*)>& atOpening = nullptr) {
+    Opening o;
+    o.route = route;
+    // The window opened by the route, afresh after a way out.
+    const auto open = [&o] {
+        o.window = openBy(o.route);
+        o.shown = shownWindows();
+        o.taken.clear();
+        return !o.window.isNull();
     };
-    size_t afterOpeningRound = 0;  // what the window showed once the opening state's round was taken
+    if (!open()) return;
+    if (atOpening) atOpening(o.window);
+    if (!o.window || isMenu(route.name())) return;
+    const auto reopen = [&] { return o.window || open(); };
+    // One step: taken, then, unless it left the window, the window looked at and every
+    // window it opened closed again. Its description when it was taken and the window
+    // stayed, empty otherwise.
+    const auto step = [&](const Kind& kind, int i, const QString& before) {
+        o.control.clear();
+        o.runs = 1;
+        const QString what = take(o, kind, i);
+        flushEvents();
+        if (what.isEmpty()) return QString();
+        if (hasLeft(o.window)) {
+            if (!o.control.isEmpty()) o.waysOut.insert(o.control);
+            if (o.window) o.window->unload();
+            o.window = nullptr;
+            unloadEveryWindow();
+            return QString();
+        }
+        runTimers(o.window);
+        o.taken.push_back({&kind, i});
+        std::vector<QPointer<Form>> opened;
+        for (const QPointer<Form>& f : shownWindows())
+            if (f != o.window && std::find(o.shown.begin(), o.shown.end(), f) == o.shown.end()) opened.push_back(f);
+        const QString described = before.isEmpty() ? what : QStringLiteral("%1, then %2").arg(before, what);
+        if (o.window) after(o, described, opened);
+        closeAllBut(o.shown);
+        if (o.window) o.window->setEnabled(true);
+        return o.window ? described : QString();
+    };
+    constexpr size_t kOpeningRound = 0;  // the first kind: the push buttons in the opening state
     for (size_t k = 0; k < kinds().size(); ++k) {
         const Kind& kind = kinds()[k];
         if (!reopen()) return;
-        if (k > 0 && kinds()[k - 1].opening) afterOpeningRound = shownState(w);
-        // The push buttons that round pressed are pressed again once the steps of the other
-        // kinds have changed what the window shows (a curve from typed values).
-        const bool unchanged = kind.again && shownState(w) == afterOpeningRound;
-        const int n = kind.count(w);
+        if (k == kOpeningRound + 1) o.afterOpeningRound = shownState(o.window);
+        o.changedSinceOpeningRound = !o.afterOpeningRound || shownState(o.window) != *o.afterOpeningRound;
+        const int n = kind.count(o);
         for (int i = 0; i < n; ++i) {
             if (!reopen()) return;
-            const QString control = kind.control ? kind.control(w, i) : QString();
-            if (!control.isEmpty() && waysOut.count(control)) continue;
-            if (unchanged && kind.again(w, i)) continue;
-            const QString step = take(w, kind, i);
-            flushEvents();
-            if (step.isEmpty()) continue;
-            if (hasLeft(w)) {
-                if (!control.isEmpty()) waysOut.insert(control);
-                if (w) w->unload();
-                w = nullptr;
-                unloadEveryWindow();
-                continue;
-            }
-            runTimers(w);
-            taken.push_back({k, i});
-            std::vector<QPointer<Form>> opened;
-            for (const QPointer<Form>& f : shownWindows())
-                if (f != w && std::find(chain.begin(), chain.end(), f) == chain.end()) opened.push_back(f);
-            if (w) after(w, step, opened, taken);
-            closeAllBut(chain);
-            if (w) w->setEnabled(true);
+            o.waiting.clear();
+            for (QAbstractButton* b : pushButtons(o.window))
+                if (b->isVisible() && !b->isEnabled()) o.waiting.push_back(b);
+            const QString taken = step(kind, i, QString());
+            if (taken.isEmpty()) continue;
+            for (const QPointer<QAbstractButton>& b : o.waiting)
+                if (o.window && usable(b)) step(enabledAgain(), int(pushButtons(o.window).indexOf(b.data())), taken);
         }
     }
 }

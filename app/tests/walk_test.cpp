@@ -1,9 +1,11 @@
 // The walk that every window's readability, plot and wording tests and the handler timings
-// take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one control of each
-// kind the program's windows use: it must take every action there is, in the states a
-// student reaches them in, and leave out only what is not the window's own; walk the window
-// one of them opens from each state that opens it showing something else, and windows
-// opened three deep but no deeper; and let timers run to their end or to the walk's bound.
+// take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one
+// control of each kind the program's windows use: it must take every action there is, in
+// the states a student reaches them in (a push button again after any step that enables it,
+// a spin button to both ends of its value), and leave out only what is not the window's own;
+// walk the window one of them opens from each state that opens it showing something else,
+// naming that state in what it looks at there, and windows opened three deep but no deeper;
+// and let timers run to their end or to the walk's bound.
 #include "app/tests/walkstage.h"
 #include "testing/walkactions.h"
 #include "platform/controls.h"
@@ -62,14 +64,16 @@ protected:
 // One control of each kind, each handler noting what reached it: a menu item; a label that
 // tells the mouse buttons apart; a list of three rows that reads clicks and double clicks; a
 // grid of four rows, two of them filled, and two columns, that reads keys; a picture that
-// takes clicks, double clicks and keys; a label that follows the pointer; a label the window
-// drags (an ion moved over the panel it stands on, the window following the mouse and the
-// keyboard it takes, Escape giving the drag up); a text box; a scroll bar; two options, one
-// of them captioned as a way out might be; a Done that closes the window (the way back,
-// though its caption names none), made before the other buttons; a heating that runs three
-// ticks of its timer and stands disabled until the data are cleared, a button whose caption
-// reads like a way out but acts in the window, a burette that runs while it is held, one
-// that opens the notes, one that clears, and a check box.
+// takes clicks, double clicks and keys, and one that reads only presses (a second press picks
+// what the first pointed at); a label that follows the pointer; a label the window drags (an
+// ion moved over the panel it stands on, the window following the mouse and the keyboard it
+// takes, Escape giving the drag up); a text box; a scroll bar; two options, one of them
+// captioned as a way out might be; a Done that closes the window (the way back, though its
+// caption names none), made before the other buttons; a heating that runs three ticks of
+// its timer and stands disabled until the data are cleared or the scroll bar is turned to
+// its far end, a button whose caption reads like a way out but acts in the window, a
+// burette that runs while it is held, one that opens the notes, one that clears, a check
+// box, and a spin button that counts from 0 to 3 and shows the count.
 class WalkProbe : public FormT<WalkProbe> {
 public:
     static constexpr const char* kName = "walkprobe";
@@ -111,6 +115,11 @@ public:
         picture->installEventFilter(this);
         connect(picture, &PictureBox::clicked, this, [] { ++seen["picture clicked"]; });
         connect(picture, &PictureBox::dblClick, this, [] { ++seen["picture double-clicked"]; });
+        auto* pad = new PictureBox(c);
+        pad->setObjectName(QStringLiteral("pad"));
+        pad->setGeometry(420, 60, 60, 60);
+        connect(pad, &PictureBox::mouseDown, this,
+                [](int button) { ++seen[QStringLiteral("pad pressed with button %1").arg(button)]; });
 
         tracker = new Label(QStringLiteral("Reading"), c);
         tracker->setObjectName(QStringLiteral("tracker"));
@@ -135,7 +144,10 @@ public:
         bar->setObjectName(QStringLiteral("bar"));
         bar->setGeometry(100, 210, 200, 18);
         bar->setRange(0, 100);
-        connect(bar, &ScrollBar::change, this, [](int v) { ++seen[QStringLiteral("bar at %1").arg(v)]; });
+        connect(bar, &ScrollBar::change, this, [this](int v) {
+            ++seen[QStringLiteral("bar at %1").arg(v)];
+            if (v == 100) heat->setEnabled(true);  // the burner turned up lights again
+        });
 
         molarity = new OptionButton(QStringLiteral("Molarity and Molecular Weight"), c);
         molarity->setObjectName(QStringLiteral("molarity"));
@@ -199,6 +211,19 @@ public:
         overlay->setObjectName(QStringLiteral("overlay"));
         overlay->setGeometry(260, 270, 100, 20);
         connect(overlay, &CheckBox::click, this, [](int v) { ++seen[QStringLiteral("overlay %1").arg(v)]; });
+        auto* turns = new SpinButton(Qt::Vertical, c);
+        turns->setObjectName(QStringLiteral("turns"));
+        turns->setGeometry(370, 270, 16, 30);
+        auto* count = new Label(QStringLiteral("0"), c);
+        count->setObjectName(QStringLiteral("count"));
+        count->setGeometry(390, 275, 20, 20);
+        const auto turn = [this, count](int by) {
+            turned = std::clamp(turned + by, 0, 3);
+            count->setCaption(QString::number(turned));
+            ++seen[QStringLiteral("turns at %1").arg(turned)];
+        };
+        connect(turns, &SpinButton::spinUp, this, [turn] { turn(1); });
+        connect(turns, &SpinButton::spinDown, this, [turn] { turn(-1); });
     }
 
 protected:
@@ -250,6 +275,7 @@ private:
     QTimer* timer = nullptr;
     QTimer* flow = nullptr;
     int ticks = 0;
+    int turned = 0;
     bool dragging = false;
 };
 
@@ -268,25 +294,24 @@ struct Registered {
 TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
     const Registered<WalkProbe, WalkNotes> registered;
     seen.clear();
-    QStringList steps;
+    QStringList steps;  // as the steps looked at after them are described
     walk::everyAction(
-        walk::Route{QStringLiteral("walkprobe"), {}},
-        [&](Form* w, const walk::Kind& kind, int i) {
-            const QString step = kind.take(w, i);
-            if (!step.isEmpty()) steps << step;
-            return step;
-        },
-        [](Form*, const QString&, const std::vector<QPointer<Form>>&, const std::vector<walk::Step>&) {});
+        walk::Route{QStringLiteral("walkprobe"), {}}, [](walk::Opening& o, const walk::Kind& kind, int i) { return kind.take(o, i); },
+        [&](walk::Opening&, const QString& step, const std::vector<QPointer<Form>>&) { steps << step; });
 
     const QString molarity = QStringLiteral("choosing \"Molarity and Molecular Weight\""),
-                  density = QStringLiteral("choosing \"Density and Volume\"");
+                  density = QStringLiteral("choosing \"Density and Volume\""),
+                  heatAgain = QStringLiteral(", then clicking \"Heat\" once enabled");
     const QStringList expected = {
-        // The push buttons in the opening state first (a plot drawn from what it opens with).
-        "clicking \"Done\" in the opening state",  // the way out: taken once, the window opened afresh after it
+        // The push buttons and spin arrows in the opening state first (a plot drawn from what
+        // it opens with); Done, the way out, is taken once (nothing is looked at after it),
+        // and the window opened afresh after it.
         "clicking \"Heat\" in the opening state",
         "clicking \"Close the Gap\" in the opening state",
         "clicking \"Fill\" in the opening state held for 20 ticks",
         "clicking \"Notes\" in the opening state",
+        "clicking turns \"up\" in the opening state",
+        "clicking turns \"down\" in the opening state",
         "menu item \"Grid Lines\"",
         "clicking label tap \"Tap\"",
         "choosing \"first\" in rows",
@@ -300,11 +325,15 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "clicking cell 4, 1 of grid",
         "clicking cell 4, 2 of grid",
         "clicks on picture",
-        // The list's first and last rows, the picture in its middle.
+        "clicks on pad",
+        // The list's first and last rows, the pictures in their middle (the pad that reads
+        // only presses too).
         "double click on \"first\" in rows",
         "double click on \"third\" in rows",
         "double click on picture",
+        "double click on pad",
         "right click on tap",
+        "right click on pad",
         "pointer over tracker",
         "dragging handle",
         "dragging handle, given up by Escape",
@@ -312,37 +341,52 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "key \"a\" on picture",
         "keys in grid",
         "scroll bar bar at 25",
+        // The burner turned up enables the heating the opening round left disabled: it is
+        // heated again right away.
         "scroll bar bar at 100",
+        "scroll bar bar at 100" + heatAgain,
         "scroll bar bar at 0",
         "scroll bar bar at 50",
-        // Again once the steps above changed what the window shows; the heating waits for
-        // Clear.
+        // From 0 to 3, back to 0, and to 2.
+        "spin button turns held up to its end (3 clicks)",
+        "spin button turns held down to its end (3 clicks)",
+        "spin button turns back to its middle (1 click down from its top)",
+        // Again once the steps above changed what the window shows; the heating waits.
         "clicking \"Close the Gap\"",
         "clicking \"Fill\" held for 20 ticks",
         "clicking \"Notes\"",
         "clicking \"Overlay\"",
+        "clicking turns \"up\"",
+        "clicking turns \"down\"",
         molarity,
-        // The heating stands disabled: cleared, then heated at this choice.
+        // The heating stands disabled: cleared, which enables it, and heated at this choice.
         "clicking \"Close the Gap\" after " + molarity,
         "clicking \"Fill\" after " + molarity + " held for 20 ticks",
         "clicking \"Notes\" after " + molarity,
+        "clicking turns \"up\" after " + molarity,
+        "clicking turns \"down\" after " + molarity,
         "clicking \"Clear Data\" after " + molarity,
-        "clicking \"Heat\" after " + molarity,
+        "clicking \"Clear Data\" after " + molarity + heatAgain,
         density,
         "clicking \"Close the Gap\" after " + density,
         "clicking \"Fill\" after " + density + " held for 20 ticks",
         "clicking \"Notes\" after " + density,
+        "clicking turns \"up\" after " + density,
+        "clicking turns \"down\" after " + density,
         "clicking \"Clear Data\" after " + density,
-        "clicking \"Heat\" after " + density,
+        "clicking \"Clear Data\" after " + density + heatAgain,
+        // The last clearing enables the heating too.
         "clicking \"Clear Data\"",
+        "clicking \"Clear Data\"" + heatAgain,
     };
     EXPECT_EQ(steps, expected);
 
     // Each step reached its control: a picture clicked at its five points and double
-    // clicked in its middle, the pointer passed over at five, a drag pressed, moved in four
-    // steps and let go, one given up after two, five keys in the grid, the timer of each
-    // heating run to its end (three ticks), the burette held for twenty at each of four
-    // presses.
+    // clicked in its middle (the pad, which reads presses, pressed by the double click's
+    // first press), the pointer passed over at five, a drag pressed, moved in four steps and
+    // let go, one given up after two, five keys in the grid, the timer of each heating run to
+    // its end (three ticks), the burette held for twenty at each of four presses, the spin
+    // button's count at both its ends.
     const std::map<QString, int> reached = {
         {"menu item", 1},
         {"tap with button 1", 1},
@@ -360,6 +404,8 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"cell 4, 2", 1},
         {"picture clicked", 6},  // five clicks, and the first of the double click
         {"picture double-clicked", 1},
+        {"pad pressed with button 1", 6},
+        {"pad pressed with button 2", 5},
         {"key on picture", 1},
         {"pointer over tracker", 5},
         {"handle pressed", 2},
@@ -372,10 +418,10 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"bar at 100", 1},
         {"bar at 0", 1},
         {"bar at 50", 1},
-        {"heat after nothing", 1},
+        {"heat after nothing", 2},
         {"heat after molarity", 1},
-        {"heat after density", 1},
-        {"tick", 9},
+        {"heat after density", 2},  // at the last clearing too, density still chosen
+        {"tick", 15},
         {"drop", 80},
         {"gap closed", 4},
         {"done", 1},
@@ -383,14 +429,23 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"molarity chosen", 1},
         {"density chosen", 1},
         {"cleared", 3},
+        // Up in the opening round (1) and down (0); held up to 3, the fourth click changing
+        // nothing (1, 2, 3, 3); held down to 0 likewise (2, 1, 0, 0); up to 3 again (1, 2, 3,
+        // 3) and one down (2); then up and down in the buttons' turn and after each option
+        // (3, 2 three times).
+        {"turns at 0", 3},
+        {"turns at 1", 4},
+        {"turns at 2", 7},
+        {"turns at 3", 7},
     };
     EXPECT_EQ(seen, reached);
 }
 
 // The window a step opens is walked from the state that step left, and again from each
 // later step that opens it showing something else: the notes on nothing (not again when the
-// later round opens them on nothing once more), on molarity and on density. Its Done hides
-// it: a way out, after which it is opened afresh by the same steps.
+// later round opens them on nothing once more), on molarity and on density, each step of
+// each walk naming the state they were opened from. Its Done hides it: a way out, after
+// which it is opened afresh by the same steps.
 TEST(Walk, WalksAWindowFromEachStateThatOpensItShowingSomethingElse) {
     const Registered<WalkProbe, WalkNotes> registered;
     QStringList looks;
@@ -400,11 +455,16 @@ TEST(Walk, WalksAWindowFromEachStateThatOpensItShowingSomethingElse) {
 
     const QString molarity = QStringLiteral("choosing \"Molarity and Molecular Weight\""),
                   density = QStringLiteral("choosing \"Density and Volume\"");
-    const QStringList walkOfNotes = {"opening", "clicking \"Count\" in the opening state", "clicking \"Count\""};
+    // Every step of each walk of the notes names the state they were opened from.
+    const auto walkOfNotes = [](const QString& by) {
+        const QString where = " in walknotes opened by " + by + " in walkprobe";
+        return QStringList{"opening" + where, "clicking \"Count\" in the opening state" + where, "clicking \"Count\"" + where};
+    };
     EXPECT_EQ(looks, QStringList({"clicking \"Notes\" in the opening state in walkprobe", "clicking \"Notes\" in walkprobe",
                                   "clicking \"Notes\" after " + molarity + " in walkprobe",
                                   "clicking \"Notes\" after " + density + " in walkprobe"}) +
-                         walkOfNotes + walkOfNotes + walkOfNotes);
+                         walkOfNotes("clicking \"Notes\" in the opening state") + walkOfNotes("clicking \"Notes\" after " + molarity) +
+                         walkOfNotes("clicking \"Notes\" after " + density));
 }
 
 namespace {
@@ -431,10 +491,13 @@ TEST(Walk, WalksWindowsOpenedThreeDeepAndLooksAtTheFourth) {
     walk::Walker([&](Form*, const QString& name, const QString& step) { looks << name + ": " + step; })
         .walk(walk::Route{QStringLiteral("nest0"), {}});
     QStringList expected;
+    QString where;  // where each window stands: " in nest1 opened by clicking ... in nest0"
     for (int n = 0; n < 4; ++n) {
         const QString self = kNests[n], next = kNests[n + 1];
-        expected << self + ": opening" << next + ": clicking \"Deeper\" in the opening state in " + self
-                 << self + ": clicking \"Deeper\" in the opening state";
+        const QString deeper = QStringLiteral("clicking \"Deeper\" in the opening state");
+        expected << self + ": opening" + where << next + ": " + deeper + (where.isEmpty() ? " in " + self : where)
+                 << self + ": " + deeper + where;
+        where = " in " + next + " opened by " + deeper + (where.isEmpty() ? " in " + self : where);
     }
     EXPECT_EQ(looks, expected);
 }
@@ -498,10 +561,12 @@ TEST(Walk, LeavesOutTheToolsMenuByItsItemsNotTheirCaptions) {
     QList<QAction*> tools;
     QStringList taken;
     const auto& items = walk::kinds()[1];  // the menu items
+    walk::Opening opening;
+    opening.window = w;
     const QList<QAction*> actions = w->menuBar()->findChildren<QAction*>();
     for (int i = 0; i < actions.size() && w; ++i) {
         if (walk::isToolsItem(w, actions[i])) tools << actions[i];
-        const QString step = items.take(w, i);
+        const QString step = items.take(opening, i);
         if (!step.isEmpty()) taken << step;
     }
     ASSERT_TRUE(w);

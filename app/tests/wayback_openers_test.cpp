@@ -96,19 +96,19 @@ Found findPairs() {
         if (walk::isMenu(name) || !walked.insert(name).second) continue;
         walk::everyAction(
             route,
-            [&](Form* w, const walk::Kind& kind, int i) {
-                QPointer<Form> window = w;
-                const QString step = kind.take(w, i);
+            [&](walk::Opening& on, const walk::Kind& kind, int i) {
+                QPointer<Form> window = on.window;
+                const QString step = kind.take(on, i);
                 flushEvents();
-                if (!step.isEmpty() && walk::hasLeft(window))
-                    found.exits.try_emplace(name, walk::Step{size_t(&kind - walk::kinds().data()), i});
+                if (!step.isEmpty() && walk::hasLeft(window)) found.exits.try_emplace(name, walk::Step{&kind, i});
                 return step;
             },
-            [&](Form* w, const QString&, const std::vector<QPointer<Form>>& opened, const std::vector<walk::Step>& taken) {
+            [&](walk::Opening& on, const QString& step, const std::vector<QPointer<Form>>& opened) {
+                Form* w = on.window;
                 for (const QPointer<Form>& o : opened) {
-                    if (!o || !seen.insert({w->formName(), o->formName()}).second) continue;
+                    if (!o || !w || !seen.insert({w->formName(), o->formName()}).second) continue;
                     walk::Route r = route;
-                    r.hops.push_back({taken, o->formName()});
+                    r.hops.push_back({on.taken, o->formName(), step});
                     found.pairs.push_back({menuOf[route.first], route.first, rowOpening(route.first), r, w->formName(),
                                            o->formName()});
                     if (r.hops.size() < 3) todo.push_back(r);
@@ -176,9 +176,11 @@ bool openPair(const Pair& p, Chain& c) {
     c.windows = {menu, w};
     c.openings.emplace_back(p.menu, p.first, !menu->isEnabled());
     for (const walk::Route::Hop& hop : p.route.hops) {
+        walk::Opening on;
+        on.window = w;
         for (const walk::Step& s : hop.steps) {
             if (!w) return false;
-            walk::kinds()[s.kind].take(w, s.index);
+            s.kind->take(on, s.index);
             flushEvents();
             walk::runTimers(w);
             if (&s != &hop.steps.back()) walk::closeAllBut(c.windows);
@@ -207,7 +209,9 @@ bool leave(const QString& name, Way way, const Found& found) {
         } else if (auto* m = dynamic_cast<shell::PictureMenu*>(f); m && m->wayBackIndex() >= 0) {
             m->menuselect_Click(m->wayBackIndex());
         } else if (const auto e = found.exits.find(name); e != found.exits.end()) {
-            walk::kinds()[e->second.kind].take(f, e->second.index);
+            walk::Opening on;
+            on.window = f;
+            e->second.kind->take(on, e->second.index);
         } else {
             return false;
         }

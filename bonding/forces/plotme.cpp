@@ -171,24 +171,23 @@ void plotme::drawAxes() {
     }
 }
 
-// A point beyond the energy range shows as the kit's edge triangle on the drawing's top or
-// bottom rows. The drawing keeps room above and below the range, so that the triangles stand
-// clear of the energy axis's title over the axis and of the bond-length numbers hanging a
-// thirtieth of the range above its bottom: the room above holds a triangle and a free row,
-// the room below as much again and whatever part of a number's line the thirtieth cannot
-// hold. This is more than the plot kit's room round a range (scaleWithRoom's kPlotRoom, a
-// mark's reach and a pixel and a half), which holds a mark but neither the triangle with its
-// free row nor the numbers' line, so the window works its own room out. Across, the axis
-// keeps its own range, -1 to 5, with its numbers and lines drawn on the drawing itself.
+// A point beyond the energy range shows as the kit's edge triangle, its tip a pixel inside
+// the drawing's top or bottom. The drawing keeps room above and below the range, so that the
+// triangles stand clear of the energy axis's title over the axis and of the bond-length
+// numbers hanging a thirtieth of the range above its bottom: the room above holds a
+// triangle with a clear row each side of it, the room below as much again and whatever part
+// of a number's line the thirtieth cannot hold. The kit scales the plot with that room (more
+// than its own, which holds a mark but neither the triangle with its clear rows nor the
+// numbers' line). Across, the axis keeps its own range, -1 to 5, its ends the drawing's
+// edges, with its numbers and lines drawn on the drawing itself.
 void plotme::setEnergyScale() {
-    const double strip = 2 * kMarkReach + 2;  // a triangle's rows and a free row
+    const double strip = 2 * kMarkReach + 3;  // a triangle's rows and a clear row each side
     const int height = plot->innerHeight();
     const int lineHeight = QFontMetrics(plot->drawFont()).height();
     const double span = double(yRange.max) - yRange.min;
     double below = strip;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const double perPixel = span / std::max(1.0, height - strip - below);
-        plot->setScale(plotXMin, yRange.max + strip * perPixel, plotXMax, yRange.min - below * perPixel);
+        scaleWithRoom(plot, plotXMin, yRange.max, plotXMax, yRange.min, PlotRoom{0, strip, 0, below});
         // The numbers' first row is the one under their ticks' end (printAxisText).
         const double numbersTop = std::floor(plot->toPixel(0, yRange.min + span / 30).y()) + 1;
         const double over = numbersTop + lineHeight - (height - strip);

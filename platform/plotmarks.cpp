@@ -1,6 +1,7 @@
 #include "platform/plotmarks.h"
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -78,10 +79,11 @@ MarkShape seriesShape(int i) {
     return kSeriesShapes[size_t(((i % n) + n) % n)];
 }
 
-MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape) {
-    const QPointF px = plot->toPixel(x, y);
+namespace {
+// placeMark for the point the plot draws at drawing pixel `px`, on a drawing of `width` by
+// `height` pixels.
+MarkPlace placeAt(QPointF px, int width, int height, MarkShape shape) {
     if (std::isnan(px.x()) || std::isnan(px.y())) return {};
-    const int width = plot->innerWidth(), height = plot->innerHeight();
     const int r = kMarkReach;
     // The pixel the plot draws the point in, as a one-pixel line there fills it; a position
     // beyond any int is as far beyond the edge as one a pixel out.
@@ -106,6 +108,12 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
     default: return {true, QPoint(inside(width, width), inside(row, height)), MarkShape::Right};
     }
 }
+} // namespace
+
+MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape) {
+    const QPointF px = plot->toPixel(x, y);
+    return placeAt(px, plot->innerWidth(), plot->innerHeight(), shape);
+}
 
 bool marksOverlap(const MarkPlace& a, const MarkPlace& b) {
     if (!a.shown || !b.shown) return false;
@@ -127,6 +135,19 @@ void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColo
     plot->notePlottedMark({x, y, place.middle, place.shape, colour});
 }
 
+bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
+    const MarkPlace place = placeMark(plot, x, y, shape);
+    if (!place.shown) return false;
+    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+        const bool series = m.colour.rgb() == colour.rgb() &&
+                            (isEdgeTriangle(place.shape) ? isEdgeTriangle(m.shape) : m.shape == place.shape);
+        const QPoint apart = m.middle - place.middle;
+        if (series && std::max(std::abs(apart.x()), std::abs(apart.y())) < kMarkSpacing) return false;
+    }
+    drawMark(plot, x, y, shape, colour);
+    return true;
+}
+
 namespace {
 // A mark where drawMark puts it: its middle pixel and its pixels round it, one bit each of
 // the 7 by 7 square (row by row from the top left), in its colour.
@@ -142,16 +163,24 @@ bool has(quint64 pixels, QPoint d) {
     return std::abs(d.x()) <= kMarkReach && std::abs(d.y()) <= kMarkReach &&
            (pixels >> ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach) & 1u);
 }
+// The mark's pixels as bits of the 7 by 7 square, worked out once a shape (the ten of
+// MarkShape, Disc to Right).
+quint64 maskOf(MarkShape shape) {
+    static const std::array<quint64, 10> masks = [] {
+        std::array<quint64, 10> out{};
+        for (int s = 0; s < 10; ++s)
+            for (const QPoint& d : markPixels(MarkShape(s))) out[size_t(s)] |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
+        return out;
+    }();
+    return masks[std::clamp(size_t(shape), size_t(0), masks.size() - 1)];
+}
 std::vector<PlacedMark> placeAll(const PictureBox* plot, const std::vector<SeriesMark>& marks) {
     std::vector<PlacedMark> out;
     out.reserve(marks.size());
     for (const SeriesMark& m : marks) {
         PlacedMark p;
         const MarkPlace place = placeMark(plot, m.x, m.y, m.shape);
-        if (place.shown) {
-            p = {true, place.middle, 0, m.colour.rgb()};
-            for (const QPoint& d : markPixels(place.shape)) p.pixels |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
-        }
+        if (place.shown) p = {true, place.middle, maskOf(place.shape), m.colour.rgb()};
         out.push_back(p);
     }
     return out;
@@ -282,11 +311,14 @@ bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y
 struct KeptMarks {
     int spacing = kMarkSpacing;
     std::vector<MarkPlace> places;
+    bool apart(const MarkPlace& m) const {
+        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) {
+            const QPoint d = k.middle - m.middle;
+            return std::max(std::abs(d.x()), std::abs(d.y())) < spacing;
+        });
+    }
     bool take(const MarkPlace& m) {
-        for (const MarkPlace& k : places) {
-            const QPoint apart = k.middle - m.middle;
-            if (std::max(std::abs(apart.x()), std::abs(apart.y())) < spacing) return false;
-        }
+        if (!apart(m)) return false;
         places.push_back(m);
         return true;
     }
@@ -295,23 +327,32 @@ struct KeptMarks {
 
 void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     PictureBox::Batch batch(*plot);
+    // The plot's scale once (asking the box a point at a time costs it a look at its size).
+    const QPointF origin = plot->toPixel(0, 0), unit = plot->toPixel(1, 1) - origin;
+    const int width = plot->innerWidth(), height = plot->innerHeight();
+    const auto pixelOf = [&](const QPointF& p) { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); };
+    const auto userOf = [&](const QPointF& px) { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); };
     // The lines, a pixel inside the frame: a line beyond the scale ends there, and never runs
     // along the frame as a second frame line.
-    const QRectF inside(1, 1, std::max(0, plot->innerWidth() - 2) - 1e-3, std::max(0, plot->innerHeight() - 2) - 1e-3);
+    const QRectF inside(1, 1, std::max(0, width - 2) - 1e-3, std::max(0, height - 2) - 1e-3);
     for (const PlotSeries& s : series)
         for (size_t i = 1; i < s.points.size(); ++i) {
-            QPointF a = plot->toPixel(s.points[i - 1].x(), s.points[i - 1].y());
-            QPointF b = plot->toPixel(s.points[i].x(), s.points[i].y());
+            QPointF a = pixelOf(s.points[i - 1]), b = pixelOf(s.points[i]);
             if (!finite(a) || !finite(b) || !clipTo(inside, a, b)) continue;
-            const QPointF from = plot->toUser(a), to = plot->toUser(b);
+            const QPointF from = userOf(a), to = userOf(b);
             plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
         }
     // Where each point's mark would stand, and the marks taken so far: of every series (to
     // keep each in sight of the others), and of each series by its colour and shape (to keep
     // them apart), its edge triangles by its colour.
     std::vector<std::vector<MarkPlace>> places(series.size());
-    for (size_t k = 0; k < series.size(); ++k)
-        for (const QPointF& p : series[k].points) places[k].push_back(placeMark(plot, p.x(), p.y(), series[k].shape));
+    std::vector<std::vector<bool>> candidates(series.size());
+    for (size_t k = 0; k < series.size(); ++k) {
+        for (const QPointF& p : series[k].points) places[k].push_back(placeAt(pixelOf(p), width, height, series[k].shape));
+        candidates[k].assign(places[k].size(), series[k].markOnly.empty());
+        for (size_t i : series[k].markOnly)
+            if (i < candidates[k].size()) candidates[k][i] = true;
+    }
     std::vector<SeriesMark> marks;
     std::vector<PlacedMark> taken;
     // Whether each taken mark must stay (an edge triangle, a point named first).
@@ -325,10 +366,7 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
         return list.emplace_back(key, KeptMarks{std::max(kMarkSpacing, spacing), {}}).second;
     };
     const auto placed = [&](size_t k, size_t i) {
-        PlacedMark p{true, places[k][i].middle, 0, series[k].colour.rgb()};
-        for (const QPoint& d : markPixels(places[k][i].shape))
-            p.pixels |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
-        return p;
+        return PlacedMark{true, places[k][i].middle, maskOf(places[k][i].shape), series[k].colour.rgb()};
     };
     // Whether a mark there leaves it and every mark it meets of the other series as much in
     // sight as they were (three fifths, or what they kept already where less).
@@ -354,19 +392,18 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     enum class Room { Anyway, InSight, Alone };
     const auto mark = [&](size_t k, size_t i, Room room) {
         if (i >= places[k].size() || !places[k][i].shown || isEdgeTriangle(places[k][i].shape)) return false;
+        KeptMarks& own = keptOf(kept, std::pair(series[k].colour.rgb(), series[k].shape), series[k].spacing);
+        if (!own.apart(places[k][i])) return false;
         const PlacedMark p = placed(k, i);
         if (room == Room::InSight && !inSight(p)) return false;
         if (room == Room::Alone && !alone(p)) return false;
-        if (!keptOf(kept, std::pair(series[k].colour.rgb(), series[k].shape), series[k].spacing).take(places[k][i])) return false;
+        own.take(places[k][i]);
         taken.push_back(p);
         fixed.push_back(naming);
         marks.push_back({series[k].points[i].x(), series[k].points[i].y(), series[k].shape, series[k].colour});
         return true;
     };
-    const auto candidate = [&](size_t k, size_t i) {
-        const auto& only = series[k].markOnly;
-        return only.empty() || std::find(only.begin(), only.end(), i) != only.end();
-    };
+    const auto candidate = [&](size_t k, size_t i) { return i < candidates[k].size() && candidates[k][i]; };
     // First each run of points beyond the scale: a triangle at its first point and its last,
     // which the marks then keep in sight. Where another series' triangle stands there already
     // (two lines leaving the plot together), it moves into its run, a mark or two at the most,
@@ -443,8 +480,9 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     // Each mark was taken where it kept the marks round it in sight; drawn all together in one
     // order, a mark may still lose more to a chain of others. While one does, the latest mark
     // taken among it and those it meets that need not stay goes.
+    std::vector<size_t> order;
     for (;;) {
-        const std::vector<size_t> order = orderInSight(taken);
+        order = orderInSight(taken);
         std::vector<std::pair<double, size_t>> hidden;
         for (size_t k = 0; k < order.size(); ++k) {
             const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
@@ -465,7 +503,8 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
         fixed.erase(fixed.begin() + std::ptrdiff_t(drop));
         marks.erase(marks.begin() + std::ptrdiff_t(drop));
     }
-    drawMarksInSight(plot, marks);
+    // In the order that keeps each most in sight (drawMarksInSight's).
+    for (size_t i : order) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
 }
 
 MarkSample::MarkSample(QWidget* parent, MarkShape shape, const QColor& colour)

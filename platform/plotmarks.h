@@ -161,6 +161,12 @@ struct PlotSeries {
 // the order that keeps each most in sight (drawMarksInSight).
 void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
 
+// Draws the point's mark as drawMark does, for a window that adds one point at a time to
+// what its plot shows, unless a mark of its series (its colour and shape, or for a point
+// beyond the scale an edge triangle of its colour) already stands within kMarkSpacing: that
+// one stands for it, as drawSeries spaces a crowded series' marks. Whether it drew one.
+bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
+
 // A mark to draw with drawMarksInSight: the point (x, y) of its series' shape and colour.
 struct SeriesMark {
     double x = 0, y = 0;

@@ -38,7 +38,7 @@ plotme::plotme() {
     // is placed below), where the axis leaves a free band; pointer clicks pass through.
     // It stands below the rows where the triangles of points above the range are drawn.
     Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3960 + 4932 / 6.0,
-                    15 + (2 * kMarkReach + 2) * 15, 972, 240, f);
+                    15 + (2 * kMarkReach + 3) * 15, 972, 240, f);
     Ylegend->setAutoSize(true);
     Ylegend->setAttribute(Qt::WA_TransparentForMouseEvents);
     Overlay = check(c, QStringLiteral("Overlay"), QStringLiteral("Overlay Plots"), 2520, 2760, 1212, 372, f);
@@ -251,8 +251,11 @@ void plotme::Calculate_Click() {
 // molecules tell apart.
 MarkShape plotme::pointShape(int m) { return kSeriesShapes[size_t(m) % std::size(kSeriesShapes)]; }
 
+// A point computed: its mark where it stands apart from its molecule's marks on the plot
+// (a length a hundredth of a bohr from one shown stands half a pixel from it: that mark
+// stands for both, and "Plot Data" joins them by its line).
 void plotme::drawPoint(int m, const bl::Point& p) {
-    drawMark(plot, p.length, p.energy, pointShape(m), bl::moleculeColour(m));
+    drawMarkApart(plot, p.length, p.energy, pointShape(m), bl::moleculeColour(m));
 }
 
 void plotme::ClearData_Click() {
@@ -267,18 +270,18 @@ void plotme::plotit_Click() {
     const int remembered = currentMolecule;
     Rinput->setText(QString());
     ResetPlot();
-    PictureBox::Batch batch(*plot);  // thousands of circles and lines: one painter for all
+    // Each molecule shown a line through its points in order of length, with its marks
+    // spaced along it where the points crowd.
+    std::vector<PlotSeries> series;
     for (int m = 0; m < bl::moleculeCount; ++m) {
         if (!Overlay->isChecked() && m != remembered) continue;
         currentMolecule = m;
         sortPoints();
-        const QColor pen = bl::moleculeColour(m);
-        plot->penColor = pen;
-        const auto& pts = userPoints[size_t(m)];
-        for (size_t i = 0; i + 1 < pts.size(); ++i)
-            plot->line(pts[i].length, pts[i].energy, pts[i + 1].length, pts[i + 1].energy, pen);
-        for (const bl::Point& p : pts) drawPoint(m, p);
+        PlotSeries s{{}, pointShape(m), bl::moleculeColour(m)};
+        for (const bl::Point& p : userPoints[size_t(m)]) s.points.emplace_back(p.length, p.energy);
+        series.push_back(std::move(s));
     }
+    drawSeries(plot, series);
     plot->penColor = paletteColor(0);
     currentMolecule = remembered;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing both approach windows share: the curves of the species, each a line with its
-// mark every tenth moment, the value labels beside both ends (spread apart where they would overlap) and
-// the final list.
+// marks some 30 pixels apart along it, the value labels beside both ends (spread apart where
+// they would overlap) and the final list.
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/plotmarks.h"

@@ -140,6 +140,7 @@ void TitrationWindow::connectStand(QObject* owner) {
 }
 
 void TitrationWindow::startTitration() {
+    m_readings.clear();
     drawTitrationAxes();
     stand.state.restart();
     stand.drawLevel(kLevelTop);
@@ -159,6 +160,23 @@ void TitrationWindow::addPortion(double ml) {
     if (!stand.state.take(ml)) return;
     titrationStep();
     stand.drawLevel(buretteLevel(stand.state.volumeAdded));
+}
+
+// The readings of a tenth of a millilitre stand less than a pixel apart, of a millilitre some
+// 7 pixels: the curve is a line through them with its marks spaced along it, the latest
+// reading marked first.
+void TitrationWindow::plotReading(double volume, double value) {
+    m_readings.emplace_back(volume, value);
+    drawCurve();
+}
+
+void TitrationWindow::drawCurve() {
+    PictureBox::Batch batch(*plot);
+    plot->clear();
+    drawTitrationAxes();
+    PlotSeries s{m_readings, MarkShape::Disc, kReadingColour};
+    if (!m_readings.empty()) s.markFirst.push_back(m_readings.size() - 1);
+    drawSeries(plot, {s});
 }
 
 void TitrationWindow::repeat_Click() {
@@ -228,7 +246,7 @@ void Stitration::showReading(double v) {
     const AnalysisRecord& r = record();
     pH = sulfurPH(r.sampleIndex, r.molesAcid, v);
     pHlab->setCaption(QStringLiteral("current pH:  ") + format(pH, QStringLiteral("0.0")));
-    drawMark(plot, v, pH, MarkShape::Disc, kReadingColour);
+    plotReading(v, pH);
 }
 
 // ---- halides with AgNO3 ----
@@ -282,7 +300,7 @@ void ClandItitration::drawTitrationAxes() {
 
 void ClandItitration::showReading(double v) {
     const int16_t mV = potentialCurve[curveEntry(v)];
-    if (mV != kNoReading) drawMark(plot, v, mV, MarkShape::Disc, kReadingColour);
+    if (mV != kNoReading) plotReading(v, mV);
     const AnalysisRecord& r = record();
     if (precipitateShows(r.sampleIndex, v, r.volumeEq1, r.volumeEq2)) precipitatecolor->show();
 }

@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <array>
+#include <QPointF>
+#include <vector>
 
 namespace zv::analysis {
 
@@ -70,9 +72,14 @@ protected:
     virtual void drawTitrationAxes() = 0;
     // After the volume added changed: the window's readout and its point on the plot.
     virtual void showReading(double volumeAdded) = 0;
+    // Adds the reading (volume, value) to the titration's curve and draws the plot anew.
+    void plotReading(double volume, double value);
 private:
     void addPortion(double ml);
     void titrationStep();
+    void drawCurve();
+    // The readings since the titration started, in the order they were taken.
+    std::vector<QPointF> m_readings;
 };
 
 class Stitration : public FormT<Stitration>, public TitrationWindow {

@@ -1,6 +1,7 @@
 #include "platform/plotmarks.h"
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -78,10 +79,11 @@ MarkShape seriesShape(int i) {
     return kSeriesShapes[size_t(((i % n) + n) % n)];
 }
 
-MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape) {
-    const QPointF px = plot->toPixel(x, y);
+namespace {
+// placeMark for the point the plot draws at drawing pixel `px`, on a drawing of `width` by
+// `height` pixels.
+MarkPlace placeAt(QPointF px, int width, int height, MarkShape shape) {
     if (std::isnan(px.x()) || std::isnan(px.y())) return {};
-    const int width = plot->innerWidth(), height = plot->innerHeight();
     const int r = kMarkReach;
     // The pixel the plot draws the point in, as a one-pixel line there fills it; a position
     // beyond any int is as far beyond the edge as one a pixel out.
@@ -89,8 +91,9 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
         return static_cast<int>(std::clamp(std::floor(v + 1e-9), -1.0, double(size)));
     };
     const int column = cell(px.x(), width), row = cell(px.y(), height);
-    // Kept whole inside the drawing (a drawing narrower than a marker keeps its middle).
-    const auto inside = [r](int v, int size) { return size > 2 * r ? std::clamp(v, r, size - 1 - r) : size / 2; };
+    // Kept whole inside the drawing with a clear pixel to the frame (a drawing narrower than
+    // that keeps its middle).
+    const auto inside = [r](int v, int size) { return size > 2 * r + 2 ? std::clamp(v, r + 1, size - 2 - r) : size / 2; };
     // Top, bottom, left, right: whether the point lies beyond that edge, and how far.
     const bool out[4] = {row < 0, row >= height, column < 0, column >= width};
     const double beyond[4] = {-px.y(), px.y() - height, -px.x(), px.x() - width};
@@ -99,11 +102,28 @@ MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape)
         if (out[i] && (furthest < 0 || beyond[i] > beyond[furthest])) furthest = i;
     switch (furthest) {
     case -1: return {true, QPoint(inside(column, width), inside(row, height)), shape};
-    case 0: return {true, QPoint(inside(column, width), r), MarkShape::Above};
-    case 1: return {true, QPoint(inside(column, width), height - 1 - r), MarkShape::Below};
-    case 2: return {true, QPoint(r, inside(row, height)), MarkShape::Left};
-    default: return {true, QPoint(width - 1 - r, inside(row, height)), MarkShape::Right};
+    case 0: return {true, QPoint(inside(column, width), inside(0, height)), MarkShape::Above};
+    case 1: return {true, QPoint(inside(column, width), inside(height, height)), MarkShape::Below};
+    case 2: return {true, QPoint(inside(0, width), inside(row, height)), MarkShape::Left};
+    default: return {true, QPoint(inside(width, width), inside(row, height)), MarkShape::Right};
     }
+}
+} // namespace
+
+MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape) {
+    const QPointF px = plot->toPixel(x, y);
+    return placeAt(px, plot->innerWidth(), plot->innerHeight(), shape);
+}
+
+bool marksOverlap(const MarkPlace& a, const MarkPlace& b) {
+    if (!a.shown || !b.shown) return false;
+    const QPoint apart = b.middle - a.middle;
+    if (std::abs(apart.x()) > 2 * kMarkReach || std::abs(apart.y()) > 2 * kMarkReach) return false;
+    const std::vector<QPoint> mine = markPixels(a.shape), theirs = markPixels(b.shape);
+    return std::any_of(theirs.begin(), theirs.end(), [&](QPoint d) {
+        return std::binary_search(mine.begin(), mine.end(), d + apart,
+                                  [](QPoint p, QPoint q) { return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x(); });
+    });
 }
 
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
@@ -113,6 +133,19 @@ void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColo
     for (QPoint& c : cells) c += place.middle;
     plot->fillCells(cells, colour);
     plot->notePlottedMark({x, y, place.middle, place.shape, colour});
+}
+
+bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
+    const MarkPlace place = placeMark(plot, x, y, shape);
+    if (!place.shown) return false;
+    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+        const bool series = m.colour.rgb() == colour.rgb() &&
+                            (isEdgeTriangle(place.shape) ? isEdgeTriangle(m.shape) : m.shape == place.shape);
+        const QPoint apart = m.middle - place.middle;
+        if (series && std::max(std::abs(apart.x()), std::abs(apart.y())) < kMarkSpacing) return false;
+    }
+    drawMark(plot, x, y, shape, colour);
+    return true;
 }
 
 namespace {
@@ -130,16 +163,24 @@ bool has(quint64 pixels, QPoint d) {
     return std::abs(d.x()) <= kMarkReach && std::abs(d.y()) <= kMarkReach &&
            (pixels >> ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach) & 1u);
 }
+// The mark's pixels as bits of the 7 by 7 square, worked out once a shape (the ten of
+// MarkShape, Disc to Right).
+quint64 maskOf(MarkShape shape) {
+    static const std::array<quint64, 10> masks = [] {
+        std::array<quint64, 10> out{};
+        for (int s = 0; s < 10; ++s)
+            for (const QPoint& d : markPixels(MarkShape(s))) out[size_t(s)] |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
+        return out;
+    }();
+    return masks[std::clamp(size_t(shape), size_t(0), masks.size() - 1)];
+}
 std::vector<PlacedMark> placeAll(const PictureBox* plot, const std::vector<SeriesMark>& marks) {
     std::vector<PlacedMark> out;
     out.reserve(marks.size());
     for (const SeriesMark& m : marks) {
         PlacedMark p;
         const MarkPlace place = placeMark(plot, m.x, m.y, m.shape);
-        if (place.shown) {
-            p = {true, place.middle, 0, m.colour.rgb()};
-            for (const QPoint& d : markPixels(place.shape)) p.pixels |= quint64(1) << ((d.y() + kMarkReach) * kSide + d.x() + kMarkReach);
-        }
+        if (place.shown) p = {true, place.middle, maskOf(place.shape), m.colour.rgb()};
         out.push_back(p);
     }
     return out;
@@ -181,21 +222,23 @@ std::vector<size_t> meeting(const std::vector<PlacedMark>& placed, size_t i, con
 }
 } // namespace
 
-double leastShown(const PictureBox* plot, const std::vector<SeriesMark>& marks, const std::vector<size_t>& order) {
-    const std::vector<PlacedMark> placed = placeAll(plot, marks);
+namespace {
+// The least share any of `placed` shows drawn in `order` (0 or less for one that no longer
+// reads as its shape).
+double leastIn(const std::vector<PlacedMark>& placed, const std::vector<size_t>& order) {
     double least = 1;
     for (size_t k = 0; k < order.size(); ++k) {
         const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
         least = std::min(least, shownUnder(placed, order[k], meeting(placed, order[k], later)));
     }
-    return std::max(0.0, least);
+    return least;
 }
 
-void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
-    const std::vector<PlacedMark> placed = placeAll(plot, marks);
+// The order drawMarksInSight draws `placed` in (indices, first drawn first).
+std::vector<size_t> orderInSight(const std::vector<PlacedMark>& placed) {
     // Marks alike (one series' point drawn again) stand together: one to order, all drawn.
     std::vector<size_t> left;
-    std::vector<std::vector<size_t>> alike(marks.size());
+    std::vector<std::vector<size_t>> alike(placed.size());
     for (size_t i = 0; i < placed.size(); ++i) {
         const auto same = std::find_if(left.begin(), left.end(), [&](size_t j) { return placed[j] == placed[i]; });
         if (same == left.end()) left.push_back(i), alike[i].push_back(i);
@@ -214,7 +257,7 @@ void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
         return std::tuple(p.middle.y(), p.middle.x(), p.colour, p.pixels) < std::tuple(q.middle.y(), q.middle.x(), q.colour, q.pixels);
     };
     std::vector<size_t> order;
-    order.reserve(marks.size());
+    order.reserve(placed.size());
     while (!left.empty()) {
         const auto best = std::max_element(left.begin(), left.end(), [&](size_t a, size_t b) {
             return shown[a] != shown[b] ? shown[a] < shown[b] : before(b, a);
@@ -224,6 +267,243 @@ void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
         for (size_t i : alike[taken]) order.push_back(i);
         for (size_t j : meeting(placed, taken, left)) shown[j] = shownUnder(placed, j, meeting(placed, j, left));
     }
+    return order;
+}
+} // namespace
+
+double leastShown(const PictureBox* plot, const std::vector<SeriesMark>& marks, const std::vector<size_t>& order) {
+    return std::max(0.0, leastIn(placeAll(plot, marks), order));
+}
+
+void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
+    for (size_t i : orderInSight(placeAll(plot, marks))) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
+}
+
+namespace {
+// The part of the segment from a to b (drawing pixels) inside `r`, by Liang and Barsky's
+// clipping; false where none of it is.
+bool clipTo(const QRectF& r, QPointF& a, QPointF& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF from = a;
+    a = from + t0 * QPointF(dx, dy);
+    b = from + t1 * QPointF(dx, dy);
+    return true;
+}
+
+bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// The marks kept of one series (one colour and shape, over all its runs): each point may take
+// a mark where no kept mark of its series stands within the spacing; a point on the very
+// pixel of a kept one is marked by it already.
+struct KeptMarks {
+    int spacing = kMarkSpacing;
+    std::vector<MarkPlace> places;
+    bool apart(const MarkPlace& m) const {
+        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) {
+            const QPoint d = k.middle - m.middle;
+            return std::max(std::abs(d.x()), std::abs(d.y())) < spacing;
+        });
+    }
+    bool take(const MarkPlace& m) {
+        if (!apart(m)) return false;
+        places.push_back(m);
+        return true;
+    }
+};
+} // namespace
+
+void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
+    PictureBox::Batch batch(*plot);
+    // The plot's scale once (asking the box a point at a time costs it a look at its size).
+    const QPointF origin = plot->toPixel(0, 0), unit = plot->toPixel(1, 1) - origin;
+    const int width = plot->innerWidth(), height = plot->innerHeight();
+    const auto pixelOf = [&](const QPointF& p) { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); };
+    const auto userOf = [&](const QPointF& px) { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); };
+    // The lines, a pixel inside the frame: a line beyond the scale ends there, and never runs
+    // along the frame as a second frame line.
+    const QRectF inside(1, 1, std::max(0, width - 2) - 1e-3, std::max(0, height - 2) - 1e-3);
+    for (const PlotSeries& s : series)
+        for (size_t i = 1; i < s.points.size(); ++i) {
+            QPointF a = pixelOf(s.points[i - 1]), b = pixelOf(s.points[i]);
+            if (!finite(a) || !finite(b) || !clipTo(inside, a, b)) continue;
+            const QPointF from = userOf(a), to = userOf(b);
+            plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
+        }
+    // Where each point's mark would stand, and the marks taken so far: of every series (to
+    // keep each in sight of the others), and of each series by its colour and shape (to keep
+    // them apart), its edge triangles by its colour.
+    std::vector<std::vector<MarkPlace>> places(series.size());
+    std::vector<std::vector<bool>> candidates(series.size());
+    for (size_t k = 0; k < series.size(); ++k) {
+        for (const QPointF& p : series[k].points) places[k].push_back(placeAt(pixelOf(p), width, height, series[k].shape));
+        candidates[k].assign(places[k].size(), series[k].markOnly.empty());
+        for (size_t i : series[k].markOnly)
+            if (i < candidates[k].size()) candidates[k][i] = true;
+    }
+    std::vector<SeriesMark> marks;
+    std::vector<PlacedMark> taken;
+    // Whether each taken mark must stay (an edge triangle, a point named first).
+    std::vector<bool> fixed;
+    bool naming = false;  // marking the points named first
+    std::vector<std::pair<std::pair<QRgb, MarkShape>, KeptMarks>> kept;
+    std::vector<std::pair<QRgb, KeptMarks>> hints;
+    const auto keptOf = [](auto& list, const auto& key, int spacing = kMarkSpacing) -> KeptMarks& {
+        for (auto& [k, marks] : list)
+            if (k == key) return marks;
+        return list.emplace_back(key, KeptMarks{std::max(kMarkSpacing, spacing), {}}).second;
+    };
+    const auto placed = [&](size_t k, size_t i) {
+        return PlacedMark{true, places[k][i].middle, maskOf(places[k][i].shape), series[k].colour.rgb()};
+    };
+    // Whether a mark there leaves it and every mark it meets of the other series as much in
+    // sight as they were (three fifths, or what they kept already where less).
+    const auto inSight = [&](const PlacedMark& candidate) {
+        std::vector<PlacedMark> cluster;
+        bool others = false;
+        for (const PlacedMark& t : taken)
+            if (meet(t, candidate)) cluster.push_back(t), others |= t.colour != candidate.colour;
+        if (!others) return true;
+        std::vector<size_t> order = orderInSight(cluster);
+        const double before = cluster.empty() ? 1 : leastIn(cluster, order);
+        cluster.push_back(candidate);
+        order = orderInSight(cluster);
+        return leastIn(cluster, order) >= std::min(kMarkInSight, before);
+    };
+    // Whether a mark there meets no mark of another series at all.
+    const auto alone = [&](const PlacedMark& candidate) {
+        return std::none_of(taken.begin(), taken.end(), [&](const PlacedMark& t) { return t.colour != candidate.colour && meet(t, candidate); });
+    };
+    // Marks point i of series k if it lies on the plot and stands apart from its series' other
+    // marks: anyway, where it keeps the marks it meets of the other series in sight, or only
+    // where it meets none.
+    enum class Room { Anyway, InSight, Alone };
+    const auto mark = [&](size_t k, size_t i, Room room) {
+        if (i >= places[k].size() || !places[k][i].shown || isEdgeTriangle(places[k][i].shape)) return false;
+        KeptMarks& own = keptOf(kept, std::pair(series[k].colour.rgb(), series[k].shape), series[k].spacing);
+        if (!own.apart(places[k][i])) return false;
+        const PlacedMark p = placed(k, i);
+        if (room == Room::InSight && !inSight(p)) return false;
+        if (room == Room::Alone && !alone(p)) return false;
+        own.take(places[k][i]);
+        taken.push_back(p);
+        fixed.push_back(naming);
+        marks.push_back({series[k].points[i].x(), series[k].points[i].y(), series[k].shape, series[k].colour});
+        return true;
+    };
+    const auto candidate = [&](size_t k, size_t i) { return i < candidates[k].size() && candidates[k][i]; };
+    // First each run of points beyond the scale: a triangle at its first point and its last,
+    // which the marks then keep in sight. Where another series' triangle stands there already
+    // (two lines leaving the plot together), it moves into its run, a mark or two at the most,
+    // to where both show; where none does (both runs a point long), the line leaving the plot
+    // is all that shows of it.
+    for (size_t k = 0; k < series.size(); ++k) {
+        KeptMarks& edge = keptOf(hints, series[k].colour.rgb());
+        const std::vector<MarkPlace>& at = places[k];
+        const auto beyond = [&](size_t i) { return at[i].shown && isEdgeTriangle(at[i].shape); };
+        const auto hint = [&](size_t j) {
+            if (!edge.take(at[j])) return;
+            taken.push_back(placed(k, j));
+            fixed.push_back(true);
+            marks.push_back({series[k].points[j].x(), series[k].points[j].y(), series[k].shape, series[k].colour});
+        };
+        for (size_t i = 0; i < at.size();) {
+            if (!beyond(i)) {
+                ++i;
+                continue;
+            }
+            size_t last = i;
+            while (last + 1 < at.size() && beyond(last + 1)) ++last;
+            for (const bool leaving : {true, false}) {
+                const size_t end = leaving ? i : last;
+                for (size_t j = end; j >= i && j <= last; j = leaving ? j + 1 : j - 1) {
+                    const QPoint apart = at[j].middle - at[end].middle;
+                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) > 2 * kMarkSpacing) break;
+                    if (inSight(placed(k, j))) {
+                        hint(j);
+                        break;
+                    }
+                    if (j == 0) break;
+                }
+            }
+            i = last + 1;
+        }
+    }
+    // Then the points named first: each marked where it stands, or, where that would hide
+    // another series' mark, at the nearest point of its line within a mark's spacing where
+    // it keeps them in sight, or where it stands after all.
+    naming = true;
+    for (size_t k = 0; k < series.size(); ++k)
+        for (size_t i : series[k].markFirst) {
+            if (i >= places[k].size() || !places[k][i].shown) continue;
+            bool done = mark(k, i, Room::InSight);
+            for (size_t step = 1; !done && step < places[k].size(); ++step) {
+                bool near = false;
+                for (const size_t j : {i - step, i + step}) {
+                    if (j >= places[k].size() || !places[k][j].shown) continue;
+                    const QPoint apart = places[k][j].middle - places[k][i].middle;
+                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) >= kMarkSpacing) continue;
+                    near = true;
+                    if (!done) done = mark(k, j, Room::InSight);
+                }
+                if (!near && step > size_t(kMarkSpacing)) break;
+            }
+            if (!done) mark(k, i, Room::Anyway);
+        }
+    naming = false;
+    // Then each series' far end and the rest from its start, where each stands apart from
+    // its own marks: first where it meets no other series' mark (a line on another's takes
+    // turns with it where its marks may stand anywhere along it), then where it keeps those
+    // it meets in sight.
+    for (size_t k = 0; k < series.size(); ++k) {
+        const size_t n = places[k].size();
+        for (const Room room : {Room::Alone, Room::InSight}) {
+            if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, room);
+            if (series[k].markOnly.empty())
+                for (size_t i = 0; i < n; ++i) mark(k, i, room);
+            else
+                for (size_t i : series[k].markOnly) mark(k, i, room);
+        }
+    }
+    // Each mark was taken where it kept the marks round it in sight; drawn all together in one
+    // order, a mark may still lose more to a chain of others. While one does, the latest mark
+    // taken among it and those it meets that need not stay goes.
+    std::vector<size_t> order;
+    for (;;) {
+        order = orderInSight(taken);
+        std::vector<std::pair<double, size_t>> hidden;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
+            const double share = shownUnder(taken, order[k], meeting(taken, order[k], later));
+            if (share < kMarkInSight) hidden.emplace_back(share, order[k]);
+        }
+        std::sort(hidden.begin(), hidden.end());
+        size_t drop = taken.size();
+        for (const auto& [share, i] : hidden) {
+            std::vector<size_t> near = meeting(taken, i, order);
+            near.push_back(i);
+            for (size_t j : near)
+                if (!fixed[j] && (drop == taken.size() || j > drop)) drop = j;
+            if (drop != taken.size()) break;
+        }
+        if (drop == taken.size()) break;
+        taken.erase(taken.begin() + std::ptrdiff_t(drop));
+        fixed.erase(fixed.begin() + std::ptrdiff_t(drop));
+        marks.erase(marks.begin() + std::ptrdiff_t(drop));
+    }
+    // In the order that keeps each most in sight (drawMarksInSight's).
     for (size_t i : order) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
 }
 
@@ -238,12 +518,16 @@ void MarkSample::paintEvent(QPaintEvent*) {
 
 UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
                             double rightRoom) {
+    return scaleWithRoom(plot, left, top, right, bottom, PlotRoom{.right = std::max(kPlotRoom, rightRoom)});
+}
+
+UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
+                            const PlotRoom& room) {
     const QRect inside = plot->contentsRect();
-    const double after = std::max(kPlotRoom, rightRoom);
-    const double perPixelX = (right - left) / std::max(1.0, inside.width() - kPlotRoom - after);
-    const double perPixelY = (top - bottom) / std::max(1.0, inside.height() - 2 * kPlotRoom);
-    plot->setScale(left - kPlotRoom * perPixelX, top + kPlotRoom * perPixelY, right + after * perPixelX,
-                   bottom - kPlotRoom * perPixelY);
+    const double perPixelX = (right - left) / std::max(1.0, inside.width() - room.left - room.right);
+    const double perPixelY = (top - bottom) / std::max(1.0, inside.height() - room.top - room.bottom);
+    plot->setScale(left - room.left * perPixelX, top + room.top * perPixelY, right + room.right * perPixelX,
+                   bottom - room.bottom * perPixelY);
     return {perPixelX, perPixelY};
 }
 

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 namespace zv {
@@ -60,8 +61,24 @@ bool isEdgeTriangle(MarkShape shape);
 constexpr int kMarkReach = 3;
 
 // The room a plot keeps round its ranges inside its drawing, so that a mark at the end of a
-// range stands whole where it belongs: a mark's reach and a pixel and a half.
+// range stands whole where it belongs, a clear pixel between it and the frame: a mark's reach
+// and a pixel and a half.
 constexpr double kPlotRoom = kMarkReach + 1.5;
+
+// The room round a range that a curve running along its end needs (a species that hardly
+// reacts stays at the top all the way, a product at a trace along 0, a gas that hardly
+// dissolves along 0 M): with the kit's room its marks stand a pixel off the frame and its
+// line reads as a second frame line; a mark's reach more keeps the line and its marks plainly
+// inside.
+constexpr double kCurveRoom = kPlotRoom + kMarkReach;
+
+// The least distance between the middles of two marks of one series, across or up: a mark
+// and two clear pixels, so that each reads as a mark of its own and not as a band.
+constexpr int kMarkSpacing = 2 * kMarkReach + 3;
+
+// The share of its pixels a mark keeps in its own colour where marks of other series stand
+// over it, for it to read as its shape: three fifths.
+constexpr double kMarkInSight = 0.6;
 
 // Scales `plot` to x from `left` to `right` and y from `bottom` up to `top` (or down, where
 // `top` is below `bottom`), with kPlotRoom pixels of the drawing round each range, and
@@ -75,16 +92,29 @@ struct UnitsPerPixel {
 };
 UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
                             double rightRoom = 0);
+// The pixels of room round each end of the ranges, for a plot that needs more than the kit's
+// own on some side (kCurveRoom where a curve runs along an end, a strip for the numbers a
+// window prints inside its drawing) or none (an axis whose ends are its drawing's edges).
+struct PlotRoom {
+    double left = kPlotRoom, top = kPlotRoom, right = kPlotRoom, bottom = kPlotRoom;
+    static constexpr PlotRoom all(double room) { return {room, room, room, room}; }
+};
+// As above, with `room` round each end: a range d on n pixels with m of them round it runs
+// d / (n - m) a pixel.
+UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
+                            const PlotRoom& room);
 
 // The marker's pixels, as offsets from its middle pixel. An edge triangle's tip stands
 // `reach` pixels from its middle, toward the edge.
 std::vector<QPoint> markPixels(MarkShape shape, int reach = kMarkReach);
 
 // Where drawMark puts the point (x, y) of `plot` and in which shape: round the drawing
-// pixel where the plot draws it when that pixel lies in the drawing (moved in whole, when
-// a marker there would be cut by the edge), otherwise as the edge triangle of the edge it
-// lies beyond (the one it lies furthest beyond, past a corner), its tip on the drawing's
-// outermost pixels, level with the point. Not a number: nowhere.
+// pixel where the plot draws it when that pixel lies in the drawing (moved in, when a
+// marker there would touch the frame or be cut by it), otherwise as the edge triangle of
+// the edge it lies beyond (the one it lies furthest beyond, past a corner), level with the
+// point, its tip a pixel inside the drawing. Either way a clear pixel stands between the
+// mark and the frame, so that no mark reads as a notch in the frame's line. Not a number:
+// nowhere.
 struct MarkPlace {
     bool shown = false;
     QPoint middle;
@@ -92,9 +122,50 @@ struct MarkPlace {
 };
 MarkPlace placeMark(const PictureBox* plot, double x, double y, MarkShape shape);
 
+// Whether two marks placed so share a pixel.
+bool marksOverlap(const MarkPlace& a, const MarkPlace& b);
+
 // Draws the marker of the point (x, y) on `plot` (see placeMark), and records it with the
 // plot for the tests that measure every plot's marks.
 void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
+
+// One series of a plot drawn with drawSeries: its points in the order its line runs through
+// them (a point not a number breaks the line), its mark and colour.
+struct PlotSeries {
+    std::vector<QPointF> points;
+    MarkShape shape{};
+    QColor colour;
+    // The points whose marks matter most (the one the student just added): marked before the
+    // others, so that the spacing leaves them and moves the others.
+    std::vector<size_t> markFirst = {};
+    // The points that may carry a mark (every whole gram); none named: every point.
+    std::vector<size_t> markOnly = {};
+    // The least distance between two of its marks, across or up, in pixels: kMarkSpacing, or
+    // more for a curve whose marks serve to tell it from others rather than to show its points
+    // (a curve computed at every moment).
+    int spacing = kMarkSpacing;
+};
+// Draws series of points as a student reads them where they crowd: each a line a pixel wide
+// through its points, clipped a pixel inside the frame, and its mark at its points where they
+// stand kMarkSpacing apart (every point where they stand apart, spaced along the line where
+// they stand closer than a mark: at most one mark of a series in reach of another of it,
+// across all the runs given in its colour and shape). The points named first are marked
+// first, each where it stands or, where it would hide another series' mark, at the nearest
+// point of its line within a mark's spacing that keeps both in sight; then each line's last
+// point and the others from its start, each only where it keeps every mark it meets of the
+// other series kMarkInSight in sight, and where it can without meeting any of theirs at all:
+// where lines run together their marks take turns along them rather than stand on each other. A run of points beyond the scale shows one edge triangle
+// where it leaves the plot and one at its last point (where it comes back, or where the
+// series ends), unless that one would touch the first, never a comb of triangles. Every line
+// is drawn before any mark, so that no line runs across a mark, and the marks of all series in
+// the order that keeps each most in sight (drawMarksInSight).
+void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
+
+// Draws the point's mark as drawMark does, for a window that adds one point at a time to
+// what its plot shows, unless a mark of its series (its colour and shape, or for a point
+// beyond the scale an edge triangle of its colour) already stands within kMarkSpacing: that
+// one stands for it, as drawSeries spaces a crowded series' marks. Whether it drew one.
+bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
 
 // A mark to draw with drawMarksInSight: the point (x, y) of its series' shape and colour.
 struct SeriesMark {

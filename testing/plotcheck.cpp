@@ -585,6 +585,55 @@ void checkMarks(const QImage& shot, const QWidget* window, const PictureBox* box
     }
 }
 
+// A series reads as marks only where they stand apart: two marks of one series (its colour
+// and shape) that share pixels make a band or a blot, two of its edge triangles a comb. A mark
+// drawn again on its own pixel is one mark. And every mark and edge triangle keeps a clear
+// pixel between it and the frame: one touching the frame's line reads as a notch in it.
+void checkMarksApart(const PictureBox* box, std::vector<ReadingFault>& faults) {
+    const QString name = controlName(box);
+    const auto& marks = box->plottedMarks();
+    const int w = box->innerWidth(), h = box->innerHeight();
+    for (const PictureBox::PlottedMark& m : marks) {
+        const std::vector<QPoint> pixels = markPixels(m.shape);
+        const bool touches = std::any_of(pixels.begin(), pixels.end(), [&](QPoint d) {
+            const QPoint p = m.middle + d;
+            return p.x() <= 0 || p.y() <= 0 || p.x() >= w - 1 || p.y() >= h - 1;
+        });
+        if (touches) {
+            faults.push_back({name, QString(),
+                              QStringLiteral("%1 of %2, %3 in %4 stands on the frame's line")
+                                  .arg(isEdgeTriangle(m.shape) ? QStringLiteral("the edge triangle") : QStringLiteral("the mark"),
+                                       valueText(m.x), valueText(m.y), hex(m.colour))});
+            break;  // one points at the plot
+        }
+    }
+    // The marks by series (an edge triangle stands for a point of any shape: by its colour),
+    // each series swept across from the left.
+    std::map<std::pair<QRgb, int>, std::vector<const PictureBox::PlottedMark*>> series;
+    for (const PictureBox::PlottedMark& m : marks)
+        series[{opaque(m.colour), isEdgeTriangle(m.shape) ? -1 : int(m.shape)}].push_back(&m);
+    for (auto& [key, list] : series) {
+        std::sort(list.begin(), list.end(), [](auto a, auto b) { return a->middle.x() < b->middle.x(); });
+        int pairs = 0;
+        const PictureBox::PlottedMark *firstA = nullptr, *firstB = nullptr;
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = i + 1; j < list.size() && list[j]->middle.x() - list[i]->middle.x() <= 2 * kMarkReach; ++j) {
+                const PictureBox::PlottedMark &a = *list[i], &b = *list[j];
+                if (a.middle == b.middle && a.shape == b.shape) continue;
+                if (!marksOverlap({true, a.middle, a.shape}, {true, b.middle, b.shape})) continue;
+                if (pairs++ == 0) firstA = &a, firstB = &b;
+            }
+        if (pairs > 0)
+            faults.push_back({name, QString(),
+                              QStringLiteral("%1 in %2 overlap each other, %3 pairs (the first at %4, %5 and %6, %7)")
+                                  .arg(key.second < 0 ? QStringLiteral("edge triangles of one series")
+                                                      : QStringLiteral("marks of one series"),
+                                       hex(QColor::fromRgb(key.first)))
+                                  .arg(pairs)
+                                  .arg(valueText(firstA->x), valueText(firstA->y), valueText(firstB->x), valueText(firstB->y))});
+    }
+}
+
 // Every series a caption names in its colour shows its curve on the plot: a curve drawn
 // wholly under another's (two series with the same values) leaves the student one curve
 // for two names. A curve showing fewer pixels than a mark is across is lost.
@@ -709,6 +758,7 @@ std::vector<ReadingFault> plotFaults(const QWidget* window) {
         checkNumbers(shot, window, box, faults);
         checkTicks(shot, window, box, faults);
         checkMarks(shot, window, box, faults);
+        checkMarksApart(box, faults);
         checkCurves(window, box, faults);
     }
     return faults;

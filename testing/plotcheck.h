@@ -20,7 +20,10 @@
 //   label, every series named in its colour shows its curve, and each colour of marks other than black has
 //   its legend or label in that very colour: a MarkSample, reading at 3:1 on what it stands
 //   on, or a caption; two series drawn in one shape differ plainly in colour
-//   (kSeriesColourDistance);
+//   (kSeriesColourDistance); no two marks of one series share a pixel (a band or a blot where
+//   its points crowd: the kit's drawSeries spaces them along the line), nor two of its edge
+//   triangles (a comb where a run goes beyond the scale), and every mark and triangle keeps a
+//   clear pixel between it and the frame;
 // - no point is drawn another way (pixel by pixel, or as a small circle).
 // What every text of a window must be is checked apart (testing/wordingcheck.h).
 #include "platform/axisnumbers.h"

@@ -375,13 +375,18 @@ TEST_F(LabWindowTest, AxisNumbersAndEveryPointOfBothTitrations) {
         }
         for (int i = 0; i < 50; ++i) t->add1_Click();
         EXPECT_EQ(t->stand.volumelab->caption(), QStringLiteral("volume added:  50.0 mL"));
-        // Every reading a solid mark in the readings' colour, whole inside the plot, the
-        // first at 0 ml and the last at 50 ml.
+        // The readings a line with solid marks in the readings' colour spaced along it, whole
+        // inside the plot, among them the first at 0 ml and the last at 50 ml.
         const QRect inside = t->plot->image().rect();
         const auto& marks = t->plot->plottedMarks();
         ASSERT_GE(marks.size(), 2u);
-        EXPECT_NEAR(marks.front().middle.x() + 0.5, t->plot->toPixel(0, 0).x(), 1);
-        EXPECT_NEAR(marks.back().middle.x() + 0.5, t->plot->toPixel(50, 0).x(), 1);
+        const auto xs = [&](double ml) {
+            return std::any_of(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
+                return std::abs(m.middle.x() + 0.5 - t->plot->toPixel(ml, 0).x()) <= 1;
+            });
+        };
+        EXPECT_TRUE(xs(0));
+        EXPECT_TRUE(xs(50));
         for (const PictureBox::PlottedMark& m : marks) {
             EXPECT_EQ(m.shape, MarkShape::Disc) << m.x << ", " << m.y;
             EXPECT_EQ(m.colour, kReadingColour);

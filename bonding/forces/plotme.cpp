@@ -38,7 +38,7 @@ plotme::plotme() {
     // is placed below), where the axis leaves a free band; pointer clicks pass through.
     // It stands below the rows where the triangles of points above the range are drawn.
     Ylegend = label(c, QStringLiteral("Ylegend"), QStringLiteral(" Energy in kJ/mol"), 3960 + 4932 / 6.0,
-                    15 + (2 * kMarkReach + 2) * 15, 972, 240, f);
+                    15 + (2 * kMarkReach + 3) * 15, 972, 240, f);
     Ylegend->setAutoSize(true);
     Ylegend->setAttribute(Qt::WA_TransparentForMouseEvents);
     Overlay = check(c, QStringLiteral("Overlay"), QStringLiteral("Overlay Plots"), 2520, 2760, 1212, 372, f);
@@ -171,24 +171,23 @@ void plotme::drawAxes() {
     }
 }
 
-// A point beyond the energy range shows as the kit's edge triangle on the drawing's top or
-// bottom rows. The drawing keeps room above and below the range, so that the triangles stand
-// clear of the energy axis's title over the axis and of the bond-length numbers hanging a
-// thirtieth of the range above its bottom: the room above holds a triangle and a free row,
-// the room below as much again and whatever part of a number's line the thirtieth cannot
-// hold. This is more than the plot kit's room round a range (scaleWithRoom's kPlotRoom, a
-// mark's reach and a pixel and a half), which holds a mark but neither the triangle with its
-// free row nor the numbers' line, so the window works its own room out. Across, the axis
-// keeps its own range, -1 to 5, with its numbers and lines drawn on the drawing itself.
+// A point beyond the energy range shows as the kit's edge triangle, its tip a pixel inside
+// the drawing's top or bottom. The drawing keeps room above and below the range, so that the
+// triangles stand clear of the energy axis's title over the axis and of the bond-length
+// numbers hanging a thirtieth of the range above its bottom: the room above holds a
+// triangle with a clear row each side of it, the room below as much again and whatever part
+// of a number's line the thirtieth cannot hold. The kit scales the plot with that room (more
+// than its own, which holds a mark but neither the triangle with its clear rows nor the
+// numbers' line). Across, the axis keeps its own range, -1 to 5, its ends the drawing's
+// edges, with its numbers and lines drawn on the drawing itself.
 void plotme::setEnergyScale() {
-    const double strip = 2 * kMarkReach + 2;  // a triangle's rows and a free row
+    const double strip = 2 * kMarkReach + 3;  // a triangle's rows and a clear row each side
     const int height = plot->innerHeight();
     const int lineHeight = QFontMetrics(plot->drawFont()).height();
     const double span = double(yRange.max) - yRange.min;
     double below = strip;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const double perPixel = span / std::max(1.0, height - strip - below);
-        plot->setScale(plotXMin, yRange.max + strip * perPixel, plotXMax, yRange.min - below * perPixel);
+        scaleWithRoom(plot, plotXMin, yRange.max, plotXMax, yRange.min, PlotRoom{0, strip, 0, below});
         // The numbers' first row is the one under their ticks' end (printAxisText).
         const double numbersTop = std::floor(plot->toPixel(0, yRange.min + span / 30).y()) + 1;
         const double over = numbersTop + lineHeight - (height - strip);
@@ -252,8 +251,11 @@ void plotme::Calculate_Click() {
 // molecules tell apart.
 MarkShape plotme::pointShape(int m) { return kSeriesShapes[size_t(m) % std::size(kSeriesShapes)]; }
 
+// A point computed: its mark where it stands apart from its molecule's marks on the plot
+// (a length a hundredth of a bohr from one shown stands half a pixel from it: that mark
+// stands for both, and "Plot Data" joins them by its line).
 void plotme::drawPoint(int m, const bl::Point& p) {
-    drawMark(plot, p.length, p.energy, pointShape(m), bl::moleculeColour(m));
+    drawMarkApart(plot, p.length, p.energy, pointShape(m), bl::moleculeColour(m));
 }
 
 void plotme::ClearData_Click() {
@@ -268,18 +270,18 @@ void plotme::plotit_Click() {
     const int remembered = currentMolecule;
     Rinput->setText(QString());
     ResetPlot();
-    PictureBox::Batch batch(*plot);  // thousands of circles and lines: one painter for all
+    // Each molecule shown a line through its points in order of length, with its marks
+    // spaced along it where the points crowd.
+    std::vector<PlotSeries> series;
     for (int m = 0; m < bl::moleculeCount; ++m) {
         if (!Overlay->isChecked() && m != remembered) continue;
         currentMolecule = m;
         sortPoints();
-        const QColor pen = bl::moleculeColour(m);
-        plot->penColor = pen;
-        const auto& pts = userPoints[size_t(m)];
-        for (size_t i = 0; i + 1 < pts.size(); ++i)
-            plot->line(pts[i].length, pts[i].energy, pts[i + 1].length, pts[i + 1].energy, pen);
-        for (const bl::Point& p : pts) drawPoint(m, p);
+        PlotSeries s{{}, pointShape(m), bl::moleculeColour(m)};
+        for (const bl::Point& p : userPoints[size_t(m)]) s.points.emplace_back(p.length, p.energy);
+        series.push_back(std::move(s));
     }
+    drawSeries(plot, series);
     plot->penColor = paletteColor(0);
     currentMolecule = remembered;
 }

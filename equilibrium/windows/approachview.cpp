@@ -17,8 +17,6 @@ const QColor kSpeciesColours[4] = {QColor(0, 0, 255), QColor(0, 0, 0), QColor(16
 namespace {
 
 constexpr int kGap = 3;  // pixels between a label and the plot, another label or a control
-// Pixels of room round the plot's ranges beyond the kit's own.
-constexpr double kExtraRoom = kApproachRoom - kPlotRoom;
 
 // Places the shown labels of one side: level with their curves' ends (`centres`, pixels
 // on the labels' parent), beside the plot, clear of each other and of the obstacles.
@@ -77,39 +75,31 @@ void drawApproach(ApproachView& v, const std::array<double, 4>& start, const std
     // no height: its flat curves stand at the foot of a range of 1). Here curves run along
     // the ends of the ranges as a rule, not as an exception: a species that hardly reacts
     // stays at the top all the way, a product at a trace along 0, and every curve starts at
-    // the left end. The kit's room round a range holds a mark whole with a pixel to spare,
-    // which leaves such a curve's marks touching the frame and its line reading as a second
-    // frame line; so the plot keeps a mark's reach more on every side, and every curve with
-    // its marks stands clear inside the frame.
+    // the left end; so the plot keeps on every side the room a curve along a range's end
+    // needs, and every curve with its marks stands clear inside the frame.
     const double top = ymax > 0 ? double(ymax) : 1.0;
-    const QRect inside = v.plot->contentsRect();
-    const double perX = 100 / std::max(1.0, inside.width() - 2 * kApproachRoom);
-    const double perY = top / std::max(1.0, inside.height() - 2 * kApproachRoom);
-    scaleWithRoom(v.plot, -kExtraRoom * perX, top + kExtraRoom * perY, 100, -kExtraRoom * perY, kApproachRoom);
+    scaleWithRoom(v.plot, 0, top, 100, 0, PlotRoom::all(kCurveRoom));
 
     const bool shown[4] = {true, hasB, true, hasD};
-    const int order[4] = {0, 2, 1, 3};
     // Each species' curve is a line a pixel wide through its 101 values, with its series mark
-    // every tenth moment (0, 10, ... 100), some 30 pixels apart, so that a curve's marks never
-    // lie on its own neighbours. Equal starting amounts of two species that react one to one
-    // stay equal all the way: their lines lie on one another, and their marks stand on the
-    // same pixels, each still seen. Every line is drawn before any mark, so that no line runs
-    // across another curve's mark; and the four shapes are ones whose strokes never run along
-    // each other's at any distance, where curves cross or run a few pixels apart.
+    // some 30 pixels apart along it (at every tenth moment, 0, 10, ... 100, where it runs on
+    // its own). Equal starting amounts of two species that react one to one stay equal all the
+    // way, and a trace of a reactant runs along 0 with its product's trace: their lines lie on
+    // one another, and their marks take turns along them, each in sight. The four shapes are
+    // ones whose strokes never run along each other's at any distance, where curves cross or
+    // run a few pixels apart.
     {
         static constexpr int kShapeOf[4] = {0, 1, 3, 4};
-        static constexpr int kMarkEvery = 10;
-        PictureBox::Batch batch(*v.plot);
-        for (int sp : order) {
+        const int tenMoments = int(v.plot->toPixel(10, 0).x() - v.plot->toPixel(0, 0).x());
+        std::vector<PlotSeries> series;
+        for (int sp : {0, 2, 1, 3}) {
             if (!shown[sp]) continue;
-            for (int t = 1; t <= 100; ++t)
-                v.plot->line(t - 1, curveValue(start[sp], eq[sp], f[t - 1]), t, curveValue(start[sp], eq[sp], f[t]),
-                             kSpeciesColours[sp]);
+            PlotSeries s{{}, seriesShape(kShapeOf[sp]), kSpeciesColours[sp]};
+            for (int t = 0; t <= 100; ++t) s.points.emplace_back(t, curveValue(start[sp], eq[sp], f[t]));
+            s.spacing = tenMoments;
+            series.push_back(std::move(s));
         }
-        for (int t = 0; t <= 100; t += kMarkEvery)
-            for (int sp : order)
-                if (shown[sp])
-                    drawMark(v.plot, t, curveValue(start[sp], eq[sp], f[t]), seriesShape(kShapeOf[sp]), kSpeciesColours[sp]);
+        drawSeries(v.plot, series);
     }
     // The final list first: it is one of the controls the labels keep clear of.
     v.final->setCaption(finalList(names, eq, hasB, hasD));

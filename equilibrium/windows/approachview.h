@@ -1,7 +1,7 @@
 #pragma once
-// The drawing both approach windows share: the curves of the species, a solid mark at each
-// time step, the value labels beside both ends (spread apart where they would overlap) and
-// the final list.
+// The drawing both approach windows share: the curves of the species, each a line with its
+// marks some 30 pixels apart along it, the value labels beside both ends (spread apart where
+// they would overlap) and the final list.
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/plotmarks.h"
@@ -22,10 +22,6 @@ struct ApproachView {
     // and the time caption below it).
     std::vector<QWidget*> obstacles;
 };
-
-// The room the plot keeps round its ranges inside its frame, in pixels: the kit's room and a
-// mark's reach more, so that a curve along an end of a range stands clear of the frame.
-inline constexpr double kApproachRoom = kPlotRoom + kMarkReach;
 
 // Species colours: A blue, B black, C red, D teal.
 extern const QColor kSpeciesColours[4];

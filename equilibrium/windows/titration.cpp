@@ -180,6 +180,17 @@ void titration::drawGrid() {
     tickAcross(plot, 50);
 }
 
+// The grid, then the curve: a line through the additions, which stand 0.05 mL, a third of a
+// pixel, apart at the least, with its marks spaced along it, the latest addition marked first.
+void titration::plotCurve() {
+    PictureBox::Batch batch(*plot);
+    plot->clear();
+    drawGrid();
+    PlotSeries s{m_curve, MarkShape::Disc, plot->penColor};
+    if (!m_curve.empty()) s.markFirst.push_back(m_curve.size() - 1);
+    drawSeries(plot, {s});
+}
+
 void titration::placeTickLabels() {
     // The pH labels level with their marks, the volume labels centred under theirs.
     for (auto [l, pH] : {std::pair{Label3, 14.0}, {Label8, 7.0}, {Label4, 1.0}}) placeBeside(l, plot, pH);
@@ -210,9 +221,8 @@ void titration::AcidConc_Scroll() {
 void titration::AcidConc_Change() {
     AcidConc_Scroll();
     model.startingPoint();
-    plot->clear();
-    drawMark(plot, model.volumeAdded, model.currentPH, MarkShape::Disc, plot->penColor);
-    drawGrid();
+    m_curve.assign(1, QPointF(model.volumeAdded, model.currentPH));
+    plotCurve();
     Label18->setCaption(model.pHText());
     Gauge1->setBarColor(model.flaskColour());  // the indicator shows the acid's own pH
 }
@@ -266,7 +276,8 @@ void titration::addBase() {
     if (!model.addBase()) return;
     Gauge1->setValue(model.flaskLevel);
     Gauge1->setBarColor(model.flaskColour());
-    drawMark(plot, model.volumeAdded, model.currentPH, MarkShape::Disc, plot->penColor);
+    m_curve.emplace_back(model.volumeAdded, model.currentPH);
+    plotCurve();
     Label20->setCaption(model.volumeText());
     Label18->setCaption(model.pHText());
     Frame3D4->repaint();

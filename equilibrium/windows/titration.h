@@ -13,7 +13,9 @@
 #include "equilibrium/model/titrationmodel.h"
 #include <QGroupBox>
 #include <QTimer>
+#include <QPointF>
 #include <array>
+#include <vector>
 
 namespace zv::equilibrium {
 
@@ -97,6 +99,10 @@ private:
     static constexpr double kAcidNameLeft = 1110;  // twips
     void seek(int frame);
     QString concentrationText(float c) const;
+    // The curve since the flask was last filled: (mL of base, pH) at each addition, and the
+    // plot drawn anew with it.
+    std::vector<QPointF> m_curve;
+    void plotCurve();
 };
 
 } // namespace zv::equilibrium

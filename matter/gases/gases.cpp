@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv::matter {
 
@@ -231,14 +232,49 @@ void gases::computePressure() {
     }
 
     const int gv = std::clamp(graphVariable, 0, 2);
-    const double x = gv == 0 ? V : gv == 1 ? n : T;
-    // In the model's own shape, the one its legend shows: where the gas is thin the models
-    // agree, and their marks stand on one pixel, each still seen.
-    drawMark(graphout, x, P, seriesShape(static_cast<int>(m)), graphout->penColor);
+    addGraphPoint(static_cast<int>(m), gv == 0 ? V : gv == 1 ? n : T, P);
+    drawGraph();
+}
+
+void gases::addGraphPoint(int model, double x, double P) {
+    const int gv = std::clamp(graphVariable, 0, 2);
+    const double bars[3] = {double(Volume->value()), double(Moles->value()), double(temperature->value())};
+    const RealGasModel::Gas* g = selectedGas();
+    GraphRun key{g ? QString::fromLatin1(g->formula) : QString(), model,
+                 {aConstant, double(bConstant), bars[(gv + 1) % 3], bars[(gv + 2) % 3]}, graphout->penColor, {}};
+    auto run = std::find_if(m_runs.begin(), m_runs.end(), [&](const GraphRun& r) {
+        return r.gas == key.gas && r.model == key.model && r.fixed == key.fixed && r.colour == key.colour;
+    });
+    if (run == m_runs.end()) run = m_runs.insert(m_runs.end(), key);
+    // In order of the variable, once at each value (the same value gives the same pressure).
+    auto at = std::lower_bound(run->points.begin(), run->points.end(), x, [](const QPointF& p, double v) { return p.x() < v; });
+    if (at == run->points.end() || at->x() != x) at = run->points.insert(at, QPointF(x, P));
+    m_latestRun = size_t(run - m_runs.begin());
+    m_latestPoint = size_t(at - run->points.begin());
+}
+
+// The graph anew: its ticks, and each run a line through its points in its model's colour
+// and shape, the ones its legend shows. The bars step a litre, a hundredth of a mole or a
+// kelvin, a pixel or two apart on the graph: the kit spaces each model's marks along its
+// line, the point computed last marked first. Where the gas is thin the models agree, their
+// lines lie on one another and their marks stand on one pixel, each still seen.
+void gases::drawGraph() {
+    PictureBox::Batch batch(*graphout);
+    graphout->clear();
+    drawGraphTicks();
+    std::vector<PlotSeries> series;
+    for (size_t r = 0; r < m_runs.size(); ++r) {
+        const GraphRun& run = m_runs[r];
+        PlotSeries s{run.points, seriesShape(run.model), run.colour};
+        if (r == m_latestRun) s.markFirst.push_back(m_latestPoint);
+        series.push_back(std::move(s));
+    }
+    drawSeries(graphout, series);
 }
 
 void gases::setUpGraph(int variable) {
     graphVariable = variable;
+    m_runs.clear();
     graphout->clear();
     ScrollBar* bars[3] = {Volume, Moles, temperature};
     ScrollBar* b = bars[variable];
@@ -295,8 +331,8 @@ void gases::change_Click() {
 }
 
 void gases::cleargraph_Click() {
-    graphout->clear();
-    drawGraphTicks();
+    m_runs.clear();
+    drawGraph();
 }
 
 void gases::drawGraphTicks() {

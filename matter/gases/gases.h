@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 namespace zv::matter {
 
@@ -115,6 +116,21 @@ private:
     std::array<bool, 5> m_equationFailed{};
     int m_shownEquation = -1;
     RealGasModel::Scale m_graphEnds{};  // the graph's ends, where its ticks stand
+    // The graph's points since it was last cleared, as runs: a run holds the points of one
+    // model with everything but the graphed variable the same (the gas, a and b, the other
+    // two bars), so that its line is the model's curve through them; each of its points once
+    // at each value of the variable.
+    struct GraphRun {
+        QString gas;
+        int model = 0;
+        std::array<double, 4> fixed{};  // a, b and the two bars not graphed
+        QColor colour;
+        std::vector<QPointF> points;    // (variable, pressure in atm)
+    };
+    std::vector<GraphRun> m_runs;
+    size_t m_latestRun = 0, m_latestPoint = 0;  // the point computed last
+    void addGraphPoint(int model, double x, double P);
+    void drawGraph();
 };
 
 } // namespace zv::matter

@@ -109,6 +109,8 @@ void henrys::Form_Load() {
     // that share a top.
     setPlotScale(HenryModel::plotTop(HenryModel::gas(QStringLiteral("n2"))->k));
     drawTicks();
+    // The pressure the bar stands at, beside its unit: no unit stands alone.
+    pres->setCaption(HenryModel::pressureText(Pressure->value()));
 }
 
 bool henrys::selectedGas(double& k, QColor& colour) const {
@@ -131,31 +133,31 @@ void henrys::Pressure_Change() {
     QColor colour;
     if (selectedGas(k, colour)) plot1->penColor = colour;
     // The plot's top holds the gas's solubility at 5 atm (CO2 dissolves some 25 times
-    // more than the others). Every point drawn so far stays: under a new top the graph is
-    // drawn again, each point where it reads on the new scale (one above the new top as a
-    // mark at the top edge), so that the lines of every gas can still be compared.
+    // more than the others). Every point drawn so far stays, each where it reads on the
+    // scale (CO2's above a lower top beyond the top edge), so that the lines of every gas
+    // can still be compared.
     const double top = HenryModel::plotTop(k);
-    const bool rescaled = top != m_plotTop;
     max->setCaption(plainText(top) + QStringLiteral(" M"));
     setPlotScale(top);
     const double s = HenryModel::solubility(v, k);
     sol->setCaption(HenryModel::solubilityText(s));
-    m_points.push_back({static_cast<float>(v / 10.0), static_cast<float>(s), plot1->penColor});
-    PictureBox::Batch batch(*plot1);
-    if (rescaled) {
-        plot1->clear();
-        drawTicks();
-        for (const Point& p : m_points) drawPoint(p);
-    } else {
-        drawPoint(m_points.back());
-    }
+    const Point p{static_cast<float>(v / 10.0), static_cast<float>(s), plot1->penColor};
+    const auto same = std::find_if(m_points.begin(), m_points.end(), [&](const Point& q) {
+        return q.colour == p.colour && q.pressure == p.pressure;
+    });
+    if (same == m_points.end()) m_points.push_back(p);
+    m_latest = size_t(same - m_points.begin());
+    drawPoints();
 }
 
 void henrys::setPlotScale(double top) {
     m_plotTop = top;
     // 0 to 5 atm across and 0 to `top` up, with the kit's room round both ranges, and past
-    // 5 atm room for the "5 atm" under its tick to end inside the window.
-    scaleWithRoom(plot1, 0, top, 5, 0, roomPastLastNumber(plot1, Label11));
+    // 5 atm room for the "5 atm" under its tick to end inside the window. Under carbon
+    // dioxide's top the other gases' lines run a pixel or two over 0 M: below the range the
+    // room a curve along its end needs.
+    scaleWithRoom(plot1, 0, top, 5, 0,
+                  PlotRoom{.right = std::max(kPlotRoom, roomPastLastNumber(plot1, Label11)), .bottom = kCurveRoom});
     placeNumberWithUnit(Label10, plot1, 0);
     placeNumberWithUnit(Label11, plot1, 5);
     placeBeside(max, plot1, top);
@@ -188,12 +190,33 @@ MarkShape shapeOf(const QColor& colour) {
 }
 } // namespace
 
-// Every point in its gas's colour and shape, those of the sample beside the gas's option
-// (every gas's line starts at 0 atm, 0 M, where their marks stand on one pixel, each still
-// seen); a point above the top (carbon dioxide's after another gas lowered it) shows as the
-// kit's mark at the plot's edge.
-void henrys::drawPoint(const Point& p) {
-    drawMark(plot1, p.pressure, p.solubility, shapeOf(p.colour), p.colour);
+// The graph anew: its ticks, and each gas a line through its points from the lowest pressure
+// up, in its colour and with its mark, those of the sample beside the gas's option. The bar
+// steps a tenth of an atmosphere, some 5 pixels, closer than marks can stand: the kit spaces
+// them along the line, the point just taken marked first (every gas's line starts at 0 atm,
+// 0 M, where their marks stand on one pixel, each still seen). Carbon dioxide's points above
+// a lower top show one edge triangle where its line leaves the plot and one at its last.
+void henrys::drawPoints() {
+    PictureBox::Batch batch(*plot1);
+    plot1->clear();
+    drawTicks();
+    std::vector<QColor> colours;
+    for (const Point& p : m_points)
+        if (std::find(colours.begin(), colours.end(), p.colour) == colours.end()) colours.push_back(p.colour);
+    std::vector<PlotSeries> series;
+    for (const QColor& colour : colours) {
+        std::vector<size_t> of;
+        for (size_t i = 0; i < m_points.size(); ++i)
+            if (m_points[i].colour == colour) of.push_back(i);
+        std::sort(of.begin(), of.end(), [&](size_t a, size_t b) { return m_points[a].pressure < m_points[b].pressure; });
+        PlotSeries s{{}, shapeOf(colour), colour};
+        for (size_t i : of) {
+            if (i == m_latest) s.markFirst.push_back(s.points.size());
+            s.points.emplace_back(m_points[i].pressure, m_points[i].solubility);
+        }
+        series.push_back(std::move(s));
+    }
+    drawSeries(plot1, series);
 }
 
 void henrys::chooseGas(const char* option) {
@@ -208,8 +231,7 @@ void henrys::h2_Click() { chooseGas("h2"); }
 
 void henrys::clear_Click() {
     m_points.clear();
-    plot1->clear();
-    drawTicks();
+    drawPoints();
 }
 
 } // namespace zv::matter

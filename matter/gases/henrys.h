@@ -70,16 +70,18 @@ public:
 
 private:
     double m_plotTop = 0;  // the plot's top in mol/L
-    // Every point on the graph, in its gas's colour, drawn again when the top changes.
+    // Every point on the graph, in its gas's colour, once at each pressure (a point taken
+    // again is the same point), and which was taken last.
     struct Point {
         float pressure;    // atm
         float solubility;  // mol/L
         QColor colour;
     };
     std::vector<Point> m_points;
+    size_t m_latest = 0;
     void setPlotScale(double top);  // and the axes' numbers where it draws their values
     void drawTicks();
-    void drawPoint(const Point& p);
+    void drawPoints();
     void chooseGas(const char* option);
     // k and colour of the first selected gas (co2, n2, o2, h2); false if none.
     bool selectedGas(double& k, QColor& colour) const;

@@ -193,17 +193,40 @@ void points::updateVaporPressures() {
     prlab2->setCaption(pressureText(vaporPressure[2]));
     showFrame(MMControl1, flaskFrame(vaporPressure[1]));
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
-    // A pressure above the graph's top (methanol's from 91 degrees) shows as the kit's mark
-    // on the top edge, over its temperature.
-    // Each in its flask's mark.
-    drawMark(pressureplot, t - 273, vaporPressure[1] * 760.0f, kLeftMark, kLeftFlask);
-    drawMark(pressureplot, t - 273, vaporPressure[2] * 760.0f, kRightMark, kRightFlask);
+    m_latest = t - 273;
+    for (int i = 0; i < 2; ++i) {
+        std::vector<QPointF>& curve = m_curves[size_t(i)];
+        const QPointF p(m_latest, vaporPressure[i + 1] * 760.0f);
+        auto at = std::lower_bound(curve.begin(), curve.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
+        if (at != curve.end() && at->x() == p.x()) *at = p;
+        else curve.insert(at, p);
+    }
+    drawCurves();
+}
+
+// The graph anew: its axis marks, and each flask's curve a line through its points in its
+// flask's colour, with its flask's mark spaced along it, the latest temperature marked first:
+// the bar steps a degree, some 3 pixels. A pressure above the graph's top (methanol's from 91
+// degrees) shows as the kit's edge triangle where the curve leaves the graph.
+void points::drawCurves() {
+    PictureBox::Batch batch(*pressureplot);
+    pressureplot->clear();
+    drawAxisMarks();
+    std::vector<PlotSeries> series;
+    const MarkShape shapes[2] = {kLeftMark, kRightMark};
+    const QColor colours[2] = {kLeftFlask, kRightFlask};
+    for (size_t i = 0; i < 2; ++i) {
+        PlotSeries s{m_curves[i], shapes[i], colours[i]};
+        for (size_t k = 0; k < s.points.size(); ++k)
+            if (s.points[k].x() == m_latest) s.markFirst.push_back(k);
+        series.push_back(std::move(s));
+    }
+    drawSeries(pressureplot, series);
 }
 
 void points::restartFlasks() {
     vaporPressure[1] = vaporPressure[2] = 0;
-    pressureplot->clear();
-    drawAxisMarks();
+    for (auto& c : m_curves) c.clear();
     updateVaporPressures();
 }
 

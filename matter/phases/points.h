@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QPointF>
 #include <array>
+#include <vector>
 
 namespace zv::matter {
 
@@ -60,6 +62,11 @@ public:
     shell::ToolsMenu tools;
 
 private:
+    // Each flask's points since its liquid was chosen, (degrees C, mmHg), once at each
+    // temperature and in order of it, and the temperature taken last.
+    std::array<std::vector<QPointF>, 2> m_curves;
+    double m_latest = 0;
+    void drawCurves();
     void updateVaporPressures();
     void restartFlasks();
     void drawAxisMarks();

@@ -1,7 +1,6 @@
 #include "matter/phases/solutemark.h"
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <vector>
 
 namespace zv::matter {
@@ -9,12 +8,15 @@ namespace zv::matter {
 namespace {
 // Where the curves meet, the marks stand in one column a pixel or a few apart: KOH's and
 // NaCl's on one another at every whole gram of the boiling and freezing points (nearly the
-// same particles per gram), and all five at the first additions, where every curve has just
+// same particles per gram), and all five at their latest points, where every curve has just
 // left the water's value. The + and the dotted diamond of the two that run together keep
 // three fifths each stacked there, one over the other; the x, the corners and the ring go to
-// the others. Of the ways to give the kit's five marks to the five places, only this one
-// keeps every mark in sight after a few, ten and fifty additions of each solute in 100 g of
-// water in both experiments, and after one in the dissolution.
+// the others. Where five latest marks in one column would still bury one, the kit's
+// drawSeries sets it a tenth of a gram back along its line. So after every count of
+// additions from 1 to 50 of each solute, in 100 g and in 500 g of water, every mark in both
+// experiments keeps three fifths of itself, but for one on the very pixel of another
+// solute's point (KOH's and NaCl's after one addition on the freezing graph in 100 g, KOH's
+// and H2SO4's in the dissolution in 500 g), where no two marks can both show.
 constexpr std::array<MarkShape, 5> kShapes = {MarkShape::PlusLine, MarkShape::DottedDiamond, MarkShape::CrossLine,
                                               MarkShape::Corners, MarkShape::Ring};
 } // namespace
@@ -26,21 +28,17 @@ void drawSoluteRuns(PictureBox* plot, const SoluteRuns& runs, double start, QCol
     std::vector<const SoluteRun*> bySolute;
     for (const SoluteRun& r : runs.runs()) bySolute.push_back(&r);
     std::stable_sort(bySolute.begin(), bySolute.end(), [](const SoluteRun* a, const SoluteRun* b) { return a->solute < b->solute; });
-    PictureBox::Batch batch(*plot);
-    std::vector<std::tuple<int, double, double>> marked;  // solute, grams, value
+    std::vector<PlotSeries> series;
     for (const SoluteRun* r : bySolute) {
-        const QColor colour = colourOf(r->solute);
-        SolutePoint from{0, start};
+        PlotSeries s{{QPointF(0, start)}, soluteShape(r->solute), colourOf(r->solute)};
         for (const SolutePoint& p : r->points) {
-            plot->line(from.grams, from.value, p.grams, p.value, colour);
-            from = p;
-            if (SoluteRuns::wholeGram(p) || &p == &r->points.back()) marked.emplace_back(r->solute, p.grams, p.value);
+            if (SoluteRuns::wholeGram(p) || &p == &r->points.back()) s.markOnly.push_back(s.points.size());
+            s.points.emplace_back(p.grams, p.value);
         }
+        if (!r->points.empty()) s.markFirst.push_back(s.points.size() - 1);
+        series.push_back(std::move(s));
     }
-    std::sort(marked.begin(), marked.end());
-    std::vector<SeriesMark> marks;
-    for (const auto& [solute, grams, value] : marked) marks.push_back({grams, value, soluteShape(solute), colourOf(solute)});
-    drawMarksInSight(plot, marks);
+    drawSeries(plot, series);
 }
 
 } // namespace zv::matter

@@ -13,15 +13,14 @@ namespace zv::matter {
 // each experiment's own two), the same in both experiments.
 MarkShape soluteShape(int index);
 
-// Draws every run on `plot`, over what it shows (a cleared plot and its ticks): each run a
-// line a pixel wide in its solute's colour from `start` (the value with no solute in) at no
-// mass through its points, and its solute's mark at every whole gram, where a student reads
-// the curves off, and at its latest point, where the curve has got to. The additions
-// themselves stand some 3 pixels apart, closer than marks can be told apart where the
-// solutes rise at nearly the same rate. Every line is drawn before any mark, so that no line
-// runs across a mark, and the marks in the order that keeps each most in sight where the
-// curves meet (drawMarksInSight); the plot is the same whichever order the solutes were
-// added in.
+// Draws every run on `plot`, over what it shows (a cleared plot and its ticks), with the kit's
+// drawSeries: each run a line a pixel wide in its solute's colour from `start` (the value with
+// no solute in) at no mass through its points, and its solute's mark at its latest point,
+// where the curve has got to, and at every whole gram, where a student reads the curves off,
+// unless that stands within a mark of the latest. The additions themselves stand some 3
+// pixels apart, closer than marks can be told apart. The marks are drawn in the order that
+// keeps each most in sight where the curves meet; the plot is the same whichever order the
+// solutes were added in.
 void drawSoluteRuns(PictureBox* plot, const SoluteRuns& runs, double start, QColor (*colourOf)(int solute));
 
 } // namespace zv::matter

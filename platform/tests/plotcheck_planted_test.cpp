@@ -128,3 +128,116 @@ TEST(PlotCheckLimits, ANumberReadingAnotherValueThanItsOwnIsFound) {
             << faults.join('\n').toStdString();
     }
 }
+
+namespace {
+// A mark of `shape` planted with its middle at a drawing pixel, as drawMark records one.
+void plantMark(PictureBox* plot, QPoint middle, MarkShape shape, const QColor& colour = Qt::black) {
+    std::vector<QPoint> cells = markPixels(shape);
+    for (QPoint& c : cells) c += middle;
+    plot->fillCells(cells, colour);
+    const QPointF at = plot->toUser(QPointF(middle) + QPointF(0.5, 0.5));
+    plot->notePlottedMark({at.x(), at.y(), middle, shape, colour});
+}
+} // namespace
+
+// Two marks of one series (colour and shape) a pixel nearer each time: they overlap from the
+// first pixel they share, a disc 6 px from another, a + 6 px off in its row, or 3 px off
+// in both directions for an x; 7 px apart, or on the very same pixel (one point drawn
+// again), they pass. Marks of two shapes or colours on each other are the other checks'.
+TEST(PlotCheckLimits, TwoMarksOfOneSeriesSharingAPixelAreFound) {
+    const struct {
+        MarkShape shape;
+        QPoint apart;
+        bool found;
+    } cases[] = {{MarkShape::Disc, {6, 0}, true},       {MarkShape::Disc, {7, 0}, false},
+                 {MarkShape::Disc, {0, 6}, true},       {MarkShape::Disc, {0, 0}, false},
+                 {MarkShape::PlusLine, {6, 0}, true},   {MarkShape::PlusLine, {4, 4}, false},
+                 {MarkShape::CrossLine, {3, 3}, true},  {MarkShape::CrossLine, {2, 0}, true},
+                 {MarkShape::CrossLine, {1, 0}, false}, {MarkShape::Corners, {6, 6}, true},
+                 {MarkShape::Corners, {7, 6}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.shape) << " " << c.apart.x() << ", " << c.apart.y());
+        Plot p;
+        plantMark(p.plot, QPoint(50, 40), c.shape);
+        plantMark(p.plot, QPoint(50, 40) + c.apart, c.shape);
+        const QStringList faults = p.faults();
+        EXPECT_EQ(anyStartsWith(faults, "plot: marks of one series in #000000 overlap each other, 1 pairs"), c.found)
+            << faults.join('\n').toStdString();
+    }
+}
+
+// Two edge triangles of one series side by side on the top edge: 6 columns apart their bases
+// share a pixel, 7 apart they pass; and a mark or a triangle with a pixel on the drawing's
+// outermost row or column stands on the frame's line, one a pixel further in passes.
+TEST(PlotCheckLimits, EdgeTrianglesOverlappingAndMarksOnTheFrameAreFound) {
+    for (const int apart : {6, 7}) {
+        Plot p;
+        plantMark(p.plot, QPoint(50, kMarkReach + 1), MarkShape::Above);
+        plantMark(p.plot, QPoint(50 + apart, kMarkReach + 1), MarkShape::Above);
+        const QStringList faults = p.faults();
+        EXPECT_EQ(anyStartsWith(faults, "plot: edge triangles of one series in #000000 overlap each other"), apart == 6)
+            << faults.join('\n').toStdString();
+    }
+    const int w = 200, h = 100;  // the drawing's pixels
+    const struct {
+        QPoint middle;
+        MarkShape shape;
+        bool found;
+    } cases[] = {{{kMarkReach, 50}, MarkShape::Disc, true},          {{kMarkReach + 1, 50}, MarkShape::Disc, false},
+                 {{100, h - 1 - kMarkReach}, MarkShape::Disc, true}, {{100, h - 2 - kMarkReach}, MarkShape::Disc, false},
+                 {{100, kMarkReach}, MarkShape::Above, true},        {{100, kMarkReach + 1}, MarkShape::Above, false},
+                 {{w - 1 - kMarkReach, 50}, MarkShape::Right, true}, {{w - 2 - kMarkReach, 50}, MarkShape::Right, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.middle.x() << ", " << c.middle.y());
+        Plot p;
+        ASSERT_EQ(p.plot->innerWidth(), w);
+        ASSERT_EQ(p.plot->innerHeight(), h);
+        plantMark(p.plot, c.middle, c.shape);
+        const QStringList faults = p.faults();
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const QString& f) {
+            return f.startsWith("plot: the ") && f.endsWith("in #000000 stands on the frame's line");
+        });
+        EXPECT_EQ(found, c.found) << faults.join('\n').toStdString();
+    }
+}
+
+// A series whose points stand 3.6 px apart, rising past the plot's top: each point drawn
+// with drawMark makes a band of marks and a comb of edge triangles, both found; the same
+// points drawn with drawSeries are a line with its marks spaced along it, one triangle where
+// it leaves the plot and one at its end, and nothing is found. The line stays a pixel inside
+// the frame.
+TEST(PlotCheckLimits, ACrowdedSeriesIsFoundAndTheKitsSeriesPasses) {
+    std::vector<QPointF> points;
+    for (double x = 0; x <= 200; x += 4) points.emplace_back(x, x * 0.8);
+    for (const bool kit : {false, true}) {
+        SCOPED_TRACE(kit);
+        Plot p;
+        if (kit) drawSeries(p.plot, {PlotSeries{points, MarkShape::Disc, Qt::black}});
+        else
+            for (const QPointF& q : points) drawMark(p.plot, q.x(), q.y(), MarkShape::Disc, Qt::black);
+        const QStringList faults = p.faults();
+        EXPECT_EQ(anyStartsWith(faults, "plot: marks of one series in #000000 overlap each other"), !kit)
+            << faults.join('\n').toStdString();
+        EXPECT_EQ(anyStartsWith(faults, "plot: edge triangles of one series in #000000 overlap each other"), !kit)
+            << faults.join('\n').toStdString();
+        if (!kit) continue;
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        int triangles = 0;
+        for (const PictureBox::PlottedMark& m : p.plot->plottedMarks()) triangles += isEdgeTriangle(m.shape);
+        EXPECT_EQ(triangles, 2);
+        // 110 up at 0.8 a unit is 137.5 across: some 125 px of line to there, a mark every
+        // kMarkSpacing or more along it.
+        EXPECT_GE(p.plot->plottedMarks().size(), 2u + 125 / (2 * kMarkSpacing));
+        EXPECT_LE(p.plot->plottedMarks().size(), 2u + 125 / kMarkSpacing + 1);
+        // No pixel of the series (the ticks' grey aside) on the drawing's outermost ones.
+        const QImage& img = p.plot->image();
+        for (int x = 0; x < img.width(); ++x)
+            for (const int y : {0, img.height() - 1}) EXPECT_NE(img.pixelColor(x, y), QColor(Qt::black)) << x << ", " << y;
+        for (int y = 0; y < img.height(); ++y)
+            for (const int x : {0, img.width() - 1}) EXPECT_NE(img.pixelColor(x, y), QColor(Qt::black)) << x << ", " << y;
+        // Without the clip the line would run on to the top row: it reaches the row under it.
+        bool nearTop = false;
+        for (int x = 0; x < img.width(); ++x) nearTop |= img.pixelColor(x, 1) == QColor(Qt::black);
+        EXPECT_TRUE(nearTop);
+    }
+}

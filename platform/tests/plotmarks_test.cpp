@@ -214,10 +214,11 @@ TEST(PlotMarks, DrawnRoundThePointRecordedAndInTheLegend) {
     EXPECT_EQ(shown, asSet(markPixels(MarkShape::CrossLine)));
 }
 
-// A point beyond any edge of the scale shows as that edge's triangle, its tip on the
-// drawing's outermost pixels, level with the point (kept whole near a corner); a point
-// inside but too near an edge for its marker moves in whole; past a corner the edge it lies
-// furthest beyond wins; a value that is no number shows nowhere.
+// A point beyond any edge of the scale shows as that edge's triangle, its tip a pixel inside
+// the drawing's outermost pixels, level with the point (kept whole and clear of the frame
+// near a corner); a point inside but too near an edge for its marker to stand a pixel clear
+// of the frame moves in; past a corner the edge it lies furthest beyond wins; a value that
+// is no number shows nowhere.
 TEST(PlotMarks, APointBeyondTheScaleShowsAsATriangleAtItsEdge) {
     QWidget parent;
     parent.resize(200, 200);
@@ -229,16 +230,19 @@ TEST(PlotMarks, APointBeyondTheScaleShowsAsATriangleAtItsEdge) {
         QPoint middle;
         MarkShape shape;
     } cases[] = {
-        {40, 130, {40, 3}, MarkShape::Above},   // tip on row 0, column 40
-        {40, -5, {40, 97}, MarkShape::Below},   // tip on row 100
-        {-20, 60, {3, 40}, MarkShape::Left},    // tip on column 0, row 100 - 60
-        {150, 60, {97, 40}, MarkShape::Right},  // tip on column 100
-        {1, 150, {3, 3}, MarkShape::Above},     // kept whole at the corner
-        {-1, 200, {3, 3}, MarkShape::Above},    // 100 rows above, one column left: above
-        {inf, 50, {97, 50}, MarkShape::Right},
-        {50, -inf, {50, 97}, MarkShape::Below},
-        {1, 50, {3, 50}, MarkShape::Circle},  // inside, a marker's reach from the edge: moved in
-        {99.5, 0.2, {97, 97}, MarkShape::Circle},
+        // The tip a pixel in from the edge, a clear row or column between it and the frame.
+        {40, 130, {40, 4}, MarkShape::Above},   // tip on row 1, column 40
+        {40, -5, {40, 96}, MarkShape::Below},   // tip on row 99
+        {-20, 60, {4, 40}, MarkShape::Left},    // tip on column 1, row 100 - 60
+        {150, 60, {96, 40}, MarkShape::Right},  // tip on column 99
+        {1, 150, {4, 4}, MarkShape::Above},     // kept whole at the corner, clear of both edges
+        {-1, 200, {4, 4}, MarkShape::Above},    // 100 rows above, one column left: above
+        {inf, 50, {96, 50}, MarkShape::Right},
+        {50, -inf, {50, 96}, MarkShape::Below},
+        // Inside, within a marker's reach and a pixel of the edge: moved in, clear of it.
+        {1, 50, {4, 50}, MarkShape::Circle},
+        {4, 50, {4, 50}, MarkShape::Circle},
+        {99.5, 0.2, {96, 96}, MarkShape::Circle},
     };
     const QColor colour(200, 0, 0);
     for (const auto& c : cases) {

@@ -156,11 +156,20 @@ void stn::scalePlot() {
 }
 
 void stn::clearPlot() {
+    m_dots.clear();
+    drawDots();
+}
+
+// A gram added by the right button moves a dot some 1.5 pixels: the dots are a line through
+// them with their marks spaced along it, the latest marked first.
+void stn::drawDots() {
+    PictureBox::Batch batch(*plot);
     plot->clear();
     for (double grams : {0.0, double(kMaxAddedGrams)}) {
         tickAcross(plot, grams);
         tickUp(plot, grams);
     }
+    if (!m_dots.empty()) drawSeries(plot, {PlotSeries{m_dots, MarkShape::Disc, plot->penColor, {m_dots.size() - 1}}});
 }
 
 void stn::showSetPicture(const QString& name) {
@@ -268,7 +277,8 @@ void stn::calcamounts() {
     Label9->setVisible(a.secondProduct);
     Label11->setVisible(a.secondProduct);
     if (a.secondProduct) Label9->setCaption(a.product2Label);
-    drawMark(plot, a.dotX, a.dotY, MarkShape::Disc, plot->penColor);
+    m_dots.emplace_back(a.dotX, a.dotY);
+    drawDots();
     for (int p = 1; p <= 4; ++p) Graph1->setPoint(p, a.chart[static_cast<size_t>(p - 1)]);
 }
 

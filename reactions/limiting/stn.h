@@ -10,6 +10,8 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include <QGroupBox>
+#include <QPointF>
+#include <vector>
 
 class QMenu;
 class QAction;
@@ -99,6 +101,10 @@ private:
     void scalePlot();
     // Empties the dot chart, its ticks drawn again at every number of its axes.
     void clearPlot();
+    // The dot chart anew: its ticks, and the dots since it was emptied, a line through them
+    // with their marks spaced along it.
+    void drawDots();
+    std::vector<QPointF> m_dots;
     bool m_mousePressedAdd = false;  // the next left click of r1add comes from the mouse
 };
 

@@ -110,7 +110,15 @@ void radioact::openClip(MovieControl* mc, PictureBox* display, const QString& cl
 void radioact::showdecay() {
     timegone->setCaption(model.elapsedText());
     if (const auto text = model.amountText()) answer->setCaption(*text);
-    drawMark(Picture1, model.dotX(), model.dotY(), MarkShape::Disc, Qt::black);
+    // The plot anew: its axes, and the decay a line through its points, a step some 2 pixels
+    // apart, with its marks spaced along it, the latest marked first.
+    m_decay.emplace_back(model.dotX(), model.dotY());
+    {
+        PictureBox::Batch batch(*Picture1);
+        Picture1->clear();
+        drawAxes();
+        drawSeries(Picture1, {PlotSeries{m_decay, MarkShape::Disc, Qt::black, {m_decay.size() - 1}}});
+    }
     const int frame = model.frame();
     for (MovieControl* mc : {MMControl1, MMControl2}) {
         if (model.steps != 0) {
@@ -126,8 +134,7 @@ void radioact::showdecay() {
 
 void radioact::choose(int isotope) {
     model.choose(isotope);
-    Picture1->clear();
-    drawAxes();
+    m_decay.clear();
     showdecay();
 }
 

@@ -10,7 +10,9 @@
 #include "reactions/radioactive/model/radioactmodel.h"
 #include "shell/topicwindow.h"
 #include <QLabel>
+#include <QPointF>
 #include <array>
+#include <vector>
 
 namespace zv::reactions {
 
@@ -66,6 +68,8 @@ private:
     void choose(int isotope);
     void drawAxes();  // the time and amount axes at their zeros
     void showdecay();
+    // The decay's points since the isotope was chosen, (steps, fraction decayed) at each.
+    std::vector<QPointF> m_decay;
     void openClip(MovieControl* mc, PictureBox* display, const QString& clip);
 };
 

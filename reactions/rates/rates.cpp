@@ -186,16 +186,16 @@ void rates::plot_Click() {
     BusyCursor busy;
     Label1->show();
     const rm::Run run = rm::react(initialConc, rateConstant);
-    {
-        PictureBox::Batch batch(*Picture1);
-        for (int t = 0; t <= rm::runSeconds; ++t) {
-            const auto i = static_cast<size_t>(t);
-            timePoints[i] = run.timePoints[i];
-            concPoints[i] = run.concPoints[i];
-            drawMark(Picture1, t, concPoints[i], MarkShape::Disc, paletteColor(0));
-            showSolution(concPoints[i]);
-        }
+    std::vector<QPointF> points;
+    for (int t = 0; t <= rm::runSeconds; ++t) {
+        const auto i = static_cast<size_t>(t);
+        timePoints[i] = run.timePoints[i];
+        concPoints[i] = run.concPoints[i];
+        points.emplace_back(t, concPoints[i]);
+        showSolution(concPoints[i]);
     }
+    m_runs.push_back(std::move(points));
+    drawRuns();
     initialRate = run.initialRate;
     Label1->setCaption(rm::initialRateText(initialRate));
     runCount = rm::countRun(runCount, lastChanged);
@@ -203,8 +203,20 @@ void rates::plot_Click() {
 }
 
 void rates::Command1_Click() {
+    m_runs.clear();
+    drawRuns();
+}
+
+// The plot anew: its ticks, and each run a line through its 101 points, a second and some
+// 2 pixels apart, with its marks spaced along it (where the runs of several reactions meet,
+// at the start of each, a mark of one stands for both).
+void rates::drawRuns() {
+    PictureBox::Batch batch(*Picture1);
     Picture1->clear();
     drawTicks(Picture1);
+    std::vector<PlotSeries> series;
+    for (const std::vector<QPointF>& run : m_runs) series.push_back({run, MarkShape::Disc, paletteColor(0)});
+    drawSeries(Picture1, series);
 }
 
 void rates::placeTransitionState() {

@@ -10,8 +10,10 @@
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
+#include <QPointF>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zv::reactions {
 
@@ -76,6 +78,9 @@ public:
     static ratesmodel::Segment ends(const kit::LineShape* l);
 
 private:
+    // Every run plotted since the plot was last cleared, each (s, [A]) at every second.
+    std::vector<std::vector<QPointF>> m_runs;
+    void drawRuns();
     void calcrateconst();
     void drawprofile();
     void showSolution(float x);

@@ -393,10 +393,10 @@ TEST_F(ApproachWindowTest, IronThiocyanate) {
 }
 
 // Equal starting concentrations of Fe3+ and SCN-, which react one to one, stay equal all the
-// way: the [SCN-] line, drawn after [Fe3+]'s, runs on it, and the marks of both stand on
-// the same pixels every tenth of the time, each in its own shape and each seen, so that the
-// [Fe3+] curve shows under the [SCN-] one over the whole time, and both stand apart from the
-// product's. Every text of the window keeps 8 pixels from its sides.
+// way: the [SCN-] line, drawn after [Fe3+]'s, runs on it, and their marks take turns along
+// it, each in its own shape and each seen, so that the [Fe3+] curve shows under the [SCN-]
+// one over the whole time, and both stand apart from the product's. Every text of the window
+// keeps 8 pixels from its sides.
 TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
     auto* w = fescn1::show();
     ASSERT_NE(w, nullptr);
@@ -408,12 +408,13 @@ TEST_F(ApproachWindowTest, IronThiocyanateEqualStartsShowBothCurves) {
         auto* a = fescn2::existing();
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->equilibrium[0], a->equilibrium[1]);
-        // In every tenth of the time, pixels of both curves show: the [SCN-] line, and from
-        // the mark at its start three fifths of each curve's mark at least.
+        // In every fifth of the time, pixels of both curves show: the [SCN-] line, and three
+        // fifths of a mark of each curve at least (their marks some 30 pixels, a tenth of the
+        // time, apart where the curves run flat, closer where they fall).
         const QImage& img = a->plot->image();
-        for (int tenth = 0; tenth < 10; ++tenth) {
+        for (int tenth = 0; tenth < 9; ++tenth) {
             const int from = int(a->plot->toPixel(tenth * 10, 0).x()) - kMarkReach;
-            const int to = int(a->plot->toPixel(tenth * 10 + 10, 0).x());
+            const int to = int(a->plot->toPixel(tenth * 10 + 20, 0).x());
             int iron = 0, thiocyanate = 0;
             for (int x = std::max(0, from); x < std::min(img.width(), to); ++x)
                 for (int y = 0; y < img.height(); ++y) {

@@ -4,6 +4,7 @@
 #include "matter/gases/gases.h"
 #include "matter/gases/tests/gastest_util.h"
 #include "testing/painted.h"
+#include "testing/plotcheck.h"
 #include "matter/gases/henrys.h"
 #include "matter/gases/model/henrysmodel.h"
 #include "platform/kit.h"
@@ -163,7 +164,9 @@ TEST_F(GasWindowTest, HenrysOpensEmptyAndDrawsOnTheAxisWithoutAGas) {
     henrys* h = henrys::show();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Pressure->value(), 1);
-    EXPECT_EQ(h->pres->caption(), "");
+    // The pressure the bar stands at beside its unit, never the unit alone.
+    EXPECT_EQ(h->pres->caption(), "0.1");
+    EXPECT_FALSE(h->Label9->isHidden());
     EXPECT_EQ(h->sol->caption(), "");
     EXPECT_EQ(h->max->caption(), "");
     EXPECT_EQ(gastest::drawnBesideTicks(h->plot1), 0);
@@ -486,6 +489,45 @@ TEST_F(GasWindowTest, HenrysThreeGasesWithinAPixelAllShow) {
     } while (std::next_permutation(gases.begin(), gases.end()));
 }
 
+// Every tenth of an atmosphere of each gas, some 5 pixels apart: each gas a line through its
+// points with its marks spaced along it, no two of one gas on each other, the point taken
+// last marked; carbon dioxide's points above the others' 0.015 M top show one triangle where
+// its line leaves the plot and one at 5 atm, not one each; and the plot check finds nothing.
+TEST_F(GasWindowTest, HenrysEveryTenthOfAnAtmosphereIsALineWithItsMarksSpacedAlongIt) {
+    henrys* h = henrys::show();
+    for (OptionButton* gas : {h->co2, h->n2, h->o2, h->h2}) {
+        clickOption(gas);
+        for (int v = 1; v <= 50; ++v) h->Pressure->setValue(v);
+        for (int v = 49; v >= 23; --v) h->Pressure->setValue(v);  // back down: the same points
+    }
+    EXPECT_EQ(h->max->caption(), "0.015 M");
+    const auto& marks = h->plot1->plottedMarks();
+    const double across = h->plot1->toPixel(5, 0).x() - h->plot1->toPixel(0, 0).x();
+    for (const QColor& colour : {kNitrogen, kOxygen, kCarbonDioxide, kHydrogen}) {
+        SCOPED_TRACE(colour.name().toStdString());
+        int shown = 0, triangles = 0;
+        for (const PictureBox::PlottedMark& m : marks)
+            if (m.colour == colour) (isEdgeTriangle(m.shape) ? triangles : shown) += 1;
+        if (colour == kCarbonDioxide) {
+            // Inside up to 0.4 atm (0.0136 M), above from 0.5 atm: one triangle each end of the run.
+            EXPECT_EQ(triangles, 2);
+            EXPECT_GE(shown, 1);
+        } else {
+            EXPECT_EQ(triangles, 0);
+            EXPECT_GE(shown, int(across / (2 * kMarkSpacing)));
+            EXPECT_LE(shown, int(across / kMarkSpacing) + 1);
+        }
+    }
+    // The point taken last, hydrogen's at 2.3 atm, carries a mark.
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) {
+        return m.colour == kHydrogen && std::abs(m.x - 2.3) < 1e-6;
+    }));
+    EXPECT_EQ(h->pres->caption(), "2.3");
+    flush();
+    for (const ReadingFault& f : plotFaults(h)) ADD_FAILURE() << describe(f).toStdString();
+    snapshot(h, QStringLiteral("henrys-every-tenth"));
+}
+
 TEST_F(GasWindowTest, HenrysExitShowsTheMenu) {
     checkMenuRoundTrip(1, "henrys", "Henry's Law", "Henry's Law", "ZVinst\\henrys.txt");
 }
@@ -640,6 +682,46 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
     const auto again = marks(g->graphout, paletteColor(9));
     EXPECT_NEAR(again.count, one.count, 2);
     EXPECT_NEAR(again.centre().x(), 3, 0.5);
+}
+
+// Each of the five models at every kelvin from 150 to 200 K, a pixel or so apart: each model
+// a line through its points with its marks spaced along it, the point computed last marked,
+// and the plot check finds nothing; a run of another gas keeps its own line beside them.
+TEST_F(GasWindowTest, GasesEveryKelvinOfEachModelIsALineWithItsMarksSpacedAlongIt) {
+    gases* g = gases::show();
+    g->change_Click();
+    ASSERT_TRUE(shown(g->graphout));
+    for (OptionButton* model : {g->Ideal, g->Real, g->Berthelot, g->Dieterici, g->Redlich}) {
+        model->setValue(true);
+        for (int T = 150; T <= 200; ++T) g->temperature->setValue(T);
+    }
+    EXPECT_EQ(g->graphVariable, 2);
+    const auto& marks = g->graphout->plottedMarks();
+    // The ideal line from 150 to 200 K (0.01 mol in 1 L): its length across or up, whichever
+    // is more, holds a mark every kMarkSpacing at the most.
+    const QPointF from = g->graphout->toPixel(150, 0.01 * RealGasModel::R * 150), to = g->graphout->toPixel(200, 0.01 * RealGasModel::R * 200);
+    const double across = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    for (int model = 0; model < 5; ++model) {
+        const QColor colour = RealGasModel::info(RealGasModel::Model(model)).pointColour;
+        int shown = 0;
+        for (const PictureBox::PlottedMark& m : marks)
+            if (m.colour == colour && !isEdgeTriangle(m.shape)) ++shown;
+        EXPECT_GE(shown, 2) << model;
+        EXPECT_LE(shown, int(across / kMarkSpacing) + 1) << model;
+    }
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) {
+        return m.x == 200 && m.colour == RealGasModel::info(RealGasModel::Model::RedlichKwong).pointColour;
+    }));
+    flush();
+    for (const ReadingFault& f : plotFaults(g)) ADD_FAILURE() << describe(f).toStdString();
+    snapshot(g, QStringLiteral("gases-every-kelvin"));
+    // Helium by van der Waals over the same kelvins: a run of its own, a line beside xenon's.
+    clickOption(g->He);
+    g->Real->setValue(true);
+    for (int T = 150; T <= 200; ++T) g->temperature->setValue(T);
+    flush();
+    for (const ReadingFault& f : plotFaults(g)) ADD_FAILURE() << describe(f).toStdString();
+    snapshot(g, QStringLiteral("gases-two-gases"));
 }
 
 TEST_F(GasWindowTest, GasesCarbonTetrachlorideMovesTheTemperatureUp) {

@@ -1,6 +1,7 @@
 // The dissolution and colligative-properties windows driven through their controls.
 #include "matter/phases/collig.h"
 #include "matter/phases/dissol.h"
+#include "matter/phases/solutemark.h"
 #include "matter/phases/tests/phasefixture.h"
 #include "platform/kit.h"
 #include "platform/plotmarks.h"
@@ -14,6 +15,7 @@
 using namespace zv;
 using zv::matter::collig;
 using zv::matter::Dissol;
+using namespace zv::matter;
 
 namespace {
 // Each series' colour, that of its formula in the legend beside the options.
@@ -397,8 +399,7 @@ std::vector<std::vector<int>> everyOrder() {
 // graphs on one another, so their marks stand a pixel or a few apart in one column at each
 // whole gram and at the latest points. Each run is a line through its points, with its
 // solute's mark at every whole gram and its latest point: five marks a graph at each of those.
-// (One addition of each on the freezing graph, and most counts in 500 g of water, put the
-// five so close that no order of drawing the kit's marks keeps all five in sight.)
+// (Every other count is swept below, without the orders.)
 TEST_F(PhaseWindowTest, SolutionMarksAllShowWhereTheCurvesMeetInEveryOrder) {
     Dissol* d = Dissol::show();
     collig* c = collig::show();
@@ -441,9 +442,7 @@ TEST_F(PhaseWindowTest, SolutionMarksAllShowWhereTheCurvesMeetInEveryOrder) {
 // several stand within a pixel of one another at every point (KOH's and NaCl's all the way,
 // and all five near the start): their values coincide on the plot, and such marks cannot
 // each show. Every other mark shows three fifths of itself after a few and ten additions of
-// each. (After fifty of each, NH4NO3's marks at 2 and 3 g on the freezing graph stand 2 and
-// 3 px between NaCl's and ethylene glycol's and keep half of themselves: no assignment of
-// the kit's five marks keeps every mark in sight there and in 100 g as well.)
+// each, driven through both windows (every count is swept below).
 TEST_F(PhaseWindowTest, InFiveHundredGramsEveryMarkApartFromAnotherSolutesPointShows) {
     Dissol* d = Dissol::show();
     collig* c = collig::show();
@@ -477,4 +476,106 @@ TEST_F(PhaseWindowTest, InFiveHundredGramsEveryMarkApartFromAnotherSolutesPointS
         }
     // Not every mark coincides with another: the check looks at some.
     EXPECT_GT(apart, 0);
+}
+
+namespace {
+// One plot of a solution experiment, drawn as its window draws it after n additions of each
+// solute in `water` grams: every solute's run from the water's value through its points.
+struct SweepPlot {
+    const char* name;
+    PictureBox* plot;
+    double start;
+    QColor (*colourOf)(int);
+    double (*value)(int solute, double water, double grams);
+};
+SoluteRuns sweepRuns(const SweepPlot& s, int additions, double water) {
+    SoluteRuns runs;
+    for (int solute = 0; solute < 5; ++solute)
+        for (int k = 1; k <= additions; ++k) runs.add(solute, k / 10.0, s.value(solute, water, k / 10.0));
+    return runs;
+}
+// Draws the runs on the window's plot, on its scale, as its window does after its ticks.
+void drawSweep(const SweepPlot& s, const SoluteRuns& runs) {
+    s.plot->clear();
+    drawSoluteRuns(s.plot, runs, s.start, s.colourOf);
+}
+} // namespace
+
+// Every count of additions from 1 to 50 of each solute, in 100 g and in 500 g of water, on the
+// boiling, freezing and dissolution plots: every mark keeps three fifths of itself in its
+// colour, but for one standing on another solute's point (within a pixel of it), where two
+// marks on one pixel cannot both show (KOH's and NaCl's after one addition on the freezing
+// plot in 100 g, KOH's and H2SO4's in the dissolution in 500 g). The latest points of the
+// five stand in one column a pixel or a few apart: where a latest point's mark would bury
+// another's, it stands at the point before, a tenth of a gram back along its line. Each run
+// shows its mark within a mark's spacing of its latest point.
+//
+// The plots are drawn by the windows' own drawing (drawSoluteRuns, on the windows' plots and
+// scales) from the models' values, not by 300 runs of clicks through the windows: the
+// drawing is the same, which one count driven through the window checks.
+TEST_F(PhaseWindowTest, EveryCountOfAdditionsKeepsEveryMarkInSight) {
+    Dissol* d = Dissol::show();
+    collig* c = collig::show();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(c, nullptr);
+    const SweepPlot plots[] = {
+        {"boiling", c->bpplot, 100, [](int s) { return colligSolute(s).colour; },
+         [](int s, double water, double g) {
+             return double(colligativePoint(colligSolute(s).vantHoff, colligSolute(s).molarMass, water, g).boilingPoint);
+         }},
+        {"freezing", c->fpplot, 0, [](int s) { return colligSolute(s).colour; },
+         [](int s, double water, double g) {
+             return double(float(colligativePoint(colligSolute(s).vantHoff, colligSolute(s).molarMass, water, g).freezingPoint));
+         }},
+        {"dissolution", d->plot, 25, [](int s) { return dissolSolute(s).colour; },
+         [](int s, double water, double g) { return finalTemperature(dissolSolute(s).heatSolution, dissolSolute(s).molarMass, water, g); }},
+    };
+    // Eight additions of each in 100 g, driven through the colligative window: the same marks.
+    colligative(c).restart(100);
+    for (int solute = 0; solute < 5; ++solute) {
+        colligative(c).choose(solute);
+        for (int i = 0; i < 8; ++i) colligative(c).add();
+    }
+    snapshot(c, QStringLiteral("collig-eight-each"));
+    for (const SweepPlot* s : {&plots[0], &plots[1]}) {
+        const std::vector<PictureBox::PlottedMark> driven = s->plot->plottedMarks();
+        drawSweep(*s, sweepRuns(*s, 8, 100));
+        const auto& drawn = s->plot->plottedMarks();
+        ASSERT_EQ(drawn.size(), driven.size()) << s->name;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].middle, driven[i].middle) << s->name;
+            EXPECT_EQ(drawn[i].shape, driven[i].shape) << s->name;
+            EXPECT_EQ(drawn[i].colour, driven[i].colour) << s->name;
+        }
+    }
+    int onAnother = 0;
+    for (const SweepPlot& s : plots)
+        for (const double water : {100.0, 500.0})
+            for (int n = 1; n <= 50; ++n) {
+                SCOPED_TRACE(testing::Message() << s.name << ", " << n << " additions of each in " << water << " g");
+                const SoluteRuns runs = sweepRuns(s, n, water);
+                drawSweep(s, runs);
+                const auto& marks = s.plot->plottedMarks();
+                for (const SoluteRun& r : runs.runs()) {
+                    const QPointF latest = s.plot->toPixel(r.points.back().grams, r.points.back().value);
+                    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
+                        const QPointF at = s.plot->toPixel(m.x, m.y);
+                        return m.colour == s.colourOf(r.solute) && std::max(std::abs(at.x() - latest.x()), std::abs(at.y() - latest.y())) < kMarkSpacing;
+                    })) << r.solute;
+                }
+                for (const PictureBox::PlottedMark& m : marks) {
+                    const auto [shown, of] = markShowing(s.plot, m);
+                    if (5 * shown >= 3 * of) continue;
+                    const QPointF at = s.plot->toPixel(m.x, m.y);
+                    const bool coincides = std::any_of(runs.runs().begin(), runs.runs().end(), [&](const SoluteRun& r) {
+                        return s.colourOf(r.solute) != m.colour && std::any_of(r.points.begin(), r.points.end(), [&](const SolutePoint& p) {
+                                   const QPointF other = s.plot->toPixel(p.grams, p.value);
+                                   return std::hypot(other.x() - at.x(), other.y() - at.y()) <= 1.0;
+                               });
+                    });
+                    onAnother += coincides;
+                    EXPECT_TRUE(coincides) << "mark at " << m.x << ", " << m.y << " shows " << shown << " of " << of;
+                }
+            }
+    EXPECT_LE(onAnother, 2);  // the two above
 }

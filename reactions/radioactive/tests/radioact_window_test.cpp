@@ -84,7 +84,11 @@ TEST_F(RadioactWindowTest, AdvancesMoveTimeAmountPlotAndBothClips) {
     EXPECT_EQ(w->timegone->caption(), " 1.2 billion years");
     EXPECT_EQ(w->model.steps, 6);
     expectFrame(w, 8);  // 20 exp(-ln 2 x 1.2 / 4.47) = 16.62 kg: 50 x 0.169 = 8.45
-    EXPECT_TRUE(dotAt(w, 5, 1 - 17.127 / 20)) << "dots add up";
+    // The latest point marked, a line back through the one before, 2 pixels off: too near for
+    // a mark of its own, the curve keeps it.
+    EXPECT_TRUE(dotAt(w, 6, 1 - 16.62 / 20));
+    const QPointF before = w->Picture1->toPixel(5, 1 - 17.127 / 20);
+    EXPECT_LT(w->Picture1->image().pixelColor(int(before.x()), int(before.y())).lightness(), 100) << "the curve goes on";
 
     // K-40 for 4 billion years: 4 / 1.248 = 3.205 half-lives, 20 x 2^-3.205 = 2.1687 kg.
     QTest::mouseClick(w->Carbon, Qt::LeftButton);

@@ -128,11 +128,19 @@ TEST_F(RatesWindowTest, ReactDrawsCountsAndClearPlotKeepsTheCount) {
     // [A] = e^(-0.00762 t): the curve passes (0, 1), (50, 0.683) and (100, 0.467).
     for (int t : {0, 50, 100}) EXPECT_TRUE(drawnNear(w->Picture1, t, std::exp(-0.00762 * t), Qt::black)) << t;
     EXPECT_FALSE(drawnNear(w->Picture1, 50, 0.2, Qt::black));
-    // A solid mark each second; the first and the last, on the ends of the axes, stand
-    // whole inside the frame where they belong.
+    // A point each second, some 2 pixels apart: a line through them with solid marks spaced
+    // along it, kMarkSpacing apart at the least; the first and the last, on the ends of the
+    // axes, stand whole inside the frame where they belong.
     const auto& marks = w->Picture1->plottedMarks();
-    ASSERT_EQ(marks.size(), 101u);
-    for (const PictureBox::PlottedMark* m : {&marks.front(), &marks.back()}) {
+    const double across = w->Picture1->toPixel(100, 0).x() - w->Picture1->toPixel(0, 0).x();
+    EXPECT_GE(marks.size(), size_t(across / (2 * kMarkSpacing)));
+    EXPECT_LE(marks.size(), size_t(across / kMarkSpacing) + 1);
+    const auto at = [&](double t) {
+        return std::find_if(marks.begin(), marks.end(), [t](const PictureBox::PlottedMark& m) { return m.x == t; });
+    };
+    ASSERT_NE(at(0), marks.end());
+    ASSERT_NE(at(100), marks.end());
+    for (const PictureBox::PlottedMark* m : {&*at(0), &*at(100)}) {
         EXPECT_EQ(m->shape, MarkShape::Disc) << m->x;
         EXPECT_NEAR(m->middle.x() + 0.5, w->Picture1->toPixel(m->x, m->y).x(), 1) << m->x;
         EXPECT_NEAR(m->middle.y() + 0.5, w->Picture1->toPixel(m->x, m->y).y(), 1) << m->x;

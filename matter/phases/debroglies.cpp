@@ -90,20 +90,36 @@ void debroglies::setPlotScale(double top) {
 }
 
 // The whole plot again on the scale of the particle chosen: its ticks, and every point kept,
-// each in its particle's colour; a point beyond the scale (the electron's at 1 m/s, or any
-// electron's on a proton's scale) shows as the kit's mark at the edge it lies beyond. On the
-// electron's scale the proton's and neutron's points crowd into a few pixels near 0 nm, so
-// they are drawn in the order that keeps each most in sight.
+// each particle's a series in its colour and mark, drawn by the kit as a line through its
+// points in order of 1/v (the straight line through the origin that the wavelength follows)
+// with its marks spaced where the points crowd: on the electron's scale the proton's and
+// neutron's points all lie within a few pixels of 0 nm, and any two speeds close together
+// lie closer than a mark. A point beyond the scale (the electron's at 1 m/s, or any
+// electron's on a proton's scale) shows as the kit's hint at the edge it lies beyond. The
+// point just added is marked first, so that it always shows.
 void debroglies::redraw(double top) {
     PictureBox::Batch batch(*plot1);
     plot1->clear();
     setPlotScale(top);
     for (double x : {0.0, 1.0}) tickAcross(plot1, x);
     for (double y : {0.0, top}) tickUp(plot1, y);
-    std::vector<SeriesMark> marks;
-    for (const Point& pt : m_points)
-        marks.push_back({pt.inverseVelocity, pt.nm, particleShape(pt.particle), particle(pt.particle).colour});
-    drawMarksInSight(plot1, marks);
+    std::vector<PlotSeries> series;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<const Point*> own;
+        for (const Point& pt : m_points)
+            if (pt.particle == i) own.push_back(&pt);
+        if (own.empty()) continue;
+        const Point* latest = own.back();
+        std::stable_sort(own.begin(), own.end(),
+                         [](const Point* a, const Point* b) { return a->inverseVelocity < b->inverseVelocity; });
+        PlotSeries s{{}, particleShape(i), particle(i).colour};
+        for (size_t k = 0; k < own.size(); ++k) {
+            s.points.emplace_back(own[k]->inverseVelocity, own[k]->nm);
+            if (own[k] == latest) s.markFirst.push_back(k);
+        }
+        series.push_back(std::move(s));
+    }
+    drawSeries(plot1, series);
 }
 
 // The chosen particle starts afresh at 1 m/s: its old points go (the other particles' stay,
@@ -132,8 +148,7 @@ void debroglies::velocity_Change() {
     wavelengthNm = zv::matter::wavelengthNm(pt.massKg, v);
     wave->setCaption(wavelengthText(wavelengthNm));
     m_points.push_back({1.0 / v, wavelengthNm, chosen});
-    if (m_scaleTop != pt.yTop) redraw(pt.yTop);
-    else drawMark(plot1, 1.0 / v, wavelengthNm, particleShape(chosen), pt.colour);
+    redraw(pt.yTop);
 }
 
 // Each particle a series of its own, in marks that stay in sight of each other at any

@@ -8,6 +8,7 @@
 #include "matter/phases/points.h"
 #include "matter/phases/model/vapormodel.h"
 #include "matter/phases/model/wavemodel.h"
+#include <algorithm>
 #include <QTest>
 
 using namespace zv;
@@ -106,14 +107,17 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     // top edge over their 1/velocity.
     w->p->setValue(true);
     EXPECT_EQ(w->ymax->text(), "400 nm");
-    int electrons = 0;
+    // The three (at 1 m/s, drawn as the electron was chosen, at 2 and at 4) are one run beyond
+    // the top: one hint where it leaves the plot, at 1/4, and one at its end, at 1.
+    std::vector<double> electrons;
     for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks()) {
         if (m.colour != electron) continue;
-        ++electrons;
+        electrons.push_back(m.x);
         EXPECT_EQ(m.shape, MarkShape::Above) << m.x;
         EXPECT_EQ(m.middle.x(), int(std::floor(w->plot1->toPixel(m.x, 0).x()))) << m.x;
     }
-    EXPECT_EQ(electrons, 3);  // at 1 m/s, drawn as the electron was chosen, at 2 and at 4
+    std::sort(electrons.begin(), electrons.end());
+    EXPECT_EQ(electrons, (std::vector<double>{0.25, 1.0}));
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.281982");  // m_p = 1.67262192369e-27 kg
     w->velocity->setValue(2);
@@ -169,11 +173,7 @@ TEST_F(PhaseWindowTest, WaveWindowEachParticleInTheMarkItsOptionShows) {
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
     flush();
-    // Its points still drawn one mark each, which overlap where two velocities stand close:
-    // being mended (the window's series drawn with the kit's drawSeries).
-    for (const ReadingFault& f : plotFaults(w))
-        if (!describe(f).contains(QStringLiteral("marks of one series")))
-            ADD_FAILURE() << describe(f).toStdString();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
     snapshot(w, QStringLiteral("debroglies-marks"));
 }
 
@@ -238,10 +238,10 @@ TEST_F(PhaseWindowTest, WaveWindowOtherParticlesMarksStandClearOfTheFrame) {
     w->e->setValue(true);
     w->velocity->setValue(4);
     const QImage& img = w->plot1->image();
-    int low = 0;
+    int low[3] = {0, 0, 0};
     for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks()) {
         if (m.colour == particle(0).colour) continue;
-        ++low;
+        ++low[m.colour == particle(1).colour ? 1 : 2];
         EXPECT_FALSE(isEdgeTriangle(m.shape)) << m.x;
         // Within a pixel of the 0 nm row, every pixel of the mark inside the drawing and at
         // least kMarkReach rows clear beneath it, down to the frame.
@@ -251,7 +251,11 @@ TEST_F(PhaseWindowTest, WaveWindowOtherParticlesMarksStandClearOfTheFrame) {
         const int clearRows = img.height() - 1 - (m.middle.y() + kMarkReach);
         EXPECT_GE(clearRows, kMarkReach) << m.x;
     }
-    EXPECT_EQ(low, 8);  // the proton's 1, 2, 30, 75 m/s and the neutron's 1, 3, 40, 75 m/s
+    // The proton's 1, 2, 30, 75 m/s and the neutron's 1, 3, 40, 75 m/s lie within a few
+    // pixels of one another: each particle's line shows its marks spaced along it, each of
+    // them at least once.
+    EXPECT_GE(low[1], 1);
+    EXPECT_GE(low[2], 1);
     const QRectF zero = areaOnWindow(w->Label13);
     const double zeroRow = onWindow(w->plot1, 0, 0).y();
     EXPECT_TRUE(zeroRow >= zero.top() && zeroRow <= zero.bottom());
@@ -269,9 +273,10 @@ TEST_F(PhaseWindowTest, WaveWindowShowsAPointAboveItsTopOnTheEdge) {
     w->velocity->setValue(2);
     w->velocity->setValue(1);
     EXPECT_EQ(w->wave->text(), "727389.5");
-    ASSERT_FALSE(w->plot1->plottedMarks().empty());
-    const PictureBox::PlottedMark& last = w->plot1->plottedMarks().back();
-    EXPECT_EQ(last.x, 1.0);
+    const auto& marks = w->plot1->plottedMarks();
+    const auto at1 = std::find_if(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) { return m.x == 1.0; });
+    ASSERT_NE(at1, marks.end());
+    const PictureBox::PlottedMark& last = *at1;
     EXPECT_EQ(last.shape, MarkShape::Above);
     const QImage& img = w->plot1->image();
     const int column = int(std::floor(w->plot1->toPixel(1, 0).x()));

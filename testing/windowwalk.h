@@ -653,7 +653,8 @@ inline const std::vector<Kind>& kinds() {
              }
              return QStringLiteral("clicks on %1").arg(name);
          }},
-        // In the middle of a picture or label; on a list's first row, then on its last.
+        // On a picture where clicks go, in the middle and near each corner; in the middle of a
+        // label; on a list's first row, then on its last.
         {[](Opening& o) {
              Form* w = o.window;
              int n = 0;
@@ -671,6 +672,16 @@ inline const std::vector<Kind>& kinds() {
                  }
                  if (!usable(c)) return QString();
                  const QString name = c->objectName();
+                 if (qobject_cast<PictureBox*>(c)) {
+                     // Where clicks go, the middle and near each corner: what a double click
+                     // places (a label) is placed near each side too.
+                     QPointer<QWidget> on = c;
+                     for (const QPointF& at : pointsOnPicture()) {
+                         if (!on || !on->isVisible()) break;
+                         doubleClick(on, pointOn(on, at));
+                     }
+                     return QStringLiteral("double clicks on %1").arg(name);
+                 }
                  if (!rows) {
                      doubleClick(c, pointOn(c, {0.5, 0.5}));
                      return QStringLiteral("double click on %1").arg(name);

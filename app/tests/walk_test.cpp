@@ -326,12 +326,12 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "clicking cell 4, 2 of grid",
         "clicks on picture",
         "clicks on pad",
-        // The list's first and last rows, the pictures in their middle (the pad that reads
-        // only presses too).
+        // The list's first and last rows, the pictures in their middle and near each corner
+        // (the pad that reads only presses too).
         "double click on \"first\" in rows",
         "double click on \"third\" in rows",
-        "double click on picture",
-        "double click on pad",
+        "double clicks on picture",
+        "double clicks on pad",
         "right click on tap",
         "right click on pad",
         "pointer over tracker",
@@ -402,9 +402,10 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"cell 3, 2", 1},
         {"cell 4, 1", 1},
         {"cell 4, 2", 1},
-        {"picture clicked", 6},  // five clicks, and the first of the double click
-        {"picture double-clicked", 1},
-        {"pad pressed with button 1", 6},
+        // Five clicks, and the first press of each of five double clicks at the same points.
+        {"picture clicked", 10},
+        {"picture double-clicked", 5},
+        {"pad pressed with button 1", 10},
         {"pad pressed with button 2", 5},
         {"key on picture", 1},
         {"pointer over tracker", 5},

@@ -34,7 +34,7 @@ TEST(QuindoWalk, TakesTheGridsRowsDoubleClicksTheGraphAndWalksTheGraphWindow) {
                 emptyRows << step;
         }
         // The double click reached the graph: its label stands on the drawing.
-        if (name == QLatin1String("plotform") && step.startsWith(QLatin1String("double click on pic in plotform opened by ")))
+        if (name == QLatin1String("plotform") && step.startsWith(QLatin1String("double clicks on pic in plotform opened by ")))
             for (const zv::PictureBox::PrintedText& t : static_cast<plotform*>(w)->pic->printedTexts())
                 labelsPrinted += t.text == QLatin1String("end point");
     }).walk(zv::walk::Route{QStringLiteral("xyin-points"), {}});
@@ -46,7 +46,7 @@ TEST(QuindoWalk, TakesTheGridsRowsDoubleClicksTheGraphAndWalksTheGraphWindow) {
                              "Instructions: menu item \"Instructions\" in xyin-points",
                              "aboutplot: menu item \"About\" in xyin-points",
                              "plotform: opening in plotform opened by menu item \"Open File\" in xyin-points",
-                             "plotform: double click on pic in plotform opened by menu item \"Open File\" in xyin-points",
+                             "plotform: double clicks on pic in plotform opened by menu item \"Open File\" in xyin-points",
                              "plotform: pointer over pic in plotform opened by menu item \"Open File\" in xyin-points"})
         EXPECT_TRUE(looks.contains(QString::fromLatin1(seen))) << seen;
     EXPECT_EQ(emptyRows.size(), 3) << emptyRows.join(QStringLiteral(", ")).toStdString();

@@ -1,4 +1,5 @@
 #include "platform/plotmarks.h"
+#include "core/segmentclip.h"
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -280,29 +281,6 @@ void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
 }
 
 namespace {
-// The part of the segment from a to b (drawing pixels) inside `r`, by Liang and Barsky's
-// clipping; false where none of it is.
-bool clipTo(const QRectF& r, QPointF& a, QPointF& b) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const QPointF from = a;
-    a = from + t0 * QPointF(dx, dy);
-    b = from + t1 * QPointF(dx, dy);
-    return true;
-}
-
 bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // The marks kept of one series (one colour and shape, over all its runs): each point may take
@@ -338,7 +316,7 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     for (const PlotSeries& s : series)
         for (size_t i = 1; i < s.points.size(); ++i) {
             QPointF a = pixelOf(s.points[i - 1]), b = pixelOf(s.points[i]);
-            if (!finite(a) || !finite(b) || !clipTo(inside, a, b)) continue;
+            if (!finite(a) || !finite(b) || !clipSegment(inside, a, b)) continue;
             const QPointF from = userOf(a), to = userOf(b);
             plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
         }

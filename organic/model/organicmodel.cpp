@@ -1,6 +1,7 @@
 #include "organic/model/organicmodel.h"
 #include "core/atomweights.h"
 #include "core/palette.h"
+#include "core/segmentclip.h"
 #include "core/numtext.h"
 #include <algorithm>
 #include <cmath>
@@ -309,27 +310,6 @@ void LabelLayout::addDisc(const QPointF& centre, double radius) {
     if (std::find(m_discs.begin(), m_discs.end(), r) == m_discs.end()) m_discs.push_back(r);
 }
 
-namespace {
-// Whether the segment from a to b meets the rectangle (Liang-Barsky clipping).
-bool crosses(const QPointF& a, const QPointF& b, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-} // namespace
-
 QPointF LabelLayout::leaderEnd(const QRectF& box, const QPointF& centre) {
     return {std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom())};
 }
@@ -365,10 +345,10 @@ std::optional<LabelLayout::Placement> LabelLayout::place(const QString& name, co
         bool free = true;
         for (const QRectF& r : m_taken) free = free && !spaced.intersects(r);
         for (const QRectF& r : m_discs) free = free && !box.intersects(r);
-        for (const auto& [a, b] : m_leaders) free = free && !crosses(a, b, spaced);
+        for (const auto& [a, b] : m_leaders) free = free && !segmentMeets(a, b, spaced);
         if (free && leader) {
             const QPointF end = leaderEnd(box, centre);
-            for (const QRectF& r : m_taken) free = free && !crosses(centre, end, r);
+            for (const QRectF& r : m_taken) free = free && !segmentMeets(centre, end, r);
         }
         if (!free) continue;
         m_taken.push_back(box);

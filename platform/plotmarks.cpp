@@ -303,6 +303,13 @@ struct KeptMarks {
 };
 } // namespace
 
+size_t putInOrder(std::vector<QPointF>& points, QPointF p) {
+    auto at = std::lower_bound(points.begin(), points.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
+    if (at != points.end() && at->x() == p.x()) *at = p;
+    else at = points.insert(at, p);
+    return size_t(at - points.begin());
+}
+
 void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     PictureBox::Batch batch(*plot);
     // The plot's scale once (asking the box a point at a time costs it a look at its size).

@@ -145,6 +145,10 @@ struct PlotSeries {
     // (a curve computed at every moment).
     int spacing = kMarkSpacing;
 };
+// Puts `p` among a series' points kept in order of x, once at each x (a bar that comes back
+// to a value gives its point again): in its place, or over the point already at its x.
+// Returns its index.
+size_t putInOrder(std::vector<QPointF>& points, QPointF p);
 // Draws series of points as a student reads them where they crowd: each a line a pixel wide
 // through its points, clipped a pixel inside the frame, and its mark at its points where they
 // stand kMarkSpacing apart (every point where they stand apart, spaced along the line where

@@ -483,7 +483,7 @@ void xyin::selectEditorText() {
 void xyin::gridToArrays() {
     selectCurrentCell();
     data.gridToArrays();
-    showExtremes();
+    showExtremesOf(data);  // the arrays just read are the grid as it stands
 }
 
 void xyin::arraysToGrid() {
@@ -497,6 +497,10 @@ void xyin::showExtremes() {
     // Open or New show in them at once, and no extreme of data gone stays behind.
     PlotData read = data;
     read.gridToArrays();
+    showExtremesOf(read);
+}
+
+void xyin::showExtremesOf(const PlotData& read) {
     std::array<QString, 4> t = {QStringLiteral("(x-min)"), QStringLiteral("(x-max)"), QStringLiteral("(y-min)"),
                                 QStringLiteral("(y-max)")};
     if (read.pointCount > 0) t = extremeTexts(dataExtremes(read.xData, read.yData, read.pointCount));

@@ -257,8 +257,9 @@ private:
     // Opens a new graph window where the data window's menu bar and grid stay in reach.
     void placeGraphWindow(plotform* g);
     // The data's own extremes in the four parenthesis labels, from the grid as it stands
-    // now; their design texts when it holds no point.
+    // now (showExtremesOf: from data read off it); their design texts when it holds no point.
     void showExtremes();
+    void showExtremesOf(const PlotData& read);
     void afterMove();
     void setColumnSizes();
 

@@ -247,10 +247,8 @@ void gases::addGraphPoint(int model, double x, double P) {
     });
     if (run == m_runs.end()) run = m_runs.insert(m_runs.end(), key);
     // In order of the variable, once at each value (the same value gives the same pressure).
-    auto at = std::lower_bound(run->points.begin(), run->points.end(), x, [](const QPointF& p, double v) { return p.x() < v; });
-    if (at == run->points.end() || at->x() != x) at = run->points.insert(at, QPointF(x, P));
+    m_latestPoint = putInOrder(run->points, QPointF(x, P));
     m_latestRun = size_t(run - m_runs.begin());
-    m_latestPoint = size_t(at - run->points.begin());
 }
 
 // The graph anew: its ticks, and each run a line through its points in its model's colour

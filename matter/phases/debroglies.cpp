@@ -79,9 +79,7 @@ debroglies::debroglies() {
 // triangle over 1 s/m, and the proton's and neutron's points at 1 m/s (396 nm) stand under it,
 // clear of it.
 void debroglies::setPlotScale(double top) {
-    const double rows = plot1->contentsRect().height();
-    const double nmPerPixel = top / std::max(1.0, rows - 2 * kPlotRoom - kZeroLift - kTopLift);
-    scaleWithRoom(plot1, 0, top + kTopLift * nmPerPixel, 1, -kZeroLift * nmPerPixel);
+    scaleWithRoom(plot1, 0, top, 1, 0, PlotRoom{.top = kPlotRoom + kTopLift, .bottom = kPlotRoom + kZeroLift});
     m_scaleTop = top;
     placeNumberWithUnit(Label11, plot1, 0);
     placeNumberWithUnit(Label10, plot1, 1);

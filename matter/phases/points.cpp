@@ -194,13 +194,7 @@ void points::updateVaporPressures() {
     showFrame(MMControl1, flaskFrame(vaporPressure[1]));
     showFrame(MMControl2, flaskFrame(vaporPressure[2]));
     m_latest = t - 273;
-    for (int i = 0; i < 2; ++i) {
-        std::vector<QPointF>& curve = m_curves[size_t(i)];
-        const QPointF p(m_latest, vaporPressure[i + 1] * 760.0f);
-        auto at = std::lower_bound(curve.begin(), curve.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
-        if (at != curve.end() && at->x() == p.x()) *at = p;
-        else curve.insert(at, p);
-    }
+    for (int i = 0; i < 2; ++i) putInOrder(m_curves[size_t(i)], QPointF(m_latest, vaporPressure[i + 1] * 760.0f));
     drawCurves();
 }
 

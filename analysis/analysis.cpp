@@ -4,7 +4,7 @@
 #include "analysis/combustion.h"
 #include "core/elements.h"
 #include "analysis/model/formulacheck.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/shared.h"
 #include <QAction>
 #include <QMenu>
@@ -126,7 +126,7 @@ void Analysis::submit_Click() {
 
     const FormulaCheck check = checkFormula(Text1->text(), elementSymbols, currentSample(record()));
     if (check.outcome == FormulaOutcome::InputError) {
-        msgBox(check.message, MsgButtons::Ok, MsgIcon::None);
+        showMessage(check.message, MessageButtons::Ok, MessageIcon::None);
         return;
     }
     if (!check.rewritten.isEmpty()) Text1->setText(check.rewritten);
@@ -153,8 +153,8 @@ void Analysis::submit_Click() {
 void Analysis::calculation_Click() {
     const int e = record().lastCalculation;
     if (e < 0) {
-        msgBox(QStringLiteral("No determination of this sample has been judged yet: determine an element first."),
-               MsgButtons::Ok, MsgIcon::Information);
+        showMessage(QStringLiteral("No determination of this sample has been judged yet: determine an element first."),
+               MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     shell::openAndWait(this, [e]() -> Form* {

@@ -3,7 +3,7 @@
 #include "analysis/calculation.h"
 #include "core/clock.h"
 #include "core/numtext.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "analysis/labtitration.h"
 
 namespace zv::analysis {
@@ -49,7 +49,7 @@ bool ElementColumn::judgeAnswer(bool calcAllowed) {
     if (!submit->isVisible()) return false;  // already judged: Enter in a hidden box does nothing
     double a = 0;
     if (!readAnswer(percent->text(), a)) {
-        msgBox(answerRefusedText(), MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(answerRefusedText(), MessageButtons::Ok, MessageIcon::Warning);
         percent->setFocus();
         return false;
     }

@@ -3,7 +3,7 @@
 // Benchmark.
 #include "bench/benchargs.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/fonts.h"
 #include "platform/memoryreuse.h"
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     zv::installFontSubstitutions();
-    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+    zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
     zv::setQuitHandler([] {});
     zv::bench::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -26,7 +26,7 @@
 #include "core/fonts.h"
 #include "platform/form.h"
 #include "platform/memoryreuse.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "tools/common/toolargs.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     QApplication::setQuitOnLastWindowClosed(false);
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     setQuitHandler([] {});
     installFontSubstitutions();
     const walk::Stage stage;

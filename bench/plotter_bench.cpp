@@ -1,6 +1,6 @@
 // Quindo: drawing a full graph, opening a full file, and the program's start.
 #include "core/datapaths.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"
 #include <QAction>
@@ -35,11 +35,11 @@ xyin* fullWindow() {
 
 void closeAll() {
     // The benchmark's points are not kept: the question whether to save them answers No.
-    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::No; });
+    zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::No; });
     if (xyin* w = xyin::existing()) w->unload();
     plotform::unloadIfLoaded();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zv::setMsgHook(nullptr);
+    zv::setMessageHook(nullptr);
 }
 
 // plot() of 200 points with markers, connecting lines, grid lines and the fitted line.

@@ -3,7 +3,7 @@
 // through the registry without new code here.
 #include "bench/benchargs.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "app/registerall.h"
 #include "core/datapaths.h"
 #include "shell/shared.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvarin6"));
     QApplication::setQuitOnLastWindowClosed(false);
-    zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+    zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
     zv::setQuitHandler([] {});
     zv::installFontSubstitutions();
     zv::registerAllWindows();

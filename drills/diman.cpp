@@ -1,7 +1,7 @@
 #include "drills/diman.h"
 #include "core/formulatext.h"
 #include "drills/model/dimanmodel.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -202,9 +202,9 @@ void diman::Conversion_Click(int k) {
         Warning->setVisible(true);
         return;
     case FactorChain::Append::OutOfRange:
-        msgBox(QStringLiteral("That factor would take the answer beyond the numbers this window can hold. "
+        showMessage(QStringLiteral("That factor would take the answer beyond the numbers this window can hold. "
                               "Cancel a factor first."),
-               MsgButtons::Ok, MsgIcon::Exclamation);
+               MessageButtons::Ok, MessageIcon::Warning);
         return;
     case FactorChain::Append::Added: break;
     }

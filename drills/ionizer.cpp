@@ -1,7 +1,7 @@
 #include "drills/ionizer.h"
 #include "drills/model/ionicmodel.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <algorithm>
 
 namespace zv::drills {
@@ -119,7 +119,7 @@ void ionizer::showCompound() {
         if (!ap.isEmpty()) showImage(anpic, joined(loadPicture("ZVpicts\\" + ap), false));
     } catch (const std::exception& e) {
         if (loading) throw;  // the window is not shown
-        msgBox(QString::fromUtf8(e.what()), MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(QString::fromUtf8(e.what()), MessageButtons::Ok, MessageIcon::Warning);
     }
     // The two parts stand side by side, together centred in the grey box around them
     // (2880..4200 by 2160..2520 twips), so that no compound runs past its frame.

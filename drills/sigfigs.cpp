@@ -1,5 +1,5 @@
 #include "drills/sigfigs.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/singleprecision.h"
 #include "drills/model/sigfigsmodel.h"
@@ -48,7 +48,7 @@ void sigfigs::Calculate_Click() {
     secondValue = finiteAsSingle(second) ? float(second) : 0.0f;
     const SigFigAnswer a = sigFigCalculate(entry1->text(), entry2->text(), signlabel->caption());
     if (!a.ok) {
-        msgBox(a.message, MsgButtons::Ok, MsgIcon::None, a.title);
+        showMessage(a.message, MessageButtons::Ok, MessageIcon::None, a.title);
         return;
     }
     answerbox->setCaption(a.answer);

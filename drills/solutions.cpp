@@ -1,7 +1,7 @@
 #include "drills/solutions.h"
 #include "core/elements.h"
 #include "core/formula.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "drills/model/solutionmodel.h"
 
@@ -16,7 +16,7 @@ bool parseBox(QLineEdit* box, const std::vector<QString>& symbols, const std::ve
               periodic::FormulaResult& r) {
     r = periodic::parseFormula(box->text(), symbols, weights);
     if (!r.ok()) {
-        msgBox(r.message(), MsgButtons::Ok);
+        showMessage(r.message(), MessageButtons::Ok);
         return false;
     }
     if (r.rewritten) box->setText(r.formula);
@@ -74,7 +74,7 @@ void Solutions::calculator_Click() {
     if (!parseBox(Text1, elementSymbols, atomicWeights, r)) return;
     const SolutionTexts t = solutionTexts(conc->text(), flaskVolume, r.formulaWeight, !r.entries.empty(), r.formula);
     if (!t.ok) {
-        msgBox(t.message, MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(t.message, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     if (!t.weight.isEmpty()) Label13->setCaption(t.weight);
@@ -128,7 +128,7 @@ void molarity::Calculate_Click() {
     if (!parseBox(text1, elementSymbols, atomicWeights, r)) return;
     const MolarityText m = molarityText(vol->text(), grams->value(), r.formulaWeight);
     if (!m.ok) {
-        msgBox(m.message, MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(m.message, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     mol->setCaption(m.text);

@@ -7,7 +7,7 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@ using namespace fuzzcheck;
 
 // The loader's only widget: the message of a picture a window can do without, which this
 // harness never asks for.
-zv::MsgResult zv::msgBox(const QString&, MsgButtons, MsgIcon, const QString&) { return MsgResult::Ok; }
+zv::MessageAnswer zv::showMessage(const QString&, MessageButtons, MessageIcon, const QString&) { return MessageAnswer::Ok; }
 
 namespace {
 QTemporaryDir* folder = nullptr;

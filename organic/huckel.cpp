@@ -1,5 +1,5 @@
 #include "organic/huckel.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "organic/model/organicmodel.h"
 #include "organic/organicpictures.h"
@@ -128,7 +128,7 @@ void huckel::recalc_Click() {
     for (int i = 0; i < 3; ++i) {
         const auto v = hk::parameter(boxes[i]->text());
         if (!v) {
-            msgBox(QStringLiteral("%1 must be a number between -1000000 and 1000000 kJ/mol.")
+            showMessage(QStringLiteral("%1 must be a number between -1000000 and 1000000 kJ/mol.")
                        .arg(boxes[i]->objectName()));
             return;
         }
@@ -137,7 +137,7 @@ void huckel::recalc_Click() {
     hk::buildMatrix(n, !Linear->value(), p[0], p[1], p[2], packedMatrix.data());
     const int info = rsp(n, n, triangular[n], packedMatrix.data(), eigenvalues.data(), 1, eigenvectors.data(), 1e-14);
     if (info != 0) {
-        msgBox(QStringLiteral("The orbitals could not be computed (error %1); the last results stay.").arg(info));
+        showMessage(QStringLiteral("The orbitals could not be computed (error %1); the last results stay.").arg(info));
         return;
     }
     currentMO = 0;

@@ -1,6 +1,6 @@
 #include "organic/organicph.h"
 #include "organic/molstruct.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "core/numtext.h"
 #include "organic/organicpictures.h"
@@ -152,7 +152,7 @@ void Organicph::s_Click(int substituent) {
 
 const acidity::Compound* Organicph::chosen() {
     const acidity::Compound* c = acidity::compound(baseGroup, substituentIndex);
-    if (!c) msgBox(QStringLiteral("Choose a substituent that fits the base group."));
+    if (!c) showMessage(QStringLiteral("Choose a substituent that fits the base group."));
     return c;
 }
 

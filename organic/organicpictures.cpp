@@ -2,7 +2,7 @@
 #include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include <QLabel>
 #include <QWidget>
@@ -17,9 +17,9 @@ bool load(const QString& pictureName, QImage& img) {
         img = loadPicture(pictureName);
         return true;
     } catch (const DataError& e) {
-        msgBox(e.text);
+        showMessage(e.text);
     } catch (const std::exception& e) {
-        msgBox(QString::fromUtf8(e.what()));
+        showMessage(QString::fromUtf8(e.what()));
     }
     return false;
 }

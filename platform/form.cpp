@@ -1,6 +1,6 @@
 #include "platform/form.h"
 #include "platform/controls.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/palette.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -210,8 +210,8 @@ bool Form::focusNextPrevChild(bool next) {
 }
 
 void reportLoadFailure(const QString& formName, const QString& why) {
-    msgBox(QStringLiteral("The window \"%1\" cannot be opened.\n\n%2").arg(formName, why), MsgButtons::Ok,
-           MsgIcon::Exclamation);
+    showMessage(QStringLiteral("The window \"%1\" cannot be opened.\n\n%2").arg(formName, why), MessageButtons::Ok,
+           MessageIcon::Warning);
 }
 
 void Forms::add(const QString& name, FormEntry entry) { registry()[name] = std::move(entry); }

@@ -2,7 +2,7 @@
 #include "core/canvas.h"
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QFileInfo>
 #include <QHash>
 #include <QPaintEngine>
@@ -366,9 +366,9 @@ QImage pictureOrBlank(const QString& name) {
     try {
         return loadPicture(name);
     } catch (const DataError& e) {
-        msgBox(e.text);
+        showMessage(e.text);
     } catch (const std::exception& e) {
-        msgBox(QString::fromUtf8(e.what()));
+        showMessage(QString::fromUtf8(e.what()));
     }
     return QImage();
 }

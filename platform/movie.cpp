@@ -3,7 +3,7 @@
 // from the decoder module (see movieclip.h), loaded the first time a clip is opened.
 #include "core/datapaths.h"
 #include "platform/movieclip.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QEvent>
@@ -146,7 +146,7 @@ void MovieControl::reportFailure(const QString& text) {
     if (m_reported && m_reportedName.compare(m_name, Qt::CaseInsensitive) == 0) return;
     m_reported = true;
     m_reportedName = m_name;
-    msgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    showMessage(text, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void MovieControl::command(const QString& cmd) {

@@ -2,7 +2,7 @@
 #include "platform/axisnumbers.h"
 #include "platform/captions.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "plotter/xyin.h"
 #include <QFontMetricsF>
@@ -78,7 +78,7 @@ void plotform::Form_DblClick() {
     pic->penX = lastX;
     pic->penY = lastY + 140;
     QString answer;
-    zv::inputBox(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
+    zv::askText(QStringLiteral("Input Label"), QStringLiteral("QUINDO"), QString(), answer);
     if (answer.isEmpty()) return;
     // Inside the frame, clear of its lines and ticks, and off the markers, curves and other
     // labels where it can be moved clear of them; to the inner side of a click near an edge.

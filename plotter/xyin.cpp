@@ -3,7 +3,7 @@
 #include "plotter/plotinstructions.h"
 #include "platform/captions.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "plotter/plotform.h"
 #include "platform/scrollbar.h"
@@ -725,8 +725,8 @@ void xyin::mnudelpnt_Click() {
     editCol = currentCol();
     gridToArrays();
     const bool onlyPoint = editRow == 0 && data.pointCount <= 1 && data.othersEmpty(0);
-    if (zv::msgBox(QStringLiteral("Delete point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kQuindoTitle) ==
-        zv::MsgResult::Cancel)
+    if (zv::showMessage(QStringLiteral("Delete point?"), zv::MessageButtons::OkCancel, zv::MessageIcon::None, kQuindoTitle) ==
+        zv::MessageAnswer::Cancel)
         return;
     if (onlyPoint) {
         setCurrentCell(0, 1);
@@ -749,12 +749,12 @@ void xyin::mnuinspnt_Click() {
     editCol = currentCol();
     gridToArrays();
     if (data.pointCount >= kMaxPoints) {
-        zv::msgBox(QStringLiteral("The grid is full: Quindo holds at most 200 points. Delete a point first."),
-                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, kQuindoTitle);
+        zv::showMessage(QStringLiteral("The grid is full: Quindo holds at most 200 points. Delete a point first."),
+                   zv::MessageButtons::Ok, zv::MessageIcon::Warning, kQuindoTitle);
         return;
     }
-    if (zv::msgBox(QStringLiteral("Insert point?"), zv::MsgButtons::OkCancel, zv::MsgIcon::None, kQuindoTitle) ==
-        zv::MsgResult::Cancel)
+    if (zv::showMessage(QStringLiteral("Insert point?"), zv::MessageButtons::OkCancel, zv::MessageIcon::None, kQuindoTitle) ==
+        zv::MessageAnswer::Cancel)
         return;
     data.insertRow(editRow);
     gridChanged();
@@ -765,7 +765,7 @@ void xyin::mnuinspnt_Click() {
 }
 
 void xyin::reminder() {
-    zv::msgBox(QStringLiteral("Check axis labels"), zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
+    zv::showMessage(QStringLiteral("Check axis labels"), zv::MessageButtons::Ok, zv::MessageIcon::None, kQuindoTitle);
 }
 
 void xyin::instruct_Click() {

@@ -1,5 +1,5 @@
 // Open File, Save File, Save Tab Delimited, Print File and Print Graph.
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "platform/scrollbar.h"
 #include "plotter/plotform.h"
@@ -54,14 +54,14 @@ bool xyin::saveChangesFirst() {
     if (!dataChanged()) return true;
     const QString what = dataFileName.isEmpty() ? QStringLiteral("the new data")
                                                 : QStringLiteral("\"%1\"").arg(dataFileName);
-    switch (zv::msgBox(QStringLiteral("Save the changes to %1?").arg(what), zv::MsgButtons::YesNoCancel,
-                       zv::MsgIcon::Question, kQuindoTitle)) {
-    case zv::MsgResult::Yes:
+    switch (zv::showMessage(QStringLiteral("Save the changes to %1?").arg(what), zv::MessageButtons::YesNoCancel,
+                       zv::MessageIcon::Question, kQuindoTitle)) {
+    case zv::MessageAnswer::Yes:
         // Into the file the data came from; new data is given a name first.
         if (dataFileName.isEmpty()) return saveFileAs();
         gridToArrays();
         return mayLeaveRowsOut() && writeDataFile(dataFileName);
-    case zv::MsgResult::No: return true;
+    case zv::MessageAnswer::No: return true;
     default: return false;   // Cancel, or the box closed without an answer
     }
 }
@@ -83,7 +83,7 @@ void xyin::mnuload_Click() {
     } catch (const OpenError& e) {
         const QString msg = e.incompatible ? QStringLiteral("Incompatible file type- Please Try Again.")
                                            : QStringLiteral("Error- Please Try again.\r\n") + e.text;
-        zv::msgBox(msg, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Openfile Error"));
+        zv::showMessage(msg, zv::MessageButtons::Ok, zv::MessageIcon::Warning, QStringLiteral("Openfile Error"));
         Text1->setEnabled(true);
         return;
     }
@@ -122,7 +122,7 @@ bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
     // A pipe, a device, a folder or a file of several names is left as it is: the save
     // below would replace it, or split it, without a word.
     if (const QString fault = saveTargetFault(path); !fault.isEmpty()) {
-        zv::msgBox(fault, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Save Error"));
+        zv::showMessage(fault, zv::MessageButtons::Ok, zv::MessageIcon::Warning, QStringLiteral("Save Error"));
         return false;
     }
     // Written to a temporary beside the file and renamed over it only when complete:
@@ -136,7 +136,7 @@ bool xyin::writeFile(const QByteArray& bytes, const QString& path) {
     if (ok) ok = f.commit();
     else f.cancelWriting();
     if (!ok)
-        zv::msgBox(QStringLiteral("Disk Error- try again"), zv::MsgButtons::Ok, zv::MsgIcon::Exclamation,
+        zv::showMessage(QStringLiteral("Disk Error- try again"), zv::MessageButtons::Ok, zv::MessageIcon::Warning,
                    QStringLiteral("Save Error"));
     return ok;
 }
@@ -157,7 +157,7 @@ void xyin::markSaved(int rowsSaved) {
 bool xyin::mayLeaveRowsOut() {
     const QString warning = rowsLeftOutWarning(data);
     if (warning.isEmpty()) return true;
-    if (zv::msgBox(warning, zv::MsgButtons::OkCancel, zv::MsgIcon::Exclamation, kQuindoTitle) == zv::MsgResult::Ok)
+    if (zv::showMessage(warning, zv::MessageButtons::OkCancel, zv::MessageIcon::Warning, kQuindoTitle) == zv::MessageAnswer::Ok)
         return true;
     const int row = data.firstIncompleteRow();
     goToCell(row, data.cell(row, 1).isEmpty() ? 1 : 2);
@@ -206,7 +206,7 @@ bool xyin::writeDataFile(const QString& path) {
     try {
         bytes = plotFileBytes(c);
     } catch (const SaveRefusal& e) {
-        zv::msgBox(e.text, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Save Error"));
+        zv::showMessage(e.text, zv::MessageButtons::Ok, zv::MessageIcon::Warning, QStringLiteral("Save Error"));
         return false;
     }
     if (!writeFile(bytes, path)) return false;
@@ -230,7 +230,7 @@ void xyin::mnusavetab_Click() {
     try {
         writeFile(tabFileBytes(xs, ys, fileEncoding.text), path);
     } catch (const SaveRefusal& e) {
-        zv::msgBox(e.text, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("Save Error"));
+        zv::showMessage(e.text, zv::MessageButtons::Ok, zv::MessageIcon::Warning, QStringLiteral("Save Error"));
     }
 }
 
@@ -238,8 +238,8 @@ bool xyin::printerReady() {
     const bool available =
         printerAvailableHook ? printerAvailableHook() : !QPrinterInfo::defaultPrinter().isNull();
     if (!available)
-        zv::msgBox(QStringLiteral("There is no printer to print on. Please install a printer and try again."),
-                   zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, QStringLiteral("QUINDO"));
+        zv::showMessage(QStringLiteral("There is no printer to print on. Please install a printer and try again."),
+                   zv::MessageButtons::Ok, zv::MessageIcon::Warning, QStringLiteral("QUINDO"));
     return available;
 }
 
@@ -291,7 +291,7 @@ void xyin::printGraphTo(QPagedPaintDevice& device) {
 
 void xyin::mnuprintgraph_Click() {
     if (!plotShown || !plotform::existing()) {
-        zv::msgBox(QStringLiteral("You need a Screen Plot first."), zv::MsgButtons::Ok, zv::MsgIcon::None,
+        zv::showMessage(QStringLiteral("You need a Screen Plot first."), zv::MessageButtons::Ok, zv::MessageIcon::None,
                    QStringLiteral("QUINDO"));
         return;
     }

@@ -4,7 +4,7 @@
 #include "plotter/model/placement.h"
 #include "platform/axisnumbers.h"
 #include "platform/captions.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"
@@ -210,7 +210,7 @@ void xyin::printFitResult(const QString& text) {
 }
 
 bool xyin::limitFailure(const QString& message, int focusBox) {
-    zv::msgBox(message, zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
+    zv::showMessage(message, zv::MessageButtons::Ok, zv::MessageIcon::None, kQuindoTitle);
     // Nothing is drawn: no coordinates are read off it.
     if (plotform* g = plotform::existing()) g->clearReadout();
     m_drawn.clear();
@@ -414,7 +414,7 @@ void xyin::plot() {
                 break;
             default: why = QStringLiteral("Need at least 2 points with different x for least square option !"); break;
             }
-            zv::msgBox(why, zv::MsgButtons::Ok, zv::MsgIcon::None, kQuindoTitle);
+            zv::showMessage(why, zv::MessageButtons::Ok, zv::MessageIcon::None, kQuindoTitle);
             return;
         }
         const Fit& fit = *outcome.fit;
@@ -466,21 +466,21 @@ void xyin::labpre_Click() {
     for (const Axis& a : axes) {
         if (a.tick != 0 || chkplot->value() == 0) {
             QString answer;
-            zv::inputBox(a.prompt, a.title, QStringLiteral("1"), answer);
+            zv::askText(a.prompt, a.title, QStringLiteral("1"), answer);
             if (answer.isEmpty()) continue;
             double v = 0;
             const bool number = answerNumber(answer, v);
             const double whole = std::round(v);
             // A label keeps 1 to 20 characters of its number; -1 gives the automatic choice.
             if (!number || whole != v || !(whole == -1 || (whole >= 1 && whole <= 20))) {
-                zv::msgBox(QStringLiteral("Please enter a whole number of digits from 1 to 20 (or -1 for automatic)."),
-                           zv::MsgButtons::Ok, zv::MsgIcon::Exclamation, a.title);
+                zv::showMessage(QStringLiteral("Please enter a whole number of digits from 1 to 20 (or -1 for automatic)."),
+                           zv::MessageButtons::Ok, zv::MessageIcon::Warning, a.title);
                 continue;
             }
             *a.precision = static_cast<int>(whole);
             *a.chosen = whole != -1;
         } else {
-            zv::msgBox(a.refusal, zv::MsgButtons::Ok, zv::MsgIcon::None, a.title);
+            zv::showMessage(a.refusal, zv::MessageButtons::Ok, zv::MessageIcon::None, a.title);
         }
     }
     plot();

@@ -1,5 +1,5 @@
 // The x-transform and y-transform menus.
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/fieldfile.h"
 #include "plotter/xyin.h"
@@ -8,12 +8,12 @@ namespace quindo {
 
 bool xyin::askNumber(const QString& prompt, const QString& title, const QString& def, double& value) {
     QString answer;
-    zv::inputBox(prompt, title, def, answer);
+    zv::askText(prompt, title, def, answer);
     if (answer.trimmed().isEmpty()) return false;   // Cancel or an empty answer: nothing to do
     if (!answerNumber(answer, value)) {
         // Quoted short, as a damaged data item is: a pasted page of text gives a one-line message.
-        zv::msgBox(QStringLiteral("%1 is not a number.").arg(zv::quotedItem(answer)), zv::MsgButtons::Ok,
-                   zv::MsgIcon::Exclamation, title);
+        zv::showMessage(QStringLiteral("%1 is not a number.").arg(zv::quotedItem(answer)), zv::MessageButtons::Ok,
+                   zv::MessageIcon::Warning, title);
         return false;
     }
     return true;
@@ -23,7 +23,7 @@ void xyin::transform_Click(int col, Outcome (*fn)(Column&, int, int), bool remin
     gridToArrays();
     Column& v = col == 1 ? data.xData : data.yData;
     const Outcome o = fn(v, col, data.pointCount);
-    if (!o.message.isEmpty()) zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
+    if (!o.message.isEmpty()) zv::showMessage(o.message, zv::MessageButtons::Ok, zv::MessageIcon::None, o.title);
     if (o.kind != Outcome::Refused) {
         arraysToGrid();
         plot();
@@ -41,7 +41,7 @@ void xyin::constantClick(int col, const QString& prompt, const QString& title, c
         Column& v = col == 1 ? data.xData : data.yData;
         const Outcome o = apply(v, col, data.pointCount, c);
         if (o.kind == Outcome::Refused) {
-            zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
+            zv::showMessage(o.message, zv::MessageButtons::Ok, zv::MessageIcon::None, o.title);
         } else {
             arraysToGrid();
             plot();
@@ -68,7 +68,7 @@ void xyin::powerClick(int col) {
     if (askNumber(QStringLiteral("What power"), title, QStringLiteral("1"), p)) {
         Column& v = col == 1 ? data.xData : data.yData;
         const Outcome o = raisePower(v, col, data.pointCount, p);
-        if (!o.message.isEmpty()) zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
+        if (!o.message.isEmpty()) zv::showMessage(o.message, zv::MessageButtons::Ok, zv::MessageIcon::None, o.title);
         if (o.kind != Outcome::Refused) {
             arraysToGrid();
             plot();
@@ -109,7 +109,7 @@ void xyin::derv_Click() {
     if (n < 1) return;   // no points: nothing to differentiate
     const Outcome o = derivative(data.xData, data.yData, n);
     if (o.kind == Outcome::Refused) {
-        zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title);
+        zv::showMessage(o.message, zv::MessageButtons::Ok, zv::MessageIcon::None, o.title);
         return;
     }
     setCellText(n - 1, 1, QString());
@@ -134,7 +134,7 @@ void xyin::ok_Click() {
     Ao = static_cast<float>(zv::leadingNumber(Text2->text()));
     const Outcome o = pluvexfit(data.yData, data.pointCount, Aeq, Ao);
     if (o.kind == Outcome::Refused) {
-        zv::msgBox(o.message, zv::MsgButtons::Ok, zv::MsgIcon::None, o.title.isEmpty() ? QStringLiteral(" ") : o.title);
+        zv::showMessage(o.message, zv::MessageButtons::Ok, zv::MessageIcon::None, o.title.isEmpty() ? QStringLiteral(" ") : o.title);
     } else {
         arraysToGrid();
         plot();

@@ -2,7 +2,7 @@
 #include "core/datapaths.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/shared.h"
 #include "shell/instructions.h"
 #include <QApplication>
@@ -102,8 +102,8 @@ void tools::menuselect_Click(int Index) {
         bool ok = startProgram ? startProgram(program) : startDetached(program);
         // The menu never disabled itself for the plotter, which it does not wait for.
         if (!ok)
-            msgBox(QStringLiteral("The plotter Quindo could not be started (looked for %1).").arg(program),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
+            showMessage(QStringLiteral("The plotter Quindo could not be started (looked for %1).").arg(program),
+                   MessageButtons::Ok, MessageIcon::Warning);
         break;
     }
     case 1:

@@ -4,7 +4,7 @@
 // unloaded so the next test starts from the program as it opens.
 #include "testing/flushevents.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
@@ -22,7 +22,7 @@
 namespace zv {
 
 struct WindowTest : ::testing::Test {
-    std::vector<MsgRecord> msgs;
+    std::vector<ShownMessage> msgs;
 
     // Registers the menus and `registerGroup`'s windows, each once (the test program's
     // start has mapped the faces as the program's does).
@@ -36,7 +36,7 @@ struct WindowTest : ::testing::Test {
         if (registerGroup && registered.insert(registerGroup).second) registerGroup();
     }
     void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        setMessageHook([this](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     }
     void TearDown() override {
         for (const QString& n : Forms::names()) {
@@ -44,7 +44,7 @@ struct WindowTest : ::testing::Test {
             Forms::unload(n);
         }
         flush();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     }
     // A data folder of the test's own, to meet a window with missing or damaged data: a
     // temporary folder that holds only what the test puts in it (copies of the real data's
@@ -129,14 +129,14 @@ struct WindowTest : ::testing::Test {
     class RecordedMessages {
     public:
         RecordedMessages() {
-            setMsgHook([this](const MsgRecord& r) { seen.push_back(r); return MsgResult::Ok; });
+            setMessageHook([this](const ShownMessage& r) { seen.push_back(r); return MessageAnswer::Ok; });
         }
         ~RecordedMessages() {
-            setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+            setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
         }
         RecordedMessages(const RecordedMessages&) = delete;
         RecordedMessages& operator=(const RecordedMessages&) = delete;
-        std::vector<MsgRecord> seen;
+        std::vector<ShownMessage> seen;
     };
 
     // Whether colour c stands within `reach` pixels of a user point of a picture box.

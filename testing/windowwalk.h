@@ -18,7 +18,7 @@
 // (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/scrollbar.h"
 #include "testing/flushevents.h"

@@ -1,6 +1,6 @@
 #include "thermo/calform.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "core/palette.h"
 #include <QAction>
@@ -143,7 +143,7 @@ void calform::igniteSample() {
 }
 
 void calform::About_Click() {
-    msgBox(QStringLiteral("The heat capacity of the calorimeter vessel is 420 J/\u00b0C"), MsgButtons::Ok, MsgIcon::Exclamation,
+    showMessage(QStringLiteral("The heat capacity of the calorimeter vessel is 420 J/\u00b0C"), MessageButtons::Ok, MessageIcon::Warning,
            QStringLiteral("Calorimeter"));
 }
 

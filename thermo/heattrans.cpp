@@ -1,6 +1,6 @@
 #include "thermo/heattrans.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QFontMetrics>
 
 namespace zv::thermo {
@@ -110,7 +110,7 @@ void heattrans::Form_Load() {
 
 bool heattrans::refused(const QString& message) {
     if (message.isEmpty()) return false;
-    msgBox(message);
+    showMessage(message);
     return true;
 }
 

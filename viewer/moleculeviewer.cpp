@@ -3,7 +3,7 @@
 #include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QDir>
 #include <QFileDialog>
 #include <algorithm>
@@ -297,7 +297,7 @@ void rotator::fileget_Click() {
         s = readStructureFile(path);
     } catch (const DataError& e) {
         // The shown molecule, its name, the picture and the selection all stay.
-        msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(e.text, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     MoleculeModel& m = m_model;

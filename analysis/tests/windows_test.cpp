@@ -8,7 +8,7 @@
 #include "core/datapaths.h"
 #include "platform/form.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/plotmarks.h"
 #include "shell/shared.h"

@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "viewer/moleculeviewer.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "app/registerall.h"
 #include "platform/scrollbar.h"

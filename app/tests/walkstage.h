@@ -6,7 +6,7 @@
 // items are not the window's own.
 #include "app/registerall.h"
 #include "core/clock.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/menus.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -44,14 +44,14 @@ struct Stage {
         program() = {menus(), isToolsItem, nullptr};
         shell::tools::startProgram = [](const QString&) { return true; };
         setClock(std::make_shared<FakeClock>());
-        setInputHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
+        setAskTextHook([](const QString&, const QString&, QString& answer) { answer = "abc"; return true; });
         // A modal dialog would block the run.
         viewer::rotator::openDialog = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     }
     ~Stage() {
         program() = {};
         setClock(nullptr);
-        setInputHook(nullptr);
+        setAskTextHook(nullptr);
         shell::tools::startProgram = nullptr;
         viewer::rotator::openDialog = nullptr;
     }

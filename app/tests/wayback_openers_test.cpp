@@ -20,7 +20,7 @@
 #include "app/tests/closeall.h"
 #include "app/tests/walkstage.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/menuareas.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
@@ -260,8 +260,8 @@ void checkStanding(Chain& c, const QString& step) {
 
 TEST(WayBack, EveryWindowOpenedFromAnotherLeavesNothingUsableUnderItAndNothingComesBack) {
     const walk::Stage stage;
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    std::vector<ShownMessage> msgs;
+    setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     const Found found = findPairs();
     std::set<QString> checked;
     const auto faults = [] { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); };
@@ -298,7 +298,7 @@ TEST(WayBack, EveryWindowOpenedFromAnotherLeavesNothingUsableUnderItAndNothingCo
                 Form* m = Forms::existing(back);
                 ASSERT_NE(m, nullptr) << back.toStdString() << " is gone";
                 EXPECT_TRUE(m->isVisible() && m->isEnabled()) << back.toStdString() << " is not usable once all are left";
-                for (const MsgRecord& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
+                for (const ShownMessage& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
             }
     }
     // The pairs a student meets on the way to the topics are among them: the windows that wait
@@ -307,6 +307,6 @@ TEST(WayBack, EveryWindowOpenedFromAnotherLeavesNothingUsableUnderItAndNothingCo
                              "Analysis opens CandHcombustion", "netion opens solutable", "Zelvarin opens aboutzv",
                              "tools opens units"})
         EXPECT_TRUE(checked.count(QString::fromLatin1(pair))) << pair;
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     closeEveryWindow();
 }

@@ -13,7 +13,7 @@
 // failure repeats; its steps are printed.
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/menuareas.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
@@ -209,8 +209,8 @@ QString broken(const Account& a) {
 
 TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
     const walk::Stage stage;
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    std::vector<ShownMessage> msgs;
+    setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     std::mt19937 random(20240611u);
     constexpr int kSequences = 300;
     constexpr int kSteps = 20;
@@ -234,7 +234,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
             step.account(account);
             account.forgetClosed();
             fault = broken(account);
-            for (const MsgRecord& r : msgs) fault += " message: " + r.text;
+            for (const ShownMessage& r : msgs) fault += " message: " + r.text;
             msgs.clear();
         }
         if (!fault.isEmpty()) {
@@ -242,7 +242,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
             break;  // one failing sequence says it; the rest would repeat it
         }
     }
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     unloadAll();
 }
 

@@ -9,7 +9,7 @@
 // tools menu has lent both tools, so a window that forgets its menu, only enables one it
 // should show, or forgets a tool fails here.
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/instructions.h"
 #include "shell/menuareas.h"
 #include "shell/openedwindow.h"
@@ -122,8 +122,8 @@ void unloadAll() { closeEveryWindow(); }
 void leaveAndCheck(const QString& window, const QString& opener, const std::function<void()>& open, bool byExit) {
     SCOPED_TRACE((window + (byExit ? " by Exit" : " by close") + ", opened from " + opener).toStdString());
     unloadAll();
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    std::vector<ShownMessage> msgs;
+    setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     open();
     auto* w = dynamic_cast<TopicForm*>(Forms::existing(window));
     ASSERT_NE(w, nullptr) << "not open, or not on the topic-window base";
@@ -216,7 +216,7 @@ void leaveAndCheck(const QString& window, const QString& opener, const std::func
     EXPECT_EQ(shell::returnForm, resets ? QString::fromLatin1(shell::kMainMenu) : window);
     for (const QString& n : Forms::names())
         if (Forms::existing(n) && !allowed.contains(n)) ADD_FAILURE() << n.toStdString() << " stays open";
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
 }
 
 } // namespace
@@ -734,8 +734,8 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
         {"Henry's Law lends the periodic table, which the molecular weight the units window lent lends too",
          "matter", "henrys", {{"henrys", "periodic"}, {"units", "molweight"}, {"molweight", "periodic"}}},
     };
-    std::vector<MsgRecord> msgs;
-    setMsgHook([&msgs](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+    std::vector<ShownMessage> msgs;
+    setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     for (const Chain& c : chains) {
         QStringList windows = {c.menu, c.topic, QStringLiteral("units")};
         for (const auto& [by, tool] : c.lends)
@@ -751,7 +751,7 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
             for (;;) {
                 SCOPED_TRACE((QString::fromLatin1(c.what) + ": " + describe(steps)).toStdString());
                 checkStanding(c, windows);
-                for (const MsgRecord& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
+                for (const ShownMessage& r : msgs) ADD_FAILURE() << "message: " << r.text.toStdString();
                 msgs.clear();
                 if (::testing::Test::HasFailure()) break;
                 std::vector<Step> can;   // a usable window, by either way out
@@ -776,7 +776,7 @@ TEST(WayBack, EveryOrderOfLeavingALentChainLeavesOneMenu) {
             if (more) ++path.back();
         }
     }
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     unloadAll();
 }
 

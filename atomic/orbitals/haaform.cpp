@@ -4,7 +4,7 @@
 #include "core/fieldfile.h"
 #include "atomic/orbitals/model/hydrogenorbital.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/kit.h"
 #include "core/palette.h"
 #include <QAction>
@@ -267,8 +267,8 @@ bool haaform::showSlot(int slot) {
     try {
         pic = zv::loadPicture(file.isEmpty() ? QStringLiteral("orb\\(none)") : file);
     } catch (const zv::DataError& e) {
-        zv::msgBox(e.text + QStringLiteral("\n\nThe run stops and the window closes."), zv::MsgButtons::Ok,
-                   zv::MsgIcon::Exclamation);
+        zv::showMessage(e.text + QStringLiteral("\n\nThe run stops and the window closes."), zv::MessageButtons::Ok,
+                   zv::MessageIcon::Warning);
         return false;
     }
     QImage shown(Picture1->contentsRect().size(), QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 #include "atomic/orbitals/orbview.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "atomic/orbitals/energyaxis.h"
 #include "platform/kit.h"
 #include <QAction>
@@ -80,7 +80,7 @@ void orbview::orbit_Click(int16_t Index) {
     try {
         pic = zv::loadPicture(boxFile[Index]);
     } catch (const zv::DataError& e) {
-        zv::msgBox(e.text, zv::MsgButtons::Ok, zv::MsgIcon::Exclamation);
+        zv::showMessage(e.text, zv::MessageButtons::Ok, zv::MessageIcon::Warning);
         return;
     }
     // The nucleus, at the centre of the picture, goes where the axes cross.

@@ -1,5 +1,5 @@
 #include "bonding/forces/plotme.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "core/numtext.h"
 #include "core/palette.h"
@@ -166,7 +166,7 @@ void plotme::drawAxes() {
             yRange = {};
             continue;
         }
-        msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
+        showMessage(QStringLiteral("You've zoomed in too far- zooming back out."));
         yRange = bl::zoomedOut(bl::zoomedOut(yRange));
     }
 }
@@ -230,11 +230,11 @@ void plotme::Calculate_Click() {
     case bl::Add::OutOfRange: Rinput->setText(QString()); return;
     case bl::Add::Duplicate: return;
     case bl::Add::NotInTable:
-        msgBox(QStringLiteral("The table of %1 has no energy at %2 \u00c5.")
+        showMessage(QStringLiteral("The table of %1 has no energy at %2 \u00c5.")
                    .arg(QString::fromLatin1(bl::molecule(m).formula), bl::typedLengthText(r.R)));
         return;
     case bl::Add::Full:
-        msgBox(QStringLiteral("The list holds at most %1 points: press \"Clear Data\" to start again.").arg(bl::maxPoints));
+        showMessage(QStringLiteral("The list holds at most %1 points: press \"Clear Data\" to start again.").arg(bl::maxPoints));
         return;
     case bl::Add::Added: break;
     }
@@ -308,7 +308,7 @@ void plotme::zoomTo(bl::YRange r) {
 void plotme::Zoomin_Click() {
     bl::YRange r = bl::zoomedIn(yRange);
     if (double(r.span()) < bl::minSpan) {
-        msgBox(QStringLiteral("You've zoomed in too far- zooming back out."));
+        showMessage(QStringLiteral("You've zoomed in too far- zooming back out."));
         r = bl::zoomedOut(bl::zoomedOut(r));
     }
     zoomTo(r);
@@ -359,7 +359,7 @@ void plotme::plot_MouseDown(int button, int, double X, double Y) {
     clearplot_Click();
     plotit_Click();
     if (!f.ok) {
-        msgBox(QStringLiteral("These three points lie on a straight line: no minimum can be fitted. "
+        showMessage(QStringLiteral("These three points lie on a straight line: no minimum can be fitted. "
                               "Pick three bond lengths around the bottom of the curve."));
         return;
     }

@@ -1,6 +1,6 @@
 #include "bonding/metals/spectra.h"
 #include "core/fieldfile.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include <QAction>
 #include <QMenu>
@@ -113,7 +113,7 @@ void spectra::chooseIon(OptionButton* option) {
         loadIon(*ion);
         m_ion = option;
     } catch (const DataError& e) {
-        msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(e.text, MessageButtons::Ok, MessageIcon::Warning);
         if (m_ion && m_ion != option) m_ion->setChecked(true);  // silent: the previous spectrum is still loaded
     }
 }

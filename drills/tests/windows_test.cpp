@@ -7,7 +7,7 @@
 #include "drills/model/ionicmodel.h"
 #include "drills/ionizer.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "drills/oxprog.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"

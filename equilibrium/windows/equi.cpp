@@ -4,7 +4,7 @@
 #include "equilibrium/model/equilibriumsolver.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include "core/singleprecision.h"
@@ -136,12 +136,12 @@ void equi1::react_Click() {
     // for it cannot be held, and the solver could not take it either.
     const double typedK = leadingNumber(eqconst->text());
     if (typedK > 0 && !finiteAsSingle(typedK)) {
-        msgBox(QStringLiteral("K is too large or too small for these concentrations."));
+        showMessage(QStringLiteral("K is too large or too small for these concentrations."));
         return;
     }
     const float K = finiteAsSingle(typedK) ? float(typedK) : 0.0f;
     if (!(K > 0)) {
-        msgBox(QStringLiteral("K must be greater than zero."));
+        showMessage(QStringLiteral("K must be greater than zero."));
         return;
     }
     for (int i = 0; i < 4; ++i) conc[i] = float(leadingNumber(values[i]->caption()));
@@ -153,7 +153,7 @@ void equi1::react_Click() {
     default: runs = conc[0] != 0 || conc[2] != 0; break;
     }
     if (!runs) {
-        msgBox(QStringLiteral("No reaction can occur with set concentrations."));
+        showMessage(QStringLiteral("No reaction can occur with set concentrations."));
         return;
     }
     if (!equi2::existing()) {
@@ -169,7 +169,7 @@ void equi1::react_Click() {
         m.C = leadingNumber(values[2]->caption());
         m.D = leadingNumber(values[3]->caption());
         if (!withinExtentLimit(m, K)) {
-            msgBox(QStringLiteral("K is too large or too small for these concentrations."));
+            showMessage(QStringLiteral("K is too large or too small for these concentrations."));
             return;
         }
     }

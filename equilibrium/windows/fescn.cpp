@@ -3,7 +3,7 @@
 #include "equilibrium/windows/approachview.h"
 #include "equilibrium/model/equilibriumsolver.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QShortcut>
@@ -97,7 +97,7 @@ void fescn1::react_Click() {
             why = QStringLiteral("Without iron(III) ions no Fe(SCN)2+ can form: raise [Fe3+] above 0.");
         else
             why = QStringLiteral("Without thiocyanate ions no Fe(SCN)2+ can form: raise [SCN-] above 0.");
-        msgBox(QStringLiteral("No reaction can occur with set concentrations.\n\n") + why);
+        showMessage(QStringLiteral("No reaction can occur with set concentrations.\n\n") + why);
         return;
     }
     // This window waits, disabled, for its approach: usable again when the approach returns,

@@ -2,7 +2,7 @@
 #include "platform/images.h"
 #include "platform/kit.h"
 #include "equilibrium/model/lechatmodel.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QAction>
 #include <QMenuBar>
 
@@ -59,7 +59,7 @@ void lechat::showPicture(PictureBox* box, const char* name) {
         box->setPicture(loadPicture(QString::fromLatin1(name)));
     } catch (const std::exception& e) {
         box->setPicture(QImage());
-        msgBox(QString::fromUtf8(e.what()), MsgButtons::Ok, MsgIcon::Exclamation);
+        showMessage(QString::fromUtf8(e.what()), MessageButtons::Ok, MessageIcon::Warning);
     }
 }
 
@@ -72,7 +72,7 @@ void lechat::run_Click() {
     showPicture(result, kLeChatelierReactions[reactionIndex].resultPicture);
     const int stress = Stress->currentRow();
     if (stress < 0 || !Stress->currentItem() || !Stress->currentItem()->isSelected()) {
-        msgBox(QStringLiteral("No stress selected!"));
+        showMessage(QStringLiteral("No stress selected!"));
         return;
     }
     // With neither direction set only the result picture changes.

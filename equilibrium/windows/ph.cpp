@@ -1,6 +1,6 @@
 #include "equilibrium/windows/ph.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/singleprecision.h"
 #include "equilibrium/model/phmodel.h"
@@ -87,7 +87,7 @@ void ph::dipbut_Click() {
     const double typed = leadingNumber(Text1->text());
     const float c = finiteAsSingle(typed) ? float(typed) : 0.0f;
     if (!finiteAsSingle(typed) || !validConcentration(c)) {
-        msgBox(QStringLiteral("Enter Valid Concentration"));
+        showMessage(QStringLiteral("Enter Valid Concentration"));
         Text1->setFocus();
         return;
     }

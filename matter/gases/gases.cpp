@@ -4,7 +4,7 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QVBoxLayout>
@@ -153,7 +153,7 @@ const QImage& gases::equation(int index) {
             // Unreadable after the check at opening (changed on disk): say so once and
             // leave the picture blank; the computation goes on.
             m_equationFailed[index] = true;
-            msgBox(e.text, MsgButtons::Ok, MsgIcon::Exclamation);
+            showMessage(e.text, MessageButtons::Ok, MessageIcon::Warning);
         }
     }
     return img;

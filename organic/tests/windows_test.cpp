@@ -9,7 +9,7 @@
 #include "shell/instructions.h"
 #include "organic/markov.h"
 #include "organic/molstruct.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "organic/model/organicmodel.h"
 #include "organic/organicph.h"

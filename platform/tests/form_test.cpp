@@ -2,7 +2,7 @@
 #include "core/fieldfile.h"
 #include "platform/form.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -54,14 +54,14 @@ TEST(Form, SingleInstanceLoadUnloadAndFailure) {
     b->unload();
 
     std::vector<QString> msgs;
-    setMsgHook([&](const MsgRecord& r) { msgs.push_back(r.text); return MsgResult::Ok; });
+    setMessageHook([&](const ShownMessage& r) { msgs.push_back(r.text); return MessageAnswer::Ok; });
     probe::failLoad = true;
     EXPECT_EQ(probe::load(), nullptr);
     EXPECT_EQ(probe::existing(), nullptr);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].contains("x.dt"));
     probe::failLoad = false;
-    setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+    setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
 }
 
 TEST(Form, AWindowsNameIsItsKNameForTheBaseAndTheRegistry) {

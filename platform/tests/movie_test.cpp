@@ -1,7 +1,7 @@
 #include "tools/clipgen/clipgeometry.h"
 #include "core/datapaths.h"
 #include "platform/movie.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,15 +30,15 @@ namespace {
 
 // Records every message box while it lives; answers OK.
 struct MessageLog {
-    std::vector<MsgRecord> seen;
+    std::vector<ShownMessage> seen;
     MessageLog() {
-        setMsgHook([this](const MsgRecord& r) {
+        setMessageHook([this](const ShownMessage& r) {
             seen.push_back(r);
-            return MsgResult::Ok;
+            return MessageAnswer::Ok;
         });
     }
     ~MessageLog() {
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     }
 };
 
@@ -551,7 +551,7 @@ TEST(MovieControl, MissingClipSaysSoOnceAndLeavesTheBoxBlank) {
     // Named as it would lie in the data folder.
     EXPECT_TRUE(log.seen[0].text.contains("movies/nosuch.avi")) << log.seen[0].text.toStdString();
     EXPECT_TRUE(log.seen[0].text.contains("missing"));
-    EXPECT_EQ(log.seen[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(log.seen[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(p.movie.isOpen());
     EXPECT_EQ(p.movie.length(), 0);
     EXPECT_TRUE(p.box->picture().isNull());

@@ -7,7 +7,7 @@
 #include "platform/form.h"
 #include "platform/images.h"
 #include "platform/movie.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -57,9 +57,9 @@ struct ProgramFolder {
 };
 
 struct Messages {
-    std::vector<MsgRecord> seen;
-    Messages() { setMsgHook([this](const MsgRecord& r) { seen.push_back(r); return MsgResult::Ok; }); }
-    ~Messages() { setMsgHook([](const MsgRecord&) { return MsgResult::Ok; }); }
+    std::vector<ShownMessage> seen;
+    Messages() { setMessageHook([this](const ShownMessage& r) { seen.push_back(r); return MessageAnswer::Ok; }); }
+    ~Messages() { setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; }); }
 };
 
 class pictureWindow : public FormT<pictureWindow> {
@@ -86,8 +86,8 @@ public:
 // Runs only as the program started by the tests below: reports what it finds.
 TEST(StartupProbe, DISABLED_Report) {
     const QByteArray mode = qgetenv("ZV_PROBE");
-    std::vector<MsgRecord> seen;
-    setMsgHook([&](const MsgRecord& r) { seen.push_back(r); return MsgResult::Ok; });
+    std::vector<ShownMessage> seen;
+    setMessageHook([&](const ShownMessage& r) { seen.push_back(r); return MessageAnswer::Ok; });
     std::printf("ROOT %s\n", dataRoot().toUtf8().constData());
     FieldFile f = FieldFile::openData(QStringLiteral("dtxt\\ATSYM.DT"));
     std::printf("FIRST %s\n", f.readText().toUtf8().constData());
@@ -103,7 +103,7 @@ TEST(StartupProbe, DISABLED_Report) {
     // The program goes on: a table read after the failure still reads.
     std::printf("AFTER %s\n", FieldFile::openData(QStringLiteral("dtxt\\atweight.dt")).readText().toUtf8().constData());
     std::printf("MESSAGES %d\n", int(seen.size()));
-    for (const MsgRecord& r : seen) std::printf("MESSAGE %s\n", r.text.toUtf8().constData());
+    for (const ShownMessage& r : seen) std::printf("MESSAGE %s\n", r.text.toUtf8().constData());
     std::fflush(stdout);
     EXPECT_FALSE(mode.isEmpty());
 }

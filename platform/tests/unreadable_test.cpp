@@ -5,7 +5,7 @@
 #include "platform/images.h"
 #include "core/fieldfile.h"
 #include "platform/movie.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "core/tests/faultyfiles.h"
 #include <QDir>
@@ -23,18 +23,18 @@ namespace {
 struct UnreadableData : ::testing::Test {
     QTemporaryDir dir;
     QString savedRoot;
-    std::vector<MsgRecord> seen;
+    std::vector<ShownMessage> seen;
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         savedRoot = dataRoot();
-        setMsgHook([this](const MsgRecord& r) {
+        setMessageHook([this](const ShownMessage& r) {
             seen.push_back(r);
-            return MsgResult::Ok;
+            return MessageAnswer::Ok;
         });
     }
     void TearDown() override {
         setDataRoot(savedRoot);
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
     }
     // Copies a shipped file into the temporary data folder as an unreadable one.
     bool unreadableCopy(const char* shipped, const char* folder, const char* name) {

@@ -3,7 +3,7 @@
 // no text at all is reported, naming the file and the reason, and no window opens.
 #include "core/datapaths.h"
 #include "core/datatext.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "plotter/plotinstructions.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -24,20 +24,20 @@ class QuindoInstructions : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     const QString realRoot = zv::dataRoot();
-    std::vector<zv::MsgRecord> msgs;
+    std::vector<zv::ShownMessage> msgs;
 
     void SetUp() override {
         zv::setDataRoot(dir.path());
-        zv::setMsgHook([this](const zv::MsgRecord& r) {
+        zv::setMessageHook([this](const zv::ShownMessage& r) {
             msgs.push_back(r);
-            return zv::MsgResult::Ok;
+            return zv::MessageAnswer::Ok;
         });
     }
     void TearDown() override {
         Instructions::unloadIfLoaded();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zv::setDataRoot(realRoot);
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
     }
     void write(const QByteArray& bytes) {
         QFile f(dir.filePath(QStringLiteral("plotter.txt")));

@@ -1,7 +1,7 @@
 // Faults found by fuzzing Open File and Save File, each kept as a case, and saves that
 // fail on a full disk or into a folder that cannot hold the file. The seed files of the
 // Open File harness are checked here to be exactly what Save File writes.
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "plotter/model/plotfile.h"
 #include "plotter/xyin.h"
 #include "plotter/model/tests/filebytes.h"
@@ -174,7 +174,7 @@ namespace {
 class QuindoSaveFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        zv::setMsgHook([this](const zv::MsgRecord& r) {
+        zv::setMessageHook([this](const zv::ShownMessage& r) {
             msgs.push_back(r);
             return answer;
         });
@@ -188,11 +188,11 @@ protected:
     }
     void TearDown() override {
         // The typed points are thrown away without a save.
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::No; });
+        zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::No; });
         if (xyin* x = xyin::existing()) x->unload();
         EXPECT_EQ(xyin::existing(), nullptr) << "the data window stayed open";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
+        zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
         xyin::fileDialogHook = nullptr;
     }
     // Writes `bytes` as `name` in the folder and opens it in a new grid (the set-up's point
@@ -200,7 +200,7 @@ protected:
     void openAfresh(const QString& name, const QByteArray& bytes) {
         savePath = dir.filePath(name);
         ASSERT_TRUE(writeAll(savePath, bytes));
-        answer = zv::MsgResult::No;
+        answer = zv::MessageAnswer::No;
         w->newfile_Click();
         msgs.clear();
         w->mnuload_Click();
@@ -217,8 +217,8 @@ protected:
     QTemporaryDir dir;
     xyin* w = nullptr;
     QString savePath;
-    std::vector<zv::MsgRecord> msgs;
-    zv::MsgResult answer = zv::MsgResult::Ok;
+    std::vector<zv::ShownMessage> msgs;
+    zv::MessageAnswer answer = zv::MessageAnswer::Ok;
 };
 
 // The disk fills during the save: the old file keeps every byte. A file-size limit gives
@@ -376,7 +376,7 @@ TEST_F(QuindoSaveFaults, ASaveOntoAnythingButAPlainFileIsRefused) {
 TEST_F(QuindoSaveFaults, AControlByteNeverReachesACellOrASavedFile) {
     savePath = dir.filePath("nul.dat");
     ASSERT_TRUE(writeAll(savePath, QByteArray("DATA\r\n 1 \r\n1\0\r\n2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", 35)));
-    answer = zv::MsgResult::No;
+    answer = zv::MessageAnswer::No;
     msgs.clear();
     w->mnuload_Click();
     ASSERT_EQ(msgs.size(), 2u);   // whether to save the typed point first, then the error
@@ -410,7 +410,7 @@ TEST_F(QuindoSaveFaults, AControlByteNeverReachesACellOrASavedFile) {
     EXPECT_EQ(w->Text1->text(), "42");
     EXPECT_EQ(w->data.cell(0, 1), "42");
     savePath = dir.filePath("clean.dat");
-    answer = zv::MsgResult::Ok;
+    answer = zv::MessageAnswer::Ok;
     msgs.clear();
     w->mnusave_Click();
     EXPECT_TRUE(msgs.empty());

@@ -15,7 +15,7 @@
 // - "xyin-axes": the molecules in samples of 1 to 5 mmol (numbers of 22 digits), typed with
 //   axes of the student's own (Auto Axes off), Show Plot not checked yet.
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "plotter/plotform.h"
 #include "plotter/xyin.h"
 #include "testing/flushevents.h"
@@ -120,12 +120,12 @@ struct WalkStage {
         };
         xyin::printerAvailableHook = [] { return false; };
         // Unsaved data is let go; every other question is agreed to.
-        zv::setMsgHook([](const zv::MsgRecord& r) {
-            return r.buttons == zv::MsgButtons::YesNoCancel || r.buttons == zv::MsgButtons::YesNo ? zv::MsgResult::No
-                                                                                                 : zv::MsgResult::Ok;
+        zv::setMessageHook([](const zv::ShownMessage& r) {
+            return r.buttons == zv::MessageButtons::YesNoCancel || r.buttons == zv::MessageButtons::YesNo ? zv::MessageAnswer::No
+                                                                                                 : zv::MessageAnswer::Ok;
         });
         // A number where one is asked (a constant, a power, label digits), a word for a label.
-        zv::setInputHook([](const QString& prompt, const QString&, QString& answer) {
+        zv::setAskTextHook([](const QString& prompt, const QString&, QString& answer) {
             answer = prompt == QLatin1String("Input Label") ? QStringLiteral("end point")
                    : prompt.startsWith(QLatin1String("Number of")) ? QStringLiteral("3")
                                                                    : QStringLiteral("2");
@@ -138,8 +138,8 @@ struct WalkStage {
         zv::walk::program() = {};
         xyin::fileDialogHook = nullptr;
         xyin::printerAvailableHook = nullptr;
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
-        zv::setInputHook(nullptr);
+        zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
+        zv::setAskTextHook(nullptr);
     }
 };
 

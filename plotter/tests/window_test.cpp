@@ -1,7 +1,7 @@
 // The data window, the graph window and the small windows, driven headless.
 #include "core/datapaths.h"
 #include "plotter/plotinstructions.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "plotter/plotform.h"
 #include "platform/scrollbar.h"
 #include "plotter/xyin.h"
@@ -57,14 +57,14 @@ bool dark(zv::PictureBox* p, double x, double y) {
 class Quindo : public ::testing::Test {
 protected:
     void SetUp() override {
-        zv::setMsgHook([this](const zv::MsgRecord& r) {
+        zv::setMessageHook([this](const zv::ShownMessage& r) {
             msgs.push_back(r);
             if (answers.empty()) return answer;
-            const zv::MsgResult a = answers.front();
+            const zv::MessageAnswer a = answers.front();
             answers.pop_front();
             return a;
         });
-        zv::setInputHook([this](const QString& prompt, const QString& title, QString& ans) {
+        zv::setAskTextHook([this](const QString& prompt, const QString& title, QString& ans) {
             prompts.push_back(prompt + " | " + title);
             if (inputs.empty()) {
                 ans.clear();
@@ -82,15 +82,15 @@ protected:
     }
     void TearDown() override {
         // Whatever the test typed is thrown away without a save.
-        answer = zv::MsgResult::No;
+        answer = zv::MessageAnswer::No;
         if (xyin* x = xyin::existing()) x->unload();
         EXPECT_EQ(xyin::existing(), nullptr) << "the data window stayed open";
         plotform::unloadIfLoaded();
         Instructions::unloadIfLoaded();
         aboutplot::unloadIfLoaded();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        zv::setMsgHook([](const zv::MsgRecord&) { return zv::MsgResult::Ok; });
-        zv::setInputHook(nullptr);
+        zv::setMessageHook([](const zv::ShownMessage&) { return zv::MessageAnswer::Ok; });
+        zv::setAskTextHook(nullptr);
         zv::setQuitHandler([] {});
         xyin::fileDialogHook = nullptr;
         xyin::printerAvailableHook = nullptr;
@@ -159,9 +159,9 @@ protected:
     plotform* graph() const { return plotform::existing(); }
 
     xyin* w = nullptr;
-    std::vector<zv::MsgRecord> msgs;
-    zv::MsgResult answer = zv::MsgResult::Ok;
-    std::deque<zv::MsgResult> answers;   // answers to the next boxes, one each, before `answer`
+    std::vector<zv::ShownMessage> msgs;
+    zv::MessageAnswer answer = zv::MessageAnswer::Ok;
+    std::deque<zv::MessageAnswer> answers;   // answers to the next boxes, one each, before `answer`
     std::deque<QString> inputs;
     QStringList prompts;
     QString openPath, savePath;
@@ -304,14 +304,14 @@ TEST_F(Quindo, DeletePointAsksThenMovesTheRowsUp) {
     for (int k = 1; k <= 10; ++k) pts.push_back({QString::number(k), QString::number(k) + ".0"});
     setPoints(pts);
     w->setCurrentCell(5, 1);
-    answer = zv::MsgResult::Cancel;
+    answer = zv::MessageAnswer::Cancel;
     w->mnudelpnt_Click();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Delete point?");
     EXPECT_EQ(msgs[0].title, "QUINDO");
-    EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::OkCancel);
+    EXPECT_EQ(msgs[0].buttons, zv::MessageButtons::OkCancel);
     EXPECT_EQ(w->cellText(5, 1), "6");
-    answer = zv::MsgResult::Ok;
+    answer = zv::MessageAnswer::Ok;
     w->mnudelpnt_Click();
     EXPECT_EQ(w->data.pointCount, 9);
     EXPECT_EQ(w->cellText(5, 1), "7");
@@ -375,7 +375,7 @@ TEST_F(Quindo, NewClearsPointsBoxesAndLabels) {
     w->txtplotlabels[2]->setText("title");
     showPlot();
     w->Gscroll->setValue(40);
-    answer = zv::MsgResult::No;   // not saved first
+    answer = zv::MessageAnswer::No;   // not saved first
     w->newfile_Click();
     EXPECT_TRUE(w->cellText(0, 1).isEmpty());
     EXPECT_TRUE(w->cellText(1, 2).isEmpty());
@@ -842,7 +842,7 @@ TEST_F(Quindo, ReadoutAndExtremesShowOnlyTheDataShown) {
     // data typed anew is drawn, it opens without the old coordinates.
     g->Form_MouseMove(0, 0, 2900, 2900);
     ASSERT_FALSE(readout().isEmpty());
-    answer = zv::MsgResult::No;
+    answer = zv::MessageAnswer::No;
     w->newfile_Click();
     EXPECT_TRUE(readout().isEmpty());
     EXPECT_EQ(extremes(), QStringList({"(x-min)", "(x-max)", "(y-min)", "(y-max)"}));
@@ -940,7 +940,7 @@ TEST_F(Quindo, BadFilesLeaveEverythingAsItWas) {
         ASSERT_EQ(msgs.size(), 1u) << c.name;
         EXPECT_TRUE(msgs[0].text.startsWith(c.starts)) << c.name << ": " << msgs[0].text.toStdString();
         EXPECT_EQ(msgs[0].title, "Openfile Error");
-        EXPECT_EQ(msgs[0].icon, zv::MsgIcon::Exclamation);
+        EXPECT_EQ(msgs[0].icon, zv::MessageIcon::Warning);
         EXPECT_EQ(w->cellText(1, 1), "3") << c.name;
         EXPECT_EQ(w->txtplotinfo[1]->text(), "5");
         EXPECT_EQ(w->txtplotlabels[0]->text(), "keep");
@@ -1041,8 +1041,8 @@ const char* wayName(Way w) {
     }
     return "";
 }
-const char* answerName(zv::MsgResult a) {
-    return a == zv::MsgResult::Yes ? "Yes" : a == zv::MsgResult::No ? "No" : "Cancel";
+const char* answerName(zv::MessageAnswer a) {
+    return a == zv::MessageAnswer::Yes ? "Yes" : a == zv::MessageAnswer::No ? "No" : "Cancel";
 }
 
 } // namespace
@@ -1066,7 +1066,7 @@ struct LeavingData : Quindo {
     // point typed after the last.
     void start(bool fromFile, bool changed) {
         if (xyin* old = xyin::existing()) {
-            answer = zv::MsgResult::No;
+            answer = zv::MessageAnswer::No;
             old->unload();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1133,7 +1133,7 @@ TEST_F(LeavingData, ChangedDataIsOnlyThrownAwayWhenTheStudentSaysSo) {
     for (Way way : {Way::New, Way::Open, Way::Quit, Way::Close})
         for (bool fromFile : {false, true})
             for (bool changed : {false, true})
-                for (zv::MsgResult a : {zv::MsgResult::Yes, zv::MsgResult::No, zv::MsgResult::Cancel}) {
+                for (zv::MessageAnswer a : {zv::MessageAnswer::Yes, zv::MessageAnswer::No, zv::MessageAnswer::Cancel}) {
                     const std::string trace = std::string(wayName(way)) + (fromFile ? ", opened file" : ", new data") +
                                               (changed ? ", changed, " + std::string(answerName(a)) : ", unchanged");
                     SCOPED_TRACE(trace);
@@ -1151,19 +1151,19 @@ TEST_F(LeavingData, ChangedDataIsOnlyThrownAwayWhenTheStudentSaysSo) {
                     ASSERT_EQ(msgs.size(), 1u);
                     EXPECT_EQ(msgs[0].text, fromFile ? "Save the changes to \"" + lab + "\"?"
                                                      : QString("Save the changes to the new data?"));
-                    EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::YesNoCancel);
+                    EXPECT_EQ(msgs[0].buttons, zv::MessageButtons::YesNoCancel);
                     EXPECT_EQ(msgs[0].title, "QUINDO");
                     const QByteArray three = "DATA\r\n 3 \r\n1\r\n2\r\n3\r\n4\r\n9\r\n8\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nlab\r\n";
                     const QByteArray one = "DATA\r\n 1 \r\n9\r\n8\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
                     switch (a) {
-                    case zv::MsgResult::Yes:
+                    case zv::MessageAnswer::Yes:
                         EXPECT_TRUE(wentOn(way));
                         // into the opened file without a dialog; new data through it
                         EXPECT_EQ(saveDialogs, fromFile ? 0 : 1);
                         EXPECT_EQ(readAll(fromFile ? lab : savePath), fromFile ? three : one);
                         if (fromFile) { EXPECT_FALSE(QFile::exists(savePath)); }
                         break;
-                    case zv::MsgResult::No:
+                    case zv::MessageAnswer::No:
                         EXPECT_TRUE(wentOn(way));
                         EXPECT_EQ(saveDialogs, 0);
                         if (fromFile) { EXPECT_EQ(readAll(lab), labFile); }
@@ -1210,7 +1210,7 @@ TEST_F(LeavingData, AFailedSaveKeepsTheDataAndGoesNoFurther) {
                     ASSERT_TRUE(QDir(dir.path()).mkpath("sub/lab.dat"));
                 }
             }
-            answer = zv::MsgResult::Yes;
+            answer = zv::MessageAnswer::Yes;
             msgs.clear();
             leave(way);
             expectKept(f != Failure::DialogCancelled, trace.c_str());
@@ -1228,7 +1228,7 @@ TEST_F(LeavingData, AFailedSaveKeepsTheDataAndGoesNoFurther) {
                 break;
             }
             // Asked again, No goes on.
-            answer = zv::MsgResult::No;
+            answer = zv::MessageAnswer::No;
             msgs.clear();
             leave(way);
             EXPECT_EQ(msgs.size(), 1u);
@@ -1289,7 +1289,7 @@ TEST_F(LeavingData, WhatCountsAsAChange) {
          }, true},
         {"a point typed, then New answered No", [this] {
              w->setCellText(2, 1, "4");
-             answer = zv::MsgResult::No;
+             answer = zv::MessageAnswer::No;
              w->newfile_Click();
          }, false},
     };
@@ -1297,11 +1297,11 @@ TEST_F(LeavingData, WhatCountsAsAChange) {
         SCOPED_TRACE(c.what);
         start(true, false);
         inputs = {"1"};   // the constant a transform asks for
-        answer = zv::MsgResult::Ok;
+        answer = zv::MessageAnswer::Ok;
         c.act();
         EXPECT_EQ(w->dataChanged(), c.asks);
         msgs.clear();
-        answer = zv::MsgResult::Cancel;
+        answer = zv::MessageAnswer::Cancel;
         w->newfile_Click();
         const bool asked = !msgs.empty() && msgs[0].text.startsWith("Save the changes to ");
         EXPECT_EQ(asked, c.asks);
@@ -1326,7 +1326,7 @@ TEST_F(LeavingData, PastedPointsAreSavedAndAskedAbout) {
         pasteByKeys("3");
         clickCell(1, 2);
         pasteByMouse("9");
-        answer = zv::MsgResult::Yes;
+        answer = zv::MessageAnswer::Yes;
         leave(way);
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].text, "Save the changes to \"" + savePath + "\"?");
@@ -1354,13 +1354,13 @@ TEST_F(LeavingData, ASaveNamesTheRowsItWouldLeaveOut) {
 
     for (auto save : {&xyin::mnusave_Click, &xyin::mnusavetab_Click}) {
         msgs.clear();
-        answers = {zv::MsgResult::Cancel};
+        answers = {zv::MessageAnswer::Cancel};
         (w->*save)();
         ASSERT_EQ(msgs.size(), 1u);
         EXPECT_EQ(msgs[0].text, warning);
         EXPECT_EQ(msgs[0].title, "QUINDO");
-        EXPECT_EQ(msgs[0].buttons, zv::MsgButtons::OkCancel);
-        EXPECT_EQ(msgs[0].icon, zv::MsgIcon::Exclamation);
+        EXPECT_EQ(msgs[0].buttons, zv::MessageButtons::OkCancel);
+        EXPECT_EQ(msgs[0].icon, zv::MessageIcon::Warning);
         EXPECT_EQ(saveDialogs, 0);
         EXPECT_FALSE(QFile::exists(savePath));
         EXPECT_EQ(w->currentRow(), 1);
@@ -1370,7 +1370,7 @@ TEST_F(LeavingData, ASaveNamesTheRowsItWouldLeaveOut) {
         EXPECT_EQ(w->cellText(3, 2), "8");   // nothing in the grid changed
     }
     msgs.clear();
-    answers = {zv::MsgResult::Ok};
+    answers = {zv::MessageAnswer::Ok};
     w->mnusave_Click();
     EXPECT_EQ(texts(), QStringList{warning});
     EXPECT_EQ(readAll(savePath), "DATA\r\n 1 \r\n1\r\n2\r\n" + nine);
@@ -1378,7 +1378,7 @@ TEST_F(LeavingData, ASaveNamesTheRowsItWouldLeaveOut) {
 
     // Quit, Yes, and Cancel at the rows: the file and the program stay as they were.
     msgs.clear();
-    answers = {zv::MsgResult::Yes, zv::MsgResult::Cancel};
+    answers = {zv::MessageAnswer::Yes, zv::MessageAnswer::Cancel};
     leave(Way::Quit);
     EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + savePath + "\"?", warning}));
     ASSERT_EQ(xyin::existing(), w);
@@ -1389,7 +1389,7 @@ TEST_F(LeavingData, ASaveNamesTheRowsItWouldLeaveOut) {
     // The student fills the cell: nothing is left out, and Quit's Yes saves four points.
     type("9");
     msgs.clear();
-    answers = {zv::MsgResult::Yes};
+    answers = {zv::MessageAnswer::Yes};
     leave(Way::Quit);
     EXPECT_EQ(texts(), QStringList{"Save the changes to \"" + savePath + "\"?"});
     EXPECT_TRUE(wentOn(Way::Quit));
@@ -1414,7 +1414,7 @@ TEST_F(LeavingData, OpenedPointsLeftOutAreNamedBeforeQuitSavesThem) {
                             "to 20 will not be saved.\n\nOK saves points 1 to 17 only. Cancel goes back to row "
                             "18, to fill it in or delete it.";
     msgs.clear();
-    answers = {zv::MsgResult::Yes, zv::MsgResult::Cancel};
+    answers = {zv::MessageAnswer::Yes, zv::MessageAnswer::Cancel};
     leave(Way::Quit);
     EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + file + "\"?", warning}));
     ASSERT_EQ(xyin::existing(), w);
@@ -1427,7 +1427,7 @@ TEST_F(LeavingData, OpenedPointsLeftOutAreNamedBeforeQuitSavesThem) {
     EXPECT_TRUE(editorOverCurrentCell());
 
     msgs.clear();
-    answers = {zv::MsgResult::Yes, zv::MsgResult::Ok};
+    answers = {zv::MessageAnswer::Yes, zv::MessageAnswer::Ok};
     leave(Way::Quit);
     EXPECT_EQ(texts(), (QStringList{"Save the changes to \"" + file + "\"?", warning}));
     EXPECT_TRUE(wentOn(Way::Quit));
@@ -1459,7 +1459,7 @@ TEST_F(LeavingData, FileDialogsStartAtTheLastFileElseAtHome) {
     auto dialog = [&](void (xyin::*command)(), const QString& choose) {
         chosen = choose;
         starts.clear();
-        answer = zv::MsgResult::No;
+        answer = zv::MessageAnswer::No;
         (w->*command)();
         return starts.value(0);
     };
@@ -1583,7 +1583,7 @@ TEST_F(Quindo, AnswersThatAreNoNumberChangeNothing) {
             continue;
         }
         ASSERT_EQ(msgs.size(), 2u) << c.message.toStdString();
-        for (const zv::MsgRecord& m : msgs) EXPECT_EQ(m.text, c.message);
+        for (const zv::ShownMessage& m : msgs) EXPECT_EQ(m.text, c.message);
     }
     msgs.clear();
     inputs = {"x2"};
@@ -1630,7 +1630,7 @@ TEST_F(Quindo, SortSwitchAndDerivative) {
     EXPECT_EQ(w->cellText(0, 1), "1");
     EXPECT_EQ(w->cellText(0, 2), "0.5");
 
-    answer = zv::MsgResult::No;   // each New throws the points away unsaved
+    answer = zv::MessageAnswer::No;   // each New throws the points away unsaved
     w->newfile_Click();
     setPoints({{"4", "1"}});
     w->derv->trigger();
@@ -1744,7 +1744,7 @@ TEST_F(Quindo, ClosingTheDataWindowClosesGraphAndCreditsButNotInstructions) {
     showPlot();
     w->mnuabout_Click();
     w->instruct_Click();
-    answer = zv::MsgResult::No;   // the points are not saved
+    answer = zv::MessageAnswer::No;   // the points are not saved
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(xyin::existing(), nullptr);

@@ -2,7 +2,7 @@
 #include "core/clock.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QPalette>

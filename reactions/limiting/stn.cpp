@@ -1,7 +1,7 @@
 #include "reactions/limiting/stn.h"
 #include "platform/plotmarks.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <QAction>

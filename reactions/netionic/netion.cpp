@@ -1,7 +1,7 @@
 #include "reactions/netionic/netion.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "reactions/netionic/solutable.h"
 #include <QAction>
 #include <QMenu>
@@ -130,7 +130,7 @@ void netion::rxn_Click(int n) {
         if (i != 5) pictureInto(ion[i], NetIonDrill::ionPicture(n, i));
     const QString message = drill.chooseEquation(n);
     showDrill();
-    if (!message.isEmpty()) msgBox(message);
+    if (!message.isEmpty()) showMessage(message);
 }
 
 void netion::num_Click(int index) { drill.chooseCount(index); }
@@ -146,7 +146,7 @@ void netion::breakUp_Click(int k) {
         }
         showDrill();
     }
-    if (!a.message.isEmpty()) msgBox(a.message);
+    if (!a.message.isEmpty()) showMessage(a.message);
 }
 
 void netion::ion_Click(int index) {
@@ -161,7 +161,7 @@ void netion::eliminate_Click() {
 
 void netion::neteq_Click() {
     const QString message = drill.checkComplete();
-    if (!message.isEmpty()) msgBox(message);
+    if (!message.isEmpty()) showMessage(message);
     showDrill();
 }
 

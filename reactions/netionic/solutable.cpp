@@ -2,7 +2,7 @@
 #include "core/fieldfile.h"
 #include "platform/images.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 
 namespace zv::reactions {
 

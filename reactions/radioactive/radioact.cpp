@@ -3,7 +3,7 @@
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include <algorithm>
 
 namespace zv::reactions {

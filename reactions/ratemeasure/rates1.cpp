@@ -1,7 +1,7 @@
 #include "reactions/ratemeasure/rates1.h"
 #include "core/fieldfile.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include <QPainter>
 #include <QStyle>

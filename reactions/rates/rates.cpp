@@ -1,7 +1,7 @@
 #include "reactions/rates/rates.h"
 #include "core/fieldfile.h"
 #include "platform/images.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "core/numtext.h"
 #include "core/palette.h"

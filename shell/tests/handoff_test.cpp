@@ -1,7 +1,7 @@
 #include "core/datapaths.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include "testing/flushevents.h"

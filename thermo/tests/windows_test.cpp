@@ -9,7 +9,7 @@
 #include "thermo/hess.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "shell/picturemenu.h"
 #include "thermo/sheat1.h"

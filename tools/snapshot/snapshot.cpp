@@ -2,7 +2,7 @@
 // Without names, every registered window is opened, one after another.
 #include "platform/form.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "app/registerall.h"
 #include "core/datapaths.h"
 #include "shell/shared.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(args.operands[0]);
     QDir().mkpath(out);
     QStringList messages;
-    zv::setMsgHook([&](const zv::MsgRecord& r) { messages << r.text; return zv::MsgResult::Ok; });
+    zv::setMessageHook([&](const zv::ShownMessage& r) { messages << r.text; return zv::MessageAnswer::Ok; });
     zv::setQuitHandler([] {});
     zv::shell::tools::startProgram = [](const QString&) { return true; };
     zv::installFontSubstitutions();

@@ -5,7 +5,7 @@
 #include "core/palette.h"
 #include "viewer/molecular.h"
 #include "viewer/moleculeviewer.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/instructions.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"

@@ -8,7 +8,7 @@
 #include "bonding/metals/metal.h"
 #include "bonding/metals/model/metalmodel.h"
 #include "bonding/metals/ml6mos.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "bonding/metals/orbital.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"

@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/shared.h"
 #include "testing/painted.h"
 #include "testing/windowtest.h"

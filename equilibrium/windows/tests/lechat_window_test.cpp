@@ -3,7 +3,7 @@
 #include "platform/form.h"
 #include "equilibrium/windows/lechat.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "platform/form.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "equilibrium/windows/ph.h"
 #include "shell/shared.h"
 #include "testing/windowtest.h"

@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "platform/movie.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "shell/shared.h"
 #include "equilibrium/windows/titration.h"

@@ -455,7 +455,7 @@ TEST_F(GasLawTest, OpenedFromTheMenuAndLeftByBothExits) {
     EXPECT_EQ(gaslaw::existing(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
     // The only message a student may meet here is the notice of a missing clip.
-    for (const MsgRecord& r : msgs)
+    for (const ShownMessage& r : msgs)
         EXPECT_TRUE(r.text.contains("piston") || r.text.contains("meter")) << r.text.toStdString();
 }
 

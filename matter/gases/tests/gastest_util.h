@@ -3,7 +3,7 @@
 // Shared fixture pieces for the gas windows' tests.
 #include "testing/flushevents.h"
 #include "platform/form.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include <QCoreApplication>
 #include <QRectF>

@@ -89,7 +89,7 @@ TEST_F(PhaseWindowTest, InstructionItemsOpenTheTopicsTextUnderItsTitle) {
         flush();
         EXPECT_EQ(shell::Instructions::existing(), nullptr);
     }
-    EXPECT_TRUE(std::none_of(msgs.begin(), msgs.end(), [](const MsgRecord& r) { return r.text.contains("ZVinst"); }));
+    EXPECT_TRUE(std::none_of(msgs.begin(), msgs.end(), [](const ShownMessage& r) { return r.text.contains("ZVinst"); }));
 }
 
 TEST_F(PhaseWindowTest, WaveAndPhaseExitsShowTheMenuEvenWhenItWasClosed) {

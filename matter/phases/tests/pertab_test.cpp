@@ -20,7 +20,7 @@ QColor cellBack(const pertab* w, int z) { return w->atom[z]->palette().color(QPa
 
 TEST_F(PhaseWindowTest, PhaseTableStartsAtOneKelvin) {
     pertab* w = pertab::show();
-    for (const MsgRecord& m : msgs) ADD_FAILURE() << m.text.toStdString();
+    for (const ShownMessage& m : msgs) ADD_FAILURE() << m.text.toStdString();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label1->text(), " 1 Kelvin");
     EXPECT_EQ(w->HScroll1->value(), 1);

@@ -5,7 +5,7 @@
 #include "platform/form.h"
 #include "shell/instructions.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/palette.h"
 #include "platform/picturebox.h"
 #include "platform/plotmarks.h"

@@ -122,7 +122,7 @@ TEST_F(NetionWindowTest, EquationOneWorkedRight) {
     action(w, "rxn1")->trigger();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Break up reaction into ions.");
-    EXPECT_EQ(msgs[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(msgs[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(msgs[0].title, QApplication::applicationName());  // no title of its own
     // Nine pictures, each the file the key names; box 5 stays empty.
     EXPECT_EQ(w->equation->picture(), loadPicture(QStringLiteral("ZVpicts\\ion1.bmp")));

@@ -5,7 +5,7 @@
 #include "shell/instructions.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/picturemenu.h"
 #include "reactions/rates/rates.h"
 #include "platform/plotmarks.h"

@@ -3,7 +3,7 @@
 #include "core/elements.h"
 #include "shell/instructions.h"
 #include "shell/menuareas.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include <QAction>
 #include <QMenu>
@@ -109,7 +109,7 @@ void molweight::calculator_Click() {
     // A weight too large for the columns is refused as a count too large to compute.
     const WeightColumns c = weightColumns(r);
     if (!c.ok()) {
-        msgBox(formulaErrorText(c.error), MsgButtons::Ok);
+        showMessage(formulaErrorText(c.error), MessageButtons::Ok);
         return;
     }
 

@@ -2,7 +2,7 @@
 #include "shell/periodic/formula/model/concentration.h"
 #include "shell/instructions.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "core/numtext.h"
 #include <QAction>
 
@@ -77,7 +77,7 @@ void units::calc_Click() {
     if (c.molality) molality->setCaption(concentrationText(*c.molality));
     if (c.moleFraction) fraction->setCaption(concentrationText(*c.moleFraction));
     if (c.weightPercent) weight->setCaption(weightPercentText(*c.weightPercent));
-    if (!c.message.isEmpty()) msgBox(c.message, MsgButtons::Ok);
+    if (!c.message.isEmpty()) showMessage(c.message, MessageButtons::Ok);
 }
 
 void units::instruct_Click() {

@@ -1,6 +1,6 @@
 #include "shell/periodic/table/periodic.h"
 #include "platform/kit.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "core/numtext.h"
 #include "core/palette.h"
@@ -479,7 +479,7 @@ void periodic::text1_KeyPress(int key) {
     if (lookupAccepted(l)) {
         selectedElement = l.selected;
     } else {
-        msgBox(QStringLiteral("Please enter an existing Element"), MsgButtons::Ok, MsgIcon::Stop, QStringLiteral("Error"));
+        showMessage(QStringLiteral("Please enter an existing Element"), MessageButtons::Ok, MessageIcon::Error, QStringLiteral("Error"));
         selectedElement = previousElement;
     }
     const int n = nearestElement(selectedElement);
@@ -618,7 +618,7 @@ void periodic::pickForPlot(int row, int column) {
     if (selectionMode == 2) dispatchGroupGraph(row);
     else if (selectionMode == 3) dispatchPeriodGraph(column);
     else
-        msgBox(QStringLiteral("Please Select a property from the menus above."), MsgButtons::OkCancel, MsgIcon::None,
+        showMessage(QStringLiteral("Please Select a property from the menus above."), MessageButtons::OkCancel, MessageIcon::None,
                QStringLiteral("Periodic"));
 }
 
@@ -633,7 +633,7 @@ void periodic::dispatchGroupGraph(int period) {
     const PlotDrawing p = plotVsGroup(sliceValues(data, *periodGraphProperty), data, period, *setup);
     hideSelectionPrompt();
     if (p.refused) {
-        msgBox(QStringLiteral("Sorry, no graph available"), MsgButtons::Ok, MsgIcon::Exclamation,
+        showMessage(QStringLiteral("Sorry, no graph available"), MessageButtons::Ok, MessageIcon::Warning,
                QStringLiteral("Periodic  Graphs"));
         // Nothing was drawn: the property still waits for a period, so say so again. The
         // numbers of the plot before stay, and so do their ticks.
@@ -644,7 +644,7 @@ void periodic::dispatchGroupGraph(int period) {
     } else {
         showPlot(p);
         if (p.noCorrelation)
-            msgBox(QStringLiteral("There is no periodic correllation\nfor the Lanthanides or the Actinides"));
+            showMessage(QStringLiteral("There is no periodic correllation\nfor the Lanthanides or the Actinides"));
         enableGraphMenus(false, false);
     }
     if (setup->ticks) {

@@ -71,7 +71,7 @@ TEST_F(MolweightTest, ErrorsShowOneMessageAndEmptyResults) {
         calculate(m, c.formula);
         ASSERT_EQ(msgs.size(), 1u) << c.formula;
         EXPECT_EQ(msgs[0].text, c.message);
-        EXPECT_EQ(msgs[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(msgs[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(msgs[0].title, "Zelvarin6");  // the program's title
         for (Label* l : {m->Label7, m->Label8, m->Label9, m->Label10, m->Label11, m->Label13})
             EXPECT_TRUE(l->caption().isEmpty()) << c.formula;

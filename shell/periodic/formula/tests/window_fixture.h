@@ -4,7 +4,7 @@
 #include "testing/flushevents.h"
 #include "platform/form.h"
 #include "shell/instructions.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/picturemenu.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"

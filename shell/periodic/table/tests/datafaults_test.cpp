@@ -3,7 +3,7 @@
 // nothing the table does, since nothing is ever written there.
 #include "core/datapaths.h"
 #include "core/fieldfile.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "shell/periodic/table/periodic.h"
 #include "shell/periodic/table/model/plotmodel.h"
 #include "shell/periodic/table/model/tablemodel.h"

@@ -5,7 +5,7 @@
 #include "platform/kit.h"
 #include "platform/windowcheck.h"
 #include "platform/axisnumbers.h"
-#include "platform/msgbox.h"
+#include "platform/messages.h"
 #include "platform/plotmarks.h"
 #include "shell/periodic/table/periodic.h"
 #include "shell/shared.h"
@@ -47,7 +47,7 @@ public:
 };
 
 struct PeriodicWindow : ::testing::Test {
-    std::vector<MsgRecord> msgs;
+    std::vector<ShownMessage> msgs;
     Table* w = nullptr;
 
     static void SetUpTestSuite() {
@@ -55,7 +55,7 @@ struct PeriodicWindow : ::testing::Test {
         asker::registerForm();
     }
     void SetUp() override {
-        setMsgHook([this](const MsgRecord& r) { msgs.push_back(r); return MsgResult::Ok; });
+        setMessageHook([this](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
         w = Table::show();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();
@@ -64,7 +64,7 @@ struct PeriodicWindow : ::testing::Test {
         for (const QString& n : Forms::names()) Forms::unload(n);
         shell::Instructions::unloadIfLoaded();
         zv::flushEvents();
-        setMsgHook([](const MsgRecord&) { return MsgResult::Ok; });
+        setMessageHook([](const ShownMessage&) { return MessageAnswer::Ok; });
         shell::returnForm = "Zelvarin";
     }
     // Moves the pointer to a picture pixel, then presses a button there.
@@ -278,7 +278,7 @@ TEST_F(PeriodicWindow, RefusedTextsKeepThePreviousElement) {
         ASSERT_EQ(msgs.size(), 1u) << bad;
         EXPECT_EQ(msgs[0].text, "Please enter an existing Element");
         EXPECT_EQ(msgs[0].title, "Error");
-        EXPECT_EQ(msgs[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(msgs[0].icon, MessageIcon::Error);
         EXPECT_EQ(w->Label3->text(), "Fe") << bad;
         EXPECT_TRUE(highlighted(4, 8)) << bad;
         EXPECT_EQ(highlightCount(), 1) << bad;
@@ -348,7 +348,7 @@ TEST_F(PeriodicWindow, PicksWithoutAPropertyAskForOne) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Please Select a property from the menus above.");
     EXPECT_EQ(msgs[0].title, "Periodic");
-    EXPECT_EQ(msgs[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(msgs[0].buttons, MessageButtons::OkCancel);
     w->Picture1_DblClick();
     EXPECT_EQ(msgs.size(), 2u);
     EXPECT_FALSE(w->plot->isVisible());
@@ -563,7 +563,7 @@ TEST_F(PeriodicWindow, PeriodSevenIsRefusedAndTheLowerRowsExplain) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "Sorry, no graph available");
     EXPECT_EQ(msgs[0].title, "Periodic  Graphs");
-    EXPECT_EQ(msgs[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(msgs[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(w->plot->isVisible());
     EXPECT_TRUE(menusEnabled(true, true));
     EXPECT_TRUE(w->text1->isEnabled());
@@ -577,8 +577,8 @@ TEST_F(PeriodicWindow, PeriodSevenIsRefusedAndTheLowerRowsExplain) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, "There is no periodic correllation\nfor the Lanthanides or the Actinides");
     EXPECT_EQ(msgs[0].title, QApplication::applicationName());   // the program's own title
-    EXPECT_EQ(msgs[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(msgs[0].icon, MsgIcon::None);
+    EXPECT_EQ(msgs[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(msgs[0].icon, MessageIcon::None);
     EXPECT_TRUE(w->plot->isVisible());
     EXPECT_TRUE(menusEnabled(false, false));
 }

@@ -80,8 +80,8 @@ void Analysis::Form_Load() {
     record().sampleTable = fillSampleTable();
 }
 
-// The hub waits, disabled, for the step it opened: usable again when that window closes
-// (its base enables the hub), unless it still waits for another.
+// The hub waits, disabled, for the step it opened: usable again when that window leaves,
+// unless it still waits for another.
 void Analysis::CandHcommand_Click() { shell::openAndWait(this, [] { return CandHcombustion::show(); }); }
 void Analysis::Ncommand_Click() { shell::openAndWait(this, [] { return Ncombustion::show(); }); }
 void Analysis::Scommand_Click() { shell::openAndWait(this, [] { return Scombustion::show(); }); }
@@ -157,16 +157,7 @@ void Analysis::calculation_Click() {
                MessageButtons::Ok, MessageIcon::Information);
         return;
     }
-    shell::openAndWait(this, [e]() -> Form* {
-        if (!openCalculation(static_cast<Element>(e), true)) return nullptr;
-        switch (e) {
-        case C:
-        case H: return CandHcalculation::existing();
-        case N: return Ncalculation::existing();
-        case S: return Scalculation::existing();
-        default: return ClandIcalculation::existing();
-        }
-    });
+    shell::openAndWait(this, [e] { return showCalculation(static_cast<Element>(e)); });
 }
 
 } // namespace zv::analysis

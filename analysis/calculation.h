@@ -11,8 +11,8 @@
 
 namespace zv::analysis {
 
-// What the four calculation windows share: labels by name, filled from the record. Their
-// base enables the hub again on closing when the hub opened them (setOpener).
+// What the four calculation windows share: labels by name, filled from the record. The hub
+// waits for the one it opens; a determination stands beside its own.
 class CalculationWindow {
 public:
     std::map<QString, Label*> labels;

@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "platform/messages.h"
 #include "analysis/labtitration.h"
+#include "shell/shared.h"
 
 namespace zv::analysis {
 
@@ -112,42 +113,47 @@ void showPortion(Label* sampleamount, double grams) {
 
 } // namespace
 
-bool openCalculation(Element e, bool fromHub) {
-    shell::OpenedForm* f = nullptr;
+Form* showCalculation(Element e) {
+    Form* f = nullptr;
     AnalysisRecord& r = record();
     switch (e) {
     case C:
     case H: {
         r.showHCalc = e == H;
         auto* w = CandHcalculation::load();
-        if (!w) return false;
+        if (!w) return nullptr;
         w->setWindowTitle(e == H ? QStringLiteral("Calculations to determine H content")
                                  : QStringLiteral("Calculations to determine C content"));
         w->Form_Activate();
         f = w;
         break;
     }
-    case N: { auto* w = Ncalculation::load(); if (!w) return false; f = w; break; }
-    case S: { auto* w = Scalculation::load(); if (!w) return false; f = w; break; }
+    case N: f = Ncalculation::load(); break;
+    case S: f = Scalculation::load(); break;
     case Cl:
     case I: {
         r.showICalc = e == I;
         auto* w = ClandIcalculation::load();
-        if (!w) return false;
+        if (!w) return nullptr;
         w->setWindowTitle(e == I ? QStringLiteral("Calculations to determine I content")
                                  : QStringLiteral("Calculations to determine Cl content"));
         w->Form_Activate();
         f = w;
         break;
     }
-    default: return false;
+    default: return nullptr;
     }
-    // From the hub, which stands disabled behind it; from a determination, which stays enabled.
-    f->setOpener(fromHub ? QStringLiteral("Analysis") : QString());
+    if (!f) return nullptr;
     f->show();
     f->raise();
     f->activateWindow();
-    return true;
+    return f;
+}
+
+// A determination's calculation stands beside it, as its titration does: the determination
+// stays usable, and they close with it (its base closes what it opened).
+void calculationBeside(Form* determination, Element e) {
+    shell::openBeside(determination, [e] { return showCalculation(e); });
 }
 
 // ---- C and H ----
@@ -203,13 +209,8 @@ void CandHcombustion::simulate_Click() {
     showPortion(sampleamount, record().massCH);
 }
 
-void CandHcombustion::Ccalc_Click() { openCalculation(C, false); }
-void CandHcombustion::Hcalc_Click() { openCalculation(H, false); }
-
-void CandHcombustion::Form_Unload(bool& cancel) {
-    CandHcalculation::unloadIfLoaded();
-    OpenedWindow::Form_Unload(cancel);
-}
+void CandHcombustion::Ccalc_Click() { calculationBeside(this, C); }
+void CandHcombustion::Hcalc_Click() { calculationBeside(this, H); }
 
 // ---- N ----
 
@@ -246,12 +247,7 @@ void Ncombustion::simulate_Click() {
     showPortion(sampleamount, record().massN);
 }
 
-void Ncombustion::Ncalc_Click() { openCalculation(N, false); }
-
-void Ncombustion::Form_Unload(bool& cancel) {
-    Ncalculation::unloadIfLoaded();
-    OpenedWindow::Form_Unload(cancel);
-}
+void Ncombustion::Ncalc_Click() { calculationBeside(this, N); }
 
 // ---- S ----
 
@@ -286,17 +282,10 @@ void Scombustion::simulate_Click() {
 }
 
 void Scombustion::titration_Click() {
-    if (!Stitration::show()) return;
-    titrationDone = true;
+    if (shell::openBeside(this, [] { return Stitration::show(); })) titrationDone = true;
 }
 
-void Scombustion::Scalc_Click() { openCalculation(S, false); }
-
-void Scombustion::Form_Unload(bool& cancel) {
-    Scalculation::unloadIfLoaded();
-    Stitration::unloadIfLoaded();
-    OpenedWindow::Form_Unload(cancel);
-}
+void Scombustion::Scalc_Click() { calculationBeside(this, S); }
 
 // ---- Cl and I ----
 
@@ -333,18 +322,11 @@ void ClandIcombustion::simulate_Click() {
 }
 
 void ClandIcombustion::titration_Click() {
-    if (!ClandItitration::show()) return;
-    titrationDone = true;
+    if (shell::openBeside(this, [] { return ClandItitration::show(); })) titrationDone = true;
 }
 
-void ClandIcombustion::Clcalc_Click() { openCalculation(Cl, false); }
-void ClandIcombustion::Icalc_Click() { openCalculation(I, false); }
-
-void ClandIcombustion::Form_Unload(bool& cancel) {
-    ClandIcalculation::unloadIfLoaded();
-    ClandItitration::unloadIfLoaded();
-    OpenedWindow::Form_Unload(cancel);
-}
+void ClandIcombustion::Clcalc_Click() { calculationBeside(this, Cl); }
+void ClandIcombustion::Icalc_Click() { calculationBeside(this, I); }
 
 } // namespace zv::analysis
 

@@ -39,10 +39,8 @@ class CandHcombustion : public shell::OpenedWindow<CandHcombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "CandHcombustion";
-    static constexpr const char* kOpener = "Analysis";
     CandHcombustion();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void simulate_Click();
     void Csubmit_Click() { Ccol.judgeAnswer(true); }
     void Hsubmit_Click() { Hcol.judgeAnswer(true); }
@@ -67,10 +65,8 @@ class Ncombustion : public shell::OpenedWindow<Ncombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Ncombustion";
-    static constexpr const char* kOpener = "Analysis";
     Ncombustion();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void simulate_Click();
     void Nsubmit_Click() { Ncol.judgeAnswer(true); }
     void Ntryagain_Click() { Ncol.tryAgain(); }
@@ -87,10 +83,8 @@ class Scombustion : public shell::OpenedWindow<Scombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Scombustion";
-    static constexpr const char* kOpener = "Analysis";
     Scombustion();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void simulate_Click();
     void Ssubmit_Click() { Scol.judgeAnswer(titrationDone); }
     void Stryagain_Click() { Scol.tryAgain(); }
@@ -109,10 +103,8 @@ class ClandIcombustion : public shell::OpenedWindow<ClandIcombustion> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "ClandIcombustion";
-    static constexpr const char* kOpener = "Analysis";
     ClandIcombustion();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     void simulate_Click();
     void Clsubmit_Click() { Clcol.judgeAnswer(titrationDone); }
     void Isubmit_Click() { Icol.judgeAnswer(titrationDone); }
@@ -130,8 +122,9 @@ public:
     bool titrationDone = false;
 };
 
-// Opens the calculation window of `e` with the caption and flag its button sets.
-// `fromHub`: the hub is disabled meanwhile and enabled again when the window closes.
-bool openCalculation(Element e, bool fromHub);
+// Shows the calculation window of `e` with the caption and flag its button sets; nullptr
+// when it could not be created. Its opener opens it through shell/shared.h: the hub waits
+// for it, a determination stands beside it.
+Form* showCalculation(Element e);
 
 } // namespace zv::analysis

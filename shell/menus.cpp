@@ -75,7 +75,6 @@ void aboutzv::Form_Load() {
     centerOnScreen();
 }
 
-void aboutzv::Form_Unload(bool&) { enableUnlessWaiting(QStringLiteral("Zelvarin")); }
 
 // ---- tools menu ----
 
@@ -107,21 +106,13 @@ void tools::menuselect_Click(int Index) {
         break;
     }
     case 1:
-    case 3: {
-        const QString tool = menuselect(Index).opens;
-        if (!Forms::has(tool)) break;
-        // Shown first, then this menu disabled and noted as the lender: a tool that
-        // cannot be created leaves nothing lent.
-        if (Forms::show(tool)) {
-            noteLender(tool, formName());
-            setEnabled(false);
-        }
+    case 3:
+        if (Forms::has(menuselect(Index).opens)) lendTool(this, menuselect(Index).opens);
         break;
-    }
     case 2:
         // Beside this menu, which stays usable and does not wait for it: going back to the
         // main menu leaves it open, and it goes back to this menu only while it stands.
-        Forms::show(QStringLiteral("units"));
+        openBeside(this, QStringLiteral("units"));
         break;
     default:
         break;

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kName = "aboutzv";
     aboutzv();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
     QLabel* picture;
 };
 

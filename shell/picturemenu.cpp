@@ -100,7 +100,7 @@ void PictureMenu::backToMainMenu() {
 void PictureMenu::Form_Unload(bool&) {
     // A tool this menu lent and that stays open goes back to the main menu, where this menu
     // went, and no longer waits on a menu that is gone.
-    handOverLent(formName(), QString::fromLatin1(kMainMenu));
+    handOverLent(this, QString::fromLatin1(kMainMenu));
 }
 
 void PictureMenu::closeRequested() { backToMainMenu(); }

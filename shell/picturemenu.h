@@ -43,7 +43,8 @@ public:
     const QImage& art() const { return m_art; }
 
 protected:
-    // The topic menus' common action: disable the menu, then show the chosen window.
+    // The topic menus' common action: the chosen window opened, the menu disabled under it
+    // and waiting for it (openAndWait).
     // A choice whose window is not part of this build does nothing.
     void openTopic(int Index);
     // The way back of a topic menu: show the main menu, destroy this menu.

@@ -1,6 +1,7 @@
 #include "shell/shared.h"
 #include "shell/instructions.h"
 #include "shell/menuareas.h"
+#include <QEvent>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -15,81 +16,125 @@ QString dataFolder;
 double maxExtent = 0;
 
 namespace {
-// The windows each open tool was lent by, the latest last. A tool goes back to these,
-// not to returnForm, which holds only the latest lender of any tool: in a chain (a window
-// lends the molecular weight, which lends the periodic table) the first close would
-// otherwise send the second tool back to the main menu and leave the window disabled.
-std::map<QString, std::vector<QString>>& lenders() {
-    static std::map<QString, std::vector<QString>> m;
-    return m;
+
+// One note: `opener` opened `window`, and how. Held as plain objects: a window that is
+// being destroyed is no longer a Form (its QWidget part still runs its destructor and
+// signals), and is read as none by asForm.
+enum class How { Waits, Beside, Lent };
+struct OpenedBy {
+    QPointer<QObject> opener;
+    QPointer<QObject> window;
+    How how = How::Waits;
+    bool waits() const { return how != How::Beside; }
+};
+Form* asForm(const QPointer<QObject>& o) { return qobject_cast<Form*>(o.data()); }
+
+// Every note, the latest last.
+std::vector<OpenedBy>& notes() {
+    static std::vector<OpenedBy> v;
+    return v;
 }
 
-void forgetLender(const QString& tool, const QString& lender) {
-    auto it = lenders().find(tool);
-    if (it == lenders().end()) return;
-    std::erase(it->second, lender);
-    if (it->second.empty()) lenders().erase(it);
-}
-
-// Where each tool goes back to whose lenders left without it (handOverLent).
+// Where each tool goes back to whose lenders left without it (handOverLent), by the
+// tool's name: the tool may be closed and lent again meanwhile.
 std::map<QString, QString>& handedOver() {
     static std::map<QString, QString> m;
     return m;
 }
 
 // A window that can take a lent tool back: loaded, and not closing.
-bool stillOpen(const QString& window) {
-    const Form* f = Forms::existing(window);
-    return f && !f->isUnloading();
-}
+bool stillOpen(const Form* f) { return f && !f->isUnloading() && Forms::existing(f->formName()) == f; }
+bool stillOpen(const QString& window) { return stillOpen(Forms::existing(window)); }
 
-// Who opened which window, and whether it waits for it, both by the instance: a note of a
-// window that has closed, or of an opener that has, falls away by itself.
-// Held as plain objects: a window that is being destroyed is no longer a Form (its
-// QWidget part still runs its destructor and signals), and is read as none by asForm.
-struct Opening {
-    QPointer<QObject> opener;
-    QPointer<QObject> window;
-    bool waits = false;
-};
-const Form* asForm(const QPointer<QObject>& o) { return qobject_cast<const Form*>(o.data()); }
-std::vector<Opening>& openings() {
-    static std::vector<Opening> v;
-    return v;
-}
-void note(Form* opener, Form* window, bool waits) {
-    std::erase_if(openings(), [&](const Opening& o) {
-        return !o.opener || !o.window || (o.opener == opener && o.window == window);
-    });
-    openings().push_back({opener, window, waits});
-}
 // A window waited for while it stands shown: one that closes, or hides in place of closing
 // (the isotope table's Return), is left.
-bool openAndStaying(const Form* f) {
-    return f && !f->isUnloading() && f->isVisible() && Forms::existing(f->formName()) == f;
-}
-// Whether `f` stands, or a window it opened (by either call) stands, or one that opened.
+bool openAndStaying(const Form* f) { return stillOpen(f) && f->isVisible(); }
+
+// Whether `f` stands, or a window it opened or lent (by any call) stands, or one that opened.
 // Bounded, as a note could in principle lead back round.
 bool standsWithWhatItOpened(const Form* f, int depth = 0) {
     if (!f || depth > 8) return false;
     if (openAndStaying(f)) return true;
-    for (const Opening& o : openings())
+    for (const OpenedBy& o : notes())
         if (asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
     return false;
 }
-} // namespace
 
-Form* openAndWait(Form* waiter, const std::function<Form*()>& open) {
+bool waitsForOpenWindow(const Form* self) {
+    for (const OpenedBy& o : notes())
+        if (o.waits() && asForm(o.opener) == self && standsWithWhatItOpened(asForm(o.window))) return true;
+    return false;
+}
+
+void enableUnlessWaiting(Form* f) {
+    // A window on its way out is never made usable again.
+    if (f && !f->isUnloading() && !waitsForOpenWindow(f)) f->setEnabled(true);
+}
+
+// The leaving of `window`: whoever waited for it, or for a window that opened it, is
+// usable again unless it still waits for another.
+void freeWhatWaitedFor(const Form* window) {
+    std::vector<QPointer<Form>> up;
+    std::vector<const Form*> from{window};
+    for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
+        std::vector<const Form*> next;
+        for (const OpenedBy& o : notes())
+            if (Form* by = asForm(o.opener); by && std::find(from.begin(), from.end(), asForm(o.window)) != from.end()) {
+                up.emplace_back(by);
+                next.push_back(by);
+            }
+        from = std::move(next);
+    }
+    for (const QPointer<Form>& w : up) enableUnlessWaiting(w.data());
+}
+
+// Tells the notes of every noted window's leaving, whichever way it leaves: its close
+// hides it, and so does a hiding in place of a close. A hide the window system makes (the
+// window minimised) is no leaving.
+class LeavingWatch : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            if (const Form* f = qobject_cast<const Form*>(o)) freeWhatWaitedFor(f);
+        return false;
+    }
+};
+LeavingWatch& leavingWatch() {
+    static LeavingWatch w;
+    return w;
+}
+
+void note(Form* opener, Form* window, How how) {
+    std::erase_if(notes(), [&](const OpenedBy& o) {
+        return !o.opener || !o.window || (o.opener == opener && o.window == window);
+    });
+    notes().push_back({opener, window, how});
+    window->installEventFilter(&leavingWatch());  // installed once, however often noted
+}
+
+// Disables `waiter`, opens the window and notes that the waiter waits for it.
+Form* openWaiting(Form* waiter, const std::function<Form*()>& open, How how) {
     waiter->setEnabled(false);
     Form* opened = open();
     if (!opened) {
         // The window could not be created (a damaged data file): nothing to wait for.
-        enableUnlessWaiting(waiter->formName());
+        enableUnlessWaiting(waiter);
         return nullptr;
     }
-    note(waiter, opened, true);
+    note(waiter, opened, how);
     return opened;
 }
+
+// Whether a window other than `lender` that still stands lent `tool`.
+bool lentByAnother(const Form* tool, const Form* lender) {
+    return std::any_of(notes().begin(), notes().end(), [&](const OpenedBy& o) {
+        return o.how == How::Lent && asForm(o.window) == tool && asForm(o.opener) != lender && stillOpen(asForm(o.opener));
+    });
+}
+
+} // namespace
+
+Form* openAndWait(Form* waiter, const std::function<Form*()>& open) { return openWaiting(waiter, open, How::Waits); }
 
 Form* openAndWait(Form* waiter, const QString& window) {
     return openAndWait(waiter, [&window] { return Forms::show(window); });
@@ -97,7 +142,7 @@ Form* openAndWait(Form* waiter, const QString& window) {
 
 Form* openBeside(Form* opener, const std::function<Form*()>& open) {
     Form* opened = open();
-    if (opened && opened != opener) note(opener, opened, false);
+    if (opened && opened != opener) note(opener, opened, How::Beside);
     return opened;
 }
 
@@ -105,44 +150,71 @@ Form* openBeside(Form* opener, const QString& window) {
     return openBeside(opener, [&window] { return Forms::show(window); });
 }
 
-std::vector<QPointer<Form>> waitersFor(const Form* window) {
-    std::vector<QPointer<Form>> waiters;
-    for (const Opening& o : openings())
-        if (o.waits && asForm(o.window) == window)
-            if (auto* w = qobject_cast<Form*>(o.opener.data())) waiters.emplace_back(w);
-    return waiters;
+void lendTool(Form* asker, const QString& tool) {
+    const QString before = returnForm;
+    returnForm = asker->formName();
+    if (openWaiting(asker, [&tool] { return Forms::show(tool); }, How::Lent))
+        handedOver().erase(tool);  // lent again: it goes back to its lender
+    else
+        returnForm = before;  // nothing was lent
 }
 
-void handOverWaits(const std::vector<QPointer<Form>>& waiters, Form* successor) {
-    if (!successor) return;
-    for (const QPointer<Form>& w : waiters)
-        if (w && !w->isUnloading() && w != successor) note(w, successor, true);
+Form* switchWindows(Form* leaving, const std::function<bool()>& close, const std::function<Form*()>& open) {
+    std::vector<OpenedBy> held;
+    std::erase_if(notes(), [&](const OpenedBy& o) {
+        if (asForm(o.window) != leaving || o.how == How::Lent) return false;
+        held.push_back(o);
+        return true;
+    });
+    if (!close()) {
+        notes().insert(notes().end(), held.begin(), held.end());
+        return nullptr;
+    }
+    Form* next = open();
+    for (const OpenedBy& o : held) {
+        Form* by = asForm(o.opener);
+        if (!by || by->isUnloading()) continue;
+        if (next && next != by)
+            note(by, next, o.how);
+        else
+            enableUnlessWaiting(by);
+    }
+    return next;
 }
 
 void closeWhatItOpened(const Form* opener) {
     // Collected first: each close below changes the notes.
     std::vector<QPointer<Form>> along;
-    for (const Opening& o : openings())
-        if (asForm(o.opener) == opener)
-            if (auto* w = qobject_cast<Form*>(o.window.data()); w && !w->isUnloading()) along.emplace_back(w);
+    std::erase_if(notes(), [&](const OpenedBy& o) {
+        Form* w = asForm(o.window);
+        if (asForm(o.opener) != opener || !w) return false;
+        // Another open window lent this tool too and takes it back.
+        if (o.how == How::Lent && lentByAnother(w, opener)) return true;
+        // Noted still, so that a tool's close knows its lender is going.
+        if (!w->isUnloading()) along.emplace_back(w);
+        return false;
+    });
     for (const QPointer<Form>& w : along)
         if (w) w->unload();
 }
 
-bool waitsForOpenWindow(const QString& window) {
-    const Form* self = Forms::existing(window);
-    if (!self) return false;
-    for (const Opening& o : openings())
-        if (o.waits && asForm(o.opener) == self && standsWithWhatItOpened(asForm(o.window))) return true;
-    for (const auto& [tool, by] : lenders())
-        if (std::find(by.begin(), by.end(), window) != by.end() && stillOpen(tool)) return true;
-    return false;
+Form* openerOf(const Form* window) {
+    for (auto it = notes().rbegin(); it != notes().rend(); ++it)
+        if (asForm(it->window) == window && stillOpen(asForm(it->opener))) return asForm(it->opener);
+    return nullptr;
 }
 
-void enableUnlessWaiting(const QString& window) {
-    // A window on its way out is never made usable again.
-    if (Form* f = Forms::existing(window); f && !f->isUnloading() && !waitsForOpenWindow(window)) f->setEnabled(true);
+bool isNoted(const Form* window) {
+    return window && std::any_of(notes().begin(), notes().end(),
+                                 [window](const OpenedBy& o) { return asForm(o.window) == window && asForm(o.opener); });
 }
+
+bool waitsForOpenWindow(const QString& window) {
+    const Form* self = Forms::existing(window);
+    return self && waitsForOpenWindow(self);
+}
+
+void enableUnlessWaiting(const QString& window) { enableUnlessWaiting(Forms::existing(window)); }
 
 Form* showAndEnableUnlessWaiting(const QString& window) {
     Form* f = Forms::show(window);
@@ -150,21 +222,15 @@ Form* showAndEnableUnlessWaiting(const QString& window) {
     return f;
 }
 
-void handOverLent(const QString& lender, const QString& wentTo) {
-    for (auto it = lenders().begin(); it != lenders().end();) {
-        auto& by = it->second;
-        if (std::find(by.begin(), by.end(), lender) == by.end()) {
-            ++it;
-            continue;
-        }
-        std::erase(by, lender);
-        if (by.empty()) {
-            handedOver()[it->first] = wentTo;
-            it = lenders().erase(it);
-        } else {
-            ++it;   // another window lent it too and takes it back
-        }
-    }
+void handOverLent(const Form* lender, const QString& wentTo) {
+    std::vector<QPointer<Form>> tools;
+    std::erase_if(notes(), [&](const OpenedBy& o) {
+        if (o.how != How::Lent || asForm(o.opener) != lender) return false;
+        tools.emplace_back(asForm(o.window));
+        return true;
+    });
+    for (const QPointer<Form>& t : tools)
+        if (t && !lentByAnother(t, lender)) handedOver()[t->formName()] = wentTo;  // else that window takes it back
 }
 
 void showInstructions(const QString& file, const QString& title) {
@@ -173,47 +239,15 @@ void showInstructions(const QString& file, const QString& title) {
     if (Instructions* v = Instructions::show()) v->Label1->setCaption(title);
 }
 
-void noteLender(const QString& tool, const QString& lender) {
-    forgetLender(tool, lender);
-    lenders()[tool].push_back(lender);
-    handedOver().erase(tool);
-}
-
-void lendTool(Form* asker, const QString& tool) {
-    returnForm = asker->formName();
-    asker->setEnabled(false);
-    noteLender(tool, asker->formName());
-    if (!Forms::show(tool)) {
-        // The tool could not be created (a damaged data file): nothing was lent.
-        asker->setEnabled(true);
-        forgetLender(tool, asker->formName());
-        returnForm = QString::fromLatin1(kMainMenu);
-    }
-}
-
-void closeToolsLentBy(const QString& lender) {
-    // Collected first: each close below changes the notes.
-    std::vector<QString> along;
-    for (auto& [tool, by] : lenders()) {
-        if (std::find(by.begin(), by.end(), lender) == by.end()) continue;
-        if (std::any_of(by.begin(), by.end(), [&lender](const QString& w) { return w != lender && stillOpen(w); }))
-            std::erase(by, lender);   // another open window lent it too and takes it back
-        else
-            along.push_back(tool);    // noted still, so that its close knows its lender is going
-    }
-    for (const QString& tool : along) {
-        Forms::unload(tool);
-        forgetLender(tool, lender);   // a note of a tool that was not open
-    }
-}
-
 void closeToReturnForm(Form* tool) {
     const QString name = tool->formName();
-    std::vector<QString> noted;
-    if (auto it = lenders().find(name); it != lenders().end()) {
-        noted = std::move(it->second);
-        lenders().erase(it);
-    }
+    // The windows that lent this tool, the earliest first.
+    std::vector<QPointer<Form>> lentBy;
+    std::erase_if(notes(), [&](const OpenedBy& o) {
+        if (o.how != How::Lent || asForm(o.window) != tool) return false;
+        if (Form* by = asForm(o.opener)) lentBy.emplace_back(by);
+        return true;
+    });
     QString wentTo;
     const auto handed = handedOver().find(name);
     const bool lentOnce = handed != handedOver().end();
@@ -223,9 +257,10 @@ void closeToReturnForm(Form* tool) {
     }
     // The windows that lent this tool and are still open, the latest shown last, on top.
     std::vector<QString> back;
-    std::copy_if(noted.begin(), noted.end(), std::back_inserter(back), stillOpen);
+    for (const QPointer<Form>& by : lentBy)
+        if (stillOpen(by.data())) back.push_back(by->formName());
     // What this tool lent in turn goes first, so that the window it goes back to ends on top.
-    closeToolsLentBy(name);
+    closeWhatItOpened(tool);
     // A tool whose lender left without it goes back to where that lender went, while that
     // window is still open: never to a main menu loaded again over the windows opened from
     // it since. Only a tool that nothing lent goes back to returnForm, which loads the main
@@ -234,7 +269,7 @@ void closeToReturnForm(Form* tool) {
     // lender's own close brings back what lies under it.
     if (lentOnce) {
         if (stillOpen(wentTo)) back.push_back(wentTo);
-    } else if (noted.empty()) {
+    } else if (lentBy.empty()) {
         back.push_back(returnForm);
     }
     for (const QString& w : back) showAndEnableUnlessWaiting(w);

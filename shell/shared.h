@@ -1,12 +1,11 @@
 #pragma once
-// Program-wide shared variables and the hand-offs between windows: the instruction
-// viewer and the lent tools (periodic table, molecular weight). The way back from a topic
-// window to its menu is the topic-window base's (shell/topicwindow.h).
+// Program-wide shared variables and the hand-offs between windows: the instruction viewer,
+// who opened which window and who waits for whom (the notes), and the lent tools (periodic
+// table, molecular weight). The way back from a topic window to its menu is the
+// topic-window base's (shell/topicwindow.h).
 #include "platform/form.h"
 #include <QString>
-#include <QPointer>
 #include <functional>
-#include <vector>
 
 namespace zv::shell {
 
@@ -15,8 +14,8 @@ namespace zv::shell {
 extern QString instructionFile;
 extern QString instructionTitle;
 // The window that asked for a tool last (the main menu when none did since a tool closed,
-// the tools menu after any click on it). A tool goes back to the windows that lent it,
-// noted at each lend; returnForm is where a tool goes when nothing open lent it.
+// the tools menu after any click on it). A tool goes back to the windows that lent it, as
+// the notes hold them; returnForm is where a tool goes when nothing open lent it.
 extern QString returnForm;
 // Folder prefix put in front of some picture and data names ("orb\\").
 extern QString dataFolder;
@@ -27,35 +26,28 @@ extern double maxExtent;
 // its file only when it is created; while it is open only the title changes.
 void showInstructions(const QString& file, const QString& title);
 
-// Lends `tool` ("periodic" or "molweight") to `asker`: returnForm names the asker, the
-// asker is noted as the tool's lender and disabled, and the tool shown. If the tool cannot
-// be created the asker is enabled again at once and nothing is noted.
-void lendTool(Form* asker, const QString& tool);
-// Notes who lent a tool when the lender does its own showing/disabling (the tools menu).
-void noteLender(const QString& tool, const QString& lender);
-
-// Opening another window. A window opens another in one of two ways, each one call, which
-// notes who opened what (by the instance: a note of a window that has closed, or of an
-// opener that has, falls away by itself):
+// Opening another window. A window opens another only through these calls. Each notes who
+// opened which window, and how. The notes hold the windows themselves: a note of a window
+// that has closed, or of an opener that has, falls away by itself.
 //
-// - openAndWait: the opener stands disabled under the window it opens and waits for it (a
-//   menu under the window of its row, the main menu under its About window, the mass
-//   spectrometer under its clips or isotope table, the analysis lab under a determination
-//   or a calculation, the iron thiocyanate set-up under its approach). Only the leaving of
-//   that window (its close, or its hiding in place of one) may make it usable again:
-//   whichever way back would enable it (a window that goes back to a menu it did not open,
-//   the units window going back to the tools menu that lent a tool meanwhile), it stays
-//   disabled while it still waits for another window.
-// - openBeside: the opener stays usable beside the window it opens (the general
-//   equilibrium set-up beside its approach, the net ionic drill beside its solubility
-//   table), and the window closes with its opener.
+// - openAndWait: the opener is disabled and waits for the window (a menu under the window
+//   of its row, the main menu under its About window, the mass spectrometer under its clips
+//   or isotope table, the analysis lab under a determination or a calculation, the iron
+//   thiocyanate set-up under its approach).
+// - openBeside: the opener stays usable beside the window (the general equilibrium set-up
+//   beside its approach, the gas-law window beside its dialog, a determination beside its
+//   calculation and titration, the tools menu beside the units window, the molecule menu
+//   beside the viewer, the net ionic drill beside its solubility table).
+// - lendTool: the lender is disabled and waits for the tool.
+// - switchWindows: a window closes for another that takes its place (the drills of a set,
+//   the two polarity windows). Whoever opened the first stands to the second as it stood to
+//   the first: a window that waited for the first waits for the second.
 //
-// Either way, a window closes the windows it opened when it closes (the topic-window and
-// opened-window bases do it first thing, before their way back), so that nothing opened from
-// a window outlives it, and a window waits for what the windows it waits for opened as well.
-// The windows a menu shows without waiting for them (the units window and the plotter
-// beside the tools menu, the molecule viewer beside its menu) are not noted: they go back
-// to the menu if it still stands and leave it usable.
+// One rule makes a window usable again. When a window leaves (it closes, or hides in place
+// of closing), every window that waited for it, or for the window that opened it, is
+// enabled, unless it still waits for another window. A window waits for a window it waits
+// for while that window stands, or while a window that one opened stands. No window enables
+// itself or its opener by hand. A window on its way out is never enabled.
 //
 // `open` creates or shows the window and returns it, or nullptr when it could not be
 // created: then nothing is noted, and an opener that would have waited is usable again.
@@ -64,43 +56,48 @@ Form* openAndWait(Form* waiter, const std::function<Form*()>& open);
 Form* openAndWait(Form* waiter, const QString& window);
 Form* openBeside(Form* opener, const std::function<Form*()>& open);
 Form* openBeside(Form* opener, const QString& window);
-// A window that closes for another taking its place (a switch between the drills of a set,
-// between the two polarity windows): the windows that waited for it, collected by
-// waitersFor before it closes, wait for `successor` from then on (handOverWaits), so that
-// its menu stays disabled under whichever of the set stands.
-std::vector<QPointer<Form>> waitersFor(const Form* window);
-void handOverWaits(const std::vector<QPointer<Form>>& waiters, Form* successor);
-// Closes every window `opener` opened, by either call, that is still loaded (shown or
-// hidden): run by the close of every topic window and opened window before its way back.
+// Lends `tool` ("periodic" or "molweight") to `asker`, as openAndWait opens a window, and
+// sets returnForm to the asker. If the tool cannot be created, nothing is lent.
+void lendTool(Form* asker, const QString& tool);
+// `close` closes `leaving` (false when it refused), and `open` opens the window that takes
+// its place. The windows that opened `leaving` are held aside while it closes, so that its
+// leaving frees none of them; then they are noted as the openers of the new window, or made
+// usable again when none opened. Returns the new window, or nullptr.
+Form* switchWindows(Form* leaving, const std::function<bool()>& close, const std::function<Form*()>& open);
+
+// Closes every window `opener` opened or lent that is still loaded (shown or hidden). A tool
+// that another open window lent as well stays, and goes back to that window alone. Run by
+// the close of every topic window and opened window, first thing: nothing opened from a
+// window outlives it. A menu does not run it: going back to the main menu leaves what it
+// opened beside it open.
 void closeWhatItOpened(const Form* opener);
-// Whether `window` waits for a window still shown and not closing: one it opened to wait
-// for, or a window that one opened in turn, or a tool it lent.
+
+// The window that opened `window`, by any call, while it stands and is not closing; else
+// nullptr.
+Form* openerOf(const Form* window);
+// Whether `window` was opened by one of the calls above and its opener is still loaded.
+bool isNoted(const Form* window);
+// Whether `window` waits for a window that stands (shown and not closing): one it opened
+// to wait for, a tool it lent, or a window one of those opened in turn.
 bool waitsForOpenWindow(const QString& window);
-// Enables `window` when it is open, not closing, and waits for nothing still open.
+// Enables `window` when it is loaded, not closing, and waits for nothing that stands.
 void enableUnlessWaiting(const QString& window);
 // Shows `window` (loading it when it is closed, raising it), and enables it unless it waits.
 Form* showAndEnableUnlessWaiting(const QString& window);
 // A lender that leaves while tools it lent stay open (a menu going back to the main menu):
 // those tools no longer wait on it, and go back to `wentTo`, the window it went back to,
 // when they close, if that window is still open then; else to none.
-void handOverLent(const QString& lender, const QString& wentTo);
+void handOverLent(const Form* lender, const QString& wentTo);
 
 // The close of a lent tool: every window that lent it and is still open is shown and
-// enabled again (unless it waits for another window still open), the tool and the viewer
-// are destroyed, and returnForm is set back to the main menu. A tool whose lenders left
-// without it goes back to the window its lender went back to (handOverLent) when that is
-// still open, else to none; only a tool nothing lent goes back to returnForm (the main menu
-// loaded again if it names it). Each tool of a chain thus goes back to its own lender:
-// the periodic table to the molecular weight that lent it, the molecular weight to the
-// window that lent it. The
-// tools this tool lent in turn close with it (closeToolsLentBy), and a tool closing with
-// its lender goes back to none: the lender's own close brings back what lies under it.
+// enabled again (unless it waits for another window still open), the tools it lent in turn
+// close, the tool and the viewer are destroyed, and returnForm is set back to the main
+// menu. A tool whose lenders left without it goes back to the window its lender went back
+// to (handOverLent) when that is still open, else to none. Only a tool nothing lent goes
+// back to returnForm (the main menu loaded again if it names it). Each tool of a chain thus
+// goes back to its own lender: the periodic table to the molecular weight that lent it,
+// the molecular weight to the window that lent it. A tool closing with its lender goes back
+// to none: the lender's own close brings back what lies under it.
 void closeToReturnForm(Form* tool);
-
-// The close of a window that lent tools: a tool that no other open window lent as well
-// closes with it, as that window waited for it and cannot take it back; one that another
-// open window lent stays and goes back to that window alone. Run by every close of a
-// lent tool and of a topic window.
-void closeToolsLentBy(const QString& lender);
 
 } // namespace zv::shell

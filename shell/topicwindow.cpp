@@ -63,8 +63,8 @@ void TopicForm::backToMenu(bool byExit) {
 
 void TopicForm::Form_Unload(bool& cancel) {
     if (cancel) return;  // the window stays open, and what it opened with it
-    // What this window opened goes first, so that the way back below finds nothing of it
-    // standing: a menu never comes back usable beside a window opened from its window.
+    // What this window opened or lent goes first, so that the way back below finds nothing
+    // of it standing: a menu never comes back usable beside a window opened from its window.
     closeWhatItOpened(this);
     if (m_switching) return;
     const bool byExit = m_exiting;
@@ -72,9 +72,6 @@ void TopicForm::Form_Unload(bool& cancel) {
         closeToReturnForm(this);
         return;
     }
-    // A tool this window lent waits on it (the window stands disabled under it only while
-    // it is open, so this is a close in code): it goes with the window.
-    closeToolsLentBy(formName());
     if (m_way.resetsReturn) returnForm = QString::fromLatin1(kMainMenu);
     backToMenu(byExit);
     const KeepInstructions keeps = m_way.keepsInstructions;
@@ -91,17 +88,15 @@ void TopicForm::exitToMenu() {
 }
 
 void TopicForm::switchTo(const QString& other) {
-    // Collected first: the notes of this window fall away as it closes.
-    const std::vector<QPointer<Form>> waiters = waitersFor(this);
-    m_switching = true;
-    const bool closed = unload();
-    m_switching = false;
-    if (!closed) return;
-    // The menu that waited for this window waits for the one that takes its place.
-    if (Form* next = Forms::show(other))
-        handOverWaits(waiters, next);
-    else
-        backToMenu(false);
+    const auto close = [this] {
+        m_switching = true;
+        const bool closed = unload();
+        m_switching = false;
+        return closed;
+    };
+    // Whoever waited for this window waits for the one that takes its place.
+    const Form* next = switchWindows(this, close, [&other] { return Forms::show(other); });
+    if (!next && isUnloading()) backToMenu(false);  // closed, and the other could not open
 }
 
 } // namespace zv::shell

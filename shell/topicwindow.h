@@ -129,9 +129,10 @@ public:
     void exitToMenu();
 
     // Closes this window for `other`, which takes its place (a drill of the same set, the
-    // other polarity window): the way back does not run, and the menu that waited for this
-    // window waits for `other`, unless `other` cannot be opened, when its menu takes the
-    // student back.
+    // other polarity window): the way back does not run, and whoever opened this window
+    // stands to `other` as it stood to this one (switchWindows, shell/shared.h): the menu
+    // that waited for this window waits for `other`. When `other` cannot be opened, the
+    // menu takes the student back and is usable again.
     void switchTo(const QString& other);
 
 private:

@@ -27,20 +27,8 @@ void molecular::Form_Load() {
     rottest->raise();
 }
 
-void molecular::menuselect_Click(int Index) {
-    PictureMenu::menuselect_Click(Index);
-    if (Index < 0 || Index > lastIndex() || Index == wayBackIndex() || isEnabled()) return;  // the main menu, or nothing opened
-    Form* opened = Forms::existing(menuselect(Index).opens);
-    if (!opened) {
-        setEnabled(true);
-        return;
-    }
-    // Usable again when the window it opened is gone, unless it still waits for another.
-    connect(opened, &QObject::destroyed, this, [this] { shell::enableUnlessWaiting(formName()); });
-}
-
-// Opens the viewer and leaves the menu enabled.
-void molecular::rottest_Click() { Forms::show(QStringLiteral("MDIForm1")); }
+// Opens the viewer beside the menu, which stays usable and does not wait for it.
+void molecular::rottest_Click() { shell::openBeside(this, QStringLiteral("MDIForm1")); }
 
 } // namespace zv::viewer
 

@@ -19,6 +19,7 @@
 #include "testing/flushevents.h"
 #include "app/tests/closeall.h"
 #include "app/tests/walkstage.h"
+#include "app/tests/wayoutwatch.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -269,7 +270,6 @@ namespace {
 class busySub : public shell::OpenedWindow<busySub> {
 public:
     static constexpr const char* kName = "busySub";
-    static constexpr const char* kOpener = "msform";
     bool busy = false;
     void Form_Unload(bool& cancel) override {
         if (busy) cancel = true;
@@ -278,9 +278,10 @@ public:
 };
 } // namespace
 
-// Every window another window opens, and that names its opener, hands the opener back when
-// the student closes it: the opener, disabled behind it, is enabled again; a sub-window
-// that refuses the close stays, and its opener with it disabled.
+// Every window another window opens to wait for it hands the opener back when the student
+// closes it (or, for the isotope table, hides it in place of closing): the opener,
+// disabled behind it, is enabled again; a sub-window that refuses the close stays, and its
+// opener with it disabled.
 TEST(WayBack, EveryOpenedWindowEnablesItsOpener) {
     const walk::Stage stage;
     // Registered for this test alone: the other tests walk the program's own windows.
@@ -288,47 +289,44 @@ TEST(WayBack, EveryOpenedWindowEnablesItsOpener) {
         Registered() { busySub::registerForm(); }
         ~Registered() { Forms::remove(QStringLiteral("busySub")); }
     } registered;
-    // The windows whose close is refused; every other one closes.
-    const std::set<QString> refuses = {"busySub"};
-    std::set<QString> checked;
-    for (const QString& window : Forms::names()) {
-        unloadAll();
-        auto* probe = dynamic_cast<shell::OpenedForm*>(Forms::load(window));
-        const QString opener = probe ? probe->opener() : QString();
-        unloadAll();
-        if (opener.isEmpty()) continue;
+    struct Case {
+        const char* opener;
+        const char* window;
+        bool refuses = false;
+    };
+    const Case cases[] = {
+        {"msform", "msdisc"},         {"msform", "msisotopes"},    {"Analysis", "CandHcombustion"},
+        {"Analysis", "Ncombustion"},  {"Analysis", "Scombustion"}, {"Analysis", "ClandIcombustion"},
+        {"msform", "busySub", true},
+    };
+    for (const Case& c : cases) {
+        const QString opener = QString::fromLatin1(c.opener), window = QString::fromLatin1(c.window);
         SCOPED_TRACE((window + " opened from " + opener).toStdString());
-        const bool refused = refuses.count(window) > 0;
+        ASSERT_TRUE(Forms::has(opener) && Forms::has(window));
+        unloadAll();
         Form* o = Forms::show(opener);
         ASSERT_NE(o, nullptr);
-        o->setEnabled(false);
-        Form* w = Forms::show(window);
+        Form* w = shell::openAndWait(o, window);
         ASSERT_NE(w, nullptr);
         flushEvents();
-        if (refused) static_cast<busySub*>(w)->busy = true;
+        ASSERT_FALSE(o->isEnabled());
+        if (c.refuses) static_cast<busySub*>(w)->busy = true;
         w->close();
         flushEvents();
         o = Forms::existing(opener);
         ASSERT_NE(o, nullptr) << "the opener is gone";
-        EXPECT_EQ(o->isEnabled(), !refused) << (refused ? "the opener is enabled under a window that stays"
-                                                       : "the opener stays disabled");
+        EXPECT_EQ(o->isEnabled(), !c.refuses) << (c.refuses ? "the opener is enabled under a window that stays"
+                                                            : "the opener stays disabled");
         Form* still = Forms::existing(window);
-        EXPECT_EQ(still != nullptr && still->isVisible(), refused);
-        if (refused) {
+        EXPECT_EQ(still != nullptr && still->isVisible(), c.refuses);
+        if (c.refuses) {
             static_cast<busySub*>(still)->busy = false;
             still->close();
             flushEvents();
             EXPECT_EQ(Forms::existing(window), nullptr);
             EXPECT_TRUE(Forms::existing(opener)->isEnabled()) << "the opener stays disabled once the run is over";
         }
-        checked.insert(window);
     }
-    // The windows known to stand over a disabled opener are among them.
-    for (const char* n : {"msdisc", "msisotopes", "CandHcombustion", "Ncombustion", "Scombustion", "ClandIcombustion",
-                          "busySub"})
-        if (Forms::has(QString::fromLatin1(n))) {
-            EXPECT_TRUE(checked.count(QString::fromLatin1(n))) << n;
-        }
     unloadAll();
 }
 
@@ -379,6 +377,61 @@ void leave(const QString& window, bool byExit) {
 }
 
 } // namespace
+
+// A window closed in code while windows it opened, or tools it lent, stand over it: their
+// leaving, which makes the windows that waited for them usable again, and the tools' way
+// back to their lenders, leave it as it is. It is never shown, raised or made usable again
+// on its way out.
+TEST(WayBack, AWindowOnItsWayOutIsNeverBroughtBack) {
+    const walk::Stage stage;
+    WayOutWatch wayOut;
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* closed;
+    };
+    const Case cases[] = {
+        {"the analysis lab, under a determination it waits for",
+         [] {
+             choose(shell::kMainMenu, "tasks");
+             choose("tasks", "Analysis");
+             shell::openAndWait(Forms::existing("Analysis"), QStringLiteral("CandHcombustion"));
+         },
+         "Analysis"},
+        {"the molecular weight, under the periodic table it lent",
+         [] {
+             choose(shell::kMainMenu, "matter");
+             choose("matter", "henrys");
+             lend("henrys", "molweight");
+             lend("molweight", "periodic");
+         },
+         "molweight"},
+        {"Henry's Law, under the molecular weight it lent, which lent the periodic table",
+         [] {
+             choose(shell::kMainMenu, "matter");
+             choose("matter", "henrys");
+             lend("henrys", "molweight");
+             lend("molweight", "periodic");
+         },
+         "henrys"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        flushEvents();
+        c.build();
+        Form* w = Forms::existing(c.closed);
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(w->isEnabled()) << "nothing stands over it";
+        wayOut.take();
+        w->unload();
+        flushEvents();
+        EXPECT_EQ(Forms::existing(c.closed), nullptr);
+        for (const QString& back : wayOut.take()) ADD_FAILURE() << back.toStdString();
+    }
+    unloadAll();
+}
 
 // The periodic table and the molecular weight lent in a chain, or by one window after the
 // other, each go back to the window that lent it: the main menu never comes up over the

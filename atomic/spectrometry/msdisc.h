@@ -14,7 +14,6 @@ class msdisc : public shell::OpenedWindow<msdisc> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "msdisc";
-    static constexpr const char* kOpener = "msform";
     msdisc();
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

@@ -79,10 +79,9 @@ msisotopes::msisotopes() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-void msisotopes::Command1_Click() {
-    hide();
-    backToOpener();
-}
+// Hidden in place of closed: its hiding is its leaving, and makes the mass spectrometer
+// usable again (shell/shared.h).
+void msisotopes::Command1_Click() { hide(); }
 
 } // namespace zv::atomic
 

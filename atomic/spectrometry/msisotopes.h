@@ -11,7 +11,6 @@ class msisotopes : public shell::OpenedWindow<msisotopes> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "msisotopes";
-    static constexpr const char* kOpener = "msform";  // which waits for it, disabled
     msisotopes();
     void Command1_Click();
 

@@ -52,7 +52,6 @@ class equi2 : public shell::OpenedWindow<equi2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "equi2";
-    static constexpr const char* kOpener = "equi1";
     equi2();
     void Form_Load() override;
     void exit_Click();

@@ -41,12 +41,11 @@ public:
 };
 
 // Stands over the set-up window, which opened it to wait for it, disabled
-// (shell::openAndWait); its base enables the set-up window again on every close.
+// (shell::openAndWait); the set-up window is usable again when it leaves.
 class fescn2 : public shell::OpenedWindow<fescn2> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "fescn2";
-    static constexpr const char* kOpener = "fescn1";
     static constexpr float kFeSCN = 1200;  // K of Fe3+ + SCN- <=> Fe(SCN)2+
 
     fescn2();

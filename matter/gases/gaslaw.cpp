@@ -143,12 +143,6 @@ void gaslaw::Form_Load() {
     Picture2->raise();
 }
 
-void gaslaw::Form_Unload(bool& cancel) {
-    // The dialog belongs to this window: left open, its bars would bring this window
-    // back while the topic menu stands enabled beside it.
-    gasLaw2::unloadIfLoaded();
-    TopicWindow::Form_Unload(cancel);
-}
 void gaslaw::cmdExit_Click() { unload(); }
 
 void gaslaw::setUpMovie(MovieControl* mc, PictureBox* box, const QString& clip, bool resetDevice) {
@@ -187,7 +181,10 @@ void gaslaw::computeVolume() {
     Picture2->raise();
 }
 
-gasLaw2* gaslaw::dialog() { return gasLaw2::load(); }
+// The dialog stands beside this window, which stays usable, and closes with it (the
+// topic-window base closes what it opened): left open, its bars would bring this window
+// back while the topic menu stands enabled beside it.
+gasLaw2* gaslaw::dialog() { return static_cast<gasLaw2*>(shell::openBeside(this, [] { return gasLaw2::load(); })); }
 
 void gaslaw::barChanged(int which) {
     ScrollBar* bars[3] = {VScroll1, VScroll2, VScroll3};
@@ -276,7 +273,7 @@ void gaslaw::drawTicks() {
 
 void gaslaw::var_Click(int Index) {
     if (Index < 0 || Index > 2) return;
-    gasLaw2* d = gasLaw2::show();
+    auto* d = static_cast<gasLaw2*>(shell::openBeside(this, [] { return gasLaw2::show(); }));
     if (!d) return;
     ScrollBar* theirs[3] = {d->PScroll2, d->MScroll2, d->TScroll2};
     Label* captions[3] = {d->Label2, d->Label3, d->Label4};

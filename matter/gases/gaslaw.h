@@ -25,7 +25,6 @@ public:
     static constexpr const char* kName = "gaslaw";
     gaslaw();
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
     void Nitrogen_Click();
     void oxygen_Click();

@@ -14,11 +14,13 @@
 //   that one opened, stands; and then it stays disabled when a way back would enable it
 //   (the opener noted its wait);
 // - a window opened beside a window that stays usable (no menu) has closed with it;
+// - no window was shown, raised or made usable on its way out;
 // and once all are left, the menu is usable again (the main menu, where the menu went back
 // to it). Who waits for whom is what the student saw as each window opened: the opener
 // disabled, or not.
 #include "app/tests/closeall.h"
 #include "app/tests/walkstage.h"
+#include "app/tests/wayoutwatch.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "shell/menuareas.h"
@@ -227,8 +229,9 @@ bool leave(const QString& name, Way way, const Found& found) {
 }
 
 // What must hold after a leave; the windows found gone join c.left.
-void checkStanding(Chain& c, const QString& step) {
+void checkStanding(Chain& c, const QString& step, WayOutWatch& wayOut) {
     SCOPED_TRACE(step.toStdString());
+    for (const QString& back : wayOut.take()) ADD_FAILURE() << back.toStdString();
     for (const QString& n : c.left)
         EXPECT_EQ(Forms::existing(n), nullptr) << n.toStdString() << " came back";
     for (const QString& n : c.names)
@@ -263,6 +266,7 @@ TEST(WayBack, EveryWindowOpenedFromAnotherLeavesNothingUsableUnderItAndNothingCo
     std::vector<ShownMessage> msgs;
     setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     const Found found = findPairs();
+    WayOutWatch wayOut;
     std::set<QString> checked;
     const auto faults = [] { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); };
     for (const Pair& p : found.pairs) {
@@ -277,18 +281,18 @@ TEST(WayBack, EveryWindowOpenedFromAnotherLeavesNothingUsableUnderItAndNothingCo
                 ASSERT_TRUE(openPair(p, c)) << "the pair no longer opens";
                 checked.insert(describe(p));
                 msgs.clear();
-                checkStanding(c, QStringLiteral("opened"));
+                checkStanding(c, QStringLiteral("opened"), wayOut);
                 // The main menu is never left: its close ends the program.
                 for (const QString& n : openedFirst ? QStringList{p.opened, p.opener} : QStringList{p.opener, p.opened})
                     if (n != QLatin1String(shell::kMainMenu) && leave(n, way, found))
-                        checkStanding(c, n + " left by " + wayName(way));
+                        checkStanding(c, n + " left by " + wayName(way), wayOut);
                 // What stands is left by its close box, the last opened first, until nothing more
                 // leaves.
                 for (bool any = true; any;) {
                     any = false;
                     for (int i = int(c.names.size()) - 1; i >= 1 && !any; --i)
                         if (leave(c.names[i], Way::CloseBox, found)) {
-                            checkStanding(c, c.names[i] + " left by close box");
+                            checkStanding(c, c.names[i] + " left by close box", wayOut);
                             any = !c.stands(c.names[i]);
                         }
                 }

@@ -1,13 +1,15 @@
 // Random sequences of a student's steps over the menus, a few topic windows, the tools menu's
-// own rows, the units window, the lent tools, the molecule viewer and the two bonding menus
-// the metallic-bonding window leaves up, with what must hold after every step checked each
-// time:
+// own rows, the units window, the lent tools, the molecule viewer, the two bonding menus the
+// metallic-bonding and crystal-field windows leave up, and the windows that switch to
+// another (the polarity windows, from either bonding menu, and the balancing drills), with
+// what must hold after every step checked each time:
 // - no window is usable while a window it waits for stands open (a menu under the window
 //   of the row it chose, a lender under its tool, the main menu under its About window);
 // - no window stands disabled without a window it waits for over it;
 // - no lent tool stands open without a window that lent it;
 // - the menus up are the ones the design's way back names: the one a student went to, and
-//   those a way back shows (the metallic-bonding window's two).
+//   those a way back shows (the metallic-bonding and crystal-field windows' two);
+// - no window is shown, raised or made usable while it is on its way out.
 // Who waits for whom, and which menus are up, is this test's own account of the student's
 // steps, never read from the program. The sequences are drawn from a fixed seed, so a
 // failure repeats; its steps are printed.
@@ -21,6 +23,8 @@
 #include "testing/flushevents.h"
 #include "app/tests/closeall.h"
 #include "app/tests/walkstage.h"
+#include "app/tests/wayoutwatch.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QSet>
@@ -39,18 +43,33 @@ namespace {
 
 // The menus the sequences walk, and the windows their rows open.
 const QStringList& menus() {
-    static const QStringList m = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular"};
+    static const QStringList m = {"Zelvarin", "tools", "matter", "atomic", "molecularOld", "molecular", "tasks"};
     return m;
 }
 const QStringList& windows() {
     // Henry's Law shows its menu and closes the molecular weight; the colligative window and
     // Coulomb's law go back plainly; the electron-configuration and transition-metal windows
     // close the periodic table; the metallic-bonding window leads on to the second bonding
-    // menu, whose first row opens the molecule viewer.
-    static const QStringList w = {"henrys", "collig", "aufbau", "coulomb", "ml6mos", "Metal", "MDIForm1",
-                                  "units",  "periodic", "molweight", "aboutzv"};
+    // menu, whose first row opens the molecule viewer; the crystal-field window shows that
+    // menu by every close; the polarity windows and the balancing drills switch to one
+    // another.
+    static const QStringList w = {"henrys", "collig",   "aufbau",    "coulomb", "ml6mos", "Metal",
+                                  "orbital", "MDIForm1", "polar3",   "polar4",  "eqbal1", "eqbal2",
+                                  "eqbal3",  "units",    "periodic", "molweight", "aboutzv"};
     return w;
 }
+
+// The windows that close for another taking its place, by the control that switches.
+struct Switch {
+    const char* from;
+    const char* control;  // a button or a menu item of `from`
+    const char* to;
+};
+constexpr Switch kSwitches[] = {
+    {"polar3", "switch", "polar4"}, {"polar4", "switch", "polar3"}, {"eqbal1", "eq2", "eqbal2"},
+    {"eqbal1", "eq3", "eqbal3"},    {"eqbal2", "eq1", "eqbal1"},    {"eqbal2", "eq3", "eqbal3"},
+    {"eqbal3", "eq1", "eqbal1"},    {"eqbal3", "eq2", "eqbal2"},
+};
 bool isTool(const QString& w) { return w == QLatin1String("periodic") || w == QLatin1String("molweight"); }
 
 Form* open(const QString& name) { return Forms::existing(name); }
@@ -135,12 +154,17 @@ void menuSteps(const QString& menu, std::vector<Step>& out) {
 }
 
 // The menus a window's way back shows, by the design: Henry's Law its matter menu, the
-// metallic-bonding window the bonding menu, and by Exit the second bonding menu too.
+// metallic-bonding window the bonding menu, and by Exit the second bonding menu too; the
+// crystal-field window the bonding menu by Exit and the second bonding menu by every close.
 void shownLeaving(const QString& window, bool byExit, Account& a) {
     if (window == QLatin1String("henrys")) a.menusUp.insert("matter");
     if (window == QLatin1String("Metal")) {
         a.menusUp.insert("molecularOld");
         if (byExit && Forms::has("molecular")) a.menusUp.insert("molecular");
+    }
+    if (window == QLatin1String("orbital")) {
+        if (byExit) a.menusUp.insert("molecularOld");
+        if (Forms::has("molecular")) a.menusUp.insert("molecular");
     }
 }
 
@@ -167,6 +191,25 @@ void windowSteps(const QString& window, std::vector<Step>& out) {
                                ->trigger();
                        },
                        [window, tl](Account& a) { a.waits.emplace_back(window, tl); }});
+    }
+    for (const Switch& sw : kSwitches) {
+        if (window != QLatin1String(sw.from)) continue;
+        const QString control = QString::fromLatin1(sw.control), to = QString::fromLatin1(sw.to);
+        out.push_back({window + " switches to " + to,
+                       [window, control] {
+                           Form* f = open(window);
+                           if (auto* b = f->findChild<QAbstractButton*>(control))
+                               QTest::mouseClick(b, Qt::LeftButton);
+                           else if (auto* a = f->findChild<QAction*>(control))
+                               a->trigger();
+                           else
+                               ADD_FAILURE() << window.toStdString() << " has no " << control.toStdString();
+                       },
+                       [window, to](Account& a) {
+                           // Whoever waited for the window left waits for the one in its place.
+                           for (auto& [waiter, waited] : a.waits)
+                               if (waited == window) waited = to;
+                       }});
     }
     if (offered(t.mnuExit))
         out.push_back({window + " Exit",
@@ -209,6 +252,7 @@ QString broken(const Account& a) {
 
 TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
     const walk::Stage stage;
+    WayOutWatch wayOut;
     std::vector<ShownMessage> msgs;
     setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     std::mt19937 random(20240611u);
@@ -234,6 +278,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
             step.account(account);
             account.forgetClosed();
             fault = broken(account);
+            if (const QStringList back = wayOut.take(); !back.isEmpty()) fault += "; " + back.join("; ");
             for (const ShownMessage& r : msgs) fault += " message: " + r.text;
             msgs.clear();
         }

@@ -206,6 +206,10 @@ void windowSteps(const QString& window, std::vector<Step>& out) {
                                ADD_FAILURE() << window.toStdString() << " has no " << control.toStdString();
                        },
                        [window, to](Account& a) {
+                           // The window switched to opens afresh: one of that name open from
+                           // the other bonding menu closed with the switch (the polarity
+                           // windows close each other), and whoever waited for it is free.
+                           std::erase_if(a.waits, [&to](const auto& w) { return w.second == to; });
                            // Whoever waited for the window left waits for the one in its place.
                            for (auto& [waiter, waited] : a.waits)
                                if (waited == window) waited = to;
@@ -257,7 +261,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
     setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     std::mt19937 random(20240611u);
     constexpr int kSequences = 300;
-    constexpr int kSteps = 20;
+    constexpr int kSteps = 30;
     for (int seq = 0; seq < kSequences; ++seq) {
         unloadAll();
         Forms::show(QString::fromLatin1(shell::kMainMenu));

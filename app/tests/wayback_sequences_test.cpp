@@ -266,6 +266,7 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
         unloadAll();
         Forms::show(QString::fromLatin1(shell::kMainMenu));
         flushEvents();
+        wayOut.take();  // what closing the last sequence's windows at once did is not a step's
         Account account;
         account.menusUp = {QString::fromLatin1(shell::kMainMenu)};
         QStringList done;

@@ -56,7 +56,7 @@ TEST_P(Readability, EveryWindowShowsEveryTextWholeAndEveryPictureWithItsTranspar
         GetParam(), readingFaults, "ZV_READING_SHOTS",
         [](Form*, const QString& name, const QString& step) {
             if (qEnvironmentVariableIsSet("ZV_READING_STEPS")) std::printf("%s: %s\n", qPrintable(name), qPrintable(step));
-            expectNoneDisabledForNothing(step + " in " + name);
+            expectNoneDisabledForNothing(QStringLiteral("%1, looking at %2").arg(step, name));
         },
         expectNoted);
     found.writeTo("ZV_READING_FAULTS");

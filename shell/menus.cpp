@@ -75,7 +75,6 @@ void aboutzv::Form_Load() {
     centerOnScreen();
 }
 
-
 // ---- tools menu ----
 
 tools::tools()

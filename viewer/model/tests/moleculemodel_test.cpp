@@ -356,6 +356,30 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     EXPECT_TRUE(errorOf(full).isEmpty());
 }
 
+// Asterisks in a coordinate's columns (what a writer of seven columns puts for a value too
+// wide for them), a whole run of them or a few, are no number: the coordinate is refused by
+// its axis and its atom, as one out of range is, and never read as 0.
+TEST(StructureFile, ACoordinateOfAsterisksIsRefusedByItsAtom) {
+    const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
+    struct Case { QByteArray bytes; const char* axis; int atom; const char* shown; };
+    const Case cases[] = {
+        {"1\n" + rec("1", "*******", "0", "0", "C") + "0\n", "x", 1, "*******"},
+        {"2\n" + atom + rec("2", "0", "****", "0", "H") + "0\n", "y", 2, "****"},
+        {"2\n" + atom + rec("2", "1.5", "2.5", "*", "H") + "0\n", "z", 2, "*"},
+        // Lines ended by CR LF.
+        {QByteArray("1\n" + rec("1", "*******", "0", "0", "C") + "0\n").replace("\n", "\r\n"), "x", 1, "*******"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.bytes, QStringLiteral("s.txt")),
+                  QStringLiteral("error reading the structure file \"s.txt\": the %1 coordinate of atom %2 (%3) is not a "
+                                 "number within 1000 angstrom: its columns hold asterisks, which a writer puts where a "
+                                 "value is too wide for them.")
+                      .arg(QLatin1String(c.axis))
+                      .arg(c.atom)
+                      .arg(QLatin1String(c.shown)))
+            << c.bytes.toStdString();
+}
+
 // A control character other than a tab or a line end is refused wherever it stands, named by
 // its line and its bytes in that line (a C1 control takes two in UTF-8); each bound of the
 // controls is tried from both sides. Bytes 80 to 9F of an 8-bit file are letters of its code

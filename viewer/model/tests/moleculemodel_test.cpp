@@ -435,10 +435,17 @@ TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
     };
     const QString mixed = QStringLiteral("error reading the structure file \"m.txt\": it mixes encodings: it is UTF-8 "
                                          "text, but line %1 holds the byte \\x%2 (byte %3 of the line), which is no UTF-8.");
-    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne", "C\x93"), QStringLiteral("m.txt")), mixed.arg(2).arg("93").arg(34));
-    EXPECT_EQ(errorOf(file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", QStringLiteral("m.txt")),
-              mixed.arg(4).arg("e9").arg(1));   // lines ended by lone carriage returns
-    EXPECT_EQ(errorOf("\xEF\xBB\xBF" + file("caf\xe9", "C"), QStringLiteral("m.txt")), mixed.arg(1).arg("e9").arg(21));
+    struct Case { const char* what; QByteArray bytes; int line; const char* byte; int at; };
+    const Case cases[] = {
+        {"lines ended by line feeds", file("benz\xc3\xa9ne", "C\x93"), 2, "93", 34},
+        {"lines ended by CR LF, each pair one line end", file("benz\xc3\xa9ne", "C\x93").replace("\n", "\r\n"), 2, "93", 34},
+        {"lines ended by lone carriage returns", file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", 4, "e9", 1},
+        {"lines ended by CR LF, the byte at a line's start", file("\xce\xb1", "C").replace("\n", "\r\n") + "\xe9t\r\n", 4,
+         "e9", 1},
+        {"after a byte-order mark", "\xEF\xBB\xBF" + file("caf\xe9", "C"), 1, "e9", 21},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.bytes, QStringLiteral("m.txt")), mixed.arg(c.line).arg(QLatin1String(c.byte)).arg(c.at)) << c.what;
     EXPECT_EQ(errorOf(file("benz\xc3\xa9ne\x01", "C\x93"), QStringLiteral("m.txt")),
               "error reading the structure file \"m.txt\": line 1 holds the control character \\x01 (byte 26 of the "
               "line), which no structure file holds.");

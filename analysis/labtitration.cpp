@@ -133,12 +133,6 @@ void TitrationStand::drawLevel(double level) {
 
 // ---- what both windows do ----
 
-void TitrationWindow::connectStand(QObject* owner) {
-    QObject::connect(stand.add1, &QPushButton::clicked, owner, [this] { add1_Click(); });
-    QObject::connect(stand.add01, &QPushButton::clicked, owner, [this] { add01_Click(); });
-    QObject::connect(stand.repeat, &QPushButton::clicked, owner, [this] { repeat_Click(); });
-}
-
 void TitrationWindow::startTitration() {
     m_readings.clear();
     drawTitrationAxes();
@@ -190,17 +184,6 @@ Label* boldLabel(QWidget* c, const char* name, const char* text, double l, doubl
     return label(c, QString::fromLatin1(name), QString::fromLatin1(text), l, t, w, h,
                  face(QStringLiteral("MS Sans Serif"), pt, true));
 }
-// A height's number level with its tick, right of `left` (twips).
-void heightLabel(QWidget* c, PictureBox* plot, const char* name, const char* text, double left, double width,
-                 double height) {
-    placeBeside(boldLabel(c, name, text, left, kPlotTop, width, 240, 9.75), plot, height);
-}
-// Each number centred under the tick of its volume.
-void volumeLabels(QWidget* c, PictureBox* plot) {
-    const struct { const char* name; const char* text; double ml; } xs[] = {
-        {"Label7", "10", 10}, {"Label8", "20", 20}, {"Label9", "30", 30}, {"Label10", "40", 40}};
-    for (const auto& x : xs) placeUnder(boldLabel(c, x.name, x.text, kPlotLeft, 3960, 360, 240, 9.75), plot, x.ml);
-}
 // The ticks stand on the plot's edges: in from its left side at the heights firstY,
 // firstY + stepY, ... lastY, and up from its foot at every millilitre, longer at each 5
 // and longer again at each 10, as on the burette.
@@ -211,28 +194,45 @@ void drawTicks(PictureBox* plot, double firstY, double lastY, double stepY) {
 }
 } // namespace
 
+void TitrationWindow::buildStandAndPlot(Form* window, const QString& title, const QString& frameCaption, double volumeTop,
+                                        double top, double bottom) {
+    window->setWindowTitle(title);
+    window->setClientSizeTwips(8595, 6585);
+    QWidget* c = window->client();
+    stand.build(c, frameCaption, volumeTop);
+    plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    plot->setBackground(window->palette().color(QPalette::Window));
+    scaleTitrationPlot(plot, top, bottom);
+}
+
+void TitrationWindow::numberPlot(QWidget* c, std::initializer_list<HeightNumber> heights) {
+    for (const HeightNumber& y : heights)
+        placeBeside(boldLabel(c, y.name, y.text, y.left, kPlotTop, y.width, 240, 9.75), plot, y.height);
+    const struct { const char* name; const char* text; double ml; } xs[] = {
+        {"Label7", "10", 10}, {"Label8", "20", 20}, {"Label9", "30", 30}, {"Label10", "40", 40}};
+    for (const auto& x : xs) placeUnder(boldLabel(c, x.name, x.text, kPlotLeft, 3960, 360, 240, 9.75), plot, x.ml);
+}
+
+void TitrationWindow::finishStandAndPlot(QObject* owner) {
+    plot->raise();
+    QObject::connect(stand.add1, &QPushButton::clicked, owner, [this] { add1_Click(); });
+    QObject::connect(stand.add01, &QPushButton::clicked, owner, [this] { add01_Click(); });
+    QObject::connect(stand.repeat, &QPushButton::clicked, owner, [this] { repeat_Click(); });
+}
+
 // ---- sulfuric acid with NaOH ----
 
 Stitration::Stitration() {
-    setWindowTitle(QStringLiteral("Acid base titration"));
-    setClientSizeTwips(8595, 6585);
+    buildStandAndPlot(this, QStringLiteral("Acid base titration"), QStringLiteral("add NaOH"), 5760, 15, 0);
     QWidget* c = client();
-    stand.build(c, QStringLiteral("add NaOH"), 5760);
-    plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
-    plot->setBackground(palette().color(QPalette::Window));
     setTextColor(boldLabel(c, "Label5", "pH", 1800, 1200, 510, 435, 18), kReadingColour);
-    scaleTitrationPlot(plot, 15, 0);
-    heightLabel(c, plot, "Label4", "14", 2520, 300, 14);
-    heightLabel(c, plot, "Label3", "7", 2640, 240, 7);
-    heightLabel(c, plot, "Label2", "1", 2640, 240, 1);
-    volumeLabels(c, plot);
+    numberPlot(c, {{"Label4", "14", 2520, 300, 14}, {"Label3", "7", 2640, 240, 7}, {"Label2", "1", 2640, 240, 1}});
     boldLabel(c, "Label6", "volume (mL)", 5640, 4200, 2070, 435, 18)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(NaOH) = 0.70 M"), 1080, 2880, 1305, 195);
     Label1->setAutoSize(true);
     pHlab = boldLabel(c, "pHlab", "current pH:", 5040, 5160, 1395, 300, 12);
     pHlab->setAutoSize(true);
-    plot->raise();
-    connectStand(this);
+    finishStandAndPlot(this);
 }
 
 void Stitration::Form_Load() {
@@ -252,22 +252,16 @@ void Stitration::showReading(double v) {
 // ---- halides with AgNO3 ----
 
 ClandItitration::ClandItitration() {
-    setWindowTitle(QStringLiteral("Precipitation titration"));
-    setClientSizeTwips(8595, 6585);
+    buildStandAndPlot(this, QStringLiteral("Precipitation titration"), QStringLiteral("add AgNO3"), 5280, kPotentialTop,
+                      kPotentialBottom);
     QWidget* c = client();
-    stand.build(c, QStringLiteral("add AgNO3"), 5280);
-    plot = plotArea(c, QStringLiteral("plot"), kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
-    plot->setBackground(palette().color(QPalette::Window));
-    scaleTitrationPlot(plot, kPotentialTop, kPotentialBottom);
     Label* v = boldLabel(c, "Label5", "voltage (mV)", 1560, 120, 1095, 720, 13.5);
     v->setWordWrap(true);
     setTextColor(v, kReadingColour);
-    // Each number stands beside the height it names on the plot.
-    const struct { const char* name; const char* text; double left, width, mV; } ys[] = {
-        {"Label4", "600", 2400, 420, 600}, {"Label11", "400", 2400, 420, 400},
-        {"Label3", "200", 2400, 420, 200}, {"Label2", "0", 2640, 240, 0}};
-    for (const auto& y : ys) heightLabel(c, plot, y.name, y.text, y.left, y.width, y.mV);
-    volumeLabels(c, plot);
+    numberPlot(c, {{"Label4", "600", 2400, 420, 600},
+                   {"Label11", "400", 2400, 420, 400},
+                   {"Label3", "200", 2400, 420, 200},
+                   {"Label2", "0", 2640, 240, 0}});
     boldLabel(c, "Label6", "volume (mL)", 5640, 4320, 1665, 360, 13.5)->setAutoSize(true);  // our font is wider
     Label1 = label(c, QStringLiteral("Label1"), QStringLiteral("c(AgNO3) = 0.4 M"), 960, 2880, 1290, 195);
     Label1->setAutoSize(true);
@@ -275,8 +269,7 @@ ClandItitration::ClandItitration() {
     precipitatecolor = boldLabel(c, "precipitatecolor", "", 4920, 5880, 1650, 240, 9.75);
     precipitatecolor->setAutoSize(true);
     precipitatecolor->hide();
-    plot->raise();
-    connectStand(this);
+    finishStandAndPlot(this);
 }
 
 void ClandItitration::Form_Load() {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <array>
+#include <initializer_list>
 #include <QPointF>
 #include <vector>
 
@@ -65,8 +66,24 @@ public:
     TitrationStand stand;
     PictureBox* plot = nullptr;
 protected:
-    // The buttons call the handlers above; `owner` is the window.
-    void connectStand(QObject* owner);
+    // A number beside the plot's vertical axis: its label's name and text, its left side and
+    // width (twips), and the height it stands level with.
+    struct HeightNumber {
+        const char* name;
+        const char* text;
+        double left, width, height;
+    };
+    // What both windows build first, after their title and client size: the stand (its
+    // frame captioned `frameCaption`, its readout at `volumeTop` twips), then the plot on the
+    // window's grey, scaled from `top` down to `bottom`.
+    void buildStandAndPlot(Form* window, const QString& title, const QString& frameCaption, double volumeTop, double top,
+                           double bottom);
+    // The plot's numbers: `heights` beside it, each level with its tick, then the volumes
+    // under it, each centred under its tick.
+    void numberPlot(QWidget* c, std::initializer_list<HeightNumber> heights);
+    // What both build last: the plot raised over the labels round it, and the stand's
+    // buttons connected to the handlers above; `owner` is the window.
+    void finishStandAndPlot(QObject* owner);
     // The axes, a full burette and the first reading (after the plot's scale is set).
     void startTitration();
     virtual void drawTitrationAxes() = 0;

@@ -1,13 +1,15 @@
 // Quindo's Open File, then Save File and Open File again, and what Open File hands to
 // plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line
 // with the reason it gives where there is none. The input is the file, and the file with a
-// UTF-16 mark before it, which is named as UTF-16 text.
+// UTF-16 mark before it, which is named as UTF-16 text, and the input after DATA written in
+// UTF-16 and UTF-32 without a mark, which is named by its encoding too.
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
 #include "core/datatext.h"
 #include "core/numtext.h"
 #include "plotter/model/plotfile.h"
+#include <QStringEncoder>
 #include <cstdint>
 
 using namespace fuzzcheck;
@@ -96,6 +98,18 @@ void checkPlot(const PlotData& data, const std::array<QString, 6>& box, int chos
     }
 }
 
+// A file written two or four bytes a letter is refused, not as another program's file but
+// named by its encoding: the message `says` it.
+void requireNamedWide(const QByteArray& wide, const QString& says) {
+    try {
+        readPlotFile(wide, kName);
+        fail("a UTF-16 or UTF-32 file is refused", says);
+    } catch (const OpenError& error) {
+        require(!error.incompatible && error.text.contains(kName) && error.text.contains(says),
+                "a UTF-16 or UTF-32 file is named by its encoding", error.text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -167,13 +181,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool utf16 = e == zv::TextEncoding::Utf16LittleEnd || e == zv::TextEncoding::Utf16BigEnd;
         const bool utf32 = e == zv::TextEncoding::Utf32LittleEnd || e == zv::TextEncoding::Utf32BigEnd;
         if (!utf16 && !utf32) continue;
-        const QString says = utf16 ? QStringLiteral("is UTF-16 text") : QStringLiteral("is UTF-32 text");
-        try {
-            readPlotFile(wide, kName);
-            fail("a file with a UTF-16 or UTF-32 mark is refused", says);
-        } catch (const OpenError& error) {
-            require(!error.incompatible && error.text.contains(kName) && error.text.contains(says),
-                    "a UTF-16 or UTF-32 file is named by its encoding", error.text);
+        requireNamedWide(wide, utf16 ? QStringLiteral("is UTF-16 text") : QStringLiteral("is UTF-32 text"));
+    }
+
+    // Without a mark, a file that begins with DATA written two or four bytes a letter is
+    // named by its encoding all the same, in either byte order: this input after DATA.
+    {
+        const QString text = QStringLiteral("DATA") + QString::fromLatin1(bytes.left(60));
+        const struct { QStringConverter::Encoding encoding; const char* says; } wides[] = {
+            {QStringConverter::Utf16LE, "is UTF-16 text without a byte-order mark"},
+            {QStringConverter::Utf16BE, "is UTF-16 text without a byte-order mark"},
+            {QStringConverter::Utf32LE, "is UTF-32 text without a byte-order mark"},
+            {QStringConverter::Utf32BE, "is UTF-32 text without a byte-order mark"},
+        };
+        for (const auto& w : wides) {
+            QStringEncoder encoder(w.encoding);
+            requireNamedWide(encoder.encode(text), QString::fromLatin1(w.says));
         }
     }
 

@@ -8,7 +8,8 @@
 // range, bonds between existing atoms, finite coordinates within 1000 angstrom. Whatever it
 // returns, written in the file's columns, is read again without a fault as the same
 // molecule: the same counts, bonds, name and labels, each coordinate within the digits its
-// columns hold, and the same file when written again.
+// columns hold, and the same file when written again; with asterisks in place of one of its
+// coordinates, it is refused by that coordinate.
 #include "fuzz/check.h"
 #include "viewer/model/moleculemodel.h"
 #include "core/datatext.h"
@@ -109,5 +110,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(std::fabs((again.*axis)[k] - (s.*axis)[k]) <= 0.05f, "written and read again: coordinates within the digits written");
     }
     require(writeStructure(again) == written, "written, read and written again: the same file", QString::fromUtf8(written));
+
+    // A run of asterisks in a coordinate's columns (a value too wide for a writer's seven)
+    // is no number: put in place of one of atom 1's, it is refused by that axis and atom.
+    // (The molecule is written under a plain name, so that its first line is one record.)
+    Structure named = s;
+    named.name = QStringLiteral("asterisks");
+    QList<QByteArray> lines = writeStructure(named).split('\n');
+    if (s.atomCount >= 1 && lines.size() > 1 && lines[1].startsWith("1      ")) {
+        const int axis = int(size % 3);
+        const QByteArray stars = QByteArray(1 + int(size % 7), '*').rightJustified(7, ' ');
+        lines[1].replace(7 + 9 * axis, 7, stars);
+        const QString says = QStringLiteral("the %1 coordinate of atom 1 (%2) is not a number")
+                                 .arg(QLatin1Char("xyz"[axis]))
+                                 .arg(QString::fromLatin1(stars.trimmed()));
+        try {
+            readStructure(lines.join('\n'), name);
+            fail("a coordinate of asterisks is refused", says);
+        } catch (const zv::DataError& e) {
+            require(e.text.contains(says), "a coordinate of asterisks is refused by its axis and atom", e.text);
+        }
+    }
     return 0;
 }

@@ -189,48 +189,35 @@ void xyin::buildMenus() {
     mnudelpnt = item(edit, "mnudelpnt", QStringLiteral("Delete Point"), &xyin::mnudelpnt_Click);
     mnuinspnt = item(edit, "mnuinspnt", QStringLiteral("Insert Point"), &xyin::mnuinspnt_Click);
 
+    // The transforms that take no constant: one handler, told the column and the function.
+    auto transform = [this](QMenu* m, const char* name, const QString& caption, int col, Outcome (*fn)(Column&, int, int)) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, col, fn] { transform_Click(col, fn, true); });
+        return a;
+    };
     QMenu* xt = mb->addMenu(QStringLiteral("&x-transform"));
     xadd = item(xt, "xadd", QStringLiteral("Add a constant"), &xyin::xadd_Click);
     xmult = item(xt, "xmult", QStringLiteral("Multiply by a constant"), &xyin::xmult_Click);
-    xnex = xt->addAction(QStringLiteral("Natural exponent"));
-    xnlog = xt->addAction(QStringLiteral("Natural log"));
-    mnuexp10x = xt->addAction(QStringLiteral("10 ^ x"));
-    mnulog10x = xt->addAction(QStringLiteral("Log base 10"));
+    xnex = transform(xt, "xnex", QStringLiteral("Natural exponent"), 1, &naturalExponent);
+    xnlog = transform(xt, "xnlog", QStringLiteral("Natural log"), 1, &naturalLog);
+    mnuexp10x = transform(xt, "mnuexp10x", QStringLiteral("10 ^ x"), 1, &powerOfTen);
+    mnulog10x = transform(xt, "mnulog10x", QStringLiteral("Log base 10"), 1, &logBase10);
     xpower = item(xt, "xpower", QStringLiteral("raise to a power"), &xyin::xpower_Click);
     xsort = item(xt, "xsort", QStringLiteral("Sort x-values"), &xyin::xsort_Click);
     switchxy = item(xt, "switchxy", QStringLiteral("Switch x and y"), &xyin::switchxy_Click);
-    // keep the menu order of the captions
-    xt->insertAction(xpower, xnex);
-    xt->insertAction(xpower, xnlog);
-    xt->insertAction(xpower, mnuexp10x);
-    xt->insertAction(xpower, mnulog10x);
 
     QMenu* yt = mb->addMenu(QStringLiteral("&y-transform"));
     yadd = item(yt, "yadd", QStringLiteral("Add a constant"), &xyin::yadd_Click);
     ymult = item(yt, "ymult", QStringLiteral("Multiply by a constant"), &xyin::ymult_Click);
-    ynex = yt->addAction(QStringLiteral("Natural exponent"));
-    ynlog = yt->addAction(QStringLiteral("Natural log"));
+    ynex = transform(yt, "ynex", QStringLiteral("Natural exponent"), 2, &naturalExponent);
+    ynlog = transform(yt, "ynlog", QStringLiteral("Natural log"), 2, &naturalLog);
     ypluvexfit1 = item(yt, "ypluvexfit1", QStringLiteral("ln(Aeq - At)/(Aeq - Ao)"), &xyin::ypluvexfit1_Click);
-    mnuexp10y = yt->addAction(QStringLiteral("10 ^ y"));
-    mnulog10y = yt->addAction(QStringLiteral("Log base 10"));
+    mnuexp10y = transform(yt, "mnuexp10y", QStringLiteral("10 ^ y"), 2, &powerOfTen);
+    mnulog10y = transform(yt, "mnulog10y", QStringLiteral("Log base 10"), 2, &logBase10);
     ypower = item(yt, "ypower", QStringLiteral("Raise to power"), &xyin::ypower_Click);
     ysort = item(yt, "ysort", QStringLiteral("Sort y-values"), &xyin::ysort_Click);
     derv = item(yt, "derv", QStringLiteral("Derivative"), &xyin::derv_Click);
-    yt->insertAction(ypluvexfit1, ynex);
-    yt->insertAction(ypluvexfit1, ynlog);
-    yt->insertAction(ypower, mnuexp10y);
-    yt->insertAction(ypower, mnulog10y);
-
-    struct T { QAction* a; const char* name; int col; Outcome (*fn)(Column&, int, int); };
-    for (const T& t : {T{xnex, "xnex", 1, &naturalExponent}, T{xnlog, "xnlog", 1, &naturalLog},
-                       T{mnuexp10x, "mnuexp10x", 1, &powerOfTen}, T{mnulog10x, "mnulog10x", 1, &logBase10},
-                       T{ynex, "ynex", 2, &naturalExponent}, T{ynlog, "ynlog", 2, &naturalLog},
-                       T{mnuexp10y, "mnuexp10y", 2, &powerOfTen}, T{mnulog10y, "mnulog10y", 2, &logBase10}}) {
-        t.a->setObjectName(QString::fromLatin1(t.name));
-        const int col = t.col;
-        auto fn = t.fn;
-        connect(t.a, &QAction::triggered, this, [this, col, fn] { transform_Click(col, fn, true); });
-    }
 
     QMenu* po = mb->addMenu(QStringLiteral("&Plot Options"));
     mnugrid = item(po, "mnugrid", QStringLiteral("Grid Lines"), &xyin::mnugrid_Click, true);

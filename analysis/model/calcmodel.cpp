@@ -35,6 +35,22 @@ Shown percentOf(const Shown& mass, double portion) { return fixed(portion > 0 ? 
 QString weightText(double w) { return plainText(w) + QStringLiteral(" g/mol"); }
 // Whole milligrams of a weight shown to three decimals.
 long long mg(double g) { return roundHalfEvenInt(g * 1000); }
+QString labelName(int n) { return QStringLiteral("Label%1").arg(n); }
+
+// The last two steps of every determination, on six labels from Label`first`: step `step`
+// the element's mass from its moles and atomic weight, step `step` + 1 its percent of the
+// portion weighed (`verb` "Determine" or "Calculate", as each window words it).
+void massAndPercentSteps(CalcTexts& t, int first, int step, const QString& verb, const QString& el, const Shown& moles,
+                          double weight, const Shown& portion) {
+    const Shown mass = sig5(moles.value * weight);
+    t[labelName(first)] = QStringLiteral("Step %1:  Figure weight of ").arg(step) + el + QStringLiteral(" in sample");
+    t[labelName(first + 1)] = moles.text + QStringLiteral(" mol  *  ") + weightText(weight) + QStringLiteral("   =   ") +
+                              mass.text + QStringLiteral(" g");
+    t[labelName(first + 2)] = QStringLiteral("Step %1:  %2 the weight percentage of ").arg(step + 1).arg(verb) + el;
+    t[labelName(first + 3)] = mass.text + QStringLiteral(" g");
+    t[labelName(first + 4)] = portion.text + QStringLiteral(" g");
+    t[labelName(first + 5)] = QStringLiteral("* 100   =   ") + percentOf(mass, portion.value).text + QStringLiteral(" %");
+}
 } // namespace
 
 CalcTexts carbonHydrogenTexts(const AnalysisRecord& r, bool h) {
@@ -42,7 +58,6 @@ CalcTexts carbonHydrogenTexts(const AnalysisRecord& r, bool h) {
     const double before = h ? r.h2oBefore : r.co2Before, after = h ? r.h2oAfter : r.co2After;
     const Shown gain = fixed((mg(after) - mg(before)) / 1000.0, 3);
     const Shown moles = sig5(h ? gain.value / kMolarH2O * 2 : gain.value / kMolarCO2);
-    const Shown mass = sig5(moles.value * (h ? kWeightH : kWeightC));
     const Shown portion = fixed(r.massCH, 3);
     const QString el = h ? QStringLiteral("H") : QStringLiteral("C");
     const QString gas = h ? QStringLiteral("H2O") : QStringLiteral("CO2");
@@ -57,31 +72,20 @@ CalcTexts carbonHydrogenTexts(const AnalysisRecord& r, bool h) {
     t[QStringLiteral("Label6")] = gain.text + QStringLiteral(" g");
     t[QStringLiteral("Label7")] = (h ? QStringLiteral("18.015") : QStringLiteral("44.009")) + QStringLiteral(" g/mol");
     t[QStringLiteral("Label8")] = (h ? QStringLiteral("* 2   =   ") : QStringLiteral("=   ")) + moles.text + QStringLiteral(" mol");
-    t[QStringLiteral("Label9")] = QStringLiteral("Step 3:  Figure weight of ") + el + QStringLiteral(" in sample");
-    t[QStringLiteral("Label10")] = moles.text + QStringLiteral(" mol  *  ") + weightText(h ? kWeightH : kWeightC) +
-                                   QStringLiteral("   =   ") + mass.text + QStringLiteral(" g");
-    t[QStringLiteral("Label11")] = QStringLiteral("Step 4:  Determine the weight percentage of ") + el;
-    t[QStringLiteral("Label12")] = mass.text + QStringLiteral(" g");
-    t[QStringLiteral("Label13")] = portion.text + QStringLiteral(" g");
-    t[QStringLiteral("Label14")] = QStringLiteral("* 100   =   ") + percentOf(mass, portion.value).text + QStringLiteral(" %");
+    massAndPercentSteps(t, 9, 3, QStringLiteral("Determine"), el, moles, h ? kWeightH : kWeightC, portion);
     return t;
 }
 
 CalcTexts nitrogenTexts(const AnalysisRecord& r) {
     const Shown nN2 = sig5(r.n2Volume / 1000.0 / kMolarVolume);
-    const Shown mN = sig5(nN2.value * kMolarN2);
     const Shown portion = fixed(r.massN, 3);
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles N2 produced");
     t[QStringLiteral("Label2")] = plainText(static_cast<int>(r.n2Volume)) + QStringLiteral("/1000 L");
     t[QStringLiteral("Label3")] = QStringLiteral("22.4 L/mol");
     t[QStringLiteral("Label4")] = QStringLiteral(" =   ") + nN2.text + QStringLiteral(" mol");
-    t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of N in sample");
-    t[QStringLiteral("Label6")] = nN2.text + QStringLiteral(" mol  *  28.014 g/mol   =   ") + mN.text + QStringLiteral(" g");
-    t[QStringLiteral("Label7")] = QStringLiteral("Step 3:  Calculate the weight percentage of N");
-    t[QStringLiteral("Label8")] = mN.text + QStringLiteral(" g");
-    t[QStringLiteral("Label9")] = portion.text + QStringLiteral(" g");
-    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + percentOf(mN, portion.value).text + QStringLiteral(" %");
+    // The nitrogen's weight is the N2's: its moles by 28.014 g/mol.
+    massAndPercentSteps(t, 5, 2, QStringLiteral("Calculate"), QStringLiteral("N"), nN2, kMolarN2, portion);
     return t;
 }
 
@@ -91,7 +95,6 @@ CalcTexts sulfurTexts(const AnalysisRecord& r) {
     // The equivalence volume as the curve's 0.1 mL steps show it nearest.
     const Shown V = fixed(sulfurEquivalenceVolume(r.molesAcid), 1);
     const Shown moles = sig5(0.5 * (V.value / 1000) * kNaOHMolarity);
-    const Shown mS = sig5(moles.value * kWeightS);
     const Shown portion = fixed(r.massS, 3);
     CalcTexts t;
     t[QStringLiteral("Label1")] = QStringLiteral("Step 1:  Determine the number of moles S in the sample");
@@ -99,13 +102,7 @@ CalcTexts sulfurTexts(const AnalysisRecord& r) {
     t[QStringLiteral("Label3")] = QStringLiteral("=   1/2 * number of moles of NaOH added until equivalence point is reached");
     t[QStringLiteral("Label4")] = QStringLiteral("=   1/2 * (") + V.text + QStringLiteral(" / 1000) L  *  0.70 mol/L   =   ") +
                                   moles.text + QStringLiteral(" mol");
-    t[QStringLiteral("Label5")] = QStringLiteral("Step 2:  Figure weight of S in sample");
-    t[QStringLiteral("Label6")] = moles.text + QStringLiteral(" mol  *  ") + weightText(kWeightS) + QStringLiteral("   =   ") +
-                                  mS.text + QStringLiteral(" g");
-    t[QStringLiteral("Label7")] = QStringLiteral("Step 3:  Calculate the weight percentage of S");
-    t[QStringLiteral("Label8")] = mS.text + QStringLiteral(" g");
-    t[QStringLiteral("Label9")] = portion.text + QStringLiteral(" g");
-    t[QStringLiteral("Label10")] = QStringLiteral("* 100   =   ") + percentOf(mS, portion.value).text + QStringLiteral(" %");
+    massAndPercentSteps(t, 5, 2, QStringLiteral("Calculate"), QStringLiteral("S"), moles, kWeightS, portion);
     return t;
 }
 
@@ -124,7 +121,6 @@ CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
     const Shown Vd = fixed(eq2.value - eq1.value, 1);
     const Shown V = iodine ? eq1 : (twoPoints ? Vd : eq2);
     const Shown moles = sig5(V.value / 1000 * kAgNO3Molarity);
-    const Shown mass = sig5(moles.value * (iodine ? kWeightI : kWeightCl));
     const Shown portion = fixed(r.massClI, 3);
     const QString el = iodine ? QStringLiteral("I") : QStringLiteral("Cl");
     CalcTexts t;
@@ -143,13 +139,7 @@ CalcTexts halideTexts(const AnalysisRecord& r, bool iodine) {
     t[QStringLiteral("Label6")] = QStringLiteral("=   number of moles of AgNO3 needed to precipitate  ") + el + QStringLiteral("-");
     t[QStringLiteral("Label7")] = QStringLiteral("=   (") + V.text + QStringLiteral(" / 1000) L  *  0.4 mol/L   =   ") +
                                   moles.text + QStringLiteral(" mol");
-    t[QStringLiteral("Label8")] = QStringLiteral("Step 3:  Figure weight of ") + el + QStringLiteral(" in sample");
-    t[QStringLiteral("Label9")] = moles.text + QStringLiteral(" mol  *  ") + weightText(iodine ? kWeightI : kWeightCl) +
-                                  QStringLiteral("   =   ") + mass.text + QStringLiteral(" g");
-    t[QStringLiteral("Label10")] = QStringLiteral("Step 4:  Calculate the weight percentage of ") + el;
-    t[QStringLiteral("Label11")] = mass.text + QStringLiteral(" g");
-    t[QStringLiteral("Label12")] = portion.text + QStringLiteral(" g");
-    t[QStringLiteral("Label13")] = QStringLiteral("* 100   =   ") + percentOf(mass, portion.value).text + QStringLiteral(" %");
+    massAndPercentSteps(t, 8, 3, QStringLiteral("Calculate"), el, moles, iodine ? kWeightI : kWeightCl, portion);
     return t;
 }
 

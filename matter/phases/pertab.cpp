@@ -6,7 +6,11 @@
 #include "platform/kit.h"
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QImage>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace zv::matter {
 
@@ -19,6 +23,71 @@ QColor symbolColourOn(const QColor& back) {
     const double l = relativeLuminance(back);
     return (1.05 / (l + 0.05)) >= ((l + 0.05) / 0.05) ? QColor(Qt::white) : QColor(Qt::black);
 }
+
+// A cell of the table: a label that keeps a picture of itself for each look it takes, by all
+// that makes its look, and shows that picture whenever it looks so again. A sweep of the
+// temperature bar recolours up to every cell at once, and a picture is drawn several times
+// faster than a framed caption is laid out and painted. The pictures are kept for every
+// opening of the window: four looks a cell, some 2 KB each, 1 MB at the most.
+class PhaseCell : public Label {
+public:
+    using Label::Label;
+    // Keeps a picture of the cell as it looks now, painted as every label paints, unless one
+    // is kept already. (Not while a window paints: a picture is painted by a paint of its own.)
+    void keepPicture() {
+        auto& kept = pictures();
+        const Look now = look();
+        if (kept.count(now)) return;
+        QImage picture(size() * now.scale, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(now.scale);
+        m_paintingPicture = true;
+        render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        m_paintingPicture = false;
+        kept.emplace(now, picture);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!m_paintingPicture) {
+            const auto& kept = pictures();
+            if (const auto it = kept.find(look()); it != kept.end()) {
+                QPainter(this).drawImage(0, 0, it->second);
+                return;
+            }
+        }
+        Label::paintEvent(e);
+    }
+
+private:
+    // Whatever a cell's painting depends on that can differ from cell to cell or from one
+    // time to the next: its symbol, face, size and screen, its ground and ink, and whether
+    // it stands enabled. (Its frame and alignment are every cell's.)
+    struct Look {
+        QString symbol, face;
+        int width, height;
+        qreal scale;
+        QRgb ground, ink;
+        bool enabled;
+        auto fields() const { return std::tie(symbol, face, width, height, scale, ground, ink, enabled); }
+        bool operator<(const Look& o) const { return fields() < o.fields(); }
+    };
+    Look look() const {
+        const QPalette& p = palette();
+        return {text(),
+                font().key(),
+                width(),
+                height(),
+                devicePixelRatioF(),
+                p.color(QPalette::Window).rgba(),
+                p.color(QPalette::WindowText).rgba(),
+                isEnabled()};
+    }
+    static std::map<Look, QImage>& pictures() {
+        static std::map<Look, QImage> kept;
+        return kept;
+    }
+    bool m_paintingPicture = false;
+};
 } // namespace
 
 pertab::pertab() {
@@ -32,13 +101,28 @@ pertab::pertab() {
     cellFont.setHintingPreference(QFont::PreferFullHinting);
     for (int z = 1; z <= 103; ++z) {
         const Cell cell = elementCell(z);
-        Label* l = label(c, QStringLiteral("atom_%1").arg(z), elementSymbol(z), cell.left, cell.top, cell.width,
-                         cell.height, cellFont, Qt::AlignCenter);
+        Label* l = new PhaseCell(elementSymbol(z), c);
+        l->setObjectName(QStringLiteral("atom_%1").arg(z));
+        l->setFont(cellFont);
+        place(l, c, cell.left, cell.top, cell.width, cell.height);
+        l->setAlignment(Qt::AlignCenter);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         setTextColor(l, symbolColourOn(paletteColor(15)));
         setBackground(l, paletteColor(15));
         atom[z] = l;
         m_colour[z] = 15;
+    }
+    // A cell of each phase's colour, its symbol in the ink that reads on it, as one palette:
+    // a cell that changes phase takes it in one change, not one for its ground and one for
+    // its ink (a sweep of the bar recolours up to every cell at once).
+    for (const int colour : {15, 12, 2, 9}) {
+        QPalette p = atom[1]->palette();
+        const QColor ground = paletteColor(colour), ink = symbolColourOn(ground);
+        p.setColor(QPalette::Window, ground);
+        p.setColor(QPalette::Base, ground);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, ink);
+        m_cellPalette[colour] = p;
     }
 
     const QFont legendFont = face("MS Sans Serif", 8.25, true);
@@ -84,8 +168,8 @@ void pertab::colourByPhase() {
         const int colour = phaseColour(phaseAt(meltingPoints[z], boilingPoints[z], t));
         if (colour == m_colour[z]) continue;  // repaint only the cells that change
         m_colour[z] = colour;
-        setBackground(atom[z], paletteColor(colour));
-        setTextColor(atom[z], symbolColourOn(paletteColor(colour)));
+        atom[z]->setPalette(m_cellPalette.at(colour));
+        static_cast<PhaseCell*>(atom[z])->keepPicture();
     }
 }
 

@@ -5,7 +5,9 @@
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
+#include <QPalette>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace zv::matter {
@@ -35,6 +37,7 @@ public:
 private:
     void colourByPhase();
     std::array<int, 104> m_colour{};
+    std::map<int, QPalette> m_cellPalette;   // by palette colour: a cell's ground and ink
 };
 
 } // namespace zv::matter

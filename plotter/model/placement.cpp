@@ -1,4 +1,5 @@
 #include "plotter/model/placement.h"
+#include "core/segmentclip.h"
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -10,18 +11,6 @@ namespace {
 long long area(const QRect& a, const QRect& b) {
     const QRect i = a.intersected(b);
     return i.isValid() ? static_cast<long long>(i.width()) * i.height() : 0;
-}
-
-// A segment and a rectangle meet: an end inside it, or the segment crossing one of its sides.
-bool meets(const QLineF& l, const QRectF& r) {
-    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
-    const QLineF sides[] = {{r.topLeft(), r.topRight()},
-                            {r.topRight(), r.bottomRight()},
-                            {r.bottomRight(), r.bottomLeft()},
-                            {r.bottomLeft(), r.topLeft()}};
-    for (const QLineF& s : sides)
-        if (l.intersects(s, nullptr) == QLineF::BoundedIntersection) return true;
-    return false;
 }
 
 } // namespace
@@ -67,7 +56,7 @@ bool touches(const QRectF& r, const GraphInk& ink) {
         if (r.intersects(b)) return true;
     for (const GraphInk::Curve& c : ink.curves) {
         const double half = std::max(0.5, c.width / 2);
-        if (meets(c.line, r.adjusted(-half, -half, half, half))) return true;
+        if (zv::segmentMeets(c.line.p1(), c.line.p2(), r.adjusted(-half, -half, half, half))) return true;
     }
     return false;
 }
@@ -95,7 +84,8 @@ QPointF labelPlace(const QRectF& room, const QSizeF& size, const QPointF& wanted
     for (const QRectF& b : ink.boxes)
         if (around.intersects(b)) near.boxes.push_back(b);
     for (const GraphInk::Curve& c : ink.curves)
-        if (meets(c.line, around.adjusted(-c.width, -c.width, c.width, c.width))) near.curves.push_back(c);
+        if (zv::segmentMeets(c.line.p1(), c.line.p2(), around.adjusted(-c.width, -c.width, c.width, c.width)))
+            near.curves.push_back(c);
 
     struct Place {
         double distance;

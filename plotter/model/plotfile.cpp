@@ -329,8 +329,13 @@ QString wideTextFault(const QByteArray& bytes) {
     case zv::TextEncoding::Utf16BigEnd: return QStringLiteral("is UTF-16 text by its byte-order mark") + notRead;
     default: break;
     }
-    // Without the mark, the word that opens every data file tells it: a NUL byte beside
-    // each of its letters.
+    // Without the mark, the word that opens every data file tells it: three NUL bytes beside
+    // each of its letters in UTF-32, one in UTF-16, in either byte order.
+    if (bytes.startsWith(QByteArrayView("D\0\0\0A\0\0\0T\0\0\0A\0\0\0", 16)) ||
+        bytes.startsWith(QByteArrayView("\0\0\0D\0\0\0A\0\0\0T\0\0\0A", 16)))
+        return QStringLiteral("is UTF-32 text without a byte-order mark (its first word, DATA, has three NUL bytes "
+                              "beside each letter)") +
+               notRead;
     if (bytes.startsWith(QByteArrayView("D\0A\0T\0A\0", 8)) || bytes.startsWith(QByteArrayView("\0D\0A\0T\0A", 8)))
         return QStringLiteral("is UTF-16 text without a byte-order mark (its first word, DATA, has a NUL byte beside "
                               "each letter)") +

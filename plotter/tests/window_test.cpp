@@ -792,6 +792,86 @@ TEST_F(Quindo, DoubleClickLabelsStayInsideTheFrameAndOffTheCurves) {
     EXPECT_FALSE(patchOf("first").intersects(patchOf("second")));
 }
 
+// A double-click label is written where the student asked: its text's top at the click
+// raised by 140 graph units, where no ink stands there; and wherever it goes, its clear
+// patch keeps a pixel of white round it, off the markers, the lines between the points and
+// the fitted line two pixels wide (drawn with the points joined along it, and alone across
+// points at the corners). Clicks go along the line, on it and a little above and below it,
+// where the label must move, and far from it, where it need not.
+TEST_F(Quindo, ADoubleClickLabelStandsAtTheRaisedClickWithAPixelClearRoundIt) {
+    w->lsq->setChecked(true);
+    // (x, y) of the data is graph point (900 + 400 x, 900 + 400 y).
+    struct Drawing {
+        const char* what;
+        std::vector<std::pair<QString, QString>> points;
+        bool joined;
+        double (*lineY)(double X);   // the graph's y of the line at X
+        QPointF open[2];             // clicks far from any ink
+    };
+    const Drawing drawings[] = {
+        {"points along y = x, joined",
+         {{"1", "1.2"}, {"2", "1.9"}, {"3", "3.1"}, {"4", "4.2"}, {"5", "4.8"}, {"6", "6.1"}, {"7", "7.2"},
+          {"8", "7.9"}, {"9", "9.2"}, {"9.8", "9.9"}},
+         true,
+         [](double X) { return X; },
+         {{1300, 4100}, {3700, 1700}}},
+        {"the fitted line y = 5 alone", {{"1", "1"}, {"1", "9"}, {"9", "1"}, {"9", "9"}}, false,
+         [](double) { return 2900.0; },
+         {{2900, 4100}, {2100, 1700}}},
+    };
+    const QColor white(Qt::white);
+    for (const Drawing& d : drawings) {
+        SCOPED_TRACE(d.what);
+        answer = zv::MessageAnswer::No;   // the points before are thrown away unsaved
+        w->newfile_Click();
+        msgs.clear();
+        manualAxes({"0", "10", "0", "10", "2", "2"});
+        setPoints(d.points);
+        w->lpoints->setChecked(d.joined);
+        showPlot();
+        ASSERT_TRUE(msgs.empty());
+        ASSERT_TRUE(w->lsq->isChecked());
+        plotform* g = graph();
+        zv::PictureBox* p = g->pic;
+        struct Click { std::string where; double X, Y; bool open; };
+        std::vector<Click> clicks;
+        for (const QPointF& o : d.open) clicks.push_back({"far from the line", o.x(), o.y(), true});
+        for (double X = 1100; X <= 4700; X += 400)
+            for (double off = -240; off <= 120; off += 15)
+                clicks.push_back({"at " + std::to_string(int(X)) + ", " + std::to_string(int(d.lineY(X) + off)), X,
+                                  d.lineY(X) + off, false});
+        for (const Click& c : clicks) {
+            SCOPED_TRACE(c.where);
+            w->plot();   // a fresh drawing without labels
+            g->lastX = c.X;
+            g->lastY = c.Y;
+            inputs = {"label"};
+            g->Form_DblClick();
+            const auto& printed = p->printedTexts();
+            const auto it = std::find_if(printed.rbegin(), printed.rend(), [](const auto& t) { return t.text == "label"; });
+            ASSERT_NE(it, printed.rend());
+            if (c.open) {
+                const QPointF wanted = p->toPixel(c.X, c.Y + 140);
+                EXPECT_NEAR(it->at.x(), wanted.x(), 1e-6);
+                EXPECT_NEAR(it->at.y(), wanted.y(), 1e-6);
+            }
+            // The clear patch: the text's line and a pixel more right and down; the ring
+            // just outside it is white.
+            const QFontMetricsF fm(it->font);
+            const QRect patch(QPoint(int(std::lround(it->at.x())), int(std::lround(it->at.y()))),
+                              QSize(int(std::ceil(fm.horizontalAdvance("label"))) + 2, int(std::ceil(fm.height())) + 1));
+            const QRect ring = patch.adjusted(-1, -1, 1, 1);
+            const QImage& img = p->image();
+            int inked = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x = ring.left(); x <= ring.right(); ++x)
+                    if (!patch.contains(x, y) && img.rect().contains(x, y)) inked += img.pixelColor(x, y) != white;
+            EXPECT_EQ(inked, 0) << "patch at " << patch.x() << ", " << patch.y() << ", " << patch.width() << " x "
+                                << patch.height();
+        }
+    }
+}
+
 // The coordinates under the mouse and the data's extremes beside the axis boxes belong to
 // the data shown: a new drawing of other data (a typed change, a derivative, an Open)
 // empties the one, and the other shows the new extremes, or its design text after New.
@@ -854,16 +934,33 @@ TEST_F(Quindo, ReadoutAndExtremesShowOnlyTheDataShown) {
 }
 
 // A graph window opens where the data window's menu bar and grid stay in reach, on the
-// screen (here the test platform's; placement.h's test takes a screen of 1024 by 768).
+// screen (here the test platform's, 800 by 800; placement.h's test takes others), wherever
+// the data window stands: at the top left as it opens, low on the screen (where the place
+// that covers least of the data window would lie over its menu bar), at the right and at
+// the bottom right.
 TEST_F(Quindo, TheGraphWindowLeavesTheMenuBarAndTheGridInReach) {
     setPoints({{"1", "1"}, {"2", "2"}});
-    showPlot();
-    const QRect graphAt = graph()->frameGeometry();
     const QRect screen = w->screen()->availableGeometry();
-    EXPECT_EQ(screen.intersected(graphAt), graphAt);
-    for (const QWidget* part : std::initializer_list<const QWidget*>{w->menuBar(), w->Grid1, w->Gscroll}) {
-        const QRect at(part->mapToGlobal(QPoint(0, 0)), part->size());
-        EXPECT_EQ(graphAt.intersected(at), QRect()) << part->objectName().toStdString();
+    const QSize data = w->frameGeometry().size();
+    const QPoint places[] = {{screen.left(), screen.top()},
+                             {screen.left(), screen.top() + 240},
+                             {screen.right() + 1 - data.width(), screen.top()},
+                             {screen.right() + 1 - data.width(), screen.bottom() + 1 - data.height()}};
+    for (const QPoint& dataAt : places) {
+        SCOPED_TRACE(testing::Message() << "data window at " << dataAt.x() << ", " << dataAt.y());
+        // The graph window is placed as it opens.
+        w->chkplot->setValue(0);
+        plotform::unloadIfLoaded();
+        w->move(dataAt);
+        ASSERT_EQ(w->frameGeometry().topLeft(), dataAt);
+        showPlot();
+        ASSERT_NE(graph(), nullptr);
+        const QRect graphAt = graph()->frameGeometry();
+        EXPECT_EQ(screen.intersected(graphAt), graphAt);
+        for (const QWidget* part : std::initializer_list<const QWidget*>{w->menuBar(), w->Grid1, w->Gscroll}) {
+            const QRect at(part->mapToGlobal(QPoint(0, 0)), part->size());
+            EXPECT_EQ(graphAt.intersected(at), QRect()) << part->objectName().toStdString();
+        }
     }
 }
 

@@ -2,10 +2,13 @@
 #include "core/datapaths.h"
 #include "core/elements.h"
 #include "matter/phases/pertab.h"
+#include "matter/phases/model/phasemodel.h"
 #include "matter/phases/tests/phasefixture.h"
+#include "platform/kit.h"
 #include "testing/painted.h"
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -115,6 +118,62 @@ TEST_F(PhaseWindowTest, PhaseTableColoursFollowTheTemperature) {
     }
     w->HScroll1->setValue(1811);
     EXPECT_EQ(w->Label1->text(), " 1811 Kelvin");
+}
+
+// The bar recolours only the cells whose phase changes. After each sweep of it (up in
+// steps, down at once, a kelvin at a time across mercury's and bromine's melting and boiling
+// points, and out to the end and back), every cell shows its phase's colour at the bar's
+// temperature with the symbol's ink that reads on it, painted as a plain label of its
+// symbol, face, frame and colours is; and the window on the screen is the one a paint of
+// the whole window gives: no cell is left as it was painted before.
+TEST_F(PhaseWindowTest, PhaseTableRecolouredCellByCellLooksAsPaintedWhole) {
+    pertab* w = pertab::show();
+    ASSERT_NE(w, nullptr);
+    const auto kelvins = [](int from, int to) {
+        std::vector<int> v;
+        for (int t = from; from <= to ? t <= to : t >= to; t += from <= to ? 1 : -1) v.push_back(t);
+        return v;
+    };
+    struct Sweep { const char* what; std::vector<int> values; };
+    const Sweep sweeps[] = {
+        {"up in steps", {100, 300, 1000, 2000, 4000, 6000}},
+        {"down at once", {1}},
+        {"across mercury's melting point (234.3 K)", kelvins(230, 240)},
+        {"across bromine's melting and boiling points (265.95 and 331.95 K)", kelvins(262, 335)},
+        {"down across mercury's boiling point (629.77 K)", kelvins(635, 625)},
+        {"out to the end and back", {6000, 1500}},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.what);
+        for (int t : sweep.values) {
+            w->HScroll1->setValue(t);
+            QCoreApplication::processEvents();
+        }
+        const int t = w->HScroll1->value();
+        for (int z = 1; z <= 103; ++z) {
+            const QColor ground =
+                paletteColor(zv::matter::phaseColour(zv::matter::phaseAt(w->meltingPoints[z], w->boilingPoints[z], t)));
+            const QColor ink = contrastRatio(QColor(Qt::white), ground) >= contrastRatio(QColor(Qt::black), ground)
+                                   ? QColor(Qt::white)
+                                   : QColor(Qt::black);
+            EXPECT_EQ(cellBack(w, z), ground) << z;
+            EXPECT_EQ(w->atom[z]->palette().color(QPalette::WindowText), ink) << z;
+            Label* cell = w->atom[z];
+            Label plain(cell->text(), w->client());
+            plain.setFont(cell->font());
+            plain.setAlignment(cell->alignment());
+            plain.setFrameStyle(cell->frameStyle());
+            plain.setGeometry(cell->geometry());
+            kit::setBackground(&plain, ground);
+            kit::setTextColor(&plain, ink);
+            EXPECT_TRUE(cell->grab().toImage() == plain.grab().toImage()) << z;
+        }
+        // What the screen shows (the window's store of pixels) against a paint of it whole.
+        const QImage shown = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_TRUE(shown == whole);
+    }
 }
 
 TEST_F(PhaseWindowTest, PhaseTableDragChangesOnlyTheText) {

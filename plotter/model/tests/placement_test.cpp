@@ -96,3 +96,34 @@ TEST(LabelPlace, InsideTheRoomToTheInnerSideAndOffTheInk) {
     // A label wider than the room begins at its left side.
     EXPECT_EQ(labelPlace(room, QSizeF(320, 14), {200, 200}, none), QPointF(100, 200));
 }
+
+// A label keeps a pixel of the graph's own between itself and any ink, and keeps as far
+// from a curve as half the curve's width: ink that stands just inside that reach moves it
+// to the nearest place (in steps of 2 pixels) that is clear. The label (60 by 14, wanted
+// at 200, 200) with its pixel spans x - 1 to x + 61 and y - 1 to y + 15; a marker touching
+// it only along an edge leaves it clear, a curve touching its reach does not.
+TEST(LabelPlace, KeepsAPixelClearOfTheInkAndHalfACurvesWidth) {
+    const QRectF room(100, 100, 300, 300);
+    const QSizeF size(60, 14);
+    const auto boxes = [](QRectF r) { GraphInk i; i.boxes = {r}; return i; };
+    const auto curve = [](QLineF l, double width) { GraphInk i; i.curves = {{l, width}}; return i; };
+    struct Case { const char* what; GraphInk ink; QPointF expected; };
+    const Case cases[] = {
+        // y + 15 <= 206: up to 190 (down would take y - 1 >= 214, 216).
+        {"a marker a pixel below the label's text", boxes({210, 206, 8, 8}), {200, 190}},
+        // x + 61 <= 260: 2 to the left.
+        {"a marker at the pixel after the label's end", boxes({260, 190, 8, 30}), {198, 200}},
+        // Half of 2: y - 2 > 206, down to 210 (up would take y + 16 < 206, 188).
+        {"a curve 2 pixels wide a pixel below the label's text", curve({100, 206, 400, 206}, 2), {200, 210}},
+        // Half of 4: x + 63 < 262, 2 to the left.
+        {"a curve 4 pixels wide beside the label's end", curve({262, 150, 262, 250}, 4), {198, 200}},
+        // Half of 10: y - 6 > 196, down to 204 (up would take y + 20 < 196, 174).
+        {"a curve 10 pixels wide along the label's top", curve({100, 196, 400, 196}, 10), {200, 204}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(labelPlace(room, size, {200, 200}, c.ink), c.expected) << c.what;
+        // Wherever it goes, it touches no ink there, its pixel included.
+        const QPointF at = labelPlace(room, size, {200, 200}, c.ink);
+        EXPECT_FALSE(touches(QRectF(at, size).adjusted(-1, -1, 1, 1), c.ink)) << c.what;
+    }
+}

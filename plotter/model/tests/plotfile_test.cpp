@@ -229,6 +229,9 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
          "is UTF-16 text without a byte-order mark"},
         {"UTF-32", wide(QStringConverter::Utf32LE, true), "is UTF-32 text by its byte-order mark"},
         {"UTF-32, big end first", wide(QStringConverter::Utf32BE, true), "is UTF-32 text by its byte-order mark"},
+        {"UTF-32 without its mark", wide(QStringConverter::Utf32LE, false), "is UTF-32 text without a byte-order mark"},
+        {"UTF-32 without its mark, big end first", wide(QStringConverter::Utf32BE, false),
+         "is UTF-32 text without a byte-order mark"},
         // The mark alone says it: no word of it need be DATA.
         {"other UTF-16 text", QByteArray("\xFF\xFEx\0,\0y\0", 8), "is UTF-16 text by its byte-order mark"},
     };

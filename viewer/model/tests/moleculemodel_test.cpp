@@ -356,6 +356,30 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
     EXPECT_TRUE(errorOf(full).isEmpty());
 }
 
+// Asterisks in a coordinate's columns (what a writer of seven columns puts for a value too
+// wide for them), a whole run of them or a few, are no number: the coordinate is refused by
+// its axis and its atom, as one out of range is, and never read as 0.
+TEST(StructureFile, ACoordinateOfAsterisksIsRefusedByItsAtom) {
+    const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
+    struct Case { QByteArray bytes; const char* axis; int atom; const char* shown; };
+    const Case cases[] = {
+        {"1\n" + rec("1", "*******", "0", "0", "C") + "0\n", "x", 1, "*******"},
+        {"2\n" + atom + rec("2", "0", "****", "0", "H") + "0\n", "y", 2, "****"},
+        {"2\n" + atom + rec("2", "1.5", "2.5", "*", "H") + "0\n", "z", 2, "*"},
+        // Lines ended by CR LF.
+        {QByteArray("1\n" + rec("1", "*******", "0", "0", "C") + "0\n").replace("\n", "\r\n"), "x", 1, "*******"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.bytes, QStringLiteral("s.txt")),
+                  QStringLiteral("error reading the structure file \"s.txt\": the %1 coordinate of atom %2 (%3) is not a "
+                                 "number within 1000 angstrom: its columns hold asterisks, which a writer puts where a "
+                                 "value is too wide for them.")
+                      .arg(QLatin1String(c.axis))
+                      .arg(c.atom)
+                      .arg(QLatin1String(c.shown)))
+            << c.bytes.toStdString();
+}
+
 // A control character other than a tab or a line end is refused wherever it stands, named by
 // its line and its bytes in that line (a C1 control takes two in UTF-8); each bound of the
 // controls is tried from both sides. Bytes 80 to 9F of an 8-bit file are letters of its code
@@ -411,10 +435,17 @@ TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
     };
     const QString mixed = QStringLiteral("error reading the structure file \"m.txt\": it mixes encodings: it is UTF-8 "
                                          "text, but line %1 holds the byte \\x%2 (byte %3 of the line), which is no UTF-8.");
-    EXPECT_EQ(errorOf(file("benz\xc3\xa9ne", "C\x93"), QStringLiteral("m.txt")), mixed.arg(2).arg("93").arg(34));
-    EXPECT_EQ(errorOf(file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", QStringLiteral("m.txt")),
-              mixed.arg(4).arg("e9").arg(1));   // lines ended by lone carriage returns
-    EXPECT_EQ(errorOf("\xEF\xBB\xBF" + file("caf\xe9", "C"), QStringLiteral("m.txt")), mixed.arg(1).arg("e9").arg(21));
+    struct Case { const char* what; QByteArray bytes; int line; const char* byte; int at; };
+    const Case cases[] = {
+        {"lines ended by line feeds", file("benz\xc3\xa9ne", "C\x93"), 2, "93", 34},
+        {"lines ended by CR LF, each pair one line end", file("benz\xc3\xa9ne", "C\x93").replace("\n", "\r\n"), 2, "93", 34},
+        {"lines ended by lone carriage returns", file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", 4, "e9", 1},
+        {"lines ended by CR LF, the byte at a line's start", file("\xce\xb1", "C").replace("\n", "\r\n") + "\xe9t\r\n", 4,
+         "e9", 1},
+        {"after a byte-order mark", "\xEF\xBB\xBF" + file("caf\xe9", "C"), 1, "e9", 21},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(c.bytes, QStringLiteral("m.txt")), mixed.arg(c.line).arg(QLatin1String(c.byte)).arg(c.at)) << c.what;
     EXPECT_EQ(errorOf(file("benz\xc3\xa9ne\x01", "C\x93"), QStringLiteral("m.txt")),
               "error reading the structure file \"m.txt\": line 1 holds the control character \\x01 (byte 26 of the "
               "line), which no structure file holds.");

@@ -280,8 +280,41 @@ void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
     for (size_t i : orderInSight(placeAll(plot, marks))) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
 }
 
+size_t putInOrder(std::vector<QPointF>& points, QPointF p) {
+    auto at = std::lower_bound(points.begin(), points.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
+    if (at != points.end() && at->x() == p.x()) *at = p;
+    else at = points.insert(at, p);
+    return size_t(at - points.begin());
+}
+
 namespace {
 bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// How far apart two pixels stand, across or up, whichever is more.
+int apartBy(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
+
+// The plot's scale, read once: asking the box a point at a time costs it a look at its size.
+struct DrawingScale {
+    explicit DrawingScale(const PictureBox* plot)
+        : origin(plot->toPixel(0, 0)), unit(plot->toPixel(1, 1) - origin), width(plot->innerWidth()), height(plot->innerHeight()) {}
+    QPointF pixelOf(const QPointF& p) const { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); }
+    QPointF userOf(const QPointF& px) const { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); }
+    QPointF origin, unit;
+    int width, height;
+};
+
+// Each series' line through its points, a pixel inside the frame: a line beyond the scale
+// ends there, and never runs along the frame as a second frame line.
+void drawLines(PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series) {
+    const QRectF inside(1, 1, std::max(0, scale.width - 2) - 1e-3, std::max(0, scale.height - 2) - 1e-3);
+    for (const PlotSeries& s : series)
+        for (size_t i = 1; i < s.points.size(); ++i) {
+            QPointF a = scale.pixelOf(s.points[i - 1]), b = scale.pixelOf(s.points[i]);
+            if (!finite(a) || !finite(b) || !clipSegment(inside, a, b)) continue;
+            const QPointF from = scale.userOf(a), to = scale.userOf(b);
+            plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
+        }
+}
 
 // The marks kept of one series (one colour and shape, over all its runs): each point may take
 // a mark where no kept mark of its series stands within the spacing; a point on the very
@@ -290,10 +323,7 @@ struct KeptMarks {
     int spacing = kMarkSpacing;
     std::vector<MarkPlace> places;
     bool apart(const MarkPlace& m) const {
-        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) {
-            const QPoint d = k.middle - m.middle;
-            return std::max(std::abs(d.x()), std::abs(d.y())) < spacing;
-        });
+        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) { return apartBy(k.middle, m.middle) < spacing; });
     }
     bool take(const MarkPlace& m) {
         if (!apart(m)) return false;
@@ -301,109 +331,119 @@ struct KeptMarks {
         return true;
     }
 };
-} // namespace
 
-size_t putInOrder(std::vector<QPointF>& points, QPointF p) {
-    auto at = std::lower_bound(points.begin(), points.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
-    if (at != points.end() && at->x() == p.x()) *at = p;
-    else at = points.insert(at, p);
-    return size_t(at - points.begin());
+// The marks drawSeries chooses for its series, step by step: where each point's mark would
+// stand, the marks taken so far (of every series, to keep each in sight of the others; of
+// each series by its colour and shape, to keep them apart; its edge triangles by its colour),
+// and which of them must stay.
+class SeriesMarks {
+public:
+    SeriesMarks(const DrawingScale& scale, const std::vector<PlotSeries>& series);
+    void markEdgeHints();
+    void markNamedFirst();
+    void markTheRest();
+    void dropHidden();
+    void draw(PictureBox* plot) const;
+
+private:
+    // How much room a mark asks for beside the other series' marks: none (the point just
+    // added shows whatever it meets), enough to keep each in sight, or all to itself.
+    enum class Room { Anyway, InSight, Alone };
+    bool mark(size_t k, size_t i, Room room);
+    bool inSight(const PlacedMark& candidate) const;
+    bool alone(const PlacedMark& candidate) const;
+    PlacedMark placed(size_t k, size_t i) const {
+        return PlacedMark{true, m_places[k][i].middle, maskOf(m_places[k][i].shape), m_series[k].colour.rgb()};
+    }
+    bool candidate(size_t k, size_t i) const { return i < m_candidates[k].size() && m_candidates[k][i]; }
+    void take(size_t k, size_t i, bool fixed);
+    KeptMarks& keptOf(size_t k);
+    KeptMarks& hintsOf(size_t k);
+
+    const std::vector<PlotSeries>& m_series;
+    std::vector<std::vector<MarkPlace>> m_places;
+    std::vector<std::vector<bool>> m_candidates;  // the points that may carry a mark
+    std::vector<PlacedMark> m_taken;
+    std::vector<SeriesMark> m_marks;  // the points of m_taken
+    std::vector<bool> m_fixed;        // an edge triangle, a point named first: it stays
+    bool m_naming = false;            // marking the points named first
+    std::vector<std::pair<std::pair<QRgb, MarkShape>, KeptMarks>> m_kept;
+    std::vector<std::pair<QRgb, KeptMarks>> m_hints;
+};
+
+SeriesMarks::SeriesMarks(const DrawingScale& scale, const std::vector<PlotSeries>& series)
+    : m_series(series), m_places(series.size()), m_candidates(series.size()) {
+    for (size_t k = 0; k < series.size(); ++k) {
+        for (const QPointF& p : series[k].points) m_places[k].push_back(placeAt(scale.pixelOf(p), scale.width, scale.height, series[k].shape));
+        m_candidates[k].assign(m_places[k].size(), series[k].markOnly.empty());
+        for (size_t i : series[k].markOnly)
+            if (i < m_candidates[k].size()) m_candidates[k][i] = true;
+    }
 }
 
-void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
-    PictureBox::Batch batch(*plot);
-    // The plot's scale once (asking the box a point at a time costs it a look at its size).
-    const QPointF origin = plot->toPixel(0, 0), unit = plot->toPixel(1, 1) - origin;
-    const int width = plot->innerWidth(), height = plot->innerHeight();
-    const auto pixelOf = [&](const QPointF& p) { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); };
-    const auto userOf = [&](const QPointF& px) { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); };
-    // The lines, a pixel inside the frame: a line beyond the scale ends there, and never runs
-    // along the frame as a second frame line.
-    const QRectF inside(1, 1, std::max(0, width - 2) - 1e-3, std::max(0, height - 2) - 1e-3);
-    for (const PlotSeries& s : series)
-        for (size_t i = 1; i < s.points.size(); ++i) {
-            QPointF a = pixelOf(s.points[i - 1]), b = pixelOf(s.points[i]);
-            if (!finite(a) || !finite(b) || !clipSegment(inside, a, b)) continue;
-            const QPointF from = userOf(a), to = userOf(b);
-            plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
-        }
-    // Where each point's mark would stand, and the marks taken so far: of every series (to
-    // keep each in sight of the others), and of each series by its colour and shape (to keep
-    // them apart), its edge triangles by its colour.
-    std::vector<std::vector<MarkPlace>> places(series.size());
-    std::vector<std::vector<bool>> candidates(series.size());
-    for (size_t k = 0; k < series.size(); ++k) {
-        for (const QPointF& p : series[k].points) places[k].push_back(placeAt(pixelOf(p), width, height, series[k].shape));
-        candidates[k].assign(places[k].size(), series[k].markOnly.empty());
-        for (size_t i : series[k].markOnly)
-            if (i < candidates[k].size()) candidates[k][i] = true;
-    }
-    std::vector<SeriesMark> marks;
-    std::vector<PlacedMark> taken;
-    // Whether each taken mark must stay (an edge triangle, a point named first).
-    std::vector<bool> fixed;
-    bool naming = false;  // marking the points named first
-    std::vector<std::pair<std::pair<QRgb, MarkShape>, KeptMarks>> kept;
-    std::vector<std::pair<QRgb, KeptMarks>> hints;
-    const auto keptOf = [](auto& list, const auto& key, int spacing = kMarkSpacing) -> KeptMarks& {
-        for (auto& [k, marks] : list)
-            if (k == key) return marks;
-        return list.emplace_back(key, KeptMarks{std::max(kMarkSpacing, spacing), {}}).second;
-    };
-    const auto placed = [&](size_t k, size_t i) {
-        return PlacedMark{true, places[k][i].middle, maskOf(places[k][i].shape), series[k].colour.rgb()};
-    };
-    // Whether a mark there leaves it and every mark it meets of the other series as much in
-    // sight as they were (three fifths, or what they kept already where less).
-    const auto inSight = [&](const PlacedMark& candidate) {
-        std::vector<PlacedMark> cluster;
-        bool others = false;
-        for (const PlacedMark& t : taken)
-            if (meet(t, candidate)) cluster.push_back(t), others |= t.colour != candidate.colour;
-        if (!others) return true;
-        std::vector<size_t> order = orderInSight(cluster);
-        const double before = cluster.empty() ? 1 : leastIn(cluster, order);
-        cluster.push_back(candidate);
-        order = orderInSight(cluster);
-        return leastIn(cluster, order) >= std::min(kMarkInSight, before);
-    };
-    // Whether a mark there meets no mark of another series at all.
-    const auto alone = [&](const PlacedMark& candidate) {
-        return std::none_of(taken.begin(), taken.end(), [&](const PlacedMark& t) { return t.colour != candidate.colour && meet(t, candidate); });
-    };
-    // Marks point i of series k if it lies on the plot and stands apart from its series' other
-    // marks: anyway, where it keeps the marks it meets of the other series in sight, or only
-    // where it meets none.
-    enum class Room { Anyway, InSight, Alone };
-    const auto mark = [&](size_t k, size_t i, Room room) {
-        if (i >= places[k].size() || !places[k][i].shown || isEdgeTriangle(places[k][i].shape)) return false;
-        KeptMarks& own = keptOf(kept, std::pair(series[k].colour.rgb(), series[k].shape), series[k].spacing);
-        if (!own.apart(places[k][i])) return false;
-        const PlacedMark p = placed(k, i);
-        if (room == Room::InSight && !inSight(p)) return false;
-        if (room == Room::Alone && !alone(p)) return false;
-        own.take(places[k][i]);
-        taken.push_back(p);
-        fixed.push_back(naming);
-        marks.push_back({series[k].points[i].x(), series[k].points[i].y(), series[k].shape, series[k].colour});
-        return true;
-    };
-    const auto candidate = [&](size_t k, size_t i) { return i < candidates[k].size() && candidates[k][i]; };
-    // First each run of points beyond the scale: a triangle at its first point and its last,
-    // which the marks then keep in sight. Where another series' triangle stands there already
-    // (two lines leaving the plot together), it moves into its run, a mark or two at the most,
-    // to where both show; where none does (both runs a point long), the line leaving the plot
-    // is all that shows of it.
-    for (size_t k = 0; k < series.size(); ++k) {
-        KeptMarks& edge = keptOf(hints, series[k].colour.rgb());
-        const std::vector<MarkPlace>& at = places[k];
+KeptMarks& SeriesMarks::keptOf(size_t k) {
+    const auto key = std::pair(m_series[k].colour.rgb(), m_series[k].shape);
+    for (auto& [of, marks] : m_kept)
+        if (of == key) return marks;
+    return m_kept.emplace_back(key, KeptMarks{std::max(kMarkSpacing, m_series[k].spacing), {}}).second;
+}
+
+KeptMarks& SeriesMarks::hintsOf(size_t k) {
+    const QRgb key = m_series[k].colour.rgb();
+    for (auto& [of, marks] : m_hints)
+        if (of == key) return marks;
+    return m_hints.emplace_back(key, KeptMarks{}).second;
+}
+
+void SeriesMarks::take(size_t k, size_t i, bool fixed) {
+    m_taken.push_back(placed(k, i));
+    m_fixed.push_back(fixed);
+    m_marks.push_back({m_series[k].points[i].x(), m_series[k].points[i].y(), m_series[k].shape, m_series[k].colour});
+}
+
+// Whether a mark there leaves it and every mark it meets of the other series as much in sight
+// as they were (three fifths, or what they kept already where less).
+bool SeriesMarks::inSight(const PlacedMark& candidate) const {
+    std::vector<PlacedMark> cluster;
+    bool others = false;
+    for (const PlacedMark& t : m_taken)
+        if (meet(t, candidate)) cluster.push_back(t), others |= t.colour != candidate.colour;
+    if (!others) return true;
+    const double before = leastIn(cluster, orderInSight(cluster));
+    cluster.push_back(candidate);
+    return leastIn(cluster, orderInSight(cluster)) >= std::min(kMarkInSight, before);
+}
+
+// Whether a mark there meets no mark of another series at all.
+bool SeriesMarks::alone(const PlacedMark& candidate) const {
+    return std::none_of(m_taken.begin(), m_taken.end(), [&](const PlacedMark& t) { return t.colour != candidate.colour && meet(t, candidate); });
+}
+
+// Marks point i of series k if it lies on the plot and stands apart from its series' other
+// marks, with the room asked for.
+bool SeriesMarks::mark(size_t k, size_t i, Room room) {
+    if (i >= m_places[k].size() || !m_places[k][i].shown || isEdgeTriangle(m_places[k][i].shape)) return false;
+    KeptMarks& own = keptOf(k);
+    if (!own.apart(m_places[k][i])) return false;
+    const PlacedMark p = placed(k, i);
+    if (room == Room::InSight && !inSight(p)) return false;
+    if (room == Room::Alone && !alone(p)) return false;
+    own.take(m_places[k][i]);
+    take(k, i, m_naming);
+    return true;
+}
+
+// Each run of points beyond the scale: a triangle at its first point and its last, which the
+// marks then keep in sight, unless the last would touch the first: one hint where a line
+// leaves the plot and one where it comes back or ends, never a comb. Where another series'
+// triangle stands there already (two lines leaving the plot together), it moves into its run,
+// a mark or two at the most, to where both show; where none does (both runs a point long),
+// the line leaving the plot is all that shows of it.
+void SeriesMarks::markEdgeHints() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        KeptMarks& edge = hintsOf(k);
+        const std::vector<MarkPlace>& at = m_places[k];
         const auto beyond = [&](size_t i) { return at[i].shown && isEdgeTriangle(at[i].shape); };
-        const auto hint = [&](size_t j) {
-            if (!edge.take(at[j])) return;
-            taken.push_back(placed(k, j));
-            fixed.push_back(true);
-            marks.push_back({series[k].points[j].x(), series[k].points[j].y(), series[k].shape, series[k].colour});
-        };
         for (size_t i = 0; i < at.size();) {
             if (!beyond(i)) {
                 ++i;
@@ -414,10 +454,9 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             for (const bool leaving : {true, false}) {
                 const size_t end = leaving ? i : last;
                 for (size_t j = end; j >= i && j <= last; j = leaving ? j + 1 : j - 1) {
-                    const QPoint apart = at[j].middle - at[end].middle;
-                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) > 2 * kMarkSpacing) break;
+                    if (apartBy(at[j].middle, at[end].middle) > 2 * kMarkSpacing) break;
                     if (inSight(placed(k, j))) {
-                        hint(j);
+                        if (edge.take(at[j])) take(k, j, true);
                         break;
                     }
                     if (j == 0) break;
@@ -426,20 +465,22 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             i = last + 1;
         }
     }
-    // Then the points named first: each marked where it stands, or, where that would hide
-    // another series' mark, at the nearest point of its line within a mark's spacing where
-    // it keeps them in sight, or where it stands after all.
-    naming = true;
-    for (size_t k = 0; k < series.size(); ++k)
-        for (size_t i : series[k].markFirst) {
-            if (i >= places[k].size() || !places[k][i].shown) continue;
+}
+
+// The points named first (the one the student just added): each marked where it stands, or,
+// where that would hide another series' mark, at the nearest point of its line within a
+// mark's spacing where it keeps them in sight, or where it stands after all. They stay.
+void SeriesMarks::markNamedFirst() {
+    m_naming = true;
+    for (size_t k = 0; k < m_series.size(); ++k)
+        for (size_t i : m_series[k].markFirst) {
+            const std::vector<MarkPlace>& at = m_places[k];
+            if (i >= at.size() || !at[i].shown) continue;
             bool done = mark(k, i, Room::InSight);
-            for (size_t step = 1; !done && step < places[k].size(); ++step) {
+            for (size_t step = 1; !done && step < at.size(); ++step) {
                 bool near = false;
                 for (const size_t j : {i - step, i + step}) {
-                    if (j >= places[k].size() || !places[k][j].shown) continue;
-                    const QPoint apart = places[k][j].middle - places[k][i].middle;
-                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) >= kMarkSpacing) continue;
+                    if (j >= at.size() || !at[j].shown || apartBy(at[j].middle, at[i].middle) >= kMarkSpacing) continue;
                     near = true;
                     if (!done) done = mark(k, j, Room::InSight);
                 }
@@ -447,49 +488,72 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             }
             if (!done) mark(k, i, Room::Anyway);
         }
-    naming = false;
-    // Then each series' far end and the rest from its start, where each stands apart from
-    // its own marks: first where it meets no other series' mark (a line on another's takes
-    // turns with it where its marks may stand anywhere along it), then where it keeps those
-    // it meets in sight.
-    for (size_t k = 0; k < series.size(); ++k) {
-        const size_t n = places[k].size();
+    m_naming = false;
+}
+
+// Then each series' far end and the rest from its start, where each stands apart from its
+// own marks: first where it meets no other series' mark (a line on another's takes turns with
+// it where its marks may stand anywhere along it), then where it keeps those it meets in sight.
+void SeriesMarks::markTheRest() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const size_t n = m_places[k].size();
         for (const Room room : {Room::Alone, Room::InSight}) {
             if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, room);
-            if (series[k].markOnly.empty())
+            if (m_series[k].markOnly.empty())
                 for (size_t i = 0; i < n; ++i) mark(k, i, room);
             else
-                for (size_t i : series[k].markOnly) mark(k, i, room);
+                for (size_t i : m_series[k].markOnly) mark(k, i, room);
         }
     }
-    // Each mark was taken where it kept the marks round it in sight; drawn all together in one
-    // order, a mark may still lose more to a chain of others. While one does, the latest mark
-    // taken among it and those it meets that need not stay goes.
-    std::vector<size_t> order;
+}
+
+// Each mark was taken where it kept the marks round it in sight; drawn all together in one
+// order, a mark may still lose more to a chain of others. While one does, the latest mark
+// taken among it and those it meets that need not stay goes.
+void SeriesMarks::dropHidden() {
     for (;;) {
-        order = orderInSight(taken);
+        const std::vector<size_t> order = orderInSight(m_taken);
         std::vector<std::pair<double, size_t>> hidden;
         for (size_t k = 0; k < order.size(); ++k) {
             const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
-            const double share = shownUnder(taken, order[k], meeting(taken, order[k], later));
+            const double share = shownUnder(m_taken, order[k], meeting(m_taken, order[k], later));
             if (share < kMarkInSight) hidden.emplace_back(share, order[k]);
         }
         std::sort(hidden.begin(), hidden.end());
-        size_t drop = taken.size();
+        size_t drop = m_taken.size();
         for (const auto& [share, i] : hidden) {
-            std::vector<size_t> near = meeting(taken, i, order);
+            std::vector<size_t> near = meeting(m_taken, i, order);
             near.push_back(i);
             for (size_t j : near)
-                if (!fixed[j] && (drop == taken.size() || j > drop)) drop = j;
-            if (drop != taken.size()) break;
+                if (!m_fixed[j] && (drop == m_taken.size() || j > drop)) drop = j;
+            if (drop != m_taken.size()) break;
         }
-        if (drop == taken.size()) break;
-        taken.erase(taken.begin() + std::ptrdiff_t(drop));
-        fixed.erase(fixed.begin() + std::ptrdiff_t(drop));
-        marks.erase(marks.begin() + std::ptrdiff_t(drop));
+        if (drop == m_taken.size()) return;
+        m_taken.erase(m_taken.begin() + std::ptrdiff_t(drop));
+        m_fixed.erase(m_fixed.begin() + std::ptrdiff_t(drop));
+        m_marks.erase(m_marks.begin() + std::ptrdiff_t(drop));
     }
-    // In the order that keeps each most in sight (drawMarksInSight's).
-    for (size_t i : order) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
+}
+
+// In the order that keeps each most in sight (drawMarksInSight's).
+void SeriesMarks::draw(PictureBox* plot) const {
+    for (size_t i : orderInSight(m_taken)) drawMark(plot, m_marks[i].x, m_marks[i].y, m_marks[i].shape, m_marks[i].colour);
+}
+} // namespace
+
+void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
+    PictureBox::Batch batch(*plot);
+    const DrawingScale scale(plot);
+    // Every line before any mark, so that no line runs across a mark.
+    drawLines(plot, scale, series);
+    SeriesMarks marks(scale, series);
+    // The hints first, where a line leaves the plot and where it comes back or ends: the
+    // student reads that much of it nowhere else.
+    marks.markEdgeHints();
+    marks.markNamedFirst();
+    marks.markTheRest();
+    marks.dropHidden();
+    marks.draw(plot);
 }
 
 MarkSample::MarkSample(QWidget* parent, MarkShape shape, const QColor& colour)
@@ -499,11 +563,6 @@ void MarkSample::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPoint middle(width() / 2, height() / 2);
     for (const QPoint& d : markPixels(m_shape)) p.fillRect(QRect(middle + d, QSize(1, 1)), m_colour);
-}
-
-UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
-                            double rightRoom) {
-    return scaleWithRoom(plot, left, top, right, bottom, PlotRoom{.right = std::max(kPlotRoom, rightRoom)});
 }
 
 UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,

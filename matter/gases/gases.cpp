@@ -295,7 +295,7 @@ void gases::setUpGraph(int variable) {
     // Room round the ranges for a point at an end of the bar's range to be drawn whole where it
     // belongs; on the right, room enough for the high end's number and unit, under its tick,
     // to end inside the window.
-    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom, roomPastLastNumber(graphout, Maxx));
+    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom, PlotRoom::rightAtLeast(roomPastLastNumber(graphout, Maxx)));
     // Each end's number at its tick.
     placeNumberWithUnit(Minx, graphout, s.xLow);
     placeNumberWithUnit(Maxx, graphout, s.xHigh);

@@ -316,62 +316,68 @@ void drawLines(PictureBox* plot, const DrawingScale& scale, const std::vector<Pl
         }
 }
 
-// The marks kept of one series (one colour and shape, over all its runs): each point may take
-// a mark where no kept mark of its series stands within the spacing; a point on the very
-// pixel of a kept one is marked by it already.
-struct KeptMarks {
-    int spacing = kMarkSpacing;
-    std::vector<MarkPlace> places;
-    bool apart(const MarkPlace& m) const {
-        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) { return apartBy(k.middle, m.middle) < spacing; });
+// Which series a mark is of: its colour and shape, an edge triangle standing for a point of
+// any shape of its colour.
+struct SeriesKey {
+    QRgb colour = 0;
+    int shape = -1;  // -1: an edge triangle
+    static SeriesKey of(const QColor& colour, MarkShape shape) {
+        return {colour.rgb(), isEdgeTriangle(shape) ? -1 : int(shape)};
     }
-    bool take(const MarkPlace& m) {
-        if (!apart(m)) return false;
-        places.push_back(m);
-        return true;
-    }
+    bool sameAs(const SeriesKey& o) const { return colour == o.colour && (shape == o.shape || shape < 0 || o.shape < 0); }
 };
 
 // The marks drawSeries chooses for its series, step by step: where each point's mark would
-// stand, the marks taken so far (of every series, to keep each in sight of the others; of
-// each series by its colour and shape, to keep them apart; its edge triangles by its colour),
-// and which of them must stay.
+// stand, the marks taken so far (of every series, to keep each in sight of the others and no
+// place crowded; of each series, to keep its own apart; its edge triangles by its colour), and
+// which of them must stay.
 class SeriesMarks {
 public:
-    SeriesMarks(const DrawingScale& scale, const std::vector<PlotSeries>& series);
+    SeriesMarks(const PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series);
     void markEdgeHints();
     void markNamedFirst();
-    void markTheRest();
+    void markLineEnds();
+    void markInTurns();
+    void markEveryLine();
     void dropHidden();
     void draw(PictureBox* plot) const;
 
 private:
-    // How much room a mark asks for beside the other series' marks: none (the point just
-    // added shows whatever it meets), enough to keep each in sight, or all to itself.
-    enum class Room { Anyway, InSight, Alone };
+    // What a mark asks of the marks round it, beside standing a spacing from its own:
+    // Anyway: nothing (the point just added shows whatever it meets);
+    // InSight: that it and every mark it meets of the other series stay in sight, and that no
+    //   place carries marks of more than kSeriesAtOnePlace series;
+    // Turn: that too, and that every mark of another series it meets stands at its place.
+    enum class Room { Anyway, InSight, Turn };
     bool mark(size_t k, size_t i, Room room);
     bool inSight(const PlacedMark& candidate) const;
-    bool alone(const PlacedMark& candidate) const;
+    bool atItsPlace(const PlacedMark& candidate) const;
+    int seriesAt(QPoint at, const SeriesKey& own, const PlacedMark* extra = nullptr, const SeriesKey* extraKey = nullptr) const;
+    bool crowds(const PlacedMark& candidate, const SeriesKey& key) const;
+    bool ownWithin(size_t k, size_t i, int reach) const;
     PlacedMark placed(size_t k, size_t i) const {
         return PlacedMark{true, m_places[k][i].middle, maskOf(m_places[k][i].shape), m_series[k].colour.rgb()};
     }
+    SeriesKey keyOf(size_t k, size_t i) const { return SeriesKey::of(m_series[k].colour, m_places[k][i].shape); }
+    int spacingOf(size_t k) const { return std::max(kMarkSpacing, m_series[k].spacing); }
     bool candidate(size_t k, size_t i) const { return i < m_candidates[k].size() && m_candidates[k][i]; }
     void take(size_t k, size_t i, bool fixed);
-    KeptMarks& keptOf(size_t k);
-    KeptMarks& hintsOf(size_t k);
+    void drop(size_t j);
 
     const std::vector<PlotSeries>& m_series;
     std::vector<std::vector<MarkPlace>> m_places;
     std::vector<std::vector<bool>> m_candidates;  // the points that may carry a mark
+    // The marks taken, each with its point, its series, whether it must stay (an edge
+    // triangle, a point named first, a mark the plot showed already) and whether the plot
+    // shows it already.
     std::vector<PlacedMark> m_taken;
-    std::vector<SeriesMark> m_marks;  // the points of m_taken
-    std::vector<bool> m_fixed;        // an edge triangle, a point named first: it stays
-    bool m_naming = false;            // marking the points named first
-    std::vector<std::pair<std::pair<QRgb, MarkShape>, KeptMarks>> m_kept;
-    std::vector<std::pair<QRgb, KeptMarks>> m_hints;
+    std::vector<SeriesMark> m_marks;
+    std::vector<SeriesKey> m_keys;
+    std::vector<bool> m_fixed, m_shown;
+    bool m_naming = false;  // marking the points named first
 };
 
-SeriesMarks::SeriesMarks(const DrawingScale& scale, const std::vector<PlotSeries>& series)
+SeriesMarks::SeriesMarks(const PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series)
     : m_series(series), m_places(series.size()), m_candidates(series.size()) {
     for (size_t k = 0; k < series.size(); ++k) {
         for (const QPointF& p : series[k].points) m_places[k].push_back(placeAt(scale.pixelOf(p), scale.width, scale.height, series[k].shape));
@@ -379,26 +385,42 @@ SeriesMarks::SeriesMarks(const DrawingScale& scale, const std::vector<PlotSeries
         for (size_t i : series[k].markOnly)
             if (i < m_candidates[k].size()) m_candidates[k][i] = true;
     }
-}
-
-KeptMarks& SeriesMarks::keptOf(size_t k) {
-    const auto key = std::pair(m_series[k].colour.rgb(), m_series[k].shape);
-    for (auto& [of, marks] : m_kept)
-        if (of == key) return marks;
-    return m_kept.emplace_back(key, KeptMarks{std::max(kMarkSpacing, m_series[k].spacing), {}}).second;
-}
-
-KeptMarks& SeriesMarks::hintsOf(size_t k) {
-    const QRgb key = m_series[k].colour.rgb();
-    for (auto& [of, marks] : m_hints)
-        if (of == key) return marks;
-    return m_hints.emplace_back(key, KeptMarks{}).second;
+    // The marks the plot shows already (a window adding a series to those it drew) stand:
+    // the new marks keep apart from them as from their own, and in sight of them.
+    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+        m_taken.push_back({true, m.middle, maskOf(m.shape), m.colour.rgb()});
+        m_marks.push_back({m.x, m.y, m.shape, m.colour});
+        m_keys.push_back(SeriesKey::of(m.colour, m.shape));
+        m_fixed.push_back(true);
+        m_shown.push_back(true);
+    }
 }
 
 void SeriesMarks::take(size_t k, size_t i, bool fixed) {
     m_taken.push_back(placed(k, i));
-    m_fixed.push_back(fixed);
     m_marks.push_back({m_series[k].points[i].x(), m_series[k].points[i].y(), m_series[k].shape, m_series[k].colour});
+    m_keys.push_back(keyOf(k, i));
+    m_fixed.push_back(fixed);
+    m_shown.push_back(false);
+}
+
+void SeriesMarks::drop(size_t j) {
+    const auto at = std::ptrdiff_t(j);
+    m_taken.erase(m_taken.begin() + at);
+    m_marks.erase(m_marks.begin() + at);
+    m_keys.erase(m_keys.begin() + at);
+    m_fixed.erase(m_fixed.begin() + at);
+    m_shown.erase(m_shown.begin() + at);
+}
+
+// Whether a mark of series k stands within `reach` of point i, across or up: a point on the
+// very pixel of one is marked by it already.
+bool SeriesMarks::ownWithin(size_t k, size_t i, int reach) const {
+    const SeriesKey key = keyOf(k, i);
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (m_keys[j].colour == key.colour && m_keys[j].shape == key.shape && apartBy(m_taken[j].middle, m_places[k][i].middle) < reach)
+            return true;
+    return false;
 }
 
 // Whether a mark there leaves it and every mark it meets of the other series as much in sight
@@ -414,21 +436,47 @@ bool SeriesMarks::inSight(const PlacedMark& candidate) const {
     return leastIn(cluster, orderInSight(cluster)) >= std::min(kMarkInSight, before);
 }
 
-// Whether a mark there meets no mark of another series at all.
-bool SeriesMarks::alone(const PlacedMark& candidate) const {
-    return std::none_of(m_taken.begin(), m_taken.end(), [&](const PlacedMark& t) { return t.colour != candidate.colour && meet(t, candidate); });
+// Whether every mark of another series that a mark there meets stands at its place (within
+// kPlaceReach): lines that run together then mark one place together or take turns, and
+// never stand a few pixels off each other's marks.
+bool SeriesMarks::atItsPlace(const PlacedMark& candidate) const {
+    return std::all_of(m_taken.begin(), m_taken.end(), [&](const PlacedMark& t) {
+        return t.colour == candidate.colour || !meet(t, candidate) || apartBy(t.middle, candidate.middle) <= kPlaceReach;
+    });
 }
 
-// Marks point i of series k if it lies on the plot and stands apart from its series' other
-// marks, with the room asked for.
+// How many series have a mark at the place `at` (within kPlaceReach), counting own's, among
+// the marks taken and `extra`.
+int SeriesMarks::seriesAt(QPoint at, const SeriesKey& own, const PlacedMark* extra, const SeriesKey* extraKey) const {
+    std::vector<SeriesKey> series = {own};
+    const auto count = [&](const SeriesKey& s) {
+        if (std::none_of(series.begin(), series.end(), [&](const SeriesKey& o) { return o.sameAs(s); })) series.push_back(s);
+    };
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (apartBy(m_taken[j].middle, at) <= kPlaceReach) count(m_keys[j]);
+    if (extra && apartBy(extra->middle, at) <= kPlaceReach) count(*extraKey);
+    return int(series.size());
+}
+
+// Whether a mark there would bring the marks of more than kSeriesAtOnePlace series to its
+// place or to the place of a mark beside it.
+bool SeriesMarks::crowds(const PlacedMark& candidate, const SeriesKey& key) const {
+    if (seriesAt(candidate.middle, key) > kSeriesAtOnePlace) return true;
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (apartBy(m_taken[j].middle, candidate.middle) <= kPlaceReach &&
+            seriesAt(m_taken[j].middle, m_keys[j], &candidate, &key) > kSeriesAtOnePlace)
+            return true;
+    return false;
+}
+
+// Marks point i of series k if it lies on the plot, stands a spacing from its series' other
+// marks and has the room asked for.
 bool SeriesMarks::mark(size_t k, size_t i, Room room) {
     if (i >= m_places[k].size() || !m_places[k][i].shown || isEdgeTriangle(m_places[k][i].shape)) return false;
-    KeptMarks& own = keptOf(k);
-    if (!own.apart(m_places[k][i])) return false;
+    if (ownWithin(k, i, spacingOf(k))) return false;
     const PlacedMark p = placed(k, i);
-    if (room == Room::InSight && !inSight(p)) return false;
-    if (room == Room::Alone && !alone(p)) return false;
-    own.take(m_places[k][i]);
+    if (room == Room::Turn && !atItsPlace(p)) return false;
+    if (room != Room::Anyway && (crowds(p, keyOf(k, i)) || !inSight(p))) return false;
     take(k, i, m_naming);
     return true;
 }
@@ -441,9 +489,16 @@ bool SeriesMarks::mark(size_t k, size_t i, Room room) {
 // the line leaving the plot is all that shows of it.
 void SeriesMarks::markEdgeHints() {
     for (size_t k = 0; k < m_series.size(); ++k) {
-        KeptMarks& edge = hintsOf(k);
         const std::vector<MarkPlace>& at = m_places[k];
         const auto beyond = [&](size_t i) { return at[i].shown && isEdgeTriangle(at[i].shape); };
+        // Whether a triangle of its colour stands within a spacing: the one where the run
+        // left, or another run's.
+        const auto hinted = [&](size_t j) {
+            for (size_t t = 0; t < m_taken.size(); ++t)
+                if (m_keys[t].colour == m_series[k].colour.rgb() && m_keys[t].shape < 0 && apartBy(m_taken[t].middle, at[j].middle) < kMarkSpacing)
+                    return true;
+            return false;
+        };
         for (size_t i = 0; i < at.size();) {
             if (!beyond(i)) {
                 ++i;
@@ -455,8 +510,9 @@ void SeriesMarks::markEdgeHints() {
                 const size_t end = leaving ? i : last;
                 for (size_t j = end; j >= i && j <= last; j = leaving ? j + 1 : j - 1) {
                     if (apartBy(at[j].middle, at[end].middle) > 2 * kMarkSpacing) break;
-                    if (inSight(placed(k, j))) {
-                        if (edge.take(at[j])) take(k, j, true);
+                    const PlacedMark p = placed(k, j);
+                    if (!crowds(p, keyOf(k, j)) && inSight(p)) {
+                        if (!hinted(j)) take(k, j, true);
                         break;
                     }
                     if (j == 0) break;
@@ -468,8 +524,8 @@ void SeriesMarks::markEdgeHints() {
 }
 
 // The points named first (the one the student just added): each marked where it stands, or,
-// where that would hide another series' mark, at the nearest point of its line within a
-// mark's spacing where it keeps them in sight, or where it stands after all. They stay.
+// where that would hide another series' mark or crowd its place, at the nearest point of its
+// line within a mark's spacing where it does neither, or where it stands after all. They stay.
 void SeriesMarks::markNamedFirst() {
     m_naming = true;
     for (size_t k = 0; k < m_series.size(); ++k)
@@ -491,53 +547,93 @@ void SeriesMarks::markNamedFirst() {
     m_naming = false;
 }
 
-// Then each series' far end and the rest from its start, where each stands apart from its
-// own marks: first where it meets no other series' mark (a line on another's takes turns with
-// it where its marks may stand anywhere along it), then where it keeps those it meets in sight.
-void SeriesMarks::markTheRest() {
+// Each line's last point (where a run stops, or the latest value of a bar swept upward).
+void SeriesMarks::markLineEnds() {
     for (size_t k = 0; k < m_series.size(); ++k) {
         const size_t n = m_places[k].size();
-        for (const Room room : {Room::Alone, Room::InSight}) {
-            if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, room);
-            if (m_series[k].markOnly.empty())
-                for (size_t i = 0; i < n; ++i) mark(k, i, room);
-            else
-                for (size_t i : m_series[k].markOnly) mark(k, i, room);
+        if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, Room::InSight);
+    }
+}
+
+// The other points from each line's start, the series taking one mark each in turn, so that
+// lines that run together share their places along them: each mark where it meets no mark of
+// another series, or only marks standing at its very place (no more than kSeriesAtOnePlace
+// series there). Taken one series after another, the first would mark every place of a line
+// that others run along, and leave them nowhere to stand.
+void SeriesMarks::markInTurns() {
+    std::vector<std::vector<size_t>> order(m_series.size());
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        if (!m_series[k].markOnly.empty()) order[k] = m_series[k].markOnly;
+        else
+            for (size_t i = 0; i < m_places[k].size(); ++i) order[k].push_back(i);
+    }
+    std::vector<size_t> next(m_series.size(), 0);
+    for (bool left = true; left;) {
+        left = false;
+        for (size_t k = 0; k < m_series.size(); ++k) {
+            while (next[k] < order[k].size() && !mark(k, order[k][next[k]], Room::Turn)) ++next[k];
+            if (next[k] < order[k].size()) ++next[k], left = true;
         }
     }
 }
 
-// Each mark was taken where it kept the marks round it in sight; drawn all together in one
-// order, a mark may still lose more to a chain of others. While one does, the latest mark
-// taken among it and those it meets that need not stay goes.
+// A line the turns left without a mark (a short line beside another's marks, where every
+// point of it met one off its place) shows one all the same, where it keeps the marks it meets
+// in sight: from its last point back, the first that does. A student finds each line by its
+// mark.
+void SeriesMarks::markEveryLine() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const bool marked = std::any_of(m_keys.begin(), m_keys.end(), [&](const SeriesKey& key) {
+            return key.colour == m_series[k].colour.rgb() && (key.shape < 0 || key.shape == int(m_series[k].shape));
+        });
+        for (size_t i = m_places[k].size(); !marked && i-- > 0;)
+            if (candidate(k, i) && mark(k, i, Room::InSight)) break;
+    }
+}
+
+// Each mark was taken where it kept the marks round it in sight and its place uncrowded;
+// drawn all together in one order, a mark may still lose more to a chain of others, and the
+// named points may crowd a place. While that is so, the latest mark taken that need not stay
+// goes: among the hidden one and those it meets, or among those at the crowded place.
 void SeriesMarks::dropHidden() {
     for (;;) {
         const std::vector<size_t> order = orderInSight(m_taken);
         std::vector<std::pair<double, size_t>> hidden;
+        std::vector<size_t> crowded;
         for (size_t k = 0; k < order.size(); ++k) {
             const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
             const double share = shownUnder(m_taken, order[k], meeting(m_taken, order[k], later));
             if (share < kMarkInSight) hidden.emplace_back(share, order[k]);
+            if (seriesAt(m_taken[order[k]].middle, m_keys[order[k]]) > kSeriesAtOnePlace) crowded.push_back(order[k]);
         }
         std::sort(hidden.begin(), hidden.end());
         size_t drop = m_taken.size();
-        for (const auto& [share, i] : hidden) {
-            std::vector<size_t> near = meeting(m_taken, i, order);
-            near.push_back(i);
-            for (size_t j : near)
+        const auto latestOf = [&](const std::vector<size_t>& among) {
+            for (size_t j : among)
                 if (!m_fixed[j] && (drop == m_taken.size() || j > drop)) drop = j;
-            if (drop != m_taken.size()) break;
+            return drop != m_taken.size();
+        };
+        bool found = false;
+        for (size_t i : crowded) {
+            std::vector<size_t> place = {i};
+            for (size_t j = 0; j < m_taken.size(); ++j)
+                if (apartBy(m_taken[j].middle, m_taken[i].middle) <= kPlaceReach) place.push_back(j);
+            if ((found = latestOf(place))) break;
         }
-        if (drop == m_taken.size()) return;
-        m_taken.erase(m_taken.begin() + std::ptrdiff_t(drop));
-        m_fixed.erase(m_fixed.begin() + std::ptrdiff_t(drop));
-        m_marks.erase(m_marks.begin() + std::ptrdiff_t(drop));
+        for (size_t h = 0; !found && h < hidden.size(); ++h) {
+            std::vector<size_t> near = meeting(m_taken, hidden[h].second, order);
+            near.push_back(hidden[h].second);
+            found = latestOf(near);
+        }
+        if (!found) return;
+        this->drop(drop);
     }
 }
 
-// In the order that keeps each most in sight (drawMarksInSight's).
+// The new marks in the order that keeps each most in sight (drawMarksInSight's).
 void SeriesMarks::draw(PictureBox* plot) const {
-    for (size_t i : orderInSight(m_taken)) drawMark(plot, m_marks[i].x, m_marks[i].y, m_marks[i].shape, m_marks[i].colour);
+    for (size_t i : orderInSight(m_taken))
+        if (!m_shown[i]) drawMark(plot, m_marks[i].x, m_marks[i].y, m_marks[i].shape, m_marks[i].colour);
 }
 } // namespace
 
@@ -546,12 +642,16 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
     const DrawingScale scale(plot);
     // Every line before any mark, so that no line runs across a mark.
     drawLines(plot, scale, series);
-    SeriesMarks marks(scale, series);
-    // The hints first, where a line leaves the plot and where it comes back or ends: the
-    // student reads that much of it nowhere else.
+    SeriesMarks marks(plot, scale, series);
+    // The marks that matter first: the hints where a line leaves the plot and where it comes
+    // back or ends (the student reads that much of it nowhere else), and the points named,
+    // where the student looks for the point just added.
     marks.markEdgeHints();
     marks.markNamedFirst();
-    marks.markTheRest();
+    // Then the lines' ends, the other points in turns, and a mark for a line left without.
+    marks.markLineEnds();
+    marks.markInTurns();
+    marks.markEveryLine();
     marks.dropHidden();
     marks.draw(plot);
 }

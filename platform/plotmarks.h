@@ -84,6 +84,14 @@ constexpr int kMarkSpacing = 2 * kMarkReach + 3;
 // over it, for it to read as its shape: three fifths.
 constexpr double kMarkInSight = 0.6;
 
+// Marks of different series whose middles stand within kPlaceReach pixels of each other,
+// across and up, stand at one place. The kit's shapes keep three fifths of themselves for any
+// two there and for three in one column (kColumnShapes); four or more make one many-coloured
+// blot, however they are drawn. So no place carries marks of more than kSeriesAtOnePlace
+// series: where more lines run together, their marks take turns along them.
+constexpr int kPlaceReach = 2;
+constexpr int kSeriesAtOnePlace = 3;
+
 // The pixels of room round each end of a plot's ranges inside its drawing: the kit's own
 // (kPlotRoom) on every side, more where a side needs it (kCurveRoom where a curve runs along
 // an end, a strip for what a window prints inside its drawing, the number under the right
@@ -160,16 +168,22 @@ size_t putInOrder(std::vector<QPointF>& points, QPointF p);
 // pixel wide through its points, clipped a pixel inside the frame, all lines before any mark
 // so that no line runs across one. Its marks stand at its points where these stand a spacing
 // apart, and spaced along the line where they crowd: no two marks of a series (its colour and
-// shape, over all its runs) within a spacing of each other. The marks are chosen in this
-// order, each kept in sight of the marks of the other series it meets:
+// shape, over all its runs) within a spacing of each other. Every mark keeps the marks it
+// meets of the other series in sight, and no place carries marks of more than
+// kSeriesAtOnePlace series. The marks are chosen in this order:
 // - where a run of points goes beyond the scale, one edge triangle where it leaves the plot
 //   and one at its last point, unless that one would touch the first (never a comb);
-// - the points named first, where they stand or at the nearest point of their line that
-//   keeps the others in sight;
-// - then each line's last point and the others from its start: first where they meet no mark
-//   of another series, then where they keep those they meet in sight.
+// - the points named first, where they stand or at the nearest point of their line within a
+//   spacing;
+// - each line's last point;
+// - the other points from each line's start, the series taking a mark each in turn, each
+//   mark where it meets no other series' mark or only those at its very place: lines that
+//   run together mark one place together, three at the most, or take turns along it;
+// - a line that left without a mark (a short one beside another's marks) shows one all the
+//   same, where it keeps the others in sight.
 // Drawn all together, a mark may still lose more of itself to a chain of others: the latest
-// such mark taken goes.
+// such mark taken goes. Marks the plot shows already (a window adding a series to what it
+// drew) stay, and the new ones keep apart from them as from their own.
 void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
 
 // Draws the point's mark as drawMark does, for a window that adds one point at a time to

@@ -254,8 +254,9 @@ void gases::addGraphPoint(int model, double x, double P) {
 // The graph anew: its ticks, and each run a line through its points in its model's colour
 // and shape, the ones its legend shows. The bars step a litre, a hundredth of a mole or a
 // kelvin, a pixel or two apart on the graph: the kit spaces each model's marks along its
-// line, the point computed last marked first. Where the gas is thin the models agree, their
-// lines lie on one another and their marks stand on one pixel, each still seen.
+// line, the point computed last marked first. Where the gas is thin the models agree and
+// their lines lie on one another: three models' marks share a place at the most, and the
+// others take turns along the line.
 void gases::drawGraph() {
     PictureBox::Batch batch(*graphout);
     graphout->clear();

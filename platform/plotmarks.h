@@ -80,6 +80,12 @@ constexpr double kCurveRoom = kPlotRoom + kMarkReach;
 // and two clear pixels, so that each reads as a mark of its own and not as a band.
 constexpr int kMarkSpacing = 2 * kMarkReach + 3;
 
+// The room an edge triangle takes along a side of the drawing: a clear pixel to the frame,
+// its 2 reaches and middle, and a clear pixel after it. A range that ends this far in keeps
+// what the window draws at the range's end (an axis' title, a number's line) clear of the
+// triangles of points beyond it.
+constexpr double kEdgeHintRoom = 2 * kMarkReach + 3;
+
 // The share of its pixels a mark keeps in its own colour where marks of other series stand
 // over it, for it to read as its shape: three fifths.
 constexpr double kMarkInSight = 0.6;

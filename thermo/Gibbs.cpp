@@ -146,8 +146,8 @@ void Gibbs::plotGibbs() {
 // The plot anew: its axes, and the path of the points taken, a series for each sign of ΔG in
 // its mark and colour: a line through its points in the order they were taken, on to the
 // neighbouring point of the other sign where the path crosses 0 kJ, with its marks spaced
-// along it where a bar stepped a kelvin at a time crowds them (some 3 pixels a kelvin), the
-// point just taken marked first.
+// along it where a bar stepped a kelvin at a time crowds them (some five kelvins to a
+// pixel), the point just taken marked first.
 void Gibbs::drawPath() {
     PictureBox::Batch batch(*plot);
     plot->clear();

@@ -607,8 +607,8 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
 }
 
 // The temperature swept a kelvin at a time along the whole bar and back, as a student drags
-// it, for the first reaction, which turns spontaneous between 838 and 839 K: some 3 pixels a
-// kelvin, closer than marks. Each sign is a line through its points with its marks spaced
+// it, for the first reaction, which turns spontaneous between 838 and 839 K: some five
+// kelvins to a pixel, far closer than marks. Each sign is a line through its points with its marks spaced
 // along it, where the sweep turns too, and the plot check finds nothing; the line runs
 // through the kelvins between the marks, and the point just taken is marked.
 TEST_F(ThermoWindowTest, GibbsSweptAlongTheBarAndBackIsALineWithItsMarksSpaced) {

@@ -44,7 +44,7 @@ double reachPastNumber(const QLabel* caption);
 // The least room between a text and its window's left or right side, in pixels.
 constexpr int kEdgeMargin = 8;
 
-// The room past the right end of `plot`'s range (scaleWithRoom's rightRoom) that lets the
+// The room past the right end of `plot`'s range (PlotRoom::rightAtLeast) that lets the
 // text under that end, reaching `reach` pixels right of its column, end kEdgeMargin pixels
 // inside the plot's parent, and a pixel more, as the text's place is rounded to a whole pixel.
 double roomPastLastNumber(const PictureBox* plot, double reach);

@@ -280,29 +280,6 @@ void drawMarksInSight(PictureBox* plot, const std::vector<SeriesMark>& marks) {
     for (size_t i : orderInSight(placeAll(plot, marks))) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
 }
 
-namespace {
-bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// The marks kept of one series (one colour and shape, over all its runs): each point may take
-// a mark where no kept mark of its series stands within the spacing; a point on the very
-// pixel of a kept one is marked by it already.
-struct KeptMarks {
-    int spacing = kMarkSpacing;
-    std::vector<MarkPlace> places;
-    bool apart(const MarkPlace& m) const {
-        return std::none_of(places.begin(), places.end(), [&](const MarkPlace& k) {
-            const QPoint d = k.middle - m.middle;
-            return std::max(std::abs(d.x()), std::abs(d.y())) < spacing;
-        });
-    }
-    bool take(const MarkPlace& m) {
-        if (!apart(m)) return false;
-        places.push_back(m);
-        return true;
-    }
-};
-} // namespace
-
 size_t putInOrder(std::vector<QPointF>& points, QPointF p) {
     auto at = std::lower_bound(points.begin(), points.end(), p.x(), [](const QPointF& q, double x) { return q.x() < x; });
     if (at != points.end() && at->x() == p.x()) *at = p;
@@ -310,99 +287,217 @@ size_t putInOrder(std::vector<QPointF>& points, QPointF p) {
     return size_t(at - points.begin());
 }
 
-void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
-    PictureBox::Batch batch(*plot);
-    // The plot's scale once (asking the box a point at a time costs it a look at its size).
-    const QPointF origin = plot->toPixel(0, 0), unit = plot->toPixel(1, 1) - origin;
-    const int width = plot->innerWidth(), height = plot->innerHeight();
-    const auto pixelOf = [&](const QPointF& p) { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); };
-    const auto userOf = [&](const QPointF& px) { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); };
-    // The lines, a pixel inside the frame: a line beyond the scale ends there, and never runs
-    // along the frame as a second frame line.
-    const QRectF inside(1, 1, std::max(0, width - 2) - 1e-3, std::max(0, height - 2) - 1e-3);
+namespace {
+bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// How far apart two pixels stand, across or up, whichever is more.
+int apartBy(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
+
+// The plot's scale, read once: asking the box a point at a time costs it a look at its size.
+struct DrawingScale {
+    explicit DrawingScale(const PictureBox* plot)
+        : origin(plot->toPixel(0, 0)), unit(plot->toPixel(1, 1) - origin), width(plot->innerWidth()), height(plot->innerHeight()) {}
+    QPointF pixelOf(const QPointF& p) const { return origin + QPointF(p.x() * unit.x(), p.y() * unit.y()); }
+    QPointF userOf(const QPointF& px) const { return QPointF((px.x() - origin.x()) / unit.x(), (px.y() - origin.y()) / unit.y()); }
+    QPointF origin, unit;
+    int width, height;
+};
+
+// Each series' line through its points, a pixel inside the frame: a line beyond the scale
+// ends there, and never runs along the frame as a second frame line.
+void drawLines(PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series) {
+    const QRectF inside(1, 1, std::max(0, scale.width - 2) - 1e-3, std::max(0, scale.height - 2) - 1e-3);
     for (const PlotSeries& s : series)
         for (size_t i = 1; i < s.points.size(); ++i) {
-            QPointF a = pixelOf(s.points[i - 1]), b = pixelOf(s.points[i]);
+            QPointF a = scale.pixelOf(s.points[i - 1]), b = scale.pixelOf(s.points[i]);
             if (!finite(a) || !finite(b) || !clipSegment(inside, a, b)) continue;
-            const QPointF from = userOf(a), to = userOf(b);
+            const QPointF from = scale.userOf(a), to = scale.userOf(b);
             plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
         }
-    // Where each point's mark would stand, and the marks taken so far: of every series (to
-    // keep each in sight of the others), and of each series by its colour and shape (to keep
-    // them apart), its edge triangles by its colour.
-    std::vector<std::vector<MarkPlace>> places(series.size());
-    std::vector<std::vector<bool>> candidates(series.size());
-    for (size_t k = 0; k < series.size(); ++k) {
-        for (const QPointF& p : series[k].points) places[k].push_back(placeAt(pixelOf(p), width, height, series[k].shape));
-        candidates[k].assign(places[k].size(), series[k].markOnly.empty());
-        for (size_t i : series[k].markOnly)
-            if (i < candidates[k].size()) candidates[k][i] = true;
+}
+
+// Which series a mark is of: its colour and shape, an edge triangle standing for a point of
+// any shape of its colour.
+struct SeriesKey {
+    QRgb colour = 0;
+    int shape = -1;  // -1: an edge triangle
+    static SeriesKey of(const QColor& colour, MarkShape shape) {
+        return {colour.rgb(), isEdgeTriangle(shape) ? -1 : int(shape)};
     }
-    std::vector<SeriesMark> marks;
-    std::vector<PlacedMark> taken;
-    // Whether each taken mark must stay (an edge triangle, a point named first).
-    std::vector<bool> fixed;
-    bool naming = false;  // marking the points named first
-    std::vector<std::pair<std::pair<QRgb, MarkShape>, KeptMarks>> kept;
-    std::vector<std::pair<QRgb, KeptMarks>> hints;
-    const auto keptOf = [](auto& list, const auto& key, int spacing = kMarkSpacing) -> KeptMarks& {
-        for (auto& [k, marks] : list)
-            if (k == key) return marks;
-        return list.emplace_back(key, KeptMarks{std::max(kMarkSpacing, spacing), {}}).second;
-    };
-    const auto placed = [&](size_t k, size_t i) {
-        return PlacedMark{true, places[k][i].middle, maskOf(places[k][i].shape), series[k].colour.rgb()};
-    };
-    // Whether a mark there leaves it and every mark it meets of the other series as much in
-    // sight as they were (three fifths, or what they kept already where less).
-    const auto inSight = [&](const PlacedMark& candidate) {
-        std::vector<PlacedMark> cluster;
-        bool others = false;
-        for (const PlacedMark& t : taken)
-            if (meet(t, candidate)) cluster.push_back(t), others |= t.colour != candidate.colour;
-        if (!others) return true;
-        std::vector<size_t> order = orderInSight(cluster);
-        const double before = cluster.empty() ? 1 : leastIn(cluster, order);
-        cluster.push_back(candidate);
-        order = orderInSight(cluster);
-        return leastIn(cluster, order) >= std::min(kMarkInSight, before);
-    };
-    // Whether a mark there meets no mark of another series at all.
-    const auto alone = [&](const PlacedMark& candidate) {
-        return std::none_of(taken.begin(), taken.end(), [&](const PlacedMark& t) { return t.colour != candidate.colour && meet(t, candidate); });
-    };
-    // Marks point i of series k if it lies on the plot and stands apart from its series' other
-    // marks: anyway, where it keeps the marks it meets of the other series in sight, or only
-    // where it meets none.
-    enum class Room { Anyway, InSight, Alone };
-    const auto mark = [&](size_t k, size_t i, Room room) {
-        if (i >= places[k].size() || !places[k][i].shown || isEdgeTriangle(places[k][i].shape)) return false;
-        KeptMarks& own = keptOf(kept, std::pair(series[k].colour.rgb(), series[k].shape), series[k].spacing);
-        if (!own.apart(places[k][i])) return false;
-        const PlacedMark p = placed(k, i);
-        if (room == Room::InSight && !inSight(p)) return false;
-        if (room == Room::Alone && !alone(p)) return false;
-        own.take(places[k][i]);
-        taken.push_back(p);
-        fixed.push_back(naming);
-        marks.push_back({series[k].points[i].x(), series[k].points[i].y(), series[k].shape, series[k].colour});
-        return true;
-    };
-    const auto candidate = [&](size_t k, size_t i) { return i < candidates[k].size() && candidates[k][i]; };
-    // First each run of points beyond the scale: a triangle at its first point and its last,
-    // which the marks then keep in sight. Where another series' triangle stands there already
-    // (two lines leaving the plot together), it moves into its run, a mark or two at the most,
-    // to where both show; where none does (both runs a point long), the line leaving the plot
-    // is all that shows of it.
+    bool sameAs(const SeriesKey& o) const { return colour == o.colour && (shape == o.shape || shape < 0 || o.shape < 0); }
+};
+
+// The marks drawSeries chooses for its series, step by step: where each point's mark would
+// stand, the marks taken so far (of every series, to keep each in sight of the others and no
+// place crowded; of each series, to keep its own apart; its edge triangles by its colour), and
+// which of them must stay.
+class SeriesMarks {
+public:
+    SeriesMarks(const PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series);
+    void markEdgeHints();
+    void markNamedFirst();
+    void markLineEnds();
+    void markInTurns();
+    void markEveryLine();
+    void dropHidden();
+    void draw(PictureBox* plot) const;
+
+private:
+    // What a mark asks of the marks round it, beside standing a spacing from its own:
+    // Anyway: nothing (the point just added shows whatever it meets);
+    // InSight: that it and every mark it meets of the other series stay in sight, and that no
+    //   place carries marks of more than kSeriesAtOnePlace series;
+    // Turn: that too, and that every mark of another series it meets stands at its place.
+    enum class Room { Anyway, InSight, Turn };
+    bool mark(size_t k, size_t i, Room room);
+    bool inSight(const PlacedMark& candidate) const;
+    bool atItsPlace(const PlacedMark& candidate) const;
+    int seriesAt(QPoint at, const SeriesKey& own, const PlacedMark* extra = nullptr, const SeriesKey* extraKey = nullptr) const;
+    bool crowds(const PlacedMark& candidate, const SeriesKey& key) const;
+    bool ownWithin(size_t k, size_t i, int reach) const;
+    PlacedMark placed(size_t k, size_t i) const {
+        return PlacedMark{true, m_places[k][i].middle, maskOf(m_places[k][i].shape), m_series[k].colour.rgb()};
+    }
+    SeriesKey keyOf(size_t k, size_t i) const { return SeriesKey::of(m_series[k].colour, m_places[k][i].shape); }
+    int spacingOf(size_t k) const { return std::max(kMarkSpacing, m_series[k].spacing); }
+    bool candidate(size_t k, size_t i) const { return i < m_candidates[k].size() && m_candidates[k][i]; }
+    void take(size_t k, size_t i, bool fixed);
+    void drop(size_t j);
+
+    const std::vector<PlotSeries>& m_series;
+    std::vector<std::vector<MarkPlace>> m_places;
+    std::vector<std::vector<bool>> m_candidates;  // the points that may carry a mark
+    // The marks taken, each with its point, its series, whether it must stay (an edge
+    // triangle, a point named first, a mark the plot showed already) and whether the plot
+    // shows it already.
+    std::vector<PlacedMark> m_taken;
+    std::vector<SeriesMark> m_marks;
+    std::vector<SeriesKey> m_keys;
+    std::vector<bool> m_fixed, m_shown;
+    bool m_naming = false;  // marking the points named first
+};
+
+SeriesMarks::SeriesMarks(const PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series)
+    : m_series(series), m_places(series.size()), m_candidates(series.size()) {
     for (size_t k = 0; k < series.size(); ++k) {
-        KeptMarks& edge = keptOf(hints, series[k].colour.rgb());
-        const std::vector<MarkPlace>& at = places[k];
+        for (const QPointF& p : series[k].points) m_places[k].push_back(placeAt(scale.pixelOf(p), scale.width, scale.height, series[k].shape));
+        m_candidates[k].assign(m_places[k].size(), series[k].markOnly.empty());
+        for (size_t i : series[k].markOnly)
+            if (i < m_candidates[k].size()) m_candidates[k][i] = true;
+    }
+    // The marks the plot shows already (a window adding a series to those it drew) stand:
+    // the new marks keep apart from them as from their own, and in sight of them.
+    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+        m_taken.push_back({true, m.middle, maskOf(m.shape), m.colour.rgb()});
+        m_marks.push_back({m.x, m.y, m.shape, m.colour});
+        m_keys.push_back(SeriesKey::of(m.colour, m.shape));
+        m_fixed.push_back(true);
+        m_shown.push_back(true);
+    }
+}
+
+void SeriesMarks::take(size_t k, size_t i, bool fixed) {
+    m_taken.push_back(placed(k, i));
+    m_marks.push_back({m_series[k].points[i].x(), m_series[k].points[i].y(), m_series[k].shape, m_series[k].colour});
+    m_keys.push_back(keyOf(k, i));
+    m_fixed.push_back(fixed);
+    m_shown.push_back(false);
+}
+
+void SeriesMarks::drop(size_t j) {
+    const auto at = std::ptrdiff_t(j);
+    m_taken.erase(m_taken.begin() + at);
+    m_marks.erase(m_marks.begin() + at);
+    m_keys.erase(m_keys.begin() + at);
+    m_fixed.erase(m_fixed.begin() + at);
+    m_shown.erase(m_shown.begin() + at);
+}
+
+// Whether a mark of series k stands within `reach` of point i, across or up: a point on the
+// very pixel of one is marked by it already.
+bool SeriesMarks::ownWithin(size_t k, size_t i, int reach) const {
+    const SeriesKey key = keyOf(k, i);
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (m_keys[j].colour == key.colour && m_keys[j].shape == key.shape && apartBy(m_taken[j].middle, m_places[k][i].middle) < reach)
+            return true;
+    return false;
+}
+
+// Whether a mark there leaves it and every mark it meets of the other series as much in sight
+// as they were (three fifths, or what they kept already where less).
+bool SeriesMarks::inSight(const PlacedMark& candidate) const {
+    std::vector<PlacedMark> cluster;
+    bool others = false;
+    for (const PlacedMark& t : m_taken)
+        if (meet(t, candidate)) cluster.push_back(t), others |= t.colour != candidate.colour;
+    if (!others) return true;
+    const double before = leastIn(cluster, orderInSight(cluster));
+    cluster.push_back(candidate);
+    return leastIn(cluster, orderInSight(cluster)) >= std::min(kMarkInSight, before);
+}
+
+// Whether every mark of another series that a mark there meets stands at its place (within
+// kPlaceReach): lines that run together then mark one place together or take turns, and
+// never stand a few pixels off each other's marks.
+bool SeriesMarks::atItsPlace(const PlacedMark& candidate) const {
+    return std::all_of(m_taken.begin(), m_taken.end(), [&](const PlacedMark& t) {
+        return t.colour == candidate.colour || !meet(t, candidate) || apartBy(t.middle, candidate.middle) <= kPlaceReach;
+    });
+}
+
+// How many series have a mark at the place `at` (within kPlaceReach), counting own's, among
+// the marks taken and `extra`.
+int SeriesMarks::seriesAt(QPoint at, const SeriesKey& own, const PlacedMark* extra, const SeriesKey* extraKey) const {
+    std::vector<SeriesKey> series = {own};
+    const auto count = [&](const SeriesKey& s) {
+        if (std::none_of(series.begin(), series.end(), [&](const SeriesKey& o) { return o.sameAs(s); })) series.push_back(s);
+    };
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (apartBy(m_taken[j].middle, at) <= kPlaceReach) count(m_keys[j]);
+    if (extra && apartBy(extra->middle, at) <= kPlaceReach) count(*extraKey);
+    return int(series.size());
+}
+
+// Whether a mark there would bring the marks of more than kSeriesAtOnePlace series to its
+// place or to the place of a mark beside it.
+bool SeriesMarks::crowds(const PlacedMark& candidate, const SeriesKey& key) const {
+    if (seriesAt(candidate.middle, key) > kSeriesAtOnePlace) return true;
+    for (size_t j = 0; j < m_taken.size(); ++j)
+        if (apartBy(m_taken[j].middle, candidate.middle) <= kPlaceReach &&
+            seriesAt(m_taken[j].middle, m_keys[j], &candidate, &key) > kSeriesAtOnePlace)
+            return true;
+    return false;
+}
+
+// Marks point i of series k if it lies on the plot, stands a spacing from its series' other
+// marks and has the room asked for.
+bool SeriesMarks::mark(size_t k, size_t i, Room room) {
+    if (i >= m_places[k].size() || !m_places[k][i].shown || isEdgeTriangle(m_places[k][i].shape)) return false;
+    if (ownWithin(k, i, spacingOf(k))) return false;
+    const PlacedMark p = placed(k, i);
+    if (room == Room::Turn && !atItsPlace(p)) return false;
+    if (room != Room::Anyway && (crowds(p, keyOf(k, i)) || !inSight(p))) return false;
+    take(k, i, m_naming);
+    return true;
+}
+
+// Each run of points beyond the scale: a triangle at its first point and its last, which the
+// marks then keep in sight, unless the last would touch the first: one hint where a line
+// leaves the plot and one where it comes back or ends, never a comb. Where another series'
+// triangle stands there already (two lines leaving the plot together), it moves into its run,
+// a mark or two at the most, to where both show; where none does (both runs a point long),
+// the line leaving the plot is all that shows of it.
+void SeriesMarks::markEdgeHints() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const std::vector<MarkPlace>& at = m_places[k];
         const auto beyond = [&](size_t i) { return at[i].shown && isEdgeTriangle(at[i].shape); };
-        const auto hint = [&](size_t j) {
-            if (!edge.take(at[j])) return;
-            taken.push_back(placed(k, j));
-            fixed.push_back(true);
-            marks.push_back({series[k].points[j].x(), series[k].points[j].y(), series[k].shape, series[k].colour});
+        // Whether a triangle of its colour stands within a spacing: the one where the run
+        // left, or another run's.
+        const auto hinted = [&](size_t j) {
+            for (size_t t = 0; t < m_taken.size(); ++t)
+                if (m_keys[t].colour == m_series[k].colour.rgb() && m_keys[t].shape < 0 && apartBy(m_taken[t].middle, at[j].middle) < kMarkSpacing)
+                    return true;
+            return false;
         };
         for (size_t i = 0; i < at.size();) {
             if (!beyond(i)) {
@@ -414,10 +509,10 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             for (const bool leaving : {true, false}) {
                 const size_t end = leaving ? i : last;
                 for (size_t j = end; j >= i && j <= last; j = leaving ? j + 1 : j - 1) {
-                    const QPoint apart = at[j].middle - at[end].middle;
-                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) > 2 * kMarkSpacing) break;
-                    if (inSight(placed(k, j))) {
-                        hint(j);
+                    if (apartBy(at[j].middle, at[end].middle) > 2 * kMarkSpacing) break;
+                    const PlacedMark p = placed(k, j);
+                    if (!crowds(p, keyOf(k, j)) && inSight(p)) {
+                        if (!hinted(j)) take(k, j, true);
                         break;
                     }
                     if (j == 0) break;
@@ -426,20 +521,22 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             i = last + 1;
         }
     }
-    // Then the points named first: each marked where it stands, or, where that would hide
-    // another series' mark, at the nearest point of its line within a mark's spacing where
-    // it keeps them in sight, or where it stands after all.
-    naming = true;
-    for (size_t k = 0; k < series.size(); ++k)
-        for (size_t i : series[k].markFirst) {
-            if (i >= places[k].size() || !places[k][i].shown) continue;
+}
+
+// The points named first (the one the student just added): each marked where it stands, or,
+// where that would hide another series' mark or crowd its place, at the nearest point of its
+// line within a mark's spacing where it does neither, or where it stands after all. They stay.
+void SeriesMarks::markNamedFirst() {
+    m_naming = true;
+    for (size_t k = 0; k < m_series.size(); ++k)
+        for (size_t i : m_series[k].markFirst) {
+            const std::vector<MarkPlace>& at = m_places[k];
+            if (i >= at.size() || !at[i].shown) continue;
             bool done = mark(k, i, Room::InSight);
-            for (size_t step = 1; !done && step < places[k].size(); ++step) {
+            for (size_t step = 1; !done && step < at.size(); ++step) {
                 bool near = false;
                 for (const size_t j : {i - step, i + step}) {
-                    if (j >= places[k].size() || !places[k][j].shown) continue;
-                    const QPoint apart = places[k][j].middle - places[k][i].middle;
-                    if (std::max(std::abs(apart.x()), std::abs(apart.y())) >= kMarkSpacing) continue;
+                    if (j >= at.size() || !at[j].shown || apartBy(at[j].middle, at[i].middle) >= kMarkSpacing) continue;
                     near = true;
                     if (!done) done = mark(k, j, Room::InSight);
                 }
@@ -447,49 +544,116 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
             }
             if (!done) mark(k, i, Room::Anyway);
         }
-    naming = false;
-    // Then each series' far end and the rest from its start, where each stands apart from
-    // its own marks: first where it meets no other series' mark (a line on another's takes
-    // turns with it where its marks may stand anywhere along it), then where it keeps those
-    // it meets in sight.
-    for (size_t k = 0; k < series.size(); ++k) {
-        const size_t n = places[k].size();
-        for (const Room room : {Room::Alone, Room::InSight}) {
-            if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, room);
-            if (series[k].markOnly.empty())
-                for (size_t i = 0; i < n; ++i) mark(k, i, room);
-            else
-                for (size_t i : series[k].markOnly) mark(k, i, room);
+    m_naming = false;
+}
+
+// Each line's last point (where a run stops, or the latest value of a bar swept upward).
+void SeriesMarks::markLineEnds() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const size_t n = m_places[k].size();
+        if (n > 0 && candidate(k, n - 1)) mark(k, n - 1, Room::InSight);
+    }
+}
+
+// The other points from each line's start, the series taking one mark each in turn, so that
+// lines that run together share their places along them: each mark where it meets no mark of
+// another series, or only marks standing at its very place (no more than kSeriesAtOnePlace
+// series there). Taken one series after another, the first would mark every place of a line
+// that others run along, and leave them nowhere to stand.
+void SeriesMarks::markInTurns() {
+    std::vector<std::vector<size_t>> order(m_series.size());
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        if (!m_series[k].markOnly.empty()) order[k] = m_series[k].markOnly;
+        else
+            for (size_t i = 0; i < m_places[k].size(); ++i) order[k].push_back(i);
+    }
+    std::vector<size_t> next(m_series.size(), 0);
+    for (bool left = true; left;) {
+        left = false;
+        for (size_t k = 0; k < m_series.size(); ++k) {
+            while (next[k] < order[k].size() && !mark(k, order[k][next[k]], Room::Turn)) ++next[k];
+            if (next[k] < order[k].size()) ++next[k], left = true;
         }
     }
-    // Each mark was taken where it kept the marks round it in sight; drawn all together in one
-    // order, a mark may still lose more to a chain of others. While one does, the latest mark
-    // taken among it and those it meets that need not stay goes.
-    std::vector<size_t> order;
+}
+
+// A line the turns left without a mark (a short line beside another's marks, where every
+// point of it met one off its place) shows one all the same, where it keeps the marks it meets
+// in sight: from its last point back, the first that does. A student finds each line by its
+// mark.
+void SeriesMarks::markEveryLine() {
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const bool marked = std::any_of(m_keys.begin(), m_keys.end(), [&](const SeriesKey& key) {
+            return key.colour == m_series[k].colour.rgb() && (key.shape < 0 || key.shape == int(m_series[k].shape));
+        });
+        for (size_t i = m_places[k].size(); !marked && i-- > 0;)
+            if (candidate(k, i) && mark(k, i, Room::InSight)) break;
+    }
+}
+
+// Each mark was taken where it kept the marks round it in sight and its place uncrowded;
+// drawn all together in one order, a mark may still lose more to a chain of others, and the
+// named points may crowd a place. While that is so, the latest mark taken that need not stay
+// goes: among the hidden one and those it meets, or among those at the crowded place.
+void SeriesMarks::dropHidden() {
     for (;;) {
-        order = orderInSight(taken);
+        const std::vector<size_t> order = orderInSight(m_taken);
         std::vector<std::pair<double, size_t>> hidden;
+        std::vector<size_t> crowded;
         for (size_t k = 0; k < order.size(); ++k) {
             const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
-            const double share = shownUnder(taken, order[k], meeting(taken, order[k], later));
+            const double share = shownUnder(m_taken, order[k], meeting(m_taken, order[k], later));
             if (share < kMarkInSight) hidden.emplace_back(share, order[k]);
+            if (seriesAt(m_taken[order[k]].middle, m_keys[order[k]]) > kSeriesAtOnePlace) crowded.push_back(order[k]);
         }
         std::sort(hidden.begin(), hidden.end());
-        size_t drop = taken.size();
-        for (const auto& [share, i] : hidden) {
-            std::vector<size_t> near = meeting(taken, i, order);
-            near.push_back(i);
-            for (size_t j : near)
-                if (!fixed[j] && (drop == taken.size() || j > drop)) drop = j;
-            if (drop != taken.size()) break;
+        size_t drop = m_taken.size();
+        const auto latestOf = [&](const std::vector<size_t>& among) {
+            for (size_t j : among)
+                if (!m_fixed[j] && (drop == m_taken.size() || j > drop)) drop = j;
+            return drop != m_taken.size();
+        };
+        bool found = false;
+        for (size_t i : crowded) {
+            std::vector<size_t> place = {i};
+            for (size_t j = 0; j < m_taken.size(); ++j)
+                if (apartBy(m_taken[j].middle, m_taken[i].middle) <= kPlaceReach) place.push_back(j);
+            if ((found = latestOf(place))) break;
         }
-        if (drop == taken.size()) break;
-        taken.erase(taken.begin() + std::ptrdiff_t(drop));
-        fixed.erase(fixed.begin() + std::ptrdiff_t(drop));
-        marks.erase(marks.begin() + std::ptrdiff_t(drop));
+        for (size_t h = 0; !found && h < hidden.size(); ++h) {
+            std::vector<size_t> near = meeting(m_taken, hidden[h].second, order);
+            near.push_back(hidden[h].second);
+            found = latestOf(near);
+        }
+        if (!found) return;
+        this->drop(drop);
     }
-    // In the order that keeps each most in sight (drawMarksInSight's).
-    for (size_t i : order) drawMark(plot, marks[i].x, marks[i].y, marks[i].shape, marks[i].colour);
+}
+
+// The new marks in the order that keeps each most in sight (drawMarksInSight's).
+void SeriesMarks::draw(PictureBox* plot) const {
+    for (size_t i : orderInSight(m_taken))
+        if (!m_shown[i]) drawMark(plot, m_marks[i].x, m_marks[i].y, m_marks[i].shape, m_marks[i].colour);
+}
+} // namespace
+
+void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series) {
+    PictureBox::Batch batch(*plot);
+    const DrawingScale scale(plot);
+    // Every line before any mark, so that no line runs across a mark.
+    drawLines(plot, scale, series);
+    SeriesMarks marks(plot, scale, series);
+    // The marks that matter first: the hints where a line leaves the plot and where it comes
+    // back or ends (the student reads that much of it nowhere else), and the points named,
+    // where the student looks for the point just added.
+    marks.markEdgeHints();
+    marks.markNamedFirst();
+    // Then the lines' ends, the other points in turns, and a mark for a line left without.
+    marks.markLineEnds();
+    marks.markInTurns();
+    marks.markEveryLine();
+    marks.dropHidden();
+    marks.draw(plot);
 }
 
 MarkSample::MarkSample(QWidget* parent, MarkShape shape, const QColor& colour)
@@ -499,11 +663,6 @@ void MarkSample::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPoint middle(width() / 2, height() / 2);
     for (const QPoint& d : markPixels(m_shape)) p.fillRect(QRect(middle + d, QSize(1, 1)), m_colour);
-}
-
-UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
-                            double rightRoom) {
-    return scaleWithRoom(plot, left, top, right, bottom, PlotRoom{.right = std::max(kPlotRoom, rightRoom)});
 }
 
 UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,

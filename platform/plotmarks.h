@@ -1,12 +1,16 @@
 #pragma once
-// The markers of a plot's points: every plotted point is drawn with drawMark, a marker 7
-// pixels across in its series' colour: a solid disc where a plot shows one series, and on a
-// plot of several series each series in one shape of kSeriesShapes at every point, so that a
-// student tells the series apart where they overlap and finds each in its legend (a sample of
-// the same marker beside the option or name of its series, or a caption in the series'
-// colour). A point beyond the
-// plot's scale never vanishes: drawMark shows it as a triangle against the edge it lies
-// beyond, pointing out toward it, level with where the point would stand.
+// The marks of a plot's points and the room round its ranges. Every point a plot shows is a
+// kit mark, 7 pixels across in its series' colour: a solid disc where a plot shows one series,
+// and on a plot of several each series in one shape of kSeriesShapes, so that a student tells
+// the series apart where they overlap and finds each in its legend (a sample of the same mark
+// beside the option or name of its series, or a caption in the series' colour). A window
+// draws a scatter of single points with drawMark, one point at a time onto what its plot
+// shows with drawMarkApart, and a series whose points can stand closer than a mark (a bar
+// stepped a tenth, a curve computed at every moment) with drawSeries, which draws a line
+// through the points and spaces their marks along it. A point beyond the plot's scale never
+// vanishes: it shows as a triangle against the edge it lies beyond, pointing out toward it,
+// level with where the point would stand. Every plot is scaled with scaleWithRoom, so that a
+// mark at the end of a range stands whole inside the frame.
 #include "platform/picturebox.h"
 #include <QColor>
 #include <QPoint>
@@ -76,33 +80,50 @@ constexpr double kCurveRoom = kPlotRoom + kMarkReach;
 // and two clear pixels, so that each reads as a mark of its own and not as a band.
 constexpr int kMarkSpacing = 2 * kMarkReach + 3;
 
+// The room an edge triangle takes along a side of the drawing: a clear pixel to the frame,
+// its 2 reaches and middle, and a clear pixel after it. A range that ends this far in keeps
+// what the window draws at the range's end (an axis' title, a number's line) clear of the
+// triangles of points beyond it.
+constexpr double kEdgeHintRoom = 2 * kMarkReach + 3;
+
 // The share of its pixels a mark keeps in its own colour where marks of other series stand
 // over it, for it to read as its shape: three fifths.
 constexpr double kMarkInSight = 0.6;
 
-// Scales `plot` to x from `left` to `right` and y from `bottom` up to `top` (or down, where
-// `top` is below `bottom`), with kPlotRoom pixels of the drawing round each range, and
-// `rightRoom` pixels past the right end where the number under it needs more. A range d on
-// n pixels with m of them round it runs d / (n - m) a pixel. Every plot whose points or
-// curves reach its ranges' ends is scaled through this, so that all plots keep the same
-// room. Returns what a pixel of the drawing is worth on each axis (x rightward, y upward
-// on the plot's scale), for a window that sets a text or a gap some pixels off a point.
-struct UnitsPerPixel {
-    double x = 0, y = 0;
-};
-UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
-                            double rightRoom = 0);
-// The pixels of room round each end of the ranges, for a plot that needs more than the kit's
-// own on some side (kCurveRoom where a curve runs along an end, a strip for the numbers a
-// window prints inside its drawing) or none (an axis whose ends are its drawing's edges).
+// Marks of different series whose middles stand within kPlaceReach pixels of each other,
+// across and up, stand at one place. The kit's shapes keep three fifths of themselves for any
+// two there and for three in one column (kColumnShapes); four or more make one many-coloured
+// blot, however they are drawn. So no place carries marks of more than kSeriesAtOnePlace
+// series: where more lines run together, their marks take turns along them.
+constexpr int kPlaceReach = 2;
+constexpr int kSeriesAtOnePlace = 3;
+
+// The pixels of room round each end of a plot's ranges inside its drawing: the kit's own
+// (kPlotRoom) on every side, more where a side needs it (kCurveRoom where a curve runs along
+// an end, a strip for what a window prints inside its drawing, the number under the right
+// end) or none (an axis whose ends are its drawing's edges).
 struct PlotRoom {
     double left = kPlotRoom, top = kPlotRoom, right = kPlotRoom, bottom = kPlotRoom;
     static constexpr PlotRoom all(double room) { return {room, room, room, room}; }
+    // The kit's room, and past the right end at least `right` pixels (roomPastLastNumber:
+    // the number and unit under that end keep to the window).
+    static constexpr PlotRoom rightAtLeast(double right) {
+        PlotRoom r;
+        r.right = right > kPlotRoom ? right : kPlotRoom;
+        return r;
+    }
 };
-// As above, with `room` round each end: a range d on n pixels with m of them round it runs
-// d / (n - m) a pixel.
+// What a pixel of a plot's drawing is worth on each axis (x rightward, y upward on the plot's
+// scale), for a window that sets a text or a gap some pixels off a point.
+struct UnitsPerPixel {
+    double x = 0, y = 0;
+};
+// Scales `plot` to x from `left` to `right` and y from `bottom` up to `top` (or down, where
+// `top` is below `bottom`), with `room` round the ranges: a range d on n pixels with m of them
+// round it runs d / (n - m) a pixel. Every plot is scaled through this, so that all plots keep
+// the same room and no window works out a scale of its own.
 UnitsPerPixel scaleWithRoom(PictureBox* plot, double left, double top, double right, double bottom,
-                            const PlotRoom& room);
+                            const PlotRoom& room = {});
 
 // The marker's pixels, as offsets from its middle pixel. An edge triangle's tip stands
 // `reach` pixels from its middle, toward the edge.
@@ -149,20 +170,26 @@ struct PlotSeries {
 // to a value gives its point again): in its place, or over the point already at its x.
 // Returns its index.
 size_t putInOrder(std::vector<QPointF>& points, QPointF p);
-// Draws series of points as a student reads them where they crowd: each a line a pixel wide
-// through its points, clipped a pixel inside the frame, and its mark at its points where they
-// stand kMarkSpacing apart (every point where they stand apart, spaced along the line where
-// they stand closer than a mark: at most one mark of a series in reach of another of it,
-// across all the runs given in its colour and shape). The points named first are marked
-// first, each where it stands or, where it would hide another series' mark, at the nearest
-// point of its line within a mark's spacing that keeps both in sight; then each line's last
-// point and the others from its start, each only where it keeps every mark it meets of the
-// other series kMarkInSight in sight, and where it can without meeting any of theirs at all:
-// where lines run together their marks take turns along them rather than stand on each other. A run of points beyond the scale shows one edge triangle
-// where it leaves the plot and one at its last point (where it comes back, or where the
-// series ends), unless that one would touch the first, never a comb of triangles. Every line
-// is drawn before any mark, so that no line runs across a mark, and the marks of all series in
-// the order that keeps each most in sight (drawMarksInSight).
+// Draws series of points as a student reads them where they crowd. Each series is a line a
+// pixel wide through its points, clipped a pixel inside the frame, all lines before any mark
+// so that no line runs across one. Its marks stand at its points where these stand a spacing
+// apart, and spaced along the line where they crowd: no two marks of a series (its colour and
+// shape, over all its runs) within a spacing of each other. Every mark keeps the marks it
+// meets of the other series in sight, and no place carries marks of more than
+// kSeriesAtOnePlace series. The marks are chosen in this order:
+// - where a run of points goes beyond the scale, one edge triangle where it leaves the plot
+//   and one at its last point, unless that one would touch the first (never a comb);
+// - the points named first, where they stand or at the nearest point of their line within a
+//   spacing;
+// - each line's last point;
+// - the other points from each line's start, the series taking a mark each in turn, each
+//   mark where it meets no other series' mark or only those at its very place: lines that
+//   run together mark one place together, three at the most, or take turns along it;
+// - a line that left without a mark (a short one beside another's marks) shows one all the
+//   same, where it keeps the others in sight.
+// Drawn all together, a mark may still lose more of itself to a chain of others: the latest
+// such mark taken goes. Marks the plot shows already (a window adding a series to what it
+// drew) stay, and the new ones keep apart from them as from their own.
 void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
 
 // Draws the point's mark as drawMark does, for a window that adds one point at a time to

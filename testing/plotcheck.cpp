@@ -632,6 +632,35 @@ void checkMarksApart(const PictureBox* box, std::vector<ReadingFault>& faults) {
                                   .arg(pairs)
                                   .arg(valueText(firstA->x), valueText(firstA->y), valueText(firstB->x), valueText(firstB->y))});
     }
+    // No place carries the marks of more than kSeriesAtOnePlace series: a mark with marks of
+    // more than kSeriesAtOnePlace - 1 other series within kPlaceReach of it is a blot of
+    // colours and shapes, however much of each shows. An edge triangle is of its colour's
+    // series, whatever shape that draws in.
+    const auto sameSeries = [](const PictureBox::PlottedMark& a, const PictureBox::PlottedMark& b) {
+        return opaque(a.colour) == opaque(b.colour) && (a.shape == b.shape || isEdgeTriangle(a.shape) || isEdgeTriangle(b.shape));
+    };
+    int crowded = 0;
+    const PictureBox::PlottedMark* first = nullptr;
+    int most = 0;
+    for (const PictureBox::PlottedMark& m : marks) {
+        std::vector<const PictureBox::PlottedMark*> others;
+        for (const PictureBox::PlottedMark& o : marks) {
+            const QPoint d = o.middle - m.middle;
+            if (std::max(std::abs(d.x()), std::abs(d.y())) > kPlaceReach || sameSeries(o, m)) continue;
+            if (std::none_of(others.begin(), others.end(), [&](const auto* k) { return sameSeries(*k, o); })) others.push_back(&o);
+        }
+        if (int(others.size()) < kSeriesAtOnePlace) continue;
+        if (crowded++ == 0) first = &m;
+        most = std::max(most, int(others.size()) + 1);
+    }
+    if (crowded > 0)
+        faults.push_back({name, QString(),
+                          QStringLiteral("%1 marks stand within %2 px of marks of more than %3 other series (the first at %4, %5 in %6; %7 series at one place)")
+                              .arg(crowded)
+                              .arg(kPlaceReach)
+                              .arg(kSeriesAtOnePlace - 1)
+                              .arg(valueText(first->x), valueText(first->y), hex(first->colour))
+                              .arg(most)});
 }
 
 // Every series a caption names in its colour shows its curve on the plot: a curve drawn

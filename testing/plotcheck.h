@@ -22,8 +22,10 @@
 //   on, or a caption; two series drawn in one shape differ plainly in colour
 //   (kSeriesColourDistance); no two marks of one series share a pixel (a band or a blot where
 //   its points crowd: the kit's drawSeries spaces them along the line), nor two of its edge
-//   triangles (a comb where a run goes beyond the scale), and every mark and triangle keeps a
-//   clear pixel between it and the frame;
+//   triangles (a comb where a run goes beyond the scale), no place carries the marks of more
+//   than kSeriesAtOnePlace series within kPlaceReach (a blot of colours and shapes where lines
+//   run together: the kit's drawSeries lets their marks take turns), and every mark and
+//   triangle keeps a clear pixel between it and the frame;
 // - no point is drawn another way (pixel by pixel, or as a small circle).
 // What every text of a window must be is checked apart (testing/wordingcheck.h).
 #include "platform/axisnumbers.h"

@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "core/palette.h"
 #include <algorithm>
+#include <cmath>
 
 namespace zv::thermo {
 
@@ -138,7 +139,43 @@ void Gibbs::vsentropy_Change() {
 void Gibbs::plotGibbs() {
     deltaG = gibbs::deltaG(deltaH, deltaS, temperature);
     Label7->setCaption(gibbs::deltaGText(deltaG));
-    drawMark(plot, temperature, deltaG, pointShape(deltaG), pointColour(deltaG));
+    m_path.take(temperature, deltaG);
+    drawPath();
+}
+
+// The plot anew: its axes, and the path of the points taken, a series for each sign of ΔG in
+// its mark and colour: a line through its points in the order they were taken, on to the
+// neighbouring point of the other sign where the path crosses 0 kJ, with its marks spaced
+// along it where a bar stepped a kelvin at a time crowds them (some five kelvins to a
+// pixel), the point just taken marked first.
+void Gibbs::drawPath() {
+    PictureBox::Batch batch(*plot);
+    plot->clear();
+    drawAxes();
+    const auto& path = m_path.points();
+    // -1 where the path leaves off, else 1 where the reaction runs by itself, 0 where not.
+    const auto signOf = [&](size_t i) {
+        return std::isnan(path[i].second) ? -1 : gibbs::spontaneous(float(path[i].second)) ? 1 : 0;
+    };
+    const QPointF gap(qQNaN(), qQNaN());
+    std::vector<PlotSeries> series;
+    for (const int sign : {0, 1}) {
+        const float sample = sign == 1 ? -1.0f : 1.0f;
+        PlotSeries s{{}, pointShape(sample), pointColour(sample)};
+        for (size_t i = 0; i < path.size(); ++i) {
+            const bool own = signOf(i) == sign;
+            const bool beside = signOf(i) >= 0 && ((i > 0 && signOf(i - 1) == sign) || (i + 1 < path.size() && signOf(i + 1) == sign));
+            if (!own && !beside) {
+                if (!s.points.empty() && !std::isnan(s.points.back().x())) s.points.push_back(gap);
+                continue;
+            }
+            if (own) s.markOnly.push_back(s.points.size());
+            if (own && i == m_path.latest()) s.markFirst.push_back(s.points.size());
+            s.points.emplace_back(path[i].first, path[i].second);
+        }
+        if (!s.markOnly.empty()) series.push_back(std::move(s));
+    }
+    drawSeries(plot, series);
 }
 
 QColor Gibbs::pointColour(float g) { return gibbs::spontaneous(g) ? paletteColor(4) : paletteColor(0); }
@@ -148,8 +185,8 @@ QColor Gibbs::pointColour(float g) { return gibbs::spontaneous(g) ? paletteColor
 MarkShape Gibbs::pointShape(float g) { return seriesShape(gibbs::spontaneous(g) ? 1 : 0); }
 
 void Gibbs::cmdClear_Click() {
-    plot->clear();
-    drawAxes();
+    m_path.clear();
+    drawPath();
 }
 
 void Gibbs::drawAxes() {

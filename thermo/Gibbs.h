@@ -1,6 +1,7 @@
 #pragma once
 // Gibbs energy: ΔG = ΔH − TΔS of five reactions, printed and plotted against T, black +
-// marks while positive and red x marks once the reaction runs by itself.
+// marks while positive and red x marks once the reaction runs by itself, along the path the
+// student's bars trace.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/kit.h"
@@ -60,6 +61,10 @@ public:
 private:
     void plotGibbs();
     void drawAxes();  // the zero line and a mark at each numbered value
+    // The points since the plot was cleared, (K, kJ), in the order the student took them:
+    // each bar moved takes a point, the path it traces a line of the plot.
+    gibbs::Path m_path;
+    void drawPath();
 };
 
 } // namespace zv::thermo

@@ -163,7 +163,9 @@ void sheat1::showTemps() {
 void sheat1::done() {
     for (Label* f : {flame1, flame2, flame3}) f->show();
     ftlab->show();
-    for (size_t i = 0; i < 3; ++i) drawMark(plot, flameSeconds, 20 + tempRise[i], kBlockMark[i], kBlockColour[i]);
+    // A heating of the same flame time again gives its points again: the marks there stand
+    // for them.
+    for (size_t i = 0; i < 3; ++i) drawMarkApart(plot, flameSeconds, 20 + tempRise[i], kBlockMark[i], kBlockColour[i]);
     joulelab->setCaption(QStringLiteral("Experiment Complete, ") + plainText(heatAdded) +
                          QStringLiteral(" Joules have been added to each block."));
     Label* labs[] = {tlab1, tlab2, tlab3};

@@ -4,7 +4,8 @@
 // the window shows found and measured (testing/plotcheck.h: framed on four sides, its numbers
 // at their values and none unplaced, its ticks on the frame, its points solid kit marks of
 // one size with a legend in their colour, no two of one series (nor two of its edge
-// triangles) on each other, each a pixel clear of the frame, series of one shape plainly
+// triangles) on each other, no more than three series' marks at one place, each a pixel
+// clear of the frame, series of one shape plainly
 // apart in colour, none drawn another way), and every text written one way in the
 // program's face and kept off
 // the window's four edges (testing/wordingcheck.h).

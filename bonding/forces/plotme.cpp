@@ -172,32 +172,30 @@ void plotme::drawAxes() {
 }
 
 // A point beyond the energy range shows as the kit's edge triangle, its tip a pixel inside
-// the drawing's top or bottom. The drawing keeps room above and below the range, so that the
-// triangles stand clear of the energy axis's title over the axis and of the bond-length
-// numbers hanging a thirtieth of the range above its bottom: the room above holds a
-// triangle with a clear row each side of it, the room below as much again and whatever part
-// of a number's line the thirtieth cannot hold. The kit scales the plot with that room (more
-// than its own, which holds a mark but neither the triangle with its clear rows nor the
-// numbers' line). Across, the axis keeps its own range, -1 to 5, its ends the drawing's
-// edges, with its numbers and lines drawn on the drawing itself.
+// the drawing's top or bottom. The drawing keeps the room an edge triangle takes
+// (kEdgeHintRoom) above and below the range, so that the triangles stand clear of the energy
+// axis's title over the axis and of the bond-length numbers hanging a thirtieth of the range
+// above its bottom, and below whatever part of a number's line the thirtieth cannot hold. The
+// kit scales the plot with that room (more than its own, which holds a mark but neither the
+// triangle with its clear rows nor the numbers' line). Across, the axis keeps its own range,
+// -1 to 5, its ends the drawing's edges, with its numbers and lines drawn on the drawing itself.
 void plotme::setEnergyScale() {
-    const double strip = 2 * kMarkReach + 3;  // a triangle's rows and a clear row each side
     const int height = plot->innerHeight();
     const int lineHeight = QFontMetrics(plot->drawFont()).height();
     const double span = double(yRange.max) - yRange.min;
-    double below = strip;
+    double below = kEdgeHintRoom;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        scaleWithRoom(plot, plotXMin, yRange.max, plotXMax, yRange.min, PlotRoom{0, strip, 0, below});
+        m_perPixel = scaleWithRoom(plot, plotXMin, yRange.max, plotXMax, yRange.min, PlotRoom{0, kEdgeHintRoom, 0, below});
         // The numbers' first row is the one under their ticks' end (printAxisText).
         const double numbersTop = std::floor(plot->toPixel(0, yRange.min + span / 30).y()) + 1;
-        const double over = numbersTop + lineHeight - (height - strip);
+        const double over = numbersTop + lineHeight - (height - kEdgeHintRoom);
         if (!(over > 0)) break;
         below += std::ceil(over);
     }
 }
 
 void plotme::printAxisText(const bl::AxisText& t) {
-    const double px = plot->spanX() / plot->innerWidth();  // plot units per pixel
+    const double px = m_perPixel.x;
     if (t.anchor == bl::Anchor::TopCentre) {
         // A bond-length mark's number: centred on the pixel column its tick fills, its
         // line starting on the row under the tick's last one.
@@ -364,7 +362,7 @@ void plotme::plot_MouseDown(int button, int, double X, double Y) {
         return;
     }
     // From 2 bohr as designed, or further left when the longer line would pass the edge.
-    const double px = plot->spanX() / plot->innerWidth();
+    const double px = m_perPixel.x;
     const double widest = std::max(plot->textWidth(f.distanceLine), plot->textWidth(f.energyLine));
     const double x = std::max(0.1, std::min(2.0, plotXMax - 4 * px - widest));
     plot->penX = x;

@@ -105,6 +105,7 @@ private:
     // after two tries falls back to the starting range.
     void drawAxes();
     void setEnergyScale();
+    UnitsPerPixel m_perPixel;  // what a pixel of the plot is worth, as last scaled
     void printAxisText(const bondlength::AxisText& t);
     void drawPoint(int m, const bondlength::Point& p);
     static MarkShape pointShape(int m);

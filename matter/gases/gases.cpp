@@ -254,8 +254,9 @@ void gases::addGraphPoint(int model, double x, double P) {
 // The graph anew: its ticks, and each run a line through its points in its model's colour
 // and shape, the ones its legend shows. The bars step a litre, a hundredth of a mole or a
 // kelvin, a pixel or two apart on the graph: the kit spaces each model's marks along its
-// line, the point computed last marked first. Where the gas is thin the models agree, their
-// lines lie on one another and their marks stand on one pixel, each still seen.
+// line, the point computed last marked first. Where the gas is thin the models agree and
+// their lines lie on one another: three models' marks share a place at the most, and the
+// others take turns along the line.
 void gases::drawGraph() {
     PictureBox::Batch batch(*graphout);
     graphout->clear();
@@ -295,7 +296,7 @@ void gases::setUpGraph(int variable) {
     // Room round the ranges for a point at an end of the bar's range to be drawn whole where it
     // belongs; on the right, room enough for the high end's number and unit, under its tick,
     // to end inside the window.
-    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom, roomPastLastNumber(graphout, Maxx));
+    scaleWithRoom(graphout, s.xLow, s.yTop, s.xHigh, s.yBottom, PlotRoom::rightAtLeast(roomPastLastNumber(graphout, Maxx)));
     // Each end's number at its tick.
     placeNumberWithUnit(Minx, graphout, s.xLow);
     placeNumberWithUnit(Maxx, graphout, s.xHigh);

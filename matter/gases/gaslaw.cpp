@@ -231,7 +231,9 @@ void gaslaw::barChanged(int which) {
     Label8->setCaption(QStringLiteral("0"));
     computeVolume();
     scalePlot(which);
-    drawMark(Picture1, x, volume, MarkShape::Disc, paletteColor(bp.colour));
+    // One point for each value the bar passes; a value it comes back to, or one within a
+    // mark of a point drawn, has its mark already.
+    drawMarkApart(Picture1, x, volume, MarkShape::Disc, paletteColor(bp.colour));
 }
 
 void gaslaw::scalePlot(int which) {

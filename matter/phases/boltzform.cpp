@@ -2,6 +2,7 @@
 #include "shell/instructions.h"
 #include "core/palette.h"
 #include "platform/kit.h"
+#include "platform/plotmarks.h"
 #include <cmath>
 
 namespace zv::matter {
@@ -30,7 +31,10 @@ boltzform::boltzform() {
     setTextColor(percent, QColor(128, 0, 0));
 
     plot = plotArea(c, "plot", 2040, 240, 4560, 3330);
-    plot->setScale(0, 0, 18, 220);
+    // Energy (the square root of the curve's index) from 0 to 18 across, and the count of
+    // molecules 220 at the bottom to 0 at the top, downward, with the kit's room round both
+    // ranges: the curves' feet run along 220 clear of the frame.
+    scaleWithRoom(plot, 0, 0, 18, 220);
     Label6 = label(c, "Label6", QStringLiteral("# m o  l  e c u  l  e s "), 1830, 540, 180, 2700, bold,
                    Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);
@@ -60,7 +64,12 @@ void boltzform::Form_Load() {
     optforce_Click(1);
 }
 
-void boltzform::drawEscapeLine(const QColor& c) { plot->line(escapeX, 0, escapeX, 220, c); }
+// The escape line runs the drawing's whole height, frame to frame, through the room round the
+// range: drawn in white it wipes the one before whole.
+void boltzform::drawEscapeLine(const QColor& c) {
+    const double top = plot->toUser(QPointF(0, 0)).y(), foot = plot->toUser(QPointF(0, plot->innerHeight())).y();
+    plot->line(escapeX, top, escapeX, foot, c);
+}
 
 void boltzform::optforce_Click(int Index) {
     drawEscapeLine(paletteColor(15));  // white: wipes the line drawn before and whatever lay under it

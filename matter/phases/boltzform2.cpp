@@ -92,7 +92,7 @@ void boltzform2::Form_Load() {
 // end inside the window.
 void boltzform2::setPlotScale() {
     const double halfNumber = QFontMetricsF(lab4->font()).horizontalAdvance(QStringLiteral("2000")) / 2;
-    scaleWithRoom(plot, 0, 0, 400, 220, roomPastLastNumber(plot, halfNumber));
+    scaleWithRoom(plot, 0, 0, 400, 220, PlotRoom::rightAtLeast(roomPastLastNumber(plot, halfNumber)));
 }
 
 void boltzform2::chooseGas(int index) {

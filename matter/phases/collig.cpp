@@ -15,8 +15,8 @@ namespace {
 // The graphs run 0..5 g across, 100..102 and 0..-4 degrees up, with room round each range
 // for the points of 5.0 g, 100 and 0 degrees to be drawn whole where they belong, and past
 // 5 g for the "5" under it to end inside the window.
-void setBoilingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 102, 5, 100, roomPastLastNumber(p, five)); }
-void setFreezingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 0, 5, -4, roomPastLastNumber(p, five)); }
+void setBoilingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 102, 5, 100, PlotRoom::rightAtLeast(roomPastLastNumber(p, five))); }
+void setFreezingScale(PictureBox* p, const QLabel* five) { scaleWithRoom(p, 0, 0, 5, -4, PlotRoom::rightAtLeast(roomPastLastNumber(p, five))); }
 } // namespace
 
 collig::collig() {

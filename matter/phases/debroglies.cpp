@@ -70,62 +70,47 @@ debroglies::debroglies() {
     connect(velocity, &ScrollBar::change, this, [this] { velocity_Change(); });
 }
 
-// The plot runs 0..1 s/m across and 0..top up, with room round both ranges for the point at
-// 1 m/s, at the right end, to be drawn whole, and more room at both ends of the wavelengths:
-// 0 nm stands kZeroLift pixels higher than the kit's room alone would set it, since on the
-// electron's scale every proton's and neutron's point lies within a pixel of 0 nm and the row
-// of their marks then stands clear of the frame rather than along it; and the top stands
-// kTopLift pixels lower, since on the proton's scale the electron's point at 1 m/s is the edge
-// triangle over 1 s/m, and the proton's and neutron's points at 1 m/s (396 nm) stand under it,
-// clear of it.
+// The plot runs 0..1 s/m across and 0..top up, with the kit's room round both ranges, so that
+// the point at 1 m/s, at the right end, is drawn whole.
 void debroglies::setPlotScale(double top) {
-    scaleWithRoom(plot1, 0, top, 1, 0, PlotRoom{.top = kPlotRoom + kTopLift, .bottom = kPlotRoom + kZeroLift});
-    m_scaleTop = top;
+    scaleWithRoom(plot1, 0, top, 1, 0);
     placeNumberWithUnit(Label11, plot1, 0);
     placeNumberWithUnit(Label10, plot1, 1);
     placeBeside(ymax, plot1, top);
     placeBeside(Label13, plot1, 0);
 }
 
-// The whole plot again on the scale of the particle chosen: its ticks, and every point kept,
-// each particle's a series in its colour and mark, drawn by the kit as a line through its
-// points in order of 1/v (the straight line through the origin that the wavelength follows)
-// with its marks spaced where the points crowd: on the electron's scale the proton's and
-// neutron's points all lie within a few pixels of 0 nm, and any two speeds close together
-// lie closer than a mark. A point beyond the scale (the electron's at 1 m/s, or any
-// electron's on a proton's scale) shows as the kit's hint at the edge it lies beyond. The
-// point just added is marked first, so that it always shows.
-void debroglies::redraw(double top) {
+// The plot anew on the chosen particle's scale: its ticks, and the particle's points, drawn by
+// the kit as a line through them in order of 1/v (the straight line through the origin that
+// the wavelength follows) with its marks spaced where speeds close together crowd them, in its
+// colour and mark. The electron's point at 1 m/s lies above its top and shows as the kit's
+// hint at the top edge. The point just added is marked first, so that it always shows.
+void debroglies::redraw() {
     PictureBox::Batch batch(*plot1);
     plot1->clear();
+    const double top = m_particle < 0 ? 1.0 : particle(m_particle).yTop;
     setPlotScale(top);
     for (double x : {0.0, 1.0}) tickAcross(plot1, x);
     for (double y : {0.0, top}) tickUp(plot1, y);
-    std::vector<PlotSeries> series;
-    for (int i = 0; i < 3; ++i) {
-        std::vector<const Point*> own;
-        for (const Point& pt : m_points)
-            if (pt.particle == i) own.push_back(&pt);
-        if (own.empty()) continue;
-        const Point* latest = own.back();
-        std::stable_sort(own.begin(), own.end(),
-                         [](const Point* a, const Point* b) { return a->inverseVelocity < b->inverseVelocity; });
-        PlotSeries s{{}, particleShape(i), particle(i).colour};
-        for (size_t k = 0; k < own.size(); ++k) {
-            s.points.emplace_back(own[k]->inverseVelocity, own[k]->nm);
-            if (own[k] == latest) s.markFirst.push_back(k);
-        }
-        series.push_back(std::move(s));
+    if (m_particle < 0 || m_points.empty()) return;
+    std::vector<size_t> order(m_points.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return m_points[a].x() < m_points[b].x(); });
+    PlotSeries s{{}, particleShape(m_particle), particle(m_particle).colour};
+    for (size_t k = 0; k < order.size(); ++k) {
+        s.points.push_back(m_points[order[k]]);
+        if (order[k] == m_latest) s.markFirst.push_back(k);
     }
-    drawSeries(plot1, series);
+    drawSeries(plot1, {s});
 }
 
-// The chosen particle starts afresh at 1 m/s: its old points go (the other particles' stay,
-// to compare with), and the wavelength at 1 m/s is shown with its point, so the wavelength
-// on show always has its point on the plot.
+// A particle's choice clears the plot and scales it for the particle; then its wavelength at
+// 1 m/s is shown with its point, whether or not the bar moved, so the wavelength on show
+// always has its point on the plot.
 void debroglies::chooseParticle(int index) {
-    std::erase_if(m_points, [&](const Point& pt) { return pt.particle == index; });
-    redraw(particle(index).yTop);
+    m_particle = index;
+    m_points.clear();
+    redraw();
     ymax->setCaption(QString::fromLatin1(particle(index).yLabel));
     if (velocity->value() != 1) velocity->setValue(1);  // its change computes and draws at 1 m/s
     else velocity_Change();
@@ -145,15 +130,15 @@ void debroglies::velocity_Change() {
     plot1->penColor = pt.colour;
     wavelengthNm = zv::matter::wavelengthNm(pt.massKg, v);
     wave->setCaption(wavelengthText(wavelengthNm));
-    m_points.push_back({1.0 / v, wavelengthNm, chosen});
-    redraw(pt.yTop);
+    if (chosen != m_particle) m_points.clear();  // only the particle chosen is on the plot
+    m_particle = chosen;
+    m_latest = m_points.size();
+    m_points.emplace_back(1.0 / v, wavelengthNm);
+    redraw();
 }
 
-// Each particle a series of its own, in marks that stay in sight of each other at any
-// distance: the proton's and the neutron's points, of nearly one mass, lie along one line
-// and meet at every velocity (a + and an x keep more than two thirds of their pixels
-// however they stand); the electron's low points meet theirs on its scale, and its ring
-// keeps two thirds by either.
+// Each particle's points in a mark of its own, the one its sample beside the option shows:
+// electron a ring, proton a +, neutron an x.
 MarkShape debroglies::particleShape(int index) {
     constexpr MarkShape shapes[] = {MarkShape::Ring, MarkShape::PlusLine, MarkShape::CrossLine};
     return shapes[std::clamp(index, 0, 2)];

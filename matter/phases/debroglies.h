@@ -8,6 +8,7 @@
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
 #include <QGroupBox>
+#include <QPointF>
 #include <array>
 #include <optional>
 #include <vector>
@@ -43,22 +44,13 @@ public:
     static MarkShape particleShape(int index);
 
 private:
-    // Pixels by which 0 nm stands above, and the top below, the room the kit keeps round a
-    // range (see setPlotScale): below 0 nm a mark's reach clear under a mark there; above
-    // the top room for an edge triangle (2 reaches and its tip) and a mark's reach under it.
-    static constexpr double kZeroLift = kMarkReach;
-    static constexpr double kTopLift = 3 * kMarkReach + 1 - kPlotRoom;
     void chooseParticle(int index);
     void setPlotScale(double top);  // and the axes' numbers at their values
-    void redraw(double top);
-    // Every point on the plot, drawn again when another particle's scale is chosen.
-    struct Point {
-        double inverseVelocity;  // s/m
-        double nm;
-        int particle;            // 0 electron, 1 proton, 2 neutron
-    };
-    std::vector<Point> m_points;
-    double m_scaleTop = 1;  // nm at the top of the plot's range
+    void redraw();
+    // The chosen particle's points since it was chosen, (1/velocity in s/m, nm).
+    int m_particle = -1;
+    std::vector<QPointF> m_points;
+    size_t m_latest = 0;  // the point just added
 };
 
 } // namespace zv::matter

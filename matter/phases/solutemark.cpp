@@ -11,12 +11,13 @@ namespace {
 // same particles per gram), and all five at their latest points, where every curve has just
 // left the water's value. The + and the dotted diamond of the two that run together keep
 // three fifths each stacked there, one over the other; the x, the corners and the ring go to
-// the others. Where five latest marks in one column would still bury one, the kit's
-// drawSeries sets it a tenth of a gram back along its line. So after every count of
-// additions from 1 to 50 of each solute, in 100 g and in 500 g of water, every mark in both
-// experiments keeps three fifths of itself, but for one on the very pixel of another
-// solute's point (KOH's and NaCl's after one addition on the freezing graph in 100 g, KOH's
-// and H2SO4's in the dissolution in 500 g), where no two marks can both show.
+// the others. No place carries the marks of more than three solutes: where more would stand
+// within 2 pixels (the first whole gram, the latest points), the kit's drawSeries leaves a
+// whole gram's mark to the others or sets a latest one a tenth of a gram back along its line.
+// So after every count of additions from 1 to 50 of each solute, in 100 g and in 500 g of
+// water, every mark in both experiments keeps three fifths of itself, but for one on the very
+// pixel of another solute's point (KOH's and NaCl's after one addition on the freezing graph
+// in 100 g, KOH's and H2SO4's in the dissolution in 500 g), where no two marks can both show.
 constexpr std::array<MarkShape, 5> kShapes = {MarkShape::PlusLine, MarkShape::DottedDiamond, MarkShape::CrossLine,
                                               MarkShape::Corners, MarkShape::Ring};
 } // namespace

@@ -241,3 +241,44 @@ TEST(PlotCheckLimits, ACrowdedSeriesIsFoundAndTheKitsSeriesPasses) {
         EXPECT_TRUE(nearTop);
     }
 }
+
+// Marks of several series at one place: three within 2 px of each other pass (the kit's
+// shapes keep three fifths of themselves there), a fourth within 2 px of one of them is found,
+// one 3 px off passes; a row of marks 2 px apart holds two others within 2 px of each; an edge
+// triangle is of its colour's series, so beside that series' mark it adds none.
+TEST(PlotCheckLimits, MarksOfMoreThanThreeSeriesAtOnePlaceAreFound) {
+    const QColor colours[] = {QColor(200, 0, 0), QColor(0, 120, 0), QColor(150, 0, 150), QColor(0, 0, 200)};
+    struct Planted {
+        QPoint middle;
+        MarkShape shape;
+        int series;  // its colour
+    };
+    const MarkShape plus = MarkShape::PlusLine, diamond = MarkShape::DottedDiamond, corners = MarkShape::Corners,
+                    cross = MarkShape::CrossLine, above = MarkShape::Above;
+    const int top = kMarkReach + 1;  // an edge triangle's row
+    const struct {
+        const char* what;
+        std::vector<Planted> marks;
+        bool found;
+    } cases[] = {
+        {"three on one pixel", {{{60, 40}, plus, 0}, {{60, 40}, diamond, 1}, {{60, 40}, corners, 2}}, false},
+        {"four on one pixel", {{{60, 40}, plus, 0}, {{60, 40}, diamond, 1}, {{60, 40}, corners, 2}, {{60, 40}, cross, 3}}, true},
+        {"a fourth 2 px off", {{{60, 40}, plus, 0}, {{60, 40}, diamond, 1}, {{60, 40}, corners, 2}, {{62, 38}, cross, 3}}, true},
+        {"a fourth 3 px off", {{{60, 40}, plus, 0}, {{60, 40}, diamond, 1}, {{60, 40}, corners, 2}, {{63, 40}, cross, 3}}, false},
+        {"four in a row 2 px apart", {{{60, 40}, plus, 0}, {{62, 40}, diamond, 1}, {{64, 40}, corners, 2}, {{66, 40}, cross, 3}}, false},
+        {"three and an edge triangle of the first",
+         {{{60, top}, plus, 0}, {{60, top}, diamond, 1}, {{60, top}, corners, 2}, {{61, top}, above, 0}}, false},
+        {"three and an edge triangle of a fourth",
+         {{{60, top}, plus, 0}, {{60, top}, diamond, 1}, {{60, top}, corners, 2}, {{61, top}, above, 3}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plot p;
+        for (const Planted& m : c.marks) plantMark(p.plot, m.middle, m.shape, colours[m.series]);
+        const QStringList faults = p.faults();
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const QString& f) {
+            return f.startsWith("plot: ") && f.contains(QStringLiteral("within 2 px of marks of more than 2 other series"));
+        });
+        EXPECT_EQ(found, c.found) << faults.join('\n').toStdString();
+    }
+}

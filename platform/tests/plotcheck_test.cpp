@@ -309,15 +309,15 @@ TEST(PlotCheck, EverySeriesKeepsOneShape) {
              other->setGeometry(330, 80, 15, 15);
          },
          "otherSample: legend sample of the marks in #0000c8 shows another shape than plot draws them in"},
-        {"the five series shapes on one point, each with its caption",
+        // Three at one place at the most (more are the crowding the limits' test plants).
+        {"the three column shapes on one point, each with its caption",
          [](Page& p) {
-             const QColor colours[5] = {QColor(200, 0, 0), QColor(0, 120, 0), QColor(150, 0, 150), QColor(0, 90, 90),
-                                        QColor(130, 70, 0)};
-             for (int i = 0; i < 5; ++i) {
+             const QColor colours[3] = {QColor(200, 0, 0), QColor(0, 120, 0), QColor(150, 0, 150)};
+             for (int i = 0; i < 3; ++i) {
                  kit::setTextColor(kit::label(p.c, QStringLiteral("name%1").arg(i), QStringLiteral("series %1").arg(i), 5250,
                                               1200 + 270 * i, 900, 255),
                                    colours[i]);
-                 drawMark(p.plot, 120, 60, seriesShape(i), colours[i]);
+                 drawMark(p.plot, 120, 60, kColumnShapes[i], colours[i]);
              }
          },
          ""},

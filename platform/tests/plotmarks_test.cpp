@@ -261,8 +261,9 @@ TEST(PlotMarks, APointBeyondTheScaleShowsAsATriangleAtItsEdge) {
 }
 
 // The room round a plot's ranges: on a drawing 101 pixels square, each range's end stands
-// kPlotRoom (4.5) pixels in from its edge, or `rightRoom` pixels from the right edge where
-// more is asked, either way up; a pixel is worth the range over what is left of the 101.
+// kPlotRoom (4.5) pixels in from its edge, or the pixels asked past the right end where
+// they are more (PlotRoom::rightAtLeast), either way up; a pixel is worth the range over what
+// is left of the 101.
 TEST(PlotMarks, ScaleWithRoomKeepsTheSameRoomRoundEveryRange) {
     QWidget parent;
     parent.resize(200, 200);
@@ -278,7 +279,7 @@ TEST(PlotMarks, ScaleWithRoomKeepsTheSameRoomRoundEveryRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << ".." << c.right << ", " << c.bottom << ".." << c.top);
-        const UnitsPerPixel per = scaleWithRoom(plot, c.left, c.top, c.right, c.bottom, c.rightRoom);
+        const UnitsPerPixel per = scaleWithRoom(plot, c.left, c.top, c.right, c.bottom, PlotRoom::rightAtLeast(c.rightRoom));
         EXPECT_NEAR(plot->toPixel(c.left, c.bottom).x(), 4.5, 1e-9);
         EXPECT_NEAR(plot->toPixel(c.right, c.bottom).x(), 101 - c.afterRight, 1e-9);
         EXPECT_NEAR(plot->toPixel(c.left, c.top).y(), 4.5, 1e-9);

@@ -1,5 +1,6 @@
 #include "thermo/model/thermomodels.h"
 #include "core/numtext.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,6 +121,34 @@ QString deltaGText(float g) {
     // the value's first digit that is not 0, so it keeps that sign (" .005", "-.005").
     while (g != 0 && leadingNumber(t) == 0 && head < whole.size()) t = cutKeepingExponent(whole, ++head);
     return numText(static_cast<float>(leadingNumber(t)));
+}
+
+void Path::take(double t, double g) {
+    const std::pair<double, double> p(t, g);
+    if (m_points.empty()) {
+        m_points.push_back(p);
+        return;
+    }
+    const std::pair<double, double> last = m_points.back();
+    if (last == p) return;
+    const auto [from, to] = std::minmax(last, p);
+    if (m_steps.insert({from.first, from.second, to.first, to.second}).second) {
+        m_points.push_back(p);
+        return;
+    }
+    // The step is drawn already: a loose end (a point that starts afresh) moves on, and a line
+    // leaves off here.
+    const bool looseEnd = m_points.size() == 1 || std::isnan(m_points[m_points.size() - 2].first);
+    if (looseEnd) m_points.back() = p;
+    else {
+        m_points.emplace_back(std::nan(""), std::nan(""));
+        m_points.push_back(p);
+    }
+}
+
+void Path::clear() {
+    m_points.clear();
+    m_steps.clear();
 }
 
 } // namespace gibbs

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace zv::thermo {
@@ -71,6 +73,26 @@ float deltaG(int deltaH, int deltaS, int temperature);
 QString deltaGText(float g);
 // True when the point is drawn red (ΔG zero or negative).
 inline bool spontaneous(float g) { return g <= 0; }
+
+// The points a student takes (T in K, ΔG in kJ), in the order taken: the path the bars trace,
+// each step from one point to the next once. A step taken again (a bar moved back over values
+// it passed, or swept to and fro) adds no line: the path's loose end moves on to the point
+// without one, so that the path holds no more than the steps that differ however long the
+// student sweeps. A point the same as the last adds nothing.
+class Path {
+public:
+    void take(double t, double g);
+    void clear();
+    // The points, a point that is no number where the path leaves off and starts afresh.
+    const std::vector<std::pair<double, double>>& points() const { return m_points; }
+    // The index of the point taken last (no point taken: none).
+    size_t latest() const { return m_points.size() - 1; }
+    bool empty() const { return m_points.empty(); }
+
+private:
+    std::vector<std::pair<double, double>> m_points;
+    std::set<std::array<double, 4>> m_steps;  // each step's ends, the lesser first
+};
 } // namespace gibbs
 
 // ---- Bond energy of A2 + B2 -> 2AB.

@@ -357,6 +357,11 @@ TEST_F(ThermoWindowTest, SpecificHeatRun) {
     w->reset_Click();
     EXPECT_TRUE(w->heat->isEnabled());
     EXPECT_EQ(w->tlab1->caption(), QStringLiteral("20.0 \u00b0C"));
+    // The same heating again gives the same three points: the marks there stand for them.
+    w->heat_Click();
+    for (int t = 0; t < 3; ++t) w->Timer1_Timer();
+    EXPECT_EQ(w->plot->plottedMarks().size(), 3u);
+    w->reset_Click();
     // 5 g clears the plot.
     w->Option3->setValue(true);
     EXPECT_FALSE(drawnNear(w->plot, 3, 62.61, sheat1::kBlockColour[0]));
@@ -506,6 +511,13 @@ TEST_F(ThermoWindowTest, GibbsNumbersStandAtTheirMarks) {
 TEST_F(ThermoWindowTest, GibbsSweep) {
     Gibbs* w = Gibbs::show();
     ASSERT_NE(w, nullptr);
+    // The mark of the point just taken: the kit marks it first, whichever order it draws in.
+    const auto latest = [w]() -> PictureBox::PlottedMark {
+        for (const PictureBox::PlottedMark& m : w->plot->plottedMarks())
+            if (m.x == w->temperature && m.y == double(w->deltaG)) return m;
+        ADD_FAILURE() << "no mark at " << w->temperature << " K, " << w->deltaG << " kJ";
+        return {};
+    };
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gibbs Law of Thermodynamics"));
     // The frame's title "Reactions" stands clear of the window's left edge.
     {
@@ -537,15 +549,18 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
     {
         const auto& marks = w->plot->plottedMarks();
         ASSERT_GE(marks.size(), 2u);
+        // The black one at 838 K beside it.
+        const auto before = std::find_if(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) { return m.x == 838; });
+        ASSERT_NE(before, marks.end());
         const auto* red = w->findChild<MarkSample*>(QStringLiteral("Legend1Mark"));
         const auto* black = w->findChild<MarkSample*>(QStringLiteral("Legend2Mark"));
         ASSERT_TRUE(red && black);
-        EXPECT_EQ(marks.back().shape, MarkShape::CrossLine);
-        EXPECT_EQ(marks.back().shape, red->shape());
-        EXPECT_EQ(marks.back().colour, red->colour());
-        EXPECT_EQ(marks[marks.size() - 2].shape, MarkShape::PlusLine);
-        EXPECT_EQ(marks[marks.size() - 2].shape, black->shape());
-        EXPECT_EQ(marks[marks.size() - 2].colour, black->colour());
+        EXPECT_EQ(latest().shape, MarkShape::CrossLine);
+        EXPECT_EQ(latest().shape, red->shape());
+        EXPECT_EQ(latest().colour, red->colour());
+        EXPECT_EQ(before->shape, MarkShape::PlusLine);
+        EXPECT_EQ(before->shape, black->shape());
+        EXPECT_EQ(before->colour, black->colour());
         flush();
         for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
         EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Legend1"))->text(), QStringLiteral("\u0394G \u2264 0"));
@@ -565,30 +580,59 @@ TEST_F(ThermoWindowTest, GibbsSweep) {
         EXPECT_GE(middle - kMarkReach, 0) << t;
         EXPECT_LT(middle + kMarkReach, w->plot->innerWidth()) << t;
     }
-    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::CrossLine);
-    EXPECT_NEAR(w->plot->plottedMarks().back().middle.x() + 0.5, w->plot->toPixel(0, 0).x(), 1);
+    EXPECT_EQ(latest().shape, MarkShape::CrossLine);
+    EXPECT_NEAR(latest().middle.x() + 0.5, w->plot->toPixel(0, 0).x(), 1);
     // dH and T dS that cancel: -255 - 1500 x (-0.170) = 0, shown as 0 and drawn red.
     w->VsEnthalpy->setValue(-255);
     w->vsentropy->setValue(-170);
     w->Vstemp->setValue(1500);
     EXPECT_EQ(w->deltaG, 0.0f);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" 0"));
-    EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(128, 0, 0));
+    EXPECT_EQ(latest().colour, QColor(128, 0, 0));
     // 5 kJ and 15 J/K at 333 K leave 5 J: the text shows it, with the sign of its black +;
     // a kelvin up, -10 J, a red x beside "-.01".
     w->VsEnthalpy->setValue(5);
     w->vsentropy->setValue(15);
     w->Vstemp->setValue(333);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral(" .005"));
-    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::PlusLine);
-    EXPECT_EQ(w->plot->plottedMarks().back().colour, QColor(0, 0, 0));
+    EXPECT_EQ(latest().shape, MarkShape::PlusLine);
+    EXPECT_EQ(latest().colour, QColor(0, 0, 0));
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
     snapshot(w, QStringLiteral("Gibbs-near-zero"));
     w->Vstemp->setValue(334);
     EXPECT_EQ(w->Label7->caption(), QStringLiteral("-.01"));
-    EXPECT_EQ(w->plot->plottedMarks().back().shape, MarkShape::CrossLine);
+    EXPECT_EQ(latest().shape, MarkShape::CrossLine);
     EXPECT_EQ(w->Picture4->x(), w->Label7->x() + w->Label7->width());
     snapshot(w, QStringLiteral("Gibbs-sweep"));
+}
+
+// The temperature swept a kelvin at a time along the whole bar and back, as a student drags
+// it, for the first reaction, which turns spontaneous between 838 and 839 K: some five
+// kelvins to a pixel, far closer than marks. Each sign is a line through its points with its marks spaced
+// along it, where the sweep turns too, and the plot check finds nothing; the line runs
+// through the kelvins between the marks, and the point just taken is marked.
+TEST_F(ThermoWindowTest, GibbsSweptAlongTheBarAndBackIsALineWithItsMarksSpaced) {
+    Gibbs* w = Gibbs::show();
+    ASSERT_NE(w, nullptr);
+    for (int t = 0; t <= 1500; ++t) w->Vstemp->setValue(t);
+    for (int t = 1500; t >= 700; --t) w->Vstemp->setValue(t);
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+    const auto& marks = w->plot->plottedMarks();
+    for (const QColor colour : {QColor(0, 0, 0), QColor(128, 0, 0)}) {
+        std::vector<QPoint> own;
+        for (const PictureBox::PlottedMark& m : marks)
+            if (m.colour == colour) own.push_back(m.middle);
+        EXPECT_GE(own.size(), 10u) << colour.name().toStdString();
+        for (size_t i = 0; i < own.size(); ++i)
+            for (size_t j = i + 1; j < own.size(); ++j)
+                EXPECT_GE(std::max(std::abs(own[i].x() - own[j].x()), std::abs(own[i].y() - own[j].y())), kMarkSpacing);
+    }
+    // 468 - 0.558 x 400 = 244.8 kJ and 468 - 0.558 x 1200 = -201.6 kJ: on the lines.
+    EXPECT_TRUE(WindowTest::drawnNear(w->plot, 400, 244.8, QColor(0, 0, 0), 1));
+    EXPECT_TRUE(WindowTest::drawnNear(w->plot, 1200, -201.6, QColor(128, 0, 0), 1));
+    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) { return m.x == 700; }));
+    snapshot(w, QStringLiteral("Gibbs-swept"));
 }
 
 TEST_F(ThermoWindowTest, BondEnergyBars) {

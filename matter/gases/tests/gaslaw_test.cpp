@@ -585,3 +585,26 @@ TEST_F(GasLawTest, StartValuesDialogIsWholeOnTheScreen) {
     EXPECT_TRUE(screen.contains(d->frameGeometry()));
     EXPECT_EQ(d->Label1->text(), "Choose initial values:");
 }
+
+// Each bar stepped along its whole range and back, as a student traces a curve: the values a
+// step apart stand a pixel or two apart on the graph, closer than a mark. A point is drawn
+// where no mark of its quantity stands within a mark's spacing, and a mark there stands for
+// it otherwise, so that the points read as marks along the curve, never a band.
+TEST_F(GasLawTest, EachBarSweptAlongItsRangeKeepsItsMarksApart) {
+    gaslaw* g = gaslaw::show();
+    ScrollBar* bars[3] = {g->VScroll1, g->VScroll2, g->VScroll3};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        g->var[i]->setValue(true);
+        const int lo = std::min(bars[i]->min(), bars[i]->max()), hi = std::max(bars[i]->min(), bars[i]->max());
+        for (int v = lo; v <= hi; ++v) bars[i]->setValue(v);
+        for (int v = hi; v >= lo; --v) bars[i]->setValue(v);
+        const auto& marks = g->Picture1->plottedMarks();
+        EXPECT_GE(marks.size(), 5u);
+        for (size_t a = 0; a < marks.size(); ++a)
+            for (size_t b = a + 1; b < marks.size(); ++b) {
+                const QPoint d = marks[a].middle - marks[b].middle;
+                EXPECT_GE(std::max(std::abs(d.x()), std::abs(d.y())), kMarkSpacing) << marks[a].x << " and " << marks[b].x;
+            }
+    }
+}

@@ -686,7 +686,10 @@ TEST_F(GasWindowTest, GasesGraphFollowsTheBarMovedLast) {
 
 // Each of the five models at every kelvin from 150 to 200 K, a pixel or so apart: each model
 // a line through its points with its marks spaced along it, the point computed last marked,
-// and the plot check finds nothing; a run of another gas keeps its own line beside them.
+// and the plot check finds nothing. Where the gas is this thin the five agree and their lines
+// lie on one another, some 19 pixels long: three places along it, each holding the marks of
+// three models at the most, and every model's mark at one of them at least. A run of another
+// gas keeps its own line beside them.
 TEST_F(GasWindowTest, GasesEveryKelvinOfEachModelIsALineWithItsMarksSpacedAlongIt) {
     gases* g = gases::show();
     g->change_Click();
@@ -706,7 +709,7 @@ TEST_F(GasWindowTest, GasesEveryKelvinOfEachModelIsALineWithItsMarksSpacedAlongI
         int shown = 0;
         for (const PictureBox::PlottedMark& m : marks)
             if (m.colour == colour && !isEdgeTriangle(m.shape)) ++shown;
-        EXPECT_GE(shown, 2) << model;
+        EXPECT_GE(shown, 1) << model;
         EXPECT_LE(shown, int(across / kMarkSpacing) + 1) << model;
     }
     EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [](const PictureBox::PlottedMark& m) {

@@ -1,5 +1,6 @@
 // The two Boltzmann windows driven through their controls.
 #include "matter/phases/boltzform.h"
+#include "platform/plotmarks.h"
 #include "matter/phases/boltzform2.h"
 #include "matter/phases/tests/phasefixture.h"
 #include "platform/kit.h"
@@ -162,7 +163,14 @@ TEST_F(PhaseWindowTest, LiquidWindowSharesBeyondTheEscapeEnergy) {
 
 TEST_F(PhaseWindowTest, LiquidWindowMovesTheEscapeLineThroughTheCurves) {
     boltzform* w = boltzform::show();
+    // 0 to 18 across and 0 to 220 downward with the kit's room round both ranges: the curves'
+    // feet, at 220, run kPlotRoom pixels above the drawing's bottom, off the frame.
+    EXPECT_NEAR(w->plot->toPixel(0, 0).x(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(18, 0).x(), w->plot->innerWidth() - kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 0).y(), kPlotRoom, 1e-9);
+    EXPECT_NEAR(w->plot->toPixel(0, 220).y(), w->plot->innerHeight() - kPlotRoom, 1e-9);
     w->Calculate_Click();
+    for (int x = 0; x < w->plot->innerWidth(); ++x) EXPECT_NE(w->plot->image().pixelColor(x, w->plot->innerHeight() - 1), Qt::black) << x;
     // The first curve is black; its peak lies at x = sqrt(82).
     EXPECT_TRUE(colourNear(w->plot, std::sqrt(82.0), 220 - 12000.0 / 82, Qt::black));
     // Changing the strength recomputes nothing, but moves the line: the old one is wiped

@@ -380,6 +380,17 @@ Experiment colligative(collig* w) {
             [w](int solute) { w->soluteOptions[size_t(solute)]->setValue(true); }, [w] { w->cmdSolute_Click(); },
             {w->bpplot, w->fpplot}};
 }
+// How many other solutes have a mark within 2 pixels of `m`'s place, across and up.
+int solutesBeside(const std::vector<PictureBox::PlottedMark>& marks, const PictureBox::PlottedMark& m) {
+    std::vector<QRgb> others;
+    for (const PictureBox::PlottedMark& o : marks) {
+        const QPoint d = o.middle - m.middle;
+        if (o.colour != m.colour && std::max(std::abs(d.x()), std::abs(d.y())) <= kPlaceReach &&
+            std::find(others.begin(), others.end(), o.colour.rgb()) == others.end())
+            others.push_back(o.colour.rgb());
+    }
+    return int(others.size());
+}
 // Every order of the five solutes.
 std::vector<std::vector<int>> everyOrder() {
     std::vector<std::vector<int>> orders;
@@ -398,8 +409,10 @@ std::vector<std::vector<int>> everyOrder() {
 // dissolution run within a few pixels to 5 g, and those of KOH and NaCl in the colligative
 // graphs on one another, so their marks stand a pixel or a few apart in one column at each
 // whole gram and at the latest points. Each run is a line through its points, with its
-// solute's mark at every whole gram and its latest point: five marks a graph at each of those.
-// (Every other count is swept below, without the orders.)
+// solute's mark at its whole grams and its latest point, five a graph at each of those but
+// where the marks of more than three solutes would stand within 2 pixels of one place: there
+// some take turns, and no place carries more than three. (Every other count is swept below,
+// without the orders.)
 TEST_F(PhaseWindowTest, SolutionMarksAllShowWhereTheCurvesMeetInEveryOrder) {
     Dissol* d = Dissol::show();
     collig* c = collig::show();
@@ -425,10 +438,12 @@ TEST_F(PhaseWindowTest, SolutionMarksAllShowWhereTheCurvesMeetInEveryOrder) {
                 }
                 for (size_t p = 0; p < e.plots.size(); ++p) {
                     const PictureBox* plot = e.plots[p];
-                    EXPECT_EQ(plot->plottedMarks().size(), size_t(5 * std::max(1, additions / 10)));
-                    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
+                    const auto& marks = plot->plottedMarks();
+                    EXPECT_LE(marks.size(), size_t(5 * std::max(1, additions / 10)));
+                    for (const PictureBox::PlottedMark& m : marks) {
                         const auto [shown, of] = markShowing(plot, m);
                         EXPECT_GE(shown, 0.6 * of) << plot->objectName().toStdString() << " mark at " << m.x << ", " << m.y;
+                        EXPECT_LE(solutesBeside(marks, m), kSeriesAtOnePlace - 1) << plot->objectName().toStdString() << " mark at " << m.x << ", " << m.y;
                     }
                     if (first.size() <= p) first.push_back(plot->image());
                     else EXPECT_EQ(plot->image(), first[p]) << plot->objectName().toStdString();

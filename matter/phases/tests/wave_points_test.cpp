@@ -85,6 +85,18 @@ TEST_F(PhaseWindowTest, WaveWindowCaptionsAndTheirPlaces) {
     EXPECT_FALSE(w->label6->geometry().intersects(w->Frame1->geometry()));
 }
 
+namespace {
+// The marks on the wave plot in a particle's colour.
+std::vector<PictureBox::PlottedMark> marksOf(const debroglies* w, int particleIndex) {
+    std::vector<PictureBox::PlottedMark> marks;
+    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks())
+        if (m.colour == particle(particleIndex).colour) marks.push_back(m);
+    return marks;
+}
+} // namespace
+
+// Each particle's points accumulate while it stays chosen; choosing a particle clears the plot
+// and scales it for that particle, on which its point at 1 m/s is drawn afresh.
 TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     debroglies* w = debroglies::show();
     QTest::mouseClick(w->e, Qt::LeftButton);
@@ -103,42 +115,31 @@ TEST_F(PhaseWindowTest, WaveWindowComputesAndPlotsForTheChosenParticle) {
     EXPECT_TRUE(colourNear(w->plot1, 0.25, 181847, electron, 3));
     EXPECT_TRUE(colourNear(w->plot1, 0.5, 363695, electron, 3));  // points accumulate
 
-    // The proton's scale: the electron's points stay, above its 400 nm top, as marks on the
-    // top edge over their 1/velocity.
+    // The proton: the plot cleared, on its 400 nm scale, its point at 1 m/s alone on it.
     w->p->setValue(true);
     EXPECT_EQ(w->ymax->text(), "400 nm");
-    // The three (at 1 m/s, drawn as the electron was chosen, at 2 and at 4) are one run beyond
-    // the top: one hint where it leaves the plot, at 1/4, and one at its end, at 1.
-    std::vector<double> electrons;
-    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks()) {
-        if (m.colour != electron) continue;
-        electrons.push_back(m.x);
-        EXPECT_EQ(m.shape, MarkShape::Above) << m.x;
-        EXPECT_EQ(m.middle.x(), int(std::floor(w->plot1->toPixel(m.x, 0).x()))) << m.x;
-    }
-    std::sort(electrons.begin(), electrons.end());
-    EXPECT_EQ(electrons, (std::vector<double>{0.25, 1.0}));
+    EXPECT_TRUE(marksOf(w, 0).empty());
+    EXPECT_EQ(countColour(w->plot1, electron), 0);
+    ASSERT_EQ(marksOf(w, 1).size(), 1u);
+    EXPECT_EQ(marksOf(w, 1)[0].x, 1.0);
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.281982");  // m_p = 1.67262192369e-27 kg
     w->velocity->setValue(2);
     EXPECT_EQ(w->wave->text(), "198.0743");
     EXPECT_TRUE(colourNear(w->plot1, 0.5, 198.0743, proton, 2));
+    // The neutron: the proton's points go with the clear.
     w->n->setValue(true);
     w->velocity->setValue(75);
     EXPECT_EQ(w->wave->text(), "5.274712");  // the neutron is the heavier: a shorter wave
     EXPECT_TRUE(colourNear(w->plot1, 1.0 / 75, 5.29, neutron, 2));
-    EXPECT_TRUE(colourNear(w->plot1, 0.5, 198.0743, proton, 2));  // on the same scale, kept
-    // Over 1 s/m the electron's edge triangle at the top, and under it the proton's and the
-    // neutron's points at 1 m/s, 396 nm, just under the 400 nm top: each stays in sight.
+    EXPECT_TRUE(marksOf(w, 1).empty());
+    EXPECT_EQ(countColour(w->plot1, proton), 0);
     flush();
     for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
-    snapshot(w, QStringLiteral("debroglies-three"));
+    snapshot(w, QStringLiteral("debroglies-neutron"));
 }
 
-// Each particle's points in one mark of its own, the one its sample beside its option shows;
-// the proton's and the neutron's, of nearly one mass, stand on one pixel at each velocity,
-// or a few pixels apart at neighbouring ones, and all stay in sight, read off the painted
-// window.
+// Each particle's points in one mark of its own, the one its sample beside its option shows.
 TEST_F(PhaseWindowTest, WaveWindowEachParticleInTheMarkItsOptionShows) {
     debroglies* w = debroglies::show();
     OptionButton* options[] = {w->e, w->p, w->n};
@@ -156,113 +157,90 @@ TEST_F(PhaseWindowTest, WaveWindowEachParticleInTheMarkItsOptionShows) {
         // The caption whole in its narrower option.
         EXPECT_LE(options[i]->fontMetrics().horizontalAdvance(options[i]->text()) + 20, options[i]->width()) << i;
     }
-    w->p->setValue(true);
-    for (int v : {2, 5, 30, 75}) w->velocity->setValue(v);
-    w->n->setValue(true);
-    for (int v : {2, 5, 31, 75}) w->velocity->setValue(v);
-    w->e->setValue(true);
-    for (int v : {3, 10}) w->velocity->setValue(v);
-    int seen[3] = {0, 0, 0};
-    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks())
-        for (int i = 0; i < 3; ++i)
-            if (m.colour == particle(i).colour && !isEdgeTriangle(m.shape)) {
-                EXPECT_EQ(m.shape, expected[i]) << i << " at " << m.x;
-                ++seen[i];
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        options[i]->setValue(true);
+        for (int v : {2, 5, 30, 75}) w->velocity->setValue(v);
+        const std::vector<PictureBox::PlottedMark> own = marksOf(w, i);
+        EXPECT_EQ(own.size(), w->plot1->plottedMarks().size());  // its points alone
+        int marks = 0;
+        for (const PictureBox::PlottedMark& m : own)
+            if (!isEdgeTriangle(m.shape)) {
+                EXPECT_EQ(m.shape, expected[i]) << m.x;
+                ++marks;
             }
-    EXPECT_GT(seen[0], 0);
-    EXPECT_GT(seen[1], 0);
-    EXPECT_GT(seen[2], 0);
-    flush();
-    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+        EXPECT_GT(marks, 0);
+        flush();
+        for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+    }
     snapshot(w, QStringLiteral("debroglies-marks"));
 }
 
-// A particle's choice starts that particle afresh at 1 m/s: its old points are cleared and
-// the wavelength at 1 m/s is shown with its point, whether the bar stood at 1 or moved back
-// to it; the other particles' points stay to compare with.
+// A particle's choice clears the plot and shows the wavelength at 1 m/s with its point,
+// whether the bar stood at 1 or moved back to it; choosing the particle already chosen
+// clears its points the same way.
 TEST_F(PhaseWindowTest, WaveWindowParticleChoiceShowsItsPointAtOneMetrePerSecond) {
     debroglies* w = debroglies::show();
-    const QColor electron = particle(0).colour, proton = particle(1).colour;
     // The proton's at 1 m/s: h / (1.67262192369e-27 kg x 1 m/s) = 396.1487 nm, under its 400 nm top.
     const double protonAtOne = 6.62607015e-34 / 1.67262192369e-27 * 1e9;
-    auto pointsOf = [&](const QColor& c) {
-        std::vector<PictureBox::PlottedMark> marks;
-        for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks())
-            if (m.colour == c) marks.push_back(m);
-        return marks;
-    };
     // At the start the bar stands at 1 already: the choice computes and draws all the same.
     w->p->setValue(true);
     EXPECT_EQ(w->vel->text(), " 1");
     EXPECT_EQ(w->wave->text(), "396.1487");
-    ASSERT_EQ(pointsOf(proton).size(), 1u);
-    EXPECT_EQ(pointsOf(proton)[0].x, 1.0);
-    EXPECT_NEAR(pointsOf(proton)[0].y, protonAtOne, 1e-9);
-    EXPECT_TRUE(colourNear(w->plot1, 1, protonAtOne, proton, 2));
+    ASSERT_EQ(marksOf(w, 1).size(), 1u);
+    EXPECT_EQ(marksOf(w, 1)[0].x, 1.0);
+    EXPECT_NEAR(marksOf(w, 1)[0].y, protonAtOne, 1e-9);
+    EXPECT_TRUE(colourNear(w->plot1, 1, protonAtOne, particle(1).colour, 2));
 
     // The electron while the bar stands at 30: back to 1 m/s, its point the edge triangle
-    // over 1 s/m (727389.5 nm is above its 3.7e5 nm top); the proton's point stays.
+    // over 1 s/m (727389.5 nm is above its 3.7e5 nm top); the proton's points are gone.
     w->velocity->setValue(30);
+    EXPECT_EQ(marksOf(w, 1).size(), 2u);
     w->e->setValue(true);
     EXPECT_EQ(w->velocity->value(), 1);
     EXPECT_EQ(w->vel->text(), " 1");
     EXPECT_EQ(w->wave->text(), "727389.5");
-    ASSERT_EQ(pointsOf(electron).size(), 1u);
-    EXPECT_EQ(pointsOf(electron)[0].x, 1.0);
-    EXPECT_EQ(pointsOf(electron)[0].shape, MarkShape::Above);
-    EXPECT_EQ(pointsOf(proton).size(), 2u);  // its 1 and 30 m/s points
+    ASSERT_EQ(marksOf(w, 0).size(), 1u);
+    EXPECT_EQ(marksOf(w, 0)[0].x, 1.0);
+    EXPECT_EQ(marksOf(w, 0)[0].shape, MarkShape::Above);
+    EXPECT_TRUE(marksOf(w, 1).empty());
 
-    // The same particle again: its own points cleared, the 1 m/s one drawn afresh, alone.
+    // The same particle again: its points cleared, the 1 m/s one drawn afresh, alone.
     w->velocity->setValue(2);
     w->velocity->setValue(5);
-    EXPECT_EQ(pointsOf(electron).size(), 3u);
+    EXPECT_EQ(marksOf(w, 0).size(), 3u);
     w->e_Click();
-    ASSERT_EQ(pointsOf(electron).size(), 1u);
-    EXPECT_EQ(pointsOf(electron)[0].x, 1.0);
+    ASSERT_EQ(marksOf(w, 0).size(), 1u);
+    EXPECT_EQ(marksOf(w, 0)[0].x, 1.0);
     EXPECT_EQ(w->wave->text(), "727389.5");
     w->e_Click();  // at 1 m/s already
-    EXPECT_EQ(pointsOf(electron).size(), 1u);
-    EXPECT_EQ(pointsOf(proton).size(), 2u);
-    EXPECT_GT(countColour(w->plot1, proton), 0);
+    EXPECT_EQ(marksOf(w, 0).size(), 1u);
+    EXPECT_EQ(w->plot1->plottedMarks().size(), 1u);
 }
 
-// With the electron chosen, the proton's and neutron's points lie within a pixel of 0 nm on
-// its 3.7e5 nm scale: their marks stand whole inside the plot, with rows of it clear between
-// them and the frame, and their tick at 0 nm where "0 nm" stands.
-TEST_F(PhaseWindowTest, WaveWindowOtherParticlesMarksStandClearOfTheFrame) {
+// Each particle's bar swept a metre a second at a time from 1 to 75 m/s and back to 1, as a
+// student drags it: the points of speeds close together crowd near 0 s/m, and the kit spaces
+// their marks along the particle's line; the plot check finds nothing on any scale.
+TEST_F(PhaseWindowTest, WaveWindowSweptToAndFroOnEachScaleHasItsMarksSpaced) {
     debroglies* w = debroglies::show();
-    w->p->setValue(true);
-    for (int v : {2, 30, 75}) w->velocity->setValue(v);
-    w->n->setValue(true);
-    for (int v : {3, 40, 75}) w->velocity->setValue(v);
-    w->e->setValue(true);
-    w->velocity->setValue(4);
-    const QImage& img = w->plot1->image();
-    int low[3] = {0, 0, 0};
-    for (const PictureBox::PlottedMark& m : w->plot1->plottedMarks()) {
-        if (m.colour == particle(0).colour) continue;
-        ++low[m.colour == particle(1).colour ? 1 : 2];
-        EXPECT_FALSE(isEdgeTriangle(m.shape)) << m.x;
-        // Within a pixel of the 0 nm row, every pixel of the mark inside the drawing and at
-        // least kMarkReach rows clear beneath it, down to the frame.
-        EXPECT_NEAR(m.middle.y(), w->plot1->toPixel(0, 0).y(), 1.0) << m.x;
-        EXPECT_GE(m.middle.x() - kMarkReach, 0) << m.x;
-        EXPECT_LT(m.middle.x() + kMarkReach, img.width()) << m.x;
-        const int clearRows = img.height() - 1 - (m.middle.y() + kMarkReach);
-        EXPECT_GE(clearRows, kMarkReach) << m.x;
+    OptionButton* options[] = {w->e, w->p, w->n};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        options[i]->setValue(true);
+        for (int v = 1; v <= 75; ++v) w->velocity->setValue(v);
+        for (int v = 75; v >= 1; --v) w->velocity->setValue(v);
+        const std::vector<PictureBox::PlottedMark> own = marksOf(w, i);
+        EXPECT_GE(own.size(), 5u);
+        for (size_t a = 0; a < own.size(); ++a)
+            for (size_t b = a + 1; b < own.size(); ++b) {
+                if (isEdgeTriangle(own[a].shape) != isEdgeTriangle(own[b].shape)) continue;
+                const QPoint d = own[a].middle - own[b].middle;
+                EXPECT_GE(std::max(std::abs(d.x()), std::abs(d.y())), kMarkSpacing) << own[a].x << " and " << own[b].x;
+            }
+        flush();
+        for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
     }
-    // The proton's 1, 2, 30, 75 m/s and the neutron's 1, 3, 40, 75 m/s lie within a few
-    // pixels of one another: each particle's line shows its marks spaced along it, each of
-    // them at least once.
-    EXPECT_GE(low[1], 1);
-    EXPECT_GE(low[2], 1);
-    const QRectF zero = areaOnWindow(w->Label13);
-    const double zeroRow = onWindow(w->plot1, 0, 0).y();
-    EXPECT_TRUE(zeroRow >= zero.top() && zeroRow <= zero.bottom());
-    EXPECT_TRUE(pressureTick(w->plot1, 0));
-    flush();
-    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
-    snapshot(w, QStringLiteral("debroglies-low"));
+    snapshot(w, QStringLiteral("debroglies-swept"));
 }
 
 // The electron's point at 1 m/s, 727389.5 nm, lies above the plot's 3.7e5 nm top: it shows as

@@ -542,7 +542,13 @@ void periodic::showPlot(const PlotDrawing& p) {
     plot->show();
     plot->raise();
     for (const Segment& s : p.lines) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
-    for (const Point& c : p.points) drawMark(plot, c.x, c.y, MarkShape::Disc, Qt::black);
+    // A plot against period is a series: the kit draws the line through its points and marks
+    // them, apart from the marks of the groups the plot shows already.
+    if (!p.points.empty()) {
+        PlotSeries series{{}, MarkShape::Disc, Qt::black};
+        for (const Point& c : p.points) series.points.emplace_back(c.x, c.y);
+        drawSeries(plot, {series});
+    }
     // Every number stands at the value it reads: the end numbers of the atomic-number
     // plots at their elements, the vertical axis's at its values, and each number of the
     // period and group plots centred under its own points.

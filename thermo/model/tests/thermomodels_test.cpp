@@ -412,3 +412,48 @@ TEST(HeatTransfer, TextsAndRanges) {
 }
 
 } // namespace
+
+// The path of the points taken, as the bars trace it: each step once. A bar stepped one way
+// is one line; the same point again adds nothing; a step back over one drawn leaves a loose
+// end that moves with the bar until it steps somewhere new, where the line goes on from it.
+// Swept to and fro ten times over a hundred values, the path keeps the hundred and one
+// points of the first sweep, a break and the loose end. (T, ΔG) pairs here are (t, 10 - t).
+TEST(Gibbs, APathHoldsEachStepOnce) {
+    const double gap = std::nan("");
+    const struct {
+        const char* what;
+        std::vector<double> taken;
+        std::vector<double> path;  // the t of each point, `gap` where the path leaves off
+    } cases[] = {
+        {"stepped one way", {1, 2, 3}, {1, 2, 3}},
+        {"the same point again", {1, 1, 2, 2}, {1, 2}},
+        {"back over a step", {1, 2, 1}, {1, 2, gap, 1}},
+        {"to and fro", {1, 2, 3, 2, 1, 2, 3}, {1, 2, 3, gap, 3}},
+        {"back, then on past the start", {1, 2, 3, 2, 1, 0}, {1, 2, 3, gap, 1, 0}},
+        {"back, then a value of its own", {1, 2, 1, 5}, {1, 2, gap, 1, 5}},
+        {"back over a step it took from a loose end", {1, 2, 1, 0, 1}, {1, 2, gap, 1, 0, gap, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gibbs::Path path;
+        for (double t : c.taken) path.take(t, 10 - t);
+        ASSERT_EQ(path.points().size(), c.path.size());
+        for (size_t i = 0; i < c.path.size(); ++i) {
+            const auto [t, g] = path.points()[i];
+            if (std::isnan(c.path[i])) {
+                EXPECT_TRUE(std::isnan(t) && std::isnan(g)) << i;
+                continue;
+            }
+            EXPECT_EQ(t, c.path[i]) << i;
+            EXPECT_EQ(g, 10 - c.path[i]) << i;
+        }
+        EXPECT_EQ(path.points()[path.latest()].first, c.taken.back());
+    }
+    gibbs::Path swept;
+    for (int sweep = 0; sweep < 10; ++sweep)
+        for (int v = 0; v <= 100; ++v) swept.take(sweep % 2 ? 100 - v : v, 0);
+    EXPECT_EQ(swept.points().size(), 103u);
+    EXPECT_EQ(swept.points()[swept.latest()].first, 0);
+    swept.clear();
+    EXPECT_TRUE(swept.empty());
+}

@@ -169,18 +169,9 @@ PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d,
     p.xTitle = QStringLiteral("Period");
     for (int period = 1; period <= 7; ++period) p.xNumbers.push_back({double(period), QString::number(period)});
     setVerticalEnds(p, setup.minLabel, setup.maxLabel);
-    bool havePrevious = false;
-    double px = 0, py = 0;
-    for (int n = 1; n <= ElementData::kLast; ++n) {
-        if (missing(values, n) || d.groupNumber[n] != float(group)) continue;
-        const double x = d.periodNumber[n], y = at(values, n);
-        // Missing elements are left out; the line joins their neighbours.
-        if (havePrevious) p.lines.push_back({px, py, x, y});
-        p.points.push_back({x, y});
-        px = x;
-        py = y;
-        havePrevious = true;
-    }
+    // Missing elements are left out; the line through the points joins their neighbours.
+    for (int n = 1; n <= ElementData::kLast; ++n)
+        if (!missing(values, n) && d.groupNumber[n] == float(group)) p.points.push_back({double(d.periodNumber[n]), at(values, n)});
     return p;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Property plots of the periodic table window: a property against atomic number for all
 // elements, against period for one group, against group for one period. The model gives
-// each plot's axis texts, scale and the lines and marked points to draw; the window draws them.
+// each plot's axis texts, scale and the lines, or the series of marked points, to draw; the
+// window draws them.
 #include "shell/periodic/table/model/tablemodel.h"
 #include <QString>
 #include <optional>
@@ -74,7 +75,9 @@ struct PlotDrawing {
     // themselves (Label24 stays empty for them).
     std::vector<AxisNumber> xNumbers;
     std::vector<Segment> lines;   // a zero-length segment is a single point
-    std::vector<Point> points;    // the marked points of the plots against period
+    // The points of a plot against period, in order of period: a series, a line through
+    // them with each point marked.
+    std::vector<Point> points;
     bool refused = false;         // nothing drawn: "Sorry, no graph available"
     bool noCorrelation = false;   // drawn, then the note on the lanthanides and actinides
 };

@@ -730,3 +730,34 @@ TEST(PeriodicWindowScreen, PictureAndPlotKeepTheirPixelSize) {
     w->unload();
     zv::flushEvents();
 }
+
+// Electronegativity against period for group 1, then for group 2 over it (the same plot
+// does not clear): each group a series, the line through its points the kit's, its points
+// marked. Where a point of group 2 stands within a mark's spacing of group 1's (rubidium's
+// 0.82 and strontium's 0.95, caesium's 0.79 and barium's 0.89), the mark there stands for
+// both, so that no two black discs run into one blot; group 1's marks stay where they were.
+TEST_F(PeriodicWindow, GroupsOverlaidAgainstPeriodKeepTheirMarksApart) {
+    w->grppropselect.at(5)->trigger();
+    click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);   // group 1
+    ASSERT_TRUE(w->plot->isVisible());
+    const std::vector<PictureBox::PlottedMark> first = w->plot->plottedMarks();
+    EXPECT_GE(first.size(), 6u);   // hydrogen on, a period apart
+    w->plot_Click();
+    click(centreOf(2, 2).x(), centreOf(2, 2).y(), 2);   // group 2 over it
+    ASSERT_TRUE(w->plot->isVisible());
+    const auto& marks = w->plot->plottedMarks();
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(marks[i].middle, first[i].middle) << i;
+    EXPECT_GT(marks.size(), first.size());
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            EXPECT_GE(std::max(std::abs(marks[i].middle.x() - marks[j].middle.x()), std::abs(marks[i].middle.y() - marks[j].middle.y())),
+                      kMarkSpacing)
+                << marks[i].x << ", " << marks[i].y << " and " << marks[j].x << ", " << marks[j].y;
+    // Beryllium 1.57 to magnesium 1.31: the line through group 2's points at period 2.5.
+    const QPointF mid = w->plot->toPixel(2.5, (1.57 + 1.31) / 2);
+    bool line = false;
+    for (int dy = -1; dy <= 1; ++dy) line |= w->plot->image().pixelColor(int(mid.x()), int(mid.y()) + dy) == Qt::black;
+    EXPECT_TRUE(line);
+    zv::flushEvents();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+}

@@ -211,9 +211,9 @@ TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
     PlotDrawing p = plotVsPeriod(sliceValues(d, 6), d, 18, *periodPlotSetup(6));
     ASSERT_EQ(p.points.size(), 6u);
     EXPECT_EQ(p.points[0], (Point{1, 2372.3f}));
+    EXPECT_EQ(p.points[1], (Point{2, 2080.7f}));
     EXPECT_EQ(p.points[5], (Point{6, 1037.1f}));
-    ASSERT_EQ(p.lines.size(), 5u);
-    EXPECT_EQ(p.lines[0], (Segment{1, 2372.3f, 2, 2080.7f}));
+    EXPECT_TRUE(p.lines.empty());   // the line runs through the points
     EXPECT_EQ(p.xTitle, "Period");
     // Each period's number stands under its own points, not in a spaced-out text.
     EXPECT_EQ(p.Label24, "");
@@ -224,15 +224,15 @@ TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
     EXPECT_EQ(p.bottom, 0);
     // Electronegativity: only krypton and xenon have values.
     p = plotVsPeriod(sliceValues(d, 5), d, 18, *periodPlotSetup(5));
-    ASSERT_EQ(p.points.size(), 2u);
-    EXPECT_EQ(p.lines, (std::vector<Segment>{{4, 3, 5, 2.6f}}));
+    EXPECT_EQ(p.points, (std::vector<Point>{{4, 3}, {5, 2.6f}}));
     EXPECT_FALSE(anyBelowAxis(p));
     // Group 1 with a value missing in the middle: its neighbours are joined.
     auto v = sliceValues(d, 6);
     v[19] = -10.0f;   // potassium
     p = plotVsPeriod(v, d, 1, *periodPlotSetup(6));
-    EXPECT_EQ(p.points.size(), 6u);
-    EXPECT_EQ(p.lines[2], (Segment{3, v[11], 5, v[37]}));
+    ASSERT_EQ(p.points.size(), 6u);
+    EXPECT_EQ(p.points[2], (Point{3, v[11]}));
+    EXPECT_EQ(p.points[3], (Point{5, v[37]}));
 }
 
 TEST(PlotVsPeriod, DensityRoomBelowTheAxisAndEmptyColumns) {

@@ -2,16 +2,16 @@
 // The walk through every action a window offers a student, which the tests of both programs
 // that walk every registered window and the handler timings share: the kinds of action
 // (kinds(), each a function of its own that lists its steps in a window and one that takes a
-// step, in a student's order: the push buttons in the window's opening state first, the
-// buttons and menu items that clear what was built last; a push button a step enables
-// taken right after that step) with the walk that takes them all in turn (everyAction),
-// which tells a way out by what it does, and reaching a window that only opens from another
-// through the steps that open it (Route). Everything the walk knows of one opening of a
-// window (how it was opened, what it pressed, what it found) is held in one Opening, handed
-// to every kind. It knows windows only through the platform layer: what a program says of
-// its own windows (its menus, the menu items that are not a window's own, those that wipe
-// out what was built) it says through Program, which its stage sets (app/tests/walkstage.h,
-// plotter/tests/quindowalk.h).
+// step, in a student's order: the push buttons pressed and the scroll bars swept in the
+// window's opening state first, the buttons and menu items that clear what was built last;
+// a push button a step enables taken right after that step) with the walk that takes them
+// all in turn (everyAction), which tells a way out by what it does, and reaching a window
+// that only opens from another through the steps that open it (Route). Everything the walk
+// knows of one opening of a window (how it was opened, what it pressed, what it found) is
+// held in one Opening, handed to every kind. It knows windows only through the platform
+// layer: what a program says of its own windows (its menus, the menu items that are not a
+// window's own, those that wipe out what was built) it says through Program, which its
+// stage sets (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -38,6 +38,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -423,6 +424,11 @@ struct Opening {
     std::vector<QPointer<QAbstractButton>> waiting;
     // The controls whose drag took the keyboard, and so may be given up by Escape.
     std::vector<QPointer<QWidget>> dragsTakingKeys;
+    // Whether the window paints while a scroll bar is swept (sweep). The walks that look at
+    // it only once the sweep ends leave it unpainted until then: a handler that repaints at
+    // each value (a label repainted) spends most of a sweep's time so. The handler timings
+    // paint it, so that each value is timed as the screen takes it.
+    bool paintsWhileSweeping = false;
 
     // Whether the button may be taken now: usable, and not a way out found before; noted as
     // the control of the step under way.
@@ -492,22 +498,25 @@ inline QString chooseItem(Form* w, QAction* a, bool clearing) {
 }
 
 // The buttons' turn, step by step: first each button and check box; then for each option in
-// turn the option chosen, each push button after it, and each clearing button after it
-// (taken only while a push button stands disabled: a heating that waits for a reset, which
-// the clearing then enables, and the walk takes right after: everyAction); and last each
-// button that clears.
+// turn the option chosen, each push button after it, each scroll bar swept after it (sweep),
+// and each clearing button after it (taken only while a push button stands disabled: a
+// heating that waits for a reset, which the clearing then enables, and the walk takes right
+// after: everyAction); and last each button that clears.
 struct ButtonStep {
     QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
     QRadioButton* after = nullptr;      // the option it is clicked after
     bool whileOneWaits = false;         // taken only while a push button stands disabled
+    ScrollBar* swept = nullptr;         // the scroll bar swept after the option, in place of a button
 };
 inline QList<ButtonStep> buttonTurn(Form* w) {
     QList<ButtonStep> turn;
     for (QAbstractButton* b : buttonsInTurn(w)) turn.push_back({b});
     const QList<QAbstractButton*> push = pushButtons(w), clear = clearing(w);
+    const QList<ScrollBar*> bars = all<ScrollBar>(w);
     for (QRadioButton* option : options(w)) {
         turn.push_back({option});
         for (QAbstractButton* b : push) turn.push_back({b, option});
+        for (ScrollBar* bar : bars) turn.push_back({nullptr, option, false, bar});
         for (QAbstractButton* b : clear) turn.push_back({b, option, true});
     }
     for (QAbstractButton* b : clear) turn.push_back({b});
@@ -544,6 +553,58 @@ inline int holdArrow(Opening& o, QAbstractButton* arrow, int most = kMostHeldCli
     return changed;
 }
 
+// The most steps a scroll bar is swept in: one with more values than that is swept in this
+// many even steps.
+constexpr int kMostSweepSteps = 500;
+
+// The values a scroll bar is swept through, from its start to its far end (from min to max,
+// down where min lies above max): each its small step on from the one before, the last where
+// the bar ends; or, where that would take more than kMostSweepSteps steps, that many even
+// steps.
+inline std::vector<int> sweepValues(const ScrollBar* bar) {
+    const long long lo = bar->min(), hi = bar->max(), span = hi - lo;
+    const long long by = std::max(1LL, std::abs(static_cast<long long>(bar->smallChange())));
+    const long long steps = (std::abs(span) + by - 1) / by;
+    std::vector<int> values;
+    if (steps <= kMostSweepSteps) {
+        for (long long k = 0; k <= steps; ++k) values.push_back(int(lo + (span < 0 ? -1 : 1) * std::min(k * by, std::abs(span))));
+    } else {
+        for (long long k = 0; k <= kMostSweepSteps; ++k) values.push_back(int(lo + span * k / kMostSweepSteps));
+    }
+    return values;
+}
+
+// A scroll bar swept through its values (sweepValues), as a student runs it along by its
+// arrow: each value set as the bar sets it, which runs its handlers (ScrollBar::change),
+// and each call a handler queued run before the next value; the window is looked at, and
+// painted (Opening::paintsWhileSweeping), only once it ends (a plot that takes a point at
+// each value shows them all then). Each value is counted in the opening's runs. Stops where a
+// value leaves the window or the bar unusable; a bar of one value is not swept. `when` ends
+// the description.
+inline QString sweep(Opening& o, ScrollBar* bar, const QString& when) {
+    QPointer<ScrollBar> sb = bar;
+    if (!usable(sb) || o.waysOut.count(sb->objectName())) return QString();
+    const std::vector<int> values = sweepValues(sb);
+    if (values.size() < 2) return QString();
+    o.control = sb->objectName();
+    o.runs = 0;
+    const QPointer<Form> window = o.window;
+    if (window && !o.paintsWhileSweeping) window->setUpdatesEnabled(false);
+    for (const int v : values) {
+        if (!usable(sb) || hasLeft(o.window)) break;
+        sb->setValue(v);
+        ++o.runs;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    if (window && !o.paintsWhileSweeping) window->setUpdatesEnabled(true);
+    return QStringLiteral("scroll bar %1 swept from %2 to %3 in %4 steps %5")
+        .arg(o.control)
+        .arg(values.front())
+        .arg(values.back())
+        .arg(values.size() - 1)
+        .arg(when);
+}
+
 // A kind whose steps are listed afresh each time one is taken (the window may have been
 // opened afresh since the walk came to the kind, and a step may change what it holds):
 // `steps` lists those the window offers, in the order they are taken, and `take` takes one.
@@ -557,10 +618,24 @@ Kind kindOf(Steps steps, QString (*take)(Opening&, S)) {
             }};
 }
 
+// A step of the opening state's round: a push button (or a spin button's arrow) pressed, or
+// a scroll bar swept.
+struct OpeningStep {
+    QAbstractButton* button = nullptr;
+    ScrollBar* swept = nullptr;
+};
+inline QList<OpeningStep> openingRound(Form* w) {
+    QList<OpeningStep> round;
+    for (QAbstractButton* b : pushButtons(w)) round.push_back({b});
+    for (ScrollBar* bar : all<ScrollBar>(w)) round.push_back({nullptr, bar});
+    return round;
+}
 // The opening state's round: each push button and spin button's arrow pressed in the state
-// the window opens in (a plot drawn from what the window opens with).
-inline QString pressInOpeningState(Opening& o, QAbstractButton* button) {
-    QPointer<QAbstractButton> b = button;
+// the window opens in (a plot drawn from what the window opens with), then each scroll bar
+// swept through its values.
+inline QString takeInOpeningState(Opening& o, OpeningStep step) {
+    if (step.swept) return sweep(o, step.swept, QStringLiteral("in the opening state"));
+    QPointer<QAbstractButton> b = step.button;
     if (!o.mayTake(b)) return QString();
     const QString what = captionOf(b);
     o.pressedFirst.push_back(b);
@@ -815,6 +890,12 @@ inline QString holdSpin(Opening& o, SpinStep s) {
 // here before the options only when the steps between changed what the window shows; after
 // an option, the option is chosen again first when the window was opened afresh in between.
 inline QString takeInButtonTurn(Opening& o, ButtonStep step) {
+    if (step.swept) {
+        QPointer<ScrollBar> bar = step.swept;
+        if (usable(step.after) && !step.after->isChecked()) step.after->click();
+        if (!bar || !usable(step.after)) return QString();
+        return sweep(o, bar, QStringLiteral("after choosing ") + captionOf(step.after));
+    }
     QPointer<QAbstractButton> b = step.button;
     if (!b || o.waysOut.count(keyOf(b))) return QString();
     if (!step.after && !o.changedSinceOpeningRound && Opening::holds(o.pressedFirst, b.data())) return QString();
@@ -837,13 +918,14 @@ inline QList<QAction*> clearingItems(Form* w) { return program().clearsItem ? me
 inline QString chooseClearingItem(Opening& o, QAction* a) { return chooseItem(o.window, a, true); }
 
 // Every kind of action a student can take in a window, in the order the walk takes them, a
-// student's order: the push buttons in the state the window opens in first, the buttons
-// that clear and the menu items that wipe out what was built last, so that the steps before
-// them meet the points, data and choices the others made. Within a kind, the controls in the
-// order they were made; a control that leaves the window is taken once (everyAction).
+// student's order: the push buttons pressed and the scroll bars swept in the state the
+// window opens in first; the buttons that clear and the menu items that wipe out what was
+// built last, so that the steps before them meet the points, data and choices the others
+// made. Within a kind, the controls in the order they were made; a control that leaves the
+// window is taken once (everyAction).
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
-        kindOf(pushButtons, pressInOpeningState),
+        kindOf(openingRound, takeInOpeningState),
         kindOf(menuItems, chooseOwnItem),
         kindOf(all<Label>, clickLabel),
         kindOf(listRows, chooseRow),

@@ -1,17 +1,19 @@
 // Times the handler of every control a student can use, in every window the program
 // registers: every action the tests' walk takes (testing/windowwalk.h: each push button in
-// the window's opening state, menu item, clickable label, list row, grid cell of the first,
-// first empty and last rows, click on a picture, double click, right click, pointer passing
-// over, drag, drag given up by Escape, text box, key on a picture, key in a grid, scroll bar,
-// spin button held to both ends, button and check box, each option with every push button
-// after it and the clearing buttons while one stands disabled, and the buttons that clear; a
-// push button or spin button's arrow pressed as the mouse presses it, held while the timers
-// its press starts run; a push button a step enabled right after that step; a control that
-// leaves the window once), the window repainted and its events run after each,
-// as the action would leave it on the screen. The window is opened afresh for each pass and
-// its actions taken in the walk's order, so that a pass reaches the same states as the one
+// the window's opening state and each scroll bar swept through its values there, menu item,
+// clickable label, list row, grid cell of the first, first empty and last rows, click on a
+// picture, double click, right click, pointer passing over, drag, drag given up by Escape,
+// text box, key on a picture, key in a grid, scroll bar, spin button held to both ends,
+// button and check box, each option with every push button and scroll bar's sweep after it
+// and the clearing buttons while one stands disabled, and the buttons that clear; a push
+// button or spin button's arrow pressed as the mouse presses it, held while the timers its
+// press starts run; a push button a step enabled right after that step; a control that
+// leaves the window once), the window repainted and its events run after each, as the
+// action would leave it on the screen. The window is opened afresh for each pass and its
+// actions taken in the walk's order, so that a pass reaches the same states as the one
 // before (a heating timed at each mass the options offer); a spin button held to an end is
-// timed by the click. Prints each control's median time over the passes, the slowest first,
+// timed by the click, and a scroll bar swept by the value, the window painting at each as it
+// does on the screen. Prints each control's median time over the passes, the slowest first,
 // and how many take longer than the limit.
 //
 //   zv_handler_walk [--passes N] [--limit MS] [--window-limit MS] [--window NAME] [--all]
@@ -89,6 +91,7 @@ public:
         walk::everyAction(
             walk::Route{name, {}},
             [&](walk::Opening& o, const walk::Kind& kind, int i) {
+                o.paintsWhileSweeping = true;
                 const std::vector<QPointer<Form>> before = walk::shownWindows();
                 const QPointer<Form> window = o.window;
                 QElapsedTimer clock;
@@ -97,7 +100,8 @@ public:
                 const QString what = kind.take(o, i);
                 if (window) window->repaint();
                 QCoreApplication::processEvents();
-                // A step that ran its handler many times (a spin button held) is timed a run.
+                // A step that ran its handler many times (a spin button held, a scroll bar
+                // swept) is timed a run.
                 const int runs = std::max(o.runs, 1);
                 const double wall = double(clock.nsecsElapsed()) / 1e6 / runs, cpu = (cpuMs() - cpu0) / runs;
                 if (what.isEmpty()) return what;

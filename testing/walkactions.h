@@ -2,12 +2,13 @@
 // The walk through every action of every registered window (windowwalk.h: every push button
 // in the opening state, menu item, clickable label, list row, grid cell, picture click,
 // double click, right click, pointer passing over, drag, drag given up, text box, key on a
-// picture or in a grid, scroll bar, spin button, button, option and check box), which the
-// tests that check what a student sees share: the window looked at as it opens and after
-// every step, every window a step opens looked at as it opens, and a dialog of the window's
-// own or a window that opens only from another walked in turn from the state the step left,
-// and again from each later state that opens it showing something else. The walk is cut into
-// shards, each a test case of its own, so that each stays short (and runs beside the others).
+// picture or in a grid, scroll bar set and swept, spin button, button, option and check
+// box), which the tests that check what a student sees share: the window looked at as it
+// opens and after every step, every window a step opens looked at as it opens, and a dialog
+// of the window's own or a window that opens only from another walked in turn from the state
+// the step left, and again from each later state that opens it showing something else. The
+// walk is cut into shards, each a test case of its own, so that each stays short (and runs
+// beside the others).
 #include "testing/windowwalk.h"
 #include "platform/windowcheck.h"
 #include <QElapsedTimer>

@@ -1,21 +1,17 @@
 #pragma once
 // The walk through every action a window offers a student, which the tests of both programs
-// that walk every registered window and the handler timings share (kinds: each push button
-// in the window's opening state, then each menu item, clickable label, list row, grid cell
-// of the first row, of the first empty row and of the last, picture click, double click,
-// right click, pointer passing over, drag, drag given up by Escape, text box, key on a
-// picture, key in a grid, scroll bar, spin button driven to both ends, button, check box and
-// option, the push buttons again after each option, the clearing buttons while one of those
-// stands disabled, and the clearing buttons; a push button, and a spin button's arrow,
-// pressed as the mouse does it, held while the timers its press starts run; a push button a
-// step enables taken right after that step) with the walk that takes them all in turn
-// (everyAction), which tells a way out by what it does, and reaching a window that only
-// opens from another through the steps that open it (Route). Everything the walk knows of
-// one opening of a window (how it was opened, what it pressed, what it found) is held in one
-// Opening, handed to every kind. It knows windows only through the platform layer: what a
-// program says of its own windows (its menus, the menu items that are not a window's own,
-// those that wipe out what was built) it says through Program, which its stage sets
-// (app/tests/walkstage.h, plotter/tests/quindowalk.h).
+// that walk every registered window and the handler timings share: the kinds of action
+// (kinds(), each a function of its own that lists its steps in a window and one that takes a
+// step, in a student's order: the push buttons pressed and the scroll bars swept in the
+// window's opening state first, the buttons and menu items that clear what was built last;
+// a push button a step enables taken right after that step) with the walk that takes them
+// all in turn (everyAction), which tells a way out by what it does, and reaching a window
+// that only opens from another through the steps that open it (Route). Everything the walk
+// knows of one opening of a window (how it was opened, what it pressed, what it found) is
+// held in one Opening, handed to every kind. It knows windows only through the platform
+// layer: what a program says of its own windows (its menus, the menu items that are not a
+// window's own, those that wipe out what was built) it says through Program, which its
+// stage sets (app/tests/walkstage.h, plotter/tests/quindowalk.h).
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -42,6 +38,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,7 +77,8 @@ struct Opening;
 // One kind of action a window offers: how many there are in a window when the walk comes
 // to the kind, and taking the i-th in the window an opening holds (an empty description when
 // it cannot be taken now: hidden, disabled, a way out found before, or not the window's to
-// take). What a kind learns while it takes a step it notes in the opening (Opening).
+// take). What a kind learns while it takes a step it notes in the opening (Opening). Each
+// kind is made by kindOf from its own two functions (kinds()).
 struct Kind {
     std::function<int(Opening&)> count;
     std::function<QString(Opening&, int)> take;
@@ -426,6 +424,11 @@ struct Opening {
     std::vector<QPointer<QAbstractButton>> waiting;
     // The controls whose drag took the keyboard, and so may be given up by Escape.
     std::vector<QPointer<QWidget>> dragsTakingKeys;
+    // Whether the window paints while a scroll bar is swept (sweep). The walks that look at
+    // it only once the sweep ends leave it unpainted until then: a handler that repaints at
+    // each value (a label repainted) spends most of a sweep's time so. The handler timings
+    // paint it, so that each value is timed as the screen takes it.
+    bool paintsWhileSweeping = false;
 
     // Whether the button may be taken now: usable, and not a way out found before; noted as
     // the control of the step under way.
@@ -495,22 +498,25 @@ inline QString chooseItem(Form* w, QAction* a, bool clearing) {
 }
 
 // The buttons' turn, step by step: first each button and check box; then for each option in
-// turn the option chosen, each push button after it, and each clearing button after it
-// (taken only while a push button stands disabled: a heating that waits for a reset, which
-// the clearing then enables, and the walk takes right after: everyAction); and last each
-// button that clears.
+// turn the option chosen, each push button after it, each scroll bar swept after it (sweep),
+// and each clearing button after it (taken only while a push button stands disabled: a
+// heating that waits for a reset, which the clearing then enables, and the walk takes right
+// after: everyAction); and last each button that clears.
 struct ButtonStep {
     QAbstractButton* button = nullptr;  // the button clicked (the option, when one is chosen)
     QRadioButton* after = nullptr;      // the option it is clicked after
     bool whileOneWaits = false;         // taken only while a push button stands disabled
+    ScrollBar* swept = nullptr;         // the scroll bar swept after the option, in place of a button
 };
 inline QList<ButtonStep> buttonTurn(Form* w) {
     QList<ButtonStep> turn;
     for (QAbstractButton* b : buttonsInTurn(w)) turn.push_back({b});
     const QList<QAbstractButton*> push = pushButtons(w), clear = clearing(w);
+    const QList<ScrollBar*> bars = all<ScrollBar>(w);
     for (QRadioButton* option : options(w)) {
         turn.push_back({option});
         for (QAbstractButton* b : push) turn.push_back({b, option});
+        for (ScrollBar* bar : bars) turn.push_back({nullptr, option, false, bar});
         for (QAbstractButton* b : clear) turn.push_back({b, option, true});
     }
     for (QAbstractButton* b : clear) turn.push_back({b});
@@ -547,301 +553,409 @@ inline int holdArrow(Opening& o, QAbstractButton* arrow, int most = kMostHeldCli
     return changed;
 }
 
-// Every action a student can take in a window, in the order the walk takes them, a
-// student's order: first each push button (and spin button's arrow) pressed in the window's
-// opening state (a plot drawn from what the window opens with); then each menu item chosen
-// (a menu chooses what the window shows; an item the program says is not the window's own,
-// such as those of the Tools menu of Zelvarin6's topic windows, is left out, and one it says
-// wipes out what was built, a New, is taken last of all: Program), each clickable label
-// clicked, each list row chosen, each cell of each grid's first row, first empty row and
-// last row clicked, clicks in the middle and near each corner of every picture, a double
-// click on each control that reads one, a right click on each control that tells the
-// buttons apart (at the same points on a picture), the pointer passed over each picture
-// that follows it, a drag across each picture that reads a held button and of each label
-// the window takes presses on, and again given up by Escape half way where the drag took
-// the keyboard, each text box's text typed again (a 1 in an empty one) and entered, a key
-// on each picture that takes the focus, keys pressed in each grid, each scroll bar a step
-// along, at its far end, back at its start and left in its middle, each spin button held
-// up to one end of its value, down to the other and back to its middle; and last each
-// button and check box clicked (a push button only when the steps of the other kinds have
-// changed what the window shows since the opening state's round), then each option chosen
-// in turn and after each, every push button clicked again (a heating at each mass) and the
-// buttons that clear while one of those stands disabled, and only then the buttons that
-// clear what was built (so that the steps before them meet the points, data and choices the
-// others made), and after them the menu items that wipe it out. Within a kind, the controls
-// in the order they were made. A control that leaves the window is taken once. A push
-// button is pressed and let go as the mouse does it, held while the timers its press starts
-// run (pressAndLetGo). Besides these, a push button that stood disabled before a step and
-// stands enabled after it is taken right after that step (enabledAgain(), everyAction).
+// The most steps a scroll bar is swept in: one with more values than that is swept in this
+// many even steps.
+constexpr int kMostSweepSteps = 500;
+
+// The values a scroll bar is swept through, from its start to its far end (from min to max,
+// down where min lies above max): each its small step on from the one before, the last where
+// the bar ends; or, where that would take more than kMostSweepSteps steps, that many even
+// steps.
+inline std::vector<int> sweepValues(const ScrollBar* bar) {
+    const long long lo = bar->min(), hi = bar->max(), span = hi - lo;
+    const long long by = std::max(1LL, std::abs(static_cast<long long>(bar->smallChange())));
+    const long long steps = (std::abs(span) + by - 1) / by;
+    std::vector<int> values;
+    if (steps <= kMostSweepSteps) {
+        for (long long k = 0; k <= steps; ++k) values.push_back(int(lo + (span < 0 ? -1 : 1) * std::min(k * by, std::abs(span))));
+    } else {
+        for (long long k = 0; k <= kMostSweepSteps; ++k) values.push_back(int(lo + span * k / kMostSweepSteps));
+    }
+    return values;
+}
+
+// A scroll bar swept through its values (sweepValues), as a student runs it along by its
+// arrow: each value set as the bar sets it, which runs its handlers (ScrollBar::change),
+// and each call a handler queued run before the next value; the window is looked at, and
+// painted (Opening::paintsWhileSweeping), only once it ends (a plot that takes a point at
+// each value shows them all then). Each value is counted in the opening's runs. Stops where a
+// value leaves the window or the bar unusable; a bar of one value is not swept. `when` ends
+// the description.
+inline QString sweep(Opening& o, ScrollBar* bar, const QString& when) {
+    QPointer<ScrollBar> sb = bar;
+    if (!usable(sb) || o.waysOut.count(sb->objectName())) return QString();
+    const std::vector<int> values = sweepValues(sb);
+    if (values.size() < 2) return QString();
+    o.control = sb->objectName();
+    o.runs = 0;
+    const QPointer<Form> window = o.window;
+    if (window && !o.paintsWhileSweeping) window->setUpdatesEnabled(false);
+    for (const int v : values) {
+        if (!usable(sb) || hasLeft(o.window)) break;
+        sb->setValue(v);
+        ++o.runs;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    if (window && !o.paintsWhileSweeping) window->setUpdatesEnabled(true);
+    return QStringLiteral("scroll bar %1 swept from %2 to %3 in %4 steps %5")
+        .arg(o.control)
+        .arg(values.front())
+        .arg(values.back())
+        .arg(values.size() - 1)
+        .arg(when);
+}
+
+// A kind whose steps are listed afresh each time one is taken (the window may have been
+// opened afresh since the walk came to the kind, and a step may change what it holds):
+// `steps` lists those the window offers, in the order they are taken, and `take` takes one.
+// A step past the end of the list as it stands now is not taken.
+template <class S, class Steps>
+Kind kindOf(Steps steps, QString (*take)(Opening&, S)) {
+    return {[steps](Opening& o) { return int(steps(o.window).size()); },
+            [steps, take](Opening& o, int i) {
+                const auto now = steps(o.window);
+                return i < now.size() ? take(o, now[i]) : QString();
+            }};
+}
+
+// A step of the opening state's round: a push button (or a spin button's arrow) pressed, or
+// a scroll bar swept.
+struct OpeningStep {
+    QAbstractButton* button = nullptr;
+    ScrollBar* swept = nullptr;
+};
+inline QList<OpeningStep> openingRound(Form* w) {
+    QList<OpeningStep> round;
+    for (QAbstractButton* b : pushButtons(w)) round.push_back({b});
+    for (ScrollBar* bar : all<ScrollBar>(w)) round.push_back({nullptr, bar});
+    return round;
+}
+// The opening state's round: each push button and spin button's arrow pressed in the state
+// the window opens in (a plot drawn from what the window opens with), then each scroll bar
+// swept through its values.
+inline QString takeInOpeningState(Opening& o, OpeningStep step) {
+    if (step.swept) return sweep(o, step.swept, QStringLiteral("in the opening state"));
+    QPointer<QAbstractButton> b = step.button;
+    if (!o.mayTake(b)) return QString();
+    const QString what = captionOf(b);
+    o.pressedFirst.push_back(b);
+    const QString held = clickButton(b);
+    return QStringLiteral("clicking %1 in the opening state%2").arg(what, held);
+}
+
+// Each menu item chosen (a menu chooses what the window shows): not one the program says is
+// not the window's own (such as those of the Tools menu of Zelvarin6's topic windows), nor
+// one it says wipes out what was built, which the last kind takes (Program).
+inline QString chooseOwnItem(Opening& o, QAction* a) { return chooseItem(o.window, a, false); }
+
+// Each label that takes clicks clicked.
+inline QString clickLabel(Opening&, Label* l) {
+    if (!usable(l) || !l->clickable()) return QString();
+    const QString name = l->objectName(), text = l->text();
+    QTest::mouseClick(l, Qt::LeftButton);
+    return QStringLiteral("clicking label %1 \"%2\"").arg(name, text);
+}
+
+// A row of a list.
+struct ListRow {
+    QListWidget* list = nullptr;
+    int row = 0;
+};
+inline QList<ListRow> listRows(Form* w) {
+    QList<ListRow> rows;
+    for (QListWidget* list : all<QListWidget>(w))
+        for (int r = 0; r < list->count(); ++r) rows.push_back({list, r});
+    return rows;
+}
+// Each row of each list chosen by a click on it.
+inline QString chooseRow(Opening&, ListRow r) {
+    if (!usable(r.list)) return QString();
+    QListWidgetItem* item = r.list->item(r.row);
+    r.list->scrollToItem(item);
+    const QString text = item->text();
+    QTest::mouseClick(r.list->viewport(), Qt::LeftButton, {}, r.list->visualItemRect(item).center());
+    return QStringLiteral("choosing \"%1\" in %2").arg(text, r.list->objectName());
+}
+
+// A cell of a grid; its row -1 where the grid has no such row (gridRow).
+struct GridCell {
+    QTableView* grid = nullptr;
+    int row = -1;
+    int column = 0;
+};
+// Each cell of the first row of each grid, of the first empty row after it and of the last.
+inline QList<GridCell> gridCells(Form* w) {
+    QList<GridCell> cells;
+    for (QTableView* g : grids(w)) {
+        const int columns = g->model() ? g->model()->columnCount() : 0;
+        for (int which = 0; which < 3 && columns > 0; ++which) {
+            const int row = gridRow(g, which);
+            for (int c = 0; c < columns; ++c) cells.push_back({g, row, c});
+        }
+    }
+    return cells;
+}
+inline QString clickCell(Opening&, GridCell cell) {
+    if (!usable(cell.grid) || cell.row < 0) return QString();
+    const QModelIndex at = cell.grid->model()->index(cell.row, cell.column);
+    cell.grid->scrollTo(at);
+    QTest::mouseClick(cell.grid->viewport(), Qt::LeftButton, {}, cell.grid->visualRect(at).center());
+    return QStringLiteral("clicking cell %1, %2 of %3").arg(cell.row + 1).arg(cell.column + 1).arg(cell.grid->objectName());
+}
+
+// Clicks on each picture, in its middle and near each corner.
+inline QString clickPicture(Opening&, PictureBox* picture) {
+    QPointer<PictureBox> p = picture;
+    if (!usable(p)) return QString();
+    const QString name = p->objectName();
+    for (const QPointF& at : pointsOnPicture()) {
+        if (!p || !p->isVisible()) break;
+        QTest::mouseClick(p, Qt::LeftButton, {}, pointOn(p, at));
+    }
+    return QStringLiteral("clicks on %1").arg(name);
+}
+
+// A control a double click is taken on (doubleClickable()); on a list, its first row or its
+// last.
+struct DoubleClick {
+    QWidget* control = nullptr;
+    bool lastRow = false;
+};
+inline QList<DoubleClick> doubleClicks(Form* w) {
+    QList<DoubleClick> list;
+    for (QWidget* c : doubleClickable(w)) {
+        list.push_back({c});
+        if (qobject_cast<QListWidget*>(c)) list.push_back({c, true});
+    }
+    return list;
+}
+// A double click on each control that reads one: on a picture where clicks go, in the
+// middle and near each corner (what a double click places, a label, is placed near each
+// side too); in the middle of a label; on a list's first row, then on its last.
+inline QString doubleClickOn(Opening&, DoubleClick d) {
+    QPointer<QWidget> c = d.control;
+    if (!usable(c)) return QString();
+    const QString name = c->objectName();
+    if (qobject_cast<PictureBox*>(c)) {
+        for (const QPointF& at : pointsOnPicture()) {
+            if (!c || !c->isVisible()) break;
+            doubleClick(c, pointOn(c, at));
+        }
+        return QStringLiteral("double clicks on %1").arg(name);
+    }
+    auto* rows = qobject_cast<QListWidget*>(c);
+    if (!rows) {
+        doubleClick(c, pointOn(c, {0.5, 0.5}));
+        return QStringLiteral("double click on %1").arg(name);
+    }
+    const int row = d.lastRow ? rows->count() - 1 : 0;
+    if (rows->count() == 0 || (d.lastRow && row == 0)) return QString();
+    QListWidgetItem* item = rows->item(row);
+    rows->scrollToItem(item);
+    const QString text = item->text();
+    doubleClick(rows->viewport(), rows->visualItemRect(item).center());
+    return QStringLiteral("double click on \"%1\" in %2").arg(text, name);
+}
+
+// A right click on each control that tells the mouse buttons apart: at the points of a
+// picture clicks go to, in the middle of any other.
+inline QString rightClick(Opening&, QWidget* control) {
+    QPointer<QWidget> c = control;
+    if (!usable(c)) return QString();
+    const QString name = c->objectName();
+    if (qobject_cast<PictureBox*>(c)) {
+        for (const QPointF& at : pointsOnPicture()) {
+            if (!c || !c->isVisible()) break;
+            QTest::mouseClick(c, Qt::RightButton, {}, pointOn(c, at));
+        }
+    } else {
+        QTest::mouseClick(c, Qt::RightButton);
+    }
+    return QStringLiteral("right click on %1").arg(name);
+}
+
+// The pointer passed over each picture or label that follows it, by the points clicks go to.
+inline QString passPointerOver(Opening&, QWidget* control) {
+    QPointer<QWidget> c = control;
+    if (!usable(c)) return QString();
+    const QString name = c->objectName();
+    for (const QPointF& at : pointsOnPicture()) {
+        if (!c || !c->isVisible()) break;
+        sendMouse(c, QEvent::MouseMove, pointOn(c, at), Qt::NoButton, Qt::NoButton);
+    }
+    return QStringLiteral("pointer over %1").arg(name);
+}
+
+// A drag of a control (draggable()), or one given up by Escape half way.
+struct DragStep {
+    QWidget* control = nullptr;
+    bool givenUp = false;
+};
+inline QList<DragStep> drags(Form* w) {
+    QList<DragStep> list;
+    for (QWidget* c : draggable(w)) list << DragStep{c, false} << DragStep{c, true};
+    return list;
+}
+// Each control dragged, then dragged and given up, where its drag took the keyboard.
+inline QString takeDrag(Opening& o, DragStep d) {
+    if (!usable(d.control) || (d.givenUp && !Opening::holds(o.dragsTakingKeys, d.control))) return QString();
+    return drag(o, d.control, d.givenUp);
+}
+
+// Each text box's text typed again (a 1 in an empty one) and entered.
+inline QString typeAgain(Opening&, QLineEdit* e) {
+    if (!usable(e) || e->isReadOnly()) return QString();
+    const QString text = e->text().isEmpty() ? QStringLiteral("1") : e->text();
+    const QString name = e->objectName();
+    e->setFocus();
+    e->selectAll();
+    QPointer<QLineEdit> edit = e;
+    QTest::keyClicks(e, text);
+    if (edit) QTest::keyClick(edit, Qt::Key_Return);
+    return QStringLiteral("typing \"%1\" in %2").arg(text, name);
+}
+
+// A letter on each picture that takes the focus, given the focus as a click gives it.
+inline QString pressKeyOn(Opening&, QWidget* p) {
+    if (!usable(p)) return QString();
+    const QString name = p->objectName();
+    p->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(p, Qt::Key_A);
+    return QStringLiteral("key \"a\" on %1").arg(name);
+}
+
+// In each grid, down a row, to the last row and back to the first, and a digit typed.
+inline QString pressKeysIn(Opening&, QTableView* grid) {
+    QPointer<QTableView> g = grid;
+    if (!usable(g)) return QString();
+    const QString name = g->objectName();
+    g->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_1, Qt::Key_Return})
+        if (g) QTest::keyClick(g, key);
+    return QStringLiteral("keys in %1").arg(name);
+}
+
+// A scroll bar set to a value.
+struct BarStep {
+    ScrollBar* bar = nullptr;
+    int value = 0;
+};
+// Each scroll bar a step along, at its far end, back at its start, and in its middle, where
+// it stays.
+inline QList<BarStep> barSettings(Form* w) {
+    QList<BarStep> list;
+    for (ScrollBar* sb : all<ScrollBar>(w)) {
+        const int lo = sb->min(), hi = sb->max();
+        for (const int v : {lo + (hi - lo) / 4, hi, lo, lo + (hi - lo) / 2}) list.push_back({sb, v});
+    }
+    return list;
+}
+inline QString setBar(Opening&, BarStep s) {
+    if (!usable(s.bar)) return QString();
+    s.bar->setValue(s.value);
+    return QStringLiteral("scroll bar %1 at %2").arg(s.bar->objectName()).arg(s.value);
+}
+
+// A spin button held: up to one end of its value, down to the other, or back to its middle.
+struct SpinStep {
+    enum Hold { UpToEnd, DownToEnd, BackToMiddle };
+    SpinButton* spin = nullptr;
+    Hold hold = UpToEnd;
+};
+inline QList<SpinStep> spinHolds(Form* w) {
+    QList<SpinStep> list;
+    for (SpinButton* s : all<SpinButton>(w))
+        for (const SpinStep::Hold h : {SpinStep::UpToEnd, SpinStep::DownToEnd, SpinStep::BackToMiddle}) list.push_back({s, h});
+    return list;
+}
+// Each spin button held up to one end of its value, down to the other, and back to its
+// middle, where it stays; each click counted in the opening's runs (holdArrow).
+inline QString holdSpin(Opening& o, SpinStep s) {
+    if (!usable(s.spin)) return QString();
+    const QString name = s.spin->objectName();
+    QAbstractButton* up = arrowOf(s.spin, "up");
+    QAbstractButton* down = arrowOf(s.spin, "down");
+    const auto clicks = [](int n) { return n == 1 ? QStringLiteral("1 click") : QStringLiteral("%1 clicks").arg(n); };
+    o.runs = 0;
+    switch (s.hold) {
+    case SpinStep::UpToEnd: return QStringLiteral("spin button %1 held up to its end (%2)").arg(name, clicks(holdArrow(o, up)));
+    case SpinStep::DownToEnd: return QStringLiteral("spin button %1 held down to its end (%2)").arg(name, clicks(holdArrow(o, down)));
+    case SpinStep::BackToMiddle: break;
+    }
+    const int span = holdArrow(o, up);
+    return QStringLiteral("spin button %1 back to its middle (%2 down from its top)").arg(name, clicks(holdArrow(o, down, span / 2)));
+}
+
+// The buttons' turn (buttonTurn). A push button the opening state's round pressed is pressed
+// here before the options only when the steps between changed what the window shows; after
+// an option, the option is chosen again first when the window was opened afresh in between.
+inline QString takeInButtonTurn(Opening& o, ButtonStep step) {
+    if (step.swept) {
+        QPointer<ScrollBar> bar = step.swept;
+        if (usable(step.after) && !step.after->isChecked()) step.after->click();
+        if (!bar || !usable(step.after)) return QString();
+        return sweep(o, bar, QStringLiteral("after choosing ") + captionOf(step.after));
+    }
+    QPointer<QAbstractButton> b = step.button;
+    if (!b || o.waysOut.count(keyOf(b))) return QString();
+    if (!step.after && !o.changedSinceOpeningRound && Opening::holds(o.pressedFirst, b.data())) return QString();
+    if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
+    if (!o.mayTake(b) || (step.after && !usable(step.after))) return QString();
+    if (step.whileOneWaits) {
+        const QList<QAbstractButton*> push = pushButtons(o.window);
+        if (std::none_of(push.begin(), push.end(), [](const QAbstractButton* p) { return p->isVisible() && !p->isEnabled(); }))
+            return QString();
+    }
+    const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
+    const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
+    const QString held = clickButton(b);
+    return step.after ? QStringLiteral("clicking %1 after choosing %2%3").arg(what, chosen, held)
+                      : QStringLiteral("%1 %2%3").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what, held);
+}
+
+// Last, each menu item that wipes out what was built (Program::clearsItem).
+inline QList<QAction*> clearingItems(Form* w) { return program().clearsItem ? menuItems(w) : QList<QAction*>(); }
+inline QString chooseClearingItem(Opening& o, QAction* a) { return chooseItem(o.window, a, true); }
+
+// Every kind of action a student can take in a window, in the order the walk takes them, a
+// student's order: the push buttons pressed and the scroll bars swept in the state the
+// window opens in first; the buttons that clear and the menu items that wipe out what was
+// built last, so that the steps before them meet the points, data and choices the others
+// made. Within a kind, the controls in the order they were made; a control that leaves the
+// window is taken once (everyAction).
 inline const std::vector<Kind>& kinds() {
     static const std::vector<Kind> list = {
-        {[](Opening& o) { return int(pushButtons(o.window).size()); },
-         [](Opening& o, int i) {
-             QPointer<QAbstractButton> b = pushButtons(o.window).value(i);
-             if (!o.mayTake(b)) return QString();
-             const QString what = captionOf(b);
-             o.pressedFirst.push_back(b);
-             const QString held = clickButton(b);
-             return QStringLiteral("clicking %1 in the opening state%2").arg(what, held);
-         }},
-        {[](Opening& o) { return int(menuItems(o.window).size()); },
-         [](Opening& o, int i) { return chooseItem(o.window, menuItems(o.window).value(i), false); }},
-        {[](Opening& o) { return int(all<Label>(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             Label* l = all<Label>(w).value(i);
-             if (!usable(l) || !l->clickable()) return QString();
-             const QString text = l->text();
-             QTest::mouseClick(l, Qt::LeftButton);
-             return QStringLiteral("clicking label %1 \"%2\"").arg(l->objectName(), text);
-         }},
-        {[](Opening& o) {
-             Form* w = o.window;
-             int rows = 0;
-             for (QListWidget* list : all<QListWidget>(w)) rows += list->count();
-             return rows;
-         },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             for (QListWidget* list : all<QListWidget>(w)) {
-                 if (i >= list->count()) {
-                     i -= list->count();
-                     continue;
-                 }
-                 if (!usable(list)) return QString();
-                 QListWidgetItem* item = list->item(i);
-                 list->scrollToItem(item);
-                 const QString text = item->text();
-                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-                 return QStringLiteral("choosing \"%1\" in %2").arg(text, list->objectName());
-             }
-             return QString();
-         }},
-        // Each cell of the first row, of the first empty row after it and of the last row.
-        {[](Opening& o) {
-             Form* w = o.window;
-             int cells = 0;
-             for (QTableView* g : grids(w)) cells += g->model() ? 3 * g->model()->columnCount() : 0;
-             return cells;
-         },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             for (QTableView* g : grids(w)) {
-                 const int columns = g->model() ? g->model()->columnCount() : 0;
-                 if (i >= 3 * columns) {
-                     i -= 3 * columns;
-                     continue;
-                 }
-                 const int row = gridRow(g, i / columns);
-                 if (!usable(g) || row < 0) return QString();
-                 const QModelIndex cell = g->model()->index(row, i % columns);
-                 g->scrollTo(cell);
-                 QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
-                 return QStringLiteral("clicking cell %1, %2 of %3").arg(row + 1).arg(i % columns + 1).arg(g->objectName());
-             }
-             return QString();
-         }},
-        {[](Opening& o) { return int(all<PictureBox>(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QPointer<PictureBox> pb = all<PictureBox>(w).value(i);
-             if (!usable(pb)) return QString();
-             const QString name = pb->objectName();
-             for (const QPointF& at : pointsOnPicture()) {
-                 if (!pb || !pb->isVisible()) break;
-                 QTest::mouseClick(pb, Qt::LeftButton, {}, pointOn(pb, at));
-             }
-             return QStringLiteral("clicks on %1").arg(name);
-         }},
-        // On a picture where clicks go, in the middle and near each corner; in the middle of a
-        // label; on a list's first row, then on its last.
-        {[](Opening& o) {
-             Form* w = o.window;
-             int n = 0;
-             for (QWidget* c : doubleClickable(w)) n += qobject_cast<QListWidget*>(c) ? 2 : 1;
-             return n;
-         },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             for (QWidget* c : doubleClickable(w)) {
-                 auto* rows = qobject_cast<QListWidget*>(c);
-                 const int n = rows ? 2 : 1;
-                 if (i >= n) {
-                     i -= n;
-                     continue;
-                 }
-                 if (!usable(c)) return QString();
-                 const QString name = c->objectName();
-                 if (qobject_cast<PictureBox*>(c)) {
-                     // Where clicks go, the middle and near each corner: what a double click
-                     // places (a label) is placed near each side too.
-                     QPointer<QWidget> on = c;
-                     for (const QPointF& at : pointsOnPicture()) {
-                         if (!on || !on->isVisible()) break;
-                         doubleClick(on, pointOn(on, at));
-                     }
-                     return QStringLiteral("double clicks on %1").arg(name);
-                 }
-                 if (!rows) {
-                     doubleClick(c, pointOn(c, {0.5, 0.5}));
-                     return QStringLiteral("double click on %1").arg(name);
-                 }
-                 const int row = i == 0 ? 0 : rows->count() - 1;
-                 if (rows->count() == 0 || (i == 1 && row == 0)) return QString();
-                 QListWidgetItem* item = rows->item(row);
-                 rows->scrollToItem(item);
-                 const QString text = item->text();
-                 doubleClick(rows->viewport(), rows->visualItemRect(item).center());
-                 return QStringLiteral("double click on \"%1\" in %2").arg(text, name);
-             }
-             return QString();
-         }},
-        {[](Opening& o) { return int(rightClickable(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QPointer<QWidget> c = rightClickable(w).value(i);
-             if (!usable(c)) return QString();
-             const QString name = c->objectName();
-             if (qobject_cast<PictureBox*>(c)) {
-                 for (const QPointF& at : pointsOnPicture()) {
-                     if (!c || !c->isVisible()) break;
-                     QTest::mouseClick(c, Qt::RightButton, {}, pointOn(c, at));
-                 }
-             } else {
-                 QTest::mouseClick(c, Qt::RightButton);
-             }
-             return QStringLiteral("right click on %1").arg(name);
-         }},
-        {[](Opening& o) { return int(pointerFollowers(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QPointer<QWidget> c = pointerFollowers(w).value(i);
-             if (!usable(c)) return QString();
-             const QString name = c->objectName();
-             for (const QPointF& at : pointsOnPicture()) {
-                 if (!c || !c->isVisible()) break;
-                 sendMouse(c, QEvent::MouseMove, pointOn(c, at), Qt::NoButton, Qt::NoButton);
-             }
-             return QStringLiteral("pointer over %1").arg(name);
-         }},
-        // Each control dragged, then dragged and given up, where its drag took the keyboard.
-        {[](Opening& o) { return 2 * int(draggable(o.window).size()); },
-         [](Opening& o, int i) {
-             QWidget* c = draggable(o.window).value(i / 2);
-             const bool givenUp = i % 2 == 1;
-             if (!usable(c) || (givenUp && !Opening::holds(o.dragsTakingKeys, c))) return QString();
-             return drag(o, c, givenUp);
-         }},
-        {[](Opening& o) { return int(all<QLineEdit>(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QLineEdit* e = all<QLineEdit>(w).value(i);
-             if (!usable(e) || e->isReadOnly()) return QString();
-             const QString text = e->text().isEmpty() ? QStringLiteral("1") : e->text();
-             const QString name = e->objectName();
-             e->setFocus();
-             e->selectAll();
-             QPointer<QLineEdit> edit = e;
-             QTest::keyClicks(e, text);
-             if (edit) QTest::keyClick(edit, Qt::Key_Return);
-             return QStringLiteral("typing \"%1\" in %2").arg(text, name);
-         }},
-        // A letter, on the picture given the focus as a click gives it.
-        {[](Opening& o) { return int(keyedPictures(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QWidget* p = keyedPictures(w).value(i);
-             if (!usable(p)) return QString();
-             const QString name = p->objectName();
-             p->setFocus(Qt::MouseFocusReason);
-             QTest::keyClick(p, Qt::Key_A);
-             return QStringLiteral("key \"a\" on %1").arg(name);
-         }},
-        // Down a row, to the last row and back to the first, and a digit typed.
-        {[](Opening& o) { return int(grids(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             QPointer<QTableView> g = grids(w).value(i);
-             if (!usable(g)) return QString();
-             const QString name = g->objectName();
-             g->setFocus();
-             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_1, Qt::Key_Return})
-                 if (g) QTest::keyClick(g, key);
-             return QStringLiteral("keys in %1").arg(name);
-         }},
-        // A step along, the far end, the start, and the middle, where it stays.
-        {[](Opening& o) { return 4 * int(all<ScrollBar>(o.window).size()); },
-         [](Opening& o, int i) {
-             Form* w = o.window;
-             ScrollBar* sb = all<ScrollBar>(w).value(i / 4);
-             if (!usable(sb)) return QString();
-             const int lo = sb->min(), hi = sb->max();
-             const int v = std::array<int, 4>{lo + (hi - lo) / 4, hi, lo, lo + (hi - lo) / 2}[size_t(i % 4)];
-             sb->setValue(v);
-             return QStringLiteral("scroll bar %1 at %2").arg(sb->objectName()).arg(v);
-         }},
-        // Each spin button held up to one end of its value, down to the other, and back to
-        // its middle, where it stays.
-        {[](Opening& o) { return 3 * int(all<SpinButton>(o.window).size()); },
-         [](Opening& o, int i) {
-             SpinButton* spin = all<SpinButton>(o.window).value(i / 3);
-             if (!usable(spin)) return QString();
-             const QString name = spin->objectName();
-             QAbstractButton* up = arrowOf(spin, "up");
-             QAbstractButton* down = arrowOf(spin, "down");
-             const auto clicks = [](int n) { return n == 1 ? QStringLiteral("1 click") : QStringLiteral("%1 clicks").arg(n); };
-             o.runs = 0;
-             switch (i % 3) {
-             case 0: return QStringLiteral("spin button %1 held up to its end (%2)").arg(name, clicks(holdArrow(o, up)));
-             case 1: return QStringLiteral("spin button %1 held down to its end (%2)").arg(name, clicks(holdArrow(o, down)));
-             default: {
-                 const int span = holdArrow(o, up);
-                 return QStringLiteral("spin button %1 back to its middle (%2 down from its top)")
-                     .arg(name, clicks(holdArrow(o, down, span / 2)));
-             }
-             }
-         }},
-        // The buttons and check boxes, then for each option in turn the option chosen, each
-        // push button after it (the option chosen again first when the window was opened
-        // afresh in between) and the clearing buttons while a push button stands disabled,
-        // and last those that clear (buttonTurn). A push button the opening state's round
-        // pressed is pressed here before the options only when the steps between changed
-        // what the window shows.
-        {[](Opening& o) { return int(buttonTurn(o.window).size()); },
-         [](Opening& o, int i) {
-             const ButtonStep step = buttonTurn(o.window).value(i);
-             QPointer<QAbstractButton> b = step.button;
-             if (!b || o.waysOut.count(keyOf(b))) return QString();
-             if (!step.after && !o.changedSinceOpeningRound && Opening::holds(o.pressedFirst, b.data())) return QString();
-             if (step.after && usable(step.after) && !step.after->isChecked()) step.after->click();
-             if (!o.mayTake(b) || (step.after && !usable(step.after))) return QString();
-             if (step.whileOneWaits) {
-                 const QList<QAbstractButton*> push = pushButtons(o.window);
-                 if (std::none_of(push.begin(), push.end(), [](const QAbstractButton* p) { return p->isVisible() && !p->isEnabled(); }))
-                     return QString();
-             }
-             const QString what = captionOf(b), chosen = step.after ? captionOf(step.after) : QString();
-             const bool choice = qobject_cast<QRadioButton*>(b.data()) != nullptr;
-             const QString held = clickButton(b);
-             return step.after ? QStringLiteral("clicking %1 after choosing %2%3").arg(what, chosen, held)
-                                : QStringLiteral("%1 %2%3").arg(choice ? QStringLiteral("choosing") : QStringLiteral("clicking"), what, held);
-         }},
-        // Last, each menu item that wipes out what was built.
-        {[](Opening& o) { return program().clearsItem ? int(menuItems(o.window).size()) : 0; },
-         [](Opening& o, int i) { return chooseItem(o.window, menuItems(o.window).value(i), true); }},
+        kindOf(openingRound, takeInOpeningState),
+        kindOf(menuItems, chooseOwnItem),
+        kindOf(all<Label>, clickLabel),
+        kindOf(listRows, chooseRow),
+        kindOf(gridCells, clickCell),
+        kindOf(all<PictureBox>, clickPicture),
+        kindOf(doubleClicks, doubleClickOn),
+        kindOf(rightClickable, rightClick),
+        kindOf(pointerFollowers, passPointerOver),
+        kindOf(drags, takeDrag),
+        kindOf(all<QLineEdit>, typeAgain),
+        kindOf(keyedPictures, pressKeyOn),
+        kindOf(grids, pressKeysIn),
+        kindOf(barSettings, setBar),
+        kindOf(spinHolds, holdSpin),
+        kindOf(buttonTurn, takeInButtonTurn),
+        kindOf(clearingItems, chooseClearingItem),
     };
     return list;
 }
 
-// A push button a step enabled, taken right after that step (everyAction).
+// A push button a step enabled (one standing disabled before it), taken right after that
+// step (everyAction).
+inline QString clickOnceEnabled(Opening& o, QAbstractButton* button) {
+    QPointer<QAbstractButton> b = button;
+    if (!o.mayTake(b)) return QString();
+    const QString what = captionOf(b);
+    return QStringLiteral("clicking %1 once enabled%2").arg(what, clickButton(b));
+}
 inline const Kind& enabledAgain() {
-    static const Kind kind = {[](Opening& o) { return int(pushButtons(o.window).size()); },
-                              [](Opening& o, int i) {
-                                  QPointer<QAbstractButton> b = pushButtons(o.window).value(i);
-                                  if (!o.mayTake(b)) return QString();
-                                  const QString what = captionOf(b);
-                                  return QStringLiteral("clicking %1 once enabled%2").arg(what, clickButton(b));
-                              }};
+    static const Kind kind = kindOf(pushButtons, clickOnceEnabled);
     return kind;
 }
 
@@ -898,7 +1012,6 @@ inline Form* openBy(const Route& route) {
         chain.push_back(w);
         closeAllBut(chain);
     }
-    if (w) w->setEnabled(true);
     return w;
 }
 
@@ -955,8 +1068,9 @@ inline void everyAction(const Route& route, const Take& take, const After& after
             if (f != o.window && std::find(o.shown.begin(), o.shown.end(), f) == o.shown.end()) opened.push_back(f);
         const QString described = before.isEmpty() ? what : QStringLiteral("%1, then %2").arg(before, what);
         if (o.window) after(o, described, opened);
+        // The window is left as those closes leave it: the program enables a window again
+        // when what it waited for closes, and one it leaves disabled is a fault to find.
         closeAllBut(o.shown);
-        if (o.window) o.window->setEnabled(true);
         return o.window ? described : QString();
     };
     constexpr size_t kOpeningRound = 0;  // the first kind: the push buttons in the opening state

@@ -2,26 +2,36 @@
 // take (testing/windowwalk.h, testing/walkactions.h), walked over a small window holding one
 // control of each kind the program's windows use: it must take every action there is, in
 // the states a student reaches them in (a push button again after any step that enables it,
-// a spin button to both ends of its value), and leave out only what is not the window's own;
+// a spin button to both ends of its value, a scroll bar swept through its values in the
+// opening state and after each option), and leave out only what is not the window's own;
 // walk the window one of them opens from each state that opens it showing something else,
 // naming that state in what it looks at there, and windows opened three deep but no deeper;
-// and let timers run to their end or to the walk's bound.
+// let timers run to their end or to the walk's bound; and find a plot that a sweep crowds.
 #include "app/tests/walkstage.h"
 #include "testing/walkactions.h"
+#include "platform/axisnumbers.h"
 #include "platform/controls.h"
+#include "platform/kit.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
+#include "testing/plotcheck.h"
 #include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace zv;
 
 namespace {
 
-// What the windows' handlers saw, by what they saw, across every opening of the window.
+// What the windows' handlers saw, by what they saw, across every opening of the window; and
+// every value the probe's scroll bar reported, in turn.
 std::map<QString, int> seen;
+std::vector<int> barValues;
 
 // The interval of the probes' timers, in milliseconds: an hour, which no walk outlasts, so
 // that only the ticks the walk delivers run them.
@@ -145,7 +155,7 @@ public:
         bar->setGeometry(100, 210, 200, 18);
         bar->setRange(0, 100);
         connect(bar, &ScrollBar::change, this, [this](int v) {
-            ++seen[QStringLiteral("bar at %1").arg(v)];
+            barValues.push_back(v);
             if (v == 100) heat->setEnabled(true);  // the burner turned up lights again
         });
 
@@ -294,6 +304,7 @@ struct Registered {
 TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
     const Registered<WalkProbe, WalkNotes> registered;
     seen.clear();
+    barValues.clear();
     QStringList steps;  // as the steps looked at after them are described
     walk::everyAction(
         walk::Route{QStringLiteral("walkprobe"), {}}, [](walk::Opening& o, const walk::Kind& kind, int i) { return kind.take(o, i); },
@@ -301,7 +312,8 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
 
     const QString molarity = QStringLiteral("choosing \"Molarity and Molecular Weight\""),
                   density = QStringLiteral("choosing \"Density and Volume\""),
-                  heatAgain = QStringLiteral(", then clicking \"Heat\" once enabled");
+                  heatAgain = QStringLiteral(", then clicking \"Heat\" once enabled"),
+                  swept = QStringLiteral("scroll bar bar swept from 0 to 100 in 100 steps");
     const QStringList expected = {
         // The push buttons and spin arrows in the opening state first (a plot drawn from what
         // it opens with); Done, the way out, is taken once (nothing is looked at after it),
@@ -312,6 +324,9 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "clicking \"Notes\" in the opening state",
         "clicking turns \"up\" in the opening state",
         "clicking turns \"down\" in the opening state",
+        // The bar swept through every value: at its far end it enables the heating.
+        swept + " in the opening state",
+        swept + " in the opening state" + heatAgain,
         "menu item \"Grid Lines\"",
         "clicking label tap \"Tap\"",
         "choosing \"first\" in rows",
@@ -341,8 +356,7 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "key \"a\" on picture",
         "keys in grid",
         "scroll bar bar at 25",
-        // The burner turned up enables the heating the opening round left disabled: it is
-        // heated again right away.
+        // The burner turned up enables the heating again: it is heated again right away.
         "scroll bar bar at 100",
         "scroll bar bar at 100" + heatAgain,
         "scroll bar bar at 0",
@@ -365,6 +379,8 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "clicking \"Notes\" after " + molarity,
         "clicking turns \"up\" after " + molarity,
         "clicking turns \"down\" after " + molarity,
+        swept + " after " + molarity,
+        swept + " after " + molarity + heatAgain,
         "clicking \"Clear Data\" after " + molarity,
         "clicking \"Clear Data\" after " + molarity + heatAgain,
         density,
@@ -373,6 +389,8 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         "clicking \"Notes\" after " + density,
         "clicking turns \"up\" after " + density,
         "clicking turns \"down\" after " + density,
+        swept + " after " + density,
+        swept + " after " + density + heatAgain,
         "clicking \"Clear Data\" after " + density,
         "clicking \"Clear Data\" after " + density + heatAgain,
         // The last clearing enables the heating too.
@@ -415,14 +433,10 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"handle given up", 1},
         {"amount 1", 1},
         {"key in grid", 5},
-        {"bar at 25", 1},
-        {"bar at 100", 1},
-        {"bar at 0", 1},
-        {"bar at 50", 1},
-        {"heat after nothing", 2},
-        {"heat after molarity", 1},
-        {"heat after density", 2},  // at the last clearing too, density still chosen
-        {"tick", 15},
+        {"heat after nothing", 3},
+        {"heat after molarity", 2},
+        {"heat after density", 3},  // at the last clearing too, density still chosen
+        {"tick", 24},
         {"drop", 80},
         {"gap closed", 4},
         {"done", 1},
@@ -440,6 +454,20 @@ TEST(Walk, TakesEveryActionOfEachKindInTheStatesAStudentReachesThemIn) {
         {"turns at 3", 7},
     };
     EXPECT_EQ(seen, reached);
+
+    // Every value of the bar reached its handler, by its small step: from 0, where it opens
+    // (so that 0 itself reports nothing), to its far end in the opening state; a quarter
+    // along, its end, its start and its middle in the scroll bars' turn; and from 0 to its
+    // end again after each option.
+    const auto upFrom = [](int first, std::vector<int>& to) {
+        for (int v = first; v <= 100; ++v) to.push_back(v);
+    };
+    std::vector<int> values;
+    upFrom(1, values);
+    values.insert(values.end(), {25, 100, 0, 50});
+    upFrom(0, values);
+    upFrom(0, values);
+    EXPECT_EQ(barValues, values);
 }
 
 // The window a step opens is walked from the state that step left, and again from each
@@ -576,4 +604,131 @@ TEST(Walk, LeavesOutTheToolsMenuByItsItemsNotTheirCaptions) {
     EXPECT_EQ(taken, QStringList({"menu item \"Hydrogen Fluoride\"", "menu item \"Hydrogen Chloride\"",
                                   "menu item \"Hydrogen Bromide\""}));
     walk::unloadEveryWindow();
+}
+
+// A scroll bar is swept from its start to its far end by its small step, the last step
+// shorter where the step does not divide the range; one that would take more than 500 steps
+// so is swept in 500 even steps; one of a single value is not swept.
+TEST(Walk, SweepsABarByItsSmallStepOrInFiveHundredEvenSteps) {
+    const struct {
+        int min, max, small;
+        int steps;
+        std::set<int> stepSizes;  // the steps between values, as the sweep goes
+    } cases[] = {
+        {0, 100, 1, 100, {1}},
+        {0, 100, 7, 15, {7, 2}},          // 0, 7, ... 98, then 100
+        {100, 0, 1, 100, {-1}},           // its start above its end: swept downward
+        {-50, 50, 5, 20, {5}},
+        {0, 499, 1, 499, {1}},            // 500 values
+        {0, 500, 1, 500, {1}},            // 501 values: 500 steps either way
+        {0, 1000, 1, 500, {2}},           // 1001 values: 500 even steps
+        {0, 10000, 50, 200, {50}},        // 200 steps of its small step
+        {0, 32767, 1, 500, {65, 66}},     // the widest bar: 500 steps of 65.5 on average
+        {3, 3, 1, 0, {}},                 // nothing to sweep
+    };
+    for (const auto& c : cases) {
+        ScrollBar bar(Qt::Horizontal);
+        bar.setRange(c.min, c.max);
+        bar.setSmallChange(c.small);
+        const std::vector<int> values = walk::sweepValues(&bar);
+        const std::string where = std::to_string(c.min) + " to " + std::to_string(c.max) + " by " + std::to_string(c.small);
+        ASSERT_FALSE(values.empty()) << where;
+        EXPECT_EQ(values.front(), c.min) << where;
+        EXPECT_EQ(values.back(), c.max) << where;
+        EXPECT_EQ(int(values.size()) - 1, c.steps) << where;
+        std::set<int> sizes;
+        for (size_t i = 1; i < values.size(); ++i) sizes.insert(values[i] - values[i - 1]);
+        EXPECT_EQ(sizes, c.stepSizes) << where;
+    }
+}
+
+namespace {
+// A plot whose scroll bar takes a point at each value it is set to, each drawn by hand as a
+// mark of its own (drawMark) rather than as a series the kit spaces along a line: at a
+// quarter along, at the bar's ends and in its middle the marks stand apart; swept through its
+// values, a point a pixel on from the last each time, they crowd into a band. The plot's 200
+// by 100 pixels run from -10 to 210 across and from -10 to 110 up, numbered and ticked at 0
+// and 200 across and 0 and 100 up, its points blue, with a legend. A readout shows the value,
+// repainted at once, as some windows do; the values at which it painted are counted.
+class WalkPlot : public FormT<WalkPlot> {
+public:
+    static constexpr const char* kName = "walkplot";
+    WalkPlot() {
+        setClientSizeTwips(6000, 4500);
+        QWidget* c = client();
+        kit::setWindowBackground(c, QColor(192, 192, 192));
+        plot = kit::plotArea(c, "plot", 1485, 735, 3030, 1530);
+        plot->setScale(-10, 110, 210, -10);
+        for (const double x : {0, 200}) kit::tickAcross(plot, x);
+        for (const double y : {0, 100}) kit::tickUp(plot, y);
+        placeUnder(kit::label(c, "under0", "0", 1200, 2310, 300, 255), plot, 0);
+        placeUnder(kit::label(c, "under200", "200", 4200, 2310, 450, 255), plot, 200);
+        placeBeside(kit::label(c, "beside0", "0", 900, 1800, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter), plot, 0);
+        placeBeside(kit::label(c, "beside100", "100", 900, 750, 450, 255, kit::face(), Qt::AlignRight | Qt::AlignVCenter), plot,
+                    100);
+        (new MarkSample(c, MarkShape::Disc, kBlue))->setGeometry(330, 60, 15, 15);
+        kit::label(c, "legend", "blue points", 5250, 900, 900, 255);
+        bar = new ScrollBar(Qt::Horizontal, c);
+        bar->setObjectName(QStringLiteral("bar"));
+        bar->setGeometry(100, 200, 200, 18);
+        bar->setRange(0, 200);
+        readout = kit::label(c, "readout", "0", 5250, 1500, 600, 255);
+        readout->installEventFilter(this);
+        connect(bar, &ScrollBar::change, this, [this](int v) {
+            drawMark(plot, v, v / 2.0, MarkShape::Disc, kBlue);
+            readout->setCaption(QString::number(v));
+            const int before = readoutPaints;
+            readout->repaint();
+            paintedValues += readoutPaints > before;
+        });
+    }
+    static constexpr QColor kBlue{0, 0, 200};
+    PictureBox* plot = nullptr;
+    ScrollBar* bar = nullptr;
+    Label* readout = nullptr;
+    int readoutPaints = 0;
+    static inline int paintedValues = 0;  // across every opening
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == readout && e->type() == QEvent::Paint) ++readoutPaints;
+        return FormT::eventFilter(o, e);
+    }
+};
+
+QStringList plotFaultsOf(const QWidget* w) {
+    QStringList found;
+    for (const ReadingFault& f : plotAndTickFaults(w)) found << describe(f);
+    return found;
+}
+} // namespace
+
+// The plot's crowded points are found once the walk has swept its bar, and not where the
+// bar only stands a quarter along, at its ends and in its middle. The window paints nothing
+// while the bar is swept: only at the values the scroll bars' own kind sets.
+TEST(Walk, FindsThePointsASweepCrowdsOnAPlot) {
+    const Registered<WalkPlot> registered;
+    {
+        WalkPlot* w = WalkPlot::show();
+        ASSERT_TRUE(w);
+        flushEvents();
+        walk::Opening o;
+        o.window = w;
+        for (const walk::BarStep& s : walk::barSettings(w)) walk::setBar(o, s);
+        flushEvents();
+        EXPECT_EQ(w->plot->plottedMarks().size(), 4u);
+        EXPECT_EQ(plotFaultsOf(w), QStringList());
+        walk::unloadEveryWindow();
+    }
+    QStringList looks;  // each step, with what it found
+    WalkPlot::paintedValues = 0;
+    walk::Walker([&](Form* w, const QString&, const QString& step) {
+        looks << step + ": " + plotFaultsOf(w).join(QStringLiteral("; "));
+    }).walk(walk::Route{QStringLiteral("walkplot"), {}});
+    ASSERT_GE(looks.size(), 2);
+    EXPECT_EQ(looks[0], "opening: ");
+    EXPECT_TRUE(looks[1].startsWith("scroll bar bar swept from 0 to 200 in 200 steps in the opening state: "
+                                    "plot: marks of one series in #0000c8 overlap each other"))
+        << looks[1].toStdString();
+    EXPECT_EQ(WalkPlot::paintedValues, 4);
 }

@@ -40,9 +40,8 @@ heat::heat() {
     }
     for (int i = 0; i < hydrogenation::kAlkenes; ++i) {
         setTextColor(molecule[i], alkeneColour(i));
-        sample[size_t(i)] = new MarkSample(Frame1, alkeneShape(i), alkeneColour(i));
-        sample[size_t(i)]->setObjectName(QStringLiteral("sample%1").arg(i));
-        place(sample[size_t(i)], Frame1, 2100, hydrogenation::alkene(i).top + belowTitle, 180, 195);
+        sample[size_t(i)] = markSample(Frame1, QStringLiteral("sample%1").arg(i), alkeneShape(i), alkeneColour(i), 2100,
+                                       hydrogenation::alkene(i).top + belowTitle, 180, 195);
     }
     // Tab order by index, as the option array has it (not by the column's order).
     for (int i = 1; i < hydrogenation::kAlkenes; ++i) setTabOrder(molecule[i - 1], molecule[i]);

@@ -29,9 +29,8 @@ Organicph::Organicph() {
     // for the sample of its group's mark, shown with the graph's legend.
     for (int i = 0; i < acidity::kGroups; ++i) {
         b[i] = option(Frame1, QStringLiteral("b%1").arg(i), acidity::groupCaption(i), 120, 240 + 240 * i, 1815, 255);
-        sample[size_t(i)] = new MarkSample(Frame1, groupShape(i), legendColour(i));
-        sample[size_t(i)]->setObjectName(QStringLiteral("b%1Mark").arg(i));
-        place(sample[size_t(i)], Frame1, 2040, 240 + 240 * i, 225, 255);
+        sample[size_t(i)] = markSample(Frame1, QStringLiteral("b%1Mark").arg(i), groupShape(i), legendColour(i), 2040,
+                                       240 + 240 * i, 225, 255);
         sample[size_t(i)]->setVisible(false);
     }
     Frame2 = frame(c, QStringLiteral("Frame2"), QStringLiteral("Substituent"), 120, 1680, 2415, 2295);

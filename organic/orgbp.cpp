@@ -56,17 +56,15 @@ orgbp::orgbp() {
     }
     for (int a = 0; a < boiling::kAlkyls; ++a) {
         setTextColor(alkyl[a], seriesColour(boiling::alkylColour(a)));
-        alkylSample[size_t(a)] = new MarkSample(AlkylFrame, seriesShape(boiling::alkylColour(a)),
-                                                seriesColour(boiling::alkylColour(a)));
-        alkylSample[size_t(a)]->setObjectName(boiling::alkylControl(a) + QStringLiteral("Mark"));
-        place(alkylSample[size_t(a)], AlkylFrame, 1305, 240 + 360 * a, 225, 375);
+        alkylSample[size_t(a)] = markSample(AlkylFrame, boiling::alkylControl(a) + QStringLiteral("Mark"),
+                                            seriesShape(boiling::alkylColour(a)), seriesColour(boiling::alkylColour(a)),
+                                            1305, 240 + 360 * a, 225, 375);
     }
     for (int g = 0; g < boiling::kGroups; ++g) {
         setTextColor(group[g], seriesColour(boiling::groupColour(g)));
-        groupSample[size_t(g)] = new MarkSample(FunctionFrame, seriesShape(boiling::groupColour(g)),
-                                                seriesColour(boiling::groupColour(g)));
-        groupSample[size_t(g)]->setObjectName(boiling::groupControl(g) + QStringLiteral("Mark"));
-        place(groupSample[size_t(g)], FunctionFrame, 1275, boiling::groupTop(g), 165, 375);
+        groupSample[size_t(g)] = markSample(FunctionFrame, boiling::groupControl(g) + QStringLiteral("Mark"),
+                                            seriesShape(boiling::groupColour(g)), seriesColour(boiling::groupColour(g)),
+                                            1275, boiling::groupTop(g), 165, 375);
     }
     Structure = image(c, QStringLiteral("Structure"), 4680, 240);
     Structure->setFrameStyle(QFrame::Box | QFrame::Plain);

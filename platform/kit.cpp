@@ -196,6 +196,14 @@ PictureBox* plotArea(QWidget* parent, const QString& name, double left, double t
     return p;
 }
 
+MarkSample* markSample(QWidget* parent, const QString& name, MarkShape shape, const QColor& colour, double left,
+                       double top, double width, double height) {
+    auto* sample = new MarkSample(parent, shape, colour);
+    sample->setObjectName(name);
+    place(sample, parent, left, top, width, height);
+    return sample;
+}
+
 namespace {
 // The drawing pixel a one-pixel line at v fills (a value a rounding error short of a
 // pixel's edge lies on it), kept within reach of an int.

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include <QColor>
 #include <vector>
@@ -90,6 +91,9 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, double left, double
 // picture box that shows a graph with axes is built with this, so that all plots share
 // one frame; the box knows it is a plot (PictureBox::drawsPlot) before it draws anything.
 PictureBox* plotArea(QWidget* parent, const QString& name, double left, double top, double width, double height);
+// A legend's sample of the mark a plot draws a series in, beside the words that name it.
+MarkSample* markSample(QWidget* parent, const QString& name, MarkShape shape, const QColor& colour, double left,
+                       double top, double width, double height);
 // The frame of a plot, or of any box whose ground is white: a sunken frame's lower and right
 // edges are drawn light, so on a white ground they vanish (and against the window's grey
 // they barely show). The frame takes one colour on all four sides, kFrameEdge, a grey dark

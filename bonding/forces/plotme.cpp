@@ -63,11 +63,10 @@ plotme::plotme() {
     Noutput = label(c, QStringLiteral("Noutput"), QString(), 7440, 5640, 1332, 372, f);
     for (int m = 0; m < bl::moleculeCount; ++m) {
         const double left = 4440 + 900 * m;
-        legendMark[size_t(m)] = new MarkSample(c, pointShape(m), bl::moleculeColour(m));
-        legendMark[size_t(m)]->setObjectName(QStringLiteral("legendMark%1").arg(m));
-        place(legendMark[size_t(m)], c, left, 6240, 165, 240);
-        legendName[size_t(m)] = label(c, QStringLiteral("legendName%1").arg(m), QString::fromLatin1(bl::molecule(m).formula),
-                                      left + 210, 6240, 600, 240, f);
+        legendMark[size_t(m)] = markSample(c, QStringLiteral("legendMark%1").arg(m), pointShape(m),
+                                           bl::moleculeColour(m), left, 6240, 165, 240);
+        legendName[size_t(m)] = label(c, QStringLiteral("legendName%1").arg(m),
+                                      QString::fromLatin1(bl::molecule(m).formula), left + 210, 6240, 600, 240, f);
         setTextColor(legendName[size_t(m)], bl::moleculeColour(m));
     }
 

@@ -65,7 +65,9 @@ spectra::spectra() {
     // A little wider and higher than designed, so that its words in the program's face stand
     // whole on one line; the note on a flat curve beside it, under the wavelengths.
     Command1 = button(c, QStringLiteral("Command1"), QStringLiteral("Clear Plot"), 4200, 3360, 1200, 390, f);
-    flatNote = label(c, QStringLiteral("flatNote"), QString(), 5490, 3030, 2025, 975, f, Qt::AlignLeft | Qt::AlignTop);
+    // Its right side 10 pixels inside the window's, so that a wrapped line that fills the
+    // label still ends 8 pixels or more from the window's edge.
+    flatNote = label(c, QStringLiteral("flatNote"), QString(), 5490, 3030, 1920, 975, f, Qt::AlignLeft | Qt::AlignTop);
     flatNote->setWordWrap(true);
     flatNote->hide();
 

@@ -49,10 +49,10 @@ gases::gases() {
         const auto& info = RealGasModel::info(kModels[i]);
         OptionButton* o = option(modelFrame, QString::fromLatin1(info.option), QString::fromLatin1(info.caption), 200,
                                  330 + i * 350, 2640, 300);
-        modelMark[size_t(i)] = new MarkSample(modelFrame, seriesShape(i), info.pointColour);
-        modelMark[size_t(i)]->setObjectName(QStringLiteral("modelMark%1").arg(i));
-        place(modelMark[size_t(i)], modelFrame, 2880, 330 + i * 350, 240, 300);
-        if (kModelCaption[i].isValid()) setTextColor(o, kModelCaption[i]);
+        modelMark[size_t(i)] = markSample(modelFrame, QStringLiteral("modelMark%1").arg(i), seriesShape(i),
+                                          info.pointColour, 2880, 330 + i * 350, 240, 300);
+        if (kModelCaption[i].isValid())
+            setTextColor(o, kModelCaption[i]);
         *mopts[i] = o;
         const Model m = kModels[i];
         connect(o, &OptionButton::click, this, [this, m] { chooseModel(m); });

@@ -68,6 +68,14 @@ gaslaw::gaslaw() {
     Label3 = label(c, QStringLiteral("Label3"), QString(), 3800, 2880, 2000, 240, face(), Qt::AlignCenter);
     vollab = label(c, QStringLiteral("vollab"), QString(), 3060, 3230, 3500, 380, face("MS Sans Serif", 12, true),
                    Qt::AlignCenter);
+    // The mark of each quantity's points, shown before the title of its graph: the title
+    // says what the points show, the sample which points they are.
+    const char* markNames[3] = {"pressureMark", "massMark", "temperatureMark"};
+    for (int i = 0; i < 3; ++i) {
+        pointMark[size_t(i)] = markSample(c, QString::fromLatin1(markNames[i]), MarkShape::Disc,
+                                          paletteColor(kPlots[i].colour), 3000, 90, 225, 255);
+        pointMark[size_t(i)]->hide();
+    }
 
     // The three bars, largest value at the top, disabled until a Vary option is chosen.
     const QFont capFont = face("MS Sans Serif", 9.75, true);
@@ -224,16 +232,25 @@ void gaslaw::barChanged(int which) {
         temp->setCaption(GasLawModel::temperatureLabel(v));
         break;
     }
+    showGraphLabels(which);
+    computeVolume();
+    scalePlot(which);
+    // One point for each value the bar passes; a value it comes back to, or one within a
+    // mark of a point drawn, has its mark already.
+    drawMarkApart(Picture1, x, volume, MarkShape::Disc, paletteColor(kPlots[which].colour));
+}
+
+void gaslaw::showGraphLabels(int which) {
     const BarPlot& bp = kPlots[which];
     Label7->setCaption(QString::fromLatin1(bp.title));
     Label3->setCaption(QString::fromUtf8(bp.axis));
     label9->setCaption(QString::fromLatin1(bp.right));
     Label8->setCaption(QStringLiteral("0"));
-    computeVolume();
-    scalePlot(which);
-    // One point for each value the bar passes; a value it comes back to, or one within a
-    // mark of a point drawn, has its mark already.
-    drawMarkApart(Picture1, x, volume, MarkShape::Disc, paletteColor(bp.colour));
+    // The sample stands a few pixels before the centred title's first letter, level with it.
+    const int titleLeft = Label7->x() + (Label7->width() - Label7->fontMetrics().horizontalAdvance(Label7->text())) / 2;
+    for (int i = 0; i < 3; ++i) pointMark[size_t(i)]->setVisible(i == which);
+    MarkSample* sample = pointMark[size_t(which)];
+    sample->move(titleLeft - sample->width() - 4, Label7->y() + (Label7->height() - sample->height()) / 2);
 }
 
 void gaslaw::scalePlot(int which) {
@@ -288,11 +305,7 @@ void gaslaw::var_Click(int Index) {
         values[i]->setEnabled(!varied);
         ours[i]->setEnabled(varied);
     }
-    const BarPlot& bp = kPlots[Index];
-    Label7->setCaption(QString::fromLatin1(bp.title));
-    Label3->setCaption(QString::fromUtf8(bp.axis));
-    label9->setCaption(QString::fromLatin1(bp.right));
-    Label8->setCaption(QStringLiteral("0"));
+    showGraphLabels(Index);
     scalePlot(Index);
 }
 

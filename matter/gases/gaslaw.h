@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/movie.h"
 #include "platform/picturebox.h"
+#include "platform/plotmarks.h"
 #include "platform/scrollbar.h"
 #include "shell/shared.h"
 #include "shell/topicwindow.h"
@@ -77,6 +78,7 @@ public:
     Label* Label10;
     Label* Label11;
     Label* vollab;
+    std::array<MarkSample*, 3> pointMark{};  // the legend of each quantity's points
 
     PictureBox* Picture2;  // piston clip
     PictureBox* Picture3;  // pressure gauge clip
@@ -91,6 +93,9 @@ private:
     void seek(MovieControl* mc, int frame);
     // One change handler with three sets of constants (which bar, what it plots).
     void barChanged(int which);
+    // The graph's title, axis title and end numbers for the varied quantity, and the
+    // sample of its points' mark before the title.
+    void showGraphLabels(int which);
     // The graph's scale for the varied quantity (0 pressure, 1 mass, 2 temperature) and
     // the numbers at its ends.
     void scalePlot(int which);  // and the end numbers and ticks where it draws their values

@@ -44,9 +44,8 @@ henrys::henrys() {
         *opts[i] = o;
         formula[i] = image(Frame1, QStringLiteral("formula") + QString::number(i), 480, 330 + i * 420);
         // Beside the widest formula (CO2), level with the option's mark.
-        marker[i] = new MarkSample(Frame1, gasShape(i), gases[i].colour);
-        marker[i]->setObjectName(QStringLiteral("marker") + QString::number(i));
-        place(marker[i], Frame1, 1140, 330 + i * 420 + 150 - 90, 180, 180);
+        marker[i] = markSample(Frame1, QStringLiteral("marker") + QString::number(i), gasShape(i), gases[i].colour,
+                               1140, 330 + i * 420 + 150 - 90, 180, 180);
     }
     connect(n2, &OptionButton::click, this, &henrys::n2_Click);
     connect(o2, &OptionButton::click, this, &henrys::o2_Click);

@@ -34,9 +34,8 @@ collig::collig() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kColligSoluteCount; ++i) {
         const ColligSolute& s = colligSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(c, soluteShape(i), s.colour);
-        soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
-        place(soluteMarks[size_t(i)], c, 2280, 675 + 480 * i, 180, 330);
+        soluteMarks[size_t(i)] = markSample(c, QStringLiteral("soluteMark%1").arg(i + 1), soluteShape(i), s.colour,
+                                            2280, 675 + 480 * i, 180, 330);
     }
 
     Frame1 = frame(c, "Frame1", QStringLiteral("Grams of water"), 2880, 180, 1920, 1080, bold);

@@ -29,9 +29,8 @@ debroglies::debroglies() {
     OptionButton* options[] = {e, p, n};
     for (int i = 0; i < 3; ++i) {
         setTextColor(options[i], particle(i).colour);
-        sample[size_t(i)] = new MarkSample(Frame1, particleShape(i), particle(i).colour);
-        sample[size_t(i)]->setObjectName(QStringLiteral("%1Mark").arg(options[i]->objectName()));
-        place(sample[size_t(i)], Frame1, 1380, 360 + 360 * i, 135, 330);
+        sample[size_t(i)] = markSample(Frame1, QStringLiteral("%1Mark").arg(options[i]->objectName()), particleShape(i),
+                                       particle(i).colour, 1380, 360 + 360 * i, 135, 330);
     }
 
     // The wavelength row ends where the velocity column begins, so "nm" stands clear of it.

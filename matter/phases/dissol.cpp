@@ -26,9 +26,8 @@ Dissol::Dissol() {
     // The legend: right of each formula in the picture, a sample of its points' mark.
     for (int i = 0; i < kDissolSoluteCount; ++i) {
         const DissolSolute& s = dissolSolute(i);
-        soluteMarks[size_t(i)] = new MarkSample(Frame3D2, soluteShape(i), s.colour);
-        soluteMarks[size_t(i)]->setObjectName(QStringLiteral("soluteMark%1").arg(i + 1));
-        place(soluteMarks[size_t(i)], Frame3D2, 1560, 360 + 480 * i, 180, 360);
+        soluteMarks[size_t(i)] = markSample(Frame3D2, QStringLiteral("soluteMark%1").arg(i + 1), soluteShape(i),
+                                            s.colour, 1560, 360 + 480 * i, 180, 360);
     }
 
     Frame3D1 = frame(c, "Frame3D1", QStringLiteral("Mass Water"), 2040, 60, 1560, 1080, bold);

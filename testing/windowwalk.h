@@ -235,6 +235,15 @@ inline const std::array<QPointF, 5>& pointsOnPicture() {
     return at;
 }
 inline QPoint pointOn(const QWidget* c, QPointF at) { return QPoint(int(c->width() * at.x()), int(c->height() * at.y())); }
+// `act` done at each of those points of a control in turn, while the control stays shown (a
+// click may close or hide its window).
+template <class Act>
+void atEachPoint(const QPointer<QWidget>& c, Act act) {
+    for (const QPointF& at : pointsOnPicture()) {
+        if (!c || !c->isVisible()) break;
+        act(pointOn(c, at));
+    }
+}
 
 // Whether a handler is connected to the control's signal (Qt answers that question only to
 // the control itself: its answer is reached through a pointer to the member).
@@ -705,13 +714,10 @@ inline QString clickCell(Opening&, GridCell cell) {
 
 // Clicks on each picture, in its middle and near each corner.
 inline QString clickPicture(Opening&, PictureBox* picture) {
-    QPointer<PictureBox> p = picture;
+    QPointer<QWidget> p = picture;
     if (!usable(p)) return QString();
     const QString name = p->objectName();
-    for (const QPointF& at : pointsOnPicture()) {
-        if (!p || !p->isVisible()) break;
-        QTest::mouseClick(p, Qt::LeftButton, {}, pointOn(p, at));
-    }
+    atEachPoint(p, [&](QPoint at) { QTest::mouseClick(p, Qt::LeftButton, {}, at); });
     return QStringLiteral("clicks on %1").arg(name);
 }
 
@@ -737,10 +743,7 @@ inline QString doubleClickOn(Opening&, DoubleClick d) {
     if (!usable(c)) return QString();
     const QString name = c->objectName();
     if (qobject_cast<PictureBox*>(c)) {
-        for (const QPointF& at : pointsOnPicture()) {
-            if (!c || !c->isVisible()) break;
-            doubleClick(c, pointOn(c, at));
-        }
+        atEachPoint(c, [&](QPoint at) { doubleClick(c, at); });
         return QStringLiteral("double clicks on %1").arg(name);
     }
     auto* rows = qobject_cast<QListWidget*>(c);
@@ -764,10 +767,7 @@ inline QString rightClick(Opening&, QWidget* control) {
     if (!usable(c)) return QString();
     const QString name = c->objectName();
     if (qobject_cast<PictureBox*>(c)) {
-        for (const QPointF& at : pointsOnPicture()) {
-            if (!c || !c->isVisible()) break;
-            QTest::mouseClick(c, Qt::RightButton, {}, pointOn(c, at));
-        }
+        atEachPoint(c, [&](QPoint at) { QTest::mouseClick(c, Qt::RightButton, {}, at); });
     } else {
         QTest::mouseClick(c, Qt::RightButton);
     }
@@ -779,10 +779,7 @@ inline QString passPointerOver(Opening&, QWidget* control) {
     QPointer<QWidget> c = control;
     if (!usable(c)) return QString();
     const QString name = c->objectName();
-    for (const QPointF& at : pointsOnPicture()) {
-        if (!c || !c->isVisible()) break;
-        sendMouse(c, QEvent::MouseMove, pointOn(c, at), Qt::NoButton, Qt::NoButton);
-    }
+    atEachPoint(c, [&](QPoint at) { sendMouse(c, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); });
     return QStringLiteral("pointer over %1").arg(name);
 }
 

@@ -11,6 +11,7 @@
 
 using namespace zv::matter;
 
+using zv::OptionButton;
 using zv::bench::flush;
 using zv::bench::openAndPaintThen;
 
@@ -57,6 +58,34 @@ void BM_GasesVolumeBar(benchmark::State& s) {
         s, [](gases* w) { w->Redlich->setValue(true); w->change_Click(); }, [](gases* w) { return w->Volume; }, 5, 6);
 }
 
+// One more kelvin after a student has swept the temperature bar from end to end for every
+// gas under every model: forty runs of up to five hundred points, the most the graph holds.
+void BM_GasesTemperatureBarAfterEverySweep(benchmark::State& state) {
+    gases* w = gases::show();
+    if (!w) { state.SkipWithError("window could not be created"); return; }
+    OptionButton* models[] = {w->Ideal, w->Real, w->Berthelot, w->Dieterici, w->Redlich};
+    for (OptionButton* gas : {w->xenon, w->He, w->CH4, w->C4H10, w->co2, w->CCl4, w->water, w->Cl2}) {
+        gas->setValue(true);
+        for (OptionButton* model : models) {
+            model->setValue(true);
+            for (int t = w->temperature->min(); t != w->temperature->max(); t += w->temperature->max() < w->temperature->min() ? -1 : 1)
+                w->temperature->setValue(t);
+        }
+    }
+    QCoreApplication::processEvents();
+    const int low = w->temperature->max();
+
+    bool flip = false;
+    for (auto _ : state) {
+        w->temperature->setValue(flip ? low : low + 1);
+        flip = !flip;
+        QCoreApplication::processEvents();
+    }
+    w->unload();
+    gasLaw2::unloadIfLoaded();
+    flush();
+}
+
 } // namespace
 
 BENCHMARK(BM_GasLawOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -68,3 +97,4 @@ BENCHMARK(BM_GasLawDialogPressureBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DensityPressureBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HenrysPressureBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GasesVolumeBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GasesTemperatureBarAfterEverySweep)->Unit(benchmark::kMicrosecond);

@@ -157,17 +157,30 @@ void PictureBox::beginPen(QPainter& p, const QColor& c) const {
 void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, penColor); }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& c) {
+    const QLineF one(x1, y1, x2, y2);
+    lines(std::span(&one, 1), c);
+}
+
+void PictureBox::lines(std::span<const QLineF> onScale, const QColor& c) {
+    if (onScale.empty()) return;
     syncSize();
     Canvas canvas(*this);
     QPainter& p = *canvas;
     beginPen(p, c);
-    QPointF a = toPixel(x1, y1), b = toPixel(x2, y2);
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
-    if (a == b) p.drawPoint(a);
-    else p.drawLine(a, b);
+    const double perX = sx(), perY = sy();
+    const auto pixelOf = [&](const QPointF& at) { return QPointF((at.x() - m_left) * perX, (at.y() - m_top) * perY); };
+    bool drawn = false;
+    for (const QLineF& l : onScale) {
+        const QPointF a = pixelOf(l.p1()), b = pixelOf(l.p2());
+        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) continue;
+        if (a == b) p.drawPoint(a);
+        else p.drawLine(a, b);
+        drawn = true;
+        penX = l.x2();
+        penY = l.y2();
+    }
+    if (!drawn) return;
     noteStroke(c);
-    penX = x2;
-    penY = y2;
     changed();
 }
 

@@ -9,9 +9,11 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -53,6 +55,10 @@ public:
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, const QColor& c);
     void lineTo(double x, double y, const QColor& c);  // from the current position
+    // Each line from p1 to p2 on the scale, drawn as line() draws one, with the picture's size
+    // and the pen looked up once for them all: a series of a few thousand points is drawn
+    // again at each step of a bar.
+    void lines(std::span<const QLineF> onScale, const QColor& c);
     void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled = false);
     void circle(double x, double y, double r, const QColor& c);
     // Arc from start to end angle (radians, counter-clockwise from 3 o'clock).

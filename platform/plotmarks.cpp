@@ -307,13 +307,16 @@ struct DrawingScale {
 // ends there, and never runs along the frame as a second frame line.
 void drawLines(PictureBox* plot, const DrawingScale& scale, const std::vector<PlotSeries>& series) {
     const QRectF inside(1, 1, std::max(0, scale.width - 2) - 1e-3, std::max(0, scale.height - 2) - 1e-3);
-    for (const PlotSeries& s : series)
+    std::vector<QLineF> shown;
+    for (const PlotSeries& s : series) {
+        shown.clear();
         for (size_t i = 1; i < s.points.size(); ++i) {
             QPointF a = scale.pixelOf(s.points[i - 1]), b = scale.pixelOf(s.points[i]);
             if (!finite(a) || !finite(b) || !clipSegment(inside, a, b)) continue;
-            const QPointF from = scale.userOf(a), to = scale.userOf(b);
-            plot->line(from.x(), from.y(), to.x(), to.y(), s.colour);
+            shown.emplace_back(scale.userOf(a), scale.userOf(b));
         }
+        plot->lines(shown, s.colour);
+    }
 }
 
 // Which series a mark is of: its colour and shape, an edge triangle standing for a point of
@@ -414,10 +417,11 @@ void SeriesMarks::drop(size_t j) {
 }
 
 // Whether a mark of series k stands within `reach` of point i, across or up: a point on the
-// very pixel of one is marked by it already.
+// very pixel of one is marked by it already. Along a line the mark that stands near is most
+// often the one its series took last: the marks are looked at from the latest back.
 bool SeriesMarks::ownWithin(size_t k, size_t i, int reach) const {
     const SeriesKey key = keyOf(k, i);
-    for (size_t j = 0; j < m_taken.size(); ++j)
+    for (size_t j = m_taken.size(); j-- > 0;)
         if (m_keys[j].colour == key.colour && m_keys[j].shape == key.shape && apartBy(m_taken[j].middle, m_places[k][i].middle) < reach)
             return true;
     return false;

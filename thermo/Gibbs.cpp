@@ -53,8 +53,8 @@ Gibbs::Gibbs() {
         {"Legend1", "\u0394G \u2264 0", true, 3480}, {"Legend2", "\u0394G > 0", false, 3780}};
     for (const auto& l : legend) {
         const float g = l.spontaneous ? -1.0f : 1.0f;
-        auto* sample = markSample(c, QStringLiteral("%1Mark").arg(QLatin1String(l.name)), pointShape(g), pointColour(g),
-                                  7800, l.top, 225, 255);
+        markSample(c, QStringLiteral("%1Mark").arg(QLatin1String(l.name)), pointShape(g), pointColour(g), 7800, l.top,
+                   225, 255);
         label(c, QLatin1String(l.name), QString::fromUtf8(l.text), 8040, l.top, 1200, 255, f);
     }
     label(c, QStringLiteral("Label3"), delta, 120, 4380, 195, 285, big);

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -344,6 +345,34 @@ TEST(PictureBox, BatchDrawsTheSamePixelsAsSingleCalls) {
     // Every call kept working once the batch closed.
     batched.line(0, 20, 60, 20, Qt::red);
     EXPECT_EQ(batched.colorAt(30, 20), QColor(Qt::red));
+}
+
+// Many lines drawn at once must leave the picture as the same lines drawn one at a time, in
+// each drawing mode and pen width: xor marks a pixel two lines share twice, so the lines
+// must stay in their order and apart. A point's line and one with a bound past any scale
+// are drawn as line() draws them, and the pen ends where the last line drawn ends.
+TEST(PictureBox, LinesDrawWhatLineDrawsOneAtATime) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<QLineF> path = {{2, 2, 20, 30}, {20, 30, 20, 30}, {20, 30, 50, 5}, {50, 5, inf, 8},
+                                      {50, 5, 58, 38}, {58, 38, 2, 2}};
+    for (const PictureBox::DrawMode mode : {PictureBox::DrawMode::Copy, PictureBox::DrawMode::Xor})
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", pen " << width);
+            PictureBox one, all;
+            for (PictureBox* pb : {&one, &all}) {
+                pb->resize(60, 40);
+                pb->setScale(0, 40, 60, 0);
+                pb->setBackground(Qt::white);
+                pb->clear();
+                pb->drawMode = mode;
+                pb->penWidth = width;
+            }
+            for (const QLineF& l : path) one.line(l.x1(), l.y1(), l.x2(), l.y2(), Qt::red);
+            all.lines(path, Qt::red);
+            EXPECT_EQ(all.image(), one.image());
+            EXPECT_EQ(all.penX, 2);
+            EXPECT_EQ(all.penY, 2);
+        }
 }
 
 // A picture's transparent parts show what lies under it: the box's back colour under a

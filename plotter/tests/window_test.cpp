@@ -476,7 +476,7 @@ TEST_F(Quindo, LeastSquaresNeedsTwoDistinctX) {
     // Axes of the student's own that leave out every point, or all but one: the range says so.
     setPoints({{"3", "1"}, {"4", "2"}, {"8", "3"}});
     manualAxes({"5", "10", "0", "5", "1", "1"});
-    for (const QString& xMax : {"10", "7"}) {
+    for (const QString xMax : {"10", "7"}) {
         w->txtplotinfo[0]->setText(xMax == "10" ? "5" : "3.5");
         w->txtplotinfo[1]->setText(xMax);
         msgs.clear();

@@ -9,7 +9,7 @@
 // returns, written in the file's columns, is read again without a fault as the same
 // molecule: the same counts, bonds, name and labels, each coordinate within the digits its
 // columns hold, and the same file when written again; with asterisks in place of one of its
-// coordinates, it is refused by that coordinate.
+// coordinates or of some of its columns, it is refused by that coordinate.
 #include "fuzz/check.h"
 #include "viewer/model/moleculemodel.h"
 #include "core/datatext.h"
@@ -111,15 +111,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     require(writeStructure(again) == written, "written, read and written again: the same file", QString::fromUtf8(written));
 
-    // A run of asterisks in a coordinate's columns (a value too wide for a writer's seven)
-    // is no number: put in place of one of atom 1's, it is refused by that axis and atom.
+    // Asterisks in a coordinate's columns (a value too wide for a writer's seven) are no
+    // number: a run of them put in place of one of atom 1's, or in place of some of its
+    // columns, at the end or the start, among its digits, it is refused by that axis and atom.
     // (The molecule is written under a plain name, so that its first line is one record.)
     Structure named = s;
     named.name = QStringLiteral("asterisks");
     QList<QByteArray> lines = writeStructure(named).split('\n');
     if (s.atomCount >= 1 && lines.size() > 1 && lines[1].startsWith("1      ")) {
         const int axis = int(size % 3);
-        const QByteArray stars = QByteArray(1 + int(size % 7), '*').rightJustified(7, ' ');
+        const int count = 1 + int(size % 7);
+        QByteArray stars = lines[1].mid(7 + 9 * axis, 7);
+        switch ((size / 3) % 3) {
+        case 0: stars = QByteArray(count, '*').rightJustified(7, ' '); break;   // a run alone
+        case 1: stars.replace(7 - count, count, QByteArray(count, '*')); break;  // "1.2****"
+        default: stars.replace(0, count, QByteArray(count, '*')); break;         // "**1.295"
+        }
         lines[1].replace(7 + 9 * axis, 7, stars);
         const QString says = QStringLiteral("the %1 coordinate of atom 1 (%2) is not a number")
                                  .arg(QLatin1Char("xyz"[axis]))

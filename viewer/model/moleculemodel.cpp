@@ -126,23 +126,23 @@ int16_t wholeNumber(const QString& text, const QString& file, const QString& wha
     return static_cast<int16_t>(r);
 }
 
-// Whether a coordinate's columns hold asterisks and nothing else but blanks: what a writer
-// of fixed columns puts where a value is too wide for them.
-bool onlyAsterisks(const QString& text) {
-    const QString t = text.trimmed();
-    return !t.isEmpty() && t.count(QLatin1Char('*')) == t.size();
-}
+// Whether a coordinate's columns hold an asterisk: what a writer of fixed columns puts where
+// a value is too wide for them, all of them ("*******") or the columns its digits did not
+// fill ("-******", "1.2****"). No number holds one.
+bool holdsAsterisks(const QString& text) { return text.contains(QLatin1Char('*')); }
 
 float coordinate(const QString& text, const QString& file, int atom, const char* axis) {
     const double v = leadingNumber(text);
-    // Asterisks would read as 0, a place the atom never had: they stand for a value that
-    // was not written, so they are refused as a value out of range is.
-    if (onlyAsterisks(text) || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+    // Asterisks would read as 0, or as the digits before them (1.2 for "1.2****"), a place
+    // the atom never had: they stand for a value that was not written, so they are refused
+    // as a value out of range is.
+    const bool asterisks = holdsAsterisks(text);
+    if (asterisks || !std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
         refuse(file, QStringLiteral("the %1 coordinate of atom %2 (%3) is not a number within %4 angstrom%5")
                          .arg(QLatin1String(axis)).arg(atom).arg(text.trimmed()).arg(kMaxCoordinate)
-                         .arg(onlyAsterisks(text) ? QStringLiteral(": its columns hold asterisks, which a writer puts where "
-                                                                   "a value is too wide for them")
-                                                  : QString()));
+                         .arg(asterisks ? QStringLiteral(": its columns hold asterisks, which a writer puts where "
+                                                         "a value is too wide for them")
+                                        : QString()));
     return static_cast<float>(v);
 }
 

@@ -357,8 +357,9 @@ TEST(StructureFile, BadInputIsRefusedWithAMessage) {
 }
 
 // Asterisks in a coordinate's columns (what a writer of seven columns puts for a value too
-// wide for them), a whole run of them or a few, are no number: the coordinate is refused by
-// its axis and its atom, as one out of range is, and never read as 0.
+// wide for them), a whole run of them, a few, or among digits and a sign, are no number: the
+// coordinate is refused by its axis and its atom, as one out of range is, and never read as 0
+// nor as the digits before them.
 TEST(StructureFile, ACoordinateOfAsterisksIsRefusedByItsAtom) {
     const QByteArray atom = rec("1", "0.0000", "0.0000", "0.0000", "C");
     struct Case { QByteArray bytes; const char* axis; int atom; const char* shown; };
@@ -366,6 +367,11 @@ TEST(StructureFile, ACoordinateOfAsterisksIsRefusedByItsAtom) {
         {"1\n" + rec("1", "*******", "0", "0", "C") + "0\n", "x", 1, "*******"},
         {"2\n" + atom + rec("2", "0", "****", "0", "H") + "0\n", "y", 2, "****"},
         {"2\n" + atom + rec("2", "1.5", "2.5", "*", "H") + "0\n", "z", 2, "*"},
+        // Asterisks after a sign or digits (read alone, "-" is 0 and "1.2****" is 1.2), and
+        // before them.
+        {"1\n" + rec("1", "-******", "0", "0", "C") + "0\n", "x", 1, "-******"},
+        {"2\n" + atom + rec("2", "0", "1.2****", "0", "H") + "0\n", "y", 2, "1.2****"},
+        {"2\n" + atom + rec("2", "0", "0", "**1.295", "H") + "0\n", "z", 2, "**1.295"},
         // Lines ended by CR LF.
         {QByteArray("1\n" + rec("1", "*******", "0", "0", "C") + "0\n").replace("\n", "\r\n"), "x", 1, "*******"},
     };

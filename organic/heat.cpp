@@ -91,7 +91,8 @@ void heat::molecule_Click(int i) {
     plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
-    drawMark(plot, alkeneMass, leadingNumber(heatText), alkeneShape(i), colour);
+    // A click on the alkene shown already adds no second mark over its first.
+    drawMarkApart(plot, alkeneMass, leadingNumber(heatText), alkeneShape(i), colour);
 }
 
 MarkShape heat::alkeneShape(int i) {

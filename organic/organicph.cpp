@@ -161,7 +161,8 @@ void Organicph::showCompound(const acidity::Compound& c) {
 }
 
 void Organicph::plotPoint(const acidity::Compound& c) {
-    drawMark(plot2, totalMass, acidity::pH(c), groupShape(c.group), legendColour(c.group));
+    // The same compound submitted again adds no second mark over its first.
+    drawMarkApart(plot2, totalMass, acidity::pH(c), groupShape(c.group), legendColour(c.group));
 }
 
 // Each base group a series of its own (their points never meet: the amines lie high, the

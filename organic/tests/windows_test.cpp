@@ -833,3 +833,42 @@ TEST_F(OrganicWindowTest, BoilingPointValueOnTheBaselineOfItsCaption) {
 }
 
 } // namespace
+
+// A point is added per click: the same alkene clicked again, or the same compound submitted
+// again, leaves the one mark it drew, not a second over it.
+TEST_F(OrganicWindowTest, TheSameClickTwiceLeavesOneMark) {
+    menuDisabled();
+    {
+        heat* w = open<heat>();
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w->molecule[3], Qt::LeftButton);
+        flush();
+        ASSERT_TRUE(w->molecule[3]->isChecked());
+        const size_t once = w->plot->plottedMarks().size();
+        QTest::mouseClick(w->molecule[3], Qt::LeftButton);
+        flush();
+        EXPECT_EQ(w->plot->plottedMarks().size(), once);
+        // Another alkene still adds its own.
+        QTest::mouseClick(w->molecule[4], Qt::LeftButton);
+        flush();
+        EXPECT_EQ(w->plot->plottedMarks().size(), once + 1);
+        w->close();
+        flush();
+    }
+    {
+        Organicph* w = open<Organicph>();
+        ASSERT_TRUE(w);
+        w->b[0]->setValue(true);
+        w->s[8]->setValue(true);   // methylamine
+        QTest::mouseClick(w->submit, Qt::LeftButton);
+        flush();
+        EXPECT_EQ(w->nam->caption(), QStringLiteral("Methylamine"));
+        const size_t once = w->plot2->plottedMarks().size();
+        EXPECT_EQ(once, 1u);
+        QTest::mouseClick(w->submit, Qt::LeftButton);
+        flush();
+        EXPECT_EQ(w->plot2->plottedMarks().size(), once);
+        w->close();
+        flush();
+    }
+}

@@ -542,6 +542,10 @@ void periodic::showPlot(const PlotDrawing& p) {
     plot->show();
     plot->raise();
     for (const Segment& s : p.lines) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
+    // A value no line reaches stands as the kit's point. Where two such stand closer than a
+    // mark's spacing (samarium's and gadolinium's electronegativities, two apart with none
+    // between), the first one's mark stands for both, as the kit spaces a crowded series.
+    for (const Point& c : p.lonePoints) drawMarkApart(plot, c.x, c.y, MarkShape::Disc, Qt::black);
     // A plot against period is a series: the kit draws the line through its points and marks
     // them, apart from the marks of the groups the plot shows already.
     if (!p.points.empty()) {

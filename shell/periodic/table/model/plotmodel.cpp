@@ -47,8 +47,11 @@ void setVerticalEnds(PlotDrawing& p, const QString& minLabel, const QString& max
     p.Label10At = leadingNumber(maxLabel);
 }
 
-bool missing(const std::vector<float>& v, int n) {
-    return n >= 0 && n < int(v.size()) && v[n] == kNotAvailable;
+// Whether element n has a value: one the table shows (1 to 105) that its table does not mark
+// missing (-10). Entry 0 and the entries above the last element hold 0, which no table item
+// put there.
+bool held(const std::vector<float>& v, int n) {
+    return n >= 1 && n <= ElementData::kLast && n < int(v.size()) && v[n] != kNotAvailable;
 }
 float at(const std::vector<float>& v, int n) { return n >= 0 && n < int(v.size()) ? v[n] : 0.0f; }
 } // namespace
@@ -149,12 +152,13 @@ PlotDrawing plotVsAtomicNumber(const std::vector<float>& values, const AtomicSet
     setVerticalEnds(p, setup.minLabel, setup.maxLabel);
     p.Label24At = 1;
     p.Label25At = 104;
-    // Atomic numbers 106 to 108 hold 0 and lie right of the visible range.
-    for (int n = 1; n <= 108; ++n) {
-        if (missing(values, n)) continue;
+    // A line from each value to the next; a missing value breaks the curve, and a value with
+    // none on either side stands alone. No element past the last has a value to draw.
+    for (int n = 1; n <= ElementData::kLast; ++n) {
+        if (!held(values, n)) continue;
         const double y = at(values, n);
-        if (missing(values, n - 1)) p.lines.push_back({double(n), y, double(n), y});   // a missing value breaks the curve
-        else if (n > 1) p.lines.push_back({double(n - 1), at(values, n - 1), double(n), y});
+        if (held(values, n - 1)) p.lines.push_back({double(n - 1), at(values, n - 1), double(n), y});
+        else if (!held(values, n + 1)) p.lonePoints.push_back({double(n), y});
     }
     return p;
 }
@@ -171,7 +175,7 @@ PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d,
     setVerticalEnds(p, setup.minLabel, setup.maxLabel);
     // Missing elements are left out; the line through the points joins their neighbours.
     for (int n = 1; n <= ElementData::kLast; ++n)
-        if (!missing(values, n) && d.groupNumber[n] == float(group)) p.points.push_back({double(d.periodNumber[n]), at(values, n)});
+        if (held(values, n) && d.groupNumber[n] == float(group)) p.points.push_back({double(d.periodNumber[n]), at(values, n)});
     return p;
 }
 
@@ -191,20 +195,33 @@ PlotDrawing plotVsGroup(const std::vector<float>& values, const ElementData& d, 
     // an uneven choice reads like a misprint. The row ends at the noble gases.
     for (int group = 2; group <= 18; group += 2) p.xNumbers.push_back({double(group), QString::number(group)});
     setVerticalEnds(p, setup.minLabel, setup.maxLabel);
-    // A value marked missing is left out: the line to or from it is not drawn, so the
-    // curve breaks there instead of dropping below the axis.
-    auto join = [&](double x1, int n1, double x2, int n2) {
-        if (missing(values, n1) || missing(values, n2)) return;
-        p.lines.push_back({x1, at(values, n1), x2, at(values, n2)});
-    };
-    const auto& g = d.groupNumber;
+    // The elements the line runs through, in its order: period 6 runs through caesium,
+    // barium and lanthanum, then hafnium to radon (cerium to lutetium stand below).
+    std::vector<int> line;
     if (period == 6) {
-        // Caesium, barium, lanthanum, then hafnium to radon: cerium to lutetium stand below.
-        join(g[56], 56, g[55], 55);
-        join(g[57], 57, g[56], 56);
-        for (int n = 72; n <= 86; ++n) join(g[n], n, g[n] - 1, n == 72 ? 57 : n - 1);
+        line = {55, 56, 57};
+        for (int n = 72; n <= 86; ++n) line.push_back(n);
     } else {
-        for (int n = rowFirst(period) + 1; n <= rowLast(period); ++n) join(g[n], n, g[n - 1], n - 1);
+        for (int n = rowFirst(period); n <= rowLast(period); ++n) line.push_back(n);
+    }
+    const auto& g = d.groupNumber;
+    // A line from each element back to the one before it. A value marked missing is left
+    // out: the line to or from it is not drawn, so the curve breaks there instead of
+    // dropping below the axis. Period 6's lines from hafnium on end a group back from their
+    // element, lanthanum's place for hafnium's.
+    for (size_t i = 1; i < line.size(); ++i) {
+        const int n = line[i], before = line[i - 1];
+        if (!held(values, n) || !held(values, before)) continue;
+        const double back = period == 6 && n >= 72 ? g[n] - 1 : g[before];
+        p.lines.push_back({g[n], at(values, n), back, at(values, before)});
+    }
+    // A value whose neighbours on the line both have none stands alone, where the plot's
+    // range reaches it: the rows below the table stand at groups 19 to 32, at or past the
+    // right edge, where their lines are cut off too.
+    for (size_t i = 0; i < line.size(); ++i) {
+        const int n = line[i];
+        const bool joined = (i > 0 && held(values, line[i - 1])) || (i + 1 < line.size() && held(values, line[i + 1]));
+        if (held(values, n) && !joined && g[n] >= p.left && g[n] <= p.right) p.lonePoints.push_back({g[n], at(values, n)});
     }
     p.noCorrelation = period == 8 || period == 9;
     return p;

@@ -42,7 +42,9 @@ std::optional<SliceSetup> periodPlotSetup(int index);   // against period ("Grap
 std::optional<SliceSetup> groupPlotSetup(int index);    // against group ("Graph Period vs ...")
 
 // Property values, entry k for element k (1..105), entries 0 and 106..110 zero. Density
-// is the leading number of its text, so "-10" stays the mark of a missing value.
+// is the leading number of its text, so "-10" stays the mark of a missing value. The plots
+// hold a value only for an element the table shows (1 to 105) that its table does not mark
+// -10: the zeros no table item fills are no values, and nothing is drawn for them.
 std::vector<float> atomicValues(const ElementData& d, AtomicItem item);
 std::vector<float> sliceValues(const ElementData& d, int index);
 
@@ -74,7 +76,12 @@ struct PlotDrawing {
     // The period and group plots number their horizontal axis under the points
     // themselves (Label24 stays empty for them).
     std::vector<AxisNumber> xNumbers;
-    std::vector<Segment> lines;   // a zero-length segment is a single point
+    // The lines joining each value to the next along the plot's order where both are held.
+    std::vector<Segment> lines;
+    // The values that no line reaches, their neighbours on the line both without one
+    // (hydrogen's electronegativity, helium having none): each drawn as a point of its own,
+    // the kit's mark.
+    std::vector<Point> lonePoints;
     // The points of a plot against period, in order of period: a series, a line through
     // them with each point marked.
     std::vector<Point> points;

@@ -761,3 +761,36 @@ TEST_F(PeriodicWindow, GroupsOverlaidAgainstPeriodKeepTheirMarksApart) {
     zv::flushEvents();
     for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
 }
+
+// Every known value shows on the plots against atomic number, and nothing where none is
+// held. Hydrogen's electronegativity, helium having none, stands as the kit's mark, painted
+// whole; so do samarium's (its mark standing for gadolinium's, two apart) and, on the
+// electron-affinity plot, thorium's and uranium's. Right of uranium that plot holds no value
+// and shows nothing: no stroke along 0 past the last element.
+TEST_F(PeriodicWindow, ALoneValueShowsAsAMarkAndNothingWhereNoValueIsHeld) {
+    const auto markedAt = [&](double x, double y) {
+        const MarkPlace place = placeMark(w->plot, x, y, MarkShape::Disc);
+        for (const QPoint& d : markPixels(MarkShape::Disc))
+            if (QColor(w->plot->image().pixel(place.middle + d)) != Qt::black) return false;
+        return true;
+    };
+    const auto markedValues = [&] {
+        std::vector<std::pair<double, double>> v;
+        for (const PictureBox::PlottedMark& m : w->plot->plottedMarks()) v.emplace_back(m.x, m.y);
+        return v;
+    };
+    w->atomicItems.at(AtomicItem::electroneg)->trigger();
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(markedValues(), (std::vector<std::pair<double, double>>{{1, 2.2f}, {62, 1.17f}}));
+    EXPECT_TRUE(markedAt(1, 2.2f));
+    EXPECT_TRUE(markedAt(62, 1.17f));
+    zv::flushEvents();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+
+    w->plot_Click();
+    w->atomicItems.at(AtomicItem::Ea)->trigger();
+    EXPECT_EQ(markedValues(), (std::vector<std::pair<double, double>>{{90, 58.6f}, {92, 30.4f}}));
+    EXPECT_TRUE(markedAt(92, 30.4f));
+    const int pastUranium = int(w->plot->toPixel(92, 0).x()) + kMarkReach + 1;
+    for (const QPoint& p : blackPixels()) EXPECT_LT(p.x(), pastUranium) << p.x() << ", " << p.y();
+}

@@ -197,12 +197,85 @@ TEST(PlotVsAtomicNumber, AMissingValueBreaksTheCurve) {
     EXPECT_TRUE(p.xNumbers.empty());
     EXPECT_EQ(p.Label25, "104");
     EXPECT_EQ(p.Label10, "5");
-    ASSERT_EQ(p.lines.size(), 106u);   // n = 2 .. 108 except 3
+    // 1-2, then 4-5 to 104-105: the line into 3 and out of it left out. Entries 106 to 110
+    // hold the copy's 0, no value: nothing runs along 0 past element 105.
+    ASSERT_EQ(p.lines.size(), 102u);
     EXPECT_EQ(p.lines[0], (Segment{1, 5, 2, 5}));
-    EXPECT_EQ(p.lines[1], (Segment{4, 5, 4, 5}));   // starts afresh
-    EXPECT_EQ(p.lines[2], (Segment{4, 5, 5, 5}));
-    EXPECT_EQ(p.lines.back(), (Segment{107, 0, 108, 0}));
+    EXPECT_EQ(p.lines[1], (Segment{4, 5, 5, 5}));
+    EXPECT_EQ(p.lines.back(), (Segment{104, 5, 105, 5}));
+    EXPECT_TRUE(p.lonePoints.empty());   // 2 and 4 each have a neighbour
     EXPECT_FALSE(anyBelowAxis(p));
+}
+
+// A value whose neighbours both have none is a point of its own; every value is drawn, by a
+// line or as a point, and nothing where no value is held.
+TEST(PlotVsAtomicNumber, ALoneValueIsAPointAndNoValueIsDrawnAtZero) {
+    struct Case { const char* name; std::vector<std::pair<int, float>> given; std::vector<Segment> lines; std::vector<Point> alone; };
+    const Case cases[] = {
+        // Hydrogen with a value and helium without: hydrogen alone.
+        {"hydrogen alone", {{1, 2.2f}}, {}, {{1, 2.2f}}},
+        // Two values with a gap of one between: two points, no line across the gap.
+        {"two apart", {{62, 1.17f}, {64, 1.2f}}, {}, {{62, 1.17f}, {64, 1.2f}}},
+        // A run of three: two lines, no point.
+        {"a run", {{66, 1.22f}, {67, 1.23f}, {68, 1.24f}}, {{66, 1.22f, 67, 1.23f}, {67, 1.23f, 68, 1.24f}}, {}},
+        // The last element alone: a point at 105; 106 (the copy's 0) is no neighbour.
+        {"the last element", {{105, 268}}, {}, {{105, 268}}},
+        // A held 0 is a value (helium's electron affinity): drawn at 0 like any other.
+        {"a measured zero", {{1, 72.8f}, {2, 0}}, {{1, 72.8f, 2, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> v = constant(-10.0f);   // no element with a value but those given
+        for (const auto& [n, value] : c.given) v[size_t(n)] = value;
+        const PlotDrawing p = plotVsAtomicNumber(v, atomicSetup(AtomicItem::electroneg));
+        EXPECT_EQ(p.lines, c.lines);
+        EXPECT_EQ(p.lonePoints, c.alone);
+    }
+    // Nothing at all where no entry holds a value: the copy's zeros at 0 and 106 to 110 too.
+    const PlotDrawing none = plotVsAtomicNumber(constant(-10.0f), atomicSetup(AtomicItem::Ea));
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_TRUE(none.lonePoints.empty());
+}
+
+// The shipped tables: each plot's points standing alone, read off the tables (an element is
+// alone where both neighbours read -10), and where each plot's last value stands. The tables
+// hold an item for every element to 105, so electron affinity past 86, electronegativity past
+// 100 and element 105 of most tables are the -10 of a value not known: nothing is drawn there,
+// no stroke along 0.
+TEST(PlotVsAtomicNumber, EveryKnownValueOfTheShippedTablesIsDrawn) {
+    const ElementData& d = realData();
+    struct Case { AtomicItem item; std::vector<Point> alone; double last; };
+    const Case cases[] = {
+        {AtomicItem::Atwgt, {}, 105},                                         // dubnium 268
+        {AtomicItem::Density, {{86, 0.00973f}}, 99},                          // radon between -10s
+        {AtomicItem::MeltPoint, {{1, 13.99f}, {86, 202}}, 99},                // helium does not freeze
+        {AtomicItem::boilpoint, {{86, 211.45f}, {90, 5061}, {92, 4404}}, 92},
+        {AtomicItem::Ea, {{90, 58.6f}, {92, 30.4f}}, 92},                     // thorium, uranium
+        {AtomicItem::electroneg, {{1, 2.2f}, {62, 1.17f}, {64, 1.2f}}, 94},   // H, Sm, Gd
+        {AtomicItem::IE, {}, 103},
+        {AtomicItem::covradii, {}, 96},
+        {AtomicItem::ionicradii, {{102, 110}}, 102},                          // No2+
+        {AtomicItem::isotopes, {}, 92},
+    };
+    for (const Case& c : cases) {
+        const PlotDrawing p = plotVsAtomicNumber(atomicValues(d, c.item), atomicSetup(c.item));
+        SCOPED_TRACE(p.yTitle.toStdString());
+        EXPECT_EQ(p.lonePoints, c.alone);
+        double last = 0;
+        for (const Segment& s : p.lines) last = std::max({last, s.x1, s.x2});
+        for (const Point& q : p.lonePoints) last = std::max(last, q.x);
+        EXPECT_EQ(last, c.last);
+        EXPECT_FALSE(anyBelowAxis(p));
+    }
+    // The lanthanides' electronegativities: lanthanum to neodymium joined, promethium missing,
+    // samarium and gadolinium alone, dysprosium to thulium joined, ytterbium missing,
+    // lutetium joined to hafnium.
+    const PlotDrawing en = plotVsAtomicNumber(atomicValues(d, AtomicItem::electroneg), atomicSetup(AtomicItem::electroneg));
+    std::vector<std::pair<double, double>> joined;
+    for (const Segment& s : en.lines)
+        if (s.x2 >= 57 && s.x2 <= 72) joined.emplace_back(s.x1, s.x2);
+    EXPECT_EQ(joined, (std::vector<std::pair<double, double>>{
+                          {56, 57}, {57, 58}, {58, 59}, {59, 60}, {66, 67}, {67, 68}, {68, 69}, {71, 72}}));
 }
 
 TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
@@ -233,6 +306,17 @@ TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {
     ASSERT_EQ(p.points.size(), 6u);
     EXPECT_EQ(p.points[2], (Point{3, v[11]}));
     EXPECT_EQ(p.points[3], (Point{5, v[37]}));
+}
+
+// Group 7 has no electron affinity and no isotope count for technetium: the line runs from
+// manganese at period 4 straight to rhenium at period 6, and no point stands at period 5.
+TEST(PlotVsPeriod, GroupSevenJoinsManganeseToRheniumAcrossTechnetium) {
+    const ElementData& d = realData();
+    EXPECT_EQ(plotVsPeriod(sliceValues(d, 4), d, 7, *periodPlotSetup(4)).points, (std::vector<Point>{{4, 0}, {6, 5.8f}}));
+    EXPECT_EQ(plotVsPeriod(sliceValues(d, 11), d, 7, *periodPlotSetup(11)).points, (std::vector<Point>{{4, 1}, {6, 2}}));
+    // Technetium's other values are known: period 5 has its point (ionization energy 686.9).
+    EXPECT_EQ(plotVsPeriod(sliceValues(d, 6), d, 7, *periodPlotSetup(6)).points,
+              (std::vector<Point>{{4, 717.3f}, {5, 686.9f}, {6, 755.8f}}));
 }
 
 TEST(PlotVsPeriod, DensityRoomBelowTheAxisAndEmptyColumns) {
@@ -267,6 +351,31 @@ TEST(PlotVsGroup, PeriodTwoAndItsMissingValue) {
     EXPECT_FALSE(anyBelowAxis(p));
     EXPECT_FALSE(p.refused);
     EXPECT_FALSE(p.noCorrelation);
+}
+
+// A value whose neighbours along the period both have none is a point of its own, where the
+// plot reaches: hydrogen's electronegativity and melting point beside helium's none.
+TEST(PlotVsGroup, ALoneValueAlongAPeriodIsAPoint) {
+    const ElementData& d = realData();
+    struct Case { int property, period; std::vector<Point> alone; size_t lines; };
+    const Case cases[] = {
+        {5, 1, {{1, 2.2f}}, 0},      // electronegativity: helium has none
+        {2, 1, {{1, 13.99f}}, 0},    // melting point: helium does not freeze at 1 atm
+        {6, 1, {}, 1},               // ionization energy: helium to hydrogen
+        {8, 1, {}, 0},               // ionic radius: neither has one
+        // Period 5's electron affinity: technetium's missing breaks the line in two, each
+        // part with its neighbours (rubidium to molybdenum, ruthenium to xenon).
+        {4, 5, {}, 15},
+        // The lanthanides' electronegativities: samarium and gadolinium stand alone, but at
+        // groups 23 and 25, right of the plot, where the row's lines are cut off too.
+        {5, 8, {}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.property) + " along period " + std::to_string(c.period));
+        const PlotDrawing p = plotVsGroup(sliceValues(d, c.property), d, c.period, *groupPlotSetup(c.property));
+        EXPECT_EQ(p.lonePoints, c.alone);
+        EXPECT_EQ(p.lines.size(), c.lines);
+    }
 }
 
 TEST(PlotVsGroup, PeriodSixJoinsLanthanumToHafnium) {

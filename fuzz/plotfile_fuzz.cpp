@@ -1,9 +1,10 @@
 // Quindo's Open File, then Save File and Open File again, and what Open File hands to
-// plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line
-// with the reason it gives where there is none. The input is the file, and the file with a
-// UTF-16 mark before it, which is named as UTF-16 text, and the input after DATA (and after
-// blanks, tabs and line ends) written in UTF-16 and UTF-32 without a mark, which is named by
-// its encoding too; bytes without a NUL are never named so.
+// plot(): Auto Axes, the tick values and labels of both axes (an automatic label reads its
+// tick's value), and the least-squares line with the reason it gives where there is none.
+// The input is the file, and the file with a UTF-16 mark before it, which is named as UTF-16
+// text, and the input after DATA (and after blanks, tabs and line ends) written in UTF-16
+// and UTF-32 without a mark, which is named by its encoding too; bytes without a NUL are
+// never named so.
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
@@ -51,6 +52,18 @@ void checkAxis(double lo, double hi, double tick, int chosen) {
         for (const QString& s : labels) {
             const QString why = kTickLabelsWithoutNegativeZero ? shownFault(s) : infOrNan(s);
             if (!why.isEmpty()) fail("a tick label", axis + why + QStringLiteral(" in ") + s);
+        }
+        if (!isAutomatic) continue;
+        // An automatic label reads its tick's value, to a millionth of the tick or of the
+        // spacing (the noise of single-precision limits), and ticks that stand apart read apart.
+        for (size_t k = 0; k < labels.size(); ++k) {
+            const double v = t.values[k], read = zv::leadingNumber(labels[k]);
+            if (!(std::fabs(read - v) <= 1e-6 * std::max(std::fabs(v), std::fabs(tick))))
+                fail("an automatic tick label reads its tick's value",
+                     axis + labels[k] + QStringLiteral(" under ") + zv::plainText(v));
+            if (k > 0 && std::fabs(v - t.values[k - 1]) > 1e-12 * std::max(std::fabs(v), std::fabs(t.values[k - 1])) &&
+                labels[k] == labels[k - 1])
+                fail("automatic tick labels of ticks apart read apart", axis + labels[k]);
         }
     }
 }

@@ -1886,6 +1886,33 @@ TEST_F(Quindo, OnlyAnotherQuindoWindowTakingOverRedraws) {
     EXPECT_EQ(w->data.pointCount, 3);
 }
 
+// Auto Axes on x from 101.3 to 109.9: the axis runs 100.3 to 110.9 with tick 1, and its
+// numbers read the values of their ticks, 100.3 to 110.3. Eleven numbers of five characters
+// 37 pixels apart stand a blank's width apart, in a narrower cut of the face, each level
+// with its tick as the drawing places it; the y numbers keep the face.
+TEST_F(Quindo, XNumbersReadTheirTicksAndStandApart) {
+    setPoints({{"101.3", "1"}, {"109.9", "2"}});
+    showPlot();
+    ASSERT_NE(graph(), nullptr);
+    zv::PictureBox* p = graph()->pic;
+    std::vector<zv::PictureBox::PrintedText> under;
+    for (const auto& t : p->printedTexts())
+        if (!t.upward && std::fabs(t.at.y() - p->toPixel(0, 800).y()) < 1) under.push_back(t);   // in pixels
+    QStringList texts;
+    for (const auto& t : under) texts << t.text;
+    EXPECT_EQ(texts, QStringList({"100.3", "101.3", "102.3", "103.3", "104.3", "105.3", "106.3", "107.3", "108.3",
+                                  "109.3", "110.3"}));
+    for (size_t k = 0; k + 1 < under.size(); ++k) {
+        const QFontMetricsF fm(under[k].font);
+        const double end = under[k].at.x() + fm.horizontalAdvance(under[k].text);
+        EXPECT_GE(under[k + 1].at.x() - end, fm.horizontalAdvance(QLatin1Char(' '))) << k;
+        const int stretch = under[k].font.stretch();   // 0: the face's own width
+        EXPECT_TRUE(stretch == 0 || stretch >= zv::kNarrowestStretch) << stretch;
+    }
+    for (const zv::ReadingFault& fault : zv::readingFaults(graph()))
+        ADD_FAILURE() << zv::describe(fault).toStdString();
+}
+
 // Every text of the data window, the graph, the credits and the instructions stays whole and
 // apart, for typical graphs: labels, a title and a least-squares result, automatic and chosen
 // axes, long tick labels.

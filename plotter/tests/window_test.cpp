@@ -659,6 +659,43 @@ TEST_F(Quindo, AutoAxesAndTheDataExtremes) {
     EXPECT_FALSE(w->picaxisinfo->isVisible());
 }
 
+// The box of axis limits that unticking Auto Axes shows stands whole inside the data
+// window's client area, and its border reads against the window on all four sides (a
+// sunken panel's lower and right edges are white on the window's light grey, and are not
+// seen). As the window opens, and opened again where the screen has 12 twips a pixel.
+TEST_F(Quindo, TheAxisLimitsBoxStandsWholeInsideTheWindowWithItsBorderSeen) {
+    for (const double twips : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << twips << " twips a pixel");
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zv::setTwipsPerPixel(twips, twips);
+        w = Main();
+        zv::setTwipsPerPixel(15, 15);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->chkauto->setValue(0);
+        ASSERT_TRUE(w->picaxisinfo->isVisible());
+        const QRect box = zv::painted::areaIn(w->picaxisinfo, w->client());
+        EXPECT_TRUE(w->client()->rect().contains(box))
+            << box.bottom() << " in a client area " << w->client()->height() << " high";
+        const QImage shot = w->client()->grab().toImage();
+        const QColor ground = zv::painted::backgroundOf(shot);
+        const struct { const char* side; QRect line; } sides[] = {
+            {"top", QRect(box.left(), box.top(), box.width(), 1)},
+            {"bottom", QRect(box.left(), box.bottom(), box.width(), 1)},
+            {"left", QRect(box.left(), box.top(), 1, box.height())},
+            {"right", QRect(box.right(), box.top(), 1, box.height())},
+        };
+        for (const auto& s : sides) {
+            double least = 21;
+            for (int y = s.line.top(); y <= s.line.bottom(); ++y)
+                for (int x = s.line.left(); x <= s.line.right(); ++x)
+                    least = std::min(least, zv::contrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground));
+            EXPECT_GE(least, zv::kGraphicContrast) << s.side;
+        }
+    }
+}
+
 TEST_F(Quindo, EmptyTitleGivesABlankCaption) {
     setPoints({{"1", "1"}, {"2", "2"}});
     showPlot();

@@ -1,8 +1,10 @@
 // Quindo's Open File, then Save File and Open File again, and what Open File hands to
-// plot(): Auto Axes, the tick values and labels of both axes, and the least-squares line
-// with the reason it gives where there is none. The input is the file, and the file with a
-// UTF-16 mark before it, which is named as UTF-16 text, and the input after DATA written in
-// UTF-16 and UTF-32 without a mark, which is named by its encoding too.
+// plot(): Auto Axes, the tick values and labels of both axes (an automatic label reads its
+// tick's value), and the least-squares line with the reason it gives where there is none.
+// The input is the file, and the file with a UTF-16 mark before it, which is named as UTF-16
+// text, and the input after DATA (and after blanks, tabs and line ends) written in UTF-16
+// and UTF-32 without a mark, which is named by its encoding too; bytes without a NUL are
+// never named so.
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
@@ -50,6 +52,18 @@ void checkAxis(double lo, double hi, double tick, int chosen) {
         for (const QString& s : labels) {
             const QString why = kTickLabelsWithoutNegativeZero ? shownFault(s) : infOrNan(s);
             if (!why.isEmpty()) fail("a tick label", axis + why + QStringLiteral(" in ") + s);
+        }
+        if (!isAutomatic) continue;
+        // An automatic label reads its tick's value, to a millionth of the tick or of the
+        // spacing (the noise of single-precision limits), and ticks that stand apart read apart.
+        for (size_t k = 0; k < labels.size(); ++k) {
+            const double v = t.values[k], read = zv::leadingNumber(labels[k]);
+            if (!(std::fabs(read - v) <= 1e-6 * std::max(std::fabs(v), std::fabs(tick))))
+                fail("an automatic tick label reads its tick's value",
+                     axis + labels[k] + QStringLiteral(" under ") + zv::plainText(v));
+            if (k > 0 && std::fabs(v - t.values[k - 1]) > 1e-12 * std::max(std::fabs(v), std::fabs(t.values[k - 1])) &&
+                labels[k] == labels[k - 1])
+                fail("automatic tick labels of ticks apart read apart", axis + labels[k]);
         }
     }
 }
@@ -185,9 +199,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Without a mark, a file that begins with DATA written two or four bytes a letter is
-    // named by its encoding all the same, in either byte order: this input after DATA.
-    {
-        const QString text = QStringLiteral("DATA") + QString::fromLatin1(bytes.left(60));
+    // named by its encoding all the same, in either byte order: this input after DATA, and
+    // after blanks, tabs and line ends that the input's first bytes choose.
+    QString before;
+    for (qsizetype i = 0; i < std::min<qsizetype>(bytes.size(), 4); ++i)
+        before += QLatin1Char(" \t\r\n"[static_cast<unsigned char>(bytes[i]) % 4]);
+    for (const QString& lead : {QString(), before}) {
+        const QString text = lead + QStringLiteral("DATA") + QString::fromLatin1(bytes.left(60));
         const struct { QStringConverter::Encoding encoding; const char* says; } wides[] = {
             {QStringConverter::Utf16LE, "is UTF-16 text without a byte-order mark"},
             {QStringConverter::Utf16BE, "is UTF-16 text without a byte-order mark"},
@@ -198,6 +216,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QStringEncoder encoder(w.encoding);
             requireNamedWide(encoder.encode(text), QString::fromLatin1(w.says));
         }
+    }
+
+    // Bytes without a NUL (every 8-bit and UTF-8 file) are never named as wide text without
+    // a mark.
+    if (!bytes.contains('\0')) {
+        const zv::TextEncoding e = zv::textEncoding(bytes);
+        const bool marked = e == zv::TextEncoding::Utf16LittleEnd || e == zv::TextEncoding::Utf16BigEnd ||
+                            e == zv::TextEncoding::Utf32LittleEnd || e == zv::TextEncoding::Utf32BigEnd;
+        require(marked || wideTextFault(bytes).isEmpty(), "a file without a NUL byte is no wide text",
+                wideTextFault(bytes));
     }
 
     PlotFileContents c;

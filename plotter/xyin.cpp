@@ -270,7 +270,9 @@ void xyin::buildControls() {
     txtplotlabels[2] = kit::textBox(c, QStringLiteral("txtplotlabels2"), {}, R, 2070, RW, 330, normal);
 
     // The axis panel: limits and tick spacings, the data's own extremes beside the limits.
-    picaxisinfo = kit::box(c, QStringLiteral("picaxisinfo"), R, 2580, RW, 2745, false);
+    // A plain border, which reads on all four sides (a sunken one's lower and right edges
+    // are white on the window's light grey).
+    picaxisinfo = kit::box(c, QStringLiteral("picaxisinfo"), R, 2580, RW, 2745, true);
     QWidget* a = picaxisinfo;
     kit::label(a, {}, QStringLiteral("x-min"), 120, 120, 1800, 240, normal);
     txtplotinfo[0] = kit::textBox(a, QStringLiteral("txtplotinfo0"), {}, 120, 375, 1020, 330, normal);
@@ -337,7 +339,6 @@ void xyin::buildControls() {
     Text1->setAcceptDrops(false);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid black; }"));
     chkauto->setChecked(true);  // the design starts with automatic axes
-    picaxisinfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picaxisinfo->hide();
     xfholder->hide();
     yfholder->hide();

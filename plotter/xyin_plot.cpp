@@ -136,6 +136,25 @@ YNumbers layYNumbers(plotform* g, const std::vector<YNumber>& numbers, const YTi
     return out;
 }
 
+// The face of the numbers under the x axis (`labels` of the `ticks`, X their graph units):
+// the drawing's own where the widest fits the ticks' spacing in pixels with a blank's width
+// to spare; else a narrower cut of it, down to the narrowest the program draws captions in,
+// in which it fits (eleven numbers such as 100.3 on one axis).
+template <typename ToGraph>
+QFont xNumbersFont(plotform* g, const std::vector<double>& ticks, const std::vector<QString>& labels, ToGraph X) {
+    zv::PictureBox* p = g->pic;
+    const QFont face = p->drawFont();
+    if (ticks.size() < 2) return face;
+    const QFontMetricsF fm(face);
+    const double spacing = p->toPixel(X(ticks[1]), 0).x() - p->toPixel(X(ticks[0]), 0).x();
+    const double gap = fm.horizontalAdvance(QLatin1Char(' '));
+    QString widest;
+    for (const QString& s : labels)
+        if (fm.horizontalAdvance(s) > fm.horizontalAdvance(widest)) widest = s;
+    if (fm.horizontalAdvance(widest) + gap <= spacing) return face;
+    return zv::fittingFont(face, widest, std::max(1.0, spacing - gap));
+}
+
 // The title left of the numbers (whose widest begins at pixel `numbersLeft`), kEdgeMargin
 // pixels or more from the window's left side.
 void printYTitle(plotform* g, const YTitle& title, double numbersLeft) {
@@ -371,16 +390,24 @@ void xyin::plot() {
     } else if (!xt.values.empty()) {
         const auto& labels = xLabels;
         const double outer = std::max(1.0, g->outerWidthTwips());
+        const QFont face = pic->drawFont();
+        const QFont narrow = xNumbersFont(g, xt.values, labels, X);
+        const QFontMetricsF faceMetrics(face), narrowMetrics(narrow);
+        pic->setDrawFont(narrow);
         for (size_t k = 0; k < xt.values.size(); ++k) {
             const double XX = X(xt.values[k]);
             pic->line(XX, 900, XX, 950);
             pic->line(XX, 4900, XX, 4850);
             if (mnugrid->isChecked()) pic->line(XX, 900, XX, 4900);
             const QString& lab = labels[k];
-            const double W = g->labelWidth(zv::leadingNumber(lab) < 0 ? lab + QStringLiteral("-") : lab);
+            const QString measured = zv::leadingNumber(lab) < 0 ? lab + QStringLiteral("-") : lab;
+            // The width as drawn: the narrower cut's where the numbers take one.
+            const double W = g->labelWidth(measured) * narrowMetrics.horizontalAdvance(measured) /
+                             std::max(1.0, faceMetrics.horizontalAdvance(measured));
             const double h = (W / 2) / outer * 5300 * 1.3;
             printWhole(g, XX - h, 800, lab);
         }
+        pic->setDrawFont(face);
     }
     if (yTick > 0)
         for (double v : yt.values) {

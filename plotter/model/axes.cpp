@@ -181,27 +181,60 @@ QString TickLabeler::label(double t) const {
     return L.isEmpty() || zv::leadingNumber(L) == 0 ? L : L + exponent;
 }
 
-int decimalsNeeded(double spacing) {
-    double a = std::fabs(spacing);
-    if (!std::isfinite(a) || a == 0) return 0;
-    for (int d = 0; d <= 10; ++d) {
-        double scaled = a * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled)) return d;
-    }
-    return 10;
+namespace {
+// Most places after the point an automatic label is written to; a tick that needs more
+// (1E-12 apart) is written as its number text.
+constexpr int kMaxPlaces = 10;
+
+// How far a label may read from its tick and still name it: a millionth of the tick or of
+// the spacing, whichever is larger. That holds the noise of limits formed from
+// single-precision data (4.8999998 for 4.9) and of repeated addition, and stays far below
+// the spacing between ticks.
+double tolerance(double t, double spacing) { return 1e-6 * std::max(std::fabs(t), std::fabs(spacing)); }
+
+bool readsValue(const QString& L, double t, double spacing) {
+    return std::fabs(zv::leadingNumber(L) - t) <= tolerance(t, spacing);
 }
 
-namespace {
-// A label names its tick wrongly when it is further from the tick than one unit of
-// its last written place, or when that unit is coarser than the tick spacing (the
-// cut then cannot tell neighbouring ticks apart).
-bool misnames(const QString& L, double t, double spacing) {
-    if (L.isEmpty() || L.contains('E') || L.contains('e')) return true;
-    const double err = std::fabs(zv::leadingNumber(L) - t);
-    const double tol = 1e-6 * std::max(std::fabs(t), std::fabs(spacing));
-    if (err <= tol) return false;
-    const double unit = std::pow(10.0, -decimalsOf(L));
-    return err >= unit || unit > std::fabs(spacing) * (1 + 1e-9);
+// Places after the point that write v to within `within`, or -1 when more than kMaxPlaces
+// would be needed.
+int placesToWrite(double v, double within) {
+    for (int d = 0; d <= kMaxPlaces; ++d) {
+        const double scale = std::pow(10.0, d);
+        if (std::fabs(std::round(v * scale) / scale - v) <= within) return d;
+    }
+    return -1;
+}
+
+// The cut labels stand while each reads its tick's value and no two read alike; a label
+// with an exponent is replaced too, as the cut of an exponent text is no label to keep.
+bool cutLabelsStand(const std::vector<QString>& labels, const std::vector<double>& ticks, double spacing) {
+    std::set<QString> seen;
+    for (size_t k = 0; k < ticks.size(); ++k) {
+        const QString& L = labels[k];
+        if (L.isEmpty() || L.contains('E') || !seen.insert(L).second || !readsValue(L, ticks[k], spacing)) return false;
+    }
+    return true;
+}
+
+// The number texts of the ticks (exponent form from ten million on and below 1E-4): in
+// single precision, as the points are, where each names its tick and no two read alike,
+// else in double. A tick that is zero but for the noise of its sum reads 0.
+std::vector<QString> numberTexts(const std::vector<double>& ticks, double spacing) {
+    std::vector<double> values = ticks;
+    for (double& t : values)
+        if (std::fabs(t) <= tolerance(0, spacing)) t = 0;
+    std::vector<QString> out;
+    std::set<QString> distinct;
+    bool named = true;
+    for (size_t k = 0; k < values.size(); ++k) {
+        out.push_back(zv::plainText(static_cast<float>(values[k])));
+        distinct.insert(out.back());
+        named = named && readsValue(out.back(), values[k], spacing);
+    }
+    if (!named || distinct.size() < values.size())
+        for (size_t k = 0; k < values.size(); ++k) out[k] = zv::plainText(values[k]);
+    return out;
 }
 } // namespace
 
@@ -211,33 +244,30 @@ std::vector<QString> axisLabels(double lo, double hi, double tick, const std::ve
     std::vector<QString> out;
     out.reserve(ticks.size());
     for (double t : ticks) out.push_back(rule.label(t));
-    if (!automatic) return out;
-    bool wrong = false;
-    std::set<QString> seen;
-    for (size_t k = 0; k < ticks.size() && !wrong; ++k) {
-        if (!seen.insert(out[k]).second || misnames(out[k], ticks[k], tick)) wrong = true;
-    }
-    if (!wrong) return out;
+    if (!automatic || cutLabelsStand(out, ticks, tick)) return out;
     // From ten million on, a label written out runs to as many digits as the number has (22
-    // for 1E+21): such an axis takes the number texts of its ticks, which write large
-    // numbers with an exponent; in single precision, as the points are, where that tells
-    // every tick apart, else in double.
+    // for 1E+21): such an axis takes the number texts of its ticks.
     double biggest = 0;
     for (double t : ticks) biggest = std::max(biggest, std::fabs(t));
-    if (biggest >= 1e7) {
-        std::set<QString> distinct;
-        for (size_t k = 0; k < ticks.size(); ++k) {
-            out[k] = zv::plainText(static_cast<float>(ticks[k]));
-            distinct.insert(out[k]);
-        }
-        if (distinct.size() < ticks.size())
-            for (size_t k = 0; k < ticks.size(); ++k) out[k] = zv::plainText(ticks[k]);
-        return out;
+    if (biggest >= 1e7) return numberTexts(ticks, tick);
+    // Else every tick in as many places as the most any tick needs (lo's and the
+    // spacing's), the spacing's own judged against itself so that ticks close beside large
+    // values still read apart (1000.0001 beside 1000).
+    int places = placesToWrite(tick, tolerance(0, tick));
+    for (size_t k = 0; k < ticks.size() && places >= 0; ++k) {
+        const int need = placesToWrite(ticks[k], tolerance(ticks[k], tick));
+        places = need < 0 ? -1 : std::max(places, need);
     }
-    const int d = decimalsNeeded(tick);
-    const QString pattern = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, '0');
-    for (size_t k = 0; k < ticks.size(); ++k) out[k] = zv::format(ticks[k], pattern);
-    return out;
+    if (places < 0) return numberTexts(ticks, tick);
+    const QString pattern = places == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, '0');
+    std::set<QString> distinct;
+    for (size_t k = 0; k < ticks.size(); ++k) {
+        out[k] = zv::format(ticks[k], pattern);
+        distinct.insert(out[k]);
+    }
+    // Ticks a spacing apart that the places' rounding still writes alike (a spacing next to
+    // the noise of its ticks) take their number texts.
+    return distinct.size() < ticks.size() ? numberTexts(ticks, tick) : out;
 }
 
 } // namespace quindo

@@ -56,14 +56,13 @@ private:
 };
 
 // The labels of every tick of an axis. With `automatic` set (the precision was not
-// chosen by the user), labels that the cut would make alike for different ticks, or
-// that would misname their tick, are replaced by the tick values rounded to as many
-// decimals as the tick spacing needs.
+// chosen by the user), the cut labels stand only where each reads its tick's value (to a
+// millionth of the tick or of the spacing, the noise of single-precision limits) and no two
+// read alike; else every tick is written in as many places as the most any tick needs
+// (11.5, 12.5, ...; 0.10, 0.35, 0.60, 0.85), or, from ten million on and where more than
+// ten places would be needed, as its number text (1E+07, 1E-12).
 std::vector<QString> axisLabels(double lo, double hi, double tick, const std::vector<double>& ticks,
                                 int& precision, bool automatic);
-
-// Decimals needed to write a spacing exactly (up to 10).
-int decimalsNeeded(double spacing);
 
 // The trimmed number text: the signed-blank text of a double without its leading blank.
 QString trimmedText(double v);

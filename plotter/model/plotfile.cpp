@@ -318,6 +318,32 @@ QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QS
     return out;
 }
 
+namespace {
+// Whether the bytes, read `width` bytes a letter (2 or 4) with the small end first or the
+// big end first, begin with DATA after any blanks, tabs and line ends.
+bool beginsWithWideData(const QByteArray& bytes, int width) {
+    for (const bool littleEnd : {true, false}) {
+        qsizetype at = 0;
+        // The letter at `at` if its other bytes are NUL, else 0 (which no letter looked for is).
+        const auto letterAt = [&](qsizetype i) -> char {
+            if (i + width > bytes.size()) return 0;
+            const qsizetype low = littleEnd ? i : i + width - 1;
+            for (qsizetype k = i; k < i + width; ++k)
+                if (k != low && bytes[k] != '\0') return 0;
+            return bytes[low];
+        };
+        for (char c = letterAt(at); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = letterAt(at)) at += width;
+        bool data = true;
+        for (const char c : {'D', 'A', 'T', 'A'}) {
+            data = data && letterAt(at) == c;
+            at += width;
+        }
+        if (data) return true;
+    }
+    return false;
+}
+} // namespace
+
 QString wideTextFault(const QByteArray& bytes) {
     // Said as the text readers say it (core/datatext.h), then what Quindo reads instead.
     const QString notRead = QStringLiteral(", which Quindo does not read: a Quindo data file is UTF-8 or 8-bit text; "
@@ -330,13 +356,14 @@ QString wideTextFault(const QByteArray& bytes) {
     default: break;
     }
     // Without the mark, the word that opens every data file tells it: three NUL bytes beside
-    // each of its letters in UTF-32, one in UTF-16, in either byte order.
-    if (bytes.startsWith(QByteArrayView("D\0\0\0A\0\0\0T\0\0\0A\0\0\0", 16)) ||
-        bytes.startsWith(QByteArrayView("\0\0\0D\0\0\0A\0\0\0T\0\0\0A", 16)))
+    // each of its letters in UTF-32, one in UTF-16, in either byte order; blanks, tabs and
+    // line ends before it are written so too. An 8-bit or UTF-8 file has no NUL byte in
+    // that word.
+    if (beginsWithWideData(bytes, 4))
         return QStringLiteral("is UTF-32 text without a byte-order mark (its first word, DATA, has three NUL bytes "
                               "beside each letter)") +
                notRead;
-    if (bytes.startsWith(QByteArrayView("D\0A\0T\0A\0", 8)) || bytes.startsWith(QByteArrayView("\0D\0A\0T\0A", 8)))
+    if (beginsWithWideData(bytes, 2))
         return QStringLiteral("is UTF-16 text without a byte-order mark (its first word, DATA, has a NUL byte beside "
                               "each letter)") +
                notRead;

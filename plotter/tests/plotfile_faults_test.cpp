@@ -153,6 +153,13 @@ TEST(PlotFileFaults, SeedFilesAreWhatSaveFileWrites) {
                                          {"0", "4E-05", "0", "3E+24", "1E-05", "1E+24"}, {"mol", "particles", ""})},
         {"saved-unicode.dat", contents({"273.15", "298.15"}, {"0", "25"}, {"270", "300", "0", "30", "10", "5"},
                                        {"T / K", "\u03B8 / \u00B0C", "Kelvin and Celsius"})},
+        // Tick labels that the cut would make read other values: Auto Axes from 100.3 with
+        // tick 1 (its cut reads 100 under 100.3), and axes of the student's own from 0.5 with
+        // tick 2, from 0.1 with tick 0.25, and ticks 1E-12 apart.
+        {"saved-tenths.dat", contents({"101.3", "105.2", "109.9"}, {"12.5", "15.1", "17.9"},
+                                      {"0.5", "10", "0.1", "1", "2", "0.25"}, {"t, s", "T, C", ""})},
+        {"saved-tiny-ticks.dat", contents({"0", "1E-12", "3E-12"}, {"0", "1", "2"},
+                                          {"0", "3E-12", "-2E-11", "2E-11", "1E-12", "1E-11"}, {"", "", ""})},
     };
     std::vector<QString> many;
     for (int k = 1; k <= kMaxPoints; ++k) many.push_back(QString::number(k));

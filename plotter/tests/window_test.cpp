@@ -659,6 +659,43 @@ TEST_F(Quindo, AutoAxesAndTheDataExtremes) {
     EXPECT_FALSE(w->picaxisinfo->isVisible());
 }
 
+// The box of axis limits that unticking Auto Axes shows stands whole inside the data
+// window's client area, and its border reads against the window on all four sides (a
+// sunken panel's lower and right edges are white on the window's light grey, and are not
+// seen). As the window opens, and opened again where the screen has 12 twips a pixel.
+TEST_F(Quindo, TheAxisLimitsBoxStandsWholeInsideTheWindowWithItsBorderSeen) {
+    for (const double twips : {15.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << twips << " twips a pixel");
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zv::setTwipsPerPixel(twips, twips);
+        w = Main();
+        zv::setTwipsPerPixel(15, 15);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->chkauto->setValue(0);
+        ASSERT_TRUE(w->picaxisinfo->isVisible());
+        const QRect box = zv::painted::areaIn(w->picaxisinfo, w->client());
+        EXPECT_TRUE(w->client()->rect().contains(box))
+            << box.bottom() << " in a client area " << w->client()->height() << " high";
+        const QImage shot = w->client()->grab().toImage();
+        const QColor ground = zv::painted::backgroundOf(shot);
+        const struct { const char* side; QRect line; } sides[] = {
+            {"top", QRect(box.left(), box.top(), box.width(), 1)},
+            {"bottom", QRect(box.left(), box.bottom(), box.width(), 1)},
+            {"left", QRect(box.left(), box.top(), 1, box.height())},
+            {"right", QRect(box.right(), box.top(), 1, box.height())},
+        };
+        for (const auto& s : sides) {
+            double least = 21;
+            for (int y = s.line.top(); y <= s.line.bottom(); ++y)
+                for (int x = s.line.left(); x <= s.line.right(); ++x)
+                    least = std::min(least, zv::contrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground));
+            EXPECT_GE(least, zv::kGraphicContrast) << s.side;
+        }
+    }
+}
+
 TEST_F(Quindo, EmptyTitleGivesABlankCaption) {
     setPoints({{"1", "1"}, {"2", "2"}});
     showPlot();
@@ -1884,6 +1921,33 @@ TEST_F(Quindo, OnlyAnotherQuindoWindowTakingOverRedraws) {
     QApplication::processEvents();
     EXPECT_EQ(w->cellText(2, 1), "7");
     EXPECT_EQ(w->data.pointCount, 3);
+}
+
+// Auto Axes on x from 101.3 to 109.9: the axis runs 100.3 to 110.9 with tick 1, and its
+// numbers read the values of their ticks, 100.3 to 110.3. Eleven numbers of five characters
+// 37 pixels apart stand a blank's width apart, in a narrower cut of the face, each level
+// with its tick as the drawing places it; the y numbers keep the face.
+TEST_F(Quindo, XNumbersReadTheirTicksAndStandApart) {
+    setPoints({{"101.3", "1"}, {"109.9", "2"}});
+    showPlot();
+    ASSERT_NE(graph(), nullptr);
+    zv::PictureBox* p = graph()->pic;
+    std::vector<zv::PictureBox::PrintedText> under;
+    for (const auto& t : p->printedTexts())
+        if (!t.upward && std::fabs(t.at.y() - p->toPixel(0, 800).y()) < 1) under.push_back(t);   // in pixels
+    QStringList texts;
+    for (const auto& t : under) texts << t.text;
+    EXPECT_EQ(texts, QStringList({"100.3", "101.3", "102.3", "103.3", "104.3", "105.3", "106.3", "107.3", "108.3",
+                                  "109.3", "110.3"}));
+    for (size_t k = 0; k + 1 < under.size(); ++k) {
+        const QFontMetricsF fm(under[k].font);
+        const double end = under[k].at.x() + fm.horizontalAdvance(under[k].text);
+        EXPECT_GE(under[k + 1].at.x() - end, fm.horizontalAdvance(QLatin1Char(' '))) << k;
+        const int stretch = under[k].font.stretch();   // 0: the face's own width
+        EXPECT_TRUE(stretch == 0 || stretch >= zv::kNarrowestStretch) << stretch;
+    }
+    for (const zv::ReadingFault& fault : zv::readingFaults(graph()))
+        ADD_FAILURE() << zv::describe(fault).toStdString();
 }
 
 // Every text of the data window, the graph, the credits and the instructions stays whole and

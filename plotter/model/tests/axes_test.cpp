@@ -1,6 +1,7 @@
 // Automatic axes, tick values, tick labels and the least-squares line.
 #include "plotter/model/axes.h"
 #include "plotter/model/fit.h"
+#include "core/numtext.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -123,8 +124,59 @@ TEST(TickLabels, CutRuleOnTheExampleAxes) {
     EXPECT_EQ(labels(-5, 5, 1),
               (Texts{"-5.0", "-4.0", "-3.0", "-2.0", "-1.0", "0", "1.0", "2.0", "3.0", "4.0", "5.0"}));
     EXPECT_EQ(labels(98, 112, 2), (Texts{"98", "100", "102", "104", "106", "108", "110", "112"}));
-    // Truncated labels that still name their ticks stay as the cut makes them.
-    EXPECT_EQ(labels(0.734, 4.4, 0.5), (Texts{"0.7", "1.2", "1.7", "2.2", "2.7", "3.2", "3.7", "4.2"}));
+}
+
+// With the automatic precision every label reads its tick's value: where a cut label would
+// read another value (0.7 under 0.734), every tick is written in the places the most
+// exacting tick needs, lo's or the spacing's. The axes of Auto Axes come from the points as
+// plot() takes them: the boxes' texts, read back.
+TEST(TickLabels, AutomaticLabelsReadTheirTicksValues) {
+    struct Case { const char* what; double lo, hi, tick; Texts expected; };
+    const auto axisOf = [](std::initializer_list<float> xs) {
+        Column x{}, y{};
+        int n = 0;
+        for (float v : xs) x[++n] = v;
+        const AutoAxes a = autoAxes(x, y, n);
+        return std::array<double, 3>{zv::leadingNumber(a.box[0]), zv::leadingNumber(a.box[1]),
+                                     zv::leadingNumber(a.box[4])};
+    };
+    // x 12.5 to 17.9: range 5.4, tick 1, limits 11.5 and 18.9 (no zero: 5.4 < 0.7 x 17.9).
+    const auto a = axisOf({12.5f, 17.9f});
+    // x 101.3 to 109.9: range 8.6, tick 1, limits 100.3 and 110.9.
+    const auto b = axisOf({101.3f, 109.9f});
+    // x 4.95 to 7.3: range 2.35, tick 0.5, formed in double from the single data:
+    // x-min 4.95f - 0.5 = 4.44999980926514, the noise of 4.95 in single precision.
+    const auto c = axisOf({4.95f, 7.3f});
+    const Case cases[] = {
+        {"Auto Axes on 12.5 to 17.9", a[0], a[1], a[2],
+         {"11.5", "12.5", "13.5", "14.5", "15.5", "16.5", "17.5", "18.5"}},
+        {"Auto Axes on 101.3 to 109.9", b[0], b[1], b[2],
+         {"100.3", "101.3", "102.3", "103.3", "104.3", "105.3", "106.3", "107.3", "108.3", "109.3", "110.3"}},
+        {"Auto Axes on 4.95 to 7.3, limits with single-precision noise", c[0], c[1], c[2],
+         {"4.45", "4.95", "5.45", "5.95", "6.45", "6.95", "7.45"}},
+        // x-min 0.5 typed, tick 2: one place for lo, none for the spacing.
+        {"0.5 to 10, tick 2", 0.5, 10, 2, {"0.5", "2.5", "4.5", "6.5", "8.5"}},
+        // two places for the spacing 0.25, one for lo.
+        {"0.1 to 1, tick 0.25", 0.1, 1, 0.25, {"0.10", "0.35", "0.60", "0.85"}},
+        // the cut 0.7, 1.2, ... reads 0.034 below each tick: lo's three places.
+        {"0.734 to 4.4, tick 0.5", 0.734, 4.4, 0.5,
+         {"0.734", "1.234", "1.734", "2.234", "2.734", "3.234", "3.734", "4.234"}},
+        // the spacing's four places, which lo's magnitude alone would hide.
+        {"1000 to 1000.0003, tick 0.0001", 1000, 1000.0003, 0.0001,
+         {"1000.0000", "1000.0001", "1000.0002", "1000.0003"}},
+        // more than ten places: the ticks' number texts, not "0.0000000000" four times.
+        {"0 to 3E-12, tick 1E-12", 0, 3e-12, 1e-12, {"0", "1E-12", "2E-12", "3E-12"}},
+        {"-2E-11 to 2E-11, tick 1E-11", -2e-11, 2e-11, 1e-11, {"-2E-11", "-1E-11", "0", "1E-11", "2E-11"}},
+        // the cut labels that read their ticks stand, as the cut makes them.
+        {"0 to 10, tick 2", 0, 10, 2, {"0", "2", "4", "6", "8", "10"}},
+        {"0 to 1, tick 0.2", 0, 1, 0.2, {"0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {"-5 to 5, tick 1", -5, 5, 1, {"-5.0", "-4.0", "-3.0", "-2.0", "-1.0", "0", "1.0", "2.0", "3.0", "4.0", "5.0"}},
+    };
+    for (const Case& k : cases) EXPECT_EQ(labels(k.lo, k.hi, k.tick), k.expected) << k.what;
+    // The axes of Auto Axes as their boxes say (the hand values above).
+    EXPECT_EQ((std::array<double, 3>{11.5, 18.9, 1}), a);
+    EXPECT_EQ((std::array<double, 3>{100.3, 110.9, 1}), b);
+    EXPECT_EQ((std::array<double, 3>{4.44999980926514, 7.80000019073486, 0.5}), c);
 }
 
 TEST(TickLabels, AutomaticPrecisionIsChosenFromTheLargerLimit) {

@@ -42,6 +42,13 @@ TEST(GraphWindowPlace, BesideTheDataWindowElseClearOfItsMenuAndGrid) {
         {"data window at the right", {0, 0, 1280, 1024}, {600, 40}, {600, 436}},
         // A data window at the bottom: above it.
         {"data window at the bottom", {0, 0, 1024, 1024}, {200, 636}, {200, 227}},
+        // 800 by 532 with the data window at (0, 100), x 0 to 639 and y 100 to 487: no side
+        // has room, and every place is pushed onto the screen, to x 0 or 304 and y 0, 100 or
+        // 131 (532 - 401). At y 0 and 100 the graph covers the menu bar (y 100 to 123); at
+        // x 0 the grid (x 8 to 252). The top right corner, (304, 0), covers least of the
+        // data window (336 x 301) but 336 x 24 of its menu bar; the bottom right corner,
+        // (304, 131), covers more of it (336 x 357) and neither its menu nor its grid.
+        {"800 by 532, data window at (0, 100)", {0, 0, 800, 532}, {0, 100}, {304, 131}},
     };
     for (const Case& c : cases) {
         const DataWindow d(c.data);
@@ -89,6 +96,13 @@ TEST(LabelPlace, InsideTheRoomToTheInnerSideAndOffTheInk) {
     const QPointF off = labelPlace(room, size, {200, 200}, slant);
     EXPECT_NE(off, QPointF(200, 200));
     EXPECT_FALSE(touches(QRectF(off, size), slant));
+    // Another label, wider than the search round the first place (x 138 to 322, y 138 to
+    // 276: a reach of 60 and 2 pixels more round the label), lies across the way up
+    // (x 50 to 450, y 180 to 195): with the marker above, the label clears both 14 down
+    // (y 214), not 10 up, where the wide label stands.
+    GraphInk wide = marker;
+    wide.boxes.push_back(QRectF(50, 180, 400, 15));
+    EXPECT_EQ(labelPlace(room, size, {200, 200}, wide), QPointF(200, 214));
     // Curves every 10 pixels: no place within reach is clear, and the label stays.
     GraphInk ruled;
     for (int y = 105; y < 400; y += 10) ruled.curves.push_back({QLineF(100, y, 400, y), 1});

@@ -216,9 +216,9 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
 // by its encoding, as the text readers name it, not called no data file.
 TEST(PlotFile, WideTextIsNamedByItsEncoding) {
     const QByteArray file = plotFileBytes(threePoints());
-    const auto wide = [&](QStringConverter::Encoding e, bool mark) {
+    const auto wide = [&](QStringConverter::Encoding e, bool mark, const char* before = "") {
         QStringEncoder enc(e, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-        return QByteArray(enc.encode(QString::fromLatin1(file)));
+        return QByteArray(enc.encode(QString::fromLatin1(before) + QString::fromLatin1(file)));
     };
     struct Case { const char* what; QByteArray bytes; const char* says; };
     const Case cases[] = {
@@ -234,6 +234,17 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
          "is UTF-32 text without a byte-order mark"},
         // The mark alone says it: no word of it need be DATA.
         {"other UTF-16 text", QByteArray("\xFF\xFEx\0,\0y\0", 8), "is UTF-16 text by its byte-order mark"},
+        // Blanks, tabs and line ends before DATA, written as wide as the rest.
+        {"UTF-16 without its mark after a blank", wide(QStringConverter::Utf16LE, false, " "),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark after a blank, big end first", wide(QStringConverter::Utf16BE, false, " "),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark after a line end and a tab", wide(QStringConverter::Utf16LE, false, "\r\n\t"),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-32 without its mark after a blank", wide(QStringConverter::Utf32LE, false, " "),
+         "is UTF-32 text without a byte-order mark"},
+        {"UTF-32 without its mark after blanks and a line end, big end first",
+         wide(QStringConverter::Utf32BE, false, "  \n "), "is UTF-32 text without a byte-order mark"},
     };
     for (const Case& c : cases) {
         try {
@@ -251,6 +262,22 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
     EXPECT_EQ(readPlotFile(file, "t.dat").xTexts.size(), 3u);
     EXPECT_TRUE(wideTextFault(file).isEmpty());
     EXPECT_TRUE(wideTextFault(QByteArray("DATA\r\n\0", 7)).isEmpty());
+    // Bytes that are no wide DATA after wide blanks: an 8-bit file with a blank or a line end
+    // before DATA, a NUL byte among blanks, a wide blank before other letters, a DATA whose
+    // letters stand one NUL byte apart in a file four bytes a letter.
+    for (const QByteArray& other : {QByteArray(" ") + file, QByteArray("\r\n") + file, QByteArray(" \0DATA", 7),
+                                    QByteArray(" \0X\0", 4), QByteArray(" \0\0\0D\0A\0T\0A\0", 14),
+                                    QByteArray(" \0\0\0", 4)})
+        EXPECT_TRUE(wideTextFault(other).isEmpty()) << other.toHex().toStdString();
+    // An 8-bit file with a blank and a tab before DATA is read as before, the field reader
+    // skipping them; one with a line end before it has an empty first field.
+    EXPECT_EQ(readPlotFile(QByteArray(" \t") + file, "t.dat").xTexts.size(), 3u);
+    try {
+        readPlotFile(QByteArray("\r\n") + file, "t.dat");
+        ADD_FAILURE() << "a file whose first line is empty was read";
+    } catch (const OpenError& e) {
+        EXPECT_TRUE(e.incompatible) << e.text.toStdString();
+    }
 }
 
 // One rule of what a text of a file holds, on every way in and out. Each character, written

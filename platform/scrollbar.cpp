@@ -1,5 +1,8 @@
 #include "platform/scrollbar.h"
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cstdlib>
 
@@ -11,6 +14,9 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_ba
     // their lost-focus handlers when the student moves on to another control.
     m_bar->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_bar);
+    // The keys are the kit's own (keyAction): Qt's horizontal bar moves the thumb against the
+    // arrow once it has the focus, as it turns its controls round for the wheel.
+    m_bar->installEventFilter(this);
     syncBar();
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int pos) {
         if (m_syncing) return;
@@ -23,6 +29,56 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_ba
 }
 
 void ScrollBar::resizeEvent(QResizeEvent*) { m_bar->setGeometry(rect()); }
+
+namespace {
+// What a key does to the Qt bar, whose position 0 stands at its left or top end (the Min end):
+// the arrows move the thumb the way they point, Left and Up toward that end, Right and Down
+// away from it; Page Up and Page Down a large step the same ways; Home and End to either end.
+QAbstractSlider::SliderAction keyAction(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return QAbstractSlider::SliderNoAction;
+    }
+}
+} // namespace
+
+bool ScrollBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_bar && event->type() == QEvent::KeyPress) {
+        // Each press, a held key's repeats too, moves the thumb once, and the new value is
+        // reported as any other (fromBar).
+        const QAbstractSlider::SliderAction action = keyAction(static_cast<QKeyEvent*>(event)->key());
+        if (action != QAbstractSlider::SliderNoAction) {
+            m_bar->triggerAction(action);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect ScrollBar::thumbRect() const {
+    // The option Qt's bar paints itself with.
+    QStyleOptionSlider opt;
+    opt.initFrom(m_bar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = m_bar->orientation();
+    opt.minimum = m_bar->minimum();
+    opt.maximum = m_bar->maximum();
+    opt.sliderPosition = m_bar->sliderPosition();
+    opt.sliderValue = m_bar->value();
+    opt.singleStep = m_bar->singleStep();
+    opt.pageStep = m_bar->pageStep();
+    opt.upsideDown = m_bar->invertedAppearance();
+    if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return m_bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, m_bar);
+}
 
 int ScrollBar::clamp(int v) const {
     int lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);

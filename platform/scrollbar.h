@@ -2,7 +2,12 @@
 // A scroll bar with the semantics the windows rely on: Min may lie above or below Max
 // (Min stands at the top or left end); change() runs for every new value (arrows,
 // track, end of a drag, code) and only when the value really changes; scroll() runs
-// while the thumb is dragged; a range change clamps the value and reports it.
+// while the thumb is dragged; a range change clamps the value and reports it. The keys move
+// the thumb the way they point, whichever end Min stands at: Left and Up a small step toward
+// the left or top end, Right and Down toward the right or bottom end, Page Up and Page Down a
+// large step the same ways, Home to the left or top end and End to the other; each press
+// that moves it reports one change. The mouse wheel scrolls as Qt's bar does.
+#include <QRect>
 #include <QWidget>
 
 class QScrollBar;
@@ -28,6 +33,8 @@ public:
     void setLargeChange(int v);
 
     QScrollBar* bar() const { return m_bar; }  // for tests that drive the real control
+    // Where the thumb stands, in the Qt bar's pixels (for tests that check where it moved).
+    QRect thumbRect() const;
 
 signals:
     void change(int value);
@@ -35,6 +42,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int toValue(int pos) const;

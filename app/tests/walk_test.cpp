@@ -7,6 +7,9 @@
 // walk the window one of them opens from each state that opens it showing something else,
 // naming that state in what it looks at there, and windows opened three deep but no deeper;
 // let timers run to their end or to the walk's bound; and find a plot that a sweep crowds.
+// The readability walk's checks of the waiting find a window shown by hand and one left
+// disabled with nothing over it, and nothing where the shell's calls opened the window.
+#include "app/tests/waitingcheck.h"
 #include "app/tests/walkstage.h"
 #include "testing/walkactions.h"
 #include "platform/axisnumbers.h"
@@ -731,4 +734,69 @@ TEST(Walk, FindsThePointsASweepCrowdsOnAPlot) {
                                     "plot: marks of one series in #0000c8 overlap each other"))
         << looks[1].toStdString();
     EXPECT_EQ(WalkPlot::paintedValues, 4);
+}
+
+namespace {
+// Windows that break the waiting, each in one way, and one that keeps it: a window that shows
+// the notes by hand, not through the shell's calls; one that disables itself, with nothing
+// over it; and one that opens the notes through the shell's calls, beside it and for it to
+// wait.
+class HandOpener : public FormT<HandOpener> {
+public:
+    static constexpr const char* kName = "handopener";
+    HandOpener() {
+        auto* notes = new CommandButton(QStringLiteral("Notes"), client());
+        notes->setGeometry(10, 10, 80, 24);
+        connect(notes, &QPushButton::clicked, this, [] { WalkNotes::show(); });
+    }
+};
+class SelfLocker : public FormT<SelfLocker> {
+public:
+    static constexpr const char* kName = "selflocker";
+    SelfLocker() {
+        auto* lock = new CommandButton(QStringLiteral("Lock"), client());
+        lock->setGeometry(10, 10, 80, 24);
+        connect(lock, &QPushButton::clicked, this, [this] { setEnabled(false); });
+    }
+};
+class ShellOpener : public FormT<ShellOpener> {
+public:
+    static constexpr const char* kName = "shellopener";
+    ShellOpener() {
+        auto* beside = new CommandButton(QStringLiteral("Beside"), client());
+        beside->setGeometry(10, 10, 80, 24);
+        connect(beside, &QPushButton::clicked, this, [this] { shell::openBeside(this, QStringLiteral("walknotes")); });
+        auto* wait = new CommandButton(QStringLiteral("Wait"), client());
+        wait->setGeometry(100, 10, 80, 24);
+        connect(wait, &QPushButton::clicked, this, [this] { shell::openAndWait(this, QStringLiteral("walknotes")); });
+    }
+};
+} // namespace
+
+// The readability walk's checks of the waiting (waitingcheck.h), walked as that walk walks
+// them: each finds its fault in its probe, naming the window and the step, and nothing in
+// the window that opens the notes through the shell's calls, while the walk looks at the
+// notes opened each way and at the opener waiting under them.
+TEST(Walk, FindsAWindowShownByHandAndAWindowDisabledForNothing) {
+    const Registered<HandOpener, SelfLocker, ShellOpener, WalkNotes> registered;
+    walk::WaitingCheck waiting;
+    QStringList notesLooks;
+    bool waitedUnderNotes = false;  // the opener seen disabled under the notes it waits for
+    walk::Walker walker(
+        [&](Form*, const QString& name, const QString& step) {
+            waiting.looked(name, step);
+            if (name == QLatin1String("walknotes") && !step.contains(QLatin1String(" in walknotes"))) notesLooks << step;
+            if (const Form* opener = Forms::existing(QStringLiteral("shellopener")); opener && !opener->isEnabled())
+                waitedUnderNotes = true;
+        },
+        [&](Form* window, const QString& step, Form* opened) { waiting.opened(window, step, opened); });
+    for (const char* probe : {"handopener", "selflocker", "shellopener"}) walker.walk(walk::Route{QString::fromLatin1(probe), {}});
+    EXPECT_EQ(waiting.found(),
+              QStringList({"handopener shows walknotes outside the shell's calls  [after clicking \"Notes\" in the opening state]",
+                           "selflocker stands disabled with nothing over it that it waits for  [after clicking \"Lock\" in the "
+                           "opening state, looking at selflocker]"}));
+    EXPECT_EQ(notesLooks, QStringList({"clicking \"Notes\" in the opening state in handopener",
+                                       "clicking \"Beside\" in the opening state in shellopener",
+                                       "clicking \"Wait\" in the opening state in shellopener"}));
+    EXPECT_TRUE(waitedUnderNotes);
 }

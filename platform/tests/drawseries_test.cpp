@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace zv;
@@ -183,4 +184,60 @@ TEST(DrawSeries, MarksThePlotShowsAlreadyStayAndTheNewOnesKeepApartFromThem) {
         EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.middle == m.middle && a.x == m.x; }));
     for (size_t i = 0; i < after.size(); ++i)
         for (size_t j = i + 1; j < after.size(); ++j) EXPECT_GE(apartBy(after[i].middle, after[j].middle), kMarkSpacing);
+}
+
+namespace {
+// The most series whose marks stand at one place: round any mark, the series (by colour, an
+// edge triangle being of its colour's series) with a mark within kPlaceReach of it, its own
+// among them.
+int mostSeriesAtOnePlace(const std::vector<PictureBox::PlottedMark>& marks) {
+    int most = 0;
+    for (const PictureBox::PlottedMark& m : marks) {
+        std::vector<QRgb> there;
+        for (const PictureBox::PlottedMark& o : marks)
+            if (apartBy(o.middle, m.middle) <= kPlaceReach && std::find(there.begin(), there.end(), o.colour.rgb()) == there.end())
+                there.push_back(o.colour.rgb());
+        most = std::max(most, int(there.size()));
+    }
+    return most;
+}
+} // namespace
+
+// Five series whose points coincide, each at the same x and y as the others': a single point,
+// points far apart, points a mark's spacing or less apart along one line, and points beyond the
+// top; with the last series' last point named first (the one the student just added) or none.
+// However they come, no place shows the marks of more than three series; a single point shows
+// three series' marks, the most one place may carry, and a series of several places inside the
+// plot shows a mark at one of them at least (beyond it, a run whose triangles would crowd a
+// place leaves its line to show it).
+TEST(DrawSeries, FiveSeriesOnTheSamePointsShowThreeAtOnePlaceAtTheMost) {
+    const struct {
+        const char* what;
+        std::vector<QPointF> points;
+        bool inside = true;
+    } cases[] = {
+        {"one point", {{100, 50}}},
+        {"five points 40 px apart", line(20, 180, 40, [](double) { return 50; })},
+        {"points 4 px apart", line(20, 180, 4, [](double x) { return 20 + 0.3 * x; })},
+        {"points a pixel apart", line(20, 180, 1, [](double x) { return 50 + 30 * std::sin(x / 25); })},
+        {"two points beyond the top, 40 px apart", {{60, 150}, {100, 150}}, false},
+    };
+    for (const auto& c : cases)
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", the last series' last point named first" : ""));
+            UnitPlot p;
+            std::vector<PlotSeries> series;
+            for (int k = 0; k < 5; ++k) series.push_back(PlotSeries{c.points, seriesShape(k), kColours[k]});
+            if (named) series.back().markFirst = {c.points.size() - 1};
+            drawSeries(p.plot, series);
+            const auto& marks = p.plot->plottedMarks();
+            EXPECT_LE(mostSeriesAtOnePlace(marks), kSeriesAtOnePlace);
+            if (c.points.size() == 1) {
+                EXPECT_EQ(mostSeriesAtOnePlace(marks), kSeriesAtOnePlace);
+            } else if (c.inside) {
+                for (int k = 0; k < 5; ++k)
+                    EXPECT_TRUE(std::any_of(marks.begin(), marks.end(), [&](const auto& m) { return m.colour == kColours[k]; }))
+                        << "no mark of series " << k;
+            }
+        }
 }

@@ -1,0 +1,148 @@
+// The keys on a kit scroll bar that has the focus: the arrows move the thumb the way they
+// point on either bar, whichever end Min stands at, Page Up and Page Down a large step the
+// same ways, Home and End to the bar's ends; each press that moves the thumb reports one
+// change, a press at the end none. The wheel scrolls as Qt's bar does.
+#include "platform/scrollbar.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+// A bar of 200 pixels along, shown, with the focus, at the middle of its range.
+struct FocusedBar {
+    QWidget window;
+    ScrollBar* bar;
+    std::vector<int> changes;
+    FocusedBar(Qt::Orientation o, int min, int max) : bar(new ScrollBar(o, &window)) {
+        window.resize(240, 240);
+        bar->setGeometry(o == Qt::Horizontal ? QRect(10, 10, 200, 17) : QRect(10, 10, 17, 200));
+        bar->setRange(min, max);
+        bar->setSmallChange(5);
+        bar->setLargeChange(20);
+        bar->setValue((min + max) / 2);
+        QObject::connect(bar, &ScrollBar::change, [this](int v) { changes.push_back(v); });
+        window.show();
+        bar->setFocus();
+    }
+    // The thumb's middle along the bar, in pixels from its left or top end.
+    int thumbAt() const {
+        const QRect t = bar->thumbRect();
+        return bar->bar()->orientation() == Qt::Horizontal ? t.center().x() : t.center().y();
+    }
+    void press(Qt::Key key, bool repeat = false) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(bar->bar(), &e);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(bar->bar(), &up);
+    }
+};
+
+struct Range {
+    Qt::Orientation orientation;
+    int min, max;
+    std::string what() const {
+        return (orientation == Qt::Horizontal ? "horizontal " : "vertical ") + std::to_string(min) + " to " + std::to_string(max);
+    }
+    // The value a step of `by` toward the right or bottom end gives from `v` (Max stands there).
+    int towardEnd(int v, int by) const { return max > min ? v + by : v - by; }
+};
+
+const Range kRanges[] = {
+    {Qt::Horizontal, 0, 100},
+    {Qt::Horizontal, 100, 0},     // the larger value at the left
+    {Qt::Horizontal, -300, 300},  // a bar through 0
+    {Qt::Vertical, 0, 100},
+    {Qt::Vertical, 100, 0},       // the larger value at the top
+    {Qt::Vertical, 300, -300},
+};
+
+} // namespace
+
+// Each key from the middle: the thumb moves the way the key points on the screen, by a small
+// step for an arrow and a large one for a page key, and the value by the same step toward Min
+// or Max, whichever stands that way; one change for each press.
+TEST(ScrollBarKeys, EachKeyMovesTheThumbTheWayItPoints) {
+    const struct {
+        Qt::Key key;
+        const char* name;
+        int along;  // -1 toward the left or top end, +1 toward the right or bottom end
+        int step;   // small 5, large 20
+    } keys[] = {
+        {Qt::Key_Left, "Left", -1, 5},         {Qt::Key_Up, "Up", -1, 5},
+        {Qt::Key_Right, "Right", +1, 5},       {Qt::Key_Down, "Down", +1, 5},
+        {Qt::Key_PageUp, "Page Up", -1, 20},   {Qt::Key_PageDown, "Page Down", +1, 20},
+    };
+    for (const Range& r : kRanges)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(r.what() + ", " + k.name);
+            FocusedBar b(r.orientation, r.min, r.max);
+            const int middle = b.bar->value(), thumb = b.thumbAt();
+            b.press(k.key);
+            EXPECT_EQ(b.bar->value(), r.towardEnd(middle, k.along * k.step));
+            EXPECT_EQ(b.changes, std::vector<int>{b.bar->value()});
+            if (k.along > 0) EXPECT_GT(b.thumbAt(), thumb);
+            else EXPECT_LT(b.thumbAt(), thumb);
+        }
+}
+
+// Home and End take the thumb to the left or top end and to the other, to Min and to Max
+// whichever way the range runs; at an end, a key that would move further reports nothing; a
+// held arrow (its repeats) moves a step a press, each reported.
+TEST(ScrollBarKeys, HomeAndEndReachTheEndsAndAKeyAtAnEndReportsNothing) {
+    for (const Range& r : kRanges) {
+        SCOPED_TRACE(r.what());
+        FocusedBar b(r.orientation, r.min, r.max);
+        const int middle = b.bar->value(), thumb = b.thumbAt();
+        b.press(Qt::Key_End);
+        EXPECT_EQ(b.bar->value(), r.max);
+        EXPECT_GT(b.thumbAt(), thumb);
+        const int endThumb = b.thumbAt();
+        for (Qt::Key k : {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}) b.press(k);
+        EXPECT_EQ(b.changes, std::vector<int>{r.max});
+        EXPECT_EQ(b.thumbAt(), endThumb);
+
+        b.changes.clear();
+        b.press(Qt::Key_Home);
+        EXPECT_EQ(b.bar->value(), r.min);
+        EXPECT_LT(b.thumbAt(), thumb);
+        for (Qt::Key k : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}) b.press(k);
+        EXPECT_EQ(b.changes, std::vector<int>{r.min});
+
+        b.changes.clear();
+        b.bar->setValue(middle);
+        for (int i = 0; i < 3; ++i) b.press(Qt::Key_Right, i > 0);
+        EXPECT_EQ(b.changes, (std::vector<int>{middle, r.towardEnd(middle, 5), r.towardEnd(middle, 10), r.towardEnd(middle, 15)}));
+    }
+}
+
+// The wheel turned toward the student (down) moves the thumb toward the right or bottom end,
+// as Qt's own bar does; the keys' handling leaves it alone.
+TEST(ScrollBarKeys, TheWheelScrollsAsQtsBarDoes) {
+    for (const Range& r : kRanges) {
+        SCOPED_TRACE(r.what());
+        FocusedBar b(r.orientation, r.min, r.max);
+        QScrollBar plain(r.orientation);
+        plain.setRange(0, std::abs(r.max - r.min));
+        plain.setSingleStep(5);
+        plain.setPageStep(20);
+        plain.setValue(b.bar->bar()->value());
+        const int thumb = b.thumbAt();
+        for (QScrollBar* target : {b.bar->bar(), &plain}) {
+            const QPoint at(5, 5);
+            QWheelEvent down(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                             false);
+            QApplication::sendEvent(target, &down);
+        }
+        EXPECT_EQ(b.bar->bar()->value(), plain.value());
+        EXPECT_GT(b.thumbAt(), thumb);
+        ASSERT_EQ(b.changes.size(), 1u);
+        EXPECT_EQ(b.changes[0], b.bar->value());
+    }
+}

@@ -110,6 +110,10 @@ void note(Form* opener, Form* window, How how) {
     });
     notes().push_back({opener, window, how});
     window->installEventFilter(&leavingWatch());  // installed once, however often noted
+    // A wait noted is a waiter disabled, whoever notes it: a switch notes the wait on the
+    // window taking another's place after the windows that closed with the one left (the
+    // polarity windows close each other) may have freed the waiter.
+    if (notes().back().waits()) opener->setEnabled(false);
 }
 
 // Disables `waiter`, opens the window and notes that the waiter waits for it.

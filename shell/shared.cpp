@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace zv::shell {
@@ -17,15 +16,21 @@ double maxExtent = 0;
 
 namespace {
 
-// One note: `opener` opened `window`, and how. Held as plain objects: a window that is
-// being destroyed is no longer a Form (its QWidget part still runs its destructor and
-// signals), and is read as none by asForm.
-enum class How { Waits, Beside, Lent };
+// One note: `opener` opened `window`, and how; or, for a tool whose lenders left without it
+// (HandedOver), `opener` is the window the tool goes back to in their place, and none once
+// that window has gone (the note stays while the tool does: it goes back to none, not to
+// returnForm). Held as plain objects: a window that is being destroyed is no longer a Form
+// (its QWidget part still runs its destructor and signals), and is read as none by asForm.
+enum class How { Waits, Beside, Lent, HandedOver };
 struct OpenedBy {
     QPointer<QObject> opener;
     QPointer<QObject> window;
     How how = How::Waits;
-    bool waits() const { return how != How::Beside; }
+    bool waits() const { return how == How::Waits || how == How::Lent; }
+    // Whether `opener` opened `window`: a hand-over is no opening, and no waiting.
+    bool opened() const { return how != How::HandedOver; }
+    // A note of a window gone, or of an opener gone but for a hand-over, falls away.
+    bool fallenAway() const { return !window || (!opener && how != How::HandedOver); }
 };
 Form* asForm(const QPointer<QObject>& o) { return qobject_cast<Form*>(o.data()); }
 
@@ -33,13 +38,6 @@ Form* asForm(const QPointer<QObject>& o) { return qobject_cast<Form*>(o.data());
 std::vector<OpenedBy>& notes() {
     static std::vector<OpenedBy> v;
     return v;
-}
-
-// Where each tool goes back to whose lenders left without it (handOverLent), by the
-// tool's name: the tool may be closed and lent again meanwhile.
-std::map<QString, QString>& handedOver() {
-    static std::map<QString, QString> m;
-    return m;
 }
 
 // A window that can take a lent tool back: loaded, and not closing.
@@ -56,7 +54,7 @@ bool standsWithWhatItOpened(const Form* f, int depth = 0) {
     if (!f || depth > 8) return false;
     if (openAndStaying(f)) return true;
     for (const OpenedBy& o : notes())
-        if (asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
+        if (o.opened() && asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
     return false;
 }
 
@@ -79,7 +77,8 @@ void freeWhatWaitedFor(const Form* window) {
     for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
         std::vector<const Form*> next;
         for (const OpenedBy& o : notes())
-            if (Form* by = asForm(o.opener); by && std::find(from.begin(), from.end(), asForm(o.window)) != from.end()) {
+            if (Form* by = asForm(o.opener);
+                by && o.opened() && std::find(from.begin(), from.end(), asForm(o.window)) != from.end()) {
                 up.emplace_back(by);
                 next.push_back(by);
             }
@@ -106,10 +105,14 @@ LeavingWatch& leavingWatch() {
 
 void note(Form* opener, Form* window, How how) {
     std::erase_if(notes(), [&](const OpenedBy& o) {
-        return !o.opener || !o.window || (o.opener == opener && o.window == window);
+        return o.fallenAway() || (o.opener == opener && o.window == window);
     });
     notes().push_back({opener, window, how});
     window->installEventFilter(&leavingWatch());  // installed once, however often noted
+    // A wait noted is a waiter disabled, whoever notes it: a switch notes the wait on the
+    // window taking another's place after the windows that closed with the one left (the
+    // polarity windows close each other) may have freed the waiter.
+    if (notes().back().waits()) opener->setEnabled(false);
 }
 
 // Disables `waiter`, opens the window and notes that the waiter waits for it.
@@ -153,8 +156,9 @@ Form* openBeside(Form* opener, const QString& window) {
 void lendTool(Form* asker, const QString& tool) {
     const QString before = returnForm;
     returnForm = asker->formName();
-    if (openWaiting(asker, [&tool] { return Forms::show(tool); }, How::Lent))
-        handedOver().erase(tool);  // lent again: it goes back to its lender
+    if (Form* lent = openWaiting(asker, [&tool] { return Forms::show(tool); }, How::Lent))
+        // Lent again: it goes back to its lender, no longer where a lender that left went.
+        std::erase_if(notes(), [lent](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == lent; });
     else
         returnForm = before;  // nothing was lent
 }
@@ -187,7 +191,7 @@ void closeWhatItOpened(const Form* opener) {
     std::vector<QPointer<Form>> along;
     std::erase_if(notes(), [&](const OpenedBy& o) {
         Form* w = asForm(o.window);
-        if (asForm(o.opener) != opener || !w) return false;
+        if (!o.opened() || asForm(o.opener) != opener || !w) return false;
         // Another open window lent this tool too and takes it back.
         if (o.how == How::Lent && lentByAnother(w, opener)) return true;
         // Noted still, so that a tool's close knows its lender is going.
@@ -200,13 +204,14 @@ void closeWhatItOpened(const Form* opener) {
 
 Form* openerOf(const Form* window) {
     for (auto it = notes().rbegin(); it != notes().rend(); ++it)
-        if (asForm(it->window) == window && stillOpen(asForm(it->opener))) return asForm(it->opener);
+        if (it->opened() && asForm(it->window) == window && stillOpen(asForm(it->opener))) return asForm(it->opener);
     return nullptr;
 }
 
 bool isNoted(const Form* window) {
-    return window && std::any_of(notes().begin(), notes().end(),
-                                 [window](const OpenedBy& o) { return asForm(o.window) == window && asForm(o.opener); });
+    return window && std::any_of(notes().begin(), notes().end(), [window](const OpenedBy& o) {
+               return o.opened() && asForm(o.window) == window && asForm(o.opener);
+           });
 }
 
 bool waitsForOpenWindow(const QString& window) {
@@ -229,8 +234,13 @@ void handOverLent(const Form* lender, const QString& wentTo) {
         tools.emplace_back(asForm(o.window));
         return true;
     });
-    for (const QPointer<Form>& t : tools)
-        if (t && !lentByAnother(t, lender)) handedOver()[t->formName()] = wentTo;  // else that window takes it back
+    // The window it went to, while that stands; noted as none when it is not open.
+    Form* to = stillOpen(wentTo) ? Forms::existing(wentTo) : nullptr;
+    for (const QPointer<Form>& t : tools) {
+        if (!t || lentByAnother(t, lender)) continue;  // that window takes it back
+        std::erase_if(notes(), [&t](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == t; });
+        notes().push_back({to, t.data(), How::HandedOver});
+    }
 }
 
 void showInstructions(const QString& file, const QString& title) {
@@ -240,21 +250,22 @@ void showInstructions(const QString& file, const QString& title) {
 }
 
 void closeToReturnForm(Form* tool) {
-    const QString name = tool->formName();
-    // The windows that lent this tool, the earliest first.
+    // The windows that lent this tool, the earliest first, or the window it was handed over
+    // to when its lenders left without it.
     std::vector<QPointer<Form>> lentBy;
+    bool handedOver = false;
+    QPointer<Form> wentTo;
     std::erase_if(notes(), [&](const OpenedBy& o) {
-        if (o.how != How::Lent || asForm(o.window) != tool) return false;
+        if (asForm(o.window) != tool) return false;
+        if (o.how == How::HandedOver) {
+            handedOver = true;
+            wentTo = asForm(o.opener);
+            return true;
+        }
+        if (o.how != How::Lent) return false;
         if (Form* by = asForm(o.opener)) lentBy.emplace_back(by);
         return true;
     });
-    QString wentTo;
-    const auto handed = handedOver().find(name);
-    const bool lentOnce = handed != handedOver().end();
-    if (lentOnce) {
-        wentTo = handed->second;
-        handedOver().erase(handed);
-    }
     // The windows that lent this tool and are still open, the latest shown last, on top.
     std::vector<QString> back;
     for (const QPointer<Form>& by : lentBy)
@@ -267,8 +278,8 @@ void closeToReturnForm(Form* tool) {
     // menu again when that is what it names. A tool that goes with its closing lender goes
     // back to none (a tool is noted with its lenders or handed over, never both): the
     // lender's own close brings back what lies under it.
-    if (lentOnce) {
-        if (stillOpen(wentTo)) back.push_back(wentTo);
+    if (handedOver) {
+        if (stillOpen(wentTo.data())) back.push_back(wentTo->formName());
     } else if (lentBy.empty()) {
         back.push_back(returnForm);
     }

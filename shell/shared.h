@@ -27,8 +27,10 @@ extern double maxExtent;
 void showInstructions(const QString& file, const QString& title);
 
 // Opening another window. A window opens another only through these calls. Each notes who
-// opened which window, and how. The notes hold the windows themselves: a note of a window
-// that has closed, or of an opener that has, falls away by itself.
+// opened which window, and how; a tool whose lenders left without it is noted as handed
+// over (handOverLent), so the notes are the one record of where every window goes back.
+// The notes hold the windows themselves: a note of a window that has closed, or of an
+// opener that has, falls away by itself.
 //
 // - openAndWait: the opener is disabled and waits for the window (a menu under the window
 //   of its row, the main menu under its About window, the mass spectrometer under its clips
@@ -40,14 +42,17 @@ void showInstructions(const QString& file, const QString& title);
 //   beside the viewer, the net ionic drill beside its solubility table).
 // - lendTool: the lender is disabled and waits for the tool.
 // - switchWindows: a window closes for another that takes its place (the drills of a set,
-//   the two polarity windows). Whoever opened the first stands to the second as it stood to
-//   the first: a window that waited for the first waits for the second.
+//   the two polarity windows; a topic window calls it through TopicForm::switchTo). Whoever
+//   opened the first stands to the second as it stood to the first: a window that waited
+//   for the first waits for the second, disabled again though the windows that closed with
+//   the first freed it (each polarity window closes the other).
 //
-// One rule makes a window usable again. When a window leaves (it closes, or hides in place
-// of closing), every window that waited for it, or for the window that opened it, is
-// enabled, unless it still waits for another window. A window waits for a window it waits
-// for while that window stands, or while a window that one opened stands. No window enables
-// itself or its opener by hand. A window on its way out is never enabled.
+// A wait noted is a waiter disabled, whichever call notes it. One rule makes a window
+// usable again. When a window leaves (it closes, or hides in place of closing), every
+// window that waited for it, or for the window that opened it, is enabled, unless it still
+// waits for another window. A window waits for a window it waits for while that window
+// stands, or while a window that one opened stands. No window enables itself or its opener
+// by hand. A window on its way out is never enabled.
 //
 // `open` creates or shows the window and returns it, or nullptr when it could not be
 // created: then nothing is noted, and an opener that would have waited is usable again.
@@ -85,15 +90,16 @@ void enableUnlessWaiting(const QString& window);
 // Shows `window` (loading it when it is closed, raising it), and enables it unless it waits.
 Form* showAndEnableUnlessWaiting(const QString& window);
 // A lender that leaves while tools it lent stay open (a menu going back to the main menu):
-// those tools no longer wait on it, and go back to `wentTo`, the window it went back to,
-// when they close, if that window is still open then; else to none.
+// those tools no longer wait on it, and are noted as handed over to `wentTo`, the window it
+// went back to, as that window stands now. Each goes back there when it closes, if that
+// window is still open then (not one of its name loaded again since); else to none.
 void handOverLent(const Form* lender, const QString& wentTo);
 
 // The close of a lent tool: every window that lent it and is still open is shown and
 // enabled again (unless it waits for another window still open), the tools it lent in turn
 // close, the tool and the viewer are destroyed, and returnForm is set back to the main
-// menu. A tool whose lenders left without it goes back to the window its lender went back
-// to (handOverLent) when that is still open, else to none. Only a tool nothing lent goes
+// menu. A tool whose lenders left without it goes back to the window it was handed over to
+// (handOverLent) when that is still open, else to none. Only a tool nothing lent goes
 // back to returnForm (the main menu loaded again if it names it). Each tool of a chain thus
 // goes back to its own lender: the periodic table to the molecular weight that lent it,
 // the molecular weight to the window that lent it. A tool closing with its lender goes back

@@ -313,8 +313,8 @@ void rotator::fileget_Click() {
     m.rotateAndProject(scal->value(), threed->value());
     plot->drawWireframe();
     plot->drawWireframe();
-    plot->setEnabled(true);
-    setEnabled(true);
+    // The drawing and the panel are never disabled: a tool the viewer lends disables the
+    // whole viewer, and the tool's way back enables it (shell/shared.h).
 }
 
 // ---- hint strip and title card ----

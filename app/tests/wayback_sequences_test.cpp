@@ -12,7 +12,11 @@
 // - no window is shown, raised or made usable while it is on its way out.
 // Who waits for whom, and which menus are up, is this test's own account of the student's
 // steps, never read from the program. The sequences are drawn from a fixed seed, so a
-// failure repeats; its steps are printed.
+// failure repeats; its steps are printed. The switches, and the rows opening a window that
+// switches, are drawn likelier than the other steps, and every third sequence starts with
+// the two bonding menus up, so that the sequences reach the states a switch builds with two
+// menus: each menu opening and switching a polarity window of its own, in either order,
+// the switch of one closing the other's window.
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -70,6 +74,13 @@ constexpr Switch kSwitches[] = {
     {"eqbal1", "eq3", "eqbal3"},    {"eqbal2", "eq1", "eqbal1"},    {"eqbal2", "eq3", "eqbal3"},
     {"eqbal3", "eq1", "eqbal1"},    {"eqbal3", "eq2", "eqbal2"},
 };
+bool switches(const QString& w) {
+    return std::any_of(std::begin(kSwitches), std::end(kSwitches),
+                       [&w](const Switch& s) { return w == QLatin1String(s.from); });
+}
+// How much likelier than another step a switch, or a row opening a window that switches, is
+// drawn.
+constexpr int kSwitchWeight = 3;
 bool isTool(const QString& w) { return w == QLatin1String("periodic") || w == QLatin1String("molweight"); }
 
 Form* open(const QString& name) { return Forms::existing(name); }
@@ -100,6 +111,7 @@ struct Step {
     QString what;
     std::function<void()> take;
     std::function<void(Account&)> account;
+    int weight = 1;  // its chance of being drawn, against a plain step's 1
 };
 
 // The rows of `menu` a student can click now, within the windows the sequences use.
@@ -132,7 +144,8 @@ void menuSteps(const QString& menu, std::vector<Step>& out) {
             account = [](Account&) {};  // opened beside the tools menu, which stays usable
         else
             account = [menu, target](Account& a) { a.waits.emplace_back(menu, target); };
-        out.push_back({menu + " > " + (plotter ? QStringLiteral("Plotter") : target), click, account});
+        out.push_back({menu + " > " + (plotter ? QStringLiteral("Plotter") : target), click, account,
+                       switches(target) ? kSwitchWeight : 1});
     }
     if (menu != QLatin1String(shell::kMainMenu)) {
         // The window manager's close of a menu is its way back.
@@ -213,7 +226,8 @@ void windowSteps(const QString& window, std::vector<Step>& out) {
                            // Whoever waited for the window left waits for the one in its place.
                            for (auto& [waiter, waited] : a.waits)
                                if (waited == window) waited = to;
-                       }});
+                       },
+                       kSwitchWeight});
     }
     if (offered(t.mnuExit))
         out.push_back({window + " Exit",
@@ -252,6 +266,14 @@ QString broken(const Account& a) {
     return faults.join("; ");
 }
 
+// The steps that leave both bonding menus up: the crystal-field window's close shows the
+// second beside the first.
+const QStringList& bothBondingMenus() {
+    static const QStringList s = {"Zelvarin > molecularOld", "molecularOld > orbital", "orbital closed"};
+    return s;
+}
+constexpr int kBothMenusEvery = 3;  // every third sequence starts with them
+
 } // namespace
 
 TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
@@ -260,7 +282,9 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
     std::vector<ShownMessage> msgs;
     setMessageHook([&msgs](const ShownMessage& r) { msgs.push_back(r); return MessageAnswer::Ok; });
     std::mt19937 random(20240611u);
-    constexpr int kSequences = 300;
+    // Drawn towards the switches, the steps open more windows, each costing more than a
+    // step to a menu: 250 sequences take the time 300 drawn evenly took.
+    constexpr int kSequences = 250;
     constexpr int kSteps = 30;
     for (int seq = 0; seq < kSequences; ++seq) {
         unloadAll();
@@ -271,12 +295,19 @@ TEST(WayBack, RandomStepsKeepEveryMenuWaitingForWhatItOpenedOrLent) {
         account.menusUp = {QString::fromLatin1(shell::kMainMenu)};
         QStringList done;
         QString fault;
+        const QStringList start = seq % kBothMenusEvery == 1 ? bothBondingMenus() : QStringList();
         for (int s = 0; s < kSteps && fault.isEmpty(); ++s) {
             std::vector<Step> can;
             for (const QString& m : menus()) menuSteps(m, can);
             for (const QString& w : windows()) windowSteps(w, can);
             if (can.empty()) break;
-            const Step& step = can[std::uniform_int_distribution<size_t>(0, can.size() - 1)(random)];
+            std::vector<int> weights;
+            for (const Step& c : can) weights.push_back(s < start.size() ? int(c.what == start[s]) : c.weight);
+            if (std::all_of(weights.begin(), weights.end(), [](int w) { return w == 0; })) {
+                fault = "the step " + start[s] + " cannot be taken";
+                break;
+            }
+            const Step& step = can[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
             done << step.what;
             step.take();
             flushEvents();

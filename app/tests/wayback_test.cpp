@@ -20,6 +20,7 @@
 #include "app/tests/closeall.h"
 #include "app/tests/walkstage.h"
 #include "app/tests/wayoutwatch.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -867,6 +868,61 @@ TEST(WayBack, AToolWhoseLenderLeftGoesBackOnlyWhereItWentIfStillOpen) {
             EXPECT_TRUE(z->isEnabled());
         }
         EXPECT_EQ(shell::returnForm, shell::kMainMenu);
+    }
+    unloadAll();
+}
+
+namespace {
+
+// Clicks "Change to Linear" (or back) in the polarity window `window`, as a student does.
+void switchPolarity(const QString& window) {
+    Form* w = Forms::existing(window);
+    ASSERT_NE(w, nullptr) << window.toStdString() << " is not open";
+    auto* b = w->findChild<QAbstractButton*>(QStringLiteral("switch"));
+    ASSERT_NE(b, nullptr) << window.toStdString() << " has no switch";
+    QTest::mouseClick(b, Qt::LeftButton);
+    flushEvents();
+}
+
+} // namespace
+
+// The two bonding menus up at once (the crystal-field window's close leaves both), each
+// opening a polarity window of its own and switching it: the switch of the second closes
+// the first menu's window (the polarity windows close each other), so that menu is usable
+// again, while the second menu waits, disabled, for the window that took its own's place;
+// the main menu never comes up. Both orders of the two menus.
+TEST(WayBack, TwoBondingMenusEachSwitchingAPolarityWindowOfTheirOwn) {
+    const walk::Stage stage;
+    WayOutWatch wayOut;
+    for (const auto& [first, second] : {std::pair{"molecular", "molecularOld"}, std::pair{"molecularOld", "molecular"}}) {
+        SCOPED_TRACE(std::string(first) + " first, then " + second);
+        unloadAll();
+        Forms::show(QString::fromLatin1(shell::kMainMenu));
+        choose(shell::kMainMenu, "molecularOld");
+        choose("molecularOld", "orbital");
+        leave("orbital", false);
+        const auto usable = [](const char* w) {
+            const Form* f = Forms::existing(w);
+            return f && f->isVisible() && f->isEnabled();
+        };
+        ASSERT_TRUE(usable("molecularOld") && usable("molecular")) << "the two bonding menus are not both up";
+        choose(first, "polar3");
+        switchPolarity("polar3");
+        EXPECT_FALSE(usable(first)) << first << " is usable beside its polarity window";
+        choose(second, "polar3");
+        EXPECT_FALSE(usable(second)) << second << " is usable beside its polarity window";
+        EXPECT_FALSE(usable(first)) << first << " is usable beside its polarity window";
+        switchPolarity("polar3");
+        // The first menu's window closed with the switch; the second's took its place.
+        EXPECT_EQ(Forms::existing("polar3"), nullptr);
+        EXPECT_TRUE(usable("polar4"));
+        EXPECT_TRUE(usable(first)) << first << " stays disabled, its polarity window gone";
+        EXPECT_FALSE(usable(second)) << second << " is usable beside the polarity window it waits for";
+        EXPECT_EQ(Forms::existing(shell::kMainMenu), nullptr) << "the main menu came up";
+        leave("polar4", false);
+        EXPECT_TRUE(usable(first));
+        EXPECT_TRUE(usable(second)) << second << " stays disabled, its polarity window gone";
+        for (const QString& back : wayOut.take()) ADD_FAILURE() << back.toStdString();
     }
     unloadAll();
 }

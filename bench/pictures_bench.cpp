@@ -47,7 +47,7 @@ struct Folder {
 
 // Loads the crafted picture, numbered afresh each iteration; `read` says whether the loader
 // reads it (or refuses it).
-void BM_LoadPicture(benchmark::State& state, const QByteArray& picture, bool read) {
+void BM_ReadPicture(benchmark::State& state, const QByteArray& picture, bool read) {
     Folder folder;
     const bool svg = !picture.startsWith("\x89PNG") && !picture.startsWith("\xFF\xD8");
     const QString file = folder.dir.path() + (svg ? "/sybwmf/crafted.svg" : "/ZVpicts/crafted.bmp");
@@ -65,7 +65,7 @@ void BM_LoadPicture(benchmark::State& state, const QByteArray& picture, bool rea
         state.ResumeTiming();
         bool wasRead = false;
         try {
-            benchmark::DoNotOptimize(loadPicture(name));
+            benchmark::DoNotOptimize(readPicture(name));
             wasRead = true;
         } catch (const DataError&) {
         }
@@ -98,23 +98,23 @@ QByteArray covered(int beyond) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_LoadPicture, PngMostPixels16BitAlphaInterlaced,
+BENCHMARK_CAPTURE(BM_ReadPicture, PngMostPixels16BitAlphaInterlaced,
                   blankPng(kSquare, kSquare, 16, PNG_COLOR_TYPE_RGBA, true), true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, PngMostPixelsLongestSide, blankPng(kMaxPictureSide, 1024, 8, PNG_COLOR_TYPE_RGB, false),
+BENCHMARK_CAPTURE(BM_ReadPicture, PngMostPixelsLongestSide, blankPng(kMaxPictureSide, 1024, 8, PNG_COLOR_TYPE_RGB, false),
                   true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, PngTextsInflatingToGigabytes, inflatingTextsPng(kBitmapRoom), true)
+BENCHMARK_CAPTURE(BM_ReadPicture, PngTextsInflatingToGigabytes, inflatingTextsPng(kBitmapRoom), true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, PngLargestSidesRefused,
+BENCHMARK_CAPTURE(BM_ReadPicture, PngLargestSidesRefused,
                   blankPng(kMaxPictureSide, kMaxPictureSide, 8, PNG_COLOR_TYPE_RGB, false), false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, JpegScannedAgainAndAgainRefused, jpeg(), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgExpandingEntitiesRefused, expandingEntitiesSvg(), false)
+BENCHMARK_CAPTURE(BM_ReadPicture, JpegScannedAgainAndAgainRefused, jpeg(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgExpandingEntitiesRefused, expandingEntitiesSvg(), false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgNestedGroupsRefused, nested(), false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgManySquaresMostPixels, squares(kSquare), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgManySquaresLargestCanvasRefused, squares(4000), false)
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgNestedGroupsRefused, nested(), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgManySquaresMostPixels, squares(kSquare), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgManySquaresLargestCanvasRefused, squares(4000), false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgMostDrawingWork, covered(0), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadPicture, SvgDrawingWorkBeyondRefused, covered(1), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgMostDrawingWork, covered(0), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadPicture, SvgDrawingWorkBeyondRefused, covered(1), false)->Unit(benchmark::kMillisecond);

@@ -115,8 +115,8 @@ void ionizer::showCompound() {
     const QString cp = cationPicture(cationSymbol, cationCharge, anionCharge);
     const QString ap = anionPicture(anionSymbol, cationCharge);
     try {
-        if (!cp.isEmpty()) showImage(catpic, joined(loadPicture("ZVpicts\\" + cp), true));
-        if (!ap.isEmpty()) showImage(anpic, joined(loadPicture("ZVpicts\\" + ap), false));
+        if (!cp.isEmpty()) showImage(catpic, joined(readPicture("ZVpicts\\" + cp), true));
+        if (!ap.isEmpty()) showImage(anpic, joined(readPicture("ZVpicts\\" + ap), false));
     } catch (const std::exception& e) {
         if (loading) throw;  // the window is not shown
         showMessage(QString::fromUtf8(e.what()), MessageButtons::Ok, MessageIcon::Warning);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data) + 1, qint64(size - 1));
     }
     try {
-        const QImage img = zv::loadPicture(name);
+        const QImage img = zv::readPicture(name);
         require(!img.isNull(), "a picture that loads is there");
         require(img.width() <= zv::kMaxPictureSide && img.height() <= zv::kMaxPictureSide &&
                     qint64(img.width()) * img.height() <= zv::kMaxPicturePixels,

@@ -47,8 +47,8 @@ markov::markov() {
 void markov::Form_Load() {
     Label2->setVisible(false);
     // The pictures the window is designed with: 1-butene and HCl.
-    base->setPicture(loadPicture(zvpict(markovnikov::basePicture(0))));
-    add->setPicture(loadPicture(zvpict(markovnikov::reagentPicture(0))));
+    base->setPicture(readPicture(zvpict(markovnikov::basePicture(0))));
+    add->setPicture(readPicture(zvpict(markovnikov::reagentPicture(0))));
 }
 
 void markov::baseg_Click(int i) {

@@ -14,7 +14,7 @@ QString zvpict(const QString& name) { return QStringLiteral("ZVpicts\\") + name 
 namespace {
 bool load(const QString& pictureName, QImage& img) {
     try {
-        img = loadPicture(pictureName);
+        img = readPicture(pictureName);
         return true;
     } catch (const DataError& e) {
         showMessage(e.text);

@@ -298,7 +298,7 @@ private:
     qint64 m_pixels = 0;
 };
 
-QImage loadPictureSized(const QString& name, const QSize& size) {
+QImage readPictureSized(const QString& name, const QSize& size) {
     bool svg = false;
     const QString path = resolve(name, svg);
     // Every fault names the file as it lies in the data folder (the .svg that serves a
@@ -360,11 +360,11 @@ QImage loadPictureSized(const QString& name, const QSize& size) {
     return decoded.keep(bytes, size, decode());
 }
 
-QImage loadPicture(const QString& name) { return loadPictureSized(name, QSize()); }
+QImage readPicture(const QString& name) { return readPictureSized(name, QSize()); }
 
 QImage pictureOrBlank(const QString& name) {
     try {
-        return loadPicture(name);
+        return readPicture(name);
     } catch (const DataError& e) {
         showMessage(e.text);
     } catch (const std::exception& e) {

@@ -12,7 +12,7 @@ namespace zv {
 // Throws DataError when it is missing or cannot be read (no permission, a read error,
 // empty, cut short, not a picture, another format), naming the file as it lies in the data
 // folder (the .svg that serves a metafile name) and saying why.
-QImage loadPicture(const QString& name);
+QImage readPicture(const QString& name);
 // The largest side of a picture in pixels, well above every picture of the program (the
 // menus' 634): a damaged file that states a larger size is refused, not given the memory.
 inline constexpr int kMaxPictureSide = 4096;
@@ -36,8 +36,8 @@ inline constexpr qint64 kMaxBitmapBytes = 1024 * 1024;
 // bottom would hold a window for minutes.
 inline constexpr double kMaxSvgDrawingWork = 4.0 * kMaxPictureSide * kMaxPictureSide;
 // Renders an SVG (or any picture) at a given pixel size.
-QImage loadPictureSized(const QString& name, const QSize& size);
-// The same as loadPicture for a picture a window can do without: a missing or unreadable
+QImage readPictureSized(const QString& name, const QSize& size);
+// The same as readPicture for a picture a window can do without: a missing or unreadable
 // one is named in a message and comes back empty, so its holder stays blank and the
 // window goes on.
 QImage pictureOrBlank(const QString& name);

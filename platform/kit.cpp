@@ -295,7 +295,7 @@ void showImage(QLabel* l, const QImage& img) {
     l->resize(img.size());
 }
 
-void loadInto(QLabel* l, const QString& pictureName) { showImage(l, loadPicture(pictureName)); }
+void loadInto(QLabel* l, const QString& pictureName) { showImage(l, readPicture(pictureName)); }
 
 void loadOrBlank(QLabel* l, const QString& pictureName) {
     const QImage img = pictureOrBlank(pictureName);

@@ -42,7 +42,7 @@ PictureMenu::PictureMenu(const QString& name, const QString& artName, double cli
 }
 
 void PictureMenu::Form_Load() {
-    m_art = loadPicture(m_artName);  // a missing picture stops the menu from opening, with a message
+    m_art = readPicture(m_artName);  // a missing picture stops the menu from opening, with a message
     setHeightTwips(m_designHeight);
     scaleform();
     m_canvas->setGeometry(client()->rect());

@@ -86,7 +86,7 @@ Gibbs::Gibbs() {
 
 void Gibbs::Form_Load() {
     loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\gibbsrxn.bmp"));
-    Picture4->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\kjmol.bmp")));
+    Picture4->setPicture(readPicture(QStringLiteral("ZVpicts\\thermo\\kjmol.bmp")));
     temperature = static_cast<int16_t>(Vstemp->value());
     // 0 to 1500 K across and -800 to 800 kJ up, with the kit's room round both ranges, so
     // that the points at the ends of the temperature bar stand whole inside the frame and

@@ -69,9 +69,9 @@ bondenrg::bondenrg() {
 }
 
 void bondenrg::Form_Load() {
-    const QImage ballA = loadPicture(QStringLiteral("ZVpicts\\thermo\\balla.bmp"));
-    const QImage ballB = loadPicture(QStringLiteral("ZVpicts\\thermo\\ballb.bmp"));
-    const QImage plusSign = loadPicture(QStringLiteral("ZVpicts\\thermo\\plus.bmp"));
+    const QImage ballA = readPicture(QStringLiteral("ZVpicts\\thermo\\balla.bmp"));
+    const QImage ballB = readPicture(QStringLiteral("ZVpicts\\thermo\\ballb.bmp"));
+    const QImage plusSign = readPicture(QStringLiteral("ZVpicts\\thermo\\plus.bmp"));
     loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\arrow.bmp"));
     loadInto(Image4, QStringLiteral("ZVpicts\\thermo\\dh.bmp"));
     const QPixmap pa = QPixmap::fromImage(ballA), pb = QPixmap::fromImage(ballB);

@@ -65,8 +65,8 @@ calform::calform() {
 }
 
 void calform::Form_Load() {
-    Picture1->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\calorimeter.bmp")));
-    Picture3->setPicture(loadPicture(QStringLiteral("ZVpicts\\thermo\\bomb.bmp")));
+    Picture1->setPicture(readPicture(QStringLiteral("ZVpicts\\thermo\\calorimeter.bmp")));
+    Picture3->setPicture(readPicture(QStringLiteral("ZVpicts\\thermo\\bomb.bmp")));
     show();
     benz_Click();
     VScroll1_Change();

@@ -91,8 +91,8 @@ void heattrans::Form_Load() {
     // Every picture is read now, so that a missing one stops the opening, never a move.
     std::array<QImage, 6> shelf;
     for (size_t k = 0; k < 6; ++k) {
-        m_pictures[k] = loadPicture(QStringLiteral("ZVpicts\\%1.bmp").arg(k));
-        shelf[k] = loadPicture(QStringLiteral("ZVpicts\\thermo\\shelf%1.bmp").arg(k));
+        m_pictures[k] = readPicture(QStringLiteral("ZVpicts\\%1.bmp").arg(k));
+        shelf[k] = readPicture(QStringLiteral("ZVpicts\\thermo\\shelf%1.bmp").arg(k));
     }
     // The boxes keep their size in pixels on any screen.
     const double fx = screenFactorX(), fy = screenFactorY();

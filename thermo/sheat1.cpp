@@ -82,10 +82,10 @@ sheat1::sheat1() {
 
 void sheat1::Form_Load() {
     // Every picture first, so that a missing one leaves no window.
-    const QImage burner = loadPicture(QStringLiteral("ZVpicts\\thermo\\bunsen.bmp"));
-    showImage(wood, loadPicture(QStringLiteral("ZVpicts\\thermo\\wood.bmp")));
-    showImage(copper, loadPicture(QStringLiteral("ZVpicts\\thermo\\copper.bmp")));
-    showImage(glass, loadPicture(QStringLiteral("ZVpicts\\thermo\\glasscube.bmp")));
+    const QImage burner = readPicture(QStringLiteral("ZVpicts\\thermo\\bunsen.bmp"));
+    showImage(wood, readPicture(QStringLiteral("ZVpicts\\thermo\\wood.bmp")));
+    showImage(copper, readPicture(QStringLiteral("ZVpicts\\thermo\\copper.bmp")));
+    showImage(glass, readPicture(QStringLiteral("ZVpicts\\thermo\\glasscube.bmp")));
     loadInto(Image1, QStringLiteral("ZVpicts\\thermo\\finaloc.bmp"));
     for (PictureBox* b : {bunsen1, bunsen3, bunsen2}) b->setPicture(burner);
 

@@ -50,9 +50,9 @@ molplot::molplot(QWidget* parent, rotator* panel, MoleculeModel& model)
 void molplot::Form_Load() {
     for (int k = 0; k < 8; ++k) {
         const QString base = QStringLiteral("ZVpicts\\viewer\\");
-        m_mask[k] = loadPicture(base + QLatin1String(kSprites[k][0]) + QStringLiteral(".png"))
+        m_mask[k] = readPicture(base + QLatin1String(kSprites[k][0]) + QStringLiteral(".png"))
                         .convertToFormat(QImage::Format_RGB32);
-        m_ball[k] = loadPicture(base + QLatin1String(kSprites[k][1]) + QStringLiteral(".png"))
+        m_ball[k] = readPicture(base + QLatin1String(kSprites[k][1]) + QStringLiteral(".png"))
                         .convertToFormat(QImage::Format_RGB32);
     }
     show();

@@ -265,7 +265,7 @@ bool haaform::showSlot(int slot) {
     const QString file = slot >= 0 && slot <= 50 ? orbitalFile[slot] : QString();
     QImage pic;
     try {
-        pic = zv::loadPicture(file.isEmpty() ? QStringLiteral("orb\\(none)") : file);
+        pic = zv::readPicture(file.isEmpty() ? QStringLiteral("orb\\(none)") : file);
     } catch (const zv::DataError& e) {
         zv::showMessage(e.text + QStringLiteral("\n\nThe run stops and the window closes."), zv::MessageButtons::Ok,
                    zv::MessageIcon::Warning);

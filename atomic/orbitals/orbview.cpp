@@ -78,7 +78,7 @@ void orbview::orbit_Click(int16_t Index) {
     noticelab->hide();
     QImage pic;
     try {
-        pic = zv::loadPicture(boxFile[Index]);
+        pic = zv::readPicture(boxFile[Index]);
     } catch (const zv::DataError& e) {
         zv::showMessage(e.text, zv::MessageButtons::Ok, zv::MessageIcon::Warning);
         return;

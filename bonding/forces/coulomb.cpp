@@ -87,7 +87,7 @@ void coulomb::Form_Load() {
     setLeftTwips(std::max(0.0, std::min(3615.0, screenWidthTwips() - widthTwips())));
     setTopTwips(std::max(0.0, std::min(3570.0, screenHeightTwips() - heightTwips())));
     // Every picture first, so that a missing one leaves no window.
-    const auto pic = [](const char* n) { return loadPicture(QStringLiteral("ZVpicts\\coulomb\\") + n); };
+    const auto pic = [](const char* n) { return readPicture(QStringLiteral("ZVpicts\\coulomb\\") + n); };
     m_red = pic("redatom.bmp");
     m_blue = pic("blueatom.bmp");
     m_raisePressed = pic("Image6.bmp");
@@ -96,7 +96,7 @@ void coulomb::Form_Load() {
     m_lowerReleased = pic("Image9.bmp");
     const QImage angstrom = pic("angstrom.bmp");
     std::map<int, QImage> powers;
-    for (int e = -11; e <= -6; ++e) powers[e] = loadPicture(QStringLiteral("ZVpicts\\coulomb\\x10m%1.bmp").arg(-e));
+    for (int e = -11; e <= -6; ++e) powers[e] = readPicture(QStringLiteral("ZVpicts\\coulomb\\x10m%1.bmp").arg(-e));
 
     showImage(Image5, m_raiseReleased);
     showImage(Image2, m_raiseReleased);

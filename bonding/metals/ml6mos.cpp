@@ -102,9 +102,9 @@ ml6mos::ml6mos() {
 }
 
 void ml6mos::Form_Load() {
-    cn6->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn6.bmp")));
-    cn5->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn5.bmp")));
-    cn4->setPicture(loadPicture(QStringLiteral("ZVpicts\\bonding\\cn4.bmp")));
+    cn6->setPicture(readPicture(QStringLiteral("ZVpicts\\bonding\\cn6.bmp")));
+    cn5->setPicture(readPicture(QStringLiteral("ZVpicts\\bonding\\cn5.bmp")));
+    cn4->setPicture(readPicture(QStringLiteral("ZVpicts\\bonding\\cn4.bmp")));
     for (PictureBox* p : {cn6, cn5, cn4}) p->setBackground(QColor(192, 192, 192));
     loadInto(im6, QStringLiteral("ZVpicts\\bonding\\im6.bmp"));
     loadInto(im5, QStringLiteral("ZVpicts\\bonding\\im5.bmp"));

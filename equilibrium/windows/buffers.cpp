@@ -78,7 +78,7 @@ void buffer::Form_Load() {
         loadInto(Image1[i], pic("buffer", "ka", i));
         centreOver(Image3[i], 727, 240);
         centreOver(Image4[i], 1807, 240);
-        const QImage name = loadPicture(pic("buffer", "pair", i));
+        const QImage name = readPicture(pic("buffer", "pair", i));
         Picture[i]->resize(name.size());
         Picture[i]->setPicture(name);
     }
@@ -174,9 +174,9 @@ void bufsol::Form_Load() {
     // The pictures keep their transparency; their boxes, a little larger than the arrows, take
     // the colour of what lies under them so neither box nor arrow edge shows a rim.
     for (PictureBox* b : {Picture1, answph, findph}) b->setBackground(b->parentWidget()->palette().color(QPalette::Window));
-    Picture1->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\pairs.bmp")));
-    answph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\blue.bmp")));
-    findph->setPicture(loadPicture(QStringLiteral("ZVpicts\\bufsol\\red.bmp")));
+    Picture1->setPicture(readPicture(QStringLiteral("ZVpicts\\bufsol\\pairs.bmp")));
+    answph->setPicture(readPicture(QStringLiteral("ZVpicts\\bufsol\\blue.bmp")));
+    findph->setPicture(readPicture(QStringLiteral("ZVpicts\\bufsol\\red.bmp")));
     find->setValue(70);
     Shape1->hide();
     acidg->setValue(5);

@@ -97,7 +97,7 @@ equi1::equi1() {
 void equi1::Form_Load() {
     setLeftTwips(1920);
     setTopTwips(5625);
-    for (int k = 0; k < 4; ++k) Picture[k]->setPicture(loadPicture(QString::fromLatin1(kEquations[k])));
+    for (int k = 0; k < 4; ++k) Picture[k]->setPicture(readPicture(QString::fromLatin1(kEquations[k])));
     for (int k = 0; k < 4; ++k) Picture[k]->setVisible(k == 0);
     for (Label* l : coefs) l->setCaption(QStringLiteral("0"));
     rxn_Click(1);
@@ -225,7 +225,7 @@ equi2::equi2() {
 }
 
 void equi2::Form_Load() {
-    for (int k = 0; k < 4; ++k) Picture[k]->setPicture(loadPicture(QString::fromLatin1(kEquations[k])));
+    for (int k = 0; k < 4; ++k) Picture[k]->setPicture(readPicture(QString::fromLatin1(kEquations[k])));
     loadInto(eiimage, QStringLiteral("ZVpicts\\equilib\\busy.bmp"));
     equi1* setup = equi1::load();
     if (!setup) throw std::runtime_error("the set-up window could not be opened");

@@ -56,7 +56,7 @@ lechat::lechat() {
 
 void lechat::showPicture(PictureBox* box, const char* name) {
     try {
-        box->setPicture(loadPicture(QString::fromLatin1(name)));
+        box->setPicture(readPicture(QString::fromLatin1(name)));
     } catch (const std::exception& e) {
         box->setPicture(QImage());
         showMessage(QString::fromUtf8(e.what()), MessageButtons::Ok, MessageIcon::Warning);

@@ -133,7 +133,7 @@ titration::titration() {
 }
 
 void titration::Form_Load() {
-    const QImage flask = loadPicture(QStringLiteral("ZVpicts\\titration\\flask.bmp"));
+    const QImage flask = readPicture(QStringLiteral("ZVpicts\\titration\\flask.bmp"));
     Gauge1->setPicture(flask);
     Gauge1->setInnerMargins(16, 14, 16, 8);  // the bar fills the flask's body
     plot->raise();

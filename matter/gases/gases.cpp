@@ -148,7 +148,7 @@ const QImage& gases::equation(int index) {
     QImage& img = m_equations[index];
     if (img.isNull() && !m_equationFailed[index]) {
         try {
-            img = loadPicture(QString::fromLatin1(RealGasModel::info(kModels[index]).picture));
+            img = readPicture(QString::fromLatin1(RealGasModel::info(kModels[index]).picture));
         } catch (const DataError& e) {
             // Unreadable after the check at opening (changed on disk): say so once and
             // leave the picture blank; the computation goes on.

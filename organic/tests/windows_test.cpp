@@ -101,7 +101,7 @@ TEST_F(OrganicWindowTest, EveryPictureAnyWindowAsksForExists) {
     }
     EXPECT_EQ(names.size(), 42u + 70 + 12 + 17 + 35);
     for (const QString& n : names) {
-        const QImage img = loadPicture(QStringLiteral("ZVpicts\\") + n + QStringLiteral(".bmp"));
+        const QImage img = readPicture(QStringLiteral("ZVpicts\\") + n + QStringLiteral(".bmp"));
         EXPECT_FALSE(img.isNull()) << n.toStdString();
     }
 }

@@ -44,7 +44,7 @@ struct CraftedPictures : ::testing::Test {
         f.close();
         Outcome o;
         try {
-            o.image = loadPicture(QString::fromLatin1(name));
+            o.image = readPicture(QString::fromLatin1(name));
         } catch (const DataError& e) {
             o.fault = e.text;
         }

@@ -66,7 +66,7 @@ class pictureWindow : public FormT<pictureWindow> {
 public:
     static constexpr const char* kName = "pictureWindow";
     pictureWindow() {}
-    void Form_Load() override { loadPicture(QStringLiteral("ZVpicts\\nosuch.bmp")); }
+    void Form_Load() override { readPicture(QStringLiteral("ZVpicts\\nosuch.bmp")); }
 };
 class tableWindow : public FormT<tableWindow> {
 public:
@@ -91,7 +91,7 @@ TEST(StartupProbe, DISABLED_Report) {
     std::printf("ROOT %s\n", dataRoot().toUtf8().constData());
     FieldFile f = FieldFile::openData(QStringLiteral("dtxt\\ATSYM.DT"));
     std::printf("FIRST %s\n", f.readText().toUtf8().constData());
-    std::printf("PICTURE %d\n", loadPicture(QStringLiteral("ZVpicts\\menus\\about.png")).isNull() ? 0 : 1);
+    std::printf("PICTURE %d\n", readPicture(QStringLiteral("ZVpicts\\menus\\about.png")).isNull() ? 0 : 1);
     PictureBox box;
     box.resize(120, 150);
     MovieControl movie;

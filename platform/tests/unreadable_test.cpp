@@ -56,7 +56,7 @@ TEST_F(UnreadableData, APictureThatCannotBeReadIsNamedAsSuch) {
     for (const Case& c : {Case{"ZVpicts\\secret.png", "ZVpicts/secret.png"}, Case{"sybwmf\\secret.wmf", "sybwmf/secret.svg"}}) {
         const char* name = c.name;
         try {
-            loadPicture(QString::fromLatin1(name));
+            readPicture(QString::fromLatin1(name));
             ADD_FAILURE() << name << " was read";
         } catch (const DataError& e) {
             EXPECT_TRUE(e.text.startsWith(QStringLiteral("The picture \"%1\" ").arg(QLatin1String(c.shown)))) << e.text.toStdString();
@@ -183,7 +183,7 @@ TEST_F(UnreadableData, ADamagedPictureIsNamedAsItLiesAndSaysWhy) {
         // Twice: the second time the measure of the drawing's work is the one remembered.
         for (int time = 0; time < 2; ++time) {
             try {
-                loadPicture(QString::fromLatin1(c.name));
+                readPicture(QString::fromLatin1(c.name));
                 ADD_FAILURE() << c.what << " was read";
             } catch (const DataError& e) {
                 const QString start = QStringLiteral("The picture \"%1\" cannot be read: ").arg(QLatin1String(c.file));
@@ -203,7 +203,7 @@ TEST_F(UnreadableData, EveryShippedPictureLoadsAndTheLongestAllowedToo) {
     for (const char* f : shippedDataFiles()) {
         const QString file = QString::fromLatin1(f);
         if (!file.endsWith(".svg") && !file.endsWith(".png") && !file.endsWith(".bmp") && !file.endsWith(".orb")) continue;
-        EXPECT_FALSE(loadPicture(file).isNull()) << f;
+        EXPECT_FALSE(readPicture(file).isNull()) << f;
     }
     QFile svgFile(dataPath(QStringLiteral("sybwmf\\ideal.svg")));
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
@@ -215,5 +215,5 @@ TEST_F(UnreadableData, EveryShippedPictureLoadsAndTheLongestAllowedToo) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(svg) == svg.size());
     out.close();
     setDataRoot(dir.path());
-    EXPECT_EQ(loadPicture(QStringLiteral("sybwmf\\ideal.wmf")).size(), QSize(204, 132));
+    EXPECT_EQ(readPicture(QStringLiteral("sybwmf\\ideal.wmf")).size(), QSize(204, 132));
 }

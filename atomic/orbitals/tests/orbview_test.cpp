@@ -28,7 +28,7 @@ TEST(OrbitalShapeModel, PicturesAndAxisLetters) {
     EXPECT_EQ(orbshape::horizontalAxis(20), "x");
     // Every picture a box names exists and is a picture.
     for (int k = 1; k <= orbshape::kBoxes; ++k)
-        EXPECT_FALSE(zv::loadPicture("orb\\" + orbshape::pictureName(k)).isNull()) << k;
+        EXPECT_FALSE(zv::readPicture("orb\\" + orbshape::pictureName(k)).isNull()) << k;
 }
 
 namespace {

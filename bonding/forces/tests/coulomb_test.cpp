@@ -25,7 +25,7 @@ QLabel* shownPower(coulomb* w) {
 }
 bool samePicture(const QLabel* l, const QString& name) {
     return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
-           loadPicture(name).convertToFormat(QImage::Format_ARGB32);
+           readPicture(name).convertToFormat(QImage::Format_ARGB32);
 }
 void click(QLabel* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); }
 // A charge label beside its ion: level with it, clear of the sphere, on the given side.

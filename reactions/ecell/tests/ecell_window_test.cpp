@@ -39,10 +39,10 @@ struct EcellWindowTest : WindowTest {
     static QImage rgb(const QImage& img) { return img.convertToFormat(QImage::Format_RGB32); }
     // Whether a holder shows exactly the picture of that file.
     static bool shows(const QLabel* holder, const QString& file) {
-        return !holder->pixmap().isNull() && rgb(holder->pixmap().toImage()) == rgb(loadPicture(file));
+        return !holder->pixmap().isNull() && rgb(holder->pixmap().toImage()) == rgb(readPicture(file));
     }
     static bool shows(const PictureBox* holder, const QString& file) {
-        return !holder->picture().isNull() && rgb(holder->picture()) == rgb(loadPicture(file));
+        return !holder->picture().isNull() && rgb(holder->picture()) == rgb(readPicture(file));
     }
     static OptionButton* option(ecell* w, const char* name) { return w->findChild<OptionButton*>(QLatin1String(name)); }
 
@@ -250,10 +250,10 @@ TEST_F(EcellWindowTest, NoSelectedOptionMeansZinc) {
 // reaction and flipped pictures differ.
 TEST_F(EcellWindowTest, EveryElectrodePictureLoads) {
     for (const ecellmodel::Electrode& e : ecellmodel::kElectrodeTable) {
-        EXPECT_EQ(loadPicture(QLatin1String(e.electrodePicture)).size(), QSize(65, 25)) << e.name;
-        EXPECT_EQ(loadPicture(QLatin1String(e.ionPicture)).size(), QSize(57, 25)) << e.name;
-        const QImage rxn = loadPicture(QLatin1String(e.reactionPicture));
-        const QImage flip = loadPicture(QLatin1String(e.flippedPicture));
+        EXPECT_EQ(readPicture(QLatin1String(e.electrodePicture)).size(), QSize(65, 25)) << e.name;
+        EXPECT_EQ(readPicture(QLatin1String(e.ionPicture)).size(), QSize(57, 25)) << e.name;
+        const QImage rxn = readPicture(QLatin1String(e.reactionPicture));
+        const QImage flip = readPicture(QLatin1String(e.flippedPicture));
         EXPECT_EQ(rxn.size(), QSize(121, 25)) << e.name;
         EXPECT_EQ(flip.size(), QSize(121, 25)) << e.name;
         EXPECT_NE(rgb(rxn), rgb(flip)) << e.name;

@@ -125,9 +125,9 @@ TEST_F(NetionWindowTest, EquationOneWorkedRight) {
     EXPECT_EQ(msgs[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(msgs[0].title, QApplication::applicationName());  // no title of its own
     // Nine pictures, each the file the key names; box 5 stays empty.
-    EXPECT_EQ(w->equation->picture(), loadPicture(QStringLiteral("ZVpicts\\ion1.bmp")));
-    EXPECT_EQ(w->balnetion->picture(), loadPicture(QStringLiteral("ZVpicts\\netion1.bmp")));
-    EXPECT_EQ(w->comppro->picture(), loadPicture(QStringLiteral("ZVpicts\\comp11.bmp")));
+    EXPECT_EQ(w->equation->picture(), readPicture(QStringLiteral("ZVpicts\\ion1.bmp")));
+    EXPECT_EQ(w->balnetion->picture(), readPicture(QStringLiteral("ZVpicts\\netion1.bmp")));
+    EXPECT_EQ(w->comppro->picture(), readPicture(QStringLiteral("ZVpicts\\comp11.bmp")));
     EXPECT_EQ(w->ion[7]->picture(), w->ion[1]->picture());
     EXPECT_EQ(w->ion[6]->picture(), w->ion[2]->picture());
     EXPECT_TRUE(w->ion[5]->picture().isNull());
@@ -139,13 +139,13 @@ TEST_F(NetionWindowTest, EquationOneWorkedRight) {
     EXPECT_FALSE(w->ion[0]->isVisible());
     answer(w, 1, 4);
     EXPECT_TRUE(w->ion[0]->isVisible() && w->ion[1]->isVisible() && w->plus[0]->isVisible());
-    EXPECT_EQ(w->comppro->picture(), loadPicture(QStringLiteral("ZVpicts\\comp12.bmp")));
+    EXPECT_EQ(w->comppro->picture(), readPicture(QStringLiteral("ZVpicts\\comp12.bmp")));
     EXPECT_TRUE(w->comp2->isVisible());
     EXPECT_FALSE(w->Break->isVisible());
     answer(w, 2, 3);
     answer(w, 3, 0);
     EXPECT_TRUE(w->arrow->isVisible() && w->ion[4]->isVisible() && w->ion[5]->isVisible());
-    EXPECT_EQ(w->comppro->picture(), loadPicture(QStringLiteral("ZVpicts\\comp14.bmp")));
+    EXPECT_EQ(w->comppro->picture(), readPicture(QStringLiteral("ZVpicts\\comp14.bmp")));
     answer(w, 4, 3);
     EXPECT_EQ(w->Label4->caption(), "All compounds broken up, please select ions to eliminate.");
     EXPECT_TRUE(w->Label4->isVisible() && w->eliminate->isVisible() && w->neteq->isVisible());
@@ -197,7 +197,7 @@ TEST_F(NetionWindowTest, AskedCompoundsShareOneType) {
     QStringList names;
     for (int n = 1; n <= 3; ++n)
         for (int k = 1; k <= 4; ++k) {
-            const QImage img = loadPicture(QStringLiteral("ZVpicts\\comp%1%2.bmp").arg(n).arg(k));
+            const QImage img = readPicture(QStringLiteral("ZVpicts\\comp%1%2.bmp").arg(n).arg(k));
             int first = -1, last = -1;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
@@ -241,7 +241,7 @@ TEST_F(NetionWindowTest, SpectatorLeftShowingFailsAndEverythingComesBack) {
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(w->ion[i]->isVisible() || bordered(w->ion[i])) << i;
     EXPECT_FALSE(w->arrow->isVisible() || w->plus[0]->isVisible() || w->eliminate->isVisible());
     EXPECT_TRUE(w->Break->isVisible() && w->Frame1->isVisible());
-    EXPECT_EQ(w->comppro->picture(), loadPicture(QStringLiteral("ZVpicts\\comp31.bmp")));
+    EXPECT_EQ(w->comppro->picture(), readPicture(QStringLiteral("ZVpicts\\comp31.bmp")));
 }
 
 TEST_F(NetionWindowTest, SolubilityTableBesideTheDrill) {

@@ -347,12 +347,13 @@ public:
 
 private:
     // What a mark asks of the marks round it, beside standing a spacing from its own:
-    // Anyway: nothing (the point just added shows whatever it meets);
-    // InSight: that it and every mark it meets of the other series stay in sight, and that no
-    //   place carries marks of more than kSeriesAtOnePlace series;
+    // Uncrowded: that no place carries marks of more than kSeriesAtOnePlace series (the point
+    //   just added shows where that holds, whatever it hides);
+    // InSight: that too, and that it and every mark it meets of the other series stay in sight;
     // Turn: that too, and that every mark of another series it meets stands at its place.
-    enum class Room { Anyway, InSight, Turn };
+    enum class Room { Uncrowded, InSight, Turn };
     bool mark(size_t k, size_t i, Room room);
+    bool markNear(size_t k, size_t i, Room room);
     bool inSight(const PlacedMark& candidate) const;
     bool atItsPlace(const PlacedMark& candidate) const;
     int seriesAt(QPoint at, const SeriesKey& own, const PlacedMark* extra = nullptr, const SeriesKey* extraKey = nullptr) const;
@@ -480,7 +481,7 @@ bool SeriesMarks::mark(size_t k, size_t i, Room room) {
     if (ownWithin(k, i, spacingOf(k))) return false;
     const PlacedMark p = placed(k, i);
     if (room == Room::Turn && !atItsPlace(p)) return false;
-    if (room != Room::Anyway && (crowds(p, keyOf(k, i)) || !inSight(p))) return false;
+    if (crowds(p, keyOf(k, i)) || (room != Room::Uncrowded && !inSight(p))) return false;
     take(k, i, m_naming);
     return true;
 }
@@ -527,27 +528,36 @@ void SeriesMarks::markEdgeHints() {
     }
 }
 
+// Marks point i of series k where it stands, or else at the nearest point of its line within
+// a mark's spacing, with the room asked for.
+bool SeriesMarks::markNear(size_t k, size_t i, Room room) {
+    const std::vector<MarkPlace>& at = m_places[k];
+    bool done = mark(k, i, room);
+    for (size_t step = 1; !done && step < at.size(); ++step) {
+        bool near = false;
+        for (const size_t j : {i - step, i + step}) {
+            if (j >= at.size() || !at[j].shown || apartBy(at[j].middle, at[i].middle) >= kMarkSpacing) continue;
+            near = true;
+            if (!done) done = mark(k, j, room);
+        }
+        if (!near && step > size_t(kMarkSpacing)) break;
+    }
+    return done;
+}
+
 // The points named first (the one the student just added): each marked where it stands, or,
 // where that would hide another series' mark or crowd its place, at the nearest point of its
-// line within a mark's spacing where it does neither, or where it stands after all. They stay.
+// line within a mark's spacing where it does neither. Where none does, it shows where it stands
+// all the same, or else at the nearest point of its line within that spacing, whatever it
+// hides, but never where it crowds a place: lines whose latest points coincide (every solute's
+// first addition) would each bring their mark there, and four or five marks at one place make
+// one blot of colours in which none reads. Where even that leaves no room, its line is left to
+// the steps after. They stay.
 void SeriesMarks::markNamedFirst() {
     m_naming = true;
     for (size_t k = 0; k < m_series.size(); ++k)
-        for (size_t i : m_series[k].markFirst) {
-            const std::vector<MarkPlace>& at = m_places[k];
-            if (i >= at.size() || !at[i].shown) continue;
-            bool done = mark(k, i, Room::InSight);
-            for (size_t step = 1; !done && step < at.size(); ++step) {
-                bool near = false;
-                for (const size_t j : {i - step, i + step}) {
-                    if (j >= at.size() || !at[j].shown || apartBy(at[j].middle, at[i].middle) >= kMarkSpacing) continue;
-                    near = true;
-                    if (!done) done = mark(k, j, Room::InSight);
-                }
-                if (!near && step > size_t(kMarkSpacing)) break;
-            }
-            if (!done) mark(k, i, Room::Anyway);
-        }
+        for (size_t i : m_series[k].markFirst)
+            if (i < m_places[k].size() && m_places[k][i].shown && !markNear(k, i, Room::InSight)) markNear(k, i, Room::Uncrowded);
     m_naming = false;
 }
 
@@ -595,20 +605,19 @@ void SeriesMarks::markEveryLine() {
     }
 }
 
-// Each mark was taken where it kept the marks round it in sight and its place uncrowded;
-// drawn all together in one order, a mark may still lose more to a chain of others, and the
-// named points may crowd a place. While that is so, the latest mark taken that need not stay
-// goes: among the hidden one and those it meets, or among those at the crowded place.
+// Each mark was taken where it kept the marks round it in sight (a point named first where it
+// could) and its place uncrowded; drawn all together in one order, a mark may still lose more
+// to a chain of others. While that is so, the latest mark taken that need not stay goes, among
+// the hidden one and those it meets. No place needs a mark to go: every mark, the named ones
+// too, was taken only where it crowds none.
 void SeriesMarks::dropHidden() {
     for (;;) {
         const std::vector<size_t> order = orderInSight(m_taken);
         std::vector<std::pair<double, size_t>> hidden;
-        std::vector<size_t> crowded;
         for (size_t k = 0; k < order.size(); ++k) {
             const std::vector<size_t> later(order.begin() + std::ptrdiff_t(k) + 1, order.end());
             const double share = shownUnder(m_taken, order[k], meeting(m_taken, order[k], later));
             if (share < kMarkInSight) hidden.emplace_back(share, order[k]);
-            if (seriesAt(m_taken[order[k]].middle, m_keys[order[k]]) > kSeriesAtOnePlace) crowded.push_back(order[k]);
         }
         std::sort(hidden.begin(), hidden.end());
         size_t drop = m_taken.size();
@@ -618,12 +627,6 @@ void SeriesMarks::dropHidden() {
             return drop != m_taken.size();
         };
         bool found = false;
-        for (size_t i : crowded) {
-            std::vector<size_t> place = {i};
-            for (size_t j = 0; j < m_taken.size(); ++j)
-                if (apartBy(m_taken[j].middle, m_taken[i].middle) <= kPlaceReach) place.push_back(j);
-            if ((found = latestOf(place))) break;
-        }
         for (size_t h = 0; !found && h < hidden.size(); ++h) {
             std::vector<size_t> near = meeting(m_taken, hidden[h].second, order);
             near.push_back(hidden[h].second);

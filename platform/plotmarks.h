@@ -180,7 +180,8 @@ size_t putInOrder(std::vector<QPointF>& points, QPointF p);
 // - where a run of points goes beyond the scale, one edge triangle where it leaves the plot
 //   and one at its last point, unless that one would touch the first (never a comb);
 // - the points named first, where they stand or at the nearest point of their line within a
-//   spacing;
+//   spacing, in sight of the others where they can be, and never where they crowd a place (one
+//   with no room for that is left to the steps below);
 // - each line's last point;
 // - the other points from each line's start, the series taking a mark each in turn, each
 //   mark where it meets no other series' mark or only those at its very place: lines that

@@ -7,6 +7,7 @@
 #include "platform/plotmarks.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -240,4 +241,66 @@ TEST(DrawSeries, FiveSeriesOnTheSamePointsShowThreeAtOnePlaceAtTheMost) {
                         << "no mark of series " << k;
             }
         }
+}
+
+// Five series each naming its latest point first (each run's latest addition), where those
+// points coincide or stand a pixel or two apart: a point each on one another or apart, lines
+// on one another or a pixel or two apart up, lines meeting at their latest point from all
+// sides, and runs from one shared start whose latest points stand in one column (the last as
+// five solutes' first additions stand, the start the water's point 3 px back: two find no
+// room at their latest point, and the second finds it at the start only where it hides a
+// mark). Naming a point first never brings the marks of more than three series to one place;
+// and each named point has a mark of its series within its spacing unless every point of its
+// series there would crowd a place (a point each on one another leaves room for three).
+TEST(DrawSeries, PointsNamedFirstThatCoincideCrowdNoPlace) {
+    const struct {
+        const char* what;
+        std::function<std::vector<QPointF>(int k)> points;  // series k's
+        std::array<int, 5> shape = {0, 1, 2, 3, 4};          // series k's: seriesShape(shape[k])
+    } cases[] = {
+        {"a point each, on one another", [](int) { return std::vector<QPointF>{{100, 50}}; }},
+        {"a point each, a pixel apart up", [](int k) { return std::vector<QPointF>{{100, 50.0 + k}}; }},
+        {"a point each, 2 px apart across", [](int k) { return std::vector<QPointF>{{100.0 + 2 * k, 50}}; }},
+        {"lines on one another", [](int) { return line(20, 120, 1, [](double x) { return 20 + 0.3 * x; }); }},
+        {"lines a pixel apart", [](int k) { return line(20, 120, 1, [k](double x) { return 20 + 0.3 * x + k; }); }},
+        {"lines a pixel and a half apart", [](int k) { return line(20, 120, 1, [k](double x) { return 20 + 0.3 * x + 1.5 * k; }); }},
+        {"lines 2 px apart", [](int k) { return line(20, 120, 1, [k](double x) { return 20 + 0.3 * x + 2 * k; }); }},
+        {"lines meeting at their latest point", [](int k) { return line(20, 100, 1, [k](double x) { return 50 + (k - 2) * 0.4 * (100 - x); }); }},
+        {"one start, the latest points a pixel apart 4 px on",
+         [](int k) { return std::vector<QPointF>{{100, 50}, {104, 50.0 - k}}; }},
+        {"one start, the latest points 2 px apart 3 px on",
+         [](int k) { return std::vector<QPointF>{{100, 50}, {103, 46.0 + 2 * k}}; }},
+        {"one start, the latest points within 2 px of one another 3 px on",
+         [](int k) { return std::vector<QPointF>{{100, 50}, {103, 50 - std::array{1.96, 1.88, 1.37, 0.16, 0.88}[size_t(k)]}}; },
+         {0, 2, 1, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnitPlot p;
+        std::vector<PlotSeries> series;
+        for (int k = 0; k < 5; ++k) {
+            series.push_back(PlotSeries{c.points(k), seriesShape(c.shape[size_t(k)]), kColours[k]});
+            series.back().markFirst = {series.back().points.size() - 1};
+        }
+        drawSeries(p.plot, series);
+        const std::vector<PictureBox::PlottedMark> marks = p.plot->plottedMarks();
+        EXPECT_LE(mostSeriesAtOnePlace(marks), kSeriesAtOnePlace);
+        for (int k = 0; k < 5; ++k) {
+            const std::vector<QPointF>& points = series[size_t(k)].points;
+            const MarkShape shape = series[size_t(k)].shape;
+            const auto placeOf = [&](const QPointF& q) { return placeMark(p.plot, q.x(), q.y(), shape).middle; };
+            const QPoint named = placeOf(points.back());
+            if (std::any_of(marks.begin(), marks.end(), [&](const auto& m) {
+                    return m.colour == kColours[k] && apartBy(m.middle, named) < kMarkSpacing;
+                }))
+                continue;
+            // No mark near it: a mark at any point of its series within its spacing would crowd.
+            for (const QPointF& q : points) {
+                if (apartBy(placeOf(q), named) >= kMarkSpacing) continue;
+                std::vector<PictureBox::PlottedMark> with = marks;
+                with.push_back({q.x(), q.y(), placeOf(q), shape, kColours[k]});
+                EXPECT_GT(mostSeriesAtOnePlace(with), kSeriesAtOnePlace) << "series " << k << " left unmarked with room at " << q.x();
+            }
+        }
+    }
 }

@@ -519,11 +519,14 @@ void drawSweep(const SweepPlot& s, const SoluteRuns& runs) {
 // Every count of additions from 1 to 50 of each solute, in 100 g and in 500 g of water, on the
 // boiling, freezing and dissolution plots: every mark keeps three fifths of itself in its
 // colour, but for one standing on another solute's point (within a pixel of it), where two
-// marks on one pixel cannot both show (KOH's and NaCl's after one addition on the freezing
-// plot in 100 g, KOH's and H2SO4's in the dissolution in 500 g). The latest points of the
-// five stand in one column a pixel or a few apart: where a latest point's mark would bury
-// another's, it stands at the point before, a tenth of a gram back along its line. Each run
-// shows its mark within a mark's spacing of its latest point.
+// marks on one pixel cannot both show. After one addition of each on the freezing plot in
+// 100 g, NaCl's on KOH's point and sucrose's on ethylene glycol's: the five latest points
+// stand within 2 px of one another there, a place carries three solutes' marks at the most,
+// and NH4NO3's and ethylene glycol's marks stand back at the water's point, 3 px off the
+// others. After one addition of each in the dissolution in 500 g, NH4NO3's on NaCl's point.
+// The latest points of the five stand in one column a pixel or a few apart: where a latest
+// point's mark would bury another's, it stands at the point before, a tenth of a gram back
+// along its line. Each run shows its mark within a mark's spacing of its latest point.
 //
 // The plots are drawn by the windows' own drawing (drawSoluteRuns, on the windows' plots and
 // scales) from the models' values, not by 300 runs of clicks through the windows: the
@@ -592,5 +595,5 @@ TEST_F(PhaseWindowTest, EveryCountOfAdditionsKeepsEveryMarkInSight) {
                     EXPECT_TRUE(coincides) << "mark at " << m.x << ", " << m.y << " shows " << shown << " of " << of;
                 }
             }
-    EXPECT_LE(onAnother, 2);  // the two above
+    EXPECT_LE(onAnother, 3);  // the three above
 }

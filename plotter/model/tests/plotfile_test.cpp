@@ -266,7 +266,7 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
     // before DATA, a NUL byte among blanks, a wide blank before other letters, a DATA whose
     // letters stand one NUL byte apart in a file four bytes a letter.
     for (const QByteArray& other : {QByteArray(" ") + file, QByteArray("\r\n") + file, QByteArray(" \0DATA", 7),
-                                    QByteArray(" \0X\0", 4), QByteArray(" \0\0\0D\0A\0T\0A\0", 14),
+                                    QByteArray(" \0X\0", 4), QByteArray(" \0\0\0D\0A\0T\0A\0", 12),
                                     QByteArray(" \0\0\0", 4)})
         EXPECT_TRUE(wideTextFault(other).isEmpty()) << other.toHex().toStdString();
     // An 8-bit file with a blank and a tab before DATA is read as before, the field reader

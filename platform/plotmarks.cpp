@@ -85,7 +85,7 @@ namespace {
 // `height` pixels.
 MarkPlace placeAt(QPointF px, int width, int height, MarkShape shape) {
     if (std::isnan(px.x()) || std::isnan(px.y())) return {};
-    const int r = kMarkReach;
+    constexpr int r = kMarkReach;
     // The pixel the plot draws the point in, as a one-pixel line there fills it; a position
     // beyond any int is as far beyond the edge as one a pixel out.
     const auto cell = [](double v, int size) {
@@ -94,7 +94,7 @@ MarkPlace placeAt(QPointF px, int width, int height, MarkShape shape) {
     const int column = cell(px.x(), width), row = cell(px.y(), height);
     // Kept whole inside the drawing with a clear pixel to the frame (a drawing narrower than
     // that keeps its middle).
-    const auto inside = [r](int v, int size) { return size > 2 * r + 2 ? std::clamp(v, r + 1, size - 2 - r) : size / 2; };
+    const auto inside = [](int v, int size) { return size > 2 * r + 2 ? std::clamp(v, r + 1, size - 2 - r) : size / 2; };
     // Top, bottom, left, right: whether the point lies beyond that edge, and how far.
     const bool out[4] = {row < 0, row >= height, column < 0, column >= width};
     const double beyond[4] = {-px.y(), px.y() - height, -px.x(), px.x() - width};

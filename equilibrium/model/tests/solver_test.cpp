@@ -217,7 +217,9 @@ TEST(Solver, EveryConcentrationToThreeFiguresAtAnyAcceptedK) {
                             const double z = (got[2] - was[2]) / nu[2];
                             const double largest = std::max({was[0], was[1], was[2], was[3], got[0], got[1], got[2], got[3]});
                             for (int i = 0; i < 4; ++i)
-                                if (nu[i] != 0) EXPECT_NEAR((got[i] - was[i]) / nu[i], z, 1e-15 * largest);
+                                if (nu[i] != 0) {
+                                    EXPECT_NEAR((got[i] - was[i]) / nu[i], z, 1e-15 * largest);
+                                }
                         }
                     }
     // The table reaches both ends of K where the window takes them (a forward run at the

@@ -8,7 +8,33 @@
 
 namespace zv {
 
-ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_bar(new QScrollBar(o, this)) {
+namespace {
+// Qt's bar, with the style option it paints itself with in reach (thumbRect).
+class StyledBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    using QScrollBar::initStyleOption;
+};
+
+// What a key does to the Qt bar, whose position 0 stands at its left or top end (the Min end):
+// the arrows move the thumb the way they point, Left and Up toward that end, Right and Down
+// away from it; Page Up and Page Down a large step the same ways; Home and End to either end.
+QAbstractSlider::SliderAction keyAction(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return QAbstractSlider::SliderNoAction;
+    }
+}
+} // namespace
+
+ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_bar(new StyledBar(o, this)) {
     m_bar->setTracking(true);
     // Bars take the focus when clicked, as every control of the window kit does: windows run
     // their lost-focus handlers when the student moves on to another control.
@@ -30,25 +56,6 @@ ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent) : QWidget(parent), m_ba
 
 void ScrollBar::resizeEvent(QResizeEvent*) { m_bar->setGeometry(rect()); }
 
-namespace {
-// What a key does to the Qt bar, whose position 0 stands at its left or top end (the Min end):
-// the arrows move the thumb the way they point, Left and Up toward that end, Right and Down
-// away from it; Page Up and Page Down a large step the same ways; Home and End to either end.
-QAbstractSlider::SliderAction keyAction(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
-    case Qt::Key_Right:
-    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
-    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
-    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-    default: return QAbstractSlider::SliderNoAction;
-    }
-}
-} // namespace
-
 bool ScrollBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_bar && event->type() == QEvent::KeyPress) {
         // Each press, a held key's repeats too, moves the thumb once, and the new value is
@@ -63,20 +70,8 @@ bool ScrollBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect ScrollBar::thumbRect() const {
-    // The option Qt's bar paints itself with.
     QStyleOptionSlider opt;
-    opt.initFrom(m_bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = m_bar->orientation();
-    opt.minimum = m_bar->minimum();
-    opt.maximum = m_bar->maximum();
-    opt.sliderPosition = m_bar->sliderPosition();
-    opt.sliderValue = m_bar->value();
-    opt.singleStep = m_bar->singleStep();
-    opt.pageStep = m_bar->pageStep();
-    opt.upsideDown = m_bar->invertedAppearance();
-    if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    static_cast<StyledBar*>(m_bar)->initStyleOption(&opt);
     return m_bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, m_bar);
 }
 

@@ -115,6 +115,11 @@ void note(Form* opener, Form* window, How how) {
     if (notes().back().waits()) opener->setEnabled(false);
 }
 
+// Drops the note of where `tool` goes back to since its lenders left without it.
+void forgetHandOver(const Form* tool) {
+    std::erase_if(notes(), [tool](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == tool; });
+}
+
 // Disables `waiter`, opens the window and notes that the waiter waits for it.
 Form* openWaiting(Form* waiter, const std::function<Form*()>& open, How how) {
     waiter->setEnabled(false);
@@ -157,8 +162,7 @@ void lendTool(Form* asker, const QString& tool) {
     const QString before = returnForm;
     returnForm = asker->formName();
     if (Form* lent = openWaiting(asker, [&tool] { return Forms::show(tool); }, How::Lent))
-        // Lent again: it goes back to its lender, no longer where a lender that left went.
-        std::erase_if(notes(), [lent](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == lent; });
+        forgetHandOver(lent);  // lent again: it goes back to its lender, not where a lender that left went
     else
         returnForm = before;  // nothing was lent
 }
@@ -238,7 +242,7 @@ void handOverLent(const Form* lender, const QString& wentTo) {
     Form* to = stillOpen(wentTo) ? Forms::existing(wentTo) : nullptr;
     for (const QPointer<Form>& t : tools) {
         if (!t || lentByAnother(t, lender)) continue;  // that window takes it back
-        std::erase_if(notes(), [&t](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == t; });
+        forgetHandOver(t);
         notes().push_back({to, t.data(), How::HandedOver});
     }
 }

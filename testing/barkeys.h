@@ -5,10 +5,13 @@
 // bar standing at the end a key moves toward is set to its middle first, through its value;
 // a bar of one value has nowhere to go. Both programs' tests take it over their windows.
 // A student reaches a bar the mouse cannot (one another control covers) by the keyboard
-// alone, so every bar shown is pressed, covered or not.
+// alone, so every bar shown is pressed, covered or not. A bar that takes the focus outside
+// the kit's ScrollBar keeps Qt's own keys (a horizontal one runs them backwards): each one a
+// window shows is a fault. (The bars of a text box's scroll area take no focus.)
 #include "platform/form.h"
 #include "platform/scrollbar.h"
 #include "testing/flushevents.h"
+#include <QAbstractSlider>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
@@ -26,6 +29,10 @@ struct BarKeyFindings {
 // bar's position the key's way and the thumb never the other way, until the thumb has moved
 // a pixel; a bar that reaches its end first is set to its middle and pressed again from there.
 inline void pressArrowsOnEveryBar(Form* window, BarKeyFindings& found) {
+    for (const QAbstractSlider* s : window->findChildren<QAbstractSlider*>())
+        if (s->isVisible() && s->focusPolicy() != Qt::NoFocus && !qobject_cast<ScrollBar*>(s->parentWidget()))
+            found.faults << QStringLiteral("%1 %2: a bar that takes the keys outside the kit's scroll bar")
+                                .arg(window->formName(), s->objectName());
     QPointer<Form> w = window;
     const QList<ScrollBar*> bars = window->findChildren<ScrollBar*>();
     for (ScrollBar* b : bars) {

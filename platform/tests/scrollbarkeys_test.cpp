@@ -3,6 +3,10 @@
 // same ways, Home and End to the bar's ends; each press that moves the thumb reports one
 // change, a press at the end none. The wheel scrolls as Qt's bar does.
 #include "platform/scrollbar.h"
+#include "platform/form.h"
+#include "testing/barkeys.h"
+#include <QSlider>
+#include <QTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -145,4 +149,40 @@ TEST(ScrollBarKeys, TheWheelScrollsAsQtsBarDoes) {
         ASSERT_EQ(b.changes.size(), 1u);
         EXPECT_EQ(b.changes[0], b.bar->value());
     }
+}
+
+namespace {
+// A window with a kit bar, a text box that scrolls, and a bar of Qt's own that takes the
+// focus: what the test over every window's bars finds in it.
+class barsProbe : public FormT<barsProbe> {
+public:
+    static constexpr const char* kName = "barsProbe";
+    barsProbe() {
+        setClientSizeTwips(4000, 3000);
+        auto* kit = new ScrollBar(Qt::Horizontal, client());
+        kit->setObjectName(QStringLiteral("kitBar"));
+        kit->setGeometry(10, 10, 150, 17);
+        kit->setRange(0, 100);
+        auto* text = new QTextEdit(client());
+        text->setGeometry(10, 40, 150, 40);
+        text->setPlainText(QString(40, QLatin1Char('\n')));
+        auto* own = new QSlider(Qt::Horizontal, client());
+        own->setObjectName(QStringLiteral("ownBar"));
+        own->setGeometry(10, 100, 150, 20);
+    }
+};
+} // namespace
+
+// The kit bar is pressed both ways and found sound; the bar of Qt's own that takes the keys is
+// named, and the text box's bars are not.
+TEST(ScrollBarKeys, TheTestOverEveryWindowNamesABarOutsideTheKit) {
+    barsProbe* w = barsProbe::load();
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::processEvents();
+    BarKeyFindings found;
+    pressArrowsOnEveryBar(w, found);
+    EXPECT_EQ(found.checked, QStringList({"barsProbe kitBar"}));
+    EXPECT_EQ(found.faults, QStringList({"barsProbe ownBar: a bar that takes the keys outside the kit's scroll bar"}));
+    w->unload();
 }

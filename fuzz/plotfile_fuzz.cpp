@@ -2,9 +2,9 @@
 // plot(): Auto Axes, the tick values and labels of both axes (an automatic label reads its
 // tick's value), and the least-squares line with the reason it gives where there is none.
 // The input is the file, and the file with a UTF-16 mark before it, which is named as UTF-16
-// text, and the input after DATA (and after blanks, tabs and line ends) written in UTF-16
-// and UTF-32 without a mark, which is named by its encoding too; bytes without a NUL are
-// never named so.
+// text, and the input after DATA (and after blanks, tabs, line ends and NUL characters)
+// written in UTF-16 and UTF-32 without a mark, which is named by its encoding too; bytes
+// without a NUL are never named so.
 #include "plotter/model/axes.h"
 #include "fuzz/check.h"
 #include "plotter/model/fit.h"
@@ -200,10 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Without a mark, a file that begins with DATA written two or four bytes a letter is
     // named by its encoding all the same, in either byte order: this input after DATA, and
-    // after blanks, tabs and line ends that the input's first bytes choose.
+    // after blanks, tabs, line ends and NUL characters that the input's first bytes choose.
     QString before;
     for (qsizetype i = 0; i < std::min<qsizetype>(bytes.size(), 4); ++i)
-        before += QLatin1Char(" \t\r\n"[static_cast<unsigned char>(bytes[i]) % 4]);
+        before += QLatin1Char("\0 \t\r\n"[static_cast<unsigned char>(bytes[i]) % 5]);
     for (const QString& lead : {QString(), before}) {
         const QString text = lead + QStringLiteral("DATA") + QString::fromLatin1(bytes.left(60));
         const struct { QStringConverter::Encoding encoding; const char* says; } wides[] = {

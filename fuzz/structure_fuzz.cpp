@@ -1,7 +1,9 @@
 // The molecule viewer's structure-file reader. A UTF-8 byte-order mark before the file
-// changes nothing, but that it makes 8-bit text a mix of encodings, which is refused; a file
-// that mixes encodings is never read. A refusal names CR CR LF line ends only when the file
-// has them, and a control character or a byte that is no UTF-8 by a line the file has. A
+// changes nothing, but that it makes 8-bit text a mix of encodings, which is refused, and that
+// a byte named in the first line is named three bytes further on, the mark's bytes counted; a
+// file that mixes encodings is never read. A refusal names CR CR LF line ends only when the
+// file has them, and a control character or a byte that is no UTF-8 by a line the file has
+// and its place in that line, where a hex viewer finds that very byte (or those bytes). A
 // name or label read holds no control character but a tab (no NUL, C0, DEL, C1 or form
 // feed). Whatever the bytes, the reader either throws its data error (one sentence, starting
 // "error" and naming the file once) or returns a molecule within the limits: counts in
@@ -19,6 +21,53 @@
 
 using namespace fuzzcheck;
 using namespace zv::viewer;
+
+namespace {
+
+// A refusal of the first line's byte (or bytes) as the same file with a byte-order mark
+// before it words it: each byte named three further on.
+QString withMarkCounted(const QString& error) {
+    static const QRegularExpression firstLine(QStringLiteral("(?:: |, but )line 1 holds [^(]*\\((bytes?) (\\d+)(?: and (\\d+))? of the line\\)"));
+    const QRegularExpressionMatch m = firstLine.match(error);
+    if (!m.hasMatch()) return error;
+    QString t = error;
+    // Replaced from the last number back, so that the first one's place still holds.
+    for (int group : {3, 2}) {
+        if (m.capturedStart(group) < 0) continue;
+        t.replace(m.capturedStart(group), m.capturedLength(group), QString::number(m.captured(group).toInt() + 3));
+    }
+    return t;
+}
+
+// Where a refusal names a byte of a line, that byte of the file's line (lines ended by a line
+// feed, a lone carriage return or the pair; a mark before the first line is part of it) is the
+// one named: a NUL, the control character \xNN, the two bytes C2 NN of the control U+00NN, or
+// the byte \xNN that is no UTF-8.
+void requireNamedByteIsThere(const QString& error, const QByteArray& file) {
+    static const QRegularExpression named(QStringLiteral(
+        "line (\\d+) holds (a NUL byte|the control character \\\\x([0-9a-f]{2})|the control character U\\+00([0-9A-F]{2})|"
+        "the byte \\\\x([0-9a-f]{2})) \\((bytes?) (\\d+)"));
+    const QRegularExpressionMatch m = named.match(error);
+    if (!m.hasMatch()) return;
+    const int line = m.captured(1).toInt();
+    const qsizetype byte = m.captured(7).toLongLong();
+    QByteArray expected;
+    if (m.capturedStart(3) >= 0) expected = QByteArray::fromHex(m.captured(3).toLatin1());
+    else if (m.capturedStart(4) >= 0) expected = "\xC2" + QByteArray::fromHex(m.captured(4).toLatin1());
+    else if (m.capturedStart(5) >= 0) expected = QByteArray::fromHex(m.captured(5).toLatin1());
+    else expected = QByteArray(1, '\0');
+    require((m.captured(6) == QLatin1String("bytes")) == (expected.size() == 2), "one byte named as one, two as two", error);
+    qsizetype start = 0;
+    for (int l = 1; l < line && start < file.size(); ++l) {
+        qsizetype i = start;
+        while (i < file.size() && file[i] != '\n' && file[i] != '\r') ++i;
+        start = i + (i + 1 < file.size() && file[i] == '\r' && file[i + 1] == '\n' ? 2 : 1);
+    }
+    require(byte >= 1 && file.mid(start + byte - 1, expected.size()) == expected,
+            "the byte a refusal names stands where it says in the file's line", error);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -38,8 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(markedError.contains(QLatin1String(": it mixes encodings: it is UTF-8 text, but line ")) ||
                         markedError.contains(oneByteControl),
                     "a byte-order mark before 8-bit text makes it a mix of encodings", markedError);
+            requireNamedByteIsThere(markedError, "\xEF\xBB\xBF" + bytes);
         } else {
-            require(plainError == markedError, "a byte-order mark before the file changes nothing", markedError);
+            require(withMarkCounted(plainError) == markedError,
+                    "a byte-order mark before the file changes nothing but the first line's byte named", markedError);
             require(plain.atomCount == marked.atomCount && plain.bondCount == marked.bondCount && plain.name == marked.name,
                     "a byte-order mark before the file gives the same molecule", marked.name);
         }
@@ -52,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "line ends are named only for a file that has them", e.text);
         // One sentence that names the file, its reason after the colon: never a data
         // error of the field reader inside it.
+        requireNamedByteIsThere(e.text, bytes);
         const QString head = QStringLiteral("error reading the structure file \"%1\": ").arg(name);
         require(e.text.startsWith(head), "the error names the file", e.text);
         require(!e.text.contains(QLatin1String("The data file")) && e.text.lastIndexOf(head.left(30)) == 0,

@@ -320,19 +320,21 @@ QByteArray tabFileBytes(const std::vector<QString>& xTexts, const std::vector<QS
 
 namespace {
 // Whether the bytes, read `width` bytes a letter (2 or 4) with the small end first or the
-// big end first, begin with DATA after any blanks, tabs and line ends.
+// big end first, begin with DATA after any blanks, tabs, line ends and NUL characters.
 bool beginsWithWideData(const QByteArray& bytes, int width) {
     for (const bool littleEnd : {true, false}) {
         qsizetype at = 0;
-        // The letter at `at` if its other bytes are NUL, else 0 (which no letter looked for is).
-        const auto letterAt = [&](qsizetype i) -> char {
-            if (i + width > bytes.size()) return 0;
+        // The letter at `at` if its other bytes are NUL (a NUL character is all NUL bytes),
+        // else -1: no letter of one byte in this width.
+        const auto letterAt = [&](qsizetype i) -> int {
+            if (i + width > bytes.size()) return -1;
             const qsizetype low = littleEnd ? i : i + width - 1;
             for (qsizetype k = i; k < i + width; ++k)
-                if (k != low && bytes[k] != '\0') return 0;
-            return bytes[low];
+                if (k != low && bytes[k] != '\0') return -1;
+            return static_cast<unsigned char>(bytes[low]);
         };
-        for (char c = letterAt(at); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = letterAt(at)) at += width;
+        for (int c = letterAt(at); c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; c = letterAt(at))
+            at += width;
         bool data = true;
         for (const char c : {'D', 'A', 'T', 'A'}) {
             data = data && letterAt(at) == c;
@@ -356,8 +358,9 @@ QString wideTextFault(const QByteArray& bytes) {
     default: break;
     }
     // Without the mark, the word that opens every data file tells it: three NUL bytes beside
-    // each of its letters in UTF-32, one in UTF-16, in either byte order; blanks, tabs and
-    // line ends before it are written so too. An 8-bit or UTF-8 file has no NUL byte in
+    // each of its letters in UTF-32, one in UTF-16, in either byte order; blanks, tabs, line
+    // ends and NUL characters before it are written so too (a NUL character there is as wide
+    // as every other letter, all its bytes NUL). An 8-bit or UTF-8 file has no NUL byte in
     // that word.
     if (beginsWithWideData(bytes, 4))
         return QStringLiteral("is UTF-32 text without a byte-order mark (its first word, DATA, has three NUL bytes "

@@ -104,7 +104,8 @@ inline constexpr int kMaxPlotFileBytes = 1 << 20;
 // Why bytes written two or four bytes a letter are no data file Quindo reads, in the words
 // of the text readers (core/datatext.h): "is UTF-16 text by its byte-order mark, which
 // Quindo does not read: ...", the same for UTF-32, and for UTF-16 or UTF-32 without its
-// mark that begins with DATA, after any blanks, tabs and line ends; empty for other bytes
+// mark that begins with DATA, after any blanks, tabs, line ends and NUL characters (each as
+// wide as the letters of DATA); empty for other bytes
 // (no 8-bit or UTF-8 file, which has no NUL byte there).
 QString wideTextFault(const QByteArray& bytes);
 

@@ -28,24 +28,25 @@ constexpr int16_t kDefaultBonds[12][2] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}
 
 // The first control character of a structure file's text, in the words of its refusal: its
 // line (a line feed, a lone carriage return or the pair ends one) and its bytes in that line,
-// counted in the file's encoding. A structure file holds tabs and line ends and no other
-// control: not the controls no text holds (NUL, C0, DEL, C1), and not the form feed a text
-// shown whole may hold, as every line is a record and a form feed would stand in a name or
-// a label. Blanks, line ends and end-of-file marks after the last record are no part of it.
-// Empty when there is none.
+// counted in the file's encoding as a hex viewer shows them: the first line's count starts
+// after the `bytesBefore` (byte-order marks) that stand before the text. A structure file
+// holds tabs and line ends and no other control: not the controls no text holds (NUL, C0,
+// DEL, C1), and not the form feed a text shown whole may hold, as every line is a record and
+// a form feed would stand in a name or a label. Blanks, line ends and end-of-file marks
+// after the last record are no part of it. Empty when there is none.
 // How the text of a structure file was read from its bytes: as UTF-8, as 8-bit text, or as
 // 8-bit text from bytes that mix it with UTF-8, of which only the controls of one byte are
 // read alike in both.
 enum class Reading { Utf8, EightBit, Mixed };
 
-QString firstControlFault(const QString& text, Reading reading) {
+QString firstControlFault(const QString& text, Reading reading, qsizetype bytesBefore) {
     const bool utf8 = reading == Reading::Utf8;
     qsizetype end = text.size();
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
                        text[end - 1] == '\n' || text[end - 1] == QChar(0x1a)))
         --end;
     int line = 1;
-    qsizetype byte = 0;   // bytes of the line before the character
+    qsizetype byte = bytesBefore;   // bytes of the line before the character
     for (qsizetype i = 0; i < end; ++i) {
         const char16_t u = text[i].unicode();
         if (u == '\n' || (u == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
@@ -73,9 +74,21 @@ QString firstControlFault(const QString& text, Reading reading) {
     return QString();
 }
 
+// How many bytes of a file stand before the first character of its text: the byte-order marks
+// the reading left out (an editor's, and a second and a third of a file saved with its mark
+// more than once, which the UTF-8 decoding leaves out as well). The rest of the file is the
+// text, written in UTF-8 or a byte a character, and the end-of-file marks after it.
+qsizetype bytesBeforeText(const QByteArray& fileBytes, const QString& text, Reading reading) {
+    qsizetype endMarks = 0;
+    while (endMarks < fileBytes.size() && fileBytes[fileBytes.size() - 1 - endMarks] == '\x1a') ++endMarks;
+    const qsizetype textBytes = reading == Reading::Utf8 ? text.toUtf8().size() : text.size();
+    return std::max<qsizetype>(fileBytes.size() - endMarks - textBytes, 0);
+}
+
 // Where the first byte that is no UTF-8 stands in a file that is UTF-8 text elsewhere, in the
 // words of its refusal: its line (ended as firstControlFault() ends one) and its place in
-// that line, counted in bytes after the byte-order mark.
+// that line, counted in the file's bytes as a hex viewer shows them, a byte-order mark
+// before the first line counted with it.
 QString mixedEncodingFault(const QByteArray& bytes) {
     const qsizetype bad = std::max<qsizetype>(firstNonUtf8Byte(bytes), 0);
     int line = 1;
@@ -210,8 +223,10 @@ Structure readStructure(const QByteArray& fileBytes, const QString& file) {
     const bool mixed = textEncoding(fileBytes) == TextEncoding::Mixed;
     const QString text = decodeText(bytes);
     const Reading reading = encoding == TextEncoding::Utf8 ? Reading::Utf8 : mixed ? Reading::Mixed : Reading::EightBit;
-    if (const QString fault = firstControlFault(text, reading); !fault.isEmpty()) refuse(file, fault);
-    if (mixed) refuse(file, mixedEncodingFault(bytes));
+    // A byte is named where a hex viewer finds it: the marks left out of the text counted.
+    const qsizetype before = bytesBeforeText(fileBytes, text, reading);
+    if (const QString fault = firstControlFault(text, reading, before); !fault.isEmpty()) refuse(file, fault);
+    if (mixed) refuse(file, mixedEncodingFault(fileBytes));
     // Records as the sequential field rule gives them: a comma or a line end ends one,
     // blanks around it are dropped, so the columns count from its first non-blank character.
     // The field reader hands out each record's bytes a byte a character; they are UTF-8 here.

@@ -2,8 +2,10 @@
 #include "plotter/model/plotfile.h"
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace quindo;
+using namespace std::string_view_literals;
 
 namespace {
 PlotFileContents threePoints() {
@@ -216,9 +218,10 @@ TEST(PlotFile, MalformedFilesAreRefusedWhole) {
 // by its encoding, as the text readers name it, not called no data file.
 TEST(PlotFile, WideTextIsNamedByItsEncoding) {
     const QByteArray file = plotFileBytes(threePoints());
-    const auto wide = [&](QStringConverter::Encoding e, bool mark, const char* before = "") {
+    // `before` is written before the file, as wide as the rest; it may hold NUL characters.
+    const auto wide = [&](QStringConverter::Encoding e, bool mark, std::string_view before = {}) {
         QStringEncoder enc(e, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-        return QByteArray(enc.encode(QString::fromLatin1(before) + QString::fromLatin1(file)));
+        return QByteArray(enc.encode(QString::fromLatin1(before.data(), qsizetype(before.size())) + QString::fromLatin1(file)));
     };
     struct Case { const char* what; QByteArray bytes; const char* says; };
     const Case cases[] = {
@@ -245,6 +248,25 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
          "is UTF-32 text without a byte-order mark"},
         {"UTF-32 without its mark after blanks and a line end, big end first",
          wide(QStringConverter::Utf32BE, false, "  \n "), "is UTF-32 text without a byte-order mark"},
+        // NUL characters before DATA, as wide as the rest: all two or four bytes of each NUL.
+        {"UTF-16 without its mark after a NUL", wide(QStringConverter::Utf16LE, false, "\0"sv),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark after a NUL, big end first", wide(QStringConverter::Utf16BE, false, "\0"sv),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark after NULs, a blank and a line end", wide(QStringConverter::Utf16LE, false, "\0 \0\r\n"sv),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-16 without its mark after two NULs, big end first", wide(QStringConverter::Utf16BE, false, "\0\0"sv),
+         "is UTF-16 text without a byte-order mark"},
+        {"UTF-32 without its mark after a NUL", wide(QStringConverter::Utf32LE, false, "\0"sv),
+         "is UTF-32 text without a byte-order mark"},
+        {"UTF-32 without its mark after a NUL, big end first", wide(QStringConverter::Utf32BE, false, "\0"sv),
+         "is UTF-32 text without a byte-order mark"},
+        {"UTF-32 without its mark after a tab and NULs", wide(QStringConverter::Utf32LE, false, "\t\0\0"sv),
+         "is UTF-32 text without a byte-order mark"},
+        // A blank four bytes wide is a blank and a NUL two bytes wide: DATA written two bytes
+        // a letter after it is UTF-16.
+        {"UTF-16 DATA after a UTF-32 blank", QByteArray(" \0\0\0D\0A\0T\0A\0", 12) + "\r\0\n\0",
+         "is UTF-16 text without a byte-order mark"},
     };
     for (const Case& c : cases) {
         try {
@@ -262,12 +284,14 @@ TEST(PlotFile, WideTextIsNamedByItsEncoding) {
     EXPECT_EQ(readPlotFile(file, "t.dat").xTexts.size(), 3u);
     EXPECT_TRUE(wideTextFault(file).isEmpty());
     EXPECT_TRUE(wideTextFault(QByteArray("DATA\r\n\0", 7)).isEmpty());
-    // Bytes that are no wide DATA after wide blanks: an 8-bit file with a blank or a line end
-    // before DATA, a NUL byte among blanks, a wide blank before other letters, a DATA whose
-    // letters stand one NUL byte apart in a file four bytes a letter.
-    for (const QByteArray& other : {QByteArray(" ") + file, QByteArray("\r\n") + file, QByteArray(" \0DATA", 7),
-                                    QByteArray(" \0X\0", 4), QByteArray(" \0\0\0D\0A\0T\0A\0", 12),
-                                    QByteArray(" \0\0\0", 4)})
+    // Bytes that are no wide DATA after wide blanks and NULs: an 8-bit file with a blank, a
+    // line end or NUL bytes before DATA, a NUL byte among blanks, a wide blank before other
+    // letters, a DATA whose letters stand one NUL byte apart after a NUL two bytes wide (in
+    // no width a NUL and DATA alike), a DATA with a NUL inside it.
+    for (const QByteArray& other :
+         {QByteArray(" ") + file, QByteArray("\r\n") + file, QByteArray(" \0DATA", 7), QByteArray("\0\0DATA", 6),
+          QByteArray("\0\0\0\0DATA", 8), QByteArray(" \0X\0", 4), QByteArray("\0\0D\0\0\0A\0\0\0T\0\0\0A\0\0\0", 18),
+          QByteArray("D\0\0\0A\0T\0A\0", 10), QByteArray(" \0\0\0", 4), QByteArray(8, '\0')})
         EXPECT_TRUE(wideTextFault(other).isEmpty()) << other.toHex().toStdString();
     // An 8-bit file with a blank and a tab before DATA is read as before, the field reader
     // skipping them; one with a line end before it has an empty first field.

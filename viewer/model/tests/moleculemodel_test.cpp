@@ -387,7 +387,8 @@ TEST(StructureFile, ACoordinateOfAsterisksIsRefusedByItsAtom) {
 }
 
 // A control character other than a tab or a line end is refused wherever it stands, named by
-// its line and its bytes in that line (a C1 control takes two in UTF-8); each bound of the
+// its line and its bytes in that line (a C1 control takes two in UTF-8), where a hex viewer
+// finds them: a byte-order mark's three bytes count in the first line; each bound of the
 // controls is tried from both sides. Bytes 80 to 9F of an 8-bit file are letters of its code
 // page but the five it leaves unused.
 TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
@@ -407,6 +408,15 @@ TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
         {file("\x80", "C\x81"), 2, "the control character \\x81", "byte 34"},
         {"1\r\n" + rec("1", "0", "0", "0", "C").replace('\n', "\r\n") + "0\r\x01\n", 4, "the control character \\x01",
          "byte 1"},
+        // After a byte-order mark (EF BB BF): the escape is byte 25 of the text's first line,
+        // 28 of the file's; the C1 control's bytes 23 and 24 are 26 and 27; a second line
+        // counts from its own start.
+        {"\xEF\xBB\xBF" + file("Benzene\x1b[0m", "C"), 1, "the control character \\x1b", "byte 28"},
+        {"\xEF\xBB\xBF" + file("caf\xc3\xa9\xc2\x80", "C"), 1, "the control character U+0080", "bytes 26 and 27"},
+        {"\xEF\xBB\xBF" + file("Benzene", "C\x7f"), 2, "the control character \\x7f", "byte 34"},
+        {"\xEF\xBB\xBF\x01" + file("Benzene", "C"), 1, "the control character \\x01", "byte 4"},
+        // A file saved with its mark twice: both are left out of the text, and both counted.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" + file("Benzene\x1b[0m", "C"), 1, "the control character \\x1b", "byte 31"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.bytes, QStringLiteral("c.txt")), refused.arg(c.line).arg(QLatin1String(c.what), QLatin1String(c.where)))
@@ -433,8 +443,8 @@ TEST(StructureFile, ControlCharactersAreRefusedByLineAndByte) {
 
 // A file that is UTF-8 text by a letter or by its byte-order mark, and holds a byte that is no
 // UTF-8, mixes two encodings: it is refused as a text shown whole is, naming the line and the
-// byte in it (counted after the mark). A control of one byte reads alike in both encodings and
-// is named first.
+// byte in it where a hex viewer finds it (the mark's three bytes counted in the first line).
+// A control of one byte reads alike in both encodings and is named first.
 TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
     const auto file = [](const QByteArray& name, const QByteArray& label) {
         return "1                " + name + "\n" + rec("1", "0", "0", "0", label) + "0\n";
@@ -448,7 +458,11 @@ TEST(StructureFile, MixedEncodingsAreRefusedByLineAndByte) {
         {"lines ended by lone carriage returns", file("\xce\xb1", "C").replace('\n', '\r') + "\xe9t\r", 4, "e9", 1},
         {"lines ended by CR LF, the byte at a line's start", file("\xce\xb1", "C").replace("\n", "\r\n") + "\xe9t\r\n", 4,
          "e9", 1},
-        {"after a byte-order mark", "\xEF\xBB\xBF" + file("caf\xe9", "C"), 1, "e9", 21},
+        // E9 is byte 21 of the text's first line, 24 of the file's; byte 22, 25.
+        {"after a byte-order mark", "\xEF\xBB\xBF" + file("caf\xe9", "C"), 1, "e9", 24},
+        {"after a byte-order mark, the 22nd byte of the text", "\xEF\xBB\xBF" + file("cafe\xe9", "C"), 1, "e9", 25},
+        {"after a byte-order mark, on the second line", "\xEF\xBB\xBF" + file("benz\xc3\xa9ne", "C\x93"), 2, "93", 34},
+        {"after the mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF" + file("caf\xe9", "C"), 1, "e9", 27},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.bytes, QStringLiteral("m.txt")), mixed.arg(c.line).arg(QLatin1String(c.byte)).arg(c.at)) << c.what;

@@ -16,20 +16,31 @@ public:
     using QScrollBar::initStyleOption;
 };
 
-// What a key does to the Qt bar, whose position 0 stands at its left or top end (the Min end):
-// the arrows move the thumb the way they point, Left and Up toward that end, Right and Down
-// away from it; Page Up and Page Down a large step the same ways; Home and End to either end.
-QAbstractSlider::SliderAction keyAction(int key) {
+// Whether the Qt bar draws its position 0 (the Min end) at its right or bottom end: a
+// horizontal bar laid out right to left (every window of a program started with -reverse) or
+// drawn the other way round, a vertical one drawn upside down.
+bool minAtRightOrBottom(const QScrollBar* bar) {
+    return bar->orientation() == Qt::Horizontal ? bar->invertedAppearance() != bar->isRightToLeft()
+                                                : bar->invertedAppearance();
+}
+
+// What a key does to the Qt bar, by the screen: the arrows move the thumb the way they point,
+// Left and Up toward the left or top end, Right and Down toward the other; Page Up and Page
+// Down a large step the same ways; Home to the left or top end and End to the other. Position
+// 0 stands at the left or top end unless the bar is drawn mirrored (`mirrored`), where the
+// steps toward each end are the other way round.
+QAbstractSlider::SliderAction keyAction(int key, bool mirrored) {
+    using A = QAbstractSlider;
     switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Up: return mirrored ? A::SliderSingleStepAdd : A::SliderSingleStepSub;
     case Qt::Key_Right:
-    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
-    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
-    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-    default: return QAbstractSlider::SliderNoAction;
+    case Qt::Key_Down: return mirrored ? A::SliderSingleStepSub : A::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return mirrored ? A::SliderPageStepAdd : A::SliderPageStepSub;
+    case Qt::Key_PageDown: return mirrored ? A::SliderPageStepSub : A::SliderPageStepAdd;
+    case Qt::Key_Home: return mirrored ? A::SliderToMaximum : A::SliderToMinimum;
+    case Qt::Key_End: return mirrored ? A::SliderToMinimum : A::SliderToMaximum;
+    default: return A::SliderNoAction;
     }
 }
 } // namespace
@@ -60,7 +71,8 @@ bool ScrollBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_bar && event->type() == QEvent::KeyPress) {
         // Each press, a held key's repeats too, moves the thumb once, and the new value is
         // reported as any other (fromBar).
-        const QAbstractSlider::SliderAction action = keyAction(static_cast<QKeyEvent*>(event)->key());
+        const QAbstractSlider::SliderAction action =
+            keyAction(static_cast<QKeyEvent*>(event)->key(), minAtRightOrBottom(m_bar));
         if (action != QAbstractSlider::SliderNoAction) {
             m_bar->triggerAction(action);
             return true;

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -19,12 +20,16 @@ using namespace zv;
 
 namespace {
 
-// A bar of 200 pixels along, shown, with the focus, at the middle of its range.
+// A bar of 200 pixels along, shown, with the focus, at the middle of its range; in a window
+// laid out right to left, or drawn upside down, where a test asks for it.
 struct FocusedBar {
     QWidget window;
     ScrollBar* bar;
     std::vector<int> changes;
-    FocusedBar(Qt::Orientation o, int min, int max) : bar(new ScrollBar(o, &window)) {
+    FocusedBar(Qt::Orientation o, int min, int max, bool rightToLeft = false, bool upsideDown = false)
+        : bar(new ScrollBar(o, &window)) {
+        if (rightToLeft) window.setLayoutDirection(Qt::RightToLeft);
+        if (upsideDown) bar->bar()->setInvertedAppearance(true);
         window.resize(240, 240);
         bar->setGeometry(o == Qt::Horizontal ? QRect(10, 10, 200, 17) : QRect(10, 10, 17, 200));
         bar->setRange(min, max);
@@ -123,6 +128,72 @@ TEST(ScrollBarKeys, HomeAndEndReachTheEndsAndAKeyAtAnEndReportsNothing) {
         b.bar->setValue(middle);
         for (int i = 0; i < 3; ++i) b.press(Qt::Key_Right, i > 0);
         EXPECT_EQ(b.changes, (std::vector<int>{middle, r.towardEnd(middle, 5), r.towardEnd(middle, 10), r.towardEnd(middle, 15)}));
+    }
+}
+
+namespace {
+// A bar whose Min stands at the right (a horizontal bar in a window laid out right to left, as
+// every window of a program started with -reverse is, or one drawn the other way round) or at
+// the bottom (a vertical bar drawn upside down); and, both at once, one whose Min stands at
+// the left again.
+struct Mirrored {
+    Qt::Orientation orientation;
+    int min, max;
+    bool rightToLeft, upsideDown;
+    std::string what() const {
+        return Range{orientation, min, max}.what() + (rightToLeft ? ", right to left" : "") + (upsideDown ? ", drawn the other way round" : "");
+    }
+    bool minAtLeftOrTop() const { return orientation == Qt::Horizontal ? rightToLeft == upsideDown : !upsideDown; }
+    int leftOrTopValue() const { return minAtLeftOrTop() ? min : max; }
+    int rightOrBottomValue() const { return minAtLeftOrTop() ? max : min; }
+    // The value a step of `by` toward the right or bottom end gives from `v`.
+    int towardEnd(int v, int by) const { return rightOrBottomValue() > leftOrTopValue() ? v + by : v - by; }
+};
+const Mirrored kMirrored[] = {
+    {Qt::Horizontal, 0, 100, true, false},   {Qt::Horizontal, 100, 0, true, false},
+    {Qt::Horizontal, -300, 300, false, true}, {Qt::Vertical, 0, 100, false, true},
+    {Qt::Vertical, 300, -300, false, true},  {Qt::Horizontal, 0, 100, true, true},
+};
+} // namespace
+
+// On a bar whose Min stands at the right or the bottom the keys follow the screen as on any
+// other: End takes the thumb to the right or bottom end, Min there, and Home to the other, Max;
+// the arrows and page keys move it the way they point. A key at an end reports nothing.
+TEST(ScrollBarKeys, EndAndHomeFollowTheScreenWhereMinStandsAtTheRightOrBottom) {
+    for (const Mirrored& r : kMirrored) {
+        SCOPED_TRACE(r.what());
+        FocusedBar b(r.orientation, r.min, r.max, r.rightToLeft, r.upsideDown);
+        const int middle = b.bar->value(), thumb = b.thumbAt();
+        b.press(Qt::Key_End);
+        EXPECT_EQ(b.bar->value(), r.rightOrBottomValue());
+        EXPECT_GT(b.thumbAt(), thumb);
+        const int endThumb = b.thumbAt();
+        for (Qt::Key k : {Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}) b.press(k);
+        EXPECT_EQ(b.changes, std::vector<int>{r.rightOrBottomValue()});
+        EXPECT_EQ(b.thumbAt(), endThumb);
+
+        b.changes.clear();
+        b.press(Qt::Key_Home);
+        EXPECT_EQ(b.bar->value(), r.leftOrTopValue());
+        EXPECT_LT(b.thumbAt(), thumb);
+        for (Qt::Key k : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}) b.press(k);
+        EXPECT_EQ(b.changes, std::vector<int>{r.leftOrTopValue()});
+
+        const struct { Qt::Key key; int along, step; } keys[] = {
+            {Qt::Key_Left, -1, 5}, {Qt::Key_Up, -1, 5}, {Qt::Key_Right, +1, 5},
+            {Qt::Key_Down, +1, 5}, {Qt::Key_PageUp, -1, 20}, {Qt::Key_PageDown, +1, 20},
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+            b.bar->setValue(middle);
+            const int from = b.thumbAt();
+            b.changes.clear();
+            b.press(k.key);
+            EXPECT_EQ(b.bar->value(), r.towardEnd(middle, k.along * k.step));
+            EXPECT_EQ(b.changes, std::vector<int>{b.bar->value()});
+            if (k.along > 0) EXPECT_GT(b.thumbAt(), from);
+            else EXPECT_LT(b.thumbAt(), from);
+        }
     }
 }
 

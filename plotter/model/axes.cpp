@@ -8,6 +8,20 @@
 namespace quindo {
 
 namespace {
+// Three allowances for noise, each sized to what it absorbs, so that they differ:
+// A tick past hi by this part of a tick still counts: it holds only the rounding of a double
+// sum of decimal steps (0.1 + 0.1 + 0.1 > 0.3 by 6e-17), and stays a tenth of the label
+// tolerance, so that a last tick set onto hi moves far less than a label may read off.
+constexpr double kTickSlack = 1e-7;
+// A label may read this part of its tick or of the spacing off its tick: it must hold the
+// noise of limits formed in single precision (4.8999998 for 4.9, 4e-8 of it), with room, and
+// stays far below the spacing between two ticks.
+constexpr double kLabelTolerance = 1e-6;
+// The cut rule lifts a value by a millionth (times 1000001, then over 1000000, in that order)
+// before it cuts its text, so that a value the noise put just under its digits (4.8999998)
+// cuts to them and not a digit lower: a fixed part of the rule, not a measure of the noise.
+constexpr double kCutLiftTimes = 1000001.0, kCutLiftOver = 1000000.0;
+
 // A limit formed in single precision that would leave the single range keeps its
 // double value, so that no box ever shows an infinity.
 QString singleText(double v) {
@@ -114,7 +128,7 @@ AutoAxes autoAxes(const Column& x, const Column& y, int n) {
 Ticks tickValues(double lo, double hi, double tick, int maxTicks) {
     Ticks t;
     if (!(tick > 0) || !std::isfinite(tick) || !std::isfinite(lo) || !std::isfinite(hi) || lo > hi) return t;
-    const double slack = tick * 1e-7;
+    const double slack = tick * kTickSlack;
     const double count = std::floor((hi - lo + slack) / tick) + 1;
     if (!std::isfinite(count) || count > maxTicks) {
         t.tooMany = true;
@@ -153,7 +167,7 @@ std::pair<QString, QString> digitsAndExponent(const QString& s) {
 TickLabeler::TickLabeler(double lo, double hi, int& precision) {
     const double big = std::fabs(lo) > hi ? std::fabs(lo) : hi;
     if (precision == -1) precision = big >= 1000 ? 4 : big >= 100 ? 3 : 2;
-    const auto [text, exponent] = digitsAndExponent(trimmedText(big * 1000001.0 / 1000000.0));
+    const auto [text, exponent] = digitsAndExponent(trimmedText(big * kCutLiftTimes / kCutLiftOver));
     m_width = precision;
     m_ref = zv::cut(text, precision);
     if (m_ref.contains('.')) {
@@ -165,7 +179,7 @@ TickLabeler::TickLabeler(double lo, double hi, int& precision) {
 }
 
 QString TickLabeler::label(double t) const {
-    double v = t * 1000001.0 / 1000000.0;
+    double v = t * kCutLiftTimes / kCutLiftOver;
     if (std::fabs(v) < 1e-10) v = 0;
     const auto [digits, exponent] = digitsAndExponent(trimmedText(v));
     QString L = zv::cut(digits, v >= 0 ? m_width : m_width + 1);
@@ -186,11 +200,9 @@ namespace {
 // (1E-12 apart) is written as its number text.
 constexpr int kMaxPlaces = 10;
 
-// How far a label may read from its tick and still name it: a millionth of the tick or of
-// the spacing, whichever is larger. That holds the noise of limits formed from
-// single-precision data (4.8999998 for 4.9) and of repeated addition, and stays far below
-// the spacing between ticks.
-double tolerance(double t, double spacing) { return 1e-6 * std::max(std::fabs(t), std::fabs(spacing)); }
+// How far a label may read from its tick and still name it: kLabelTolerance of the tick or
+// of the spacing, whichever is larger.
+double tolerance(double t, double spacing) { return kLabelTolerance * std::max(std::fabs(t), std::fabs(spacing)); }
 
 bool readsValue(const QString& L, double t, double spacing) {
     return std::fabs(zv::leadingNumber(L) - t) <= tolerance(t, spacing);

@@ -167,6 +167,9 @@ TEST(TickLabels, AutomaticLabelsReadTheirTicksValues) {
         // more than ten places: the ticks' number texts, not "0.0000000000" four times.
         {"0 to 3E-12, tick 1E-12", 0, 3e-12, 1e-12, {"0", "1E-12", "2E-12", "3E-12"}},
         {"-2E-11 to 2E-11, tick 1E-11", -2e-11, 2e-11, 1e-11, {"-2E-11", "-1E-11", "0", "1E-11", "2E-11"}},
+        // the spacing needs ten places, lo eleven (0.00000000005): number texts, not ten
+        // places, which write 0.0000000001 to 0.0000000004, each half a spacing off its tick.
+        {"5E-11 to 3.5E-10, tick 1E-10", 5e-11, 3.5e-10, 1e-10, {"5E-11", "1.5E-10", "2.5E-10", "3.5E-10"}},
         // the cut labels that read their ticks stand, as the cut makes them.
         {"0 to 10, tick 2", 0, 10, 2, {"0", "2", "4", "6", "8", "10"}},
         {"0 to 1, tick 0.2", 0, 1, 0.2, {"0", "0.2", "0.4", "0.6", "0.8", "1.0"}},

@@ -143,6 +143,7 @@ public:
         QPoint middle;        // the drawing pixel the marker's pixels stand round
         MarkShape shape{};    // as drawn: an edge triangle for a point beyond the scale
         QColor colour;
+        bool alone = false;   // a value that stands alone on its plot (drawLoneMark)
     };
     struct AxisTick {
         double value = 0;

@@ -127,13 +127,27 @@ bool marksOverlap(const MarkPlace& a, const MarkPlace& b) {
     });
 }
 
-void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
-    const MarkPlace place = placeMark(plot, x, y, shape);
-    if (!place.shown) return;
+namespace {
+void drawPlacedMark(PictureBox* plot, double x, double y, const MarkPlace& place, const QColor& colour, bool alone) {
     std::vector<QPoint> cells = markPixels(place.shape);
     for (QPoint& c : cells) c += place.middle;
     plot->fillCells(cells, colour);
-    plot->notePlottedMark({x, y, place.middle, place.shape, colour});
+    plot->notePlottedMark({x, y, place.middle, place.shape, colour, alone});
+}
+} // namespace
+
+void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
+    const MarkPlace place = placeMark(plot, x, y, shape);
+    if (place.shown) drawPlacedMark(plot, x, y, place, colour, false);
+}
+
+bool drawLoneMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
+    const MarkPlace place = placeMark(plot, x, y, shape);
+    if (!place.shown) return false;
+    for (const PictureBox::PlottedMark& m : plot->plottedMarks())
+        if (m.middle == place.middle && m.shape == place.shape && m.colour.rgb() == colour.rgb()) return false;
+    drawPlacedMark(plot, x, y, place, colour, true);
+    return true;
 }
 
 bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {

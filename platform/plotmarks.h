@@ -199,6 +199,14 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
 // one stands for it, as drawSeries spaces a crowded series' marks. Whether it drew one.
 bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
 
+// Draws the mark of a value that stands alone on its plot, no line reaching it (a value whose
+// neighbours along the plot have none), as drawMark does: every such value its own mark at its
+// own place, however near another stands, as a student who reads the value looks for it
+// there. No mark stands for another as drawMarkApart's do, since a lone value is no crowded
+// trail; only where a mark of its series stands at its very place (the same plot drawn again
+// over itself) is it not drawn twice. Whether it drew one.
+bool drawLoneMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
+
 // A mark to draw with drawMarksInSight: the point (x, y) of its series' shape and colour.
 struct SeriesMark {
     double x = 0, y = 0;

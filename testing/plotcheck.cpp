@@ -620,6 +620,12 @@ void checkMarksApart(const PictureBox* box, std::vector<ReadingFault>& faults) {
             for (size_t j = i + 1; j < list.size() && list[j]->middle.x() - list[i]->middle.x() <= 2 * kMarkReach; ++j) {
                 const PictureBox::PlottedMark &a = *list[i], &b = *list[j];
                 if (a.middle == b.middle && a.shape == b.shape) continue;
+                // Two values that each stand alone are each drawn at its own place however
+                // near, as long as neither middle lies under the other's mark: each still
+                // reads as a mark of its own, and none is a trail the kit would space.
+                if (a.alone && b.alone && (std::abs(a.middle.x() - b.middle.x()) > kMarkReach ||
+                                           std::abs(a.middle.y() - b.middle.y()) > kMarkReach))
+                    continue;
                 if (!marksOverlap({true, a.middle, a.shape}, {true, b.middle, b.shape})) continue;
                 if (pairs++ == 0) firstA = &a, firstB = &b;
             }

@@ -166,6 +166,32 @@ TEST(PlotCheckLimits, TwoMarksOfOneSeriesSharingAPixelAreFound) {
     }
 }
 
+// Two values that each stand alone (drawLoneMark) are each drawn at its own place however near
+// the other: touching marks pass while neither middle lies under the other's mark (5 px
+// apart, or 4 across and 1 up), and are found once one does (3 px, or 3 by 3). A lone value
+// beside an ordinary mark of its series is found as any two are, and a lone value drawn again
+// at its very place is one mark.
+TEST(PlotCheckLimits, LoneValuesTouchingPassWhileEachMiddleShows) {
+    const struct {
+        QPoint apart;
+        bool bothAlone, found;
+    } cases[] = {{{5, 0}, true, false}, {{4, 1}, true, false}, {{0, 5}, true, false}, {{3, 0}, true, true},
+                 {{3, 3}, true, true},  {{5, 0}, false, true}, {{0, 0}, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.apart.x() << ", " << c.apart.y() << (c.bothAlone ? " alone" : ""));
+        Plot p;
+        const auto value = [&](QPoint middle) { return p.plot->toUser(QPointF(middle) + QPointF(0.5, 0.5)); };
+        const QPointF a = value(QPoint(50, 40)), b = value(QPoint(50, 40) + c.apart);
+        EXPECT_TRUE(drawLoneMark(p.plot, a.x(), a.y(), MarkShape::Disc, Qt::black));
+        if (c.bothAlone) EXPECT_EQ(drawLoneMark(p.plot, b.x(), b.y(), MarkShape::Disc, Qt::black), c.apart != QPoint(0, 0));
+        else drawMark(p.plot, b.x(), b.y(), MarkShape::Disc, Qt::black);
+        EXPECT_EQ(p.plot->plottedMarks().size(), c.apart == QPoint(0, 0) ? 1u : 2u);
+        const QStringList faults = p.faults();
+        EXPECT_EQ(anyStartsWith(faults, "plot: marks of one series in #000000 overlap each other, 1 pairs"), c.found)
+            << faults.join('\n').toStdString();
+    }
+}
+
 // Two edge triangles of one series side by side on the top edge: 6 columns apart their bases
 // share a pixel, 7 apart they pass; and a mark or a triangle with a pixel on the drawing's
 // outermost row or column stands on the frame's line, one a pixel further in passes.

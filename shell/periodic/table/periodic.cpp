@@ -542,12 +542,15 @@ void periodic::showPlot(const PlotDrawing& p) {
     plot->show();
     plot->raise();
     for (const Segment& s : p.lines) plot->line(s.x1, s.y1, s.x2, s.y2, Qt::black);
-    // A value no line reaches stands as the kit's point. Where two such stand closer than a
-    // mark's spacing (samarium's and gadolinium's electronegativities, two apart with none
-    // between), the first one's mark stands for both, as the kit spaces a crowded series.
-    for (const Point& c : p.lonePoints) drawMarkApart(plot, c.x, c.y, MarkShape::Disc, Qt::black);
-    // A plot against period is a series: the kit draws the line through its points and marks
-    // them, apart from the marks of the groups the plot shows already.
+    // A value no line reaches stands as the kit's point, each one its own: a lone value is no
+    // crowded trail whose marks one stands for several, and a student who reads gadolinium's
+    // electronegativity looks for its dot at gadolinium, not at samarium's two elements away.
+    // Only a mark already at its very place (the same plot drawn again over itself) is not
+    // drawn twice.
+    for (const Point& c : p.lonePoints) drawLoneMark(plot, c.x, c.y, MarkShape::Disc, Qt::black);
+    // A plot against period of a group with two values or more is a series: the kit draws the
+    // line through its points and marks them, apart from the marks of the groups the plot
+    // shows already (a group's one value is a lone value, above).
     if (!p.points.empty()) {
         PlotSeries series{{}, MarkShape::Disc, Qt::black};
         for (const Point& c : p.points) series.points.emplace_back(c.x, c.y);

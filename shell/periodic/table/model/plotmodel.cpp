@@ -63,6 +63,8 @@ namespace {
 // that menu names the property otherwise; the ticks of its atomic-number plot; the codes of
 // its plots against period and against group, and the ticks only the plots against group
 // draw. The density plot against period also runs below its axis (its code 2, plotVsPeriod).
+// Each top holds every value its table ships, so that each stands at its height inside the
+// frame (the plot tests check them all against the shipped tables).
 struct PropertyRow {
     AtomicItem item;
     int index;
@@ -81,7 +83,9 @@ const PropertyRow kPropertyRows[] = {
     {AtomicItem::Ea, 4, 370, "0", "370", "Electron Affinity", nullptr, kNone, 11, 20, kNone},
     {AtomicItem::electroneg, 5, 5, "0", "5", "Electronegativity", nullptr, kNone, 12, 21, kNone},
     {AtomicItem::IE, 6, 2400, "0", "2400", "Ionization Energy", nullptr, kNone, 13, 22, kNone},
-    {AtomicItem::covradii, 7, 240, "0", "240", "Covalent Radii", nullptr, kNone, 14, 23, kNone},
+    // A round top above the table's largest radius, francium's 260 pm (caesium's is 244), so
+    // that both peaks stand inside the frame.
+    {AtomicItem::covradii, 7, 280, "0", "280", "Covalent Radii", nullptr, kNone, 14, 23, kNone},
     {AtomicItem::ionicradii, 8, 240, "0", "240", "Ionic Radii", nullptr, kAtomicTicks, 15, 24, kNone},
     {AtomicItem::isotopes, 11, 12, "0", "12", "Number of Isotopes", "# of Isotopes", kAtomicTicks, 18, 28, kNone},
 };
@@ -176,6 +180,8 @@ PlotDrawing plotVsPeriod(const std::vector<float>& values, const ElementData& d,
     // Missing elements are left out; the line through the points joins their neighbours.
     for (int n = 1; n <= ElementData::kLast; ++n)
         if (held(values, n) && d.groupNumber[n] == float(group)) p.points.push_back({double(d.periodNumber[n]), at(values, n)});
+    // A group with one value has no line to run through it: that value stands alone.
+    if (p.points.size() == 1) p.lonePoints.swap(p.points);
     return p;
 }
 

@@ -79,11 +79,13 @@ struct PlotDrawing {
     // The lines joining each value to the next along the plot's order where both are held.
     std::vector<Segment> lines;
     // The values that no line reaches, their neighbours on the line both without one
-    // (hydrogen's electronegativity, helium having none): each drawn as a point of its own,
-    // the kit's mark.
+    // (hydrogen's electronegativity, helium having none; samarium's and gadolinium's, two
+    // apart with none between), or on a plot against period the one value of its group
+    // (xenon's ionic radius): each drawn as a point of its own, the kit's mark, however near
+    // another lone value stands.
     std::vector<Point> lonePoints;
-    // The points of a plot against period, in order of period: a series, a line through
-    // them with each point marked.
+    // The points of a plot against period, in order of period, where the group has two or
+    // more: a series, a line through them with each point marked.
     std::vector<Point> points;
     bool refused = false;         // nothing drawn: "Sorry, no graph available"
     bool noCorrelation = false;   // drawn, then the note on the lanthanides and actinides

@@ -26,6 +26,7 @@
 #include <QFontInfo>
 #include "testing/windowtest.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -764,9 +765,10 @@ TEST_F(PeriodicWindow, GroupsOverlaidAgainstPeriodKeepTheirMarksApart) {
 
 // Every known value shows on the plots against atomic number, and nothing where none is
 // held. Hydrogen's electronegativity, helium having none, stands as the kit's mark, painted
-// whole; so do samarium's (its mark standing for gadolinium's, two apart) and, on the
-// electron-affinity plot, thorium's and uranium's. Right of uranium that plot holds no value
-// and shows nothing: no stroke along 0 past the last element.
+// whole; so do samarium's and gadolinium's, each its own although only two elements apart
+// (a student who reads gadolinium's 1.20 in the panel finds its dot at gadolinium), and, on
+// the electron-affinity plot, thorium's and uranium's. Right of uranium that plot holds no
+// value and shows nothing: no stroke along 0 past the last element.
 TEST_F(PeriodicWindow, ALoneValueShowsAsAMarkAndNothingWhereNoValueIsHeld) {
     const auto markedAt = [&](double x, double y) {
         const MarkPlace place = placeMark(w->plot, x, y, MarkShape::Disc);
@@ -781,10 +783,16 @@ TEST_F(PeriodicWindow, ALoneValueShowsAsAMarkAndNothingWhereNoValueIsHeld) {
     };
     w->atomicItems.at(AtomicItem::electroneg)->trigger();
     ASSERT_TRUE(w->plot->isVisible());
-    EXPECT_EQ(markedValues(), (std::vector<std::pair<double, double>>{{1, 2.2f}, {62, 1.17f}}));
+    EXPECT_EQ(markedValues(), (std::vector<std::pair<double, double>>{{1, 2.2f}, {62, 1.17f}, {64, 1.2f}}));
     EXPECT_TRUE(markedAt(1, 2.2f));
     EXPECT_TRUE(markedAt(62, 1.17f));
+    EXPECT_TRUE(markedAt(64, 1.2f));
+    EXPECT_GT(placeMark(w->plot, 64, 1.2f, MarkShape::Disc).middle.x(),
+              placeMark(w->plot, 62, 1.17f, MarkShape::Disc).middle.x());
     zv::flushEvents();
+    // Samarium's and gadolinium's marks stand 5 px apart on this scale and touch: two lone
+    // values, each its own mark with its middle clear of the other's, which the kit's check
+    // of a series' marks lets stand. Nothing is found.
     for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
 
     w->plot_Click();
@@ -793,4 +801,117 @@ TEST_F(PeriodicWindow, ALoneValueShowsAsAMarkAndNothingWhereNoValueIsHeld) {
     EXPECT_TRUE(markedAt(92, 30.4f));
     const int pastUranium = int(w->plot->toPixel(92, 0).x()) + kMarkReach + 1;
     for (const QPoint& p : blackPixels()) EXPECT_LT(p.x(), pastUranium) << p.x() << ", " << p.y();
+}
+
+// Every lone value of every plot has its own mark, at its own place: against atomic number
+// for every property, against group for every property and period, against period for every
+// property and group (a group of one value, xenon's ionic radius or a column of the rows
+// below the table, is a lone value too), each plot of a kind drawn over the ones before it as
+// a student adds them. A mark is drawn once at its place: the same plot drawn again over
+// itself adds none, and a value whose very place a mark holds already (two lanthanides'
+// values a pixel apart, each at period 8) is marked by it.
+TEST_F(PeriodicWindow, EveryLoneValueOfEveryPlotHasItsOwnMark) {
+    int checked = 0;
+    const auto expectOwnMarks = [&](const PlotDrawing& p, const std::string& plot) {
+        for (const Point& c : p.lonePoints) {
+            const std::string value = plot + ": " + std::to_string(c.x) + ", " + std::to_string(c.y);
+            const MarkPlace place = placeMark(w->plot, c.x, c.y, MarkShape::Disc);
+            ASSERT_TRUE(place.shown) << value;
+            const auto& marks = w->plot->plottedMarks();
+            const auto own = std::find_if(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
+                return m.middle == place.middle && m.shape == place.shape && m.colour == Qt::black;
+            });
+            ASSERT_NE(own, marks.end()) << value;
+            // Painted, in sight as the kit holds every mark (a tick at an axis number may
+            // cross one standing on the axis: hydrogen's melting point).
+            const std::vector<QPoint> pixels = markPixels(place.shape);
+            const auto black = std::count_if(pixels.begin(), pixels.end(), [&](QPoint d) {
+                return QColor(w->plot->image().pixel(place.middle + d)) == Qt::black;
+            });
+            EXPECT_GE(double(black), kMarkShown * double(pixels.size())) << value;
+            ++checked;
+        }
+    };
+    for (const auto& [item, action] : w->atomicItems) {
+        action->trigger();
+        ASSERT_TRUE(w->plot->isVisible());
+        expectOwnMarks(plotVsAtomicNumber(atomicValues(w->data, item), atomicSetup(item)), action->text().toStdString());
+        w->plot_Click();
+    }
+    for (int index : sliceIndexes()) {
+        w->propselect.at(index)->trigger();
+        for (int period : {1, 2, 3, 4, 5, 6, 8, 9}) {
+            w->dispatchGroupGraph(period);
+            ASSERT_TRUE(w->plot->isVisible());
+            expectOwnMarks(plotVsGroup(sliceValues(w->data, index), w->data, period, *groupPlotSetup(index)),
+                           "vs group, " + w->lblyaxis->text().toStdString() + ", period " + std::to_string(period));
+            w->plot_Click();
+        }
+        w->grppropselect.at(index)->trigger();
+        for (int group = 1; group <= 32; ++group) {
+            w->dispatchPeriodGraph(group);
+            ASSERT_TRUE(w->plot->isVisible());
+            expectOwnMarks(plotVsPeriod(sliceValues(w->data, index), w->data, group, *periodPlotSetup(index)),
+                           "vs period, " + w->lblyaxis->text().toStdString() + ", group " + std::to_string(group));
+            w->plot_Click();
+        }
+    }
+    EXPECT_GE(checked, 70);   // 78 in the shipped tables
+    // Hydrogen's electronegativity along period 1, drawn again over itself: one mark.
+    w->propselect.at(5)->trigger();
+    const auto hydrogenMarks = [&] {
+        return std::count_if(w->plot->plottedMarks().begin(), w->plot->plottedMarks().end(),
+                             [](const PictureBox::PlottedMark& m) { return m.x == 1 && m.y == 2.2f; });
+    };
+    w->dispatchGroupGraph(1);
+    EXPECT_EQ(hydrogenMarks(), 1);
+    w->plot_Click();
+    w->dispatchGroupGraph(1);
+    EXPECT_EQ(hydrogenMarks(), 1);
+}
+
+// The covalent radii run to caesium's 244 pm and francium's 260 pm: every plot of them has
+// its top at 280, labelled "280", and both peaks stand at their heights inside the frame,
+// clear of its top line; on group 1's plot against period both are the kit's marks, neither
+// the triangle of a point beyond the top.
+TEST_F(PeriodicWindow, CovalentRadiusPeaksStandInsideTheFrame) {
+    const QImage* img = nullptr;
+    // The topmost black pixel in the column where the plot draws x.
+    const auto topInk = [&](double x) {
+        const int column = int(std::floor(w->plot->toPixel(x, 0).x()));
+        for (int y = 0; y < img->height(); ++y)
+            if (QColor(img->pixel(column, y)) == Qt::black) return y;
+        return -1;
+    };
+    w->atomicItems.at(AtomicItem::covradii)->trigger();
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->Label10->text(), "280");
+    img = &w->plot->image();
+    for (const auto& [z, radius] : {std::pair{55, 244.0}, std::pair{87, 260.0}}) {
+        ASSERT_EQ(w->data.covalentRadius[z], float(radius)) << z;
+        const double peak = w->plot->toPixel(z, radius).y();
+        EXPECT_GE(peak, kPlotRoom) << z;   // the kit's room above it, inside the frame
+        EXPECT_NEAR(topInk(z), peak, 1.5) << z;
+    }
+    for (const QPoint& p : blackPixels()) EXPECT_GT(p.y(), 0) << "a stroke along the frame's top line at " << p.x();
+    zv::flushEvents();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+    w->plot_Click();
+
+    w->grppropselect.at(7)->trigger();
+    click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);   // group 1
+    ASSERT_TRUE(w->plot->isVisible());
+    EXPECT_EQ(w->Label10->text(), "280");
+    for (const auto& [period, radius] : {std::pair{6, 244.0}, std::pair{7, 260.0}}) {
+        const auto& marks = w->plot->plottedMarks();
+        const auto mark = std::find_if(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
+            return m.x == period && m.y == radius;
+        });
+        ASSERT_NE(mark, marks.end()) << period;
+        EXPECT_EQ(mark->shape, MarkShape::Disc) << period;
+        EXPECT_NEAR(mark->middle.y(), w->plot->toPixel(period, radius).y(), 1) << period;
+        EXPECT_GT(mark->middle.y() - kMarkReach, 0) << period;   // a clear pixel below the frame's line
+    }
+    zv::flushEvents();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
 }

@@ -3,6 +3,7 @@
 #include "shell/periodic/table/model/plotmodel.h"
 #include "shell/periodic/table/model/tests/realdata.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace zv::periodic;
 using table_tests::realData;
@@ -55,6 +56,14 @@ TEST(PlotSetups, AxisTextsAndTopsOfThePlots) {
     EXPECT_EQ(atomicSetup(AtomicItem::isotopes).title, "# of Isotopes");
     EXPECT_FALSE(atomicSetup(AtomicItem::IE).ticks);
     EXPECT_TRUE(atomicSetup(AtomicItem::ionicradii).ticks);
+    // The covalent radii reach francium's 260 pm: every plot of them runs to a round 280,
+    // its top label the top.
+    EXPECT_EQ(atomicSetup(AtomicItem::covradii).yMax, 280);
+    EXPECT_EQ(atomicSetup(AtomicItem::covradii).maxLabel, "280");
+    for (const auto& setup : {periodPlotSetup(7), groupPlotSetup(7)}) {
+        EXPECT_EQ(setup->yMax, 280);
+        EXPECT_EQ(setup->maxLabel, "280");
+    }
 
     const auto dp = periodPlotSetup(1);
     ASSERT_TRUE(dp);
@@ -138,6 +147,69 @@ TEST(PlotEnds, EachEndNumberStandsAtTheValueItReads) {
         EXPECT_EQ(c.p.Label25At, c.last);
         EXPECT_LE(c.p.Label10At, c.p.top);
         EXPECT_GE(c.p.Label23At, c.p.bottom);
+    }
+}
+
+namespace {
+// Every value a plot draws: the ends of its lines, its points and its lone points.
+std::vector<Point> drawnValues(const PlotDrawing& p) {
+    std::vector<Point> v = p.points;
+    v.insert(v.end(), p.lonePoints.begin(), p.lonePoints.end());
+    for (const Segment& s : p.lines) {
+        v.push_back({s.x1, s.y1});
+        v.push_back({s.x2, s.y2});
+    }
+    return v;
+}
+const AtomicItem kAtomicItems[] = {AtomicItem::Atwgt, AtomicItem::Density, AtomicItem::MeltPoint, AtomicItem::boilpoint,
+                                   AtomicItem::Ea, AtomicItem::electroneg, AtomicItem::IE, AtomicItem::covradii,
+                                   AtomicItem::ionicradii, AtomicItem::isotopes};
+} // namespace
+
+// Each plot's range holds every value the shipped tables give its property, so that each
+// stands at its height inside the frame, none run flat along the top or shown only as the
+// kit's triangle beyond it (caesium's 244 and francium's 260 pm covalent radii): every held
+// value of every table, against every plot kind's range, and every value every plot draws,
+// for every group and period a student can pick. A top label other than the top stands
+// below it (the atomic weight's "265" under 270, dubnium's 268 between).
+TEST(PlotRanges, EveryShippedValueStandsBetweenItsPlotsBottomAndTop) {
+    const ElementData& d = realData();
+    // Every held value of the table within the plot's range, and the top label no higher.
+    const auto holdsTable = [](const std::vector<float>& v, const PlotDrawing& p, const std::string& plot) {
+        for (int n = 1; n <= ElementData::kLast; ++n) {
+            if (v[n] == -10.0f) continue;
+            EXPECT_LE(v[n], p.top) << plot << ", element " << n;
+            EXPECT_GE(v[n], p.bottom) << plot << ", element " << n;
+        }
+        EXPECT_LE(p.Label10At, p.top) << plot;
+    };
+    // Every value the plot draws within its range.
+    const auto drawsInRange = [](const PlotDrawing& p, const std::string& plot) {
+        for (const Point& c : drawnValues(p)) {
+            EXPECT_LE(c.y, p.top) << plot << ": " << c.x << ", " << c.y;
+            EXPECT_GE(c.y, p.bottom) << plot << ": " << c.x << ", " << c.y;
+        }
+    };
+    for (AtomicItem item : kAtomicItems) {
+        const std::vector<float> v = atomicValues(d, item);
+        const PlotDrawing p = plotVsAtomicNumber(v, atomicSetup(item));
+        const std::string name = "vs atomic number: " + p.yTitle.toStdString();
+        holdsTable(v, p, name);
+        drawsInRange(p, name);
+    }
+    for (int index : sliceIndexes()) {
+        const std::vector<float> v = sliceValues(d, index);
+        const std::string title = periodPlotSetup(index)->title.toStdString();
+        holdsTable(v, plotVsPeriod(v, d, 1, *periodPlotSetup(index)), "vs period: " + title);
+        holdsTable(v, plotVsGroup(v, d, 1, *groupPlotSetup(index)), "vs group: " + title);
+        for (int group = 0; group <= 32; ++group) {
+            const PlotDrawing p = plotVsPeriod(v, d, group, *periodPlotSetup(index));
+            drawsInRange(p, "vs period: " + p.yTitle.toStdString() + ", group " + std::to_string(group));
+        }
+        for (int period = 0; period <= 9; ++period) {
+            const PlotDrawing p = plotVsGroup(v, d, period, *groupPlotSetup(index));
+            drawsInRange(p, "vs group: " + p.yTitle.toStdString() + ", period " + std::to_string(period));
+        }
     }
 }
 
@@ -276,6 +348,77 @@ TEST(PlotVsAtomicNumber, EveryKnownValueOfTheShippedTablesIsDrawn) {
         if (s.x2 >= 57 && s.x2 <= 72) joined.emplace_back(s.x1, s.x2);
     EXPECT_EQ(joined, (std::vector<std::pair<double, double>>{
                           {56, 57}, {57, 58}, {58, 59}, {59, 60}, {66, 67}, {67, 68}, {68, 69}, {71, 72}}));
+}
+
+// Every value the shipped tables hold stands on its plot, for every plot kind, group and
+// period: at the end of a line, or as a lone point of its own at its own place. Two lone
+// values near each other (samarium's and gadolinium's electronegativities, two elements
+// apart) are two lone points, never one standing for both.
+TEST(PlotLoneValues, EveryHeldValueIsOnALineOrALonePointOfItsOwn) {
+    const ElementData& d = realData();
+    const auto onLine = [](const PlotDrawing& p, Point c) {
+        return std::any_of(p.lines.begin(), p.lines.end(), [&](const Segment& s) {
+            return (Point{s.x1, s.y1} == c) || (Point{s.x2, s.y2} == c);
+        });
+    };
+    const auto alone = [](const PlotDrawing& p, Point c) {
+        return std::count(p.lonePoints.begin(), p.lonePoints.end(), c) == 1;
+    };
+    // Each value once: on a line, among the series' points or as a lone point, not two of them.
+    const auto check = [&](const PlotDrawing& p, Point c, const std::string& plot) {
+        const bool inSeries = std::count(p.points.begin(), p.points.end(), c) == 1;
+        EXPECT_EQ(int(onLine(p, c) || inSeries) + int(alone(p, c)), 1) << plot << ": " << c.x << ", " << c.y;
+    };
+    for (AtomicItem item : kAtomicItems) {
+        const std::vector<float> v = atomicValues(d, item);
+        const PlotDrawing p = plotVsAtomicNumber(v, atomicSetup(item));
+        for (int n = 1; n <= ElementData::kLast; ++n)
+            if (v[n] != -10.0f) check(p, {double(n), v[n]}, "vs atomic number: " + p.yTitle.toStdString());
+    }
+    for (int index : sliceIndexes()) {
+        const std::vector<float> v = sliceValues(d, index);
+        for (int group = 1; group <= 32; ++group) {
+            const PlotDrawing p = plotVsPeriod(v, d, group, *periodPlotSetup(index));
+            const std::string name = "vs period: " + p.yTitle.toStdString() + ", group " + std::to_string(group);
+            for (int n = 1; n <= ElementData::kLast; ++n)
+                if (v[n] != -10.0f && d.groupNumber[n] == float(group)) check(p, {double(d.periodNumber[n]), v[n]}, name);
+            // A group of one value is that lone point; one of more is a series.
+            EXPECT_TRUE(p.lonePoints.empty() || p.points.empty()) << name;
+            EXPECT_NE(p.points.size(), 1u) << name;
+        }
+        for (int period : {1, 2, 3, 4, 5, 6, 8, 9}) {
+            const PlotDrawing p = plotVsGroup(v, d, period, *groupPlotSetup(index));
+            const std::string name = "vs group: " + p.yTitle.toStdString() + ", period " + std::to_string(period);
+            for (int n = 1; n <= ElementData::kLast; ++n) {
+                const bool onThisLine = d.periodNumber[n] == period && !(period == 6 && n >= 58 && n <= 71);
+                // The rows below the table stand at groups 19 to 32: only group 19 is on the plot.
+                if (v[n] != -10.0f && onThisLine && d.groupNumber[n] <= p.right) check(p, {d.groupNumber[n], v[n]}, name);
+            }
+        }
+    }
+    // The lanthanides' electronegativities: samarium and gadolinium, each its own.
+    const PlotDrawing en = plotVsAtomicNumber(atomicValues(d, AtomicItem::electroneg), atomicSetup(AtomicItem::electroneg));
+    EXPECT_EQ(std::count(en.lonePoints.begin(), en.lonePoints.end(), Point{62, 1.17f}), 1);
+    EXPECT_EQ(std::count(en.lonePoints.begin(), en.lonePoints.end(), Point{64, 1.2f}), 1);
+}
+
+// A group with one value has no line through it: that value is a lone point, drawn as the
+// others are (xenon's ionic radius, the only noble-gas ion; a column of the rows below the
+// table, one element each at period 8 or 9).
+TEST(PlotVsPeriod, AGroupOfOneValueIsALonePoint) {
+    const ElementData& d = realData();
+    PlotDrawing p = plotVsPeriod(sliceValues(d, 8), d, 18, *periodPlotSetup(8));
+    EXPECT_EQ(p.lonePoints, (std::vector<Point>{{5, 48}}));
+    EXPECT_TRUE(p.points.empty());
+    p = plotVsPeriod(sliceValues(d, 7), d, 19, *periodPlotSetup(7));   // cerium and thorium
+    EXPECT_TRUE(p.lonePoints.empty());
+    EXPECT_EQ(p.points.size(), 2u);
+    p = plotVsPeriod(sliceValues(d, 7), d, 26, *periodPlotSetup(7));   // terbium; berkelium has none
+    EXPECT_EQ(p.lonePoints, (std::vector<Point>{{8, 194}}));
+    // Two values are a series: krypton's and xenon's electronegativities.
+    p = plotVsPeriod(sliceValues(d, 5), d, 18, *periodPlotSetup(5));
+    EXPECT_TRUE(p.lonePoints.empty());
+    EXPECT_EQ(p.points.size(), 2u);
 }
 
 TEST(PlotVsPeriod, NobleGasesAreJoinedAcrossMissingValues) {

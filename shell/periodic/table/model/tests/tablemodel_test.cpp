@@ -394,15 +394,52 @@ TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
         {"Th weight", d.atomicWeight, 90, 232.0377f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.table[c.z], c.value) << c.what;
-    EXPECT_EQ(panelTexts(d, 85).Label19, " 233.1 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 103).Label21, " 478.6 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 48).Label9, " 112.414 a.m.u.");
-    EXPECT_EQ(panelTexts(d, 90).Label9, " 232.0377 a.m.u.");
-    // The panel shows every digit the references give.
-    EXPECT_EQ(panelTexts(d, 31).Label12, " 302.9146 K");
-    EXPECT_EQ(panelTexts(d, 80).Label12, " 234.3156 K");
-    EXPECT_EQ(panelTexts(d, 7).Label14, " 77.355 K");
-    EXPECT_EQ(panelTexts(d, 84).Label21, " 812.2 kJ/mol");
+    // The panel's texts of these values, and of those below, as a student reads them.
+    struct Shown { const char* what; int z; QString PanelTexts::*label; const char* text; };
+    const Shown shown[] = {
+        {"At electron affinity", 85, &PanelTexts::Label19, " 233.1 kJ/mol"},
+        {"Lr ionization energy", 103, &PanelTexts::Label21, " 478.6 kJ/mol"},
+        {"Cd weight", 48, &PanelTexts::Label9, " 112.414 a.m.u."},
+        {"Th weight", 90, &PanelTexts::Label9, " 232.0377 a.m.u."},
+        // The panel shows every digit the references give.
+        {"Ga melting", 31, &PanelTexts::Label12, " 302.9146 K"},
+        {"Hg triple point", 80, &PanelTexts::Label12, " 234.3156 K"},
+        {"N boiling", 7, &PanelTexts::Label14, " 77.355 K"},
+        {"Po ionization energy", 84, &PanelTexts::Label21, " 812.2 kJ/mol"},
+        // Measured electron affinities (Ning and Lu 2022), eV x 96.48533212 rounded to 0.1:
+        // gallium 0.301166 -> 29.058, lanthanum 0.557546 -> 53.795, rhenium 0.060396 ->
+        // 5.827, thallium 0.320053 -> 30.880, hafnium 0.178 -> 17.174, gadolinium 0.212 ->
+        // 20.455, praseodymium 0.10923 -> 10.539; ytterbium forms no stable anion and shows
+        // 0, as the noble gases do.
+        {"Ga electron affinity", 31, &PanelTexts::Label19, " 29.1 kJ/mol"},
+        {"La electron affinity", 57, &PanelTexts::Label19, " 53.8 kJ/mol"},
+        {"Re electron affinity", 75, &PanelTexts::Label19, " 5.8 kJ/mol"},
+        {"Tl electron affinity", 81, &PanelTexts::Label19, " 30.9 kJ/mol"},
+        {"Hf electron affinity", 72, &PanelTexts::Label19, " 17.2 kJ/mol"},
+        {"Gd electron affinity", 64, &PanelTexts::Label19, " 20.5 kJ/mol"},
+        {"Pr electron affinity", 59, &PanelTexts::Label19, " 10.5 kJ/mol"},
+        {"Yb electron affinity", 70, &PanelTexts::Label19, " 0 kJ/mol"},
+        // Allred's values for uranium to plutonium, worked out from their compounds, stay.
+        {"U electronegativity", 92, &PanelTexts::Label32, " 1.38"},
+        {"Np electronegativity", 93, &PanelTexts::Label32, " 1.36"},
+        {"Pu electronegativity", 94, &PanelTexts::Label32, " 1.28"},
+        // Measured first ionization energies that replace older ones, eV x 96.48533212:
+        // actinium 5.380226 -> 519.113, curium 5.992241 -> 578.163, einsteinium 6.36840 ->
+        // 614.458, technetium 7.11938 -> 686.916 (NIST ASD); those of protactinium and
+        // dubnium were never measured, nor rutherfordium's, only predicted.
+        {"Ac ionization energy", 89, &PanelTexts::Label21, " 519.1 kJ/mol"},
+        {"Cm ionization energy", 96, &PanelTexts::Label21, " 578.2 kJ/mol"},
+        {"Es ionization energy", 99, &PanelTexts::Label21, " 614.5 kJ/mol"},
+        {"Tc ionization energy", 43, &PanelTexts::Label21, " 686.9 kJ/mol"},
+        {"Pa ionization energy", 91, &PanelTexts::Label21, " Not Available"},
+        {"Db ionization energy", 105, &PanelTexts::Label21, " Not Available"},
+        {"Rf ionization energy", 104, &PanelTexts::Label21, " Not Available"},
+        // No table holds cosmic abundances or heats of atomization: the panel says so, as
+        // the instructions do.
+        {"Fe cosmic abundance", 26, &PanelTexts::Label17, " Not Available"},
+        {"Fe heat of atomization", 26, &PanelTexts::Label33, " Not Available"},
+    };
+    for (const Shown& c : shown) EXPECT_EQ(panelTexts(d, c.z).*c.label, c.text) << c.what;
     // Estimates, never measured, read as missing: the electronegativities placed by the
     // trend of a column (francium, astatine, radium, actinium, thorium, protactinium,
     // polonium) or extrapolated along the actinides from americium on, and those of
@@ -413,40 +450,13 @@ TEST(ShippedTables, MeasuredValuesAndNeverMeasuredOnes) {
     for (int z : {61, 63, 65, 70, 84, 85, 87, 88, 89, 90, 91, 95, 96, 97, 98, 99, 100, 101, 102})
         EXPECT_EQ(panelTexts(d, z).Label32, " Not Available") << z;
     for (int z : {43, 84, 61, 62, 67, 68, 63, 69}) EXPECT_EQ(panelTexts(d, z).Label19, " Not Available") << z;
-    // Measured electron affinities (Ning and Lu 2022), eV x 96.48533212 rounded to 0.1:
-    // gallium 0.301166 -> 29.058, lanthanum 0.557546 -> 53.795, rhenium 0.060396 -> 5.827,
-    // thallium 0.320053 -> 30.880, hafnium 0.178 -> 17.174, gadolinium 0.212 -> 20.455,
-    // praseodymium 0.10923 -> 10.539; ytterbium forms no stable anion and shows 0, as the
-    // noble gases do.
-    const struct { int z; const char* text; } affinities[] = {
-        {31, " 29.1 kJ/mol"}, {57, " 53.8 kJ/mol"}, {75, " 5.8 kJ/mol"}, {81, " 30.9 kJ/mol"},
-        {72, " 17.2 kJ/mol"}, {64, " 20.5 kJ/mol"}, {59, " 10.5 kJ/mol"}, {70, " 0 kJ/mol"}};
-    for (const auto& a : affinities) EXPECT_EQ(panelTexts(d, a.z).Label19, a.text) << a.z;
-    // Allred's values for uranium to plutonium, worked out from their compounds, stay.
-    EXPECT_EQ(panelTexts(d, 92).Label32, " 1.38");
-    EXPECT_EQ(panelTexts(d, 93).Label32, " 1.36");
-    EXPECT_EQ(panelTexts(d, 94).Label32, " 1.28");
-    // Measured first ionization energies that replace older ones, eV x 96.48533212:
-    // actinium 5.380226 -> 519.113, curium 5.992241 -> 578.163, einsteinium 6.36840 ->
-    // 614.458, technetium 7.11938 -> 686.916 (NIST ASD); those of protactinium and dubnium
-    // were never measured. Boiling points only extrapolated, and disagreeing between tables,
-    // read as missing: radium, actinium (about 3500 K, give or take 300 K), americium.
-    EXPECT_EQ(panelTexts(d, 89).Label21, " 519.1 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 96).Label21, " 578.2 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 99).Label21, " 614.5 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 43).Label21, " 686.9 kJ/mol");
-    EXPECT_EQ(panelTexts(d, 91).Label21, " Not Available");
-    EXPECT_EQ(panelTexts(d, 105).Label21, " Not Available");
+    // Boiling points only extrapolated, and disagreeing between tables, read as missing:
+    // radium, actinium (about 3500 K, give or take 300 K), americium.
     for (int z : {88, 89, 95}) EXPECT_EQ(panelTexts(d, z).Label14, " Not Available") << z;
     // Predicted, never measured: melting points of At, Fr and Fm to Lr, boiling points
-    // of At and Fr, Rf's first ionization energy.
+    // of At and Fr.
     for (int z : {85, 87, 100, 101, 102, 103}) {
         EXPECT_EQ(panelTexts(d, z).Label12, " Not Available") << z;
     }
     for (int z : {85, 87}) EXPECT_EQ(panelTexts(d, z).Label14, " Not Available") << z;
-    EXPECT_EQ(panelTexts(d, 104).Label21, " Not Available");
-    // No table holds cosmic abundances or heats of atomization: the panel says so, as
-    // the instructions do.
-    EXPECT_EQ(panelTexts(d, 26).Label17, " Not Available");
-    EXPECT_EQ(panelTexts(d, 26).Label33, " Not Available");
 }

@@ -96,6 +96,8 @@ void checkPlot(const PlotDrawing& p, const char* what) {
         for (double v : {s.x1, s.y1, s.x2, s.y2}) requireFinite(v, what);
     for (const Point& c : p.points)
         for (double v : {c.x, c.y}) requireFinite(v, what);
+    for (const Point& c : p.lonePoints)
+        for (double v : {c.x, c.y}) requireFinite(v, what);
     // The axis texts are the window's own words and numbers, whatever the tables hold.
     for (const AxisNumber& n : p.xNumbers) requireFinite(n.x, "an axis number stands at a finite place");
 }

@@ -5,9 +5,11 @@
 // the series apart where they overlap and finds each in its legend (a sample of the same mark
 // beside the option or name of its series, or a caption in the series' colour). A window
 // draws a scatter of single points with drawMark, one point at a time onto what its plot
-// shows with drawMarkApart, and a series whose points can stand closer than a mark (a bar
-// stepped a tenth, a curve computed at every moment) with drawSeries, which draws a line
-// through the points and spaces their marks along it. A point beyond the plot's scale never
+// shows with drawMarkApart, a value that stands alone on a plot of lines (no line reaches
+// it) with drawLoneMark, which never lets another mark stand for it, and a series whose
+// points can stand closer than a mark (a bar stepped a tenth, a curve computed at every
+// moment) with drawSeries, which draws a line through the points and spaces their marks
+// along it. A point beyond the plot's scale never
 // vanishes: it shows as a triangle against the edge it lies beyond, pointing out toward it,
 // level with where the point would stand. Every plot is scaled with scaleWithRoom, so that a
 // mark at the end of a range stands whole inside the frame.

@@ -1,6 +1,7 @@
 #pragma once
 // A scroll bar with the semantics the windows rely on: Min may lie above or below Max
-// (Min stands at the top or left end); change() runs for every new value (arrows,
+// (Min stands at the top or left end, or at the right of a bar laid out right to left, as
+// every bar of a program started with -reverse is); change() runs for every new value (arrows,
 // track, end of a drag, code) and only when the value really changes; scroll() runs
 // while the thumb is dragged; a range change clamps the value and reports it. The keys move
 // the thumb the way they point, whichever end Min stands at: Left and Up a small step toward

@@ -233,9 +233,6 @@ Form* Forms::show(const QString& name) {
 void Forms::unload(const QString& name) {
     if (Form* w = existing(name)) w->unload();
 }
-void Forms::enable(const QString& name, bool on) {
-    if (Form* w = existing(name)) w->setEnabled(on);
-}
 std::vector<QString> Forms::names() {
     std::vector<QString> v;
     for (auto& [k, e] : registry()) v.push_back(k);

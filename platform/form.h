@@ -129,7 +129,6 @@ public:
     static Form* existing(const QString& name);
     static Form* show(const QString& name);       // load + show + raise; nullptr on failure or unknown
     static void unload(const QString& name);      // no-op when not loaded
-    static void enable(const QString& name, bool on = true);  // only when loaded
     static std::vector<QString> names();
 };
 

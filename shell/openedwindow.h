@@ -7,7 +7,10 @@
 // from the notes, never named by the window. When the window leaves, the notes make its
 // opener usable again. This base closes what the window opened in turn, and finds the
 // opener only while the opener stands (standingOpener), so that a window that writes back
-// into its opener never brings a closed one back.
+// into its opener never brings a closed one back. Its Form_Load runs inside the opening
+// call, before the notes hold it: a window that reads its opener as it opens (an approach
+// its set-up window) reads it through the opener's existing(), never its load(), which
+// would create a closed one again, hidden.
 //
 //   class msdisc : public shell::OpenedWindow<msdisc> {
 //       static constexpr const char* kName = "msdisc";

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <algorithm>
+#include <ranges>
+#include <variant>
 #include <vector>
 
 namespace zv::shell {
@@ -16,33 +18,90 @@ double maxExtent = 0;
 
 namespace {
 
-// One note: `opener` opened `window`, and how; or, for a tool whose lenders left without it
-// (HandedOver), `opener` is the window the tool goes back to in their place, and none once
-// that window has gone (the note stays while the tool does: it goes back to none, not to
-// returnForm). Held as plain objects: a window that is being destroyed is no longer a Form
-// (its QWidget part still runs its destructor and signals), and is read as none by asForm.
-enum class How { Waits, Beside, Lent, HandedOver };
-struct OpenedBy {
+// The notes: the one record of who opened which window, and of where a tool whose lenders
+// left goes back. Two kinds of note, each read through a view of its own, so that no loop
+// reads one kind as the other:
+// - an opening (Opening): `opener` opened `window`, to wait for it, beside it, or lending it;
+// - a hand-over (HandOver): `tool`, whose lenders left without it, goes back to `to` in their
+//   place, and to none once that window has gone (the note stays while the tool does: it
+//   goes back to none, not to returnForm). A hand-over is no opening, and no waiting.
+// Windows are held as plain objects: a window that is being destroyed is no longer a Form (its
+// QWidget part still runs its destructor and signals), and is read as none by asForm.
+enum class How { Waits, Beside, Lent };
+struct Opening {
     QPointer<QObject> opener;
     QPointer<QObject> window;
     How how = How::Waits;
     bool waits() const { return how == How::Waits || how == How::Lent; }
-    // Whether `opener` opened `window`: a hand-over is no opening, and no waiting.
-    bool opened() const { return how != How::HandedOver; }
-    // A note of a window gone, or of an opener gone but for a hand-over, falls away.
-    bool fallenAway() const { return !window || (!opener && how != How::HandedOver); }
+    // An opening of a window gone, or by an opener gone, falls away.
+    bool fallenAway() const { return !window || !opener; }
+};
+struct HandOver {
+    QPointer<QObject> tool;
+    QPointer<QObject> to;
+    // A hand-over falls away with its tool alone.
+    bool fallenAway() const { return !tool; }
 };
 Form* asForm(const QPointer<QObject>& o) { return qobject_cast<Form*>(o.data()); }
 
-// Every note, the latest last.
-std::vector<OpenedBy>& notes() {
-    static std::vector<OpenedBy> v;
-    return v;
+class Notes {
+    using Note = std::variant<Opening, HandOver>;
+    // The notes of one kind, as that kind.
+    template <class Kind>
+    auto kind() const {
+        return m_all | std::views::filter([](const Note& n) { return std::holds_alternative<Kind>(n); }) |
+               std::views::transform([](const Note& n) -> const Kind& { return std::get<Kind>(n); });
+    }
+
+public:
+    // Every opening, the earliest first (reversible: openerOf reads the latest first).
+    auto openings() const { return kind<Opening>(); }
+    // Every hand-over of a tool, the earliest first.
+    auto handOvers() const { return kind<HandOver>(); }
+
+    // Notes an opening, in place of an earlier one of the same two windows. The notes that
+    // have fallen away are dropped first.
+    void add(const Opening& o) {
+        dropFallenAway();
+        dropOpenings([&](const Opening& old) { return old.opener == o.opener && old.window == o.window; });
+        m_all.emplace_back(o);
+    }
+    // Notes that `tool` goes back to `to`, in place of where it went back before.
+    void handOver(Form* tool, Form* to) {
+        dropFallenAway();
+        forgetHandOver(tool);
+        m_all.emplace_back(HandOver{tool, to});
+    }
+    // Drops the openings `drop` names.
+    template <class Drop>
+    void dropOpenings(Drop drop) {
+        std::erase_if(m_all, [&](const Note& n) {
+            const Opening* o = std::get_if<Opening>(&n);
+            return o && drop(*o);
+        });
+    }
+    // Drops the note of where `tool` goes back to since its lenders left without it.
+    void forgetHandOver(const Form* tool) {
+        std::erase_if(m_all, [tool](const Note& n) {
+            const HandOver* h = std::get_if<HandOver>(&n);
+            return h && asForm(h->tool) == tool;
+        });
+    }
+
+private:
+    void dropFallenAway() {
+        std::erase_if(m_all, [](const Note& n) { return std::visit([](const auto& k) { return k.fallenAway(); }, n); });
+    }
+    std::vector<Note> m_all;  // the latest last
+};
+
+Notes& notes() {
+    static Notes n;
+    return n;
 }
 
 // A window that can take a lent tool back: loaded, and not closing.
 bool stillOpen(const Form* f) { return f && !f->isUnloading() && Forms::existing(f->formName()) == f; }
-bool stillOpen(const QString& window) { return stillOpen(Forms::existing(window)); }
 
 // A window waited for while it stands shown: one that closes, or hides in place of closing
 // (the isotope table's Return), is left.
@@ -53,13 +112,13 @@ bool openAndStaying(const Form* f) { return stillOpen(f) && f->isVisible(); }
 bool standsWithWhatItOpened(const Form* f, int depth = 0) {
     if (!f || depth > 8) return false;
     if (openAndStaying(f)) return true;
-    for (const OpenedBy& o : notes())
-        if (o.opened() && asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
+    for (const Opening& o : notes().openings())
+        if (asForm(o.opener) == f && standsWithWhatItOpened(asForm(o.window), depth + 1)) return true;
     return false;
 }
 
 bool waitsForOpenWindow(const Form* self) {
-    for (const OpenedBy& o : notes())
+    for (const Opening& o : notes().openings())
         if (o.waits() && asForm(o.opener) == self && standsWithWhatItOpened(asForm(o.window))) return true;
     return false;
 }
@@ -76,9 +135,8 @@ void freeWhatWaitedFor(const Form* window) {
     std::vector<const Form*> from{window};
     for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
         std::vector<const Form*> next;
-        for (const OpenedBy& o : notes())
-            if (Form* by = asForm(o.opener);
-                by && o.opened() && std::find(from.begin(), from.end(), asForm(o.window)) != from.end()) {
+        for (const Opening& o : notes().openings())
+            if (Form* by = asForm(o.opener); by && std::find(from.begin(), from.end(), asForm(o.window)) != from.end()) {
                 up.emplace_back(by);
                 next.push_back(by);
             }
@@ -104,20 +162,13 @@ LeavingWatch& leavingWatch() {
 }
 
 void note(Form* opener, Form* window, How how) {
-    std::erase_if(notes(), [&](const OpenedBy& o) {
-        return o.fallenAway() || (o.opener == opener && o.window == window);
-    });
-    notes().push_back({opener, window, how});
+    const Opening o{opener, window, how};
+    notes().add(o);
     window->installEventFilter(&leavingWatch());  // installed once, however often noted
     // A wait noted is a waiter disabled, whoever notes it: a switch notes the wait on the
     // window taking another's place after the windows that closed with the one left (the
     // polarity windows close each other) may have freed the waiter.
-    if (notes().back().waits()) opener->setEnabled(false);
-}
-
-// Drops the note of where `tool` goes back to since its lenders left without it.
-void forgetHandOver(const Form* tool) {
-    std::erase_if(notes(), [tool](const OpenedBy& o) { return o.how == How::HandedOver && asForm(o.window) == tool; });
+    if (o.waits()) opener->setEnabled(false);
 }
 
 // Disables `waiter`, opens the window and notes that the waiter waits for it.
@@ -135,7 +186,7 @@ Form* openWaiting(Form* waiter, const std::function<Form*()>& open, How how) {
 
 // Whether a window other than `lender` that still stands lent `tool`.
 bool lentByAnother(const Form* tool, const Form* lender) {
-    return std::any_of(notes().begin(), notes().end(), [&](const OpenedBy& o) {
+    return std::ranges::any_of(notes().openings(), [&](const Opening& o) {
         return o.how == How::Lent && asForm(o.window) == tool && asForm(o.opener) != lender && stillOpen(asForm(o.opener));
     });
 }
@@ -162,24 +213,24 @@ void lendTool(Form* asker, const QString& tool) {
     const QString before = returnForm;
     returnForm = asker->formName();
     if (Form* lent = openWaiting(asker, [&tool] { return Forms::show(tool); }, How::Lent))
-        forgetHandOver(lent);  // lent again: it goes back to its lender, not where a lender that left went
+        notes().forgetHandOver(lent);  // lent again: it goes back to its lender, not where a lender that left went
     else
         returnForm = before;  // nothing was lent
 }
 
 Form* switchWindows(Form* leaving, const std::function<bool()>& close, const std::function<Form*()>& open) {
-    std::vector<OpenedBy> held;
-    std::erase_if(notes(), [&](const OpenedBy& o) {
+    std::vector<Opening> held;
+    notes().dropOpenings([&](const Opening& o) {
         if (asForm(o.window) != leaving || o.how == How::Lent) return false;
         held.push_back(o);
         return true;
     });
     if (!close()) {
-        notes().insert(notes().end(), held.begin(), held.end());
+        for (const Opening& o : held) notes().add(o);
         return nullptr;
     }
     Form* next = open();
-    for (const OpenedBy& o : held) {
+    for (const Opening& o : held) {
         Form* by = asForm(o.opener);
         if (!by || by->isUnloading()) continue;
         if (next && next != by)
@@ -193,28 +244,40 @@ Form* switchWindows(Form* leaving, const std::function<bool()>& close, const std
 void closeWhatItOpened(const Form* opener) {
     // Collected first: each close below changes the notes.
     std::vector<QPointer<Form>> along;
-    std::erase_if(notes(), [&](const OpenedBy& o) {
+    std::vector<const Form*> takenBack;  // tools another open window lent too, and takes back
+    for (const Opening& o : notes().openings()) {
         Form* w = asForm(o.window);
-        if (!o.opened() || asForm(o.opener) != opener || !w) return false;
-        // Another open window lent this tool too and takes it back.
-        if (o.how == How::Lent && lentByAnother(w, opener)) return true;
-        // Noted still, so that a tool's close knows its lender is going.
-        if (!w->isUnloading()) along.emplace_back(w);
-        return false;
+        if (asForm(o.opener) != opener || !w) continue;
+        if (o.how == How::Lent && lentByAnother(w, opener))
+            takenBack.push_back(w);
+        else if (!w->isUnloading())
+            along.emplace_back(w);  // noted still, so that a tool's close knows its lender is going
+    }
+    notes().dropOpenings([&](const Opening& o) {
+        return o.how == How::Lent && asForm(o.opener) == opener &&
+               std::find(takenBack.begin(), takenBack.end(), asForm(o.window)) != takenBack.end();
     });
     for (const QPointer<Form>& w : along)
         if (w) w->unload();
 }
 
 Form* openerOf(const Form* window) {
-    for (auto it = notes().rbegin(); it != notes().rend(); ++it)
-        if (it->opened() && asForm(it->window) == window && stillOpen(asForm(it->opener))) return asForm(it->opener);
+    for (const Opening& o : notes().openings() | std::views::reverse)
+        if (asForm(o.window) == window && stillOpen(asForm(o.opener))) return asForm(o.opener);
     return nullptr;
 }
 
+Form* raiseOpener(const Form* window) {
+    Form* opener = openerOf(window);
+    if (!opener || !opener->isVisible()) return nullptr;
+    opener->raise();
+    opener->activateWindow();
+    return opener;
+}
+
 bool isNoted(const Form* window) {
-    return window && std::any_of(notes().begin(), notes().end(), [window](const OpenedBy& o) {
-               return o.opened() && asForm(o.window) == window && asForm(o.opener);
+    return window && std::ranges::any_of(notes().openings(), [window](const Opening& o) {
+               return asForm(o.window) == window && asForm(o.opener);
            });
 }
 
@@ -233,18 +296,17 @@ Form* showAndEnableUnlessWaiting(const QString& window) {
 
 void handOverLent(const Form* lender, const QString& wentTo) {
     std::vector<QPointer<Form>> tools;
-    std::erase_if(notes(), [&](const OpenedBy& o) {
+    notes().dropOpenings([&](const Opening& o) {
         if (o.how != How::Lent || asForm(o.opener) != lender) return false;
         tools.emplace_back(asForm(o.window));
         return true;
     });
-    // The window it went to, while that stands; noted as none when it is not open.
-    Form* to = stillOpen(wentTo) ? Forms::existing(wentTo) : nullptr;
-    for (const QPointer<Form>& t : tools) {
-        if (!t || lentByAnother(t, lender)) continue;  // that window takes it back
-        forgetHandOver(t);
-        notes().push_back({to, t.data(), How::HandedOver});
-    }
+    // The window it went to. Whether that still stands is asked once, when the tool closes
+    // (closeToReturnForm): by then it may have closed, or a main menu may stand again under
+    // the same name, which is not the one the tool was handed over to.
+    Form* to = Forms::existing(wentTo);
+    for (const QPointer<Form>& t : tools)
+        if (t && !lentByAnother(t, lender)) notes().handOver(t, to);  // else that window takes it back
 }
 
 void showInstructions(const QString& file, const QString& title) {
@@ -257,19 +319,18 @@ void closeToReturnForm(Form* tool) {
     // The windows that lent this tool, the earliest first, or the window it was handed over
     // to when its lenders left without it.
     std::vector<QPointer<Form>> lentBy;
+    for (const Opening& o : notes().openings())
+        if (o.how == How::Lent && asForm(o.window) == tool)
+            if (Form* by = asForm(o.opener)) lentBy.emplace_back(by);
+    notes().dropOpenings([tool](const Opening& o) { return o.how == How::Lent && asForm(o.window) == tool; });
     bool handedOver = false;
     QPointer<Form> wentTo;
-    std::erase_if(notes(), [&](const OpenedBy& o) {
-        if (asForm(o.window) != tool) return false;
-        if (o.how == How::HandedOver) {
+    for (const HandOver& h : notes().handOvers())
+        if (asForm(h.tool) == tool) {
             handedOver = true;
-            wentTo = asForm(o.opener);
-            return true;
+            wentTo = asForm(h.to);
         }
-        if (o.how != How::Lent) return false;
-        if (Form* by = asForm(o.opener)) lentBy.emplace_back(by);
-        return true;
-    });
+    notes().forgetHandOver(tool);
     // The windows that lent this tool and are still open, the latest shown last, on top.
     std::vector<QString> back;
     for (const QPointer<Form>& by : lentBy)

@@ -26,11 +26,15 @@ extern double maxExtent;
 // its file only when it is created; while it is open only the title changes.
 void showInstructions(const QString& file, const QString& title);
 
-// Opening another window. A window opens another only through these calls. Each notes who
+// Opening another window. A window opens another only through these calls (the menus aside:
+// the main menu and a menu's way back open one another themselves, each closing as the
+// other opens, and a topic window's way back shows its menus). Each notes who
 // opened which window, and how; a tool whose lenders left without it is noted as handed
 // over (handOverLent), so the notes are the one record of where every window goes back.
-// The notes hold the windows themselves: a note of a window that has closed, or of an
-// opener that has, falls away by itself.
+// The record keeps the two kinds apart: the openings and the hand-overs are each read
+// through a view of their own, and a hand-over is never read as an opening. The notes hold
+// the windows themselves: a note of a window that has closed, or of an opener that has,
+// falls away by itself (a hand-over only with its tool).
 //
 // - openAndWait: the opener is disabled and waits for the window (a menu under the window
 //   of its row, the main menu under its About window, the mass spectrometer under its clips
@@ -39,7 +43,9 @@ void showInstructions(const QString& file, const QString& title);
 // - openBeside: the opener stays usable beside the window (the general equilibrium set-up
 //   beside its approach, the gas-law window beside its dialog, a determination beside its
 //   calculation and titration, the tools menu beside the units window, the molecule menu
-//   beside the viewer, the net ionic drill beside its solubility table).
+//   beside the viewer, the net ionic drill beside its solubility table, the acidity window
+//   beside its structure picture, the dimensional-analysis drill beside its quiz and
+//   credits).
 // - lendTool: the lender is disabled and waits for the tool.
 // - switchWindows: a window closes for another that takes its place (the drills of a set,
 //   the two polarity windows; a topic window calls it through TopicForm::switchTo). Whoever
@@ -80,6 +86,11 @@ void closeWhatItOpened(const Form* opener);
 // The window that opened `window`, by any call, while it stands and is not closing; else
 // nullptr.
 Form* openerOf(const Form* window);
+// Raises the window that opened `window` to the front, and activates it, while it stands
+// shown and not closing: a window that stays open beside its opener and hands the student
+// back to it (the gas-law dialog's Submit brings the gas-law window forward). Never loads,
+// shows or enables a window. Returns the opener raised, or nullptr.
+Form* raiseOpener(const Form* window);
 // Whether `window` was opened by one of the calls above and its opener is still loaded.
 bool isNoted(const Form* window);
 // Whether `window` waits for a window that stands (shown and not closing): one it opened

@@ -776,9 +776,17 @@ public:
 // The readability walk's checks of the waiting (waitingcheck.h), walked as that walk walks
 // them: each finds its fault in its probe, naming the window and the step, and nothing in
 // the window that opens the notes through the shell's calls, while the walk looks at the
-// notes opened each way and at the opener waiting under them.
+// notes opened each way and at the opener waiting under them. The window that opens the notes
+// through the shell's calls is walked first, and two windows of the test's own stand noted
+// all through (one opened beside the other, both hidden, which the walk's closing of every
+// window leaves as they are): the window shown by hand is found while the shell's notes hold
+// other windows, those of an earlier walk and those that stand, so that a check that takes
+// any note for a note of the window shown finds nothing there and fails here.
 TEST(Walk, FindsAWindowShownByHandAndAWindowDisabledForNothing) {
     const Registered<HandOpener, SelfLocker, ShellOpener, WalkNotes> registered;
+    Form elsewhere(QStringLiteral("elsewhere")), besideIt(QStringLiteral("besideit"));
+    ASSERT_EQ(shell::openBeside(&elsewhere, [&besideIt]() -> Form* { return &besideIt; }), &besideIt);
+    ASSERT_TRUE(shell::isNoted(&besideIt));
     walk::WaitingCheck waiting;
     QStringList notesLooks;
     bool waitedUnderNotes = false;  // the opener seen disabled under the notes it waits for
@@ -790,13 +798,14 @@ TEST(Walk, FindsAWindowShownByHandAndAWindowDisabledForNothing) {
                 waitedUnderNotes = true;
         },
         [&](Form* window, const QString& step, Form* opened) { waiting.opened(window, step, opened); });
-    for (const char* probe : {"handopener", "selflocker", "shellopener"}) walker.walk(walk::Route{QString::fromLatin1(probe), {}});
+    for (const char* probe : {"shellopener", "selflocker", "handopener"}) walker.walk(walk::Route{QString::fromLatin1(probe), {}});
+    EXPECT_TRUE(shell::isNoted(&besideIt)) << "the windows noted all through were closed";
     EXPECT_EQ(waiting.found(),
-              QStringList({"handopener shows walknotes outside the shell's calls  [after clicking \"Notes\" in the opening state]",
-                           "selflocker stands disabled with nothing over it that it waits for  [after clicking \"Lock\" in the "
-                           "opening state, looking at selflocker]"}));
-    EXPECT_EQ(notesLooks, QStringList({"clicking \"Notes\" in the opening state in handopener",
-                                       "clicking \"Beside\" in the opening state in shellopener",
-                                       "clicking \"Wait\" in the opening state in shellopener"}));
+              QStringList({"selflocker stands disabled with nothing over it that it waits for  [after clicking \"Lock\" in the "
+                           "opening state, looking at selflocker]",
+                           "handopener shows walknotes outside the shell's calls  [after clicking \"Notes\" in the opening state]"}));
+    EXPECT_EQ(notesLooks, QStringList({"clicking \"Beside\" in the opening state in shellopener",
+                                       "clicking \"Wait\" in the opening state in shellopener",
+                                       "clicking \"Notes\" in the opening state in handopener"}));
     EXPECT_TRUE(waitedUnderNotes);
 }

@@ -227,8 +227,10 @@ equi2::equi2() {
 void equi2::Form_Load() {
     for (int k = 0; k < 4; ++k) Picture[k]->setPicture(readPicture(QString::fromLatin1(kEquations[k])));
     loadInto(eiimage, QStringLiteral("ZVpicts\\equilib\\busy.bmp"));
-    equi1* setup = equi1::load();
-    if (!setup) throw std::runtime_error("the set-up window could not be opened");
+    // The set-up window opens this one and stands as it does: read, never loaded (loading a
+    // closed one would create it again, hidden, and run the approach on its designed values).
+    equi1* setup = equi1::existing();
+    if (!setup) throw std::runtime_error("It opens only from its set-up window, which is not open.");
     a = leadingNumber(setup->coefs[0]->caption());
     b = leadingNumber(setup->coefs[1]->caption());
     c = leadingNumber(setup->coefs[2]->caption());

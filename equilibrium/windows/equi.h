@@ -47,7 +47,7 @@ public:
 };
 
 // Stands beside the set-up window, which opened it and stays usable (shell::openBeside),
-// and closes with it.
+// and closes with it. It opens only from that window, whose values it reads as it opens.
 class equi2 : public shell::OpenedWindow<equi2> {
     Q_OBJECT
 public:

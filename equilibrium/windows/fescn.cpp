@@ -143,8 +143,10 @@ fescn2::fescn2() {
 }
 
 void fescn2::Form_Load() {
-    fescn1* setup = fescn1::load();
-    if (!setup) throw std::runtime_error("the set-up window could not be opened");
+    // The set-up window opens this one and stands as it does: read, never loaded (loading a
+    // closed one would create it again, hidden, with no concentrations set).
+    fescn1* setup = fescn1::existing();
+    if (!setup) throw std::runtime_error("It opens only from its set-up window, which is not open.");
     start = {leadingNumber(setup->cal->caption()), leadingNumber(setup->cbl->caption())};
     if (!(start[0] > 0 && start[1] > 0 && std::isfinite(start[0]) && std::isfinite(start[1])))
         throw std::runtime_error("No reaction can occur with set concentrations.");

@@ -41,7 +41,8 @@ public:
 };
 
 // Stands over the set-up window, which opened it to wait for it, disabled
-// (shell::openAndWait); the set-up window is usable again when it leaves.
+// (shell::openAndWait); the set-up window is usable again when it leaves. It opens only
+// from that window, whose concentrations it reads as it opens.
 class fescn2 : public shell::OpenedWindow<fescn2> {
     Q_OBJECT
 public:

@@ -386,17 +386,19 @@ void gasLaw2::TScroll2_Change() {
 }
 
 void gasLaw2::Command1_Click() {
-    if (!mainWindow()) return;
-    gaslaw* g = gaslaw::show();
+    gaslaw* g = mainWindow();
     if (!g) return;
+    // The main window brought forward: the window that opened this dialog, raised through the
+    // shell, which never loads, shows or enables a window.
+    shell::raiseOpener(this);
     g->VScroll2->setValue(MScroll2->value());
     g->grams->setCaption(mass2->caption());
     g->VScroll1->setValue(PScroll2->value());
     g->pressurelab->setCaption(pressure2->caption());
     g->VScroll3->setValue(TScroll2->value());
     g->temp->setCaption(temp2->caption());
-    // Showing the main window brings it forward; where the screen left no room beside
-    // it, the dialog overlaps it and stays in front so that none of it is hidden.
+    // Where the screen left no room beside the main window, brought forward, the dialog
+    // overlaps it and stays in front so that none of it is hidden.
     if (g->frameGeometry().intersects(frameGeometry())) raise();
 }
 

@@ -8,6 +8,7 @@
 #include "testing/windowtest.h"
 #include "core/tests/faultyfiles.h"
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -44,11 +45,69 @@ public:
     topicWin() { tm = addTools("ZVinst\\test.txt", "Henry's Law"); }
     ToolsMenu tm;
 };
+// The units window, which the tools menu opens beside it and which stays open when the
+// tools menu goes back to the main menu: a topic window that lends the tools too.
+class fakeUnits : public TopicWindow<fakeUnits> {
+public:
+    static constexpr const char* kName = "units";
+    fakeUnits() { tm = addTools("ZVinst\\test.txt", "Units of Concentration"); }
+    ToolsMenu tm;
+};
 
 void registerStandIns() {
     fakePeriodic::registerForm();
     fakeMolweight::registerForm();
     topicWin::registerForm();
+    fakeUnits::registerForm();
+}
+
+// Every window brought back while it watches: shown, raised or made usable, each named once,
+// in the order they came back.
+class BroughtBack : public QObject {
+public:
+    BroughtBack() { qApp->installEventFilter(this); }
+    ~BroughtBack() override { qApp->removeEventFilter(this); }
+    QStringList windows;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto* f = qobject_cast<const Form*>(o);
+        const bool back = e->type() == QEvent::Show || e->type() == QEvent::ZOrderChange ||
+                          (e->type() == QEvent::EnabledChange && f && f->isEnabled());
+        if (f && back && !windows.contains(f->formName())) windows << f->formName();
+        return false;
+    }
+};
+
+// Clicks the row of the menu `menu` that opens `target`, in code as a student's click does.
+void choose(const QString& menu, const QString& target) {
+    auto* m = dynamic_cast<PictureMenu*>(Forms::existing(menu));
+    ASSERT_NE(m, nullptr) << menu.toStdString() << " is not open";
+    for (int i = 0; i <= m->lastIndex(); ++i)
+        if (m->menuselect(i).opens == target) {
+            m->menuselect_Click(i);
+            return;
+        }
+    ADD_FAILURE() << menu.toStdString() << " has no row opening " << target.toStdString();
+}
+
+// The tools menu lends the periodic table and goes back to the main menu, leaving the table
+// open: the table is handed over to the main menu. With `units`, the tools menu opened the
+// units window beside it first, which stays open too.
+void handOverThePeriodicTable(bool units) {
+    Forms::show(QString::fromLatin1(kMainMenu));
+    choose(QString::fromLatin1(kMainMenu), "tools");
+    flushEvents();
+    if (units) choose("tools", "units");
+    choose("tools", "periodic");
+    choose("tools", QString::fromLatin1(kMainMenu));
+    flushEvents();
+    ASSERT_EQ(tools::existing(), nullptr);
+    ASSERT_NE(fakePeriodic::existing(), nullptr);
+    ASSERT_NE(Forms::existing(QString::fromLatin1(kMainMenu)), nullptr);
+    if (units) {
+        ASSERT_NE(fakeUnits::existing(), nullptr);
+    }
 }
 
 struct HandoffTest : WindowTest {
@@ -57,7 +116,7 @@ struct HandoffTest : WindowTest {
     // The test windows leave with this suite: the menus' tests in this program expect no
     // Henry's-law window.
     static void TearDownTestSuite() {
-        for (const char* n : {"periodic", "molweight", "henrys"}) Forms::remove(n);
+        for (const char* n : {"periodic", "molweight", "henrys", "units"}) Forms::remove(n);
     }
     void SetUp() override {
         QDir(dir.path()).mkpath("ZVinst");
@@ -254,4 +313,74 @@ TEST_F(HandoffTest, ToolsMenuLendsAndStartsThePlotterByAbsolutePath) {
     fakeMolweight::existing()->close();
     zv::flushEvents();
     EXPECT_TRUE(tools::existing() && tools::existing()->isEnabled());
+}
+
+// A tool handed over to the main menu when the tools menu that lent it went back there, then
+// lent again by the units window the tools menu had opened beside it: lent again, it goes back
+// to that window alone when it closes, never also to the main menu it had been handed over to,
+// which stands still.
+TEST_F(HandoffTest, AToolLentAgainAfterItsHandOverGoesBackToItsNewLenderAlone) {
+    handOverThePeriodicTable(true);
+    if (HasFatalFailure()) return;
+    fakeUnits* u = fakeUnits::existing();
+    u->tm.periodictable->trigger();
+    flushEvents();
+    ASSERT_NE(fakePeriodic::existing(), nullptr);
+    EXPECT_FALSE(u->isEnabled()) << "usable under the tool it lent";
+    BroughtBack back;
+    fakePeriodic::existing()->close();
+    flushEvents();
+    EXPECT_EQ(fakePeriodic::existing(), nullptr);
+    EXPECT_EQ(back.windows, QStringList({"units"})) << "brought back: " << back.windows.join(", ").toStdString();
+    EXPECT_TRUE(u->isEnabled());
+    EXPECT_EQ(returnForm, "Zelvarin");
+}
+
+// A tool handed over to the main menu goes back there only while that very main menu stands.
+// The main menu closes (going on to the matter menu) while the tool stands, and the tool
+// closes: it goes back to no window, neither a main menu loaded again nor the matter menu;
+// whether it closes in the same turn as the main menu (the closed main menu not yet deleted),
+// once the main menu has gone, or after a main menu opened again since.
+TEST_F(HandoffTest, AToolHandedOverToAMainMenuThatClosedGoesBackToNoWindow) {
+    enum class When { SameTurn, MainMenuGone, MainMenuAgain };
+    const std::pair<When, const char*> whens[] = {
+        {When::SameTurn, "the tool closes in the same turn as the main menu"},
+        {When::MainMenuGone, "the tool closes once the main menu has gone"},
+        {When::MainMenuAgain, "the tool closes after a main menu opened again"},
+    };
+    for (const auto& [when, what] : whens) {
+        SCOPED_TRACE(what);
+        handOverThePeriodicTable(false);
+        if (HasFatalFailure()) return;
+        QPointer<Form> firstMainMenu = Forms::existing(QString::fromLatin1(kMainMenu));
+        choose(QString::fromLatin1(kMainMenu), "matter");
+        ASSERT_EQ(Forms::existing(QString::fromLatin1(kMainMenu)), nullptr);
+        if (when == When::SameTurn) {
+            ASSERT_FALSE(firstMainMenu.isNull()) << "deleted already";
+        } else {
+            flushEvents();
+        }
+        if (when == When::MainMenuAgain) {
+            choose("matter", QString::fromLatin1(kMainMenu));
+            flushEvents();
+            ASSERT_NE(Forms::existing(QString::fromLatin1(kMainMenu)), nullptr);
+        }
+        const QStringList up = {when == When::MainMenuAgain ? QString::fromLatin1(kMainMenu) : QStringLiteral("matter")};
+        BroughtBack back;
+        fakePeriodic::existing()->close();
+        flushEvents();
+        EXPECT_EQ(fakePeriodic::existing(), nullptr);
+        EXPECT_EQ(back.windows, QStringList()) << "brought back: " << back.windows.join(", ").toStdString();
+        if (when != When::MainMenuAgain) {
+            EXPECT_EQ(Forms::existing(QString::fromLatin1(kMainMenu)), nullptr) << "the main menu came up again";
+        }
+        for (const QString& n : Forms::names())
+            if (Form* f = Forms::existing(n)) {
+                EXPECT_TRUE(up.contains(n)) << n.toStdString() << " is open";
+                EXPECT_TRUE(f->isVisible() && f->isEnabled()) << n.toStdString();
+            }
+        EXPECT_EQ(returnForm, "Zelvarin");
+        for (const QString& n : Forms::names()) Forms::unload(n);
+        flushEvents();
+    }
 }

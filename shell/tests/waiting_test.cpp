@@ -25,13 +25,16 @@ class probeB : public probe<probeB> { public: static constexpr const char* kName
 class probeC : public probe<probeC> { public: static constexpr const char* kName = "probeC"; };
 class probeD : public probe<probeD> { public: static constexpr const char* kName = "probeD"; };
 
-// A window opened by another, which notes what standingOpener() says as it leaves.
+// A window opened by another, which notes what standingOpener() says as it leaves, and
+// which window the shell raises for it then (raiseOpener).
 class probeSub : public shell::OpenedWindow<probeSub> {
 public:
     static constexpr const char* kName = "probeSub";
     inline static std::vector<const Form*> openerWhenLeaving;
+    inline static std::vector<const Form*> raisedWhenLeaving;
     void Form_Unload(bool& cancel) override {
         openerWhenLeaving.push_back(standingOpener());
+        raisedWhenLeaving.push_back(shell::raiseOpener(this));
         OpenedWindow::Form_Unload(cancel);
     }
 };
@@ -105,7 +108,7 @@ TEST_F(WaitingTest, AWindowWaitsUntilEveryWindowItsWindowOpenedHasLeft) {
 // A window opened by another finds its opener while the opener stands, when it leaves by
 // itself; when the opener closes and takes it along, it finds none: an opener on its way
 // out is never handed to it (a window that writes back into its opener would write into a
-// closing one). Opened to wait and opened beside alike.
+// closing one), nor raised for it. Opened to wait and opened beside alike.
 TEST_F(WaitingTest, AnOpenedWindowFindsNoOpenerOnItsWayOut) {
     using Open = std::function<Form*(Form*)>;
     const std::pair<const char*, Open> opens[] = {
@@ -120,6 +123,7 @@ TEST_F(WaitingTest, AnOpenedWindowFindsNoOpenerOnItsWayOut) {
             ASSERT_NE(sub, nullptr);
             EXPECT_EQ(sub->standingOpener(), opener);
             probeSub::openerWhenLeaving.clear();
+            probeSub::raisedWhenLeaving.clear();
             if (openerLeaves)
                 opener->unload();  // in code: an opener that waits refuses its close box
             else
@@ -128,8 +132,34 @@ TEST_F(WaitingTest, AnOpenedWindowFindsNoOpenerOnItsWayOut) {
             EXPECT_EQ(Forms::existing("probeSub"), nullptr);
             ASSERT_EQ(probeSub::openerWhenLeaving.size(), 1u);
             EXPECT_EQ(probeSub::openerWhenLeaving[0], openerLeaves ? nullptr : opener);
+            EXPECT_EQ(probeSub::raisedWhenLeaving, probeSub::openerWhenLeaving) << "an opener on its way out raised";
             for (const QString& n : Forms::names()) Forms::unload(n);
             flushEvents();
         }
     }
+}
+
+// A window brings its opener forward through the shell (raiseOpener) only while the opener
+// stands shown: raised, and left as usable or not as it was; never one hidden in place of
+// closing (it is not shown again), never one that has closed (none is loaded again), and no
+// window for one that nothing opened.
+TEST_F(WaitingTest, AWindowRaisesItsOpenerOnlyWhileItStandsShown) {
+    Form* a = Forms::show("probeA");
+    Form* b = shell::openBeside(a, QStringLiteral("probeB"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(shell::raiseOpener(b), a);
+    a->setEnabled(false);
+    EXPECT_EQ(shell::raiseOpener(b), a);
+    EXPECT_FALSE(a->isEnabled()) << "made usable by being raised";
+    a->setEnabled(true);
+    a->hide();  // in place of closing
+    flushEvents();
+    EXPECT_EQ(shell::raiseOpener(b), nullptr);
+    EXPECT_FALSE(a->isVisible()) << "shown again";
+    a->unload();  // a plain window: the window it opened stays
+    flushEvents();
+    ASSERT_NE(Forms::existing("probeB"), nullptr);
+    EXPECT_EQ(shell::raiseOpener(b), nullptr);
+    EXPECT_EQ(Forms::existing("probeA"), nullptr) << "loaded again";
+    EXPECT_EQ(shell::raiseOpener(Forms::show("probeC")), nullptr);
 }

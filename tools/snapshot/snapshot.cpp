@@ -1,14 +1,17 @@
 // Usage: zv_snapshot OUTPUT_FOLDER [window-name ...]
-// Without names, every registered window is opened, one after another.
+// Without names, every registered window is opened, one after another. A window that opens
+// only from another (an approach from its set-up window) is opened from that one, as a
+// student opens it.
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "platform/messages.h"
+#include "platform/scrollbar.h"
 #include "app/registerall.h"
 #include "core/datapaths.h"
 #include "shell/shared.h"
 #include "core/fonts.h"
 #include "tools/common/toolargs.h"
-#include <QDir>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
@@ -19,6 +22,36 @@ static void firstInstructionText() {
     if (!zv::shell::instructionFile.isEmpty()) return;
     QStringList texts = QDir(zv::dataRoot() + "/ZVinst").entryList({"*.txt"}, QDir::Files, QDir::Name);
     if (!texts.isEmpty()) zv::shell::instructionFile = "ZVinst\\" + texts.first();
+}
+
+// The windows that open only from another, which they read as they open: the opener, the
+// bars to raise above their designed values first (the iron thiocyanate set-up starts with no
+// concentrations, and React refuses them) and the button that opens the window.
+struct OpenedFrom {
+    const char *window, *opener;
+    std::vector<const char*> raisedBars;
+    const char* button;
+};
+const OpenedFrom kOpenedFrom[] = {
+    {"equi2", "equi1", {}, "react"},
+    {"fescn2", "fescn1", {"cas", "cbs"}, "react"},
+};
+
+// Opens `name` as a student would: on its own, or from the window it opens only from. The
+// window, or nullptr; `opener` is set to the window opened on the way, which closes it.
+zv::Form* openWindow(const QString& name, zv::Form*& opener) {
+    opener = nullptr;
+    for (const OpenedFrom& o : kOpenedFrom) {
+        if (name != QLatin1String(o.window)) continue;
+        opener = zv::Forms::show(QString::fromLatin1(o.opener));
+        if (!opener) return nullptr;
+        for (const char* bar : o.raisedBars)
+            if (auto* b = opener->findChild<zv::ScrollBar*>(QString::fromLatin1(bar))) b->setValue(std::max(b->min(), b->max()) / 2);
+        if (auto* button = opener->findChild<QAbstractButton*>(QString::fromLatin1(o.button))) button->click();
+        QApplication::processEvents();
+        return zv::Forms::existing(name);
+    }
+    return zv::Forms::load(name);
 }
 
 int main(int argc, char** argv) {
@@ -50,7 +83,8 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        zv::Form* w = zv::Forms::load(name);
+        zv::Form* opener = nullptr;
+        zv::Form* w = openWindow(name, opener);
         if (!w) {
             std::fprintf(stderr, "%s: could not be opened: %s\n", qPrintable(name),
                          messages.isEmpty() ? "it showed no message" : qPrintable(messages.join(" | ")));
@@ -63,6 +97,7 @@ int main(int argc, char** argv) {
         std::printf("%s.png%s\n", qPrintable(name),
                     messages.isEmpty() ? "" : qPrintable(" (messages: " + messages.join(" | ") + ")"));
         w->unload();
+        if (opener) opener->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 // Opens every window the program registers, one after another, offscreen, and reports
 // each window's time from creation to its first paint. Windows of later subsystems join
-// through the registry without new code here.
+// through the registry without new code here. A window that opens only from another (an
+// approach from its set-up window) is timed from the press of the button that opens it.
 #include "bench/benchargs.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -9,6 +10,7 @@
 #include "shell/shared.h"
 #include "core/fonts.h"
 #include "platform/memoryreuse.h"
+#include "tools/common/openedfrom.h"
 #include <QDir>
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,8 +26,14 @@ static void firstInstructionText() {
 }
 namespace {
 void openAndPaint(benchmark::State& state, QString name) {
+    const zvtools::OpenedFrom* from = zvtools::openedFrom(name);
+    zv::Form* opener = from ? zvtools::showOpener(*from) : nullptr;
+    if (from && !opener) {
+        state.SkipWithError("the window it opens from could not be created");
+        return;
+    }
     for (auto _ : state) {
-        zv::Form* w = zv::Forms::load(name);
+        zv::Form* w = from ? zvtools::pressOpenersButton(opener, *from) : zv::Forms::load(name);
         if (!w) { state.SkipWithError("window could not be created"); break; }
         w->show();
         w->repaint();  // the first paint, done now rather than on the next event loop turn
@@ -35,6 +43,11 @@ void openAndPaint(benchmark::State& state, QString name) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         state.ResumeTiming();
+    }
+    if (opener) {
+        opener->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 }
 } // namespace

@@ -5,13 +5,12 @@
 #include "platform/form.h"
 #include "shell/menus.h"
 #include "platform/messages.h"
-#include "platform/scrollbar.h"
 #include "app/registerall.h"
 #include "core/datapaths.h"
 #include "shell/shared.h"
 #include "core/fonts.h"
+#include "tools/common/openedfrom.h"
 #include "tools/common/toolargs.h"
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
@@ -24,34 +23,14 @@ static void firstInstructionText() {
     if (!texts.isEmpty()) zv::shell::instructionFile = "ZVinst\\" + texts.first();
 }
 
-// The windows that open only from another, which they read as they open: the opener, the
-// bars to raise above their designed values first (the iron thiocyanate set-up starts with no
-// concentrations, and React refuses them) and the button that opens the window.
-struct OpenedFrom {
-    const char *window, *opener;
-    std::vector<const char*> raisedBars;
-    const char* button;
-};
-const OpenedFrom kOpenedFrom[] = {
-    {"equi2", "equi1", {}, "react"},
-    {"fescn2", "fescn1", {"cas", "cbs"}, "react"},
-};
-
 // Opens `name` as a student would: on its own, or from the window it opens only from. The
 // window, or nullptr; `opener` is set to the window opened on the way, which closes it.
 zv::Form* openWindow(const QString& name, zv::Form*& opener) {
     opener = nullptr;
-    for (const OpenedFrom& o : kOpenedFrom) {
-        if (name != QLatin1String(o.window)) continue;
-        opener = zv::Forms::show(QString::fromLatin1(o.opener));
-        if (!opener) return nullptr;
-        for (const char* bar : o.raisedBars)
-            if (auto* b = opener->findChild<zv::ScrollBar*>(QString::fromLatin1(bar))) b->setValue(std::max(b->min(), b->max()) / 2);
-        if (auto* button = opener->findChild<QAbstractButton*>(QString::fromLatin1(o.button))) button->click();
-        QApplication::processEvents();
-        return zv::Forms::existing(name);
-    }
-    return zv::Forms::load(name);
+    const zvtools::OpenedFrom* from = zvtools::openedFrom(name);
+    if (!from) return zv::Forms::load(name);
+    opener = zvtools::showOpener(*from);
+    return opener ? zvtools::pressOpenersButton(opener, *from) : nullptr;
 }
 
 int main(int argc, char** argv) {

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <algorithm>
-#include <ranges>
 #include <variant>
 #include <vector>
 
@@ -46,18 +45,21 @@ Form* asForm(const QPointer<QObject>& o) { return qobject_cast<Form*>(o.data());
 
 class Notes {
     using Note = std::variant<Opening, HandOver>;
-    // The notes of one kind, as that kind.
+    // The notes of one kind, as that kind, the earliest first. A copy: a loop over it may
+    // change the notes (a close drops some) without pulling the list from under itself.
     template <class Kind>
-    auto kind() const {
-        return m_all | std::views::filter([](const Note& n) { return std::holds_alternative<Kind>(n); }) |
-               std::views::transform([](const Note& n) -> const Kind& { return std::get<Kind>(n); });
+    std::vector<Kind> kind() const {
+        std::vector<Kind> out;
+        for (const Note& n : m_all)
+            if (const Kind* k = std::get_if<Kind>(&n)) out.push_back(*k);
+        return out;
     }
 
 public:
-    // Every opening, the earliest first (reversible: openerOf reads the latest first).
-    auto openings() const { return kind<Opening>(); }
+    // Every opening, the earliest first.
+    std::vector<Opening> openings() const { return kind<Opening>(); }
     // Every hand-over of a tool, the earliest first.
-    auto handOvers() const { return kind<HandOver>(); }
+    std::vector<HandOver> handOvers() const { return kind<HandOver>(); }
 
     // Notes an opening, in place of an earlier one of the same two windows. The notes that
     // have fallen away are dropped first.
@@ -186,7 +188,8 @@ Form* openWaiting(Form* waiter, const std::function<Form*()>& open, How how) {
 
 // Whether a window other than `lender` that still stands lent `tool`.
 bool lentByAnother(const Form* tool, const Form* lender) {
-    return std::ranges::any_of(notes().openings(), [&](const Opening& o) {
+    const std::vector<Opening> openings = notes().openings();
+    return std::any_of(openings.begin(), openings.end(), [&](const Opening& o) {
         return o.how == How::Lent && asForm(o.window) == tool && asForm(o.opener) != lender && stillOpen(asForm(o.opener));
     });
 }
@@ -262,8 +265,9 @@ void closeWhatItOpened(const Form* opener) {
 }
 
 Form* openerOf(const Form* window) {
-    for (const Opening& o : notes().openings() | std::views::reverse)
-        if (asForm(o.window) == window && stillOpen(asForm(o.opener))) return asForm(o.opener);
+    const std::vector<Opening> openings = notes().openings();
+    for (auto o = openings.rbegin(); o != openings.rend(); ++o)
+        if (asForm(o->window) == window && stillOpen(asForm(o->opener))) return asForm(o->opener);
     return nullptr;
 }
 
@@ -276,7 +280,8 @@ Form* raiseOpener(const Form* window) {
 }
 
 bool isNoted(const Form* window) {
-    return window && std::ranges::any_of(notes().openings(), [window](const Opening& o) {
+    const std::vector<Opening> openings = notes().openings();
+    return window && std::any_of(openings.begin(), openings.end(), [window](const Opening& o) {
                return asForm(o.window) == window && asForm(o.opener);
            });
 }

@@ -902,7 +902,9 @@ TEST_F(PeriodicWindow, CovalentRadiusPeaksStandInsideTheFrame) {
     click(centreOf(2, 1).x(), centreOf(2, 1).y(), 2);   // group 1
     ASSERT_TRUE(w->plot->isVisible());
     EXPECT_EQ(w->Label10->text(), "280");
-    for (const auto& [period, radius] : {std::pair{6, 244.0}, std::pair{7, 260.0}}) {
+    for (const auto& peak : {std::pair{6, 244.0}, std::pair{7, 260.0}}) {
+        const int period = peak.first;
+        const double radius = peak.second;
         const auto& marks = w->plot->plottedMarks();
         const auto mark = std::find_if(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
             return m.x == period && m.y == radius;

@@ -2,10 +2,9 @@
 // each general reaction and the iron-thiocyanate mixture (and for trace amounts at an
 // extreme K), the approach plot's drawing, one titration addition in the window (the held
 // "1 mL" repeats every 20 ms), a buffer bar move, a dip of the pH strip and a Le Chatelier
-// run; the iron-thiocyanate approach window from React to its first paint.
+// run.
 #include "equilibrium/windows/buffers.h"
 #include "equilibrium/windows/equi.h"
-#include "equilibrium/windows/fescn.h"
 #include "equilibrium/model/equilibriumsolver.h"
 #include "platform/form.h"
 #include "equilibrium/windows/lechat.h"
@@ -114,30 +113,6 @@ void BM_ApproachWindow(benchmark::State& state) {
     flush();
 }
 BENCHMARK(BM_ApproachWindow)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
-
-// The iron-thiocyanate approach opens only from its set-up window, with both concentrations
-// above 0 (the window benchmark cannot open it on its own): React to its first paint.
-void BM_FeSCNApproachWindow(benchmark::State& state) {
-    setUpWindows();
-    fescn1* setup = fescn1::show();
-    if (!setup) { state.SkipWithError("set-up window could not be created"); return; }
-    setup->cas->setValue((setup->cas->min() + setup->cas->max()) / 2);
-    setup->cbs->setValue((setup->cbs->min() + setup->cbs->max()) / 2);
-    for (auto _ : state) {
-        setup->react_Click();
-        fescn2* a = fescn2::existing();
-        if (!a) { state.SkipWithError("approach window could not be created"); break; }
-        a->repaint();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        a->exit_Click();
-        flush();
-        state.ResumeTiming();
-    }
-    setup->unload();
-    flush();
-}
-BENCHMARK(BM_FeSCNApproachWindow)->Unit(benchmark::kMillisecond);
 
 void BM_BufferBar(benchmark::State& state) {
     setUpWindows();

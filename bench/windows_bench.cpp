@@ -3,6 +3,7 @@
 // through the registry without new code here. A window that opens only from another (an
 // approach from its set-up window) is timed from the press of the button that opens it.
 #include "bench/benchargs.h"
+#include "bench/benchutil.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "app/registerall.h"
@@ -40,14 +41,12 @@ void openAndPaint(benchmark::State& state, QString name) {
         QCoreApplication::processEvents();
         state.PauseTiming();
         w->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        zv::bench::flush();
         state.ResumeTiming();
     }
     if (opener) {
         opener->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        zv::bench::flush();
     }
 }
 } // namespace

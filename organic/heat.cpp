@@ -91,8 +91,9 @@ void heat::molecule_Click(int i) {
     plot->penColor = plot->fillColor = colour;
     hheat->setCaption(heatText);
     showPictureIn(Structure, zvpict(QString::fromLatin1(a.picture)), &pictures);
-    // A click on the alkene shown already adds no second mark over its first.
-    drawMarkApart(plot, alkeneMass, leadingNumber(heatText), alkeneShape(i), colour);
+    // Each alkene its own mark; a click on the alkene shown already adds no second mark over
+    // its first.
+    drawLoneMark(plot, alkeneMass, leadingNumber(heatText), alkeneShape(i), colour);
 }
 
 MarkShape heat::alkeneShape(int i) {

@@ -161,8 +161,10 @@ void Organicph::showCompound(const acidity::Compound& c) {
 }
 
 void Organicph::plotPoint(const acidity::Compound& c) {
-    // The same compound submitted again adds no second mark over its first.
-    drawMarkApart(plot2, totalMass, acidity::pH(c), groupShape(c.group), legendColour(c.group));
+    // Each compound its own mark, however near another of its group (isopropylamine's 12.31
+    // stands 4 px over trimethylamine's 11.90, at the same weight); the same compound
+    // submitted again adds no second mark over its first.
+    drawLoneMark(plot2, totalMass, acidity::pH(c), groupShape(c.group), legendColour(c.group));
 }
 
 // Each base group a series of its own (their points never meet: the amines lie high, the

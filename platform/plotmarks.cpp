@@ -141,25 +141,30 @@ void drawMark(PictureBox* plot, double x, double y, MarkShape shape, const QColo
     if (place.shown) drawPlacedMark(plot, x, y, place, colour, false);
 }
 
+namespace {
+// Whether a mark of the series of `place` and `colour` (its shape, or for a point beyond the
+// scale any edge triangle of its colour) stands less than `apart` pixels from it, across and up.
+bool seriesMarkWithin(const PictureBox* plot, const MarkPlace& place, const QColor& colour, int apart) {
+    return std::any_of(plot->plottedMarks().begin(), plot->plottedMarks().end(), [&](const PictureBox::PlottedMark& m) {
+        const bool series = m.colour.rgb() == colour.rgb() &&
+                            (isEdgeTriangle(place.shape) ? isEdgeTriangle(m.shape) : m.shape == place.shape);
+        const QPoint d = m.middle - place.middle;
+        return series && std::max(std::abs(d.x()), std::abs(d.y())) < apart;
+    });
+}
+} // namespace
+
 bool drawLoneMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
     const MarkPlace place = placeMark(plot, x, y, shape);
-    if (!place.shown) return false;
-    for (const PictureBox::PlottedMark& m : plot->plottedMarks())
-        if (m.middle == place.middle && m.shape == place.shape && m.colour.rgb() == colour.rgb()) return false;
+    if (!place.shown || seriesMarkWithin(plot, place, colour, 1)) return false;
     drawPlacedMark(plot, x, y, place, colour, true);
     return true;
 }
 
 bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour) {
     const MarkPlace place = placeMark(plot, x, y, shape);
-    if (!place.shown) return false;
-    for (const PictureBox::PlottedMark& m : plot->plottedMarks()) {
-        const bool series = m.colour.rgb() == colour.rgb() &&
-                            (isEdgeTriangle(place.shape) ? isEdgeTriangle(m.shape) : m.shape == place.shape);
-        const QPoint apart = m.middle - place.middle;
-        if (series && std::max(std::abs(apart.x()), std::abs(apart.y())) < kMarkSpacing) return false;
-    }
-    drawMark(plot, x, y, shape, colour);
+    if (!place.shown || seriesMarkWithin(plot, place, colour, kMarkSpacing)) return false;
+    drawPlacedMark(plot, x, y, place, colour, false);
     return true;
 }
 

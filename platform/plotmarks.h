@@ -5,14 +5,14 @@
 // the series apart where they overlap and finds each in its legend (a sample of the same mark
 // beside the option or name of its series, or a caption in the series' colour). A window
 // draws a scatter of single points with drawMark, one point at a time onto what its plot
-// shows with drawMarkApart, a value that stands alone on a plot of lines (no line reaches
-// it) with drawLoneMark, which never lets another mark stand for it, and a series whose
-// points can stand closer than a mark (a bar stepped a tenth, a curve computed at every
-// moment) with drawSeries, which draws a line through the points and spaces their marks
-// along it. A point beyond the plot's scale never
-// vanishes: it shows as a triangle against the edge it lies beyond, pointing out toward it,
-// level with where the point would stand. Every plot is scaled with scaleWithRoom, so that a
-// mark at the end of a range stands whole inside the frame.
+// shows with drawMarkApart (a trail of settings, where a mark stands for the points near it),
+// a value of its own (one no line reaches, a compound submitted) with drawLoneMark, which
+// never lets another mark stand for it, and a series whose points can stand closer than a
+// mark (a bar stepped a tenth, a curve computed at every moment) with drawSeries, which
+// draws a line through the points and spaces their marks along it. A point beyond the
+// plot's scale never vanishes: it shows as a triangle against the edge it lies beyond,
+// pointing out toward it, level with where the point would stand. Every plot is scaled with
+// scaleWithRoom, so that a mark at the end of a range stands whole inside the frame.
 #include "platform/picturebox.h"
 #include <QColor>
 #include <QPoint>
@@ -201,11 +201,12 @@ void drawSeries(PictureBox* plot, const std::vector<PlotSeries>& series);
 // one stands for it, as drawSeries spaces a crowded series' marks. Whether it drew one.
 bool drawMarkApart(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
 
-// Draws the mark of a value that stands alone on its plot, no line reaching it (a value whose
-// neighbours along the plot have none), as drawMark does: every such value its own mark at its
-// own place, however near another stands, as a student who reads the value looks for it
-// there. No mark stands for another as drawMarkApart's do, since a lone value is no crowded
-// trail; only where a mark of its series stands at its very place (the same plot drawn again
+// Draws the mark of a value of its own, as drawMark does: a value that stands alone on a plot
+// of lines (no line reaches it), or a point a student adds one at a time that is a value in
+// its own right (a compound submitted). Every such value has its own mark at its own place,
+// however near another stands, as a student who reads the value looks for it there: no mark
+// stands for another as drawMarkApart's do, since these are no crowded trail. Only where a
+// mark of its series stands at its very place (the same value again, or the same plot drawn
 // over itself) is it not drawn twice. Whether it drew one.
 bool drawLoneMark(PictureBox* plot, double x, double y, MarkShape shape, const QColor& colour);
 

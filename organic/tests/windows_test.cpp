@@ -299,6 +299,36 @@ TEST_F(OrganicWindowTest, HuckelExitsBothWays) {
     }
 }
 
+// Every compound submitted has its own mark, at its own place, however near another of its
+// group stands (isopropylamine 4 px over trimethylamine, o-anisic acid 5 px from
+// o-chlorobenzoic acid): only where another compound's mark holds its very pixel (ethylamine
+// on dimethylamine, both 45.09 g/mol) does that one stand for it, and the same compound
+// submitted again adds none. The plot check finds nothing.
+TEST_F(OrganicWindowTest, EveryCompoundSubmittedHasItsOwnMark) {
+    menuDisabled();
+    Organicph* w = open<Organicph>();
+    ASSERT_TRUE(w);
+    w->plot_Click();
+    w->cgraph_Click();
+    for (int g = 0; g < acidity::kGroups; ++g) {
+        w->b_Click(g);
+        for (int s = 0; s < acidity::kSubstituents; ++s) {
+            if (!acidity::fits(g, s)) continue;
+            const acidity::Compound& c = *acidity::compound(g, s);
+            w->s_Click(s);
+            const MarkPlace place = placeMark(w->plot2, c.molecularWeight, acidity::pH(c), w->groupShape(g));
+            for (int again = 0; again < 2; ++again) w->submit_Click();
+            const auto& marks = w->plot2->plottedMarks();
+            EXPECT_EQ(std::count_if(marks.begin(), marks.end(), [&](const PictureBox::PlottedMark& m) {
+                          return m.middle == place.middle && m.shape == place.shape && m.colour == w->legendColour(g);
+                      }), 1)
+                << c.name;
+        }
+    }
+    flush();
+    for (const ReadingFault& f : plotFaults(w)) ADD_FAILURE() << describe(f).toStdString();
+}
+
 TEST_F(OrganicWindowTest, AcidityBuildsSubmitsAndViews) {
     menuDisabled();
     Organicph* w = open<Organicph>();
